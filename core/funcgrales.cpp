@@ -1,0 +1,207 @@
+#include "core/funcgrales.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cmath>
+
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "platform/rutas.h"
+#include "platform/vb.h"
+
+namespace FuncGrales {
+
+namespace {
+
+std::function<void()> gPitido = [] { QApplication::beep(); };
+std::function<void()> gEnviarTab = [] {
+  if (QWidget* w = QApplication::focusWidget()) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+};
+std::function<void()> gAlVaciarLector;
+
+QTimer& TimerLector() {
+  static QTimer* t = [] {
+    auto* tm = new QTimer(qApp);
+    tm->setSingleShot(true);
+    tm->setInterval(2000);
+    QObject::connect(tm, &QTimer::timeout, [] { VaciarLector(); });
+    return tm;
+  }();
+  return *t;
+}
+
+// The first row's field of a one-row lookup, or a NULL value.
+bd::Valor Buscar(const QString& sql, const bd::Params& p, const QString& campo) {
+  bd::Bd& b = FuncSql::BdGrales;
+  FuncSql::AbrirBD(b);
+  bd::Recordset rs = b.OpenRecordset(sql, p);
+  b.Close();
+  if (rs.Vacio()) return {};
+  return rs(campo);
+}
+
+// The active language's column of a per-language table, checked first since
+// it is a name that goes into the SQL text.
+QString ColLang(const QString& tabla) {
+  FuncSql::AbrirBD(FuncSql::BdGrales);
+  return bd::NombreColumna(tabla, CodLangActivo);
+}
+
+}  // namespace
+
+bool ExisteArchivo(const QString& ruta) { return rutas::ExisteArchivo(rutas::Nativa(ruta)); }
+
+void CrearCarpetaDe(const QString& rutaArchivo) {
+  const qsizetype i = rutaArchivo.lastIndexOf('\\');
+  if (i <= 0) return;
+  const QString carpeta = rutaArchivo.left(i);
+  if (!rutas::ExisteCarpeta(rutas::Nativa(carpeta))) rutas::CrearCarpeta(rutas::Nativa(carpeta));
+}
+
+void CargarFoto(QLabel* control, QString& ruta) {
+  if (ruta.isEmpty() || !ExisteArchivo(CarpetaApp + ruta)) ruta = kSinFoto;
+  if (!control) return;
+  QPixmap px(rutas::Nativa(CarpetaApp + ruta));
+  if (!px.isNull() && control->width() > 0 && control->height() > 0)
+    px = px.scaled(control->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  control->setPixmap(px);
+  control->repaint();
+  control->setProperty("Tag", ruta);
+}
+
+void FijarPitido(std::function<void()> p) { gPitido = std::move(p); }
+void FijarEnviarTab(std::function<void()> t) { gEnviarTab = std::move(t); }
+void FijarAlVaciarLector(std::function<void()> f) { gAlVaciarLector = std::move(f); }
+
+int FiltrarNumerico(int tecla) {
+  if (tecla == 13) {
+    if (gEnviarTab) gEnviarTab();
+    return 0;
+  }
+  if ((tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8) return tecla;
+  if (gPitido) gPitido();
+  return 0;
+}
+
+void VaciarLector() {
+  BufferLector.clear();
+  if (gAlVaciarLector) gAlVaciarLector();
+}
+
+void ProcesarTeclaLector(int tecla) {
+  TimerLector().start();
+  BufferLector += QChar(tecla);
+  const QString cabeza = BufferLector.left(1).toLower();
+  const QString cola = BufferLector.mid(1);
+  if (cola.isEmpty()) return;
+  if (cabeza != QStringLiteral("s")) return;
+  // Keys typed into the form pass through here too: only a code of digits
+  // can be a scanned service, anything else leaves the buffer as it is.
+  for (QChar c : cola)
+    if (c < '0' || c > '9') return;
+  bd::Bd& b = FuncSql::BdGrales;
+  FuncSql::AbrirBD(b);
+  const bool hay = !b.OpenRecordset(QStringLiteral("SELECT id FROM tblServicios WHERE id LIKE ? ESCAPE '\\'"),
+                                    {bd::EscaparLike(cola)})
+                        .Vacio();
+  b.Close();
+  if (hay) BufferLector.clear();
+}
+
+QTime SlotAHora(int slot) {
+  // Past the last slot of the day there is no time of day left.
+  if (slot >= 288) return QTime(23, 59, 59);
+  if (slot < 0) slot = 0;
+  return QTime(slot / 12, (slot % 12) * 5);
+}
+
+int HoraASlot(const QTime& hora) {
+  return hora.hour() * 12 + static_cast<int>(std::lround(hora.minute() / 5.0));
+}
+
+QString TextoId(double id) {
+  if (id == std::trunc(id) && std::fabs(id) < 1e15) return QString::number(static_cast<qint64>(id));
+  return vb::CStr(id);
+}
+
+int NroDia(const QString& nombre) {
+  const QString c = ColLang(QStringLiteral("tblDiasName"));
+  const bd::Valor v = Buscar(QStringLiteral("SELECT * FROM tblDiasName WHERE ") + c + QStringLiteral(" = ?"),
+                             {nombre}, QStringLiteral("Nro"));
+  return static_cast<int>(v.Entero());
+}
+
+int NroOrden(const QString& nombre) {
+  const QString c = ColLang(QStringLiteral("tblOrden"));
+  const bd::Valor v = Buscar(QStringLiteral("SELECT * FROM tblOrden WHERE ") + c + QStringLiteral(" = ?"),
+                             {nombre}, QStringLiteral("Nro"));
+  return static_cast<int>(v.Entero());
+}
+
+QString SiglaTipoServ(const QString& nombre) {
+  const QString c = ColLang(QStringLiteral("tblTipoServ"));
+  return Buscar(QStringLiteral("SELECT * FROM tblTipoServ WHERE ") + c + QStringLiteral(" = ?"), {nombre},
+                QStringLiteral("Sigla"))
+      .Texto();
+}
+
+QString NombreTipoServ(const QString& sigla) {
+  const QString c = ColLang(QStringLiteral("tblTipoServ"));
+  return Buscar(QStringLiteral("SELECT ") + c + QStringLiteral(" AS nombre FROM tblTipoServ WHERE sigla = ?"),
+                {sigla}, QStringLiteral("nombre"))
+      .Texto();
+}
+
+QString CodigoIdioma(const QString& texto) {
+  const QString c = ColLang(QStringLiteral("tblIdioma"));
+  return Buscar(QStringLiteral("SELECT * FROM tblIdioma WHERE ") + c + QStringLiteral(" = ?"), {texto},
+                QStringLiteral("Codigo"))
+      .Texto();
+}
+
+QString NickPorPosLT(double posicion) {
+  return Buscar(QStringLiteral("SELECT * FROM tblEmpleados WHERE posLT = ?"), {posicion}, QStringLiteral("nick"))
+      .Texto();
+}
+
+QString NickEmp(double idEmp) {
+  return Buscar(QStringLiteral("SELECT * FROM tblEmpleados WHERE id = ?"), {TextoId(idEmp)}, QStringLiteral("nick"))
+      .Texto();
+}
+
+double IdEmpPorNick(const QString& nick) {
+  return Buscar(QStringLiteral("SELECT * FROM tblEmpleados WHERE nick = ?"), {nick}, QStringLiteral("id")).Num();
+}
+
+QString FichaEmp(double idEmp) {
+  bd::Bd& b = FuncSql::BdGrales;
+  FuncSql::AbrirBD(b);
+  bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT * FROM tblEmpleados WHERE id = ?"), {TextoId(idEmp)});
+  b.Close();
+  if (rs.Vacio()) return {};
+  QString foto = CarpetaApp + rs(QStringLiteral("Foto")).Texto();
+  foto.replace('\\', '/');
+  return rs(QStringLiteral("Nombre")).Texto() + QStringLiteral("::") + rs(QStringLiteral("Apellido")).Texto() +
+         QStringLiteral("::") + foto + QStringLiteral("::") + rs(QStringLiteral("nivelacceso")).Texto();
+}
+
+QString IdServPorDesc(const QString& descripcion) {
+  return Buscar(QStringLiteral("SELECT * FROM tblServicios WHERE descripcion = ?"), {descripcion},
+                QStringLiteral("id"))
+      .Texto();
+}
+
+QString DescServ(double idServ) {
+  return Buscar(QStringLiteral("SELECT * FROM tblServicios WHERE id = ?"), {TextoId(idServ)},
+                QStringLiteral("Descripcion"))
+      .Texto();
+}
+
+}  // namespace FuncGrales

@@ -1,0 +1,59 @@
+// Small shared routines: files and photos, the numeric key filter, the
+// bar-code reader's keystroke buffer, slots of the appointment book and the
+// one-row lookups by name, id or position.
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+#include <functional>
+
+class QLabel;
+
+namespace FuncGrales {
+
+// Files and photos (paths in the program's own form).
+bool ExisteArchivo(const QString& ruta);
+void CrearCarpetaDe(const QString& rutaArchivo);
+// Loads CarpetaApp & ruta into the picture; an empty path or a missing file
+// loads the default picture, and the caller's path becomes its path. The path
+// shown is kept in the control's "Tag" property.
+void CargarFoto(QLabel* control, QString& ruta);
+inline const QString kSinFoto = QStringLiteral("\\fotos\\Sistema\\NoPic.jpg");
+
+// Key filter of the numeric boxes: Enter moves to the next control and is
+// dropped; digits, "." and backspace pass; anything else beeps and is dropped.
+int FiltrarNumerico(int tecla);
+// Hooks for the two things the filter makes happen outside itself.
+void FijarPitido(std::function<void()> pitido);
+void FijarEnviarTab(std::function<void()> enviarTab);
+
+// One keystroke of the bar-code reader (a scanner that types like a
+// keyboard). The buffer empties two seconds after the last key.
+void ProcesarTeclaLector(int tecla);
+inline QString BufferLector;
+// Called whenever the reader's two-second timer empties the buffer.
+void FijarAlVaciarLector(std::function<void()> alVaciar);
+void VaciarLector();
+
+// Slots: 5-minute steps since midnight.
+QTime SlotAHora(int slot);
+int HoraASlot(const QTime& hora);
+
+// One-row lookups; the empty value when no row matches.
+int NroDia(const QString& nombre);
+int NroOrden(const QString& nombre);
+QString SiglaTipoServ(const QString& nombre);
+QString NombreTipoServ(const QString& sigla);
+QString CodigoIdioma(const QString& texto);
+QString NickPorPosLT(double posicion);
+QString NickEmp(double idEmp);
+double IdEmpPorNick(const QString& nick);
+QString FichaEmp(double idEmp);
+QString IdServPorDesc(const QString& descripcion);
+QString DescServ(double idServ);
+
+// A number as the ids are written: whole numbers without decimals.
+QString TextoId(double id);
+
+}  // namespace FuncGrales

@@ -1,0 +1,62 @@
+#include "core/funclang.h"
+
+#include <exception>
+
+#include "core/funccarga.h"
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "core/modss.h"
+#include "platform/fin.h"
+#include "platform/msgbox.h"
+#include "platform/rutas.h"
+#include "platform/sistema.h"
+
+namespace FuncLang {
+
+namespace {
+std::function<void()> gCargarIdioma;
+std::function<void()> gMostrarPrincipal;
+
+void BorrarSiExiste(const QString& ruta) {
+  if (rutas::ExisteArchivo(ruta) && !rutas::BorrarArchivo(ruta))
+    throw std::runtime_error("no se pudo borrar " + ruta.toStdString());
+}
+}  // namespace
+
+void FijarArranque(std::function<void()> cargarIdioma, std::function<void()> mostrarPrincipal) {
+  gCargarIdioma = std::move(cargarIdioma);
+  gMostrarPrincipal = std::move(mostrarPrincipal);
+}
+
+void Main() {
+  plataforma::Sistema& s = plataforma::Sis();
+  if (s.OtraInstanciaEnEjecucion()) {
+    plataforma::MsgBox(QStringLiteral("QZ Zivoz ya está en ejecución"), plataforma::Icono::Critico,
+                       QStringLiteral("Selvane Pro"));
+    plataforma::TerminarPrograma(1);
+  }
+  CarpetaApp = rutas::DePrograma(s.CarpetaPrograma());
+
+  try {
+    BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\install_flash_player.exe")));
+    BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\Fendrix.exe")));
+    plataforma::EjecutarEventosPendientes();
+    modSS::CheqRequisitos();
+    CarpetaDatos = FuncCarga::LeerCarpetaDatos();
+    PathCursorMano = CarpetaApp + QStringLiteral("\\fotos\\Sistema\\Hand.ico");
+    if (gCargarIdioma) {
+      gCargarIdioma();
+    } else {
+      FuncSql::AbrirBD(FuncSql::BdIdioma);
+      FuncSql::BdIdioma.Close();
+    }
+    if (gMostrarPrincipal) gMostrarPrincipal();
+    plataforma::EjecutarEventosPendientes();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tremalo: %s\n", e.what());
+    plataforma::MsgBox(QStringLiteral("Usted necesita tener privilegios de administrador para poder usar este software"));
+    plataforma::TerminarPrograma(1);
+  }
+}
+
+}  // namespace FuncLang

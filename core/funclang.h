@@ -1,0 +1,19 @@
+// The program's entry procedure.
+#pragma once
+
+#include <functional>
+
+namespace FuncLang {
+
+// Refuses a second instance, fixes the program folder, deletes the installer
+// leftovers, checks the system, reads the data folder, loads the active
+// language and shows the main window. Start-up failures show one message and
+// end the program at once.
+void Main();
+
+// What comes after the data folder is known: loading the language texts and
+// showing the main window. The windows of the program install it; until then
+// the start ends once the database has opened.
+void FijarArranque(std::function<void()> cargarIdioma, std::function<void()> mostrarPrincipal);
+
+}  // namespace FuncLang

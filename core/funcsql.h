@@ -1,0 +1,41 @@
+// Opening the database and the text rules every writer follows.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/bd.h"
+
+class QLineEdit;
+
+namespace FuncSql {
+
+// The database families of the core; each is a logical handle on the one
+// connection, so shutdown can close them all before compacting the file.
+inline bd::Bd BdEdicion("BdEdicion");
+inline bd::Bd BdListasEmp("BdListasEmp");
+inline bd::Bd BdSaldo("BdSaldo");
+inline bd::Bd BdIdioma("BdIdioma");
+inline bd::Bd BdSesion("BdSesion");
+inline bd::Bd BdReparar("BdReparar");
+inline bd::Bd BdReparar2("BdReparar2");
+inline bd::Bd BdGrales("BdGrales");  // the shared one-row lookups
+
+// Opens CarpetaDatos & "\data.mdb" into the family's variable. A file that is
+// missing, not a database or locked shows the recovery message and ends the
+// program at once, writing nothing.
+void AbrirBD(bd::Bd& bd);
+
+// The apostrophe rules users see: the record editor drops every apostrophe of
+// what it saves; work-window boxes drop the first one when they lose focus.
+void QuitarApostrofos(const QList<QLineEdit*>& cajas);
+void QuitarApostrofo(QLineEdit* caja);
+void QuitarApostrofoTexto(QString& texto);
+QString SinApostrofos(const QString& texto);
+
+// A new id for a master table: one more than the largest numeric id, 1 for an
+// empty table. (Ordering the text ids and taking the last one proposes an id
+// that exists as soon as ids reach two digits.)
+QString NuevoId(const QString& tabla);
+
+}  // namespace FuncSql

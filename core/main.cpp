@@ -1,0 +1,19 @@
+#include <QFont>
+#include <QWidget>
+
+#include "core/funclang.h"
+#include "platform/aplicacion.h"
+
+int main(int argc, char** argv) {
+  plataforma::Aplicacion app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tremalo"));
+  // The screens were drawn for Tahoma, which Debian does not have.
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  FuncLang::Main();
+  // With no window up there is nothing to wait for.
+  bool hayVentana = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) hayVentana = true;
+  if (!hayVentana) return 0;
+  return app.exec();
+}

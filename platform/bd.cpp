@@ -1,0 +1,560 @@
+#include "platform/bd.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+namespace bd {
+
+// ---------------------------------------------------------------- values
+
+Valor::Valor(const QDate& d) {
+  if (d.isValid()) {
+    tipo_ = Tipo::Texto;
+    texto_ = d.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+  }
+}
+
+Valor::Valor(const QTime& t) {
+  if (t.isValid()) {
+    tipo_ = Tipo::Texto;
+    texto_ = t.toString(QStringLiteral("HH:mm:ss")).toStdString();
+  }
+}
+
+static double NumeroInicial(const std::string& s) {
+  // The leading number of a text, 0 when it does not begin with one.
+  const char* p = s.c_str();
+  while (*p == ' ' || *p == '\t') ++p;
+  char* fin = nullptr;
+  double v = std::strtod(p, &fin);
+  return fin == p ? 0.0 : v;
+}
+
+double Valor::Num() const {
+  switch (tipo_) {
+    case Tipo::Entero: return static_cast<double>(entero_);
+    case Tipo::Real: return real_;
+    case Tipo::Texto: return NumeroInicial(texto_);
+    default: return 0;
+  }
+}
+
+int64_t Valor::Entero() const {
+  switch (tipo_) {
+    case Tipo::Entero: return entero_;
+    case Tipo::Real: return static_cast<int64_t>(std::nearbyint(real_));  // half to even
+    case Tipo::Texto: return static_cast<int64_t>(std::nearbyint(NumeroInicial(texto_)));
+    default: return 0;
+  }
+}
+
+static std::string TextoDeReal(double v) {
+  // Plain decimal form with up to 15 significant digits, no trailing zeros.
+  if (std::isfinite(v) && std::fabs(v) < 1e15 && v == std::trunc(v))
+    return std::to_string(static_cast<long long>(v));
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+std::string Valor::Utf8() const {
+  switch (tipo_) {
+    case Tipo::Entero: return std::to_string(entero_);
+    case Tipo::Real: return TextoDeReal(real_);
+    case Tipo::Texto: return texto_;
+    default: return {};
+  }
+}
+
+QString Valor::Texto() const {
+  if (tipo_ == Tipo::Texto) return QString::fromUtf8(texto_.data(), static_cast<qsizetype>(texto_.size()));
+  return QString::fromStdString(Utf8());
+}
+
+QDate Valor::Fecha() const {
+  if (tipo_ != Tipo::Texto || texto_.size() < 10) return {};
+  return QDate::fromString(QString::fromLatin1(texto_.data(), 10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QTime Valor::Hora() const {
+  if (tipo_ != Tipo::Texto) return {};
+  const QString t = Texto();
+  QTime h = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+  if (!h.isValid()) h = QTime::fromString(t, QStringLiteral("HH:mm"));
+  return h;
+}
+
+bool Valor::operator==(const Valor& o) const {
+  if (EsNulo() || o.EsNulo()) return EsNulo() && o.EsNulo();
+  if (EsNumero() && o.EsNumero()) return Num() == o.Num();
+  if (tipo_ == Tipo::Texto && o.tipo_ == Tipo::Texto) return IgualTexto(Texto(), o.Texto());
+  return Utf8() == o.Utf8();
+}
+
+// ---------------------------------------------------------------- text order
+
+namespace {
+
+bool EsAscii(const char* s, int n) {
+  for (int i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  return true;
+}
+
+inline unsigned char Minus(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+
+int CompararAscii(const char* a, int na, const char* b, int nb) {
+  const int n = std::min(na, nb);
+  for (int i = 0; i < n; ++i) {
+    const unsigned char x = Minus(a[i]), y = Minus(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+// Primary key of a letter for ordering: case folded, accents off, but ñ kept
+// as its own letter between n and o, as Spanish sorts it.
+void ClavePrimaria(const QString& s, QString* out) {
+  out->clear();
+  out->reserve(s.size() + 2);
+  for (QChar c : s) {
+    const QChar f = c.toCaseFolded();
+    if (f == QChar(0x00F1)) {  // ñ
+      out->append(QChar('n'));
+      out->append(QChar(0xFFFF));
+      continue;
+    }
+    if (f.decompositionTag() == QChar::Canonical) {
+      const QString d = f.decomposition();
+      out->append(d.isEmpty() ? f : d.at(0).toCaseFolded());
+    } else {
+      out->append(f);
+    }
+  }
+}
+
+}  // namespace
+
+int CompararTexto(const QString& a, const QString& b) {
+  const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
+  if (fa == fb) return 0;
+  QString pa, pb;
+  ClavePrimaria(a, &pa);
+  ClavePrimaria(b, &pb);
+  const int c = pa.compare(pb);
+  if (c != 0) return c < 0 ? -1 : 1;
+  return fa < fb ? -1 : 1;
+}
+
+bool IgualTexto(const QString& a, const QString& b) { return a.toCaseFolded() == b.toCaseFolded(); }
+
+static int Colacion(void*, int na, const void* a, int nb, const void* b) {
+  const char* ca = static_cast<const char*>(a);
+  const char* cb = static_cast<const char*>(b);
+  if (EsAscii(ca, na) && EsAscii(cb, nb)) return CompararAscii(ca, na, cb, nb);
+  return CompararTexto(QString::fromUtf8(ca, na), QString::fromUtf8(cb, nb));
+}
+
+// LIKE with "%" and "_", an optional escape character, letters compared
+// case-insensitively (accented ones and ñ too).
+static bool Coincide(const char32_t* p, const char32_t* pf, const char32_t* t, const char32_t* tf,
+                     char32_t esc) {
+  while (p < pf) {
+    char32_t c = *p;
+    if (c == esc && p + 1 < pf) {
+      if (t >= tf || *t != p[1]) return false;
+      p += 2;
+      ++t;
+      continue;
+    }
+    if (c == U'%') {
+      while (p < pf && *p == U'%') ++p;
+      if (p == pf) return true;
+      for (const char32_t* s = t; s <= tf; ++s)
+        if (Coincide(p, pf, s, tf, esc)) return true;
+      return false;
+    }
+    if (t >= tf) return false;
+    if (c != U'_' && c != *t) return false;
+    ++p;
+    ++t;
+  }
+  return t == tf;
+}
+
+static std::u32string Plegado(const unsigned char* s, int n) {
+  std::u32string r;
+  if (!s) return r;
+  const char* cs = reinterpret_cast<const char*>(s);
+  if (EsAscii(cs, n)) {
+    r.resize(n);
+    for (int i = 0; i < n; ++i) r[i] = Minus(s[i]);
+    return r;
+  }
+  const QString f = QString::fromUtf8(cs, n).toCaseFolded();
+  const QList<uint> u = f.toUcs4();
+  r.assign(u.begin(), u.end());
+  return r;
+}
+
+static void FuncionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const std::u32string pat = Plegado(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]));
+  const std::u32string txt = Plegado(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]));
+  char32_t esc = 0xFFFFFFFF;
+  if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
+    const std::u32string e = Plegado(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]));
+    if (e.size() != 1) {
+      sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+      return;
+    }
+    esc = e[0];
+  }
+  sqlite3_result_int(ctx, Coincide(pat.data(), pat.data() + pat.size(), txt.data(), txt.data() + txt.size(), esc));
+}
+
+QString PatronLike(const QString& jet) {
+  QString r;
+  r.reserve(jet.size() + 4);
+  for (QChar c : jet) {
+    if (c == '*') r += '%';
+    else if (c == '?') r += '_';
+    else if (c == '%' || c == '_' || c == '\\') { r += '\\'; r += c; }
+    else r += c;
+  }
+  return r;
+}
+
+QString EscaparLike(const QString& literal) {
+  QString r;
+  r.reserve(literal.size() + 4);
+  for (QChar c : literal) {
+    if (c == '%' || c == '_' || c == '\\') r += '\\';
+    r += c;
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------- connection
+
+namespace {
+
+struct Estado {
+  sqlite3* db = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> cache;
+  std::vector<Bd*> handles;
+  int savepoints = 0;
+};
+
+Estado& E() {
+  static Estado e;
+  return e;
+}
+
+[[noreturn]] void Fallar(const std::string& que, const QString& sql) {
+  throw ErrorBD(que + " [" + sql.toStdString() + "]");
+}
+
+}  // namespace
+
+// Prepares (once, then from the cache), binds and steps one statement.
+class Sentencia {
+ public:
+  Sentencia(const QString& sql, const Params& p) : sql_(sql) {
+    Estado& e = E();
+    if (!e.db) throw ErrorBD("La base de datos no está abierta");
+    const std::string texto = sql.toStdString();
+    auto it = e.cache.find(texto);
+    if (it != e.cache.end()) {
+      st_ = it->second;
+    } else {
+      const char* resto = nullptr;
+      if (sqlite3_prepare_v3(e.db, texto.c_str(), static_cast<int>(texto.size()), SQLITE_PREPARE_PERSISTENT, &st_,
+                             &resto) != SQLITE_OK)
+        Fallar(sqlite3_errmsg(e.db), sql);
+      if (!st_) Fallar("sentencia vacía", sql);
+      e.cache.emplace(texto, st_);
+    }
+    if (sqlite3_bind_parameter_count(st_) != static_cast<int>(p.size())) {
+      sqlite3_reset(st_);
+      Fallar("número de parámetros distinto del de la sentencia", sql);
+    }
+    for (size_t i = 0; i < p.size(); ++i) {
+      const Valor& v = p[i];
+      const int n = static_cast<int>(i) + 1;
+      switch (v.tipo_) {
+        case Valor::Tipo::Nulo: sqlite3_bind_null(st_, n); break;
+        case Valor::Tipo::Entero: sqlite3_bind_int64(st_, n, v.entero_); break;
+        case Valor::Tipo::Real: sqlite3_bind_double(st_, n, v.real_); break;
+        case Valor::Tipo::Texto:
+          sqlite3_bind_text(st_, n, v.texto_.data(), static_cast<int>(v.texto_.size()), SQLITE_TRANSIENT);
+          break;
+      }
+    }
+  }
+  ~Sentencia() {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+  }
+
+  bool Paso() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    const std::string m = sqlite3_errmsg(E().db);
+    sqlite3_reset(st_);
+    Fallar(m, sql_);
+  }
+
+  Recordset Leer() {
+    Recordset rs;
+    const int n = sqlite3_column_count(st_);
+    auto cols = std::make_shared<std::vector<Columna>>(n);
+    for (int i = 0; i < n; ++i) {
+      Columna& c = (*cols)[i];
+      c.nombre = QString::fromUtf8(sqlite3_column_name(st_, i));
+      const char* d = sqlite3_column_decltype(st_, i);
+      c.decl = d ? d : "";
+      std::string up = c.decl;
+      for (char& ch : up) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      c.esLong = up.find("INT") != std::string::npos;
+    }
+    rs.cols_ = std::move(cols);
+    while (Paso()) {
+      for (int i = 0; i < n; ++i) {
+        Valor v;
+        switch (sqlite3_column_type(st_, i)) {
+          case SQLITE_INTEGER: v.tipo_ = Valor::Tipo::Entero; v.entero_ = sqlite3_column_int64(st_, i); break;
+          case SQLITE_FLOAT: v.tipo_ = Valor::Tipo::Real; v.real_ = sqlite3_column_double(st_, i); break;
+          case SQLITE_NULL: break;
+          default: {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+            v.tipo_ = Valor::Tipo::Texto;
+            v.texto_.assign(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st_, i)));
+          }
+        }
+        rs.datos_.push_back(std::move(v));
+      }
+      ++rs.filas_;
+    }
+    rs.pos_ = rs.filas_ ? 0 : -1;
+    return rs;
+  }
+
+ private:
+  QString sql_;
+  sqlite3_stmt* st_ = nullptr;
+};
+
+namespace conexion {
+
+void RegistrarFunciones(sqlite3* db) {
+  sqlite3_create_collation_v2(db, "UNOCASE", SQLITE_UTF8, nullptr, &Colacion, nullptr);
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  sqlite3_create_function(db, "like", 2, flags, nullptr, &FuncionLike, nullptr, nullptr);
+  sqlite3_create_function(db, "like", 3, flags, nullptr, &FuncionLike, nullptr, nullptr);
+}
+
+bool Abrir(const QString& ruta, QString* error) {
+  Cerrar();
+  auto falla = [&](sqlite3* db, const char* m) {
+    if (error) *error = QString::fromUtf8(m);
+    if (db) sqlite3_close_v2(db);
+    return false;
+  };
+  // Opening never creates the file: a missing database is an error to report.
+  if (!QFileInfo(ruta).isFile()) return falla(nullptr, "no existe el archivo");
+  sqlite3* db = nullptr;
+  const std::string r = ruta.toStdString();
+  if (sqlite3_open_v2(r.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    return falla(db, db ? sqlite3_errmsg(db) : "no se puede abrir");
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, 2000);
+  // Reading the schema proves it is a database, before anything is written.
+  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return falla(db, sqlite3_errmsg(db));
+  // Write-ahead log with full sync: a power cut neither corrupts the file nor
+  // loses a committed transaction. Taking the write lock once proves the file
+  // is not held by another program.
+  if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;", nullptr,
+                   nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return falla(db, sqlite3_errmsg(db));
+  RegistrarFunciones(db);
+  E().db = db;
+  return true;
+}
+
+bool Abierta() { return E().db != nullptr; }
+
+sqlite3* Crudo() { return E().db; }
+
+void Cerrar() {
+  Estado& e = E();
+  for (auto& [sql, st] : e.cache) sqlite3_finalize(st);
+  e.cache.clear();
+  if (e.db) sqlite3_close_v2(e.db);
+  e.db = nullptr;
+  e.savepoints = 0;
+}
+
+}  // namespace conexion
+
+// ---------------------------------------------------------------- recordsets
+
+const Columna& Recordset::Campo(int i) const {
+  if (!cols_ || i < 0 || i >= FieldCount()) throw ErrorBD("campo fuera de rango");
+  return (*cols_)[i];
+}
+
+int Recordset::IndiceDe(const QString& nombre) const {
+  if (!cols_) return -1;
+  for (int i = 0; i < FieldCount(); ++i)
+    if ((*cols_)[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+const Valor& Recordset::ValorEn(int fila, int col) const {
+  if (fila < 0 || fila >= filas_) throw ErrorBD("No hay registro actual");
+  if (col < 0 || col >= FieldCount()) throw ErrorBD("campo fuera de rango");
+  return datos_[static_cast<size_t>(fila) * FieldCount() + col];
+}
+
+const Valor& Recordset::operator[](int i) const { return ValorEn(pos_, i); }
+
+const Valor& Recordset::operator()(const QString& nombre) const {
+  const int i = IndiceDe(nombre);
+  if (i < 0) throw ErrorBD("No se encuentra el campo " + nombre.toStdString());
+  return ValorEn(pos_, i);
+}
+
+bool Recordset::FindFirst(const QString& columna, const Valor& valor) {
+  const int c = IndiceDe(columna);
+  if (c < 0) throw ErrorBD("No se encuentra el campo " + columna.toStdString());
+  for (int f = 0; f < filas_; ++f) {
+    if (ValorEn(f, c) == valor) {
+      pos_ = f;
+      noMatch_ = false;
+      return true;
+    }
+  }
+  noMatch_ = true;
+  return false;
+}
+
+// ---------------------------------------------------------------- handles
+
+Bd::Bd(const char* nombre) : nombre_(nombre) { E().handles.push_back(this); }
+
+Bd::~Bd() {
+  auto& h = E().handles;
+  h.erase(std::remove(h.begin(), h.end(), this), h.end());
+}
+
+void Bd::Comprobar() const {
+  if (!conexion::Abierta()) throw ErrorBD("La base de datos no está abierta");
+}
+
+Recordset Bd::OpenRecordset(const QString& sql, const Params& p) const {
+  Comprobar();
+  Sentencia s(sql, p);
+  return s.Leer();
+}
+
+int Bd::Execute(const QString& sql, const Params& p) const {
+  Comprobar();
+  Sentencia s(sql, p);
+  while (s.Paso()) {
+  }
+  return sqlite3_changes(E().db);
+}
+
+Valor Bd::Escalar(const QString& sql, const Params& p) const {
+  Recordset rs = OpenRecordset(sql, p);
+  if (rs.Vacio() || rs.FieldCount() == 0) return {};
+  return rs[0];
+}
+
+void CerrarTodas() {
+  for (Bd* b : E().handles) b->Close();
+  conexion::Cerrar();
+}
+
+std::vector<Bd*> Handles() { return E().handles; }
+
+// ---------------------------------------------------------------- transactions
+
+Transaccion::Transaccion() {
+  Estado& e = E();
+  if (!e.db) throw ErrorBD("La base de datos no está abierta");
+  nombre_ = "t" + std::to_string(++e.savepoints);
+  if (sqlite3_exec(e.db, ("SAVEPOINT " + nombre_).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    --e.savepoints;
+    throw ErrorBD(sqlite3_errmsg(e.db));
+  }
+}
+
+Transaccion::~Transaccion() {
+  if (hecha_) return;
+  Estado& e = E();
+  if (!e.db) return;
+  sqlite3_exec(e.db, ("ROLLBACK TO " + nombre_ + "; RELEASE " + nombre_).c_str(), nullptr, nullptr, nullptr);
+  --e.savepoints;
+}
+
+void Transaccion::Confirmar() {
+  Estado& e = E();
+  if (hecha_ || !e.db) return;
+  if (sqlite3_exec(e.db, ("RELEASE " + nombre_).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw ErrorBD(sqlite3_errmsg(e.db));
+  hecha_ = true;
+  --e.savepoints;
+}
+
+// ---------------------------------------------------------------- schema
+
+QStringList Columnas(const QString& tabla) {
+  QStringList r;
+  if (!E().db) return r;
+  Recordset rs = Sentencia(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabla}).Leer();
+  for (int i = 0; i < rs.RecordCount(); ++i) r << rs.ValorEn(i, 0).Texto();
+  return r;
+}
+
+bool ExisteTabla(const QString& tabla) {
+  if (!E().db) return false;
+  Recordset rs = Sentencia(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? "
+                                          "COLLATE NOCASE"),
+                           {tabla})
+                     .Leer();
+  return !rs.Vacio();
+}
+
+bool ExisteColumna(const QString& tabla, const QString& columna) {
+  for (const QString& c : Columnas(tabla))
+    if (c.compare(columna, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QString NombreTabla(const QString& tabla) {
+  if (!ExisteTabla(tabla)) throw ErrorBD("No existe la tabla " + tabla.toStdString());
+  return '"' + tabla + '"';
+}
+
+QString NombreColumna(const QString& tabla, const QString& columna) {
+  if (!ExisteColumna(tabla, columna))
+    throw ErrorBD("No existe la columna " + columna.toStdString() + " en " + tabla.toStdString());
+  return '"' + columna + '"';
+}
+
+}  // namespace bd

@@ -1,0 +1,204 @@
+// The database engine behind every table of the program: one SQLite connection
+// to data.mdb, shared by the logical handles (`Bd`) that each family of
+// procedures keeps, and recordsets read whole when they are opened.
+//
+// Values always travel as bound parameters ("?" in the SQL text); names of
+// tables and columns that vary are checked against the schema first
+// (ExisteTabla / ExisteColumna) before they are put into SQL text.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace bd {
+
+// A statement the engine refused, or a handle used while closed.
+class ErrorBD : public std::runtime_error {
+ public:
+  explicit ErrorBD(const std::string& m) : std::runtime_error(m) {}
+};
+
+// One value of a field or of a parameter.
+class Valor {
+ public:
+  enum class Tipo { Nulo, Entero, Real, Texto };
+
+  Valor() = default;
+  Valor(std::nullptr_t) {}
+  Valor(int v) : tipo_(Tipo::Entero), entero_(v) {}
+  Valor(unsigned v) : tipo_(Tipo::Entero), entero_(v) {}
+  Valor(long v) : tipo_(Tipo::Entero), entero_(v) {}
+  Valor(long long v) : tipo_(Tipo::Entero), entero_(v) {}
+  Valor(double v) : tipo_(Tipo::Real), real_(v) {}
+  Valor(bool v) : tipo_(Tipo::Entero), entero_(v ? 1 : 0) {}
+  Valor(const char* s) : tipo_(Tipo::Texto), texto_(s ? s : "") {}
+  Valor(std::string s) : tipo_(Tipo::Texto), texto_(std::move(s)) {}
+  Valor(const QString& s) : tipo_(Tipo::Texto), texto_(s.toStdString()) {}
+  // Dates and times are kept as ISO text: "YYYY-MM-DD" and "HH:MM:SS".
+  Valor(const QDate& d);
+  Valor(const QTime& t);
+
+  Tipo tipo() const { return tipo_; }
+  bool EsNulo() const { return tipo_ == Tipo::Nulo; }
+  bool EsNumero() const { return tipo_ == Tipo::Entero || tipo_ == Tipo::Real; }
+
+  // Numeric value; a text gives its leading number, NULL gives 0.
+  double Num() const;
+  // Whole value; reals are rounded half to even, as the original's CLng.
+  int64_t Entero() const;
+  // Text value; NULL gives "", numbers their plain decimal form.
+  QString Texto() const;
+  std::string Utf8() const;
+  // Dates and times read back from ISO text (invalid when the text is not one).
+  QDate Fecha() const;
+  QTime Hora() const;
+
+  bool operator==(const Valor& o) const;
+
+ private:
+  friend class Sentencia;
+  Tipo tipo_ = Tipo::Nulo;
+  int64_t entero_ = 0;
+  double real_ = 0;
+  std::string texto_;
+};
+
+using Params = std::vector<Valor>;
+
+// Column description shared by every row of one recordset.
+struct Columna {
+  QString nombre;
+  std::string decl;  // declared type in the schema
+  bool esLong = false;
+};
+
+// Rows of a query, read whole when opened, so no statement stays open. Moves
+// in both directions as the original recordsets did.
+class Recordset {
+ public:
+  Recordset() = default;
+
+  bool Bof() const { return pos_ < 0 || filas_ == 0; }
+  bool Eof() const { return pos_ >= filas_ || filas_ == 0; }
+  bool Vacio() const { return filas_ == 0; }
+  void MoveFirst() { pos_ = filas_ ? 0 : -1; }
+  void MoveLast() { pos_ = filas_ ? filas_ - 1 : -1; }
+  void MoveNext() { if (pos_ < filas_) ++pos_; }
+  void MovePrevious() { if (pos_ >= 0) --pos_; }
+  void Move(int fila) { pos_ = fila; }
+  // Position of the current row from 0.
+  int AbsolutePosition() const { return pos_; }
+  // The whole count: rows are read when the recordset opens.
+  int RecordCount() const { return filas_; }
+
+  // Moves to the first row whose column equals the value (text compared
+  // case-insensitively, as the engine compares it); NoMatch tells a miss and
+  // leaves the position where it was.
+  bool FindFirst(const QString& columna, const Valor& valor);
+  bool NoMatch() const { return noMatch_; }
+
+  int FieldCount() const { return static_cast<int>(cols_ ? cols_->size() : 0); }
+  const Columna& Campo(int i) const;
+  int IndiceDe(const QString& nombre) const;  // -1 when absent
+  const Valor& operator[](int i) const;
+  const Valor& operator()(const QString& nombre) const;
+  const Valor& ValorEn(int fila, int col) const;
+
+  void Close() { *this = Recordset(); }
+
+ private:
+  friend class Sentencia;
+  std::shared_ptr<std::vector<Columna>> cols_;
+  std::vector<Valor> datos_;
+  int filas_ = 0;
+  int pos_ = -1;
+  bool noMatch_ = false;
+};
+
+// The one connection to the database file.
+namespace conexion {
+// Opens an existing database file read-write (never creates one) and checks
+// that it is a readable database. Returns false, with nothing written, when
+// the file is missing, not a database, or locked.
+bool Abrir(const QString& rutaNativa, QString* error = nullptr);
+bool Abierta();
+void Cerrar();
+sqlite3* Crudo();
+// Registers the text collation and LIKE of the program on a connection
+// (the database builder uses it on the new file too).
+void RegistrarFunciones(sqlite3* db);
+}  // namespace conexion
+
+// A family's database variable: a logical handle on the one connection.
+class Bd {
+ public:
+  explicit Bd(const char* nombre = "");
+  ~Bd();
+  Bd(const Bd&) = delete;
+  Bd& operator=(const Bd&) = delete;
+
+  const char* Nombre() const { return nombre_; }
+  bool Abierta() const { return abierta_ && conexion::Abierta(); }
+  void MarcarAbierta() { abierta_ = true; }
+  void Close() { abierta_ = false; }
+
+  Recordset OpenRecordset(const QString& sql, const Params& p = {}) const;
+  // Runs a statement that returns no rows; gives the number of rows changed.
+  int Execute(const QString& sql, const Params& p = {}) const;
+  // The first field of the first row, NULL when there is none.
+  Valor Escalar(const QString& sql, const Params& p = {}) const;
+
+ private:
+  void Comprobar() const;
+  const char* nombre_;
+  bool abierta_ = false;
+};
+
+// Closes every family's handle (shutdown does this before compacting).
+void CerrarTodas();
+std::vector<Bd*> Handles();
+
+// All-or-nothing writes: rolls back unless Confirmar() ran. Nests through
+// savepoints, so a caller's transaction can hold a callee's.
+class Transaccion {
+ public:
+  Transaccion();
+  ~Transaccion();
+  Transaccion(const Transaccion&) = delete;
+  Transaccion& operator=(const Transaccion&) = delete;
+  void Confirmar();
+
+ private:
+  std::string nombre_;
+  bool hecha_ = false;
+};
+
+// Schema checks for names that vary.
+bool ExisteTabla(const QString& tabla);
+bool ExisteColumna(const QString& tabla, const QString& columna);
+QStringList Columnas(const QString& tabla);
+// A checked identifier, quoted for SQL text; throws ErrorBD when unknown.
+QString NombreTabla(const QString& tabla);
+QString NombreColumna(const QString& tabla, const QString& columna);
+
+// Text helpers shared with the engine functions.
+// Compares as the database does: case-insensitive, accents and ñ included.
+int CompararTexto(const QString& a, const QString& b);
+bool IgualTexto(const QString& a, const QString& b);
+// A user's pattern of the original's LIKE ("*" any text, "?" one character)
+// turned into this engine's ("%", "_"), with "%", "_" and "\" of the text taken
+// literally (use with ESCAPE '\').
+QString PatronLike(const QString& patronJet);
+// A literal text to be searched with LIKE ... ESCAPE '\'.
+QString EscaparLike(const QString& literal);
+
+}  // namespace bd

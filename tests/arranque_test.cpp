@@ -1,0 +1,152 @@
+// Start of the program: second instance, installer leftovers, the system
+// checks in their fixed order, and the data folder from QZ.ini.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/funccarga.h"
+#include "core/funclang.h"
+#include "core/globales.h"
+#include "core/modss.h"
+#include "platform/bd.h"
+#include "platform/fin.h"
+#include "platform/msgbox.h"
+#include "platform/rutas.h"
+#include "platform/sistema.h"
+
+namespace {
+
+using plataforma::MensajesMostrados;
+
+class ArranqueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bd::CerrarTodas();
+    sis_.carpeta = dir_.path();
+    sis_.pantalla = {1024, 768};
+    sis_.memoria = 400000.0 * 1024;
+    plataforma::UsarSistema(&sis_);
+    MensajesMostrados().clear();
+    FuncLang::FijarArranque(nullptr, nullptr);
+  }
+  void TearDown() override {
+    plataforma::UsarSistema(nullptr);
+    bd::CerrarTodas();
+  }
+  void Escribir(const QString& nombre, const QByteArray& datos) {
+    QFile f(dir_.path() + "/" + nombre);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+  }
+  // Runs the entry and gives the one message it showed ("" when none).
+  QString Arrancar() {
+    try {
+      FuncLang::Main();
+    } catch (const plataforma::FinDelPrograma&) {
+    }
+    if (MensajesMostrados().empty()) return {};
+    EXPECT_EQ(MensajesMostrados().size(), 1u);
+    return MensajesMostrados().back().texto;
+  }
+  void CopiarBase(const QString& carpeta) {
+    ASSERT_TRUE(QFile::copy(TREMALO_SHIPPED_DB, carpeta + "/data.mdb"));
+    QFile::setPermissions(carpeta + "/data.mdb", QFile::ReadOwner | QFile::WriteOwner);
+  }
+
+  QTemporaryDir dir_;
+  plataforma::SistemaPrueba sis_;
+};
+
+TEST_F(ArranqueTest, SecondInstanceIsRefusedWithItsOwnBox) {
+  sis_.otraInstancia = true;
+  EXPECT_EQ(Arrancar(), "QZ Zivoz ya está en ejecución");
+  EXPECT_EQ(MensajesMostrados()[0].icono, plataforma::Icono::Critico);
+  EXPECT_EQ(MensajesMostrados()[0].titulo, "Selvane Pro");
+}
+
+TEST_F(ArranqueTest, RequirementChecksRunInOrderAndStopAtTheFirstFailure) {
+  struct Caso {
+    int mayor, menor;
+    QString sp;
+    QSize pantalla;
+    double memoriaKB;
+    QString mensaje;
+  } casos[] = {
+      {5, 2, "Service Pack 3", {800, 600}, 400000, "Esta versión de QZ Raziv es solo para Windows XP"},
+      {6, 1, "Service Pack 1", {1024, 768}, 100, "Se necesita Service Pack 2 o superior"},
+      {5, 1, "", {1024, 768}, 400000, "Se necesita Service Pack 2 o superior"},
+      {5, 1, QString("  Service Pack 1") + QChar(0) + "9", {1024, 768}, 400000,
+       "Se necesita Service Pack 2 o superior"},
+      {5, 1, "Service Pack 3", {1280, 720}, 400000, "La resolución de pantalla mínima es de 1024 x 768"},
+      {5, 1, "Service Pack 3", {0, 0}, 400000, "La resolución de pantalla mínima es de 1024 x 768"},
+      {5, 1, "Service Pack 3", {1024, 768}, 399999.5, "Se necesitan como mínimo 512MB de memoria fisica"},
+      {6, 1, "Service Pack 2", {1024, 768}, 100, ""},
+      {5, 1, "Service Pack 2", {1024, 768}, 400000, ""},
+  };
+  for (const Caso& c : casos) {
+    MensajesMostrados().clear();
+    sis_.version = {c.mayor, c.menor, c.sp};
+    sis_.pantalla = c.pantalla;
+    sis_.memoria = c.memoriaKB * 1024;
+    try {
+      modSS::CheqRequisitos();
+    } catch (const plataforma::FinDelPrograma&) {
+    }
+    const QString visto = MensajesMostrados().empty() ? QString() : MensajesMostrados()[0].texto;
+    EXPECT_EQ(visto, c.mensaje) << c.mayor << "." << c.menor << " " << c.sp.toStdString();
+  }
+}
+
+TEST_F(ArranqueTest, ServicePackNotEndingInADigitTakesTheFailurePath) {
+  sis_.version.servicePack = "Service Pack X";
+  EXPECT_EQ(Arrancar(), "Usted necesita tener privilegios de administrador para poder usar este software");
+}
+
+TEST_F(ArranqueTest, CortarEnNulo) {
+  EXPECT_EQ(modSS::CortarEnNulo(QString("abc") + QChar(0) + "def"), "abc");
+  EXPECT_EQ(modSS::CortarEnNulo("  abc  "), "abc");
+  EXPECT_EQ(modSS::CortarEnNulo(""), "");
+}
+
+TEST_F(ArranqueTest, LeftoversAreDeletedAndTheDatabaseOpens) {
+  CopiarBase(dir_.path());
+  Escribir("install_flash_player.exe", "x");
+  Escribir("Fendrix.exe", "x");
+  EXPECT_EQ(Arrancar(), "");
+  EXPECT_FALSE(QFile::exists(dir_.path() + "/install_flash_player.exe"));
+  EXPECT_FALSE(QFile::exists(dir_.path() + "/Fendrix.exe"));
+  EXPECT_EQ(CarpetaDatos, CarpetaApp);
+  EXPECT_TRUE(bd::conexion::Abierta());
+  EXPECT_FALSE(QFile::exists(dir_.path() + "/QZ.ini"));
+}
+
+TEST_F(ArranqueTest, MissingDatabaseEndsWithTheRecoveryMessage) {
+  EXPECT_EQ(Arrancar(), "No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
+  EXPECT_FALSE(QFile::exists(dir_.path() + "/data.mdb"));
+}
+
+TEST_F(ArranqueTest, DataFolderComesFromTheFirstLineOfQzIni) {
+  QTemporaryDir otra;
+  CopiarBase(otra.path());
+  Escribir("QZ.ini", (otra.path() + "\r\n/no/es/esta\r\n").toUtf8());
+  EXPECT_EQ(Arrancar(), "");
+  EXPECT_EQ(CarpetaDatos, otra.path());
+
+  Escribir("QZ.ini", "   \r\n");
+  EXPECT_EQ(FuncCarga::LeerCarpetaDatos(), "   ");
+  Escribir("QZ.ini", "");
+  EXPECT_EQ(FuncCarga::LeerCarpetaDatos(), CarpetaApp);
+}
+
+TEST_F(ArranqueTest, DataFolderIsWrittenAsOneAnsiLine) {
+  CarpetaApp = rutas::DePrograma(dir_.path());
+  FuncCarga::GuardarCarpetaDatos("/datos/peluquería");
+  QFile f(dir_.path() + "/QZ.ini");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("/datos/peluquer\xED" "a\r\n"));
+  EXPECT_EQ(FuncCarga::LeerCarpetaDatos(), "/datos/peluquería");
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The database layer: text order and matching as the front desk expects,
+// recordset movement, bound values, transactions, and refusing bad files.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "platform/bd.h"
+#include "platform/fin.h"
+#include "platform/msgbox.h"
+#include "platform/rutas.h"
+
+namespace {
+
+class BdTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bd::CerrarTodas();
+    ruta_ = dir_.path() + "/data.mdb";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta_.toUtf8().constData(), &db), SQLITE_OK);
+    bd::conexion::RegistrarFunciones(db);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE tblClientes (id TEXT COLLATE UNOCASE PRIMARY KEY, "
+                           "Nombre TEXT COLLATE UNOCASE, nivel INTEGER, saldo DOUBLE);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    CarpetaDatos = rutas::DePrograma(dir_.path());
+    plataforma::MensajesMostrados().clear();
+    FuncSql::AbrirBD(b_);
+  }
+  void TearDown() override { bd::CerrarTodas(); }
+
+  void Insertar(const QString& id, const QString& nombre) {
+    b_.Execute("INSERT INTO tblClientes (id, Nombre, nivel, saldo) VALUES (?, ?, 1, 2.5)", {id, nombre});
+  }
+
+  QTemporaryDir dir_;
+  QString ruta_;
+  bd::Bd b_{"prueba"};
+};
+
+TEST_F(BdTest, TextCompareIgnoresCaseIncludingAccentsAndEnye) {
+  Insertar("1", "Ñandú Álvarez");
+  for (const char* buscado : {"ñandú álvarez", "ÑANDÚ ÁLVAREZ", "Ñandú Álvarez"})
+    EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {buscado}).RecordCount(), 1)
+        << buscado;
+  // An accent is a different letter for equality.
+  EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {"Nandu Alvarez"}).RecordCount(), 0);
+}
+
+TEST_F(BdTest, OrderPutsAccentsBesideTheirLetterAndEnyeAfterN) {
+  const char* nombres[] = {"Zapata", "Álvarez", "ñoño", "Nuñez", "oliva", "alba", "Beto"};
+  int i = 0;
+  for (const char* n : nombres) Insertar(QString::number(++i), n);
+  bd::Recordset rs = b_.OpenRecordset("SELECT Nombre FROM tblClientes ORDER BY Nombre");
+  QStringList orden;
+  for (; !rs.Eof(); rs.MoveNext()) orden << rs[0].Texto();
+  EXPECT_EQ(orden, (QStringList{"alba", "Álvarez", "Beto", "Nuñez", "ñoño", "oliva", "Zapata"}));
+}
+
+TEST_F(BdTest, LikeIsCaseInsensitiveAndTakesWildcardsOfUsersLiterally) {
+  Insertar("1", "Ñoño 50%_off");
+  Insertar("2", "Nono 50 off");
+  struct Caso { QString patron; int filas; } casos[] = {
+      {bd::PatronLike("ñoñ*"), 1},
+      {bd::PatronLike("*OFF"), 2},
+      {bd::PatronLike("N?no*"), 1},
+      {"%" + bd::EscaparLike("50%_") + "%", 1},
+      {"%" + bd::EscaparLike("%") + "%", 1},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre LIKE ? ESCAPE '\\'", {c.patron})
+                  .RecordCount(),
+              c.filas)
+        << c.patron.toStdString();
+}
+
+TEST_F(BdTest, RecordsetMovesBothWaysAndFinds) {
+  for (int i = 1; i <= 3; ++i) Insertar(QString::number(i), QString("n%1").arg(i));
+  bd::Recordset rs = b_.OpenRecordset("SELECT * FROM tblClientes ORDER BY id");
+  EXPECT_EQ(rs.RecordCount(), 3);
+  EXPECT_EQ(rs.AbsolutePosition(), 0);
+  rs.MoveLast();
+  EXPECT_EQ(rs("id").Texto(), "3");
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  rs.MoveFirst();
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.Bof());
+  EXPECT_TRUE(rs.FindFirst("Nombre", "N2"));
+  EXPECT_EQ(rs.AbsolutePosition(), 1);
+  EXPECT_FALSE(rs.FindFirst("Nombre", "n9"));
+  EXPECT_TRUE(rs.NoMatch());
+  EXPECT_EQ(rs.AbsolutePosition(), 1);
+  EXPECT_EQ(rs.Campo(2).nombre, "nivel");
+  EXPECT_TRUE(rs.Campo(2).esLong);
+  EXPECT_FALSE(rs.Campo(3).esLong);
+  EXPECT_FALSE(rs.Campo(0).esLong);
+
+  bd::Recordset vacio = b_.OpenRecordset("SELECT * FROM tblClientes WHERE id = ?", {"x"});
+  EXPECT_EQ(vacio.RecordCount(), 0);
+  EXPECT_TRUE(vacio.Bof());
+  EXPECT_TRUE(vacio.Eof());
+  EXPECT_THROW(vacio("id"), bd::ErrorBD);
+}
+
+TEST_F(BdTest, AnyTextTravelsAsAValue) {
+  const QString largo(10000, QChar(0x00F1));
+  const QString textos[] = {"O'Brien", "d''Artagnan \"el\" ; DROP TABLE tblClientes; --", "Ñ", "Á", largo};
+  int i = 0;
+  for (const QString& t : textos) {
+    Insertar(QString::number(++i), t);
+    bd::Recordset rs = b_.OpenRecordset("SELECT Nombre FROM tblClientes WHERE Nombre = ?", {t});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs[0].Texto(), t);
+  }
+  EXPECT_TRUE(bd::ExisteTabla("tblClientes"));
+}
+
+TEST_F(BdTest, NumbersWrittenAsTextLandAsNumbers) {
+  b_.Execute("INSERT INTO tblClientes (id, nivel, saldo) VALUES ('1', ?, ?)", {"7", "12.50"});
+  bd::Recordset rs = b_.OpenRecordset("SELECT nivel, saldo FROM tblClientes WHERE saldo > 9");
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_TRUE(rs[0].EsNumero());
+  EXPECT_EQ(rs[0].Entero(), 7);
+  EXPECT_DOUBLE_EQ(rs[1].Num(), 12.5);
+}
+
+TEST_F(BdTest, TransactionsAreAllOrNothingAndNest) {
+  {
+    bd::Transaccion t;
+    Insertar("1", "a");
+    {
+      bd::Transaccion interna;
+      Insertar("2", "b");
+      interna.Confirmar();
+    }
+    // No Confirmar: both rows go.
+  }
+  EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes").RecordCount(), 0);
+  {
+    bd::Transaccion t;
+    Insertar("1", "a");
+    t.Confirmar();
+  }
+  EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes").RecordCount(), 1);
+  EXPECT_THROW(Insertar("1", "dup"), bd::ErrorBD);
+}
+
+TEST_F(BdTest, NamesThatVaryAreCheckedAgainstTheSchema) {
+  EXPECT_EQ(bd::NombreColumna("tblClientes", "Nombre"), "\"Nombre\"");
+  EXPECT_THROW(bd::NombreColumna("tblClientes", "Nombre; DROP TABLE x"), bd::ErrorBD);
+  EXPECT_THROW(bd::NombreTabla("tblNoExiste"), bd::ErrorBD);
+}
+
+TEST_F(BdTest, NewIdIsTheNumericMaximumPlusOne) {
+  EXPECT_EQ(FuncSql::NuevoId("tblClientes"), "1");
+  for (int i = 1; i <= 9; ++i) Insertar(QString::number(i), "x");
+  EXPECT_EQ(FuncSql::NuevoId("tblClientes"), "10");
+  Insertar("10", "x");
+  EXPECT_EQ(FuncSql::NuevoId("tblClientes"), "11");
+  b_.Execute("DELETE FROM tblClientes");
+  for (int i = 10; i <= 99; ++i) Insertar(QString::number(i), "x");
+  EXPECT_EQ(FuncSql::NuevoId("tblClientes"), "100");
+  EXPECT_THROW(FuncSql::NuevoId("tblClientes; DROP"), bd::ErrorBD);
+}
+
+// A data folder whose data.mdb cannot be opened: the recovery message, the
+// end of the program, and the folder left as it was.
+class AbrirBdTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bd::CerrarTodas();
+    CarpetaDatos = rutas::DePrograma(dir_.path());
+    plataforma::MensajesMostrados().clear();
+  }
+  void TearDown() override { bd::CerrarTodas(); }
+  void EsperarFin() {
+    bd::Bd b("prueba");
+    EXPECT_THROW(FuncSql::AbrirBD(b), plataforma::FinDelPrograma);
+    ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
+    EXPECT_EQ(plataforma::MensajesMostrados()[0].texto,
+              "No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(AbrirBdTest, MissingFileEndsTheProgramAndCreatesNothing) {
+  EsperarFin();
+  EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(AbrirBdTest, FileThatIsNotADatabaseIsLeftUntouched) {
+  QFile f(dir_.path() + "/data.mdb");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  const QByteArray basura(4096, 'x');
+  f.write(basura);
+  f.close();
+  EsperarFin();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), basura);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(AbrirBdTest, DatabaseLockedByAnotherProgramIsRefused) {
+  const QByteArray ruta = (dir_.path() + "/data.mdb").toUtf8();
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open(ruta.constData(), &otro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro, "CREATE TABLE t(a); PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  EsperarFin();
+  sqlite3_exec(otro, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(otro);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "tests/support/basedatos.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+#include <stdexcept>
+
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "platform/bd.h"
+#include "platform/rutas.h"
+
+BaseDatosPrueba::BaseDatosPrueba(bool copiar) {
+  bd::CerrarTodas();
+  if (copiar && !QFile::copy(QStringLiteral(TREMALO_SHIPPED_DB), RutaBd()))
+    throw std::runtime_error("no se pudo copiar la base de datos de prueba");
+  QFile::setPermissions(RutaBd(), QFile::ReadOwner | QFile::WriteOwner);
+  CarpetaApp = rutas::DePrograma(dir_.path());
+  CarpetaDatos = CarpetaApp;
+  if (copiar) {
+    if (!bd::conexion::Abrir(RutaBd())) throw std::runtime_error("no se pudo abrir la base de datos de prueba");
+    CodLangActivo = QStringLiteral("Esp");
+    ColIdioma = 1;
+  }
+}
+
+BaseDatosPrueba::~BaseDatosPrueba() { bd::CerrarTodas(); }
+
+QString BaseDatosPrueba::Carpeta() const { return dir_.path(); }
+QString BaseDatosPrueba::RutaBd() const { return dir_.path() + QStringLiteral("/data.mdb"); }
+
+void BaseDatosPrueba::Ejecutar(const QString& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(bd::conexion::Crudo(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    const std::string m = err ? err : "error";
+    sqlite3_free(err);
+    throw std::runtime_error(m);
+  }
+}

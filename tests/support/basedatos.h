@@ -1,0 +1,21 @@
+// A fresh copy of the shipped database in a temporary program folder, opened
+// as the program opens it. Each test gets its own.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+class BaseDatosPrueba {
+ public:
+  // Copies the shipped data.mdb into a new folder that serves as both program
+  // and data folder, and opens it. With copiar false the folder stays empty.
+  explicit BaseDatosPrueba(bool copiar = true);
+  ~BaseDatosPrueba();
+
+  QString Carpeta() const;        // native path
+  QString RutaBd() const;         // native path of data.mdb
+  void Ejecutar(const QString& sql);  // raw SQL for fixtures (no values from outside)
+
+ private:
+  QTemporaryDir dir_;
+};

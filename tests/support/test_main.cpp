@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+
+#include "platform/aplicacion.h"
+#include "platform/fin.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                  : qgetenv("QT_QPA_PLATFORM"));
+  plataforma::Aplicacion app(argc, argv);
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  plataforma::InstalarModoPrueba();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
