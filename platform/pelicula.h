@@ -1,0 +1,67 @@
+// The movie host: every movie of the program (toolbars, backgrounds, the
+// keyboard, the help viewer, the main menu...) is a native widget that speaks
+// the movie's protocol. A window drives it with SetVariable / TPlay and reads
+// it with GetVariable; the movie reports presses with the FSCommand signal,
+// carrying the command and its arguments as text.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace plataforma {
+
+class Pelicula : public QWidget {
+  Q_OBJECT
+
+ public:
+  // One call the window made on the movie, kept in order so the exact
+  // conversation can be checked.
+  struct Llamada {
+    enum Tipo { Variable, Play } tipo;
+    QString nombre;  // variable name or play target
+    QString valor;   // value set (empty for plays)
+  };
+
+  explicit Pelicula(QWidget* padre = nullptr);
+
+  virtual void SetVariable(const QString& nombre, const QString& valor);
+  virtual QString GetVariable(const QString& nombre) const;
+  // Runs one of the movie's actions ("_root.fifu5", ...); each movie gives the
+  // targets their own meaning. Unknown targets are ignored, as a player does.
+  virtual void TPlay(const QString& destino);
+
+  const std::vector<Llamada>& Llamadas() const { return llamadas_; }
+  void OlvidarLlamadas() { llamadas_.clear(); }
+
+  // Sends a command to the window as if the movie had raised it.
+  void Enviar(const QString& comando, const QString& args = QStringLiteral("ok")) { emit FSCommand(comando, args); }
+
+ signals:
+  void FSCommand(const QString& comando, const QString& args);
+
+ protected:
+  // Sends "Valor" once the window that hosts the movie has finished loading:
+  // queued, so whatever the window sets while it loads is kept.
+  void EnviarValorAlCargar();
+  virtual void Reproducir(const QString& destino);
+
+  QHash<QString, QString> vars_;
+
+ private:
+  std::vector<Llamada> llamadas_;
+};
+
+// A movie with no drawing of its own: keeps variables and plays. Tests use it
+// to stand in for any movie.
+class PeliculaGrabadora : public Pelicula {
+  Q_OBJECT
+ public:
+  using Pelicula::Pelicula;
+  using Pelicula::EnviarValorAlCargar;
+};
+
+}  // namespace plataforma
