@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace plataforma {
+class Pelicula;
+}
+
 // Folders, kept in the program's own path form ("\" separators); turned into
 // native paths only where a file is touched.
 inline QString CarpetaApp;      // folder of the program file
@@ -24,3 +28,7 @@ inline QString ClaveAdmin;     // stored form of the administrator password
 inline QString VersionActual;  // "v" followed by the installed version number
 inline QString IdUsuario;
 inline int NivelUsuario = 0;
+
+// The main window's menu movie, where the appointment feed, the ticket board
+// and the event log are published; null until the main window has loaded.
+inline plataforma::Pelicula* PeliMenu = nullptr;
