@@ -1,0 +1,199 @@
+#include "platform/vb.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+struct CasoFormat {
+  double v;
+  const char* fmt;
+  const char* esperado;
+};
+
+TEST(Format, MascarasNumericas) {
+  const CasoFormat casos[] = {
+      {1234.5, "###0.00", "1234.50"},
+      {0.5, "###0.00", "0.50"},
+      {0, "###0.00", "0.00"},
+      {-3.456, "0.00", "-3.46"},
+      // Half away from zero, on the decimal value rather than the binary one.
+      {2.675, "0.00", "2.68"},
+      {2.665, "0.00", "2.67"},
+      {-2.665, "0.00", "-2.67"},
+      {0.1 + 0.2, "0.00", "0.30"},
+      {2.5, "0", "3"},
+      {-2.5, "0", "-3"},
+      // No negative zero.
+      {-0.001, "0.00", "0.00"},
+      {-0.4, "0", "0"},
+      {1234567.891, "#,##0.00", "1,234,567.89"},
+      {999.995, "#,##0.00", "1,000.00"},
+      {-1234.5, "#,##0.00", "-1,234.50"},
+      {12, "#,##0.00", "12.00"},
+      {7, "00", "07"},
+      {7, "000", "007"},
+      {1234, "00", "1234"},
+      {12.34, "#", "12"},
+      {0, "#", ""},
+      {0.05, "0.0", "0.1"},
+      {5.1, "0.0#", "5.1"},
+      {5.125, "0.0#", "5.13"},
+      {5, "#.##", "5."},
+      {5, "$ 0.00", "$ 5.00"},
+      {-5, "0.00 kg", "-5.00 kg"},
+      {0.5, "", "0.5"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(vb::Format(c.v, QString::fromUtf8(c.fmt)), QString::fromUtf8(c.esperado))
+        << c.v << " con " << c.fmt;
+}
+
+TEST(Format, HorasYFechas) {
+  const QTime t(9, 5, 7);
+  const std::pair<const char*, const char*> horas[] = {
+      {"hh:mm:ss", "09:05:07"}, {"HH:mm:ss", "09:05:07"}, {"hh:nn:ss", "09:05:07"}, {"hh:mm", "09:05"},
+      {"h:mm", "9:05"},         {"hh", "09"},             {"nn", "05"},             {"ss", "07"},
+  };
+  for (const auto& [fmt, esperado] : horas) EXPECT_EQ(vb::FormatHora(t, fmt), esperado) << fmt;
+  EXPECT_EQ(vb::FormatHora(QTime(23, 59, 59), "hh:mm:ss"), "23:59:59");
+  EXPECT_EQ(vb::FormatHora(QTime(), "hh:mm"), "");
+
+  const QDate martes(2024, 3, 5);
+  const std::pair<const char*, const char*> fechas[] = {
+      {"dd/mm/yyyy", "05/03/2024"}, {"DD/MM/YYYY", "05/03/2024"}, {"yyyy-mm-dd", "2024-03-05"},
+      {"d/m/yy", "5/3/24"},         {"d", "5"},                   {"dddd", "martes"},
+      {"mmmm", "marzo"},            {"dddd d", "martes 5"},
+  };
+  for (const auto& [fmt, esperado] : fechas) EXPECT_EQ(vb::FormatFecha(martes, fmt), esperado) << fmt;
+
+  // Every day and month name, accents included.
+  const char* dias[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(vb::FormatFecha(QDate(2024, 3, 4 + i), "dddd"), QString::fromUtf8(dias[i]));
+  EXPECT_EQ(vb::FormatFecha(QDate(2024, 9, 1), "mmmm"), "septiembre");
+  EXPECT_EQ(vb::FormatFecha(QDate(2024, 12, 31), "d mmmm yyyy"), "31 diciembre 2024");
+  EXPECT_EQ(vb::FormatFecha(QDate(), "dd/mm/yyyy"), "");
+}
+
+TEST(CStr, NumerosComoTexto) {
+  const std::pair<double, const char*> casos[] = {
+      {0, "0"},
+      {0.5, "0.5"},
+      {-0.5, "-0.5"},
+      {12, "12"},
+      {1234567, "1234567"},
+      {-12.25, "-12.25"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.675, "2.675"},
+      {100000000000000.0, "100000000000000"},
+      {0.0001, "0.0001"},
+      {1e15, "1E+15"},
+      {1.5e20, "1.5E+20"},
+      {0.00001, "1E-05"},
+  };
+  for (const auto& [v, esperado] : casos) EXPECT_EQ(vb::CStr(v), esperado) << v;
+}
+
+TEST(Val, NumeroAlPrincipioDelTexto) {
+  const std::pair<const char*, double> casos[] = {
+      {"12abc", 12},  {"abc", 0},      {" 1 2", 12},     {"3.5.1", 3.5}, {"-4", -4},      {"", 0},
+      {"+4", 4},      {"- 4", -4},     {"\t 7", 7},      {"-.5", -0.5},  {".", 0},        {"1,5", 1},
+      {"1e3", 1000},  {"1d2", 100},    {"2e", 2},        {"2e-1", 0.2},  {"&HFF", 255},   {"&h80ff", 33023},
+      {"&O17", 15},   {"&H", 0},       {"0012.50", 12.5}, {"12:30", 12},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_DOUBLE_EQ(vb::Val(texto), esperado) << texto;
+}
+
+TEST(Redondeo, EnterosAlPar) {
+  const std::pair<double, int> casos[] = {
+      {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.6, 3}, {-0.4, 0},
+  };
+  for (const auto& [v, esperado] : casos) {
+    EXPECT_EQ(vb::CInt(v), esperado) << v;
+    EXPECT_EQ(vb::CLng(v), esperado) << v;
+  }
+  EXPECT_EQ(vb::CLng(3000000000.5), 3000000000LL);
+  EXPECT_THROW(vb::CInt(1e10), std::overflow_error);
+  EXPECT_THROW(vb::CInt(std::nan("")), std::overflow_error);
+  EXPECT_THROW(vb::CLng(1e19), std::overflow_error);
+}
+
+TEST(Redondeo, RoundIntFix) {
+  struct {
+    double v;
+    int dig;
+    double esperado;
+  } const casos[] = {
+      {2.675, 2, 2.68}, {2.665, 2, 2.66}, {2.5, 0, 2},    {3.5, 0, 4},           {-2.5, 0, -2},
+      {1.005, 2, 1.0},  {1.015, 2, 1.02}, {0.125, 2, 0.12}, {1234.5678, 2, 1234.57}, {-1.235, 2, -1.24},
+      {0.004, 2, 0},    {99.995, 2, 100}, {7.25, -1, 7},
+  };
+  for (const auto& c : casos) EXPECT_DOUBLE_EQ(vb::Round(c.v, c.dig), c.esperado) << c.v << " a " << c.dig;
+
+  EXPECT_EQ(vb::Int(-2.5), -3);
+  EXPECT_EQ(vb::Fix(-2.5), -2);
+  EXPECT_EQ(vb::Int(2.5), 2);
+  EXPECT_EQ(vb::Fix(2.5), 2);
+  EXPECT_EQ(vb::Int(-2), -2);
+}
+
+TEST(Centavos, CoincidenConElImporteEscrito) {
+  const std::pair<double, qint64> casos[] = {
+      {12.345, 1235}, {0.005, 1}, {-0.005, -1}, {19.99, 1999}, {0.1 + 0.2, 30}, {1.005, 101}, {-0.001, 0},
+  };
+  for (const auto& [v, esperado] : casos) EXPECT_EQ(vb::Centavos(v), esperado) << v;
+
+  // Whatever the amount, its cents are what "###0.00" shows.
+  for (int i = -20000; i <= 20000; i += 7) {
+    const double v = i / 1000.0;
+    const qint64 c = vb::Centavos(v);
+    const QString escrito = QString(c < 0 ? "-" : "") + QString::number(std::llabs(c) / 100) + "." +
+                            QString::number(std::llabs(c) % 100).rightJustified(2, '0');
+    ASSERT_EQ(vb::Format(v, "###0.00"), escrito) << v;
+  }
+}
+
+TEST(Colores, OrdenAzulVerdeRojo) {
+  static_assert(vb::RGB(0xFF, 0x80, 0x00) == 0x80FF);
+  EXPECT_EQ(vb::ColorVB(0x80FF), QColor(255, 128, 0));
+  EXPECT_EQ(vb::ColorVB(0xC0C0C0), QColor(192, 192, 192));
+  EXPECT_EQ(vb::DesdeQColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
+  for (quint32 c : {0x0u, 0x40F0u, 0x606060u, 0xFFFFFFu, 0x123456u}) EXPECT_EQ(vb::DesdeQColor(vb::ColorVB(c)), c);
+}
+
+TEST(Twips, QuinceAlPixel) {
+  const std::pair<double, int> casos[] = {
+      {0, 0}, {15, 1}, {22, 1}, {22.5, 2}, {23, 2}, {1440, 96}, {-22.5, -2}, {-3300, -220},
+  };
+  for (const auto& [twips, px] : casos) EXPECT_EQ(vb::TwipsAPixeles(twips), px) << twips;
+  EXPECT_DOUBLE_EQ(vb::PixelesATwips(96), 1440);
+  EXPECT_DOUBLE_EQ(vb::PixelesATwips(-1), -15);
+}
+
+TEST(Numericos, IsNumericYCDbl) {
+  const std::pair<const char*, bool> casos[] = {
+      {"12", true},   {" 12 ", true},  {"-1.5", true}, {"+.5", true},  {"1e3", true},   {"1.5E-3", true},
+      {"5.", true},   {"", false},     {".", false},   {" ", false},   {"abc", false},  {"1.2.3", false},
+      {"12abc", false}, {"1e", false}, {"--1", false}, {"1 2", false}, {"1,5", false},
+  };
+  for (const auto& [texto, esperado] : casos) EXPECT_EQ(vb::IsNumeric(texto), esperado) << texto;
+
+  EXPECT_DOUBLE_EQ(vb::CDbl("12.5"), 12.5);
+  EXPECT_DOUBLE_EQ(vb::CDbl(" -3 "), -3);
+  EXPECT_DOUBLE_EQ(vb::CDbl("+.5"), 0.5);
+  EXPECT_DOUBLE_EQ(vb::CDbl("1d3"), 1000);
+  try {
+    vb::CDbl("abc");
+    FAIL() << "CDbl aceptó un texto no numérico";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("\"abc\""), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(vb::CDbl(""), std::invalid_argument);
+}
+
+}  // namespace
