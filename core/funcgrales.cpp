@@ -126,10 +126,7 @@ int HoraASlot(const QTime& hora) {
   return hora.hour() * 12 + static_cast<int>(std::lround(hora.minute() / 5.0));
 }
 
-QString TextoId(double id) {
-  if (id == std::trunc(id) && std::fabs(id) < 1e15) return QString::number(static_cast<qint64>(id));
-  return vb::CStr(id);
-}
+QString TextoId(double id) { return vb::CStr(id); }
 
 int NroDia(const QString& nombre) {
   const QString c = ColLang(QStringLiteral("tblDiasName"));

@@ -1,5 +1,7 @@
 #include "platform/bd.h"
 
+#include "platform/vb.h"
+
 #include <sqlite3.h>
 
 #include <QFileInfo>
@@ -28,20 +30,11 @@ Valor::Valor(const QTime& t) {
   }
 }
 
-static double NumeroInicial(const std::string& s) {
-  // The leading number of a text, 0 when it does not begin with one.
-  const char* p = s.c_str();
-  while (*p == ' ' || *p == '\t') ++p;
-  char* fin = nullptr;
-  double v = std::strtod(p, &fin);
-  return fin == p ? 0.0 : v;
-}
-
 double Valor::Num() const {
   switch (tipo_) {
     case Tipo::Entero: return static_cast<double>(entero_);
     case Tipo::Real: return real_;
-    case Tipo::Texto: return NumeroInicial(texto_);
+    case Tipo::Texto: return vb::Val(QString::fromUtf8(texto_.data(), static_cast<qsizetype>(texto_.size())));
     default: return 0;
   }
 }
@@ -50,24 +43,15 @@ int64_t Valor::Entero() const {
   switch (tipo_) {
     case Tipo::Entero: return entero_;
     case Tipo::Real: return static_cast<int64_t>(std::nearbyint(real_));  // half to even
-    case Tipo::Texto: return static_cast<int64_t>(std::nearbyint(NumeroInicial(texto_)));
+    case Tipo::Texto: return static_cast<int64_t>(std::nearbyint(Num()));
     default: return 0;
   }
-}
-
-static std::string TextoDeReal(double v) {
-  // Plain decimal form with up to 15 significant digits, no trailing zeros.
-  if (std::isfinite(v) && std::fabs(v) < 1e15 && v == std::trunc(v))
-    return std::to_string(static_cast<long long>(v));
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return buf;
 }
 
 std::string Valor::Utf8() const {
   switch (tipo_) {
     case Tipo::Entero: return std::to_string(entero_);
-    case Tipo::Real: return TextoDeReal(real_);
+    case Tipo::Real: return vb::CStr(real_).toStdString();
     case Tipo::Texto: return texto_;
     default: return {};
   }

@@ -1,0 +1,129 @@
+// Shared conversions and lookups: slots, the numeric key filter, the reader
+// buffer, photos with the default picture, and the one-row lookups with any
+// text a user can type.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include "core/funcgrales.h"
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "tests/support/basedatos.h"
+
+namespace {
+
+TEST(Slots, ConvertBothWays) {
+  struct Caso { int slot; QTime hora; } casos[] = {
+      {0, {0, 0}}, {1, {0, 5}}, {17, {1, 25}}, {144, {12, 0}}, {287, {23, 55}}};
+  for (const Caso& c : casos) {
+    EXPECT_EQ(FuncGrales::SlotAHora(c.slot), c.hora) << c.slot;
+    EXPECT_EQ(FuncGrales::HoraASlot(c.hora), c.slot) << c.slot;
+  }
+  struct Redondeo { QTime hora; int slot; } redondeos[] = {
+      {{10, 12}, 122}, {{10, 13}, 123}, {{12, 2}, 144}, {{12, 3}, 145}, {{23, 58}, 288}, {{23, 59, 59}, 288}};
+  for (const Redondeo& r : redondeos) EXPECT_EQ(FuncGrales::HoraASlot(r.hora), r.slot) << r.hora.toString().toStdString();
+}
+
+TEST(FiltrarNumerico, PassesDigitsAndPointAndMovesOnEnter) {
+  int pitidos = 0, tabs = 0;
+  FuncGrales::FijarPitido([&] { ++pitidos; });
+  FuncGrales::FijarEnviarTab([&] { ++tabs; });
+  EXPECT_EQ(FuncGrales::FiltrarNumerico('7'), '7');
+  EXPECT_EQ(FuncGrales::FiltrarNumerico('.'), '.');
+  EXPECT_EQ(FuncGrales::FiltrarNumerico(8), 8);
+  EXPECT_EQ(pitidos, 0);
+  EXPECT_EQ(FuncGrales::FiltrarNumerico('a'), 0);
+  EXPECT_EQ(pitidos, 1);
+  EXPECT_EQ(FuncGrales::FiltrarNumerico(13), 0);
+  EXPECT_EQ(tabs, 1);
+  EXPECT_EQ(pitidos, 1);
+}
+
+class LookupTest : public ::testing::Test {
+ protected:
+  BaseDatosPrueba base_;
+  void SetUp() override {
+    base_.Ejecutar(
+        "INSERT INTO tblServicios (id, Descripcion) VALUES ('12', 'Corte');"
+        "INSERT INTO tblEmpleados (id, Nombre, Apellido, nivelacceso, nick, posLT, Foto) "
+        "VALUES ('5', 'Ana', 'O''Neil', 1, 'Ñata', 3, '\\fotos\\e5.jpg');");
+  }
+};
+
+TEST_F(LookupTest, ReaderBufferClearsOnlyOnAKnownServiceCode) {
+  FuncGrales::BufferLector.clear();
+  for (char k : {'s', '1'}) FuncGrales::ProcesarTeclaLector(k);
+  EXPECT_EQ(FuncGrales::BufferLector, "s1");  // only service 12 exists
+  FuncGrales::ProcesarTeclaLector('2');
+  EXPECT_EQ(FuncGrales::BufferLector, "");
+  base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('1', 'Lavado');");
+  for (char k : {'S', '1'}) FuncGrales::ProcesarTeclaLector(k);
+  EXPECT_EQ(FuncGrales::BufferLector, "");
+  // A word typed into a form is no code: the buffer is kept, nothing fails.
+  for (char k : {'s', 'a', '%', '\''}) FuncGrales::ProcesarTeclaLector(k);
+  EXPECT_EQ(FuncGrales::BufferLector, "sa%'");
+  FuncGrales::VaciarLector();
+}
+
+TEST_F(LookupTest, LookupsFindTheRowOrGiveTheEmptyValue) {
+  EXPECT_EQ(FuncGrales::NickEmp(5), "Ñata");
+  EXPECT_EQ(FuncGrales::NickEmp(6), "");
+  EXPECT_EQ(FuncGrales::IdEmpPorNick("ñATA"), 5);
+  EXPECT_EQ(FuncGrales::NickPorPosLT(3), "Ñata");
+  EXPECT_EQ(FuncGrales::NickPorPosLT(9), "");
+  EXPECT_EQ(FuncGrales::IdServPorDesc("corte"), "12");
+  EXPECT_EQ(FuncGrales::DescServ(12), "Corte");
+  EXPECT_EQ(FuncGrales::FichaEmp(5), "Ana::O'Neil::" + QString(CarpetaApp).replace('\\', '/') +
+                                         "/fotos/e5.jpg::1");
+  EXPECT_EQ(FuncGrales::FichaEmp(7), "");
+}
+
+TEST_F(LookupTest, AnyTypedTextIsJustAValue) {
+  const QString raros[] = {"O'Neil", "a' OR '1'='1", "\"x\"", "ñ", "Á", QString(10000, 'x'), "%", "_"};
+  for (const QString& t : raros) {
+    EXPECT_EQ(FuncGrales::IdEmpPorNick(t), 0) << t.left(20).toStdString();
+    EXPECT_EQ(FuncGrales::IdServPorDesc(t), "");
+    EXPECT_EQ(FuncGrales::NroDia(t), 0);
+    EXPECT_EQ(FuncGrales::NroOrden(t), 0);
+    EXPECT_EQ(FuncGrales::SiglaTipoServ(t), "");
+    EXPECT_EQ(FuncGrales::NombreTipoServ(t), "");
+    EXPECT_EQ(FuncGrales::CodigoIdioma(t), "");
+  }
+}
+
+TEST_F(LookupTest, PerLanguageLookupsUseTheActiveColumn) {
+  FuncSql::AbrirBD(FuncSql::BdGrales);
+  bd::Recordset rs = FuncSql::BdGrales.OpenRecordset(
+      "SELECT Codigo, Esp, Eng FROM tblIdioma GROUP BY Esp HAVING count(*) = 1 ORDER BY Codigo LIMIT 1");
+  ASSERT_FALSE(rs.Vacio());
+  EXPECT_EQ(FuncGrales::CodigoIdioma(rs("Esp").Texto().toUpper()), rs("Codigo").Texto());
+
+  const QString servicio = FuncGrales::NombreTipoServ("S");
+  ASSERT_FALSE(servicio.isEmpty());
+  EXPECT_EQ(FuncGrales::SiglaTipoServ(servicio.toUpper()), "S");
+  CodLangActivo = "Eng";
+  EXPECT_NE(FuncGrales::NombreTipoServ("S"), servicio);
+  EXPECT_EQ(FuncGrales::SiglaTipoServ(FuncGrales::NombreTipoServ("S")), "S");
+  CodLangActivo = "Esp";
+}
+
+TEST_F(LookupTest, PhotoFallsBackToTheDefaultPicture) {
+  QDir(base_.Carpeta()).mkpath("fotos/Sistema");
+  QFile::copy(TREMALO_SOURCE_DIR "/shipped/fotos/Sistema/NoPic.jpg", base_.Carpeta() + "/fotos/Sistema/NoPic.jpg");
+  QLabel foto;
+  foto.resize(60, 80);
+  for (QString ruta : {QString(), QStringLiteral("\\fotos\\no-existe.jpg")}) {
+    FuncGrales::CargarFoto(&foto, ruta);
+    EXPECT_EQ(ruta, "\\fotos\\Sistema\\NoPic.jpg");
+    EXPECT_EQ(foto.property("Tag").toString(), ruta);
+    EXPECT_FALSE(foto.pixmap().isNull());
+  }
+  FuncGrales::CrearCarpetaDe("\\fotos\\Clientes\\c1.jpg");
+  EXPECT_FALSE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());  // relative to nothing: not created
+  FuncGrales::CrearCarpetaDe(CarpetaApp + "\\fotos\\Clientes\\c1.jpg");
+  EXPECT_TRUE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());
+}
+
+}  // namespace
