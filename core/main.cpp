@@ -3,6 +3,7 @@
 
 #include "core/funclang.h"
 #include "platform/aplicacion.h"
+#include "platform/bd.h"
 
 int main(int argc, char** argv) {
   plataforma::Aplicacion app(argc, argv);
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   bool hayVentana = false;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible()) hayVentana = true;
-  if (!hayVentana) return 0;
-  return app.exec();
+  const int codigo = hayVentana ? app.exec() : 0;
+  // Closing the connection folds the write-ahead log back into data.mdb.
+  bd::CerrarTodas();
+  return codigo;
 }
