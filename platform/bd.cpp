@@ -541,4 +541,26 @@ QString NombreColumna(const QString& tabla, const QString& columna) {
   return '"' + columna + '"';
 }
 
+int SeleccionarEn(const QString& destino, const QString& origen, const QString& condicion, const Params& p) {
+  const QString src = NombreTabla(origen);
+  for (QChar c : destino)
+    if (!(c.isLetterOrNumber() || c == '_')) throw ErrorBD("nombre de tabla no válido: " + destino.toStdString());
+  const Recordset def =
+      Sentencia(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                {origen})
+          .Leer();
+  const QString sql = def.Vacio() ? QString() : def.ValorEn(0, 0).Texto();
+  const qsizetype abre = sql.indexOf('(');
+  if (abre < 0) throw ErrorBD("no se puede copiar la definición de " + origen.toStdString());
+  const QString dst = '"' + destino + '"';
+  Transaccion t;
+  Bd b("SeleccionarEn");
+  b.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + dst);
+  b.Execute(QStringLiteral("CREATE TABLE ") + dst + ' ' + sql.mid(abre));
+  const QString donde = condicion.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion;
+  const int n = b.Execute(QStringLiteral("INSERT INTO ") + dst + QStringLiteral(" SELECT * FROM ") + src + donde, p);
+  t.Confirmar();
+  return n;
+}
+
 }  // namespace bd

@@ -190,6 +190,14 @@ QStringList Columnas(const QString& tabla);
 QString NombreTabla(const QString& tabla);
 QString NombreColumna(const QString& tabla, const QString& columna);
 
+// A scratch table made from the rows of another: the original engine's
+// select-into. The new table has the source table's columns with their
+// declared types and text order (a plain CREATE TABLE ... AS SELECT would lose
+// them); `condicion` is SQL text of fixed fragments with "?" for the values.
+// An existing table of that name is replaced. Returns the rows copied.
+int SeleccionarEn(const QString& destino, const QString& origen, const QString& condicion = QString(),
+                  const Params& p = {});
+
 // Text helpers shared with the engine functions.
 // Compares as the database does: case-insensitive, accents and ñ included.
 int CompararTexto(const QString& a, const QString& b);

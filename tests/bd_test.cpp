@@ -220,3 +220,21 @@ TEST_F(AbrirBdTest, DatabaseLockedByAnotherProgramIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BdTest, ScratchTableKeepsTheSourceColumnsAndTextOrder) {
+  Insertar("1", "Ñandú");
+  Insertar("2", "otro");
+  EXPECT_EQ(bd::SeleccionarEn("tblIndex", "tblClientes", "Nombre LIKE ? ESCAPE '\\'", {bd::PatronLike("ñ*")}), 1);
+  EXPECT_EQ(bd::Columnas("tblIndex"), bd::Columnas("tblClientes"));
+  bd::Recordset rs = b_.OpenRecordset("SELECT * FROM tblIndex WHERE Nombre = ?", {"ÑANDÚ"});
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_TRUE(rs.Campo(2).esLong);
+  // Made again from itself through a second table, as a narrowed search does.
+  EXPECT_EQ(bd::SeleccionarEn("tblIndex2", "tblIndex"), 1);
+  EXPECT_EQ(bd::SeleccionarEn("tblIndex", "tblIndex2", "id = ?", {"9"}), 0);
+  EXPECT_THROW(bd::SeleccionarEn("x; DROP TABLE tblClientes", "tblClientes"), bd::ErrorBD);
+}
+
+}  // namespace
