@@ -1,0 +1,142 @@
+#include "sales/funccaja.h"
+
+#include "core/funcsql.h"
+#include "sales/dinero.h"
+
+namespace FuncCaja {
+
+namespace {
+
+// Types are compared as the database compares text: regardless of case.
+bool Es(const QString& tipo, const QString& cual) { return tipo.compare(cual, Qt::CaseInsensitive) == 0; }
+
+// Amounts are kept to the cent, as the "###0.00" text the writers send; an
+// adjustment is kept as worked out.
+double ImporteGuardado(const QString& tipo, double importe) {
+  return Es(tipo, CajaAjuste) ? importe : Dinero::Importe(Dinero::Centavos(importe));
+}
+
+// Closes the family's variable however the block is left.
+struct Abierta {
+  Abierta() { FuncSql::AbrirBD(BdCaja); }
+  ~Abierta() { BdCaja.Close(); }
+};
+
+qint64 Insertar(const MovCaja& m) {
+  if (!TipoValido(m.tipo))
+    throw ErrorCaja(QStringLiteral("Tipo de movimiento de caja desconocido: \"%1\".").arg(m.tipo));
+  if (!m.fecha.isValid()) throw ErrorCaja(QStringLiteral("El movimiento de caja no tiene una fecha válida."));
+  // Read inside the caller's transaction, so two writers cannot take the same
+  // number.
+  const bd::Valor ultimo = BdCaja.Escalar(QStringLiteral("SELECT MAX(MovNro) FROM tblCaja"));
+  const qint64 nro = ultimo.EsNulo() ? 1 : ultimo.Entero() + 1;
+  BdCaja.Execute(QStringLiteral("INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) "
+                                "VALUES (?,?,?,?,?,?,?)"),
+                 {m.detalle, ImporteGuardado(m.tipo, m.importe), m.fecha, nro, m.tipo, m.fpago, m.resp});
+  return nro;
+}
+
+// Sums a day's rows by type, in cents.
+struct SumasDia {
+  qint64 ingresos = 0, egresos = 0, neto = 0;
+};
+
+SumasDia SumarDia(const QDate& dia) {
+  const bd::Recordset rs =
+      BdCaja.OpenRecordset(QStringLiteral("SELECT Tipo, importe FROM tblCaja WHERE fecha = ?"), {dia});
+  SumasDia s;
+  for (int f = 0; f < rs.RecordCount(); ++f) {
+    const QString tipo = rs.ValorEn(f, 0).Texto();
+    const qint64 c = Dinero::Centavos(rs.ValorEn(f, 1).Num());
+    if (Es(tipo, CajaEgreso)) {
+      s.egresos += c;
+      s.neto -= c;
+    } else {
+      if (Es(tipo, CajaVenta) || Es(tipo, CajaCtaCte) || Es(tipo, CajaIngreso)) s.ingresos += c;
+      s.neto += c;
+    }
+  }
+  return s;
+}
+
+qint64 SumarCajas(const QStringList& importes) {
+  qint64 total = 0;
+  for (const QString& t : importes) total += Dinero::CentavosTexto(t);
+  return total;
+}
+
+}  // namespace
+
+bool TipoValido(const QString& tipo) {
+  for (const QString* t : {&CajaIngreso, &CajaEgreso, &CajaVenta, &CajaCtaCte, &CajaAjuste})
+    if (tipo == *t) return true;
+  return false;
+}
+
+qint64 RegistrarMov(const MovCaja& mov) { return RegistrarMovs({mov}).front(); }
+
+std::vector<qint64> RegistrarMovs(const std::vector<MovCaja>& movs) {
+  Abierta abierta;
+  bd::Transaccion tr;
+  std::vector<qint64> nros;
+  nros.reserve(movs.size());
+  for (const MovCaja& m : movs) nros.push_back(Insertar(m));
+  tr.Confirmar();
+  return nros;
+}
+
+void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago,
+                   const QString& resp) {
+  Abierta abierta;
+  bd::Transaccion tr;
+  const bd::Valor tipo = BdCaja.Escalar(QStringLiteral("SELECT Tipo FROM tblCaja WHERE MovNro = ?"), {movNro});
+  if (tipo.EsNulo()) throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(movNro));
+  BdCaja.Execute(QStringLiteral("UPDATE tblCaja SET detalle = ?, importe = ?, fpago = ?, resp = ? WHERE MovNro = ?"),
+                 {detalle, ImporteGuardado(tipo.Texto(), importe), fpago, resp, movNro});
+  tr.Confirmar();
+}
+
+std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos) {
+  Abierta abierta;
+  QString sql = QStringLiteral("SELECT detalle, importe, fecha, MovNro, Tipo, fpago, resp FROM tblCaja WHERE fecha = ?");
+  bd::Params p{dia};
+  if (!tipos.isEmpty()) {
+    sql += QStringLiteral(" AND Tipo IN (");
+    for (int i = 0; i < tipos.size(); ++i) {
+      sql += i ? QStringLiteral(",?") : QStringLiteral("?");
+      p.emplace_back(tipos[i]);
+    }
+    sql += QLatin1Char(')');
+  }
+  sql += QStringLiteral(" ORDER BY MovNro ASC");
+  const bd::Recordset rs = BdCaja.OpenRecordset(sql, p);
+  std::vector<MovCaja> r(rs.RecordCount());
+  for (int f = 0; f < rs.RecordCount(); ++f) {
+    MovCaja& m = r[f];
+    m.detalle = rs.ValorEn(f, 0).Texto();
+    m.importe = rs.ValorEn(f, 1).Num();
+    m.fecha = rs.ValorEn(f, 2).Fecha();
+    m.movNro = rs.ValorEn(f, 3).Entero();
+    m.tipo = rs.ValorEn(f, 4).Texto();
+    m.fpago = rs.ValorEn(f, 5).Texto();
+    m.resp = rs.ValorEn(f, 6).Texto();
+  }
+  return r;
+}
+
+EstadoCaja CalcEstadoCaja(const QDate& hoy) {
+  Abierta abierta;
+  const SumasDia d = SumarDia(hoy);
+  EstadoCaja e;
+  e.ingresos = d.ingresos;
+  e.egresos = d.egresos;
+  e.saldoInicial = SumarDia(hoy.addDays(-1)).neto;
+  e.saldo = e.saldoInicial + (e.ingresos - e.egresos);
+  return e;
+}
+
+TotalesDetalle SumarTotalesDetalle(const QStringList& importesIngresos, const QStringList& importesEgresos) {
+  return {SumarCajas(importesIngresos), SumarCajas(importesEgresos)};
+}
+
+}  // namespace FuncCaja

@@ -1,0 +1,257 @@
+#include "sales/functicket.h"
+
+#include "core/funcgrales.h"
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "platform/vb.h"
+#include "sales/dinero.h"
+
+namespace FuncTicket {
+
+namespace {
+
+// Language texts of the special lines.
+constexpr int kTextoPagoCuenta = 552;
+constexpr int kTextoSinAsignar = 604;
+
+QString HoraLinea(const QTime& hora) { return vb::FormatHora(hora, QStringLiteral("hh:mm:ss")); }
+
+bool EsCajaDinero(int k) { return k >= kPrecio && k <= kTotalComis; }
+
+// A box as the window shows it: money columns as "###0.00" when they hold a
+// number, everything else as stored.
+QString TextoCaja(const bd::Valor& v, int k) {
+  if (EsCajaDinero(k) && v.EsNumero()) return Dinero::Texto(Dinero::Centavos(v.Num()));
+  return v.Texto();
+}
+
+// Closes the family's variable however the block is left.
+struct Abierta {
+  Abierta() { FuncSql::AbrirBD(BdTicket); }
+  ~Abierta() { BdTicket.Close(); }
+};
+
+QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto : ruta; }
+
+// Columns of a line, positions 0 to 11, then the header's.
+const QString kColumnasLinea = QStringLiteral(
+    "Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis");
+
+bd::Params ValoresLinea(const LineaTicket& l) {
+  bd::Params p;
+  p.reserve(kCajasLinea);
+  for (int k = 0; k < kCajasLinea; ++k) p.emplace_back(l[k]);
+  return p;
+}
+
+void AgregarCabecera(bd::Params& p, const CabeceraTicket& c) {
+  p.emplace_back(c.status);
+  p.emplace_back(c.fecha);
+  p.emplace_back(c.clienteId);
+  p.emplace_back(c.nombCli);
+  p.emplace_back(c.apeCli);
+  p.emplace_back(c.telCli);
+  p.emplace_back(c.guardarropa);
+  p.emplace_back(Foto(c.fotoAnt));
+  p.emplace_back(Foto(c.fotoDes));
+  p.emplace_back(c.horaAp);
+  p.emplace_back(c.duracServ);
+  p.emplace_back(c.fPago);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lines
+
+PartesLinea CalcularLinea(double precio, double descuento, double cantUsada, double tasa) {
+  const double importe = (precio - precio * (descuento / 100.0)) * cantUsada;
+  PartesLinea r;
+  r.importe = Dinero::Centavos(importe);
+  r.impuesto = Dinero::Centavos(importe * tasa);
+  // Rounding the two parts separately can leave them a cent off the amount
+  // (1.50 at 21 % would give 0.32 + 1.19); the net part takes the difference.
+  r.neto = r.importe - r.impuesto;
+  return r;
+}
+
+PartesLinea CalcularLinea(LineaTicket& linea, double tasa) {
+  const PartesLinea r =
+      CalcularLinea(vb::Val(linea[kPrecio]), vb::Val(linea[kDescuento]), vb::Val(linea[kCantUs]), tasa);
+  linea[kTotal] = Dinero::Texto(r.impuesto);
+  linea[kTotalComis] = Dinero::Texto(r.neto);
+  return r;
+}
+
+LineaTicket LineaPagoCuenta(double deuda, const QTime& hora) {
+  const QString texto = Idioma.value(kTextoPagoCuenta);
+  const QString precio = Dinero::Texto(Dinero::Centavos(deuda));
+  LineaTicket l;
+  l[kEmp] = l[kIdServ] = l[kDescrip] = texto;
+  l[kSTime] = l[kFTime] = HoraLinea(hora);
+  l[kTipoServ] = kTipoPagoCuenta;
+  l[kPrecio] = precio;
+  l[kCantComp] = l[kCantUs] = QStringLiteral("1.00");
+  l[kDescuento] = QStringLiteral("0.00");
+  l[kTotal] = precio;
+  l[kTotalComis] = QStringLiteral("0.00");
+  return l;
+}
+
+LineaTicket LineaAnulacion(const QTime& hora) {
+  LineaTicket l;
+  l[kEmp] = l[kTipoServ] = l[kDescrip] = kTipoAnulacion;
+  l[kSTime] = l[kFTime] = HoraLinea(hora);
+  for (int k : {int(kIdServ), int(kPrecio), int(kCantComp), int(kCantUs), int(kDescuento), int(kTotal),
+                int(kTotalComis)})
+    l[k] = QStringLiteral("0");
+  return l;
+}
+
+int ColorLinea(const LineaTicket& linea) {
+  const QString sinAsignar = Idioma.value(kTextoSinAsignar);
+  return !sinAsignar.isEmpty() && linea[kEmp] == sinAsignar ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- status
+
+QString NombreStatus(int codigo) {
+  Abierta abierta;
+  const bd::Recordset rs =
+      BdTicket.OpenRecordset(QStringLiteral("SELECT * FROM tblStatus WHERE nro = ? ORDER BY nro ASC"),
+                             {QString::number(codigo)});
+  if (rs.Vacio()) throw ErrorTicket(QStringLiteral("No existe el estado de ticket %1.").arg(codigo));
+  if (ColIdioma < 1 || ColIdioma >= rs.FieldCount())
+    throw ErrorTicket(QStringLiteral("Los estados de ticket no están en el idioma elegido."));
+  return rs[ColIdioma].Texto();
+}
+
+int NroStatus(const QString& nombre) {
+  Abierta abierta;
+  if (!bd::ExisteColumna(QStringLiteral("tblStatus"), CodLangActivo) ||
+      CodLangActivo.compare(QStringLiteral("nro"), Qt::CaseInsensitive) == 0) {
+    throw ErrorTicket(QStringLiteral("Los estados de ticket no están en el idioma elegido."));
+  }
+  const QString col = bd::NombreColumna(QStringLiteral("tblStatus"), CodLangActivo);
+  const bd::Recordset rs = BdTicket.OpenRecordset(
+      QStringLiteral("SELECT nro FROM tblStatus WHERE %1 = ? ORDER BY nro ASC").arg(col), {nombre});
+  if (rs.Vacio()) throw ErrorTicket(QStringLiteral("No existe el estado de ticket \"%1\".").arg(nombre));
+  return int(rs[0].Entero());
+}
+
+// ---------------------------------------------------------------- numbering
+
+qint64 NuevoNroTicket() {
+  Abierta abierta;
+  const bd::Valor v = BdTicket.Escalar(QStringLiteral("SELECT MAX(IdTReal) FROM tblFact"));
+  return v.EsNulo() ? 1 : v.Entero() + 1;
+}
+
+qint64 NuevoClienteSinFicha() {
+  Abierta abierta;
+  const bd::Valor v =
+      BdTicket.Escalar(QStringLiteral("SELECT MAX(ClienteID) FROM tblFact WHERE ClienteID >= ?"),
+                       {kPrimerClienteSinFicha});
+  return v.EsNulo() ? kPrimerClienteSinFicha : v.Entero() + 1;
+}
+
+// ---------------------------------------------------------------- rows
+
+int LineasGuardadas(qint64 idTReal) {
+  Abierta abierta;
+  const bd::Valor v = BdTicket.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?"), {idTReal});
+  return int(v.Entero());
+}
+
+Ticket LeerTicket(qint64 idTReal) {
+  Abierta abierta;
+  const bd::Recordset rs = BdTicket.OpenRecordset(
+      QStringLiteral("SELECT %1,IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,"
+                     "HoraAp,DuracServ,FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item")
+          .arg(kColumnasLinea),
+      {idTReal});
+  Ticket t;
+  const int n = rs.RecordCount();
+  t.lineas.resize(n);
+  t.realizado.resize(n);
+  for (int f = 0; f < n; ++f) {
+    for (int k = 0; k < kCajasLinea; ++k) t.lineas[f][k] = TextoCaja(rs.ValorEn(f, k), k);
+    t.realizado[f] = int(rs.ValorEn(f, kCajasLinea + 13).Entero());
+  }
+  if (n) {
+    CabeceraTicket& c = t.cabecera;
+    int k = kCajasLinea;
+    c.idTReal = rs.ValorEn(0, k++).Entero();
+    c.status = int(rs.ValorEn(0, k++).Entero());
+    c.fecha = rs.ValorEn(0, k++).Fecha();
+    c.clienteId = rs.ValorEn(0, k++).Entero();
+    c.nombCli = rs.ValorEn(0, k++).Texto();
+    c.apeCli = rs.ValorEn(0, k++).Texto();
+    c.telCli = rs.ValorEn(0, k++).Texto();
+    c.guardarropa = rs.ValorEn(0, k++).Texto();
+    c.fotoAnt = rs.ValorEn(0, k++).Texto();
+    c.fotoDes = rs.ValorEn(0, k++).Texto();
+    c.horaAp = rs.ValorEn(0, k++).Texto();
+    c.duracServ = rs.ValorEn(0, k++).Texto();
+    c.fPago = rs.ValorEn(0, k++).Texto();
+  }
+  return t;
+}
+
+ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
+                                  bool cerrar) {
+  using Estado = ResultadoEscritura::Estado;
+  ResultadoEscritura r;
+  if (lineas.empty()) {
+    r.estado = Estado::SinLineas;
+    return r;
+  }
+  r.guardadasAntes = LineasGuardadas(cabecera.idTReal);
+  const int n = int(lineas.size());
+  const int m = r.guardadasAntes;
+  // A stored line with an empty box stops the write before anything is
+  // written, so a refused save leaves the ticket as it was.
+  for (int i = 1; i <= std::min(n, m); ++i) {
+    for (int k = 0; k < kCajasLinea; ++k) {
+      if (lineas[i - 1][k].isEmpty()) {
+        r.estado = Estado::CajaVacia;
+        r.lineaVacia = i;
+        r.cajaVacia = k;
+        return r;
+      }
+    }
+  }
+
+  Abierta abierta;
+  bd::Transaccion tr;
+  const QString insertar = QStringLiteral(
+                               "INSERT INTO tblFact (%1,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,"
+                               "FotoAnt,FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
+                               "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                               .arg(kColumnasLinea);
+  QString sets;
+  for (const QString& c : kColumnasLinea.split(QLatin1Char(','))) sets += c + QStringLiteral(" = ?,");
+  const QString actualizar =
+      QStringLiteral("UPDATE tblFact SET %1status = ?,fecha = ?,ClienteID = ?,NombCli = ?,ApeCli = ?,TelCli = ?,"
+                     "Guardarropa = ?,FotoAnt = ?,FotoDes = ?,HoraAp = ?,DuracServ = ?,FPago = ?,idticket = ?,"
+                     "Color = ?,Realizado = CASE WHEN ? THEN 1 ELSE Realizado END "
+                     "WHERE IdTReal = ? AND Item = ?")
+          .arg(sets);
+  for (int i = 1; i <= n; ++i) {
+    const LineaTicket& l = lineas[i - 1];
+    bd::Params p = ValoresLinea(l);
+    AgregarCabecera(p, cabecera);
+    if (i <= m) {
+      bd::Params u = p;
+      u.insert(u.end(), {bd::Valor(cabecera.idTReal), bd::Valor(ColorLinea(l)), bd::Valor(cerrar),
+                         bd::Valor(cabecera.idTReal), bd::Valor(i)});
+      if (BdTicket.Execute(actualizar, u) > 0) continue;
+    }
+    p.insert(p.end(), {bd::Valor(cabecera.idTReal), bd::Valor(i), bd::Valor(0), bd::Valor(ColorLinea(l))});
+    BdTicket.Execute(insertar, p);
+  }
+  BdTicket.Execute(QStringLiteral("DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?"), {cabecera.idTReal, n});
+  tr.Confirmar();
+  return r;
+}
+
+}  // namespace FuncTicket

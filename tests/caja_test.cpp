@@ -1,0 +1,136 @@
+// Cash movements and the figures of the day: movement numbers, what counts as
+// income, expense and initial balance, exact sums in cents, and the totals of
+// the detail lines on screen.
+#include <gtest/gtest.h>
+
+#include "platform/bd.h"
+#include "sales/dinero.h"
+#include "sales/funccaja.h"
+#include "tests/support/basedatos.h"
+
+namespace {
+
+using FuncCaja::MovCaja;
+
+const QDate kHoy(2024, 5, 14);
+const QDate kAyer = kHoy.addDays(-1);
+
+MovCaja Mov(const QString& tipo, double importe, const QDate& fecha = kHoy) {
+  MovCaja m;
+  m.detalle = "T-1";
+  m.importe = importe;
+  m.fecha = fecha;
+  m.tipo = tipo;
+  m.fpago = "Efectivo";
+  m.resp = "3";
+  return m;
+}
+
+class Caja : public ::testing::Test {
+ protected:
+  QStringList Numeros() {
+    bd::Bd b("prueba");
+    b.MarcarAbierta();
+    const bd::Recordset rs = b.OpenRecordset("SELECT MovNro, Tipo FROM tblCaja ORDER BY MovNro");
+    QStringList r;
+    for (int f = 0; f < rs.RecordCount(); ++f) r << rs.ValorEn(f, 0).Texto() + rs.ValorEn(f, 1).Texto();
+    return r;
+  }
+  BaseDatosPrueba base_;
+};
+
+TEST(CajaDia, FiguresOfTheDay) {
+  struct Caso {
+    const char* que;
+    std::vector<MovCaja> movs;
+    const char *ingresos, *egresos, *saldoInicial, *saldo;
+  } casos[] = {
+      {"sin movimientos", {}, "0.00", "0.00", "0.00", "0.00"},
+      {"nada hoy: el saldo es el inicial", {Mov("F", 100, kAyer)}, "0.00", "0.00", "100.00", "100.00"},
+      {"nada ayer, aunque haya antes",
+       {Mov("F", 100, kHoy.addDays(-2)), Mov("I", 7, kHoy.addDays(-30))}, "0.00", "0.00", "0.00", "0.00"},
+      {"ayer venta, gasto y ajuste",
+       {Mov("F", 100, kAyer), Mov("E", 30, kAyer), Mov("A", -20, kAyer)}, "0.00", "0.00", "50.00", "50.00"},
+      {"hoy cada tipo",
+       {Mov("F", 50), Mov("CC", 20), Mov("I", 5), Mov("E", 12.5), Mov("I", 10, kAyer)},
+       "75.00", "12.50", "10.00", "72.50"},
+      {"un ajuste de hoy cuenta solo mañana", {Mov("A", 40), Mov("F", 3)}, "3.00", "0.00", "0.00", "3.00"},
+      {"saldo negativo", {Mov("E", 12.5)}, "0.00", "12.50", "0.00", "-12.50"},
+      {"otros días no cuentan",
+       {Mov("F", 8), Mov("F", 99, kHoy.addDays(1)), Mov("E", 99, kHoy.addYears(-1))}, "8.00", "0.00", "0.00",
+       "8.00"},
+  };
+  for (const Caso& c : casos) {
+    BaseDatosPrueba base;
+    if (!c.movs.empty()) FuncCaja::RegistrarMovs(c.movs);
+    const FuncCaja::EstadoCaja e = FuncCaja::CalcEstadoCaja(kHoy);
+    EXPECT_EQ(Dinero::Texto(e.ingresos), c.ingresos) << c.que;
+    EXPECT_EQ(Dinero::Texto(e.egresos), c.egresos) << c.que;
+    EXPECT_EQ(Dinero::Texto(e.saldoInicial), c.saldoInicial) << c.que;
+    EXPECT_EQ(Dinero::Texto(e.saldo), c.saldo) << c.que;
+  }
+}
+
+TEST_F(Caja, ATicketOfAnEarlierDayCountsOnItsOwnDay) {
+  // Opened yesterday, charged today: booked with the ticket's date.
+  FuncCaja::RegistrarMovs({Mov("F", 80, kAyer), Mov("E", 10, kAyer)});
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).ingresos, 0);
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kAyer).ingresos, 8000);
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 7000);
+}
+
+TEST_F(Caja, MovementNumbersFollowTheLargest) {
+  EXPECT_EQ(FuncCaja::RegistrarMov(Mov("I", 1)), 1);
+  EXPECT_EQ(FuncCaja::RegistrarMovs({Mov("F", 1), Mov("E", 1), Mov("CC", 1)}), (std::vector<qint64>{2, 3, 4}));
+  base_.Ejecutar("INSERT INTO tblCaja (MovNro, Tipo, fecha, importe) VALUES ('40000', 'I', '2020-01-01', '5')");
+  EXPECT_EQ(FuncCaja::RegistrarMov(Mov("A", 1)), 40001);  // past 16 bits
+
+  // A batch with a bad movement writes none and takes no number.
+  for (const MovCaja& malo : {Mov("X", 1), Mov("F", 1, QDate())})
+    EXPECT_THROW(FuncCaja::RegistrarMovs({Mov("F", 1), malo}), FuncCaja::ErrorCaja);
+  EXPECT_EQ(Numeros(), (QStringList{"1I", "2F", "3E", "4CC", "40000I", "40001A"}));
+  EXPECT_EQ(FuncCaja::RegistrarMov(Mov("F", 1)), 40002);
+}
+
+TEST_F(Caja, SumsAreExactToTheCent) {
+  std::vector<MovCaja> movs(10000, Mov("I", 0.10));
+  FuncCaja::RegistrarMovs(movs);
+  // Amounts that a binary sum carries off the cent, and an adjustment worked
+  // out in single precision.
+  FuncCaja::RegistrarMovs({Mov("E", 0.29, kAyer), Mov("E", 0.29, kAyer), Mov("E", 0.29, kAyer),
+                           Mov("A", double(float(-20.01f)), kAyer), Mov("F", 2.675, kAyer)});
+  const FuncCaja::EstadoCaja e = FuncCaja::CalcEstadoCaja(kHoy);
+  EXPECT_EQ(e.ingresos, 100000);
+  EXPECT_EQ(Dinero::Texto(e.ingresos), "1000.00");
+  EXPECT_EQ(e.saldoInicial, -87 - 2001 + 268);
+  EXPECT_EQ(e.saldo, 100000 - 87 - 2001 + 268);
+}
+
+TEST_F(Caja, DetailListingAndCorrection) {
+  FuncCaja::RegistrarMovs({Mov("E", 4), Mov("I", 3), Mov("CC", 2), Mov("I", 9, kAyer), Mov("F", 1)});
+  const std::vector<MovCaja> ingresos = FuncCaja::MovimientosDia(kHoy, {"I", "CC"});
+  ASSERT_EQ(ingresos.size(), 2u);
+  EXPECT_EQ(ingresos[0].movNro, 2);
+  EXPECT_EQ(ingresos[1].movNro, 3);
+  EXPECT_EQ(FuncCaja::MovimientosDia(kHoy).size(), 4u);
+
+  FuncCaja::ActualizarMov(3, "Pago de Ana", 2.5, "Tarjeta", "7");
+  const MovCaja m = FuncCaja::MovimientosDia(kHoy, {"CC"}).at(0);
+  EXPECT_EQ(m.detalle, "Pago de Ana");
+  EXPECT_EQ(m.importe, 2.5);
+  EXPECT_EQ(m.fpago, "Tarjeta");
+  EXPECT_EQ(m.resp, "7");
+  EXPECT_EQ(m.tipo, "CC");
+  EXPECT_EQ(m.fecha, kHoy);
+  EXPECT_THROW(FuncCaja::ActualizarMov(99, "x", 1, "Efectivo", "7"), FuncCaja::ErrorCaja);
+}
+
+TEST(TotalesDetalle, EmptyAndNonNumericBoxesAddNothing) {
+  const FuncCaja::TotalesDetalle t =
+      FuncCaja::SumarTotalesDetalle({"10.00", "", "abc", "2.5", " 0.10 "}, {"12.50", "-1.00", "x1"});
+  EXPECT_EQ(Dinero::Texto(t.ingresos), "12.60");
+  EXPECT_EQ(Dinero::Texto(t.egresos), "11.50");
+  EXPECT_EQ(FuncCaja::SumarTotalesDetalle({}, {}).ingresos, 0);
+}
+
+}  // namespace

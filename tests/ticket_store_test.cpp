@@ -1,0 +1,257 @@
+// The ticket store: line amounts and their tax split, the account-payment and
+// void lines, status names both ways, ticket and walk-in numbering, and the
+// writing and reading of a ticket's rows.
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "platform/bd.h"
+#include "sales/dinero.h"
+#include "sales/functicket.h"
+#include "tests/support/basedatos.h"
+
+namespace {
+
+using FuncTicket::LineaTicket;
+
+// The active language's texts, as start-up loads them.
+void CargarTextos() {
+  bd::Bd b("textos");
+  b.MarcarAbierta();
+  const bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT Codigo, Esp FROM tblIdioma"));
+  Idioma.clear();
+  for (int f = 0; f < rs.RecordCount(); ++f) {
+    const int codigo = int(rs.ValorEn(f, 0).Entero());
+    while (Idioma.size() <= codigo) Idioma << QString();
+    Idioma[codigo] = rs.ValorEn(f, 1).Texto();
+  }
+}
+
+class TicketStore : public ::testing::Test {
+ protected:
+  void SetUp() override { CargarTextos(); }
+
+  static LineaTicket Linea(const QString& emp, const QString& desc, const QString& precio, const QString& cant) {
+    LineaTicket l{emp, "10:00:00", "7", "10:30:00", "Servicio", desc, precio, cant, cant, "0.00"};
+    FuncTicket::CalcularLinea(l, 0.21);
+    return l;
+  }
+  static FuncTicket::CabeceraTicket Cabecera(qint64 id) {
+    FuncTicket::CabeceraTicket c;
+    c.idTReal = id;
+    c.fecha = QDate(2024, 3, 8);
+    c.clienteId = 12;
+    c.nombCli = "Ana";
+    c.apeCli = "Pérez";
+    c.telCli = "555-1234";
+    c.guardarropa = "4";
+    c.horaAp = "09:45:00";
+    c.duracServ = "00:20:00";
+    c.fPago = "Efectivo";
+    return c;
+  }
+  // Item, description, done flag and colour of every stored line of a ticket.
+  QStringList Filas(qint64 id) {
+    bd::Bd b("filas");
+    b.MarcarAbierta();
+    const bd::Recordset rs = b.OpenRecordset(
+        "SELECT Item, Descrip, Realizado, Color, status, idticket FROM tblFact WHERE IdTReal = ? ORDER BY Item", {id});
+    QStringList r;
+    for (int f = 0; f < rs.RecordCount(); ++f) {
+      QStringList c;
+      for (int k = 0; k < rs.FieldCount(); ++k) c << rs.ValorEn(f, k).Texto();
+      r << c.join('|');
+    }
+    return r;
+  }
+
+  BaseDatosPrueba base_;
+};
+
+TEST(LineaTicket, TaxAndNetAlwaysAddUpToTheAmount) {
+  struct Caso {
+    double precio, descuento, cantidad, tasa;
+    qint64 importe, impuesto, neto;
+  } casos[] = {
+      {100.00, 0, 1, 0.21, 10000, 2100, 7900},
+      {1.50, 0, 1, 0.21, 150, 32, 118},        // parts rounded apart would be 0.32 + 1.19
+      {9.99, 10, 3, 0.21, 2697, 566, 2131},    // 26.973
+      {12.50, 0, 2.5, 0.21, 3125, 656, 2469},  // fractional quantity
+      {33.33, 12.5, 1.75, 0.21, 5104, 1072, 4032},
+      {40.00, 100, 2, 0.21, 0, 0, 0},  // full discount
+      {40.00, 15, 0, 0.21, 0, 0, 0},   // nothing used
+      {19.90, 0, 1, 0, 1990, 0, 1990},  // no tax
+  };
+  for (const Caso& c : casos) {
+    const FuncTicket::PartesLinea p = FuncTicket::CalcularLinea(c.precio, c.descuento, c.cantidad, c.tasa);
+    EXPECT_EQ(p.importe, c.importe) << c.precio << " " << c.descuento << " " << c.cantidad;
+    EXPECT_EQ(p.impuesto, c.impuesto) << c.precio << " " << c.descuento << " " << c.cantidad;
+    EXPECT_EQ(p.neto, c.neto) << c.precio << " " << c.descuento << " " << c.cantidad;
+  }
+  // Every price up to 50.00 with usual discounts and quantities: the tax
+  // part is the rounded tax and the net part makes up the rounded amount.
+  for (qint64 cent = 1; cent <= 5000; cent += 7)
+    for (double d : {0.0, 5.0, 12.5, 33.0})
+      for (double q : {1.0, 0.5, 1.25, 3.0}) {
+        const double precio = cent / 100.0;
+        const double importe = (precio - precio * d / 100) * q;
+        const FuncTicket::PartesLinea p = FuncTicket::CalcularLinea(precio, d, q, 0.21);
+        ASSERT_EQ(p.importe, Dinero::Centavos(importe)) << precio << " " << d << " " << q;
+        ASSERT_EQ(p.impuesto, Dinero::Centavos(importe * 0.21)) << precio << " " << d << " " << q;
+        ASSERT_EQ(p.impuesto + p.neto, p.importe) << precio << " " << d << " " << q;
+      }
+}
+
+TEST(LineaTicket, BoxesUseQuantityUsedAndGetMoneyText) {
+  // Three bought, one used: the amount is one unit's.
+  LineaTicket l{"Sofi", "", "12", "", "Producto", "Champú", "1.50", "3.00", "1.00", "0.00"};
+  FuncTicket::CalcularLinea(l, 0.21);
+  EXPECT_EQ(l[FuncTicket::kTotal], "0.32");
+  EXPECT_EQ(l[FuncTicket::kTotalComis], "1.18");
+  l[FuncTicket::kCantUs] = "0.00";
+  FuncTicket::CalcularLinea(l, 0.21);
+  EXPECT_EQ(l[FuncTicket::kTotal], "0.00");
+  EXPECT_EQ(l[FuncTicket::kTotalComis], "0.00");
+}
+
+TEST_F(TicketStore, SpecialLines) {
+  const LineaTicket cc = FuncTicket::LineaPagoCuenta(45.5, QTime(15, 4, 9));
+  const LineaTicket esperadoCC{"Pago a Cuenta", "15:04:09", "Pago a Cuenta", "15:04:09", "CC",   "Pago a Cuenta",
+                               "45.50",         "1.00",     "1.00",          "0.00",     "45.50", "0.00"};
+  EXPECT_EQ(cc, esperadoCC);
+  const LineaTicket anulada = FuncTicket::LineaAnulacion(QTime(8, 0));
+  const LineaTicket esperadoAnulada{"Cancel", "08:00:00", "0", "08:00:00", "Cancel", "Cancel",
+                                    "0",      "0",        "0", "0",        "0",      "0"};
+  EXPECT_EQ(anulada, esperadoAnulada);
+
+  // A voided empty ticket is stored as its one "Cancel" line; a line without
+  // employee is marked by its colour.
+  FuncTicket::CabeceraTicket c = Cabecera(40);
+  c.status = FuncTicket::kAnulado;
+  ASSERT_TRUE(FuncTicket::EscribirTicket(c, {anulada}, true).Escrito());
+  EXPECT_EQ(Filas(40), QStringList{"1|Cancel|0|0|3|"});
+  ASSERT_TRUE(FuncTicket::EscribirTicket(Cabecera(41), {Linea("Sin asignar", "Corte", "20.00", "1.00"), cc}, false)
+                  .Escrito());
+  EXPECT_EQ(Filas(41), (QStringList{"1|Corte|0|1|1|", "2|Pago a Cuenta|0|0|1|"}));
+}
+
+TEST_F(TicketStore, StatusNamesBothWaysInEveryLanguage) {
+  const QString esp[] = {"", "Abierto", "Cerrado", "Anulado", "", "Agendado"};
+  for (const auto& [col, codLang] : {std::pair{1, "Esp"}, std::pair{2, "Eng"}}) {
+    ColIdioma = col;
+    CodLangActivo = codLang;
+    for (int codigo : {1, 2, 3, 5}) {
+      const QString nombre = FuncTicket::NombreStatus(codigo);
+      if (col == 1) {
+        EXPECT_EQ(nombre, esp[codigo]);
+      }
+      EXPECT_EQ(FuncTicket::NroStatus(nombre), codigo) << codLang << " " << codigo;
+    }
+  }
+  ColIdioma = 1;
+  CodLangActivo = "Esp";
+  EXPECT_EQ(FuncTicket::NroStatus("CERRADO"), 2);  // text compares regardless of case
+}
+
+TEST_F(TicketStore, UnknownStatusIsRefusedWithAClearMessage) {
+  for (int codigo : {0, 4, 7}) {
+    try {
+      FuncTicket::NombreStatus(codigo);
+      ADD_FAILURE() << codigo;
+    } catch (const FuncTicket::ErrorTicket& e) {
+      EXPECT_STREQ(e.what(), QStringLiteral("No existe el estado de ticket %1.").arg(codigo).toUtf8().constData());
+    }
+  }
+  for (const char* nombre : {"Abriendo", "", "1", "Cerrado' OR '1'='1"})
+    EXPECT_THROW(FuncTicket::NroStatus(nombre), FuncTicket::ErrorTicket) << nombre;
+  // A language without its column in the table.
+  CodLangActivo = "Fra";
+  EXPECT_THROW(FuncTicket::NroStatus("Cerrado"), FuncTicket::ErrorTicket);
+  CodLangActivo = "Esp";
+}
+
+TEST_F(TicketStore, NumberingOnAnEmptyAndAFullStore) {
+  EXPECT_EQ(FuncTicket::NuevoNroTicket(), 1);
+  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 30001);
+
+  base_.Ejecutar(
+      "INSERT INTO tblFact (IdTReal, Item, ClienteID) VALUES (7, 1, 30004), (7, 2, 30004), (12, 1, 5), "
+      "(9, 1, '30002'), (35000, 1, 29999)");
+  EXPECT_EQ(FuncTicket::NuevoNroTicket(), 35001);
+  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 30005);
+  // Numbers beyond 16 bits go on counting.
+  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, ClienteID) VALUES ('99999', 1, 65000)");
+  EXPECT_EQ(FuncTicket::NuevoNroTicket(), 100000);
+  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 65001);
+}
+
+TEST_F(TicketStore, SaveRewritesStoredLinesAndDropsTheRest) {
+  const FuncTicket::CabeceraTicket c = Cabecera(3);
+  std::vector<LineaTicket> lineas;
+  for (const char* d : {"A", "B", "C", "D", "E"}) lineas.push_back(Linea("Sofi", d, "10.00", "1.00"));
+  FuncTicket::ResultadoEscritura r = FuncTicket::EscribirTicket(c, lineas, false);
+  ASSERT_TRUE(r.Escrito());
+  EXPECT_EQ(r.guardadasAntes, 0);
+  EXPECT_EQ(Filas(3), (QStringList{"1|A|0|0|1|", "2|B|0|0|1|", "3|C|0|0|1|", "4|D|0|0|1|", "5|E|0|0|1|"}));
+
+  // Saved again with three lines, then closed with a fourth added.
+  lineas.resize(3);
+  lineas[1][FuncTicket::kDescrip] = "B2";
+  r = FuncTicket::EscribirTicket(c, lineas, false);
+  EXPECT_EQ(r.guardadasAntes, 5);
+  EXPECT_EQ(Filas(3), (QStringList{"1|A|0|0|1|3", "2|B2|0|0|1|3", "3|C|0|0|1|3"}));
+  FuncTicket::CabeceraTicket cerrada = c;
+  cerrada.status = FuncTicket::kCerrado;
+  lineas.push_back(Linea("Sofi", "F", "5.00", "2.00"));
+  r = FuncTicket::EscribirTicket(cerrada, lineas, true);
+  EXPECT_EQ(r.guardadasAntes, 3);
+  EXPECT_EQ(Filas(3), (QStringList{"1|A|1|0|2|3", "2|B2|1|0|2|3", "3|C|1|0|2|3", "4|F|0|0|2|"}));
+}
+
+TEST_F(TicketStore, RefusedWriteLeavesTheTicketAsItWas) {
+  const FuncTicket::CabeceraTicket c = Cabecera(5);
+  std::vector<LineaTicket> lineas{Linea("Sofi", "A", "10.00", "1.00"), Linea("Sofi", "B", "10.00", "1.00")};
+  ASSERT_TRUE(FuncTicket::EscribirTicket(c, lineas, false).Escrito());
+  const QStringList antes = Filas(5);
+
+  EXPECT_EQ(FuncTicket::EscribirTicket(c, {}, true).estado, FuncTicket::ResultadoEscritura::Estado::SinLineas);
+  lineas[1][FuncTicket::kCantUs] = "";
+  lineas.push_back(Linea("Sofi", "C", "10.00", "1.00"));
+  lineas[0][FuncTicket::kDescrip] = "A2";
+  const FuncTicket::ResultadoEscritura r = FuncTicket::EscribirTicket(c, lineas, true);
+  EXPECT_EQ(r.estado, FuncTicket::ResultadoEscritura::Estado::CajaVacia);
+  EXPECT_EQ(r.lineaVacia, 2);
+  EXPECT_EQ(r.cajaVacia, FuncTicket::kCantUs);
+  EXPECT_EQ(Filas(5), antes);
+}
+
+TEST_F(TicketStore, ReadBackAsTheWindowShowsIt) {
+  FuncTicket::CabeceraTicket c = Cabecera(8);
+  c.status = FuncTicket::kAgendado;
+  c.clienteId = 30007;
+  std::vector<LineaTicket> lineas{Linea("Sofi", "Corte", "9.5", "1"), Linea("Lu", "Tinte", "120", "1.5")};
+  ASSERT_TRUE(FuncTicket::EscribirTicket(c, lineas, false).Escrito());
+
+  // Money is stored as numbers, so it sorts as numbers.
+  bd::Bd b("prueba");
+  b.MarcarAbierta();
+  EXPECT_EQ(b.Escalar("SELECT typeof(Precio) FROM tblFact WHERE IdTReal = 8 AND Item = 1").Texto(), "real");
+  EXPECT_EQ(b.Escalar("SELECT Descrip FROM tblFact ORDER BY Precio DESC").Texto(), "Tinte");
+
+  const FuncTicket::Ticket t = FuncTicket::LeerTicket(8);
+  ASSERT_EQ(t.lineas.size(), 2u);
+  EXPECT_EQ(t.lineas[0][FuncTicket::kPrecio], "9.50");
+  EXPECT_EQ(t.lineas[1][FuncTicket::kCantUs], "1.50");
+  EXPECT_EQ(t.lineas[1][FuncTicket::kTotal], lineas[1][FuncTicket::kTotal]);
+  EXPECT_EQ(t.lineas[1][FuncTicket::kEmp], "Lu");
+  EXPECT_EQ(t.realizado, (std::vector<int>{0, 0}));
+  EXPECT_EQ(t.cabecera.status, 5);
+  EXPECT_TRUE(FuncTicket::EsAbierto(t.cabecera.status));
+  EXPECT_EQ(t.cabecera.fecha, QDate(2024, 3, 8));
+  EXPECT_EQ(t.cabecera.clienteId, 30007);
+  EXPECT_EQ(t.cabecera.apeCli, "Pérez");
+  EXPECT_EQ(t.cabecera.fotoAnt, "\\fotos\\Sistema\\NoPic.jpg");
+  EXPECT_EQ(t.cabecera.horaAp, "09:45:00");
+  EXPECT_FALSE(FuncTicket::LeerTicket(9).Existe());
+}
+
+}  // namespace
