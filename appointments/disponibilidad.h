@@ -1,0 +1,29 @@
+// The booking checks of the appointment book: is the employee's column free
+// for a span (and if not, the nearest free spans before and after), and does
+// the span lie inside the employee's working hours and outside the blocks.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace FuncTurnera {
+
+// "0" when the employee's column is free from the start slot for the length
+// in slots on that date; otherwise the nearest earlier start, ";" and the
+// nearest later start at which the whole length fits inside the agenda (each a
+// slot in decimal, or empty when there is none), so ";" when neither exists.
+// Only appointments whose state takes time count. The appointment being moved
+// (idExcluido; 0 for a new one) never collides with itself.
+QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido = 0);
+
+// "0" available; "1" the employee does not work that date or the span does not
+// lie inside one of the day's ranges; "2" the span meets a blocked period.
+// A span that only touches a range's end or a block's edge is inside the range
+// and outside the block.
+QString CheqDisponibilidad(const QString& nick, const QDate& fecha, double inicio, int largo);
+
+// The whole part of a value rounded to hundredths: 9.3 gives 9, 2.994 gives 2,
+// 2.996 gives 3. Used to turn a position or a day of the month into an index.
+qint64 ExtraerHora(double v);
+
+}  // namespace FuncTurnera

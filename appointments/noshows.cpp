@@ -1,0 +1,132 @@
+#include "appointments/noshows.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include "appointments/turnos.h"
+#include "core/funcgrales.h"
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "platform/bd.h"
+#include "platform/pelicula.h"
+
+namespace FuncTurnera {
+
+namespace {
+
+bd::Bd BdNoShows("BdNoShows");
+bd::Bd BdListaTurnos("BdListaTurnos");
+
+// An appointment still booked this long after its start is a no-show.
+constexpr int kGraciaSegundos = 5 * 60;
+constexpr int kSegundosPorSlot = 5 * 60;
+
+GanchosGrilla& Ganchos() {
+  static GanchosGrilla g;
+  return g;
+}
+
+void Llamar(const std::function<void()>& f) {
+  if (f) f();
+}
+
+// The first start slot of today that is not yet a no-show at `segundos` past
+// midnight: slot p is one when p * 300 + 300 < segundos.
+qint64 PrimerSlotVigente(qint64 segundos) {
+  const qint64 x = segundos - kGraciaSegundos;
+  return x >= 0 ? (x + kSegundosPorSlot - 1) / kSegundosPorSlot : x / kSegundosPorSlot;
+}
+
+void MarcarAusente(qint64 id, const QDate& fecha, int posY, qint64 idCliente) {
+  const QString linea = QStringLiteral("(") + QString::number(id) + QStringLiteral(") ") +
+                        TextoFechaHora(fecha, FuncGrales::SlotAHora(posY)) + QStringLiteral("\r\n");
+  bd::Transaccion t;
+  BdNoShows.Execute(QStringLiteral("UPDATE tblTurnos SET lugar = 4 WHERE id = ? AND lugar = 1"), {id});
+  // A walk-in's number belongs to no client record.
+  if (idCliente > 0 && idCliente <= kPrimerIdPasante)
+    BdNoShows.Execute(QStringLiteral("UPDATE tblClientes SET noshows = ? || COALESCE(noshows, '') WHERE id = ?"),
+                      {linea, FuncGrales::TextoId(static_cast<double>(idCliente))});
+  t.Confirmar();
+}
+
+}  // namespace
+
+void FijarGanchosGrilla(GanchosGrilla ganchos) { Ganchos() = std::move(ganchos); }
+
+void CheqNoShows() {
+  const QDateTime ahora = Ahora();
+  const QTime hora = ahora.time();
+  const qint64 segundos = hora.hour() * 3600 + hora.minute() * 60 + hora.second();
+
+  FuncSql::AbrirBD(BdNoShows);
+  // Earlier days entirely, today up to the grace period; one range of the
+  // (lugar, fecha, posY) index that is empty while nothing is overdue.
+  const bd::Recordset rs = BdNoShows.OpenRecordset(
+      QStringLiteral("SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
+                     "ORDER BY fecha, posY, id"),
+      {ahora.date(), PrimerSlotVigente(segundos)});
+  for (int i = 0; i < rs.RecordCount(); ++i) {
+    MarcarAusente(rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Fecha(), static_cast<int>(rs.ValorEn(i, 2).Entero()),
+                  rs.ValorEn(i, 3).Entero());
+    ListaTurnosAlDia = 0;
+  }
+  BdNoShows.Close();
+
+  if (ListaTurnosAlDia == 0) {
+    ActListaTurnos(QString());
+    Llamar(Ganchos().feedRehecho);
+    ListaTurnosAlDia = 1;
+  } else {
+    Llamar(Ganchos().feedAlDia);
+  }
+}
+
+void ActListaTurnos(const QString& filtro) {
+  const QString campos = QStringLiteral("SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE ");
+  const QString orden = QStringLiteral(" ORDER BY fecha, posY, id");
+  FuncSql::AbrirBD(BdListaTurnos);
+  bd::Recordset rs;
+  if (!filtro.isEmpty()) {
+    rs = BdListaTurnos.OpenRecordset(campos + kSqlLugarOcupa + QStringLiteral(" AND posX LIKE ? ESCAPE '\\'") + orden,
+                                     {QStringLiteral("%") + bd::EscaparLike(filtro) + QStringLiteral("%")});
+    ListaTurnosAlDia = 1;
+  } else {
+    rs = BdListaTurnos.OpenRecordset(campos + kSqlLugarOcupa + orden);
+  }
+  BdListaTurnos.Close();
+
+  plataforma::Pelicula* peli = PeliMenu;
+  if (rs.Vacio()) {
+    if (peli) peli->SetVariable(QStringLiteral("canttur"), QStringLiteral("0"));
+  } else {
+    QStringList ids, nombres, fechas, horas, servicios, empleados;
+    QHash<qint64, QString> descripciones;
+    for (int i = 0; i < rs.RecordCount(); ++i) {
+      ids << QString::number(rs.ValorEn(i, 0).Entero());
+      nombres << rs.ValorEn(i, 1).Texto();
+      const bd::Valor& f = rs.ValorEn(i, 2);
+      fechas << (f.Fecha().isValid() ? TextoFecha(f.Fecha()) : f.Texto());
+      horas << TextoHora(FuncGrales::SlotAHora(static_cast<int>(rs.ValorEn(i, 3).Entero())));
+      const qint64 idServ = rs.ValorEn(i, 4).Entero();
+      auto it = descripciones.find(idServ);
+      if (it == descripciones.end())
+        it = descripciones.insert(idServ, FuncGrales::DescServ(static_cast<double>(idServ)));
+      servicios << *it;
+      empleados << rs.ValorEn(i, 5).Texto();
+    }
+    if (peli) {
+      const QString sep = QStringLiteral("::");
+      peli->SetVariable(QStringLiteral("canttur"), QString::number(rs.RecordCount()));
+      peli->SetVariable(QStringLiteral("Tid"), ids.join(sep));
+      peli->SetVariable(QStringLiteral("Tnombre"), nombres.join(sep));
+      peli->SetVariable(QStringLiteral("Tfecha"), fechas.join(sep));
+      peli->SetVariable(QStringLiteral("Thora"), horas.join(sep));
+      peli->SetVariable(QStringLiteral("Trest"), servicios.join(sep));
+      peli->SetVariable(QStringLiteral("Trecurso"), empleados.join(sep));
+    }
+  }
+  if (peli) peli->TPlay(QStringLiteral("_root.fifu3"));
+  Llamar(Ganchos().redibujarDia);
+}
+
+}  // namespace FuncTurnera

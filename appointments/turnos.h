@@ -1,0 +1,87 @@
+// The appointment book's tables as the engine sees them: the agenda frame and
+// the values derived from it, the states of an appointment, the feed flag that
+// every writer clears, and the text forms dates and times take on screen.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <functional>
+
+// Agenda values: minutes per grid row, first and last slot of the appointment
+// book. Set from tblFHt by FuncTurnera::CargarAgenda (the grid layout calls
+// it); 0 before the first layout.
+inline int Intervalo = 0;
+inline int PosYInicial = 0;
+inline int PosYFinal = 0;
+
+// 1 while the main screen's appointment feed is current. Every writer of
+// tblTurnos sets it to 0; the one-second sweep then rebuilds the feed.
+inline int ListaTurnosAlDia = 0;
+
+namespace FuncTurnera {
+
+// States of an appointment (tblTurnos.lugar).
+enum Lugar : int {
+  kReservado = 1,   // booked on the grid
+  kPapelera = 2,    // in the grid's bin list (posY is a list position)
+  kGuardado = 3,    // parked in the saved list (posY is a list position)
+  kAusente = 4,     // cancelled or no-show: drawn, but takes no time
+  kConTicket = 5,   // a ticket was made from it; 5 to 9 count as booked
+};
+
+// Whether an appointment in this state takes its employee's time. Every reader
+// that asks "is this slot taken?" or "is this appointment still on?" uses this
+// rule and the SQL condition below, so the pickers, the free-slot search and
+// the feed never disagree.
+constexpr bool LugarOcupa(int lugar) { return lugar == kReservado || lugar > kAusente; }
+inline constexpr const char* kSqlLugarOcupa = "(lugar = 1 OR lugar > 4)";
+
+// Walk-in clients without a record carry a number above this one.
+inline constexpr qint64 kPrimerIdPasante = 20000;
+
+// Reads the agenda frame (the first row of tblFHt) into Intervalo,
+// PosYInicial and PosYFinal. False, with the values unchanged, when there is
+// no row or a time does not read as one.
+bool CargarAgenda();
+
+// Times of the agenda's first and last slot.
+QTime HoraInicialAgenda();
+QTime HoraFinalAgenda();
+
+// One appointment row.
+struct Turno {
+  qint64 id = 0;
+  QString posX;          // employee nick
+  int posY = 0;          // start slot, or list position in the bin / saved list
+  qint64 idservicio = 0;
+  int ocup = 0;          // length in slots
+  qint64 idcliente = 0;
+  QString nombre, apellido, tel;
+  QString color = QStringLiteral("-2147483633");  // the system's button face
+  QDate fecha;
+  int lugar = kReservado;
+  int cambio = 1;
+};
+
+// Writes a new appointment row with all thirteen columns; the feed is then
+// out of date.
+void InsertarTurno(const Turno& t);
+// The number for a new appointment: one more than the highest, 1001 for an
+// empty book.
+qint64 NuevoNroTurno();
+
+// Texts the front desk reads: the short date "dd/mm/yyyy", the time of day
+// "HH:mm:ss", and both joined by a blank.
+QString TextoFecha(const QDate& d);
+QString TextoHora(const QTime& t);
+QString TextoFechaHora(const QDate& d, const QTime& t);
+
+// The clock of the appointment book. Tests fix "now" with FijarReloj; an
+// empty function brings back the system clock.
+QDateTime Ahora();
+void FijarReloj(std::function<QDateTime()> reloj);
+
+}  // namespace FuncTurnera

@@ -1,0 +1,254 @@
+// The one-second sweep that turns overdue bookings into no-shows, and the main
+// screen's appointment feed it keeps current.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDateTime>
+
+#include "appointments/noshows.h"
+#include "appointments/turnos.h"
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "platform/bd.h"
+#include "platform/pelicula.h"
+#include "tests/support/basedatos.h"
+
+namespace {
+
+using FuncTurnera::Turno;
+
+const QDate kHoy(2024, 3, 5);
+
+class NoShowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db_.Ejecutar("INSERT INTO tblClientes (id, Nombre, noshows) VALUES ('7', 'Eva', NULL), "
+                 "('8', 'Flor', 'vieja' || char(13, 10)), ('20001', 'Gus', NULL)");
+    db_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('3', 'Corte'), ('4', 'Color')");
+    FuncTurnera::FijarReloj([this] { return ahora_; });
+    PeliMenu = &peli_;
+    ListaTurnosAlDia = 0;
+  }
+  void TearDown() override {
+    FuncTurnera::FijarReloj({});
+    FuncTurnera::FijarGanchosGrilla({});
+    PeliMenu = nullptr;
+    ListaTurnosAlDia = 0;
+  }
+
+  void Reservar(qint64 id, QDate fecha, QTime hora, qint64 cliente = 7, int lugar = FuncTurnera::kReservado,
+                const QString& nick = "ana", const QString& nombre = "Eva", qint64 servicio = 3) {
+    Turno t;
+    t.id = id;
+    t.fecha = fecha;
+    t.posY = hora.hour() * 12 + hora.minute() / 5;
+    t.ocup = 6;
+    t.idcliente = cliente;
+    t.lugar = lugar;
+    t.posX = nick;
+    t.nombre = nombre;
+    t.idservicio = servicio;
+    FuncTurnera::InsertarTurno(t);
+  }
+
+  int Lugar(qint64 id) {
+    FuncSql::AbrirBD(b_);
+    return static_cast<int>(b_.Escalar("SELECT lugar FROM tblTurnos WHERE id = ?", {id}).Entero());
+  }
+  bd::Valor NoShows(const QString& cliente) {
+    FuncSql::AbrirBD(b_);
+    return b_.Escalar("SELECT noshows FROM tblClientes WHERE id = ?", {cliente});
+  }
+  // The movie conversation as "name=value" and "play target".
+  QStringList Conversacion() const {
+    QStringList r;
+    for (const auto& l : peli_.Llamadas())
+      r << (l.tipo == plataforma::Pelicula::Llamada::Play ? "play " + l.nombre : l.nombre + "=" + l.valor);
+    return r;
+  }
+
+  BaseDatosPrueba db_;
+  bd::Bd b_{"prueba"};
+  QDateTime ahora_{kHoy, QTime(12, 0)};
+  plataforma::PeliculaGrabadora peli_;
+};
+
+TEST_F(NoShowsTest, ABookingBecomesANoShowOnlyAfterFiveWholeMinutes) {
+  Reservar(1001, kHoy, QTime(10, 0));
+  struct Paso {
+    QTime ahora;
+    int lugar;
+  } pasos[] = {{QTime(10, 4, 59), 1}, {QTime(10, 5, 0), 1}, {QTime(10, 5, 0, 999), 1}, {QTime(10, 5, 1), 4}};
+  for (const Paso& p : pasos) {
+    ahora_ = QDateTime(kHoy, p.ahora);
+    FuncTurnera::CheqNoShows();
+    EXPECT_EQ(Lugar(1001), p.lugar) << p.ahora.toString("HH:mm:ss.zzz").toStdString();
+  }
+}
+
+TEST_F(NoShowsTest, OnlyOverdueBookingsAreTaken) {
+  struct Caso {
+    qint64 id;
+    QDate fecha;
+    QTime hora;
+    int lugar;
+    int esperado;
+  } casos[] = {
+      {1001, kHoy.addDays(-1), QTime(18, 0), 1, 4},  // an earlier day the program was not running
+      {1002, kHoy.addDays(1), QTime(0, 0), 1, 1},    // a later day, whatever its time
+      {1003, kHoy, QTime(9, 0), 2, 2},               // in the bin
+      {1004, kHoy, QTime(9, 0), 3, 3},               // in the saved list
+      {1005, kHoy, QTime(9, 0), 5, 5},               // a ticket was made
+      {1006, kHoy, QTime(11, 50), 1, 4},             // 10 minutes ago
+      {1007, kHoy, QTime(11, 55), 1, 1},             // exactly 5 minutes ago
+      {1008, kHoy, QTime(13, 0), 1, 1},              // later today
+  };
+  for (const Caso& c : casos) Reservar(c.id, c.fecha, c.hora, 7, c.lugar);
+  FuncTurnera::CheqNoShows();
+  for (const Caso& c : casos) EXPECT_EQ(Lugar(c.id), c.esperado) << c.id;
+}
+
+TEST_F(NoShowsTest, NoShowLinesGoInFrontOfTheClientsHistory) {
+  Reservar(1001, kHoy, QTime(9, 0), 7);
+  Reservar(1002, kHoy, QTime(9, 30), 7);
+  Reservar(1003, kHoy, QTime(10, 0), 8);
+  Reservar(1004, kHoy, QTime(10, 30), 20001);  // a walk-in without a record
+  Reservar(1005, kHoy, QTime(11, 0), 0);       // no client at all
+  FuncTurnera::CheqNoShows();
+
+  EXPECT_EQ(NoShows("7").Texto(), "(1002) 05/03/2024 09:30:00\r\n(1001) 05/03/2024 09:00:00\r\n");
+  EXPECT_EQ(NoShows("8").Texto(), "(1003) 05/03/2024 10:00:00\r\nvieja\r\n");
+  // The client row that happens to carry the walk-in's number is not touched.
+  EXPECT_TRUE(NoShows("20001").EsNulo());
+  for (qint64 id = 1001; id <= 1005; ++id) EXPECT_EQ(Lugar(id), 4) << id;
+}
+
+TEST_F(NoShowsTest, FeedOfTheBookedAppointmentsInDateAndStartOrder) {
+  int redibujos = 0, rehechos = 0, alDia = 0;
+  FuncTurnera::FijarGanchosGrilla({[&] { ++redibujos; }, [&] { ++rehechos; }, [&] { ++alDia; }});
+  const QDate manana = kHoy.addDays(1), pasado = kHoy.addDays(2);
+  Reservar(1001, manana, QTime(10, 0), 7, 1, "ana", "Eva", 3);
+  Reservar(1002, manana, QTime(9, 30), 8, 1, "bea", "Flor", 4);
+  Reservar(1003, pasado, QTime(9, 0), 7, 5, "ana", "Gus", 3);
+  Reservar(1004, manana, QTime(11, 0), 7, 2, "ana", "Bin", 3);
+  Reservar(1005, manana, QTime(12, 0), 7, 4, "ana", "Anulado", 3);
+  Reservar(1006, pasado, QTime(10, 0), 7, 1, "cris", "Hugo", 99);  // a service that is gone
+
+  FuncTurnera::CheqNoShows();
+  EXPECT_EQ(Conversacion(), (QStringList{"canttur=4", "Tid=1002::1001::1003::1006", "Tnombre=Flor::Eva::Gus::Hugo",
+                                         "Tfecha=06/03/2024::06/03/2024::07/03/2024::07/03/2024",
+                                         "Thora=09:30:00::10:00:00::09:00:00::10:00:00", "Trest=Color::Corte::Corte::",
+                                         "Trecurso=bea::ana::ana::cris", "play _root.fifu3"}));
+  EXPECT_EQ(ListaTurnosAlDia, 1);
+  EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{1, 1, 0}));
+
+  // Nothing changed: the feed is left as it is.
+  peli_.OlvidarLlamadas();
+  FuncTurnera::CheqNoShows();
+  EXPECT_TRUE(Conversacion().isEmpty());
+  EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{1, 1, 1}));
+
+  // A no-show rebuilds it in the same tick.
+  ahora_ = QDateTime(manana, QTime(9, 35, 1));
+  FuncTurnera::CheqNoShows();
+  EXPECT_EQ(Lugar(1002), 4);
+  EXPECT_EQ(Conversacion().value(0), "canttur=3");
+  EXPECT_EQ(Conversacion().value(1), "Tid=1001::1003::1006");
+  EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{2, 2, 1}));
+}
+
+TEST_F(NoShowsTest, FilterMatchesNicksLiterally) {
+  const char* nicks[] = {"50%off", "a_b", "o'neil", "axb", "ana"};
+  qint64 id = 1001;
+  int minuto = 0;
+  for (const char* n : nicks) Reservar(id++, kHoy.addDays(1), QTime(10, minuto += 5), 7, 1, n);
+
+  struct Caso {
+    QString filtro;
+    QString recursos;  // empty: nothing matches
+  } casos[] = {
+      {"%", "Trecurso=50%off"},
+      {"_", "Trecurso=a_b"},
+      {"'", "Trecurso=o'neil"},
+      {"A", "Trecurso=a_b::axb::ana"},
+      {"*", ""},
+  };
+  for (const Caso& c : casos) {
+    peli_.OlvidarLlamadas();
+    ListaTurnosAlDia = 0;
+    FuncTurnera::ActListaTurnos(c.filtro);
+    EXPECT_EQ(ListaTurnosAlDia, 1) << c.filtro.toStdString();
+    if (c.recursos.isEmpty())
+      EXPECT_EQ(Conversacion(), (QStringList{"canttur=0", "play _root.fifu3"})) << c.filtro.toStdString();
+    else
+      EXPECT_TRUE(Conversacion().contains(c.recursos)) << c.filtro.toStdString() << ": "
+                                                       << Conversacion().join(" | ").toStdString();
+  }
+}
+
+TEST_F(NoShowsTest, WithoutAMovieTheSweepStillWorks) {
+  PeliMenu = nullptr;
+  Reservar(1001, kHoy, QTime(9, 0));
+  FuncTurnera::CheqNoShows();
+  EXPECT_EQ(Lugar(1001), 4);
+  EXPECT_EQ(ListaTurnosAlDia, 1);
+}
+
+// What one idle tick costs the database: statements run, rows stepped over in
+// full scans, sorts, virtual-machine steps, and rows changed.
+struct Coste {
+  int sentencias = 0, barridos = 0, ordenes = 0, pasos = 0;
+};
+
+int AlPerfilar(unsigned, void* ctx, void* p, void*) {
+  auto* c = static_cast<Coste*>(ctx);
+  auto* st = static_cast<sqlite3_stmt*>(p);
+  ++c->sentencias;
+  c->barridos += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_FULLSCAN_STEP, 1);
+  c->ordenes += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_SORT, 1);
+  c->pasos += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+  return 0;
+}
+
+TEST_F(NoShowsTest, AnIdleTickSeeksOneEmptyIndexRangeAndWritesNothing) {
+  auto medir = [&] {
+    // A fresh connection, so the counters start from the tick itself.
+    EXPECT_TRUE(bd::conexion::Abrir(db_.RutaBd()));
+    Coste c;
+    sqlite3_trace_v2(bd::conexion::Crudo(), SQLITE_TRACE_PROFILE, &AlPerfilar, &c);
+    const int cambios = sqlite3_total_changes(bd::conexion::Crudo());
+    FuncTurnera::CheqNoShows();
+    EXPECT_EQ(sqlite3_total_changes(bd::conexion::Crudo()), cambios);
+    sqlite3_trace_v2(bd::conexion::Crudo(), 0, nullptr, nullptr);
+    return c;
+  };
+  auto llenar = [&](qint64 desde, int cuantos) {
+    FuncSql::AbrirBD(b_);
+    bd::Transaccion t;
+    for (int i = 0; i < cuantos; ++i) {
+      const qint64 id = desde + i;
+      // Past no-shows, bookings later today and on later days.
+      Reservar(id, kHoy.addDays(i % 3 == 0 ? -1 - i % 50 : i % 3 == 1 ? 0 : 1 + i % 50), QTime(12, 30 + i % 6 * 5),
+               7, i % 3 == 0 ? 4 : 1);
+    }
+    t.Confirmar();
+  };
+
+  llenar(1001, 60);
+  FuncTurnera::CheqNoShows();  // builds the feed
+  const Coste pocos = medir();
+  llenar(5001, 3000);
+  ListaTurnosAlDia = 1;
+  const Coste muchos = medir();
+
+  EXPECT_EQ(pocos.sentencias, 1);
+  EXPECT_EQ(pocos.barridos, 0);
+  EXPECT_EQ(pocos.ordenes, 0);
+  EXPECT_EQ(muchos.sentencias, 1);
+  EXPECT_EQ(muchos.barridos, 0);
+  EXPECT_EQ(muchos.ordenes, 0);
+  // The work does not grow with the appointments waiting to start.
+  EXPECT_EQ(muchos.pasos, pocos.pasos);
+}
+
+}  // namespace
