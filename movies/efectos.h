@@ -1,0 +1,25 @@
+// Soft effects shared by the movies: glows, halos and text shadows are a shape
+// drawn into its own picture, blurred, tinted and laid behind the shape.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+
+namespace peli {
+
+// Blurs the picture in place (premultiplied ARGB): three box passes of half the
+// radius in each direction, a soft spread that fades out at about the radius.
+void Desenfocar(QImage& imagen, int radio);
+
+// Picture of the shape's outline spread by `radio` pixels, filled with `color`
+// and blurred; `fuerza` multiplies its opacity (clamped) like a glow's strength.
+// `origen` receives where the picture's top-left lies in the shape's coordinates.
+QImage Resplandor(const QPainterPath& forma, const QColor& color, int radio, double fuerza, QPointF* origen);
+
+// Draws the glow of the shape behind whatever is painted next.
+void PintarResplandor(QPainter& p, const QPainterPath& forma, const QColor& color, int radio, double fuerza);
+
+}  // namespace peli

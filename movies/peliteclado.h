@@ -1,0 +1,46 @@
+// The on-screen keyboard (650 x 220). A letter pad, or a number pad after the
+// red switch key is pressed; every key reacts to the press, sends its command
+// ("a".."z", "ñ", "0".."9", "punto", "sp", "bs", "en", "sh") and glows red for
+// a moment. The switch key only swaps the pads and sends nothing.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+#include "platform/pelicula.h"
+
+class PeliTeclado : public plataforma::Pelicula {
+  Q_OBJECT
+ public:
+  enum class Clase { Letra, Especial, Cambio };
+  struct Tecla {
+    QString comando;  // what it sends; "" for the switch key
+    QString rotulo;   // what it shows
+    QRectF rect;      // in the movie's coordinates
+    Clase clase;
+  };
+
+  explicit PeliTeclado(QWidget* padre = nullptr);
+
+  bool NumerosVisibles() const { return numeros_; }
+  // The keys shown now, switch key included.
+  std::vector<Tecla> TeclasVisibles() const;
+  // True while the key (by its command, "" for the switch) still glows.
+  bool Brilla(const QString& comando) const;
+
+  static constexpr int kGlowMs = 300;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void PintarTecla(class QPainter& p, const Tecla& t) const;
+  bool numeros_ = false;
+  QElapsedTimer reloj_;
+  QHash<QString, qint64> brillaHasta_;
+};

@@ -1,0 +1,118 @@
+// The on-screen keyboard, pressed where its keys are drawn.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "movies/peliteclado.h"
+#include "tests/support/capturas.h"
+
+namespace {
+
+bool EsperarHasta(const std::function<bool()>& cond, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!cond()) {
+    if (t.elapsed() > ms) return false;
+    QTest::qWait(5);
+  }
+  return true;
+}
+
+// A point inside a key whose top-left corner lies at `pad` + (`x`, `y`).
+QPoint En(QPointF pad, double x, double y) { return (pad + QPointF(x + 20, y + 20)).toPoint(); }
+const QPointF kLetras(330, 0);
+const QPointF kNumeros(110, 2);
+const QPoint kCambio = En(QPointF(15, 152.5), 0, 0);
+
+class Teclado : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host_.resize(650, 260);
+    caja_ = new QLineEdit(&host_);
+    caja_->setGeometry(0, 225, 300, 30);
+    teclado_ = new PeliTeclado(&host_);
+    spy_ = std::make_unique<QSignalSpy>(teclado_, &PeliTeclado::FSCommand);
+    host_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
+    caja_->setFocus();
+  }
+  QStringList Pulsar(const std::vector<QPoint>& puntos) {
+    spy_->clear();
+    for (const QPoint& p : puntos) QTest::mouseClick(&host_, Qt::LeftButton, {}, p);
+    QStringList c;
+    for (const auto& a : *spy_) c << a.at(0).toString();
+    return c;
+  }
+
+  QWidget host_;
+  QLineEdit* caja_ = nullptr;
+  PeliTeclado* teclado_ = nullptr;
+  std::unique_ptr<QSignalSpy> spy_;
+};
+
+TEST_F(Teclado, CadaTeclaDelPadDeLetrasEnviaSuComando) {
+  struct Caso {
+    double x, y;
+    const char* comando;
+  };
+  const Caso casos[] = {
+      {-315.7, 0, "q"},     {-189.2, 0, "e"},     {253.7, 0, "p"},     {-315.7, 51.7, "a"},
+      {2.55, 51.7, "h"},    {255.7, 51.7, "ñ"},   {-315.7, 102.55, "sh"}, {-220.4, 102.55, "z"},
+      {160.4, 102.55, "m"}, {224.7, 102.55, "bs"}, {-220.4, 152.5, "sp"}, {200, 152.5, "sp"},
+      {224.7, 152.5, "en"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(Pulsar({En(kLetras, c.x, c.y)}), QStringList{QString::fromUtf8(c.comando)})
+        << c.comando << " at " << c.x << "," << c.y;
+  // The keys never take the focus from the box being typed into.
+  EXPECT_TRUE(caja_->hasFocus());
+  EXPECT_TRUE(Pulsar({QPoint(5, 5), QPoint(330 - 315.7 + 63, 20)}).isEmpty());  // outside and between keys
+}
+
+TEST_F(Teclado, LasLetrasMuestranSuMayusculaYBrillanAlPulsarlas) {
+  for (const auto& t : teclado_->TeclasVisibles()) {
+    if (t.clase == PeliTeclado::Clase::Letra) {
+      EXPECT_EQ(t.rotulo, t.comando.toUpper());
+    }
+  }
+  Pulsar({En(kLetras, -315.7, 51.7)});
+  EXPECT_TRUE(teclado_->Brilla("a"));
+  EXPECT_FALSE(teclado_->Brilla("s"));
+  GuardarCaptura(&host_, "teclado_letras");
+  EXPECT_TRUE(EsperarHasta([&] { return !teclado_->Brilla("a"); }, 2000));
+}
+
+TEST_F(Teclado, LaTeclaRojaCambiaDePadSinEnviarNada) {
+  EXPECT_FALSE(teclado_->NumerosVisibles());
+  EXPECT_TRUE(Pulsar({kCambio}).isEmpty());
+  ASSERT_TRUE(teclado_->NumerosVisibles());
+  for (const auto& t : teclado_->TeclasVisibles()) {
+    if (t.clase == PeliTeclado::Clase::Cambio) {
+      EXPECT_EQ(t.rotulo, "ABC");
+    }
+  }
+
+  struct Caso {
+    int fila, columna;
+    const char* comando;
+  };
+  const double ys[] = {0, 50, 100, 149.35};
+  const Caso casos[] = {{0, 0, "7"}, {0, 2, "9"}, {1, 1, "5"}, {2, 0, "1"},
+                        {3, 0, "0"}, {3, 1, "punto"}, {3, 2, "en"}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(Pulsar({En(kNumeros, c.columna * 65.0, ys[c.fila])}), QStringList{c.comando}) << c.comando;
+  // The letter pad is gone: where Q and the Back Space key were, nothing.
+  EXPECT_TRUE(Pulsar({En(kLetras, -315.7, 0), En(kLetras, 224.7, 102.55)}).isEmpty());
+  GuardarCaptura(&host_, "teclado_numeros");
+
+  EXPECT_TRUE(Pulsar({kCambio}).isEmpty());
+  EXPECT_FALSE(teclado_->NumerosVisibles());
+  EXPECT_EQ(Pulsar({En(kLetras, -315.7, 0)}), QStringList{"q"});
+}
+
+}  // namespace
