@@ -1,5 +1,7 @@
 #include "sales/funccaja.h"
 
+#include <strings.h>
+
 #include "core/funcsql.h"
 #include "sales/dinero.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 // Types are compared as the database compares text: regardless of case.
 bool Es(const QString& tipo, const QString& cual) { return tipo.compare(cual, Qt::CaseInsensitive) == 0; }
+bool Es(const std::string& tipo, const char* cual) { return strcasecmp(tipo.c_str(), cual) == 0; }
 
 // Amounts are kept to the cent, as the "###0.00" text the writers send; an
 // adjustment is kept as worked out.
@@ -46,13 +49,13 @@ SumasDia SumarDia(const QDate& dia) {
       BdCaja.OpenRecordset(QStringLiteral("SELECT Tipo, importe FROM tblCaja WHERE fecha = ?"), {dia});
   SumasDia s;
   for (int f = 0; f < rs.RecordCount(); ++f) {
-    const QString tipo = rs.ValorEn(f, 0).Texto();
+    const std::string tipo = rs.ValorEn(f, 0).Utf8();
     const qint64 c = Dinero::Centavos(rs.ValorEn(f, 1).Num());
-    if (Es(tipo, CajaEgreso)) {
+    if (Es(tipo, "E")) {
       s.egresos += c;
       s.neto -= c;
     } else {
-      if (Es(tipo, CajaVenta) || Es(tipo, CajaCtaCte) || Es(tipo, CajaIngreso)) s.ingresos += c;
+      if (Es(tipo, "F") || Es(tipo, "CC") || Es(tipo, "I")) s.ingresos += c;
       s.neto += c;
     }
   }

@@ -164,11 +164,11 @@ int LineasGuardadas(qint64 idTReal) {
 
 Ticket LeerTicket(qint64 idTReal) {
   Abierta abierta;
-  const bd::Recordset rs = BdTicket.OpenRecordset(
+  static const QString sql =
       QStringLiteral("SELECT %1,IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,"
                      "HoraAp,DuracServ,FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item")
-          .arg(kColumnasLinea),
-      {idTReal});
+          .arg(kColumnasLinea);
+  const bd::Recordset rs = BdTicket.OpenRecordset(sql, {idTReal});
   Ticket t;
   const int n = rs.RecordCount();
   t.lineas.resize(n);
