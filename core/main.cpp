@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "core/funclang.h"
+#include "core/idioma.h"
 #include "platform/aplicacion.h"
 #include "platform/bd.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Tremalo"));
   // The screens were drawn for Tahoma, which Debian does not have.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  FuncLang::FijarArranque(FuncSql::CargarIdioma, nullptr);
   FuncLang::Main();
   // With no window up there is nothing to wait for.
   bool hayVentana = false;

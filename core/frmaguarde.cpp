@@ -1,0 +1,77 @@
+#include "core/frmaguarde.h"
+
+#include "core/modinterface.h"
+#include "platform/fin.h"
+#include "platform/vb.h"
+
+namespace {
+constexpr double kAnchoPista = 3465;  // twips
+constexpr double kAltoPista = 135;
+constexpr double kAltoBarra = 100;
+}  // namespace
+
+frmAguarde::frmAguarde() : Forma(QStringLiteral("frmAguarde")) {
+  SetCaption(QStringLiteral("0"));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void frmAguarde::Cargar() {
+  Move(0, 0, 4590, 1215);
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Colocar(Frame1, 0, 0, 4590, 1215);
+
+  QLabel* mensaje = Label1.Agregar(0, new QLabel(QStringLiteral("Por Favor Aguarde"), Frame1));
+  mensaje->setProperty("Tag", QStringLiteral("!158"));
+  mensaje->setAlignment(Qt::AlignCenter);
+  QFont f = mensaje->font();
+  f.setPointSize(12);
+  f.setBold(true);
+  mensaje->setFont(f);
+  QPalette gris = mensaje->palette();
+  gris.setColor(QPalette::WindowText, vb::ColorVB(0xE0E0E0));
+  mensaje->setPalette(gris);
+  Colocar(mensaje, 120, 180, 4350, 420);
+
+  Picture1 = new QFrame(Frame1);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  QPalette pista = Picture1->palette();
+  pista.setColor(QPalette::Window, vb::ColorVB(0x808080));
+  Picture1->setPalette(pista);
+  Picture1->setAutoFillBackground(true);
+  Colocar(Picture1, (4590 - kAnchoPista) / 2, 765, kAnchoPista, kAltoPista);
+
+  Picture2 = new QFrame(Picture1);
+  Picture2->setObjectName(QStringLiteral("Picture2"));
+  QPalette barra = Picture2->palette();
+  barra.setColor(QPalette::Window, vb::ColorVB(0xC0));
+  Picture2->setPalette(barra);
+  Picture2->setAutoFillBackground(true);
+  SetAnchoBarra(0);
+
+  modInterface::AplicarInterfaz(*this, nullptr);
+}
+
+double frmAguarde::AnchoPista() const { return kAnchoPista; }
+
+void frmAguarde::SetAnchoBarra(double twips) {
+  anchoBarra_ = twips;
+  // The bar sits in the middle of its track's height.
+  Colocar(Picture2, 0, (kAltoPista - kAltoBarra) / 2, twips, kAltoBarra);
+  Picture2->setVisible(twips > 0);
+}
+
+void frmAguarde::IniciarFase(int pasos) {
+  PasoAguarde = pasos > 0 ? AnchoPista() / pasos : 0;
+  SetAnchoBarra(0);
+  AvanceAguarde = 0;
+}
+
+void frmAguarde::Avanzar() {
+  AvanceAguarde = AvanceAguarde + PasoAguarde;
+  SetAnchoBarra(AvanceAguarde);
+  plataforma::EjecutarEventosPendientes();
+}

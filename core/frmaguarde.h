@@ -1,0 +1,41 @@
+// The progress window of long jobs: "Por Favor Aguarde" over a bar that grows
+// from left to right as the caller's job advances. The job runs in the
+// caller, which moves the bar through PasoAguarde and AvanceAguarde and lets
+// window events through after each step.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+
+#include "platform/forma.h"
+
+// Width added to the bar per step, and the bar's width now (twips).
+inline double PasoAguarde = 0;
+inline double AvanceAguarde = 0;
+
+class frmAguarde : public plataforma::Forma {
+  Q_OBJECT
+
+ public:
+  frmAguarde();
+  void Cargar() override;
+
+  plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
+  QFrame* Frame1 = nullptr;
+  QFrame* Picture1 = nullptr;  // the bar's track
+  QFrame* Picture2 = nullptr;  // the bar
+
+  // Width of the bar in twips.
+  double AnchoBarra() const { return anchoBarra_; }
+  void SetAnchoBarra(double twips);
+  double AnchoPista() const;
+
+  // A phase of n steps: the bar back to 0 and the step width set. A phase
+  // of no steps leaves the bar at 0 (there is nothing to advance).
+  void IniciarFase(int pasos);
+  // One step done: the bar grows by PasoAguarde and the window is drawn.
+  void Avanzar();
+
+ private:
+  double anchoBarra_ = 0;
+};

@@ -1,0 +1,63 @@
+// The keyboard and help overlay: one borderless window at the bottom centre
+// of the screen, outside the window stack, holding the on-screen keyboard and
+// the help viewer in the same place, one of them shown at a time. A window's
+// toolbar icons "teclado" and "ayuda" toggle it; closing any window hides it.
+// The keyboard types into the text box the user last left (CtrlFoco) with
+// real key presses, so the box handles them as typed keys.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "platform/forma.h"
+
+namespace plataforma {
+class Pelicula;
+}
+
+// 1 while the keyboard, respectively the help page, is the shown half of the
+// overlay; both 0 while it is hidden.
+inline int TecladoVisible = 0;
+inline int AyudaVisible = 0;
+// The text box that last lost the focus; empty until one has been left.
+inline QPointer<QWidget> CtrlFoco;
+
+class frmTeclado : public plataforma::Forma {
+  Q_OBJECT
+
+ public:
+  frmTeclado();
+  void Cargar() override;
+
+  plataforma::Pelicula* SFTeclado = nullptr;
+  plataforma::Pelicula* SFAyuda = nullptr;
+
+  // Prepares the overlay for the calling window: its help page and a
+  // picture of the whole screen behind the overlay.
+  void Fotear(plataforma::Forma& forma);
+
+  // The toggles run by a window's toolbar for "teclado" and "ayuda".
+  static void AlternarTeclado(plataforma::Forma& actual);
+  static void AlternarAyuda(plataforma::Forma& actual);
+
+  // One key command of the keyboard movie ("a", "ñ", "7", "punto", "sp",
+  // "bs", "en", "sh"), typed into CtrlFoco.
+  void Teclear(const QString& comando);
+
+  // Caps lock as the keyboard keeps it: "sh" turns it on and off, and it
+  // stays so for the rest of the run.
+  static bool BloqMayus();
+  static void FijarBloqMayus(bool activo);
+
+ private:
+  // The overlay became the active window: the shown half sets its flag.
+  void Activar();
+  void MostrarMitad(bool teclado);
+};
+
+// A window's text box calls this when it loses the focus, so the keyboard
+// types into it.
+void RecordarFoco(QWidget* caja);
+// Makes the box set CtrlFoco by itself whenever it loses the focus.
+void SeguirFoco(QWidget* caja);

@@ -1,0 +1,13 @@
+// Loading the texts of the active language, once, before the main window
+// shows; from then on a text is asked for by its number (Idioma).
+#pragma once
+
+namespace FuncSql {
+
+// Sets ColIdioma and CodLangActivo from the row of tblLangs marked active
+// (the first row when none is) and fills Idioma with that language's column
+// of tblIdioma: index 0 to the highest code, "" for codes without a row and
+// for texts left empty. A missing table fails and ends the start-up.
+void CargarIdioma();
+
+}  // namespace FuncSql

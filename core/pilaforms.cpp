@@ -1,0 +1,185 @@
+#include "core/pilaforms.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/frmteclado.h"
+#include "core/globales.h"
+#include "movies/pelifondo.h"
+#include "platform/fin.h"
+#include "platform/msgbox.h"
+#include "platform/pantalla.h"
+#include "platform/pelicula.h"
+#include "platform/rutas.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+
+namespace FuncGrales {
+
+namespace {
+
+std::function<void()> gCierre;
+
+const QString kSinMemoria = QStringLiteral(
+    "Memoria insuficiente, la aplicación se cerrará para evitar la pédida de información. Reinicie el "
+    "sistema e inténtelo nuevamente.");
+
+// Entries whose window is gone (unloaded another way) drop out of the stack.
+void Depurar() {
+  PilaForms.erase(std::remove_if(PilaForms.begin(), PilaForms.end(),
+                                 [](const QPointer<plataforma::Forma>& p) { return p.isNull(); }),
+                  PilaForms.end());
+}
+
+bool EnPila(const QString& nombre) {
+  return std::any_of(PilaForms.begin(), PilaForms.end(),
+                     [&](const QPointer<plataforma::Forma>& p) { return p && p->Name() == nombre; });
+}
+
+QString FondoBmp() { return CarpetaApp + QStringLiteral("\\fondo.bmp"); }
+
+// The frozen picture lines up with the window's own corner, wherever the
+// holder itself sits.
+void MostrarCongelada(plataforma::Forma& f, const QPixmap& foto) {
+  QLabel* pic = f.picFondo;
+  pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pic->setContentsMargins(-pic->x(), -pic->y(), 0, 0);
+  pic->setPixmap(foto);
+  pic->show();
+  pic->raise();
+}
+
+}  // namespace
+
+void CrearFondo(plataforma::Forma& forma) {
+  if (forma.picFondo) return;
+  forma.picFondo = new plataforma::CuadroImagen(&forma);
+  forma.picFondo->setObjectName(QStringLiteral("picFondo"));
+  forma.picFondo->hide();
+  forma.SFondo = new PeliFondo(forma.picFondo);
+  forma.SFondo->setObjectName(QStringLiteral("SFondo"));
+}
+
+void FijarCierre(std::function<void()> cierre) { gCierre = std::move(cierre); }
+
+plataforma::Forma* VentanaActiva() {
+  Depurar();
+  return PilaForms.empty() ? nullptr : PilaForms.back().data();
+}
+
+void MostrarForm(plataforma::Forma& forma) {
+  QPointer<plataforma::Forma> nueva(&forma);
+  Depurar();
+  const QString nombre = forma.Name();
+  const double h = forma.Height() / vb::kTwipsPorPixel;
+  const double w = forma.Width() / vb::kTwipsPorPixel;
+  const double x = forma.Left() / vb::kTwipsPorPixel;
+  const double y = forma.Top() / vb::kTwipsPorPixel;
+  // A window already open is neither added nor shown again. This is tested
+  // before any window below is told: telling them first would leave them a
+  // frame for a window that never opens.
+  if (EnPila(nombre)) return;
+  // Copy: a freeze lets events run, and the stack may be read meanwhile.
+  const std::vector<QPointer<plataforma::Forma>> debajo = PilaForms;
+  for (const auto& p : debajo) {
+    if (!p) continue;
+    AvisarVentanaNueva(*p, h, w, x, y, nombre);
+    if (!p) continue;
+    p->SetEnabled(false);
+    p->update();
+  }
+  if (!nueva) return;
+  PilaForms.push_back(nueva);
+  if (forma.SFBotonera) forma.SFBotonera->raise();
+  plataforma::Pantalla::Instancia().Asegurar();
+  forma.show();
+  forma.raise();
+  forma.setFocus(Qt::OtherFocusReason);
+  // The overlay floats above every stacked window.
+  if (plataforma::EstaCargada<frmTeclado>()) {
+    frmTeclado& t = plataforma::Ventana<frmTeclado>();
+    if (t.isVisible()) t.raise();
+  }
+}
+
+void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, double izquierda, double arriba,
+                        const QString& nombre) {
+  if (nombre == QStringLiteral("frmPrincipal") || nombre == QStringLiteral("frmCerrando")) return;
+  // A window without a background movie and its picture holder (the message
+  // box, the pickers, the dialogs...) can be neither told nor frozen: it is
+  // only disabled by the caller.
+  if (!forma.SFondo || !forma.picFondo) return;
+  const double dx = izquierda - forma.Left() / vb::kTwipsPorPixel;
+  const double dy = arriba - forma.Top() / vb::kTwipsPorPixel;
+  forma.SFondo->SetVariable(QStringLiteral("nuevaw"), vb::CStr(alto) + ',' + vb::CStr(ancho) + ',' +
+                                                          vb::CStr(dx) + ',' + vb::CStr(dy) + ',' + nombre);
+  forma.SFondo->TPlay(QStringLiteral("_root.fifu5"));
+  // Only the active window is frozen; the ones deeper down keep theirs.
+  if (!forma.Enabled()) return;
+  forma.repaint();
+  try {
+    CapturarPantalla(FondoBmp(), 1);
+    QPixmap foto(rutas::Nativa(FondoBmp()));
+    if (foto.isNull()) throw std::runtime_error("no se pudo leer fondo.bmp");
+    MostrarCongelada(forma, foto);
+  } catch (const std::exception&) {
+    plataforma::MsgBox(kSinMemoria);
+    if (gCierre) gCierre();
+  }
+}
+
+void CerrarForm(plataforma::Forma& forma) {
+  Depurar();
+  if (PilaForms.empty() || PilaForms.back()->Name() != forma.Name()) return;
+  if (PilaForms.size() > 1) PilaForms[PilaForms.size() - 2]->SetEnabled(true);
+  PilaForms.pop_back();
+  const QString nombre = forma.Name();
+  for (size_t i = 0; i < PilaForms.size(); ++i) {
+    plataforma::Forma* p = PilaForms[i];
+    if (!p) continue;
+    AvisarVentanaCerrada(*p, nombre);
+    if (i + 1 == PilaForms.size() && p->picFondo) {
+      p->picFondo->hide();
+      p->picFondo->clear();
+    }
+  }
+  forma.hide();
+  if (TecladoVisible == 1 || AyudaVisible == 1) {
+    if (plataforma::EstaCargada<frmTeclado>()) plataforma::Ventana<frmTeclado>().hide();
+    TecladoVisible = 0;
+    AyudaVisible = 0;
+  }
+  forma.Descargar();
+}
+
+void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre) {
+  if (nombre == QStringLiteral("frmCerrando")) return;
+  if (!forma.SFondo) return;  // nothing was drawn on a window without one
+  forma.SFondo->SetVariable(QStringLiteral("sacaw"), nombre);
+  forma.SFondo->TPlay(QStringLiteral("_root.fifu6"));
+}
+
+void CapturarPantalla(const QString& ruta, int alcance) {
+  QWidget* origen = nullptr;
+  if (alcance == 1) origen = VentanaActiva();
+  if (!origen) origen = &plataforma::Pantalla::Instancia();
+  const QImage img = origen->grab().toImage();
+  if (img.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");
+  QFile f(rutas::Nativa(ruta));
+  const QFileDevice::Permissions soloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  // An earlier picture may have been readable by others: close that first.
+  if (f.exists() && !f.setPermissions(soloDueno))
+    throw std::runtime_error("no se pudo proteger " + ruta.toStdString());
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, soloDueno))
+    throw std::runtime_error("no se pudo escribir " + ruta.toStdString());
+  const bool ok = img.save(&f, "BMP");
+  f.close();
+  if (!ok) throw std::runtime_error("no se pudo guardar " + ruta.toStdString());
+  plataforma::EjecutarEventosPendientes();
+}
+
+}  // namespace FuncGrales

@@ -1,0 +1,52 @@
+// The window stack: every window but the keyboard and help overlay is opened
+// with MostrarForm and closed with CerrarForm. Only the top window is usable;
+// the windows below are disabled, and the one that was active when a new
+// window opened is frozen under a picture of itself, over which its
+// background movie draws a frame where the new window stands.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "platform/forma.h"
+
+// Open windows, bottom first: the main window at the bottom, the active
+// window on top; each window at most once.
+inline std::vector<QPointer<plataforma::Forma>> PilaForms;
+
+namespace FuncGrales {
+
+// Pushes and shows a window (it is loaded already: the caller got it from
+// the window registry). A window already on the stack is left as it is.
+void MostrarForm(plataforma::Forma& forma);
+// Closes the window when it is the top of the stack, and unloads it.
+void CerrarForm(plataforma::Forma& forma);
+
+// Tells one stacked window that a window opened above it (size and position
+// of the new window in pixels, its name) and freezes it when it is the
+// active one.
+void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, double izquierda, double arriba,
+                        const QString& nombre);
+// Tells one stacked window that the window of that name above it closed.
+void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre);
+
+// Takes a picture into a bitmap file (the program's path form): alcance 1 the
+// active window, 2 the whole screen. The file can show client data, so only
+// its owner may read it. Throws when the picture cannot be taken or written.
+void CapturarPantalla(const QString& ruta, int alcance);
+
+// What starts the normal shutdown when a window cannot be frozen (the
+// shutdown installs it; until then nothing happens after the message).
+void FijarCierre(std::function<void()> cierre);
+
+// Gives a window that can be covered its frozen-picture holder picFondo
+// (hidden) with the background movie SFondo inside it.
+void CrearFondo(plataforma::Forma& forma);
+
+// The window on top of the stack, null when the stack is empty.
+plataforma::Forma* VentanaActiva();
+
+}  // namespace FuncGrales

@@ -1,0 +1,314 @@
+// The window stack: windows opened over others, the frames and frozen
+// pictures below them, closing, the duplicate rule, unloading and the
+// window registry.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "movies/pelifondo.h"
+#include "platform/fin.h"
+#include "platform/rutas.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+using plataforma::Pelicula;
+
+class Principal : public VentanaDemo {
+ public:
+  Principal() : VentanaDemo(QStringLiteral("frmPrincipal"), QStringLiteral("25"), 0, 0, true) {}
+};
+
+// A window without picture holder and background (the message box kind).
+class SinFondo : public VentanaDemo {
+ public:
+  SinFondo() : VentanaDemo(QStringLiteral("frmMsgBox"), QStringLiteral("40"), 8190, 2715, false) {}
+};
+
+// A window that stays loaded while the program runs.
+class Permanente : public VentanaDemo {
+ public:
+  Permanente() : VentanaDemo(QStringLiteral("frmCombo"), QStringLiteral("10"), 4500, 3000, true) {
+    PermaneceCargada(true);
+  }
+};
+
+const std::vector<peli::MarcosVentanas::Marco>& Marcos(plataforma::Forma& f) {
+  return static_cast<PeliFondo*>(f.SFondo)->Marcos();
+}
+
+QStringList Nombres(plataforma::Forma& f) {
+  QStringList r;
+  for (const auto& m : Marcos(f)) r << m.nombre;
+  return r;
+}
+
+// What the window's background was told, as "variable=value" and plays.
+QStringList Conversacion(plataforma::Forma& f) {
+  QStringList r;
+  for (const Pelicula::Llamada& l : f.SFondo->Llamadas())
+    r << (l.tipo == Pelicula::Llamada::Variable ? l.nombre + "=" + l.valor : l.nombre);
+  return r;
+}
+
+QStringList NombresPila() {
+  QStringList r;
+  for (const auto& p : PilaForms) r << (p ? p->Name() : QStringLiteral("?"));
+  return r;
+}
+
+class Pila : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    PantallaDePrueba();
+    Demo<1>::nombre = "frmCli";
+    Demo<2>::nombre = "frmBuscar";
+    plataforma::MensajesMostrados().clear();
+    FuncSql::CargarIdioma();
+    principal_ = &plataforma::Ventana<Principal>();
+    FuncGrales::MostrarForm(*principal_);
+  }
+  void TearDown() override { LimpiarVentanas(); }
+
+  static void Descargas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  BaseDatosPrueba base_;
+  Principal* principal_ = nullptr;
+};
+
+TEST_F(Pila, UnaVentanaSobreOtraCongelaSoloLaActivaYEnmarcaATodas) {
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  a.Text1(0)->setText("Ana");
+  const QImage antes = a.grab().toImage();
+  auto& b = plataforma::Ventana<Demo<2>>();
+  principal_->SFondo->OlvidarLlamadas();
+  a.SFondo->OlvidarLlamadas();
+  // The main window was frozen when A opened over it.
+  ASSERT_TRUE(principal_->picFondo->isVisible());
+  const qint64 fotoPrincipal = principal_->picFondo->pixmap().cacheKey();
+  FuncGrales::MostrarForm(b);
+
+  EXPECT_EQ(NombresPila(), (QStringList{"frmPrincipal", "frmCli", "frmBuscar"}));
+  EXPECT_FALSE(principal_->Enabled());
+  EXPECT_FALSE(a.Enabled());
+  EXPECT_TRUE(b.Enabled());
+  EXPECT_TRUE(b.isVisible());
+
+  // Both windows below were told where B stands, relative to themselves.
+  // A and B have the same size, so B sits exactly where A sits.
+  const QString enPantalla = QStringLiteral("280,400,312,244,frmBuscar");
+  EXPECT_EQ(Conversacion(*principal_), (QStringList{"nuevaw=" + enPantalla, "_root.fifu5"}));
+  EXPECT_EQ(Conversacion(a), (QStringList{"nuevaw=280,400,0,0,frmBuscar", "_root.fifu5"}));
+  EXPECT_EQ(Nombres(*principal_), (QStringList{"frmCli", "frmBuscar"}));
+  EXPECT_EQ(Nombres(a), QStringList{"frmBuscar"});
+
+  // Only A, the active one, is frozen now; the main window keeps the picture
+  // it got when A covered it.
+  EXPECT_EQ(principal_->picFondo->pixmap().cacheKey(), fotoPrincipal);
+  ASSERT_TRUE(a.picFondo->isVisible());
+  const QImage foto = a.picFondo->pixmap().toImage().convertToFormat(antes.format());
+  EXPECT_EQ(foto, antes);
+  EXPECT_EQ(a.picFondo->mapTo(&a, QPoint(a.picFondo->contentsMargins().left(), a.picFondo->contentsMargins().top())),
+            QPoint(0, 0));
+
+  // The picture is a bitmap file only its owner can read.
+  const QString bmp = rutas::Nativa(CarpetaApp + "\\fondo.bmp");
+  QFile f(bmp);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.read(2), QByteArray("BM"));
+  EXPECT_EQ(QFileInfo(bmp).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                           QFile::WriteOther),
+            QFile::Permissions());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "pila_b_sobre_a");
+}
+
+TEST_F(Pila, CerrarLaDeArribaDevuelveLaDeAbajo) {
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  auto& b = plataforma::Ventana<Demo<2>>();
+  FuncGrales::MostrarForm(b);
+  principal_->SFondo->OlvidarLlamadas();
+  a.SFondo->OlvidarLlamadas();
+
+  // Closing A while B is still open does nothing at all.
+  FuncGrales::CerrarForm(a);
+  EXPECT_EQ(NombresPila(), (QStringList{"frmPrincipal", "frmCli", "frmBuscar"}));
+  EXPECT_TRUE(a.SFondo->Llamadas().empty());
+  EXPECT_TRUE(plataforma::EstaCargada<Demo<1>>());
+
+  FuncGrales::CerrarForm(b);
+  EXPECT_EQ(NombresPila(), (QStringList{"frmPrincipal", "frmCli"}));
+  EXPECT_TRUE(a.Enabled());
+  EXPECT_FALSE(principal_->Enabled());
+  EXPECT_FALSE(a.picFondo->isVisible());
+  EXPECT_TRUE(a.picFondo->pixmap().isNull());
+  EXPECT_EQ(Conversacion(a), (QStringList{"sacaw=frmBuscar", "_root.fifu6"}));
+  EXPECT_EQ(Conversacion(*principal_), (QStringList{"sacaw=frmBuscar", "_root.fifu6"}));
+  EXPECT_TRUE(Nombres(a).isEmpty());
+  EXPECT_EQ(Nombres(*principal_), QStringList{"frmCli"});
+  EXPECT_TRUE(principal_->picFondo->isVisible());
+  // B went through its Descargar: unloaded, and loaded afresh when used again.
+  EXPECT_FALSE(plataforma::EstaCargada<Demo<2>>());
+  Descargas();
+  auto& b2 = plataforma::Ventana<Demo<2>>();
+  EXPECT_TRUE(b2.comandos.empty());
+  EXPECT_FALSE(b2.isVisible());
+}
+
+TEST_F(Pila, MostrarUnaVentanaYaAbiertaNoDejaMarcosSueltos) {
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  auto& b = plataforma::Ventana<Demo<2>>();
+  FuncGrales::MostrarForm(b);
+  principal_->SFondo->OlvidarLlamadas();
+  a.SFondo->OlvidarLlamadas();
+  b.SFondo->OlvidarLlamadas();
+
+  // A again, while it lies below B; then B again, while it is on top.
+  FuncGrales::MostrarForm(a);
+  FuncGrales::MostrarForm(b);
+  EXPECT_EQ(NombresPila(), (QStringList{"frmPrincipal", "frmCli", "frmBuscar"}));
+  for (plataforma::Forma* f : std::initializer_list<plataforma::Forma*>{principal_, &a, &b})
+    EXPECT_TRUE(f->SFondo->Llamadas().empty()) << f->Name().toStdString();
+  EXPECT_TRUE(b.Enabled());
+
+  // Closing B then leaves only A's own frame on the main window.
+  FuncGrales::CerrarForm(b);
+  EXPECT_EQ(Nombres(*principal_), QStringList{"frmCli"});
+  EXPECT_TRUE(Nombres(a).isEmpty());
+}
+
+TEST_F(Pila, NuevawDaAltoAnchoYPosicionEnPixelesConDecimales) {
+  // 8190 x 2715 twips, centred on the 1024 x 768 main window.
+  auto& m = plataforma::Ventana<SinFondo>();
+  EXPECT_DOUBLE_EQ(m.Left(), 3585);
+  EXPECT_DOUBLE_EQ(m.Top(), 4402.5);
+  principal_->SFondo->OlvidarLlamadas();
+  FuncGrales::MostrarForm(m);
+  EXPECT_EQ(principal_->SFondo->GetVariable("nuevaw"), "181,546,239,293.5,frmMsgBox");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "pila_msgbox_sobre_principal");
+}
+
+TEST_F(Pila, UnaVentanaSinFondoDebajoSoloSeDeshabilita) {
+  auto& m = plataforma::Ventana<SinFondo>();
+  FuncGrales::MostrarForm(m);
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  EXPECT_FALSE(m.Enabled());
+  EXPECT_EQ(Nombres(*principal_), (QStringList{"frmMsgBox", "frmCli"}));
+  EXPECT_TRUE(plataforma::MensajesMostrados().empty());
+  FuncGrales::CerrarForm(a);
+  EXPECT_TRUE(m.Enabled());
+  EXPECT_EQ(Nombres(*principal_), QStringList{"frmMsgBox"});
+}
+
+TEST_F(Pila, LaPrincipalYLaDeCierreNoAvisanAbajo) {
+  // A window stacked below the closing window gets no notice, but is disabled.
+  class Cierre : public VentanaDemo {
+   public:
+    Cierre() : VentanaDemo(QStringLiteral("frmCerrando"), QStringLiteral("7"), 6000, 3000, false) {}
+  };
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  a.SFondo->OlvidarLlamadas();
+  auto& c = plataforma::Ventana<Cierre>();
+  FuncGrales::MostrarForm(c);
+  EXPECT_TRUE(a.SFondo->Llamadas().empty());
+  EXPECT_FALSE(a.Enabled());
+  EXPECT_FALSE(a.picFondo->isVisible());
+  FuncGrales::CerrarForm(c);
+  EXPECT_TRUE(a.SFondo->Llamadas().empty());
+  EXPECT_TRUE(a.Enabled());
+}
+
+TEST_F(Pila, UnCongeladoFallidoAvisaYEmpiezaElCierre) {
+  int cierres = 0;
+  FuncGrales::FijarCierre([&] { ++cierres; });
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  // No folder to write the picture into.
+  CarpetaApp = rutas::DePrograma(base_.Carpeta() + "/no-existe");
+  auto& b = plataforma::Ventana<Demo<2>>();
+  FuncGrales::MostrarForm(b);
+  ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
+  EXPECT_EQ(plataforma::MensajesMostrados()[0].texto,
+            "Memoria insuficiente, la aplicación se cerrará para evitar la pédida de información. Reinicie el "
+            "sistema e inténtelo nuevamente.");
+  EXPECT_EQ(cierres, 1);
+  EXPECT_FALSE(a.picFondo->isVisible());
+}
+
+TEST_F(Pila, LasQuePermanecenCargadasSoloSeOcultanMientrasCorreElPrograma) {
+  auto& p = plataforma::Ventana<Permanente>();
+  FuncGrales::MostrarForm(p);
+  FuncGrales::CerrarForm(p);
+  EXPECT_TRUE(plataforma::EstaCargada<Permanente>());
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_EQ(NombresPila(), QStringList{"frmPrincipal"});
+
+  NoDescargar = 0;  // shutdown
+  FuncGrales::MostrarForm(p);
+  FuncGrales::CerrarForm(p);
+  EXPECT_FALSE(plataforma::EstaCargada<Permanente>());
+}
+
+TEST_F(Pila, ElRegistroCargaUnaVezYRecuerdaElOrden) {
+  auto& a = plataforma::Ventana<Demo<1>>();
+  auto& b = plataforma::Ventana<Demo<2>>();
+  EXPECT_EQ(&plataforma::Ventana<Demo<1>>(), &a);
+  const auto cargadas = plataforma::Cargadas();
+  ASSERT_EQ(cargadas.size(), 3u);
+  EXPECT_EQ(cargadas[0], principal_);
+  EXPECT_EQ(cargadas[1], &a);
+  EXPECT_EQ(cargadas[2], &b);
+  EXPECT_EQ(plataforma::CargadaPorNombre("frmBuscar"), &b);
+
+  // A load handler that fails leaves nothing loaded.
+  class Rota : public plataforma::Forma {
+   public:
+    Rota() : Forma(QStringLiteral("frmRota")) {}
+    void Cargar() override { throw std::runtime_error("sin datos"); }
+  };
+  EXPECT_THROW(plataforma::Ventana<Rota>(), std::runtime_error);
+  EXPECT_FALSE(plataforma::EstaCargada<Rota>());
+
+  a.Descargar();
+  EXPECT_FALSE(plataforma::EstaCargada<Demo<1>>());
+  EXPECT_EQ(plataforma::Cargadas().size(), 2u);
+}
+
+TEST_F(Pila, CerrarConElTecladoVisibleLoOcultaYSeVuelveAAbrirAlPrimerToque) {
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  auto& b = plataforma::Ventana<Demo<2>>();
+  FuncGrales::MostrarForm(b);
+  b.SFBotonera->Enviar("teclado");
+  auto& t = plataforma::Ventana<frmTeclado>();
+  ASSERT_TRUE(t.isVisible());
+  EXPECT_EQ(TecladoVisible, 1);
+
+  FuncGrales::CerrarForm(b);
+  EXPECT_FALSE(t.isVisible());
+  EXPECT_EQ(TecladoVisible, 0);
+  EXPECT_EQ(AyudaVisible, 0);
+
+  a.SFBotonera->Enviar("teclado");
+  EXPECT_TRUE(t.isVisible());
+  EXPECT_EQ(TecladoVisible, 1);
+
+  // Opening a window over the current one keeps the overlay.
+  Descargas();
+  FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+  EXPECT_TRUE(t.isVisible());
+}
+
+}  // namespace
