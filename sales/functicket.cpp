@@ -31,6 +31,23 @@ struct Abierta {
   ~Abierta() { BdTicket.Close(); }
 };
 
+// "YYYY-MM-DD" read by hand: the general date parser costs more than the
+// whole row it comes with.
+QDate FechaIso(const bd::Valor& v) {
+  const std::string t = v.Utf8();
+  auto cifras = [&](size_t i, size_t n) {
+    int r = 0;
+    for (size_t k = i; k < i + n; ++k) {
+      if (k >= t.size() || t[k] < '0' || t[k] > '9') return -1;
+      r = r * 10 + (t[k] - '0');
+    }
+    return r;
+  };
+  if (t.size() < 10 || t[4] != '-' || t[7] != '-') return v.Fecha();
+  const QDate d(cifras(0, 4), cifras(5, 2), cifras(8, 2));
+  return d.isValid() ? d : v.Fecha();
+}
+
 QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto : ruta; }
 
 // Columns of a line, positions 0 to 11, then the header's.
@@ -182,7 +199,7 @@ Ticket LeerTicket(qint64 idTReal) {
     int k = kCajasLinea;
     c.idTReal = rs.ValorEn(0, k++).Entero();
     c.status = int(rs.ValorEn(0, k++).Entero());
-    c.fecha = rs.ValorEn(0, k++).Fecha();
+    c.fecha = FechaIso(rs.ValorEn(0, k++));
     c.clienteId = rs.ValorEn(0, k++).Entero();
     c.nombCli = rs.ValorEn(0, k++).Texto();
     c.apeCli = rs.ValorEn(0, k++).Texto();

@@ -1,0 +1,135 @@
+// Employees, services, products and clients of the ten-year database.
+#include "bench/gen/gendb.h"
+#include "bench/gen/parametros.h"
+#include "core/clave.h"
+#include "core/funcgrales.h"
+
+namespace gendb {
+
+namespace {
+
+const QStringList kNombres = {
+    "Ana",    "María",   "Lucía",  "Sofía",  "Valentina", "Camila", "Martina", "Julieta", "Carla",   "Paula",
+    "Laura",  "Andrea",  "Marta",  "Elena",  "Rocío",     "Silvia", "Noelia",  "Florencia", "Agustina", "Inés",
+    "Carlos", "Juan",    "Pedro",  "Diego",  "Martín",    "Pablo",  "Jorge",   "Luis",    "Andrés",  "Tomás",
+    "Nicolás", "Sergio", "Raúl",   "Iván",   "Hernán",    "Ramón",  "Begoña",  "Nuria",   "Pilar",   "Ñusta"};
+const QStringList kApellidos = {
+    "García",  "Fernández", "González", "Rodríguez", "López",  "Martínez", "Sánchez", "Pérez",   "Gómez",
+    "Martín",  "Jiménez",   "Ruiz",     "Hernández", "Díaz",   "Moreno",   "Muñoz",   "Álvarez", "Romero",
+    "Alonso",  "Gutiérrez", "Navarro",  "Torres",    "Domínguez", "Vázquez", "Ramos",  "Gil",     "Ramírez",
+    "Serrano", "Blanco",    "Molina",   "Morales",   "Suárez", "Ortega",   "Delgado", "Castro",  "Ortiz",
+    "Rubio",   "Marín",     "Sanz",     "Iglesias",  "Núñez",  "Medina",   "Garrido", "Cortés",  "Peña"};
+const QStringList kNicks = {"Sofi", "Lu",   "Mari",  "Caro", "Vale", "Juli", "Flor", "Agus", "Meli", "Pato",
+                            "Tito", "Nico", "Santi", "Fede", "Rodo", "Lola", "Pili", "Nuri", "Bego", "Ines"};
+
+struct ServicioBase {
+  const char* descripcion;
+  const char* cat;
+  int precio;  // whole currency units
+  int minutos;
+};
+const ServicioBase kServicios[] = {
+    {"Corte de dama", "Peluquería", 35, 45},         {"Corte de caballero", "Peluquería", 20, 30},
+    {"Corte infantil", "Peluquería", 15, 20},        {"Brushing", "Peluquería", 18, 30},
+    {"Peinado de fiesta", "Peluquería", 45, 60},     {"Recogido de novia", "Peluquería", 90, 90},
+    {"Lavado y secado", "Peluquería", 12, 20},       {"Planchado", "Peluquería", 22, 40},
+    {"Color raíz", "Color", 40, 60},                 {"Color completo", "Color", 60, 90},
+    {"Mechas", "Color", 75, 120},                    {"Balayage", "Color", 110, 150},
+    {"Matizado", "Color", 25, 30},                   {"Decoloración", "Color", 55, 90},
+    {"Alisado de keratina", "Tratamientos", 120, 120}, {"Hidratación profunda", "Tratamientos", 30, 30},
+    {"Cauterización", "Tratamientos", 40, 45},       {"Botox capilar", "Tratamientos", 65, 60},
+    {"Permanente", "Tratamientos", 50, 90},          {"Ampolla", "Tratamientos", 10, 10},
+    {"Manicura", "Manos y pies", 18, 40},            {"Manicura semipermanente", "Manos y pies", 25, 50},
+    {"Uñas esculpidas", "Manos y pies", 45, 90},     {"Pedicura", "Manos y pies", 25, 50},
+    {"Pedicura spa", "Manos y pies", 35, 60},        {"Esmaltado", "Manos y pies", 8, 15},
+    {"Depilación de cejas", "Estética", 8, 15},      {"Depilación de piernas", "Estética", 25, 40},
+    {"Depilación de axilas", "Estética", 10, 15},    {"Depilación facial", "Estética", 12, 20},
+    {"Limpieza facial", "Estética", 40, 60},         {"Peeling", "Estética", 50, 45},
+    {"Masaje relajante", "Estética", 45, 60},        {"Masaje descontracturante", "Estética", 50, 60},
+    {"Maquillaje social", "Maquillaje", 35, 45},     {"Maquillaje de novia", "Maquillaje", 80, 75},
+    {"Lifting de pestañas", "Estética", 35, 50},     {"Extensión de pestañas", "Estética", 60, 100},
+    {"Barba", "Peluquería", 12, 20},                 {"Diseño de cejas", "Estética", 15, 25},
+};
+static_assert(sizeof(kServicios) / sizeof(kServicios[0]) == bench10::kServicios);
+
+const QStringList kProductosBase = {"Champú", "Acondicionador", "Mascarilla", "Sérum", "Aceite capilar",
+                                    "Laca", "Espuma", "Cera", "Gel", "Protector térmico"};
+const QStringList kLineas = {"Nutritivo", "Reparador", "Color", "Rizos", "Liso", "Volumen", "Anticaspa",
+                             "Hidratante", "Matizador", "Keratina", "Argán", "Coco", "Bambú", "Seda",
+                             "Profesional", "Hombre", "Niños", "Orgánico", "Sin sal", "Brillo"};
+
+QString Telefono(Azar& a) { return QStringLiteral("%1-%2").arg(a.Entre(400, 799)).arg(a.Entre(0, 9999), 4, 10, QChar('0')); }
+
+}  // namespace
+
+Maestros GenerarMaestros(sqlite3* db, Azar& azar) {
+  Maestros m;
+  const QString sinFoto = FuncGrales::kSinFoto;
+
+  Insercion emp(db,
+                "INSERT INTO tblEmpleados (id,Nombre,Apellido,fechaini,telmovil,categoria,statusemp,nivelacceso,pass,"
+                "nick,ShowTurn,showticket,showsched,allcheck,posLT,Foto) VALUES (?,?,?,?,?,?,?,?,?,?,1,1,1,0,?,?)");
+  for (int i = 1; i <= bench10::kEmpleados; ++i) {
+    Empleado e;
+    e.id = i;
+    e.nick = kNicks[i - 1];
+    e.nombre = azar.De(kNombres);
+    e.apellido = azar.De(kApellidos);
+    // Most were there from the start; the rest joined over the years.
+    e.desde = i <= 14 ? bench10::kPrimerDia : bench10::kPrimerDia.addDays(azar.Entre(200, 3000));
+    e.patron = azar.Entero(5);
+    const int nivel = i == 1 ? 2 : (i <= 4 ? 1 : 0);
+    emp << QString::number(i) << e.nombre << e.apellido << e.desde.toString("dd/MM/yyyy") << Telefono(azar)
+        << (i % 3 ? "Estilista" : "Esteticista") << "Activo" << nivel << Clave::Hash(bench10::ClaveEmpleado(i))
+        << e.nick << i - 1 << sinFoto;
+    emp.Fila();
+    m.empleados.push_back(e);
+  }
+
+  Insercion serv(db, "INSERT INTO tblServicios (id,Descripcion,cat,Precio,Duracion,comisserv,Foto) "
+                     "VALUES (?,?,?,?,?,?,?)");
+  int n = 0;
+  for (const ServicioBase& s : kServicios) {
+    Servicio sv{QString::number(++n), QString::fromUtf8(s.descripcion), int64_t(s.precio) * 100, s.minutos / 5};
+    serv << sv.id << sv.descripcion << s.cat << double(s.precio) << QTime(0, 0).addSecs(s.minutos * 60).toString("HH:mm:ss")
+         << double(azar.Entre(20, 45)) << sinFoto;
+    serv.Fila();
+    m.servicios.push_back(sv);
+  }
+
+  Insercion prod(db, "INSERT INTO tblProductos (id,Descripcion,cat,Preciovta,cantactual,comisvend,proveed,stockmin,Foto) "
+                     "VALUES (?,?,?,?,?,?,?,?,?)");
+  for (int i = 0; i < bench10::kProductos; ++i) {
+    Producto p;
+    p.id = QString::number(7790000000000LL + 1000 * i + azar.Entero(1000));
+    p.descripcion = kProductosBase[i % kProductosBase.size()] + ' ' + kLineas[i / kProductosBase.size()];
+    p.precioCent = int64_t(azar.Entre(6, 45)) * 100 + (azar.Prob(0.5) ? 50 : 0);
+    prod << p.id << p.descripcion << kProductosBase[i % kProductosBase.size()] << double(p.precioCent) / 100
+         << azar.Entre(0, 60) << 10.0 << "Distribuidora Central" << 5 << sinFoto;
+    prod.Fila();
+    m.productos.push_back(p);
+  }
+
+  Insercion cli(db, "INSERT INTO tblClientes (id,Nombre,Apellido,tel1,tel3,email,ciudad,coment,logvisitas,noshows,"
+                    "alertas,gastototP,gastototS,Descprod,DescServ,Balance,Foto) "
+                    "VALUES (?,?,?,?,?,?,?,'-','-','-','-',?,?,0,0,?,?)");
+  for (int i = 1; i <= bench10::kClientes; ++i) {
+    Cliente c{azar.De(kNombres), azar.De(kApellidos), Telefono(azar)};
+    const int64_t balance = azar.Prob(0.03) ? -int64_t(azar.Entre(5, 120)) * 100 : 0;
+    cli << QString::number(i) << c.nombre << c.apellido << c.tel << Telefono(azar)
+        << QStringLiteral("cliente%1@correo.test").arg(i) << "Ciudad" << double(azar.Entre(0, 800))
+        << double(azar.Entre(0, 3000)) << double(balance) / 100 << sinFoto;
+    cli.Fila();
+    m.clientes.push_back(c);
+  }
+
+  Insercion cfg(db, "UPDATE tblConfig SET valorN = ? WHERE Ref = ?");
+  for (const auto& [ref, v] : {std::pair{"cantcli", bench10::kClientes}, std::pair{"cantemp", bench10::kEmpleados},
+                               std::pair{"cantserv", bench10::kServicios}, std::pair{"cantprod", bench10::kProductos}}) {
+    cfg << double(v) << ref;
+    cfg.Fila();
+  }
+  return m;
+}
+
+}  // namespace gendb

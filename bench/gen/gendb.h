@@ -1,0 +1,103 @@
+// Pieces of the ten-year database generator: a seeded random source, prepared
+// inserts, and the tables written by each part.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace gendb {
+
+// SplitMix64: the same seed gives the same database on every machine.
+class Azar {
+ public:
+  explicit Azar(uint64_t semilla) : s_(semilla) {}
+  uint64_t Siguiente() {
+    uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // 0 to n - 1.
+  int Entero(int n) { return n <= 0 ? 0 : int(Siguiente() % uint64_t(n)); }
+  int Entre(int a, int b) { return a + Entero(b - a + 1); }
+  // 0 to 1, excluding 1.
+  double Real() { return double(Siguiente() >> 11) / double(1ull << 53); }
+  bool Prob(double p) { return Real() < p; }
+  template <typename T>
+  const T& De(const std::vector<T>& v) { return v[size_t(Entero(int(v.size())))]; }
+  QString De(const QStringList& v) { return v[Entero(int(v.size()))]; }
+
+ private:
+  uint64_t s_;
+};
+
+// A prepared insert: bind the values in column order, then Fila().
+class Insercion {
+ public:
+  Insercion(sqlite3* db, const char* sql);
+  ~Insercion();
+  Insercion(const Insercion&) = delete;
+  Insercion& operator=(const Insercion&) = delete;
+
+  Insercion& operator<<(const QString& t);
+  Insercion& operator<<(const char* t);
+  Insercion& operator<<(int64_t v);
+  Insercion& operator<<(int v) { return *this << int64_t(v); }
+  Insercion& operator<<(double v);
+  Insercion& operator<<(const QDate& d);
+  Insercion& operator<<(std::nullptr_t);
+  void Fila();
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* st_ = nullptr;
+  int n_ = 0;
+};
+
+void Ejecutar(sqlite3* db, const char* sql);
+
+// Splits a total over items of given weights: whole parts that add up to the
+// total exactly.
+std::vector<int> Repartir(int64_t total, const std::vector<double>& pesos);
+
+// What the parts share.
+struct Empleado {
+  int id;
+  QString nick, nombre, apellido;
+  QDate desde;  // first working day
+  int patron;   // working-hours pattern
+};
+struct Servicio {
+  QString id, descripcion;
+  int64_t precioCent;
+  int largo;  // length in 5-minute steps
+};
+struct Producto {
+  QString id, descripcion;
+  int64_t precioCent;
+};
+struct Cliente {
+  QString nombre, apellido, tel;
+};
+
+struct Maestros {
+  std::vector<Empleado> empleados;
+  std::vector<Servicio> servicios;
+  std::vector<Producto> productos;
+  std::vector<Cliente> clientes;  // client id i + 1 at index i
+};
+
+Maestros GenerarMaestros(sqlite3* db, Azar& azar);
+// Working hours, blocks and appointments.
+void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m);
+// Ticket lines and cash movements.
+void GenerarVentas(sqlite3* db, Azar& azar, const Maestros& m);
+
+}  // namespace gendb

@@ -1,0 +1,21 @@
+// tremalo_bench: the program's engines on the ten-year database of a busy
+// salon (TREMALO_BENCH_DB, by default build/bench10.mdb). Goal: each one
+// within twice its bare query ("ratio") and under 16 ms; the password check
+// of the login under 300 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "platform/bd.h"
+
+int main(int argc, char** argv) {
+  // The main screen's movie is a widget: no screen is needed to drive it.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  bd::CerrarTodas();
+  return 0;
+}

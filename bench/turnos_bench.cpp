@@ -1,0 +1,80 @@
+// The appointment book's engines on a full day of the ten-year database: the
+// free-slot search, one idle tick of the no-show sweep and the main screen's
+// feed of upcoming appointments.
+#include "appointments/disponibilidad.h"
+#include "appointments/noshows.h"
+#include "appointments/turnos.h"
+#include "bench/comun.h"
+#include "bench/gen/parametros.h"
+#include "core/globales.h"
+#include "platform/pelicula.h"
+
+namespace {
+
+using bench10::ConsultaCruda;
+
+// The database open, the agenda laid out and the clock at the benchmark's now.
+bool Preparar(benchmark::State& state) {
+  if (!bench10::AbrirBd(state)) return false;
+  FuncTurnera::FijarReloj([] { return bench10::Ahora(); });
+  if (!FuncTurnera::CargarAgenda()) {
+    state.SkipWithError("la base de datos no tiene agenda");
+    return false;
+  }
+  return true;
+}
+
+QString NickLleno() {
+  bd::Bd b("bench");
+  b.MarcarAbierta();
+  return b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(bench10::kEmpleadoLleno)}).Texto();
+}
+
+void BM_BuscarHueco(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  const QString nick = NickLleno();
+  const int inicio = 150;  // 12:30, in the middle of a day booked from opening to closing
+  ConsultaCruda cruda(
+      "SELECT posY, ocup FROM tblTurnos WHERE fecha = ? AND posX = ? AND (lugar = 1 OR lugar > 4) AND id <> ? "
+      "ORDER BY posY",
+      {bench10::kHoy, nick, 0});
+  bench10::Medir(
+      state, [&] { benchmark::DoNotOptimize(FuncTurnera::BuscarHueco(nick, bench10::kHoy, inicio, 6)); }, {&cruda});
+}
+BENCHMARK(BM_BuscarHueco)->Unit(benchmark::kMicrosecond);
+
+void BM_CheqNoShowsSinCambios(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  FuncTurnera::CheqNoShows();  // the first tick after start-up rebuilds the feed
+  const QTime hora = bench10::kHoraAhora;
+  const int primerVigente = (hora.hour() * 3600 + hora.minute() * 60 - 300 + 299) / 300;
+  ConsultaCruda cruda(
+      "SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
+      "ORDER BY fecha, posY, id",
+      {bench10::kHoy, primerVigente});
+  bench10::Medir(state, [] { FuncTurnera::CheqNoShows(); }, {&cruda});
+  if (ListaTurnosAlDia != 1) state.SkipWithError("el barrido encontró turnos vencidos");
+}
+BENCHMARK(BM_CheqNoShowsSinCambios)->Unit(benchmark::kMicrosecond);
+
+void BM_ActListaTurnos(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  plataforma::PeliculaGrabadora peli;
+  PeliMenu = &peli;
+  ConsultaCruda cruda(
+      "SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
+      "ORDER BY fecha, posY, id",
+      {});
+  bench10::Medir(
+      state,
+      [&] {
+        FuncTurnera::ActListaTurnos(QString());
+        peli.OlvidarLlamadas();
+      },
+      {&cruda});
+  state.counters["turnos"] = double(cruda.Ejecutar());
+  PeliMenu = nullptr;
+}
+BENCHMARK(BM_ActListaTurnos)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
