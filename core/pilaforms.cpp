@@ -53,6 +53,19 @@ void MostrarCongelada(plataforma::Forma& f, const QPixmap& foto) {
   pic->raise();
 }
 
+// A window that opens takes the focus into its first control that takes it,
+// as the user expects to type there at once.
+void DarFoco(plataforma::Forma& f) {
+  for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain()) {
+    if (!f.isAncestorOf(w)) break;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&f) && w->isEnabled()) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  f.setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 void CrearFondo(plataforma::Forma& forma) {
@@ -98,7 +111,7 @@ void MostrarForm(plataforma::Forma& forma) {
   plataforma::Pantalla::Instancia().Asegurar();
   forma.show();
   forma.raise();
-  forma.setFocus(Qt::OtherFocusReason);
+  DarFoco(forma);
   // The overlay floats above every stacked window.
   if (plataforma::EstaCargada<frmTeclado>()) {
     frmTeclado& t = plataforma::Ventana<frmTeclado>();

@@ -79,13 +79,32 @@ class Teclado : public ::testing::Test {
 };
 
 TEST_F(Teclado, SeUbicaAbajoAlCentroYSusPeliculasEnSuEsquina) {
-  frmTeclado& t = Overlay();
-  EXPECT_EQ(t.geometry(), QRect(187, 548, 650, 220));
-  EXPECT_EQ(t.picFondo->pos(), QPoint(-187, -548));
-  EXPECT_EQ(t.SFTeclado->mapTo(&t, QPoint(0, 0)), QPoint(0, 0));
-  EXPECT_EQ(t.SFAyuda->mapTo(&t, QPoint(0, 0)), QPoint(0, 0));
-  EXPECT_EQ(t.SFTeclado->size(), QSize(650, 220));
-  EXPECT_FALSE(t.isVisible());
+  struct Caso {
+    int ancho, alto;
+    QRect lugar;
+  };
+  const Caso casos[] = {{1024, 768, QRect(187, 548, 650, 220)}, {1920, 1080, QRect(635, 860, 650, 220)}};
+  for (const Caso& c : casos) {
+    LimpiarVentanas();
+    PantallaDePrueba(c.ancho, c.alto);
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    auto& v = plataforma::Ventana<Demo<4>>();
+    FuncGrales::MostrarForm(v);
+    QTest::qWait(10);
+    frmTeclado& t = Overlay();
+    EXPECT_EQ(t.geometry(), c.lugar);
+    EXPECT_EQ(t.picFondo->pos(), -c.lugar.topLeft());
+    EXPECT_EQ(t.SFTeclado->mapTo(&t, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(t.SFAyuda->mapTo(&t, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(t.SFTeclado->size(), QSize(650, 220));
+    EXPECT_FALSE(t.isVisible());
+    // The window opened takes the focus into its first box.
+    EXPECT_TRUE(v.Text1(0)->hasFocus());
+    v.SFBotonera->Enviar("teclado");
+    EXPECT_FALSE(t.geometry().intersects(v.geometry()));
+    GuardarCaptura(&Pant(), QStringLiteral("teclado_%1x%2").arg(c.ancho).arg(c.alto));
+  }
+  PantallaDePrueba();
 }
 
 TEST_F(Teclado, LosIconosMuestranYOcultanCadaMitad) {
