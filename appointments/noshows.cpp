@@ -83,46 +83,50 @@ void CheqNoShows() {
 
 void ActListaTurnos(const QString& filtro) {
   const QString campos = QStringLiteral("SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE ");
-  const QString orden = QStringLiteral(" ORDER BY fecha, posY, id");
-  FuncSql::AbrirBD(BdListaTurnos);
-  bd::Recordset rs;
+  // "+fecha" keeps the planner on the state index and sorts the few rows it
+  // finds, instead of walking every appointment of ten years in date order.
+  const QString orden = QStringLiteral(" ORDER BY +fecha, posY, id");
+  QString sql = campos + kSqlLugarOcupa;
+  bd::Params params;
   if (!filtro.isEmpty()) {
-    rs = BdListaTurnos.OpenRecordset(campos + kSqlLugarOcupa + QStringLiteral(" AND posX LIKE ? ESCAPE '\\'") + orden,
-                                     {QStringLiteral("%") + bd::EscaparLike(filtro) + QStringLiteral("%")});
+    sql += QStringLiteral(" AND posX LIKE ? ESCAPE '\\'");
+    params.push_back(QStringLiteral("%") + bd::EscaparLike(filtro) + QStringLiteral("%"));
     ListaTurnosAlDia = 1;
-  } else {
-    rs = BdListaTurnos.OpenRecordset(campos + kSqlLugarOcupa + orden);
   }
+
+  // The lists go to the movie joined by "::"; they are written joined while
+  // the rows are walked, since a busy book has thousands of entries.
+  const QLatin1StringView sep("::");
+  QString ids, nombres, fechas, horas, servicios, empleados;
+  QHash<qint64, QString> descripciones;
+  qsizetype n = 0;
+  FuncSql::AbrirBD(BdListaTurnos);
+  BdListaTurnos.Recorrer(sql + orden, params, [&](const bd::Fila& f) {
+    if (n++ > 0) {
+      for (QString* l : {&ids, &nombres, &fechas, &horas, &servicios, &empleados}) l->append(sep);
+    }
+    ids += QLatin1StringView(f.Utf8(0));
+    nombres += f.Texto(1);
+    AgregarFecha(fechas, f.Utf8(2));
+    AgregarHoraSlot(horas, static_cast<int>(f.Entero(3)));
+    const qint64 idServ = f.Entero(4);
+    auto it = descripciones.find(idServ);
+    if (it == descripciones.end()) it = descripciones.insert(idServ, FuncGrales::DescServ(static_cast<double>(idServ)));
+    servicios += *it;
+    empleados += f.Texto(5);
+  });
   BdListaTurnos.Close();
 
   plataforma::Pelicula* peli = PeliMenu;
-  if (rs.Vacio()) {
-    if (peli) peli->SetVariable(QStringLiteral("canttur"), QStringLiteral("0"));
-  } else {
-    QStringList ids, nombres, fechas, horas, servicios, empleados;
-    QHash<qint64, QString> descripciones;
-    for (int i = 0; i < rs.RecordCount(); ++i) {
-      ids << QString::number(rs.ValorEn(i, 0).Entero());
-      nombres << rs.ValorEn(i, 1).Texto();
-      const bd::Valor& f = rs.ValorEn(i, 2);
-      fechas << (f.Fecha().isValid() ? TextoFecha(f.Fecha()) : f.Texto());
-      horas << TextoHora(FuncGrales::SlotAHora(static_cast<int>(rs.ValorEn(i, 3).Entero())));
-      const qint64 idServ = rs.ValorEn(i, 4).Entero();
-      auto it = descripciones.find(idServ);
-      if (it == descripciones.end())
-        it = descripciones.insert(idServ, FuncGrales::DescServ(static_cast<double>(idServ)));
-      servicios << *it;
-      empleados << rs.ValorEn(i, 5).Texto();
-    }
-    if (peli) {
-      const QString sep = QStringLiteral("::");
-      peli->SetVariable(QStringLiteral("canttur"), QString::number(rs.RecordCount()));
-      peli->SetVariable(QStringLiteral("Tid"), ids.join(sep));
-      peli->SetVariable(QStringLiteral("Tnombre"), nombres.join(sep));
-      peli->SetVariable(QStringLiteral("Tfecha"), fechas.join(sep));
-      peli->SetVariable(QStringLiteral("Thora"), horas.join(sep));
-      peli->SetVariable(QStringLiteral("Trest"), servicios.join(sep));
-      peli->SetVariable(QStringLiteral("Trecurso"), empleados.join(sep));
+  if (peli) {
+    peli->SetVariable(QStringLiteral("canttur"), QString::number(n));
+    if (n > 0) {
+      peli->SetVariable(QStringLiteral("Tid"), ids);
+      peli->SetVariable(QStringLiteral("Tnombre"), nombres);
+      peli->SetVariable(QStringLiteral("Tfecha"), fechas);
+      peli->SetVariable(QStringLiteral("Thora"), horas);
+      peli->SetVariable(QStringLiteral("Trest"), servicios);
+      peli->SetVariable(QStringLiteral("Trecurso"), empleados);
     }
   }
   if (peli) peli->TPlay(QStringLiteral("_root.fifu3"));

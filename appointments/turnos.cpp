@@ -52,8 +52,54 @@ qint64 NuevoNroTurno() {
   return v.EsNulo() ? 1001 : v.Entero() + 1;
 }
 
-QString TextoFecha(const QDate& d) { return vb::FormatFecha(d, QStringLiteral("dd/mm/yyyy")); }
-QString TextoHora(const QTime& t) { return vb::FormatHora(t, QStringLiteral("hh:mm:ss")); }
+namespace {
+// Two digits of a number, written straight into the text: the feed writes
+// thousands of dates and times per refresh.
+void Dos(QChar* p, int v) {
+  p[0] = QChar('0' + (v / 10) % 10);
+  p[1] = QChar('0' + v % 10);
+}
+}  // namespace
+
+QString TextoFecha(const QDate& d) {
+  if (!d.isValid()) return {};
+  QString r(10, QChar('/'));
+  QChar* p = r.data();
+  Dos(p, d.day());
+  Dos(p + 3, d.month());
+  Dos(p + 6, d.year() / 100);
+  Dos(p + 8, d.year() % 100);
+  return r;
+}
+
+QString TextoHora(const QTime& t) {
+  if (!t.isValid()) return {};
+  QString r(8, QChar(':'));
+  QChar* p = r.data();
+  Dos(p, t.hour());
+  Dos(p + 3, t.minute());
+  Dos(p + 6, t.second());
+  return r;
+}
+void AgregarFecha(QString& destino, QByteArrayView t) {
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') {
+    destino += QString::fromUtf8(t);
+    return;
+  }
+  const char r[10] = {t[8], t[9], '/', t[5], t[6], '/', t[0], t[1], t[2], t[3]};
+  destino += QLatin1StringView(r, 10);
+}
+
+void AgregarHoraSlot(QString& destino, int slot) {
+  if (slot < 0 || slot >= 288) {
+    destino += TextoHora(FuncGrales::SlotAHora(slot));
+    return;
+  }
+  const int h = slot / 12, m = (slot % 12) * 5;
+  const char r[8] = {char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':', '0', '0'};
+  destino += QLatin1StringView(r, 8);
+}
+
 QString TextoFechaHora(const QDate& d, const QTime& t) { return TextoFecha(d) + QChar(' ') + TextoHora(t); }
 
 QDateTime Ahora() {

@@ -3,6 +3,8 @@
 // every writer clears, and the text forms dates and times take on screen.
 #pragma once
 
+#include "platform/bd.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -77,6 +79,11 @@ qint64 NuevoNroTurno();
 // "HH:mm:ss", and both joined by a blank.
 QString TextoFecha(const QDate& d);
 QString TextoHora(const QTime& t);
+// The same appended to a list being joined, from a stored date
+// ("YYYY-MM-DD"; any other text as it is) and from a slot, straight from the
+// stored bytes: the feed writes thousands of them per refresh.
+void AgregarFecha(QString& destino, QByteArrayView fechaGuardada);
+void AgregarHoraSlot(QString& destino, int slot);
 QString TextoFechaHora(const QDate& d, const QTime& t);
 
 // The clock of the appointment book. Tests fix "now" with FijarReloj; an

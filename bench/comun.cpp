@@ -16,6 +16,7 @@ sqlite3* Cruda() {
     if (sqlite3_open_v2(ruta.constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
       throw std::runtime_error("no se puede abrir la base de datos de prueba");
     bd::conexion::RegistrarFunciones(d);
+    sqlite3_exec(d, bd::conexion::kAjustesLectura, nullptr, nullptr, nullptr);
     return d;
   }();
   return db;

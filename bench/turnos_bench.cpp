@@ -63,7 +63,7 @@ void BM_ActListaTurnos(benchmark::State& state) {
   PeliMenu = &peli;
   ConsultaCruda cruda(
       "SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
-      "ORDER BY fecha, posY, id",
+      "ORDER BY +fecha, posY, id",
       {});
   bench10::Medir(
       state,

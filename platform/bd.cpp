@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 namespace bd {
@@ -62,17 +63,48 @@ QString Valor::Texto() const {
   return QString::fromStdString(Utf8());
 }
 
+namespace {
+// Reads n digits at p; -1 when one is not a digit.
+int Digitos(const char* p, int n) {
+  int v = 0;
+  for (int i = 0; i < n; ++i) {
+    if (p[i] < '0' || p[i] > '9') return -1;
+    v = v * 10 + (p[i] - '0');
+  }
+  return v;
+}
+}  // namespace
+
+// Dates and times are read by hand: they are read for every row of the
+// longer lists, and a format parser costs more than the query.
+static QDate FechaIso(const char* p, size_t n) {
+  if (n < 10 || p[4] != '-' || p[7] != '-') return {};
+  const int a = Digitos(p, 4), m = Digitos(p + 5, 2), d = Digitos(p + 8, 2);
+  if (a < 0 || m < 0 || d < 0) return {};
+  return QDate(a, m, d);
+}
+
 QDate Valor::Fecha() const {
-  if (tipo_ != Tipo::Texto || texto_.size() < 10) return {};
-  return QDate::fromString(QString::fromLatin1(texto_.data(), 10), QStringLiteral("yyyy-MM-dd"));
+  if (tipo_ != Tipo::Texto) return {};
+  return FechaIso(texto_.data(), texto_.size());
 }
 
 QTime Valor::Hora() const {
-  if (tipo_ != Tipo::Texto) return {};
-  const QString t = Texto();
-  QTime h = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
-  if (!h.isValid()) h = QTime::fromString(t, QStringLiteral("HH:mm"));
-  return h;
+  if (tipo_ != Tipo::Texto || texto_.size() < 4) return {};
+  const char* p = texto_.data();
+  // "H:MM" and "HH:MM", with optional ":SS".
+  const int ancho = p[1] == ':' ? 1 : 2;
+  if (p[ancho] != ':') return {};
+  const int h = Digitos(p, ancho), m = Digitos(p + ancho + 1, 2);
+  if (h < 0 || m < 0) return {};
+  int seg = 0;
+  const size_t fin = static_cast<size_t>(ancho) + 3;
+  if (texto_.size() > fin) {
+    if (p[fin] != ':' || texto_.size() < fin + 3) return {};
+    seg = Digitos(p + fin + 1, 2);
+    if (seg < 0) return {};
+  }
+  return QTime(h, m, seg);
 }
 
 bool Valor::operator==(const Valor& o) const {
@@ -233,9 +265,23 @@ QString EscaparLike(const QString& literal) {
 
 namespace {
 
+struct Preparada {
+  sqlite3_stmt* st = nullptr;
+  // Column descriptions, built once per statement and shared by its
+  // recordsets; built again when the engine had to prepare it anew.
+  std::shared_ptr<std::vector<Columna>> cols;
+  int vecesPreparada = 0;
+  bool enUso = false;  // being walked row by row (Bd::Recorrer)
+};
+
 struct Estado {
   sqlite3* db = nullptr;
-  std::unordered_map<std::string, sqlite3_stmt*> cache;
+  struct HashTexto {
+    size_t operator()(const QString& s) const { return qHash(s); }
+  };
+  // Keyed by the SQL text as the program writes it, so a statement already
+  // prepared is found without converting its text.
+  std::unordered_map<QString, Preparada, HashTexto> cache;
   std::vector<Bd*> handles;
   int savepoints = 0;
 };
@@ -257,17 +303,24 @@ class Sentencia {
   Sentencia(const QString& sql, const Params& p) : sql_(sql) {
     Estado& e = E();
     if (!e.db) throw ErrorBD("La base de datos no está abierta");
-    const std::string texto = sql.toStdString();
-    auto it = e.cache.find(texto);
-    if (it != e.cache.end()) {
-      st_ = it->second;
+    auto it = e.cache.find(sql);
+    if (it != e.cache.end() && !it->second.enUso) {
+      prep_ = &it->second;
+      st_ = prep_->st;
     } else {
+      const std::string texto = sql.toStdString();
       const char* resto = nullptr;
       if (sqlite3_prepare_v3(e.db, texto.c_str(), static_cast<int>(texto.size()), SQLITE_PREPARE_PERSISTENT, &st_,
                              &resto) != SQLITE_OK)
         Fallar(sqlite3_errmsg(e.db), sql);
       if (!st_) Fallar("sentencia vacía", sql);
-      e.cache.emplace(texto, st_);
+      if (it == e.cache.end()) {
+        prep_ = &e.cache.emplace(sql, Preparada{st_, nullptr, 0, false}).first->second;
+      } else {
+        // The same statement is being walked further up: this one is ours alone.
+        propia_ = std::make_unique<Preparada>(Preparada{st_, nullptr, 0, false});
+        prep_ = propia_.get();
+      }
     }
     if (sqlite3_bind_parameter_count(st_) != static_cast<int>(p.size())) {
       sqlite3_reset(st_);
@@ -287,8 +340,20 @@ class Sentencia {
     }
   }
   ~Sentencia() {
+    if (propia_) {
+      sqlite3_finalize(st_);
+      return;
+    }
     sqlite3_reset(st_);
     sqlite3_clear_bindings(st_);
+    prep_->enUso = false;
+  }
+
+  // Walks the rows one by one, reading them straight from the engine.
+  void Recorrer(const std::function<void(const Fila&)>& f) {
+    prep_->enUso = true;
+    const Fila fila(st_);
+    while (Paso()) f(fila);
   }
 
   bool Paso() {
@@ -302,21 +367,31 @@ class Sentencia {
 
   Recordset Leer() {
     Recordset rs;
+    // The first step comes before the columns are described: a statement the
+    // engine prepares anew after a schema change (a scratch table made again)
+    // only then shows its new columns.
+    bool fila = Paso();
     const int n = sqlite3_column_count(st_);
-    auto cols = std::make_shared<std::vector<Columna>>(n);
-    for (int i = 0; i < n; ++i) {
-      Columna& c = (*cols)[i];
-      c.nombre = QString::fromUtf8(sqlite3_column_name(st_, i));
-      const char* d = sqlite3_column_decltype(st_, i);
-      c.decl = d ? d : "";
-      std::string up = c.decl;
-      for (char& ch : up) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-      c.esLong = up.find("INT") != std::string::npos;
-    }
-    rs.cols_ = std::move(cols);
-    while (Paso()) {
+    const int veces = sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (!prep_->cols || prep_->vecesPreparada != veces || static_cast<int>(prep_->cols->size()) != n) {
+      auto cols = std::make_shared<std::vector<Columna>>(n);
       for (int i = 0; i < n; ++i) {
-        Valor v;
+        Columna& c = (*cols)[i];
+        c.nombre = QString::fromUtf8(sqlite3_column_name(st_, i));
+        const char* d = sqlite3_column_decltype(st_, i);
+        c.decl = d ? d : "";
+        std::string up = c.decl;
+        for (char& ch : up) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        c.esLong = up.find("INT") != std::string::npos;
+      }
+      prep_->cols = std::move(cols);
+      prep_->vecesPreparada = veces;
+    }
+    rs.cols_ = prep_->cols;
+    if (fila) rs.datos_.reserve(static_cast<size_t>(n) * 8);
+    for (; fila; fila = Paso()) {
+      for (int i = 0; i < n; ++i) {
+        Valor& v = rs.datos_.emplace_back();
         switch (sqlite3_column_type(st_, i)) {
           case SQLITE_INTEGER: v.tipo_ = Valor::Tipo::Entero; v.entero_ = sqlite3_column_int64(st_, i); break;
           case SQLITE_FLOAT: v.tipo_ = Valor::Tipo::Real; v.real_ = sqlite3_column_double(st_, i); break;
@@ -327,7 +402,6 @@ class Sentencia {
             v.texto_.assign(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(st_, i)));
           }
         }
-        rs.datos_.push_back(std::move(v));
       }
       ++rs.filas_;
     }
@@ -338,7 +412,41 @@ class Sentencia {
  private:
   QString sql_;
   sqlite3_stmt* st_ = nullptr;
+  Preparada* prep_ = nullptr;
+  std::unique_ptr<Preparada> propia_;
 };
+
+int64_t Fila::Entero(int i) const { return sqlite3_column_int64(static_cast<sqlite3_stmt*>(st_), i); }
+double Fila::Num(int i) const { return sqlite3_column_double(static_cast<sqlite3_stmt*>(st_), i); }
+bool Fila::EsNulo(int i) const { return sqlite3_column_type(static_cast<sqlite3_stmt*>(st_), i) == SQLITE_NULL; }
+QByteArrayView Fila::Utf8(int i) const {
+  auto* st = static_cast<sqlite3_stmt*>(st_);
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+  return t ? QByteArrayView(t, sqlite3_column_bytes(st, i)) : QByteArrayView();
+}
+
+bool Fila::EsNumero(int i) const {
+  const int t = sqlite3_column_type(static_cast<sqlite3_stmt*>(st_), i);
+  return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+QDate Fila::Fecha(int i) const {
+  auto* st = static_cast<sqlite3_stmt*>(st_);
+  if (sqlite3_column_type(st, i) != SQLITE_TEXT) return {};
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+  return FechaIso(t, static_cast<size_t>(sqlite3_column_bytes(st, i)));
+}
+QString Fila::Texto(int i) const {
+  auto* st = static_cast<sqlite3_stmt*>(st_);
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+  if (!t) return {};
+  return QString::fromUtf8(t, sqlite3_column_bytes(st, i));
+}
+
+void Bd::Recorrer(const QString& sql, const Params& p, const std::function<void(const Fila&)>& f) const {
+  Comprobar();
+  Sentencia s(sql, p);
+  s.Recorrer(f);
+}
 
 namespace conexion {
 
@@ -374,6 +482,7 @@ bool Abrir(const QString& ruta, QString* error) {
                    nullptr, nullptr) != SQLITE_OK ||
       sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr) != SQLITE_OK)
     return falla(db, sqlite3_errmsg(db));
+  sqlite3_exec(db, kAjustesLectura, nullptr, nullptr, nullptr);
   RegistrarFunciones(db);
   E().db = db;
   return true;
@@ -385,7 +494,7 @@ sqlite3* Crudo() { return E().db; }
 
 void Cerrar() {
   Estado& e = E();
-  for (auto& [sql, st] : e.cache) sqlite3_finalize(st);
+  for (auto& [sql, p] : e.cache) sqlite3_finalize(p.st);
   e.cache.clear();
   if (e.db) sqlite3_close_v2(e.db);
   e.db = nullptr;

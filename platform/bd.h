@@ -7,11 +7,13 @@
 // (ExisteTabla / ExisteColumna) before they are put into SQL text.
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QTime>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -67,8 +69,10 @@ class Valor {
  private:
   friend class Sentencia;
   Tipo tipo_ = Tipo::Nulo;
-  int64_t entero_ = 0;
-  double real_ = 0;
+  union {
+    int64_t entero_ = 0;
+    double real_;
+  };
   std::string texto_;
 };
 
@@ -124,6 +128,24 @@ class Recordset {
   bool noMatch_ = false;
 };
 
+// The current row of a walk through a query's rows (Bd::Recorrer): read
+// straight from the engine, valid only inside the walk.
+class Fila {
+ public:
+  explicit Fila(void* st) : st_(st) {}
+  int64_t Entero(int i) const;
+  double Num(int i) const;
+  QString Texto(int i) const;  // "" for NULL
+  // The stored bytes of a text as they are (UTF-8), without a copy.
+  QByteArrayView Utf8(int i) const;
+  bool EsNulo(int i) const;
+  bool EsNumero(int i) const;
+  QDate Fecha(int i) const;  // from ISO text; invalid otherwise
+
+ private:
+  void* st_;
+};
+
 // The one connection to the database file.
 namespace conexion {
 // Opens an existing database file read-write (never creates one) and checks
@@ -136,6 +158,9 @@ sqlite3* Crudo();
 // Registers the text collation and LIKE of the program on a connection
 // (the database builder uses it on the new file too).
 void RegistrarFunciones(sqlite3* db);
+// Page cache and memory-mapped reads of the program's connection; the
+// benchmarks give their bare connection the same, so ratios compare layers.
+inline constexpr const char* kAjustesLectura = "PRAGMA cache_size=-16384; PRAGMA mmap_size=268435456;";
 }  // namespace conexion
 
 // A family's database variable: a logical handle on the one connection.
@@ -154,6 +179,10 @@ class Bd {
   Recordset OpenRecordset(const QString& sql, const Params& p = {}) const;
   // Runs a statement that returns no rows; gives the number of rows changed.
   int Execute(const QString& sql, const Params& p = {}) const;
+  // Walks the rows of a long list one by one without keeping them: for the
+  // lists that are only turned into text (the main screen's feeds). The
+  // statement is finished when it returns.
+  void Recorrer(const QString& sql, const Params& p, const std::function<void(const Fila&)>& f) const;
   // The first field of the first row, NULL when there is none.
   Valor Escalar(const QString& sql, const Params& p = {}) const;
 

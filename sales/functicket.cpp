@@ -20,9 +20,9 @@ bool EsCajaDinero(int k) { return k >= kPrecio && k <= kTotalComis; }
 
 // A box as the window shows it: money columns as "###0.00" when they hold a
 // number, everything else as stored.
-QString TextoCaja(const bd::Valor& v, int k) {
-  if (EsCajaDinero(k) && v.EsNumero()) return Dinero::Texto(Dinero::Centavos(v.Num()));
-  return v.Texto();
+QString TextoCaja(const bd::Fila& f, int k) {
+  if (EsCajaDinero(k) && f.EsNumero(k)) return Dinero::Texto(Dinero::Centavos(f.Num(k)));
+  return f.Texto(k);
 }
 
 // Closes the family's variable however the block is left.
@@ -30,23 +30,6 @@ struct Abierta {
   Abierta() { FuncSql::AbrirBD(BdTicket); }
   ~Abierta() { BdTicket.Close(); }
 };
-
-// "YYYY-MM-DD" read by hand: the general date parser costs more than the
-// whole row it comes with.
-QDate FechaIso(const bd::Valor& v) {
-  const std::string t = v.Utf8();
-  auto cifras = [&](size_t i, size_t n) {
-    int r = 0;
-    for (size_t k = i; k < i + n; ++k) {
-      if (k >= t.size() || t[k] < '0' || t[k] > '9') return -1;
-      r = r * 10 + (t[k] - '0');
-    }
-    return r;
-  };
-  if (t.size() < 10 || t[4] != '-' || t[7] != '-') return v.Fecha();
-  const QDate d(cifras(0, 4), cifras(5, 2), cifras(8, 2));
-  return d.isValid() ? d : v.Fecha();
-}
 
 QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto : ruta; }
 
@@ -185,32 +168,28 @@ Ticket LeerTicket(qint64 idTReal) {
       QStringLiteral("SELECT %1,IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,"
                      "HoraAp,DuracServ,FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item")
           .arg(kColumnasLinea);
-  const bd::Recordset rs = BdTicket.OpenRecordset(sql, {idTReal});
   Ticket t;
-  const int n = rs.RecordCount();
-  t.lineas.resize(n);
-  t.realizado.resize(n);
-  for (int f = 0; f < n; ++f) {
-    for (int k = 0; k < kCajasLinea; ++k) t.lineas[f][k] = TextoCaja(rs.ValorEn(f, k), k);
-    t.realizado[f] = int(rs.ValorEn(f, kCajasLinea + 13).Entero());
-  }
-  if (n) {
+  BdTicket.Recorrer(sql, {idTReal}, [&](const bd::Fila& f) {
+    LineaTicket& linea = t.lineas.emplace_back();
+    for (int k = 0; k < kCajasLinea; ++k) linea[k] = TextoCaja(f, k);
+    t.realizado.push_back(int(f.Entero(kCajasLinea + 13)));
+    if (t.lineas.size() > 1) return;
     CabeceraTicket& c = t.cabecera;
     int k = kCajasLinea;
-    c.idTReal = rs.ValorEn(0, k++).Entero();
-    c.status = int(rs.ValorEn(0, k++).Entero());
-    c.fecha = FechaIso(rs.ValorEn(0, k++));
-    c.clienteId = rs.ValorEn(0, k++).Entero();
-    c.nombCli = rs.ValorEn(0, k++).Texto();
-    c.apeCli = rs.ValorEn(0, k++).Texto();
-    c.telCli = rs.ValorEn(0, k++).Texto();
-    c.guardarropa = rs.ValorEn(0, k++).Texto();
-    c.fotoAnt = rs.ValorEn(0, k++).Texto();
-    c.fotoDes = rs.ValorEn(0, k++).Texto();
-    c.horaAp = rs.ValorEn(0, k++).Texto();
-    c.duracServ = rs.ValorEn(0, k++).Texto();
-    c.fPago = rs.ValorEn(0, k++).Texto();
-  }
+    c.idTReal = f.Entero(k++);
+    c.status = int(f.Entero(k++));
+    c.fecha = f.Fecha(k++);
+    c.clienteId = f.Entero(k++);
+    c.nombCli = f.Texto(k++);
+    c.apeCli = f.Texto(k++);
+    c.telCli = f.Texto(k++);
+    c.guardarropa = f.Texto(k++);
+    c.fotoAnt = f.Texto(k++);
+    c.fotoDes = f.Texto(k++);
+    c.horaAp = f.Texto(k++);
+    c.duracServ = f.Texto(k++);
+    c.fPago = f.Texto(k++);
+  });
   return t;
 }
 

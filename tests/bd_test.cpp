@@ -238,3 +238,55 @@ TEST_F(BdTest, ScratchTableKeepsTheSourceColumnsAndTextOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BdTest, AScratchTableMadeAgainShowsItsNewColumns) {
+  b_.Execute("CREATE TABLE tblOtra (a INTEGER, b TEXT COLLATE UNOCASE)");
+  b_.Execute("INSERT INTO tblOtra VALUES (1, 'x')");
+  Insertar("1", "n");
+  bd::SeleccionarEn("tblIndex", "tblClientes");
+  EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblIndex").FieldCount(), 4);
+  bd::SeleccionarEn("tblIndex", "tblOtra");
+  bd::Recordset rs = b_.OpenRecordset("SELECT * FROM tblIndex");
+  ASSERT_EQ(rs.FieldCount(), 2);
+  EXPECT_EQ(rs.Campo(1).nombre, "b");
+  EXPECT_EQ(rs("b").Texto(), "x");
+}
+
+TEST(ValorTest, DatesAndTimesReadFromTheirStoredText) {
+  EXPECT_EQ(bd::Valor("2026-02-28").Fecha(), QDate(2026, 2, 28));
+  EXPECT_FALSE(bd::Valor("2026-02-30").Fecha().isValid());
+  EXPECT_FALSE(bd::Valor("28/02/2026").Fecha().isValid());
+  EXPECT_EQ(bd::Valor("09:05:07").Hora(), QTime(9, 5, 7));
+  EXPECT_EQ(bd::Valor("9:05").Hora(), QTime(9, 5));
+  EXPECT_FALSE(bd::Valor("25:00:00").Hora().isValid());
+  EXPECT_FALSE(bd::Valor("ab:cd").Hora().isValid());
+  EXPECT_EQ(bd::Valor(QDate(2026, 12, 12)).Utf8(), "2026-12-12");
+  EXPECT_EQ(bd::Valor(QTime(7, 0)).Utf8(), "07:00:00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BdTest, WalkingRowsReadsThemStraightAndAllowsTheSameQueryInside) {
+  for (int i = 1; i <= 3; ++i) Insertar(QString::number(i), QString("Ñ%1").arg(i));
+  const QString sql = "SELECT id, Nombre, nivel, saldo FROM tblClientes WHERE nivel = ? ORDER BY id";
+  QStringList vistos;
+  int interiores = 0;
+  b_.Recorrer(sql, {1}, [&](const bd::Fila& f) {
+    vistos << f.Texto(0) + ":" + f.Texto(1) + ":" + QString::number(f.Num(3));
+    EXPECT_TRUE(f.EsNumero(2));
+    EXPECT_FALSE(f.EsNulo(1));
+    // The same statement again while the outer walk is on it.
+    interiores += b_.OpenRecordset(sql, {1}).RecordCount();
+  });
+  EXPECT_EQ(vistos, (QStringList{"1:Ñ1:2.5", "2:Ñ2:2.5", "3:Ñ3:2.5"}));
+  EXPECT_EQ(interiores, 9);
+  // After a walk that throws, the statement is usable again.
+  EXPECT_THROW(b_.Recorrer(sql, {1}, [](const bd::Fila&) { throw bd::ErrorBD("x"); }), bd::ErrorBD);
+  EXPECT_EQ(b_.OpenRecordset(sql, {1}).RecordCount(), 3);
+}
+
+}  // namespace
