@@ -16,18 +16,9 @@
 #include "movies/pelibotonera.h"
 #include "movies/pelibotontexto.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 
 namespace {
-
-bool EsperarHasta(const std::function<bool()>& cond, int ms = 3000) {
-  QElapsedTimer t;
-  t.start();
-  while (!cond()) {
-    if (t.elapsed() > ms) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
 
 struct Disposicion {
   QString titulos, x, y, w, h, enables;

@@ -10,18 +10,9 @@
 
 #include "movies/peliteclado.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 
 namespace {
-
-bool EsperarHasta(const std::function<bool()>& cond, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!cond()) {
-    if (t.elapsed() > ms) return false;
-    QTest::qWait(5);
-  }
-  return true;
-}
 
 // A point inside a key whose top-left corner lies at `pad` + (`x`, `y`).
 QPoint En(QPointF pad, double x, double y) { return (pad + QPointF(x + 20, y + 20)).toPoint(); }
