@@ -30,11 +30,25 @@ void Llamar(const std::function<void()>& f) {
   if (f) f();
 }
 
-// The first start slot of today that is not yet a no-show at `segundos` past
-// midnight: slot p is one when p * 300 + 300 < segundos.
-qint64 PrimerSlotVigente(qint64 segundos) {
-  const qint64 x = segundos - kGraciaSegundos;
-  return x >= 0 ? (x + kSegundosPorSlot - 1) / kSegundosPorSlot : x / kSegundosPorSlot;
+constexpr qint64 kSegundosPorDia = 24 * 3600;
+
+// The first (day, start slot) that is not yet a no-show at `ahora`: slot p of
+// a day is one when its start plus the grace lies strictly before now. In the
+// first five minutes after midnight that is still a slot of yesterday, whose
+// last bookings are not due before the new day has begun.
+struct Vigente {
+  QDate dia;
+  qint64 slot;
+};
+Vigente PrimerVigente(const QDateTime& ahora) {
+  const QTime h = ahora.time();
+  qint64 x = h.hour() * 3600 + h.minute() * 60 + h.second() - kGraciaSegundos;
+  QDate dia = ahora.date();
+  if (x < 0) {
+    dia = dia.addDays(-1);
+    x += kSegundosPorDia;
+  }
+  return {dia, (x + kSegundosPorSlot - 1) / kSegundosPorSlot};
 }
 
 void MarcarAusente(qint64 id, const QDate& fecha, int posY, qint64 idCliente) {
@@ -54,17 +68,15 @@ void MarcarAusente(qint64 id, const QDate& fecha, int posY, qint64 idCliente) {
 void FijarGanchosGrilla(GanchosGrilla ganchos) { Ganchos() = std::move(ganchos); }
 
 void CheqNoShows() {
-  const QDateTime ahora = Ahora();
-  const QTime hora = ahora.time();
-  const qint64 segundos = hora.hour() * 3600 + hora.minute() * 60 + hora.second();
+  const Vigente vigente = PrimerVigente(Ahora());
 
   FuncSql::AbrirBD(BdNoShows);
-  // Earlier days entirely, today up to the grace period; one range of the
-  // (lugar, fecha, posY) index that is empty while nothing is overdue.
+  // Every booking before the first one still within its grace; one range of
+  // the (lugar, fecha, posY) index that is empty while nothing is overdue.
   const bd::Recordset rs = BdNoShows.OpenRecordset(
       QStringLiteral("SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
                      "ORDER BY fecha, posY, id"),
-      {ahora.date(), PrimerSlotVigente(segundos)});
+      {vigente.dia, vigente.slot});
   for (int i = 0; i < rs.RecordCount(); ++i) {
     MarcarAusente(rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Fecha(), static_cast<int>(rs.ValorEn(i, 2).Entero()),
                   rs.ValorEn(i, 3).Entero());

@@ -86,6 +86,34 @@ TEST_F(NoShowsTest, ABookingBecomesANoShowOnlyAfterFiveWholeMinutes) {
   }
 }
 
+TEST_F(NoShowsTest, TheFiveMinutesRunOnPastMidnight) {
+  // The last slot of a day (23:55) is due only once the next day has begun.
+  const QDate ayer = kHoy.addDays(-1);
+  struct Caso {
+    QDate fecha;
+    QTime hora;
+    QTime ahora;  // on kHoy
+    int lugar;
+  } casos[] = {
+      {ayer, QTime(23, 55), QTime(0, 0, 0), 1},
+      {ayer, QTime(23, 55), QTime(0, 0, 1), 4},
+      {ayer, QTime(23, 50), QTime(0, 0, 0), 4},
+      {kHoy, QTime(0, 0), QTime(0, 4, 59), 1},
+      {kHoy, QTime(0, 0), QTime(0, 5, 0), 1},
+      {kHoy, QTime(0, 0), QTime(0, 5, 1), 4},
+  };
+  qint64 id = 1001;
+  for (const Caso& c : casos) {
+    Reservar(id, c.fecha, c.hora);
+    ahora_ = QDateTime(kHoy, c.ahora);
+    FuncTurnera::CheqNoShows();
+    EXPECT_EQ(Lugar(id), c.lugar) << c.fecha.toString(Qt::ISODate).toStdString() << " "
+                                  << c.hora.toString().toStdString() << " at " << c.ahora.toString().toStdString();
+    db_.Ejecutar("DELETE FROM tblTurnos");
+    ++id;
+  }
+}
+
 TEST_F(NoShowsTest, OnlyOverdueBookingsAreTaken) {
   struct Caso {
     qint64 id;
