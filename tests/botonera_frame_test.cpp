@@ -19,11 +19,6 @@ namespace {
 
 using plataforma::Pelicula;
 
-class Principal : public VentanaDemo {
- public:
-  Principal() : VentanaDemo(QStringLiteral("frmPrincipal"), QStringLiteral("25"), 0, 0, true) {}
-};
-
 class MarcoBotonera : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -21,11 +21,6 @@ namespace {
 
 using plataforma::Pelicula;
 
-class Principal : public VentanaDemo {
- public:
-  Principal() : VentanaDemo(QStringLiteral("frmPrincipal"), QStringLiteral("25"), 0, 0, true) {}
-};
-
 // A window without picture holder and background (the message box kind).
 class SinFondo : public VentanaDemo {
  public:

@@ -21,11 +21,6 @@
 
 namespace {
 
-class Principal : public VentanaDemo {
- public:
-  Principal() : VentanaDemo(QStringLiteral("frmPrincipal"), QStringLiteral("25"), 0, 0, true) {}
-};
-
 // Help pages 0 to 69, each titled by its number, written in the program's
 // code page.
 void EscribirAyuda(const QString& carpeta) {

@@ -83,6 +83,12 @@ class VentanaDemo : public plataforma::Forma {
   bool fondo_;
 };
 
+// The main window's stand-in: full screen, at the bottom of the stack.
+class Principal : public VentanaDemo {
+ public:
+  Principal() : VentanaDemo(QStringLiteral("frmPrincipal"), QStringLiteral("25"), 0, 0, true) {}
+};
+
 // Distinct window classes for the registry, one per number.
 template <int N>
 class Demo : public VentanaDemo {
