@@ -52,35 +52,9 @@ qint64 NuevoNroTurno() {
   return v.EsNulo() ? 1001 : v.Entero() + 1;
 }
 
-namespace {
-// Two digits of a number, written straight into the text: the feed writes
-// thousands of dates and times per refresh.
-void Dos(QChar* p, int v) {
-  p[0] = QChar('0' + (v / 10) % 10);
-  p[1] = QChar('0' + v % 10);
-}
-}  // namespace
+QString TextoFecha(const QDate& d) { return vb::FormatFecha(d, QStringLiteral("dd/mm/yyyy")); }
+QString TextoHora(const QTime& t) { return vb::FormatHora(t, QStringLiteral("hh:mm:ss")); }
 
-QString TextoFecha(const QDate& d) {
-  if (!d.isValid()) return {};
-  QString r(10, QChar('/'));
-  QChar* p = r.data();
-  Dos(p, d.day());
-  Dos(p + 3, d.month());
-  Dos(p + 6, d.year() / 100);
-  Dos(p + 8, d.year() % 100);
-  return r;
-}
-
-QString TextoHora(const QTime& t) {
-  if (!t.isValid()) return {};
-  QString r(8, QChar(':'));
-  QChar* p = r.data();
-  Dos(p, t.hour());
-  Dos(p + 3, t.minute());
-  Dos(p + 6, t.second());
-  return r;
-}
 void AgregarFecha(QString& destino, QByteArrayView t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') {
     destino += QString::fromUtf8(t);

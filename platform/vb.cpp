@@ -306,6 +306,14 @@ double Fix(double v) { return std::trunc(v); }
 
 qint64 Centavos(double amount) {
   if (!std::isfinite(amount)) return 0;
+  // Away from a half cent, rounding the binary value gives what rounding its
+  // decimal text gives, and is much cheaper: sums over thousands of rows go
+  // this way. Amounts below a million keep their error far under that margin.
+  const double cien = amount * 100.0;
+  if (std::fabs(cien) < 1e8) {
+    const double fraccion = std::fabs(cien - std::trunc(cien));
+    if (std::fabs(fraccion - 0.5) > 1e-6) return qint64(std::round(cien));
+  }
   const Decimal d = ADecimal(amount);
   const qint64 c = Redondear(d, 2, Modo::MitadLejosDeCero).toLongLong();
   return d.negativo ? -c : c;

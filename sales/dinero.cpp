@@ -1,26 +1,12 @@
 #include "sales/dinero.h"
 
-#include <cmath>
-
 #include "platform/vb.h"
 
 namespace Dinero {
 
-qint64 Centavos(double importe) {
-  // Away from a half cent, rounding the binary value gives what rounding its
-  // decimal text gives, and is much cheaper; amounts below a million keep
-  // their error far under that margin. The rest goes the decimal way.
-  const double c = importe * 100.0;
-  if (std::fabs(c) < 1e8) {
-    const double fraccion = std::fabs(c - std::trunc(c));
-    if (std::fabs(fraccion - 0.5) > 1e-6) return qint64(std::round(c));
-  }
-  return vb::Centavos(importe);
-}
-
 qint64 CentavosTexto(const QString& texto) {
   if (!vb::IsNumeric(texto)) return 0;
-  return Centavos(vb::CDbl(texto));
+  return vb::Centavos(vb::CDbl(texto));
 }
 
 QString Texto(qint64 centavos) {

@@ -1,6 +1,6 @@
 // Money as the front desk handles it: amounts travel as "###0.00" text and
 // are added up in whole cents, so a day's figures are exact however many
-// rows they come from.
+// rows they come from. The cents of an amount are vb::Centavos.
 #pragma once
 
 #include <QString>
@@ -8,9 +8,6 @@
 
 namespace Dinero {
 
-// Cents of an amount, rounded half away from zero as the "###0.00" text
-// shows it.
-qint64 Centavos(double importe);
 // Cents of a money text; text that is not a number is 0 cents.
 qint64 CentavosTexto(const QString& texto);
 // "###0.00": at least one integer digit, two decimals, "." as the point,

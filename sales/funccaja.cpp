@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "core/funcsql.h"
+#include "platform/vb.h"
 #include "sales/dinero.h"
 
 namespace FuncCaja {
@@ -16,7 +17,7 @@ bool Es(const std::string& tipo, const char* cual) { return strcasecmp(tipo.c_st
 // Amounts are kept to the cent, as the "###0.00" text the writers send; an
 // adjustment is kept as worked out.
 double ImporteGuardado(const QString& tipo, double importe) {
-  return Es(tipo, CajaAjuste) ? importe : Dinero::Importe(Dinero::Centavos(importe));
+  return Es(tipo, CajaAjuste) ? importe : Dinero::Importe(vb::Centavos(importe));
 }
 
 // Closes the family's variable however the block is left.
@@ -50,7 +51,7 @@ SumasDia SumarDia(const QDate& dia) {
   SumasDia s;
   for (int f = 0; f < rs.RecordCount(); ++f) {
     const std::string tipo = rs.ValorEn(f, 0).Utf8();
-    const qint64 c = Dinero::Centavos(rs.ValorEn(f, 1).Num());
+    const qint64 c = vb::Centavos(rs.ValorEn(f, 1).Num());
     if (Es(tipo, "E")) {
       s.egresos += c;
       s.neto -= c;

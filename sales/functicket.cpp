@@ -21,7 +21,7 @@ bool EsCajaDinero(int k) { return k >= kPrecio && k <= kTotalComis; }
 // A box as the window shows it: money columns as "###0.00" when they hold a
 // number, everything else as stored.
 QString TextoCaja(const bd::Fila& f, int k) {
-  if (EsCajaDinero(k) && f.EsNumero(k)) return Dinero::Texto(Dinero::Centavos(f.Num(k)));
+  if (EsCajaDinero(k) && f.EsNumero(k)) return Dinero::Texto(vb::Centavos(f.Num(k)));
   return f.Texto(k);
 }
 
@@ -66,8 +66,8 @@ void AgregarCabecera(bd::Params& p, const CabeceraTicket& c) {
 PartesLinea CalcularLinea(double precio, double descuento, double cantUsada, double tasa) {
   const double importe = (precio - precio * (descuento / 100.0)) * cantUsada;
   PartesLinea r;
-  r.importe = Dinero::Centavos(importe);
-  r.impuesto = Dinero::Centavos(importe * tasa);
+  r.importe = vb::Centavos(importe);
+  r.impuesto = vb::Centavos(importe * tasa);
   // Rounding the two parts separately can leave them a cent off the amount
   // (1.50 at 21 % would give 0.32 + 1.19); the net part takes the difference.
   r.neto = r.importe - r.impuesto;
@@ -84,7 +84,7 @@ PartesLinea CalcularLinea(LineaTicket& linea, double tasa) {
 
 LineaTicket LineaPagoCuenta(double deuda, const QTime& hora) {
   const QString texto = Idioma.value(kTextoPagoCuenta);
-  const QString precio = Dinero::Texto(Dinero::Centavos(deuda));
+  const QString precio = Dinero::Texto(vb::Centavos(deuda));
   LineaTicket l;
   l[kEmp] = l[kIdServ] = l[kDescrip] = texto;
   l[kSTime] = l[kFTime] = HoraLinea(hora);

@@ -5,6 +5,7 @@
 
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "platform/vb.h"
 #include "sales/dinero.h"
 #include "sales/functicket.h"
 #include "tests/support/basedatos.h"
@@ -95,8 +96,8 @@ TEST(LineaTicket, TaxAndNetAlwaysAddUpToTheAmount) {
         const double precio = cent / 100.0;
         const double importe = (precio - precio * d / 100) * q;
         const FuncTicket::PartesLinea p = FuncTicket::CalcularLinea(precio, d, q, 0.21);
-        ASSERT_EQ(p.importe, Dinero::Centavos(importe)) << precio << " " << d << " " << q;
-        ASSERT_EQ(p.impuesto, Dinero::Centavos(importe * 0.21)) << precio << " " << d << " " << q;
+        ASSERT_EQ(p.importe, vb::Centavos(importe)) << precio << " " << d << " " << q;
+        ASSERT_EQ(p.impuesto, vb::Centavos(importe * 0.21)) << precio << " " << d << " " << q;
         ASSERT_EQ(p.impuesto + p.neto, p.importe) << precio << " " << d << " " << q;
       }
 }
