@@ -12,10 +12,9 @@ bd::Bd BdConsulta("BdConsulta");
 }  // namespace
 
 QString BuscarIdProducto(const QString& descripcion) {
-  FuncSql::AbrirBD(BdConsulta);
+  bd::Uso uso(BdConsulta);
   const bd::Valor id = BdConsulta.Escalar(
       QStringLiteral("SELECT id FROM tblProductos WHERE Descripcion = ? ORDER BY rowid LIMIT 1"), {descripcion});
-  BdConsulta.Close();
   return id.Texto();
 }
 

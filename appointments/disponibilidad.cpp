@@ -24,12 +24,11 @@ QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int 
   std::vector<char> ocupado(static_cast<size_t>(std::max<qint64>(ultimo + 1, 0)), 0);
   auto libre = [&](qint64 s) { return s >= 0 && s <= ultimo && !ocupado[static_cast<size_t>(s)]; };
 
-  FuncSql::AbrirBD(BdDisponibilidad);
+  bd::Uso uso(BdDisponibilidad);
   const bd::Recordset rs = BdDisponibilidad.OpenRecordset(
       QStringLiteral("SELECT posY, ocup FROM tblTurnos WHERE fecha = ? AND posX = ? AND ") + kSqlLugarOcupa +
           QStringLiteral(" AND id <> ? ORDER BY posY"),
       {fecha, nick, idExcluido});
-  BdDisponibilidad.Close();
   if (rs.Vacio()) return QStringLiteral("0");
 
   for (int i = 0; i < rs.RecordCount(); ++i) {
@@ -87,10 +86,9 @@ QString CheqDisponibilidad(const QString& nick, const QDate& fecha, double inici
   });
   if (!trabaja) return QStringLiteral("1");
 
-  FuncSql::AbrirBD(BdDisponibilidad);
+  bd::Uso uso(BdDisponibilidad);
   const bd::Recordset rs = BdDisponibilidad.OpenRecordset(
       QStringLiteral("SELECT Horadesde, Horahasta FROM tblBloqueos WHERE ProfID = ? AND Dia = ?"), {idEmp, fecha});
-  BdDisponibilidad.Close();
   for (int i = 0; i < rs.RecordCount(); ++i) {
     const QTime desde = rs.ValorEn(i, 0).Hora();
     const QTime hasta = rs.ValorEn(i, 1).Hora();

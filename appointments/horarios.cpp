@@ -67,10 +67,9 @@ std::vector<Tramo> Decodificar(std::vector<Tramo> filas) {
 }
 
 std::vector<Tramo> VentanaDelDia(const QString& idEmp, const QDate& fecha) {
-  FuncSql::AbrirBD(BdFrancos);
+  bd::Uso uso(BdFrancos);
   const bd::Recordset rs = BdFrancos.OpenRecordset(
       QStringLiteral("SELECT Horadesde, Horahasta FROM tblFrancos WHERE ProfID = ? AND Dia = ?"), {idEmp, fecha});
-  BdFrancos.Close();
   std::vector<Tramo> filas;
   filas.reserve(static_cast<size_t>(rs.RecordCount()));
   for (int i = 0; i < rs.RecordCount(); ++i) filas.push_back({rs.ValorEn(i, 0).Hora(), rs.ValorEn(i, 1).Hora()});
@@ -79,14 +78,13 @@ std::vector<Tramo> VentanaDelDia(const QString& idEmp, const QDate& fecha) {
 
 void GuardarDia(const QString& idEmp, const QDate& fecha, std::vector<Tramo> tramos) {
   const std::vector<Tramo> filas = Codificar(std::move(tramos));
-  FuncSql::AbrirBD(BdFrancos);
+  bd::Uso uso(BdFrancos);
   bd::Transaccion t;
   BdFrancos.Execute(QStringLiteral("DELETE FROM tblFrancos WHERE ProfID = ? AND Dia = ?"), {idEmp, fecha});
   for (const Tramo& f : filas)
     BdFrancos.Execute(QStringLiteral("INSERT INTO tblFrancos (Dia, Horadesde, Horahasta, ProfID) VALUES (?,?,?,?)"),
                       {fecha, f.desde, f.hasta, idEmp});
   t.Confirmar();
-  BdFrancos.Close();
 }
 
 }  // namespace Horarios

@@ -19,9 +19,8 @@ std::function<QDateTime()>& Reloj() {
 }  // namespace
 
 bool CargarAgenda() {
-  FuncSql::AbrirBD(BdAgenda);
+  bd::Uso uso(BdAgenda);
   const bd::Recordset rs = BdAgenda.OpenRecordset(QStringLiteral("SELECT * FROM tblFHt LIMIT 1"));
-  BdAgenda.Close();
   if (rs.Vacio()) return false;
   const QTime ini = rs(QStringLiteral("HInicial")).Hora();
   const QTime fin = rs(QStringLiteral("Hfinal")).Hora();
@@ -36,19 +35,17 @@ QTime HoraInicialAgenda() { return FuncGrales::SlotAHora(PosYInicial); }
 QTime HoraFinalAgenda() { return FuncGrales::SlotAHora(PosYFinal); }
 
 void InsertarTurno(const Turno& t) {
-  FuncSql::AbrirBD(BdAgenda);
+  bd::Uso uso(BdAgenda);
   BdAgenda.Execute(QStringLiteral("INSERT INTO tblTurnos (posX, posY, idservicio, ocup, idcliente, nombre, apellido, "
                                   "tel, color, id, fecha, lugar, cambio) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                    {t.posX, t.posY, static_cast<long long>(t.idservicio), t.ocup, static_cast<long long>(t.idcliente),
                     t.nombre, t.apellido, t.tel, t.color, static_cast<long long>(t.id), t.fecha, t.lugar, t.cambio});
-  BdAgenda.Close();
   ListaTurnosAlDia = 0;
 }
 
 qint64 NuevoNroTurno() {
-  FuncSql::AbrirBD(BdAgenda);
+  bd::Uso uso(BdAgenda);
   const bd::Valor v = BdAgenda.Escalar(QStringLiteral("SELECT MAX(id) FROM tblTurnos"));
-  BdAgenda.Close();
   return v.EsNulo() ? 1001 : v.Entero() + 1;
 }
 

@@ -3,6 +3,7 @@
 // every writer clears, and the text forms dates and times take on screen.
 #pragma once
 
+#include "appointments/globales.h"
 #include "platform/bd.h"
 
 #include <QDate>
@@ -11,17 +12,6 @@
 #include <QTime>
 
 #include <functional>
-
-// Agenda values: minutes per grid row, first and last slot of the appointment
-// book. Set from tblFHt by FuncTurnera::CargarAgenda (the grid layout calls
-// it); 0 before the first layout.
-inline int Intervalo = 0;
-inline int PosYInicial = 0;
-inline int PosYFinal = 0;
-
-// 1 while the main screen's appointment feed is current. Every writer of
-// tblTurnos sets it to 0; the one-second sweep then rebuilds the feed.
-inline int ListaTurnosAlDia = 0;
 
 namespace FuncTurnera {
 

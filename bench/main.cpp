@@ -9,7 +9,7 @@
 #include "platform/bd.h"
 
 int main(int argc, char** argv) {
-  // The main screen's movie is a widget: no screen is needed to drive it.
+  // The steps of start-up and shutdown drive windows: no screen is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -1,13 +1,12 @@
 // The appointment book's engines on a full day of the ten-year database: the
-// free-slot search, one idle tick of the no-show sweep and the main screen's
-// feed of upcoming appointments.
+// free-slot search, one idle tick of the no-show sweep and the list of upcoming
+// appointments the main screen shows.
 #include "appointments/disponibilidad.h"
 #include "appointments/noshows.h"
 #include "appointments/turnos.h"
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
-#include "core/globales.h"
-#include "platform/pelicula.h"
+#include "appointments/globales.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ bool Preparar(benchmark::State& state) {
 
 QString NickLleno() {
   bd::Bd b("bench");
-  b.MarcarAbierta();
+  bd::Uso uso(b);
   return b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(bench10::kEmpleadoLleno)}).Texto();
 }
 
@@ -43,38 +42,31 @@ void BM_BuscarHueco(benchmark::State& state) {
 }
 BENCHMARK(BM_BuscarHueco)->Unit(benchmark::kMicrosecond);
 
-void BM_CheqNoShowsSinCambios(benchmark::State& state) {
+void BM_MarcarNoShowsSinCambios(benchmark::State& state) {
   if (!Preparar(state)) return;
-  FuncTurnera::CheqNoShows();  // the first tick after start-up rebuilds the feed
+  ListaTurnosAlDia = 1;
   const QTime hora = bench10::kHoraAhora;
   const int primerVigente = (hora.hour() * 3600 + hora.minute() * 60 - 300 + 299) / 300;
   ConsultaCruda cruda(
       "SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
       "ORDER BY fecha, posY, id",
       {bench10::kHoy, primerVigente});
-  bench10::Medir(state, [] { FuncTurnera::CheqNoShows(); }, {&cruda});
+  bench10::Medir(state, [] { FuncTurnera::MarcarNoShows(); }, {&cruda});
   if (ListaTurnosAlDia != 1) state.SkipWithError("el barrido encontró turnos vencidos");
 }
-BENCHMARK(BM_CheqNoShowsSinCambios)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MarcarNoShowsSinCambios)->Unit(benchmark::kMicrosecond);
 
-void BM_ActListaTurnos(benchmark::State& state) {
+void BM_LeerListaTurnos(benchmark::State& state) {
   if (!Preparar(state)) return;
-  plataforma::PeliculaGrabadora peli;
-  PeliMenu = &peli;
   ConsultaCruda cruda(
       "SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
       "ORDER BY +fecha, posY, id",
       {});
   bench10::Medir(
       state,
-      [&] {
-        FuncTurnera::ActListaTurnos(QString());
-        peli.OlvidarLlamadas();
-      },
-      {&cruda});
+      [&] { benchmark::DoNotOptimize(FuncTurnera::LeerListaTurnos(QString())); }, {&cruda});
   state.counters["turnos"] = double(cruda.Ejecutar());
-  PeliMenu = nullptr;
 }
-BENCHMARK(BM_ActListaTurnos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LeerListaTurnos)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,7 +11,7 @@ using bench10::ConsultaCruda;
 // A ticket of five lines from the middle of the ten years.
 qint64 TicketDeCincoLineas() {
   bd::Bd b("bench");
-  b.MarcarAbierta();
+  bd::Uso uso(b);
   return b.Escalar("SELECT IdTReal FROM tblFact WHERE Item = 5 ORDER BY IdTReal LIMIT 1 OFFSET 5000").Entero();
 }
 

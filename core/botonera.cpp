@@ -85,16 +85,6 @@ void CambiarMascaras(plataforma::Pelicula& peli, const QString& enables, const Q
   peli.TPlay(QStringLiteral("_root.fifu2"));
 }
 
-Iconos IconosDe(const QString& n) {
-  static const QStringList ignoran = {QStringLiteral("frmCombo"), QStringLiteral("frmCalend"),
-                                      QStringLiteral("TfrmTablaTurnos"), QStringLiteral("frmSugerencia")};
-  if (ignoran.contains(n)) return Iconos::Ignorar;
-  if (n == QStringLiteral("frmMsgBox")) return Iconos::Respuesta;
-  if (n == QStringLiteral("frmCodSuperv")) return Iconos::CerrarYAlternar;
-  if (n == QStringLiteral("frmLectura")) return Iconos::Cerrar;
-  return Iconos::Alternar;
-}
-
 void Atender(plataforma::Forma& forma, const QString& comando, const std::function<Diseno()>& diseno,
              const Accion& accion) {
   const QString donde = forma.Name() + QStringLiteral(" / SFBotonera / FSCommand");
@@ -109,7 +99,7 @@ void Atender(plataforma::Forma& forma, const QString& comando, const std::functi
     }
     const bool icono = comando == QStringLiteral("teclado") || comando == QStringLiteral("ayuda");
     if (icono) {
-      const Iconos regla = IconosDe(forma.Name());
+      const Iconos regla = forma.Iconos();
       switch (regla) {
         case Iconos::Ignorar:
           return;

@@ -56,16 +56,9 @@ void EnviarDiseno(plataforma::Pelicula& peli, const Diseno& d);
 // is not sent.
 void CambiarMascaras(plataforma::Pelicula& peli, const QString& enables, const QString& cenables = QString());
 
-// What a window does with its keyboard and help icons.
-enum class Iconos {
-  Alternar,         // show and hide the overlay
-  Ignorar,          // nothing
-  Respuesta,        // the window's own action takes them like any command
-  CerrarYAlternar,  // the window closes itself first, then toggles
-  Cerrar,           // the window closes itself
-};
-// The rule of each window, by its name; Alternar for the windows not named.
-Iconos IconosDe(const QString& nombreVentana);
+// What a window does with its keyboard and help icons is its own fact
+// (plataforma::Forma::Iconos), set in its constructor.
+using Iconos = plataforma::ReglaIconos;
 
 using Accion = std::function<void(const QString& comando)>;
 

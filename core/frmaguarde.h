@@ -9,9 +9,7 @@
 
 #include "platform/forma.h"
 
-// Width added to the bar per step, and the bar's width now (twips).
-inline double PasoAguarde = 0;
-inline double AvanceAguarde = 0;
+#include "core/globales.h"  // PasoAguarde, AvanceAguarde
 
 class frmAguarde : public plataforma::Forma {
   Q_OBJECT

@@ -16,12 +16,7 @@ namespace plataforma {
 class Pelicula;
 }
 
-// 1 while the keyboard, respectively the help page, is the shown half of the
-// overlay; both 0 while it is hidden.
-inline int TecladoVisible = 0;
-inline int AyudaVisible = 0;
-// The text box that last lost the focus; empty until one has been left.
-inline QPointer<QWidget> CtrlFoco;
+#include "core/globales.h"  // TecladoVisible, AyudaVisible, CtrlFoco
 
 class frmTeclado : public plataforma::Forma {
   Q_OBJECT

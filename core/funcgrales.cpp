@@ -1,9 +1,6 @@
 #include "core/funcgrales.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPixmap>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cmath>
@@ -17,18 +14,11 @@ namespace FuncGrales {
 
 namespace {
 
-std::function<void()> gPitido = [] { QApplication::beep(); };
-std::function<void()> gEnviarTab = [] {
-  if (QWidget* w = QApplication::focusWidget()) {
-    QKeyEvent e(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-};
 std::function<void()> gAlVaciarLector;
 
 QTimer& TimerLector() {
   static QTimer* t = [] {
-    auto* tm = new QTimer(qApp);
+    auto* tm = new QTimer(QCoreApplication::instance());
     tm->setSingleShot(true);
     tm->setInterval(2000);
     QObject::connect(tm, &QTimer::timeout, [] { VaciarLector(); });
@@ -39,10 +29,8 @@ QTimer& TimerLector() {
 
 // The first row's field of a one-row lookup, or a NULL value.
 bd::Valor Buscar(const QString& sql, const bd::Params& p, const QString& campo) {
-  bd::Bd& b = FuncSql::BdGrales;
-  FuncSql::AbrirBD(b);
-  bd::Recordset rs = b.OpenRecordset(sql, p);
-  b.Close();
+  bd::Uso u(FuncSql::BdGrales);
+  bd::Recordset rs = FuncSql::BdGrales.OpenRecordset(sql, p);
   if (rs.Vacio()) return {};
   return rs(campo);
 }
@@ -50,7 +38,7 @@ bd::Valor Buscar(const QString& sql, const bd::Params& p, const QString& campo) 
 // The active language's column of a per-language table, checked first since
 // it is a name that goes into the SQL text.
 QString ColLang(const QString& tabla) {
-  FuncSql::AbrirBD(FuncSql::BdGrales);
+  bd::Uso u(FuncSql::BdGrales);
   return bd::NombreColumna(tabla, CodLangActivo);
 }
 
@@ -65,30 +53,12 @@ void CrearCarpetaDe(const QString& rutaArchivo) {
   if (!rutas::ExisteCarpeta(rutas::Nativa(carpeta))) rutas::CrearCarpeta(rutas::Nativa(carpeta));
 }
 
-void CargarFoto(QLabel* control, QString& ruta) {
-  if (ruta.isEmpty() || !ExisteArchivo(CarpetaApp + ruta)) ruta = kSinFoto;
-  if (!control) return;
-  QPixmap px(rutas::Nativa(CarpetaApp + ruta));
-  if (!px.isNull() && control->width() > 0 && control->height() > 0)
-    px = px.scaled(control->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  control->setPixmap(px);
-  control->repaint();
-  control->setProperty("Tag", ruta);
+QString FotoOSinFoto(const QString& ruta) {
+  if (ruta.isEmpty() || !ExisteArchivo(CarpetaApp + ruta)) return kSinFoto;
+  return ruta;
 }
 
-void FijarPitido(std::function<void()> p) { gPitido = std::move(p); }
-void FijarEnviarTab(std::function<void()> t) { gEnviarTab = std::move(t); }
 void FijarAlVaciarLector(std::function<void()> f) { gAlVaciarLector = std::move(f); }
-
-int FiltrarNumerico(int tecla) {
-  if (tecla == 13) {
-    if (gEnviarTab) gEnviarTab();
-    return 0;
-  }
-  if ((tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8) return tecla;
-  if (gPitido) gPitido();
-  return 0;
-}
 
 void VaciarLector() {
   BufferLector.clear();
@@ -107,11 +77,10 @@ void ProcesarTeclaLector(int tecla) {
   for (QChar c : cola)
     if (c < '0' || c > '9') return;
   bd::Bd& b = FuncSql::BdGrales;
-  FuncSql::AbrirBD(b);
+  bd::Uso u(b);
   const bool hay = !b.OpenRecordset(QStringLiteral("SELECT id FROM tblServicios WHERE id LIKE ? ESCAPE '\\'"),
                                     {bd::EscaparLike(cola)})
                         .Vacio();
-  b.Close();
   if (hay) BufferLector.clear();
 }
 
@@ -179,9 +148,8 @@ double IdEmpPorNick(const QString& nick) {
 
 QString FichaEmp(double idEmp) {
   bd::Bd& b = FuncSql::BdGrales;
-  FuncSql::AbrirBD(b);
+  bd::Uso u(b);
   bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT * FROM tblEmpleados WHERE id = ?"), {TextoId(idEmp)});
-  b.Close();
   if (rs.Vacio()) return {};
   QString foto = CarpetaApp + rs(QStringLiteral("Foto")).Texto();
   foto.replace('\\', '/');

@@ -8,30 +8,20 @@
 
 #include <functional>
 
-class QLabel;
-
 namespace FuncGrales {
 
 // Files and photos (paths in the program's own form).
 bool ExisteArchivo(const QString& ruta);
 void CrearCarpetaDe(const QString& rutaArchivo);
-// Loads CarpetaApp & ruta into the picture; an empty path or a missing file
-// loads the default picture, and the caller's path becomes its path. The path
-// shown is kept in the control's "Tag" property.
-void CargarFoto(QLabel* control, QString& ruta);
+// The photo a record shows: the path itself, or the default picture when the
+// path is empty or its file is missing. (Loading it into a picture box is on
+// the screen side, funcgrales_pantalla.h.)
+QString FotoOSinFoto(const QString& ruta);
 inline const QString kSinFoto = QStringLiteral("\\fotos\\Sistema\\NoPic.jpg");
-
-// Key filter of the numeric boxes: Enter moves to the next control and is
-// dropped; digits, "." and backspace pass; anything else beeps and is dropped.
-int FiltrarNumerico(int tecla);
-// Hooks for the two things the filter makes happen outside itself.
-void FijarPitido(std::function<void()> pitido);
-void FijarEnviarTab(std::function<void()> enviarTab);
 
 // One keystroke of the bar-code reader (a scanner that types like a
 // keyboard). The buffer empties two seconds after the last key.
 void ProcesarTeclaLector(int tecla);
-inline QString BufferLector;
 // Called whenever the reader's two-second timer empties the buffer.
 void FijarAlVaciarLector(std::function<void()> alVaciar);
 void VaciarLector();

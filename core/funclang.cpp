@@ -6,6 +6,7 @@
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/modss.h"
+#include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
 #include "platform/rutas.h"
@@ -43,17 +44,20 @@ void Main() {
     plataforma::EjecutarEventosPendientes();
     modSS::CheqRequisitos();
     CarpetaDatos = FuncCarga::LeerCarpetaDatos();
+    bd::conexion::FijarArchivo(FuncSql::RutaBD());
+    plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
     PathCursorMano = CarpetaApp + QStringLiteral("\\fotos\\Sistema\\Hand.ico");
     if (gCargarIdioma) {
       gCargarIdioma();
     } else {
-      FuncSql::AbrirBD(FuncSql::BdIdioma);
-      FuncSql::BdIdioma.Close();
+      bd::Uso u(FuncSql::BdIdioma);
     }
     if (gMostrarPrincipal) gMostrarPrincipal();
     plataforma::EjecutarEventosPendientes();
+  } catch (const plataforma::ErrorFatal& e) {
+    plataforma::TerminarPorError(e);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "tremalo: %s\n", e.what());
+    plataforma::RegistrarError("FuncLang::Main", e.what());
     plataforma::MsgBox(QStringLiteral("Usted necesita tener privilegios de administrador para poder usar este software"));
     plataforma::TerminarPrograma(1);
   }

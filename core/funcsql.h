@@ -6,8 +6,6 @@
 
 #include "platform/bd.h"
 
-class QLineEdit;
-
 namespace FuncSql {
 
 // The database families of the core; each is a logical handle on the one
@@ -21,15 +19,18 @@ inline bd::Bd BdReparar("BdReparar");
 inline bd::Bd BdReparar2("BdReparar2");
 inline bd::Bd BdGrales("BdGrales");  // the shared one-row lookups
 
-// Opens CarpetaDatos & "\data.mdb" into the family's variable. A file that is
-// missing, not a database or locked shows the recovery message and ends the
-// program at once, writing nothing.
+// The database file of the data folder: CarpetaDatos & "\data.mdb" (native).
+QString RutaBD();
+
+// Opens CarpetaDatos & "\data.mdb" into the family's variable (a bd::Uso
+// guard does the same for a scope). A file that is missing, not a database or
+// locked throws bd::ErrorSinBase, writing nothing: the program's boundary
+// shows the recovery message and ends.
 void AbrirBD(bd::Bd& bd);
 
 // The apostrophe rules users see: the record editor drops every apostrophe of
-// what it saves; work-window boxes drop the first one when they lose focus.
-void QuitarApostrofos(const QList<QLineEdit*>& cajas);
-void QuitarApostrofo(QLineEdit* caja);
+// what it saves; work-window boxes drop the first one when they lose focus
+// (the boxes' side is in funcsql_pantalla.h).
 void QuitarApostrofoTexto(QString& texto);
 QString SinApostrofos(const QString& texto);
 

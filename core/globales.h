@@ -1,13 +1,20 @@
 // Program-wide state that the windows and modules share, as the front desk's
 // one user-interface thread keeps it: set by one procedure, read by the next.
+// Everything here goes back to its starting value with ReiniciarGlobales
+// (the test fixtures call it between tests).
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+class QWidget;
 namespace plataforma {
+class Forma;
 class Pelicula;
-}
+}  // namespace plataforma
 
 // Folders, kept in the program's own path form ("\" separators); turned into
 // native paths only where a file is touched.
@@ -29,6 +36,32 @@ inline QString VersionActual;  // "v" followed by the installed version number
 inline QString IdUsuario;
 inline int NivelUsuario = 0;
 
+// The bar-code reader's keystrokes since its two-second timer last ran out.
+inline QString BufferLector;
+
+// 1 while the program runs: the windows that stay loaded (the message
+// catalogue, the wheel picker, the before/after photo window) refuse to
+// unload. Shutdown sets it to 0 before it unloads every window.
+inline int NoDescargar = 1;
+
+// The window stack: the open windows from the bottom (the main window) to the
+// one on top. Entries of windows that went away are dropped when next used.
+inline std::vector<QPointer<plataforma::Forma>> PilaForms;
+
+// The keyboard and help overlay: 1 while it shows that pad, and the text box
+// the user last left, where the keyboard types.
+inline int TecladoVisible = 0;
+inline int AyudaVisible = 0;
+inline QPointer<QWidget> CtrlFoco;
+
+// The progress window's step and the bar's length so far, in twips.
+inline double PasoAguarde = 0;
+inline double AvanceAguarde = 0;
+
 // The main window's menu movie, where the appointment feed, the ticket board
-// and the event log are published; null until the main window has loaded.
-inline plataforma::Pelicula* PeliMenu = nullptr;
+// and the event log are published; null until the main window has loaded and
+// again once it is gone.
+inline QPointer<plataforma::Pelicula> PeliMenu;
+
+// Puts every value above back to its starting value.
+void ReiniciarGlobales();

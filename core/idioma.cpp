@@ -8,7 +8,7 @@ namespace FuncSql {
 
 void CargarIdioma() {
   bd::Bd& b = BdIdioma;
-  AbrirBD(b);
+  bd::Uso uso(b);
   bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT * FROM tblLangs"));
   if (rs.Vacio()) throw bd::ErrorBD("tblLangs no tiene idiomas");
   rs.MoveFirst();
@@ -32,7 +32,6 @@ void CargarIdioma() {
     textos[codigo] = rs[ColIdioma].Texto();
   }
   Idioma = textos;
-  b.Close();
 }
 
 }  // namespace FuncSql

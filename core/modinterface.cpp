@@ -26,7 +26,7 @@ void AplicarInterfaz(plataforma::Forma& forma, plataforma::Pelicula* peli) {
   const plataforma::Pantalla& pant = plataforma::Pantalla::Instancia();
   const double altoPant = pant.AltoTwips();
   const double anchoPant = pant.AnchoTwips();
-  if (forma.Name() == QStringLiteral("frmPrincipal")) {
+  if (forma.OcupaPantalla()) {
     forma.Move(0, 0, anchoPant, altoPant);
   } else {
     double arriba = (altoPant - forma.Height()) / 2;

@@ -121,7 +121,8 @@ void MostrarForm(plataforma::Forma& forma) {
 
 void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, double izquierda, double arriba,
                         const QString& nombre) {
-  if (nombre == QStringLiteral("frmPrincipal") || nombre == QStringLiteral("frmCerrando")) return;
+  // The main window and the closing window open over nothing to be told of.
+  if (const plataforma::Forma* nueva = plataforma::CargadaPorNombre(nombre); nueva && !nueva->SeAnuncia()) return;
   // A window without a background movie and its picture holder (the message
   // box, the pickers, the dialogs...) can be neither told nor frozen: it is
   // only disabled by the caller.
@@ -170,7 +171,8 @@ void CerrarForm(plataforma::Forma& forma) {
 }
 
 void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre) {
-  if (nombre == QStringLiteral("frmCerrando")) return;
+  if (const plataforma::Forma* cerrada = plataforma::CargadaPorNombre(nombre); cerrada && !cerrada->SeAnuncia())
+    return;
   if (!forma.SFondo) return;  // nothing was drawn on a window without one
   forma.SFondo->SetVariable(QStringLiteral("sacaw"), nombre);
   forma.SFondo->TPlay(QStringLiteral("_root.fifu6"));

@@ -13,9 +13,7 @@
 
 #include "platform/forma.h"
 
-// Open windows, bottom first: the main window at the bottom, the active
-// window on top; each window at most once.
-inline std::vector<QPointer<plataforma::Forma>> PilaForms;
+#include "core/globales.h"  // PilaForms
 
 namespace FuncGrales {
 

@@ -1,20 +1,27 @@
 #include "platform/aplicacion.h"
 
-#include <cstdio>
 #include <exception>
+
+#include "platform/fin.h"
+#include "platform/msgbox.h"
 
 namespace plataforma {
 
 Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void InformarError(const char* donde, const char* que) {
-  std::fprintf(stderr, "tremalo: error en %s: %s\n", donde, que);
-  std::fflush(stderr);
+void InformarError(const char* donde, const char* que) { RegistrarError(donde, que); }
+
+void TerminarPorError(const ErrorFatal& e) {
+  RegistrarError("fin", e.what());
+  MsgBox(QString::fromStdString(e.what()));
+  TerminarPrograma(1);
 }
 
 bool Aplicacion::notify(QObject* receptor, QEvent* evento) {
   try {
     return QApplication::notify(receptor, evento);
+  } catch (const ErrorFatal& e) {
+    TerminarPorError(e);
   } catch (const std::exception& e) {
     InformarError(receptor ? receptor->metaObject()->className() : "evento", e.what());
   }

@@ -1,8 +1,11 @@
 // The application object: a failure inside an event handler, a timer or the
-// one-second tick is written to the standard error and the program goes on.
+// one-second tick is written to the error log and the program goes on; a
+// fatal failure (the database gone) shows its message and ends the program.
 #pragma once
 
 #include <QApplication>
+
+#include "platform/errores.h"
 
 namespace plataforma {
 
@@ -16,11 +19,15 @@ class Aplicacion : public QApplication {
 template <typename F>
 void Protegido(const char* donde, F&& f);
 void InformarError(const char* donde, const char* que);
+// Shows the message of a fatal failure and ends the program.
+[[noreturn]] void TerminarPorError(const ErrorFatal& e);
 
 template <typename F>
 void Protegido(const char* donde, F&& f) {
   try {
     f();
+  } catch (const ErrorFatal& e) {
+    TerminarPorError(e);
   } catch (const std::exception& e) {
     InformarError(donde, e.what());
   }

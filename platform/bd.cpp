@@ -284,6 +284,7 @@ struct Estado {
   std::unordered_map<QString, Preparada, HashTexto> cache;
   std::vector<Bd*> handles;
   int savepoints = 0;
+  QString archivo;
 };
 
 Estado& E() {
@@ -490,6 +491,14 @@ bool Abrir(const QString& ruta, QString* error) {
 
 bool Abierta() { return E().db != nullptr; }
 
+void FijarArchivo(const QString& ruta) { E().archivo = ruta; }
+QString Archivo() { return E().archivo; }
+
+void Asegurar() {
+  if (E().db) return;
+  if (E().archivo.isEmpty() || !Abrir(E().archivo)) throw ErrorSinBase();
+}
+
 sqlite3* Crudo() { return E().db; }
 
 void Cerrar() {
@@ -556,7 +565,15 @@ Bd::~Bd() {
 
 void Bd::Comprobar() const {
   if (!conexion::Abierta()) throw ErrorBD("La base de datos no está abierta");
+  if (usos_ <= 0) throw ErrorBD(std::string("La base de datos ") + nombre_ + " no está abierta");
 }
+
+void Bd::Abrir() {
+  conexion::Asegurar();
+  ++usos_;
+}
+
+ErrorSinBase::ErrorSinBase() : plataforma::ErrorFatal(kMsgSinBase) {}
 
 Recordset Bd::OpenRecordset(const QString& sql, const Params& p) const {
   Comprobar();
@@ -664,6 +681,7 @@ int SeleccionarEn(const QString& destino, const QString& origen, const QString& 
   const QString dst = '"' + destino + '"';
   Transaccion t;
   Bd b("SeleccionarEn");
+  Uso u(b);
   b.Execute(QStringLiteral("DROP TABLE IF EXISTS ") + dst);
   b.Execute(QStringLiteral("CREATE TABLE ") + dst + ' ' + sql.mid(abre));
   const QString donde = condicion.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicion;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/errores.h"
+
 struct sqlite3;
 
 namespace bd {
@@ -28,6 +30,15 @@ class ErrorBD : public std::runtime_error {
  public:
   explicit ErrorBD(const std::string& m) : std::runtime_error(m) {}
 };
+
+// data.mdb is missing, damaged or held by another program: the program cannot
+// go on, and the user is told to run the recovery.
+class ErrorSinBase : public plataforma::ErrorFatal {
+ public:
+  ErrorSinBase();
+};
+inline const QString kMsgSinBase =
+    QStringLiteral("No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
 
 // One value of a field or of a parameter.
 class Valor {
@@ -154,6 +165,13 @@ namespace conexion {
 bool Abrir(const QString& rutaNativa, QString* error = nullptr);
 bool Abierta();
 void Cerrar();
+// The file the handles open when the connection is not open yet (the data
+// folder's data.mdb); set by the program at start.
+void FijarArchivo(const QString& rutaNativa);
+QString Archivo();
+// Opens that file unless the connection is open; throws ErrorSinBase when it
+// cannot.
+void Asegurar();
 sqlite3* Crudo();
 // Registers the text collation and LIKE of the program on a connection
 // (the database builder uses it on the new file too).
@@ -164,6 +182,8 @@ inline constexpr const char* kAjustesLectura = "PRAGMA cache_size=-16384; PRAGMA
 }  // namespace conexion
 
 // A family's database variable: a logical handle on the one connection.
+// A query through a handle that is not open is an error, as it was for the
+// original's closed database variables.
 class Bd {
  public:
   explicit Bd(const char* nombre = "");
@@ -172,9 +192,15 @@ class Bd {
   Bd& operator=(const Bd&) = delete;
 
   const char* Nombre() const { return nombre_; }
-  bool Abierta() const { return abierta_ && conexion::Abierta(); }
-  void MarcarAbierta() { abierta_ = true; }
-  void Close() { abierta_ = false; }
+  bool Abierta() const { return usos_ > 0 && conexion::Abierta(); }
+  // Opens the handle (and the connection, when it is not open yet); each
+  // Abrir is matched by a Soltar, so nested users share one open handle.
+  void Abrir();
+  void Soltar() {
+    if (usos_ > 0) --usos_;
+  }
+  // Closes the handle whoever holds it (shutdown).
+  void Close() { usos_ = 0; }
 
   Recordset OpenRecordset(const QString& sql, const Params& p = {}) const;
   // Runs a statement that returns no rows; gives the number of rows changed.
@@ -189,7 +215,19 @@ class Bd {
  private:
   void Comprobar() const;
   const char* nombre_;
-  bool abierta_ = false;
+  int usos_ = 0;
+};
+
+// The handle open for as long as the guard lives, on every way out.
+class Uso {
+ public:
+  explicit Uso(Bd& b) : b_(b) { b_.Abrir(); }
+  ~Uso() { b_.Soltar(); }
+  Uso(const Uso&) = delete;
+  Uso& operator=(const Uso&) = delete;
+
+ private:
+  Bd& b_;
 };
 
 // Closes every family's handle (shutdown does this before compacting).

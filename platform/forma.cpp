@@ -6,6 +6,7 @@
 #include "platform/pantalla.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "core/globales.h"  // NoDescargar
 
 namespace plataforma {
 

@@ -80,6 +80,15 @@ class CuadroImagen : public QLabel {
   void paintEvent(QPaintEvent* e) override;
 };
 
+// What a window does with its toolbar's keyboard and help icons.
+enum class ReglaIconos {
+  Alternar,         // show and hide the overlay
+  Ignorar,          // nothing
+  Respuesta,        // the window's own action takes them like any command
+  CerrarYAlternar,  // the window closes itself first, then toggles
+  Cerrar,           // the window closes itself
+};
+
 class Forma : public QWidget {
   Q_OBJECT
 
@@ -125,6 +134,15 @@ class Forma : public QWidget {
   // Busy flag of the toolbar handler: 0 idle, -1 busy.
   int OcupadoBotonera = 0;
 
+  // Facts of the window, set by its constructor.
+  ReglaIconos Iconos() const { return iconos_; }
+  // Laid out over the whole screen (the main window) instead of centred above
+  // the keyboard band.
+  bool OcupaPantalla() const { return ocupaPantalla_; }
+  // The windows below are told when it opens and closes, and the active one
+  // is frozen under it (not for the main window or the closing window).
+  bool SeAnuncia() const { return seAnuncia_; }
+
   // The array of that name, made on first use.
   template <class T>
   Arreglo<T>& Controles(const QString& nombre) {
@@ -149,6 +167,9 @@ class Forma : public QWidget {
   virtual void AlDescargar() {}
   // Forms that refuse to unload while the program runs (NoDescargar = 1).
   void PermaneceCargada(bool p) { permanece_ = p; }
+  void FijarIconos(ReglaIconos r) { iconos_ = r; }
+  void FijarOcupaPantalla(bool o) { ocupaPantalla_ = o; }
+  void FijarSeAnuncia(bool a) { seAnuncia_ = a; }
 
  private:
   void AplicarGeometria();
@@ -158,6 +179,9 @@ class Forma : public QWidget {
   QString tag_;
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool permanece_ = false;
+  ReglaIconos iconos_ = ReglaIconos::Alternar;
+  bool ocupaPantalla_ = false;
+  bool seAnuncia_ = true;
   std::map<QString, std::unique_ptr<ArregloBase>> arreglos_;
 };
 

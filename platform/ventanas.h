@@ -12,11 +12,6 @@
 
 #include "platform/forma.h"
 
-// 1 while the program runs: the windows that stay loaded (the message
-// catalogue, the wheel picker, the before/after photo window) refuse to
-// unload. Shutdown sets it to 0 before it unloads every window.
-inline int NoDescargar = 1;
-
 namespace plataforma {
 
 namespace ventanas {

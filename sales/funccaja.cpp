@@ -20,12 +20,6 @@ double ImporteGuardado(const QString& tipo, double importe) {
   return Es(tipo, CajaAjuste) ? importe : Dinero::Importe(vb::Centavos(importe));
 }
 
-// Closes the family's variable however the block is left.
-struct Abierta {
-  Abierta() { FuncSql::AbrirBD(BdCaja); }
-  ~Abierta() { BdCaja.Close(); }
-};
-
 qint64 Insertar(const MovCaja& m) {
   if (!TipoValido(m.tipo))
     throw ErrorCaja(QStringLiteral("Tipo de movimiento de caja desconocido: \"%1\".").arg(m.tipo));
@@ -80,7 +74,7 @@ bool TipoValido(const QString& tipo) {
 qint64 RegistrarMov(const MovCaja& mov) { return RegistrarMovs({mov}).front(); }
 
 std::vector<qint64> RegistrarMovs(const std::vector<MovCaja>& movs) {
-  Abierta abierta;
+  bd::Uso uso(BdCaja);
   bd::Transaccion tr;
   std::vector<qint64> nros;
   nros.reserve(movs.size());
@@ -91,7 +85,7 @@ std::vector<qint64> RegistrarMovs(const std::vector<MovCaja>& movs) {
 
 void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago,
                    const QString& resp) {
-  Abierta abierta;
+  bd::Uso uso(BdCaja);
   bd::Transaccion tr;
   const bd::Valor tipo = BdCaja.Escalar(QStringLiteral("SELECT Tipo FROM tblCaja WHERE MovNro = ?"), {movNro});
   if (tipo.EsNulo()) throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(movNro));
@@ -101,7 +95,7 @@ void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const 
 }
 
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos) {
-  Abierta abierta;
+  bd::Uso uso(BdCaja);
   QString sql = QStringLiteral("SELECT detalle, importe, fecha, MovNro, Tipo, fpago, resp FROM tblCaja WHERE fecha = ?");
   bd::Params p{dia};
   if (!tipos.isEmpty()) {
@@ -129,7 +123,7 @@ std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos) 
 }
 
 EstadoCaja CalcEstadoCaja(const QDate& hoy) {
-  Abierta abierta;
+  bd::Uso uso(BdCaja);
   const SumasDia d = SumarDia(hoy);
   EstadoCaja e;
   e.ingresos = d.ingresos;

@@ -25,12 +25,6 @@ QString TextoCaja(const bd::Fila& f, int k) {
   return f.Texto(k);
 }
 
-// Closes the family's variable however the block is left.
-struct Abierta {
-  Abierta() { FuncSql::AbrirBD(BdTicket); }
-  ~Abierta() { BdTicket.Close(); }
-};
-
 QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto : ruta; }
 
 // Columns of a line, positions 0 to 11, then the header's.
@@ -115,7 +109,7 @@ int ColorLinea(const LineaTicket& linea) {
 // ---------------------------------------------------------------- status
 
 QString NombreStatus(int codigo) {
-  Abierta abierta;
+  bd::Uso uso(BdTicket);
   const bd::Recordset rs =
       BdTicket.OpenRecordset(QStringLiteral("SELECT * FROM tblStatus WHERE nro = ? ORDER BY nro ASC"),
                              {QString::number(codigo)});
@@ -126,7 +120,7 @@ QString NombreStatus(int codigo) {
 }
 
 int NroStatus(const QString& nombre) {
-  Abierta abierta;
+  bd::Uso uso(BdTicket);
   if (!bd::ExisteColumna(QStringLiteral("tblStatus"), CodLangActivo) ||
       CodLangActivo.compare(QStringLiteral("nro"), Qt::CaseInsensitive) == 0) {
     throw ErrorTicket(QStringLiteral("Los estados de ticket no están en el idioma elegido."));
@@ -141,13 +135,13 @@ int NroStatus(const QString& nombre) {
 // ---------------------------------------------------------------- numbering
 
 qint64 NuevoNroTicket() {
-  Abierta abierta;
+  bd::Uso uso(BdTicket);
   const bd::Valor v = BdTicket.Escalar(QStringLiteral("SELECT MAX(IdTReal) FROM tblFact"));
   return v.EsNulo() ? 1 : v.Entero() + 1;
 }
 
 qint64 NuevoClienteSinFicha() {
-  Abierta abierta;
+  bd::Uso uso(BdTicket);
   const bd::Valor v =
       BdTicket.Escalar(QStringLiteral("SELECT MAX(ClienteID) FROM tblFact WHERE ClienteID >= ?"),
                        {kPrimerClienteSinFicha});
@@ -157,13 +151,13 @@ qint64 NuevoClienteSinFicha() {
 // ---------------------------------------------------------------- rows
 
 int LineasGuardadas(qint64 idTReal) {
-  Abierta abierta;
+  bd::Uso uso(BdTicket);
   const bd::Valor v = BdTicket.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?"), {idTReal});
   return int(v.Entero());
 }
 
 Ticket LeerTicket(qint64 idTReal) {
-  Abierta abierta;
+  bd::Uso uso(BdTicket);
   static const QString sql =
       QStringLiteral("SELECT %1,IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,"
                      "HoraAp,DuracServ,FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item")
@@ -217,7 +211,7 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
     }
   }
 
-  Abierta abierta;
+  bd::Uso uso(BdTicket);
   bd::Transaccion tr;
   const QString insertar = QStringLiteral(
                                "INSERT INTO tblFact (%1,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,"

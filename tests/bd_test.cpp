@@ -9,8 +9,6 @@
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"
-#include "platform/fin.h"
-#include "platform/msgbox.h"
 #include "platform/rutas.h"
 
 namespace {
@@ -30,7 +28,6 @@ class BdTest : public ::testing::Test {
               SQLITE_OK);
     sqlite3_close(db);
     CarpetaDatos = rutas::DePrograma(dir_.path());
-    plataforma::MensajesMostrados().clear();
     FuncSql::AbrirBD(b_);
   }
   void TearDown() override { bd::CerrarTodas(); }
@@ -177,15 +174,18 @@ class AbrirBdTest : public ::testing::Test {
   void SetUp() override {
     bd::CerrarTodas();
     CarpetaDatos = rutas::DePrograma(dir_.path());
-    plataforma::MensajesMostrados().clear();
   }
   void TearDown() override { bd::CerrarTodas(); }
+  // The typed error the program's boundary turns into the recovery message.
   void EsperarFin() {
     bd::Bd b("prueba");
-    EXPECT_THROW(FuncSql::AbrirBD(b), plataforma::FinDelPrograma);
-    ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
-    EXPECT_EQ(plataforma::MensajesMostrados()[0].texto,
-              "No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
+    try {
+      FuncSql::AbrirBD(b);
+      ADD_FAILURE() << "se abrió la base de datos";
+    } catch (const bd::ErrorSinBase& e) {
+      EXPECT_STREQ(e.what(), "No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
+    }
+    EXPECT_FALSE(b.Abierta());
   }
   QTemporaryDir dir_;
 };

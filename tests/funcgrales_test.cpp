@@ -1,11 +1,9 @@
-// Shared conversions and lookups: slots, the numeric key filter, the reader
-// buffer, photos with the default picture, and the one-row lookups with any
-// text a user can type.
+// Shared conversions and lookups: slots, the reader buffer, the folder of a
+// photo, and the one-row lookups with any text a user can type.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
@@ -26,21 +24,6 @@ TEST(Slots, ConvertBothWays) {
   for (const Redondeo& r : redondeos) EXPECT_EQ(FuncGrales::HoraASlot(r.hora), r.slot) << r.hora.toString().toStdString();
 }
 
-TEST(FiltrarNumerico, PassesDigitsAndPointAndMovesOnEnter) {
-  int pitidos = 0, tabs = 0;
-  FuncGrales::FijarPitido([&] { ++pitidos; });
-  FuncGrales::FijarEnviarTab([&] { ++tabs; });
-  EXPECT_EQ(FuncGrales::FiltrarNumerico('7'), '7');
-  EXPECT_EQ(FuncGrales::FiltrarNumerico('.'), '.');
-  EXPECT_EQ(FuncGrales::FiltrarNumerico(8), 8);
-  EXPECT_EQ(pitidos, 0);
-  EXPECT_EQ(FuncGrales::FiltrarNumerico('a'), 0);
-  EXPECT_EQ(pitidos, 1);
-  EXPECT_EQ(FuncGrales::FiltrarNumerico(13), 0);
-  EXPECT_EQ(tabs, 1);
-  EXPECT_EQ(pitidos, 1);
-}
-
 class LookupTest : public ::testing::Test {
  protected:
   BaseDatosPrueba base_;
@@ -53,17 +36,17 @@ class LookupTest : public ::testing::Test {
 };
 
 TEST_F(LookupTest, ReaderBufferClearsOnlyOnAKnownServiceCode) {
-  FuncGrales::BufferLector.clear();
+  BufferLector.clear();
   for (char k : {'s', '1'}) FuncGrales::ProcesarTeclaLector(k);
-  EXPECT_EQ(FuncGrales::BufferLector, "s1");  // only service 12 exists
+  EXPECT_EQ(BufferLector, "s1");  // only service 12 exists
   FuncGrales::ProcesarTeclaLector('2');
-  EXPECT_EQ(FuncGrales::BufferLector, "");
+  EXPECT_EQ(BufferLector, "");
   base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('1', 'Lavado');");
   for (char k : {'S', '1'}) FuncGrales::ProcesarTeclaLector(k);
-  EXPECT_EQ(FuncGrales::BufferLector, "");
+  EXPECT_EQ(BufferLector, "");
   // A word typed into a form is no code: the buffer is kept, nothing fails.
   for (char k : {'s', 'a', '%', '\''}) FuncGrales::ProcesarTeclaLector(k);
-  EXPECT_EQ(FuncGrales::BufferLector, "sa%'");
+  EXPECT_EQ(BufferLector, "sa%'");
   FuncGrales::VaciarLector();
 }
 
@@ -109,17 +92,8 @@ TEST_F(LookupTest, PerLanguageLookupsUseTheActiveColumn) {
   CodLangActivo = "Esp";
 }
 
-TEST_F(LookupTest, PhotoFallsBackToTheDefaultPicture) {
-  QDir(base_.Carpeta()).mkpath("fotos/Sistema");
-  QFile::copy(TREMALO_SOURCE_DIR "/shipped/fotos/Sistema/NoPic.jpg", base_.Carpeta() + "/fotos/Sistema/NoPic.jpg");
-  QLabel foto;
-  foto.resize(60, 80);
-  for (QString ruta : {QString(), QStringLiteral("\\fotos\\no-existe.jpg")}) {
-    FuncGrales::CargarFoto(&foto, ruta);
-    EXPECT_EQ(ruta, "\\fotos\\Sistema\\NoPic.jpg");
-    EXPECT_EQ(foto.property("Tag").toString(), ruta);
-    EXPECT_FALSE(foto.pixmap().isNull());
-  }
+TEST_F(LookupTest, FolderOfAFileIsMadeOnlyForAFullPath) {
+  QDir(base_.Carpeta()).mkpath("fotos");
   FuncGrales::CrearCarpetaDe("\\fotos\\Clientes\\c1.jpg");
   EXPECT_FALSE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());  // relative to nothing: not created
   FuncGrales::CrearCarpetaDe(CarpetaApp + "\\fotos\\Clientes\\c1.jpg");

@@ -19,6 +19,7 @@ BaseDatosPrueba::BaseDatosPrueba(bool copiar) {
   CarpetaApp = rutas::DePrograma(dir_.path());
   CarpetaDatos = CarpetaApp;
   if (copiar) {
+    bd::conexion::FijarArchivo(RutaBd());
     if (!bd::conexion::Abrir(RutaBd())) throw std::runtime_error("no se pudo abrir la base de datos de prueba");
     CodLangActivo = QStringLiteral("Esp");
     ColIdioma = 1;

@@ -2,8 +2,20 @@
 
 #include <QFont>
 
+#include "appointments/globales.h"
+#include "core/globales.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
+
+namespace {
+// Every test starts from the program's starting state.
+class Reinicio : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    ReiniciarGlobales();
+    ReiniciarGlobalesTurnos();
+  }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
@@ -12,5 +24,6 @@ int main(int argc, char** argv) {
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   plataforma::InstalarModoPrueba();
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Reinicio);
   return RUN_ALL_TESTS();
 }

@@ -86,7 +86,10 @@ class VentanaDemo : public plataforma::Forma {
 // The main window's stand-in: full screen, at the bottom of the stack.
 class Principal : public VentanaDemo {
  public:
-  Principal() : VentanaDemo(QStringLiteral("frmPrincipal"), QStringLiteral("25"), 0, 0, true) {}
+  Principal() : VentanaDemo(QStringLiteral("frmPrincipal"), QStringLiteral("25"), 0, 0, true) {
+    FijarOcupaPantalla(true);
+    FijarSeAnuncia(false);
+  }
 };
 
 // Distinct window classes for the registry, one per number.
@@ -97,7 +100,8 @@ class Demo : public VentanaDemo {
   static inline double ancho = 6000;
   static inline double alto = 4200;
   static inline bool fondo = true;
-  Demo() : VentanaDemo(nombre, QString::number(N), ancho, alto, fondo) {}
+  static inline plataforma::ReglaIconos iconos = plataforma::ReglaIconos::Alternar;
+  Demo() : VentanaDemo(nombre, QString::number(N), ancho, alto, fondo) { FijarIconos(iconos); }
 };
 
 // Leaves no window, stack entry or overlay state behind for the next test.
@@ -109,6 +113,7 @@ inline void LimpiarVentanas() {
   AyudaVisible = 0;
   CtrlFoco = nullptr;
   NoDescargar = 1;
+  PeliMenu = nullptr;
   frmTeclado::FijarBloqMayus(false);
   FuncGrales::FijarCierre(nullptr);
 }

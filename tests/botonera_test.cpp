@@ -161,29 +161,24 @@ TEST_F(MarcoBotonera, UnErrorDelManejadorNoLoDejaOcupado) {
 
 TEST_F(MarcoBotonera, CadaVentanaHaceLoSuyoConLosIconos) {
   struct Caso {
-    QString ventana;
     Botonera::Iconos regla;
     bool recibe;       // the window's own action gets the command
     bool sigueAbierta;  // still on the stack afterwards
     bool superpuesta;   // the overlay shows
   };
   const Caso casos[] = {
-      {"frmCli", Botonera::Iconos::Alternar, false, true, true},
-      {"frmCombo", Botonera::Iconos::Ignorar, false, true, false},
-      {"frmCalend", Botonera::Iconos::Ignorar, false, true, false},
-      {"TfrmTablaTurnos", Botonera::Iconos::Ignorar, false, true, false},
-      {"frmSugerencia", Botonera::Iconos::Ignorar, false, true, false},
-      {"frmMsgBox", Botonera::Iconos::Respuesta, true, true, false},
-      {"frmCodSuperv", Botonera::Iconos::CerrarYAlternar, false, false, true},
-      {"frmLectura", Botonera::Iconos::Cerrar, false, false, false},
+      {Botonera::Iconos::Alternar, false, true, true},
+      {Botonera::Iconos::Ignorar, false, true, false},
+      {Botonera::Iconos::Respuesta, true, true, false},
+      {Botonera::Iconos::CerrarYAlternar, false, false, true},
+      {Botonera::Iconos::Cerrar, false, false, false},
   };
   for (const Caso& c : casos) {
     for (const char* icono : {"teclado", "ayuda"}) {
-      SCOPED_TRACE(c.ventana.toStdString() + " " + icono);
+      SCOPED_TRACE(std::to_string(static_cast<int>(c.regla)) + " " + icono);
       LimpiarVentanas();
       FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-      Demo<3>::nombre = c.ventana;
-      EXPECT_EQ(Botonera::IconosDe(c.ventana), c.regla);
+      Demo<3>::iconos = c.regla;
       auto& v = Abrir();
       std::vector<QString> recibidos;
       v.alComando = [&](const QString& cmd) { recibidos.push_back(cmd); };

@@ -68,7 +68,10 @@ TEST(Interfaz, ElFondoYLasPeliculasCubrenLaVentana) {
 TEST(Interfaz, LaPrincipalOcupaLaPantallaSinTraducirse) {
   PantallaDePrueba(1920, 1080);
   Idioma = QStringList{"cero", "uno"};
-  Forma f(QStringLiteral("frmPrincipal"));
+  class Principal : public Forma {
+   public:
+    Principal() : Forma(QStringLiteral("frmPrincipal")) { FijarOcupaPantalla(true); }
+  } f;
   f.Move(0, 0, 3000, 3000);
   QLabel* l = f.Controles<QLabel>("Label1").Agregar(0, new QLabel(QStringLiteral("diseño"), &f));
   l->setProperty("Tag", QStringLiteral("!1"));

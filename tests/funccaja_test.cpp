@@ -31,7 +31,7 @@ class Caja : public ::testing::Test {
  protected:
   QStringList Numeros() {
     bd::Bd b("prueba");
-    b.MarcarAbierta();
+    bd::Uso uso(b);
     const bd::Recordset rs = b.OpenRecordset("SELECT MovNro, Tipo FROM tblCaja ORDER BY MovNro");
     QStringList r;
     for (int f = 0; f < rs.RecordCount(); ++f) r << rs.ValorEn(f, 0).Texto() + rs.ValorEn(f, 1).Texto();

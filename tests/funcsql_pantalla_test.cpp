@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "core/funcsql.h"
+#include "core/funcsql_pantalla.h"
 
 TEST(Apostrofos, EditorDropsAllWorkBoxDropsTheFirst) {
   QLineEdit apellido("O'Dono'ghue"), nombre("Ana"), vacio;

@@ -1,16 +1,15 @@
-// The one-second sweep that turns overdue bookings into no-shows, and the main
-// screen's appointment feed it keeps current.
+// The sweep that turns overdue bookings into no-shows, and the list of
+// upcoming appointments the main screen shows.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QDateTime>
 
+#include "appointments/globales.h"
 #include "appointments/noshows.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
-#include "core/globales.h"
 #include "platform/bd.h"
-#include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -26,14 +25,9 @@ class NoShowsTest : public ::testing::Test {
                  "('8', 'Flor', 'vieja' || char(13, 10)), ('20001', 'Gus', NULL)");
     db_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('3', 'Corte'), ('4', 'Color')");
     FuncTurnera::FijarReloj([this] { return ahora_; });
-    PeliMenu = &peli_;
-    ListaTurnosAlDia = 0;
   }
   void TearDown() override {
     FuncTurnera::FijarReloj({});
-    FuncTurnera::FijarGanchosGrilla({});
-    PeliMenu = nullptr;
-    ListaTurnosAlDia = 0;
   }
 
   void Reservar(qint64 id, QDate fecha, QTime hora, qint64 cliente = 7, int lugar = FuncTurnera::kReservado,
@@ -59,18 +53,9 @@ class NoShowsTest : public ::testing::Test {
     FuncSql::AbrirBD(b_);
     return b_.Escalar("SELECT noshows FROM tblClientes WHERE id = ?", {cliente});
   }
-  // The movie conversation as "name=value" and "play target".
-  QStringList Conversacion() const {
-    QStringList r;
-    for (const auto& l : peli_.Llamadas())
-      r << (l.tipo == plataforma::Pelicula::Llamada::Play ? "play " + l.nombre : l.nombre + "=" + l.valor);
-    return r;
-  }
-
   BaseDatosPrueba db_;
   bd::Bd b_{"prueba"};
   QDateTime ahora_{kHoy, QTime(12, 0)};
-  plataforma::PeliculaGrabadora peli_;
 };
 
 TEST_F(NoShowsTest, ABookingBecomesANoShowOnlyAfterFiveWholeMinutes) {
@@ -81,7 +66,7 @@ TEST_F(NoShowsTest, ABookingBecomesANoShowOnlyAfterFiveWholeMinutes) {
   } pasos[] = {{QTime(10, 4, 59), 1}, {QTime(10, 5, 0), 1}, {QTime(10, 5, 0, 999), 1}, {QTime(10, 5, 1), 4}};
   for (const Paso& p : pasos) {
     ahora_ = QDateTime(kHoy, p.ahora);
-    FuncTurnera::CheqNoShows();
+    FuncTurnera::MarcarNoShows();
     EXPECT_EQ(Lugar(1001), p.lugar) << p.ahora.toString("HH:mm:ss.zzz").toStdString();
   }
 }
@@ -106,7 +91,7 @@ TEST_F(NoShowsTest, TheFiveMinutesRunOnPastMidnight) {
   for (const Caso& c : casos) {
     Reservar(id, c.fecha, c.hora);
     ahora_ = QDateTime(kHoy, c.ahora);
-    FuncTurnera::CheqNoShows();
+    FuncTurnera::MarcarNoShows();
     EXPECT_EQ(Lugar(id), c.lugar) << c.fecha.toString(Qt::ISODate).toStdString() << " "
                                   << c.hora.toString().toStdString() << " at " << c.ahora.toString().toStdString();
     db_.Ejecutar("DELETE FROM tblTurnos");
@@ -132,7 +117,7 @@ TEST_F(NoShowsTest, OnlyOverdueBookingsAreTaken) {
       {1008, kHoy, QTime(13, 0), 1, 1},              // later today
   };
   for (const Caso& c : casos) Reservar(c.id, c.fecha, c.hora, 7, c.lugar);
-  FuncTurnera::CheqNoShows();
+  FuncTurnera::MarcarNoShows();
   for (const Caso& c : casos) EXPECT_EQ(Lugar(c.id), c.esperado) << c.id;
 }
 
@@ -142,7 +127,7 @@ TEST_F(NoShowsTest, NoShowLinesGoInFrontOfTheClientsHistory) {
   Reservar(1003, kHoy, QTime(10, 0), 8);
   Reservar(1004, kHoy, QTime(10, 30), 20001);  // a walk-in without a record
   Reservar(1005, kHoy, QTime(11, 0), 0);       // no client at all
-  FuncTurnera::CheqNoShows();
+  FuncTurnera::MarcarNoShows();
 
   EXPECT_EQ(NoShows("7").Texto(), "(1002) 05/03/2024 09:30:00\r\n(1001) 05/03/2024 09:00:00\r\n");
   EXPECT_EQ(NoShows("8").Texto(), "(1003) 05/03/2024 10:00:00\r\nvieja\r\n");
@@ -152,8 +137,6 @@ TEST_F(NoShowsTest, NoShowLinesGoInFrontOfTheClientsHistory) {
 }
 
 TEST_F(NoShowsTest, FeedOfTheBookedAppointmentsInDateAndStartOrder) {
-  int redibujos = 0, rehechos = 0, alDia = 0;
-  FuncTurnera::FijarGanchosGrilla({[&] { ++redibujos; }, [&] { ++rehechos; }, [&] { ++alDia; }});
   const QDate manana = kHoy.addDays(1), pasado = kHoy.addDays(2);
   Reservar(1001, manana, QTime(10, 0), 7, 1, "ana", "Eva", 3);
   Reservar(1002, manana, QTime(9, 30), 8, 1, "bea", "Flor", 4);
@@ -162,27 +145,21 @@ TEST_F(NoShowsTest, FeedOfTheBookedAppointmentsInDateAndStartOrder) {
   Reservar(1005, manana, QTime(12, 0), 7, 4, "ana", "Anulado", 3);
   Reservar(1006, pasado, QTime(10, 0), 7, 1, "cris", "Hugo", 99);  // a service that is gone
 
-  FuncTurnera::CheqNoShows();
-  EXPECT_EQ(Conversacion(), (QStringList{"canttur=4", "Tid=1002::1001::1003::1006", "Tnombre=Flor::Eva::Gus::Hugo",
-                                         "Tfecha=06/03/2024::06/03/2024::07/03/2024::07/03/2024",
-                                         "Thora=09:30:00::10:00:00::09:00:00::10:00:00", "Trest=Color::Corte::Corte::",
-                                         "Trecurso=bea::ana::ana::cris", "play _root.fifu3"}));
-  EXPECT_EQ(ListaTurnosAlDia, 1);
-  EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{1, 1, 0}));
+  const FuncTurnera::ListaTurnos l = FuncTurnera::LeerListaTurnos(QString());
+  EXPECT_EQ(l.cantidad, 4);
+  EXPECT_EQ(l.ids, "1002::1001::1003::1006");
+  EXPECT_EQ(l.nombres, "Flor::Eva::Gus::Hugo");
+  EXPECT_EQ(l.fechas, "06/03/2024::06/03/2024::07/03/2024::07/03/2024");
+  EXPECT_EQ(l.horas, "09:30:00::10:00:00::09:00:00::10:00:00");
+  EXPECT_EQ(l.servicios, "Color::Corte::Corte::");
+  EXPECT_EQ(l.empleados, "bea::ana::ana::cris");
 
-  // Nothing changed: the feed is left as it is.
-  peli_.OlvidarLlamadas();
-  FuncTurnera::CheqNoShows();
-  EXPECT_TRUE(Conversacion().isEmpty());
-  EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{1, 1, 1}));
-
-  // A no-show rebuilds it in the same tick.
+  // A no-show leaves the feed and marks it out of date.
+  ListaTurnosAlDia = 1;
   ahora_ = QDateTime(manana, QTime(9, 35, 1));
-  FuncTurnera::CheqNoShows();
-  EXPECT_EQ(Lugar(1002), 4);
-  EXPECT_EQ(Conversacion().value(0), "canttur=3");
-  EXPECT_EQ(Conversacion().value(1), "Tid=1001::1003::1006");
-  EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{2, 2, 1}));
+  EXPECT_EQ(FuncTurnera::MarcarNoShows(), 1);
+  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_EQ(FuncTurnera::LeerListaTurnos(QString()).ids, "1001::1003::1006");
 }
 
 TEST_F(NoShowsTest, FilterMatchesNicksLiterally) {
@@ -193,34 +170,17 @@ TEST_F(NoShowsTest, FilterMatchesNicksLiterally) {
 
   struct Caso {
     QString filtro;
-    QString recursos;  // empty: nothing matches
+    QString empleados;  // empty: nothing matches
   } casos[] = {
-      {"%", "Trecurso=50%off"},
-      {"_", "Trecurso=a_b"},
-      {"'", "Trecurso=o'neil"},
-      {"A", "Trecurso=a_b::axb::ana"},
-      {"*", ""},
+      {"%", "50%off"}, {"_", "a_b"}, {"'", "o'neil"}, {"A", "a_b::axb::ana"}, {"*", ""},
   };
   for (const Caso& c : casos) {
-    peli_.OlvidarLlamadas();
-    ListaTurnosAlDia = 0;
-    FuncTurnera::ActListaTurnos(c.filtro);
-    EXPECT_EQ(ListaTurnosAlDia, 1) << c.filtro.toStdString();
-    if (c.recursos.isEmpty())
-      EXPECT_EQ(Conversacion(), (QStringList{"canttur=0", "play _root.fifu3"})) << c.filtro.toStdString();
-    else
-      EXPECT_TRUE(Conversacion().contains(c.recursos)) << c.filtro.toStdString() << ": "
-                                                       << Conversacion().join(" | ").toStdString();
+    const FuncTurnera::ListaTurnos l = FuncTurnera::LeerListaTurnos(c.filtro);
+    EXPECT_EQ(l.empleados, c.empleados) << c.filtro.toStdString();
+    EXPECT_EQ(l.cantidad, c.empleados.isEmpty() ? 0 : c.empleados.count("::") + 1) << c.filtro.toStdString();
   }
 }
 
-TEST_F(NoShowsTest, WithoutAMovieTheSweepStillWorks) {
-  PeliMenu = nullptr;
-  Reservar(1001, kHoy, QTime(9, 0));
-  FuncTurnera::CheqNoShows();
-  EXPECT_EQ(Lugar(1001), 4);
-  EXPECT_EQ(ListaTurnosAlDia, 1);
-}
 
 // What one idle tick costs the database: statements run, rows stepped over in
 // full scans, sorts, virtual-machine steps, and rows changed.
@@ -245,7 +205,7 @@ TEST_F(NoShowsTest, AnIdleTickSeeksOneEmptyIndexRangeAndWritesNothing) {
     Coste c;
     sqlite3_trace_v2(bd::conexion::Crudo(), SQLITE_TRACE_PROFILE, &AlPerfilar, &c);
     const int cambios = sqlite3_total_changes(bd::conexion::Crudo());
-    FuncTurnera::CheqNoShows();
+    FuncTurnera::MarcarNoShows();
     EXPECT_EQ(sqlite3_total_changes(bd::conexion::Crudo()), cambios);
     sqlite3_trace_v2(bd::conexion::Crudo(), 0, nullptr, nullptr);
     return c;
@@ -263,7 +223,7 @@ TEST_F(NoShowsTest, AnIdleTickSeeksOneEmptyIndexRangeAndWritesNothing) {
   };
 
   llenar(1001, 60);
-  FuncTurnera::CheqNoShows();  // builds the feed
+  FuncTurnera::MarcarNoShows();
   const Coste pocos = medir();
   llenar(5001, 3000);
   ListaTurnosAlDia = 1;

@@ -210,7 +210,9 @@ TEST_F(Pila, LaPrincipalYLaDeCierreNoAvisanAbajo) {
   // A window stacked below the closing window gets no notice, but is disabled.
   class Cierre : public VentanaDemo {
    public:
-    Cierre() : VentanaDemo(QStringLiteral("frmCerrando"), QStringLiteral("7"), 6000, 3000, false) {}
+    Cierre() : VentanaDemo(QStringLiteral("frmCerrando"), QStringLiteral("7"), 6000, 3000, false) {
+      FijarSeAnuncia(false);
+    }
   };
   auto& a = plataforma::Ventana<Demo<1>>();
   FuncGrales::MostrarForm(a);

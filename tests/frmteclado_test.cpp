@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/funcgrales.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "movies/peliayuda.h"

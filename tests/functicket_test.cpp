@@ -17,7 +17,7 @@ using FuncTicket::LineaTicket;
 // The active language's texts, as start-up loads them.
 void CargarTextos() {
   bd::Bd b("textos");
-  b.MarcarAbierta();
+  bd::Uso uso(b);
   const bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT Codigo, Esp FROM tblIdioma"));
   Idioma.clear();
   for (int f = 0; f < rs.RecordCount(); ++f) {
@@ -53,7 +53,7 @@ class TicketStore : public ::testing::Test {
   // Item, description, done flag and colour of every stored line of a ticket.
   QStringList Filas(qint64 id) {
     bd::Bd b("filas");
-    b.MarcarAbierta();
+    bd::Uso uso(b);
     const bd::Recordset rs = b.OpenRecordset(
         "SELECT Item, Descrip, Realizado, Color, status, idticket FROM tblFact WHERE IdTReal = ? ORDER BY Item", {id});
     QStringList r;
@@ -234,7 +234,7 @@ TEST_F(TicketStore, ReadBackAsTheWindowShowsIt) {
 
   // Money is stored as numbers, so it sorts as numbers.
   bd::Bd b("prueba");
-  b.MarcarAbierta();
+  bd::Uso uso(b);
   EXPECT_EQ(b.Escalar("SELECT typeof(Precio) FROM tblFact WHERE IdTReal = 8 AND Item = 1").Texto(), "real");
   EXPECT_EQ(b.Escalar("SELECT Descrip FROM tblFact ORDER BY Precio DESC").Texto(), "Tinte");
 

@@ -1,0 +1,31 @@
+// What the main screen shows of the appointment book's clock: the one-second
+// sweep and the feed of upcoming appointments published to the menu movie.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace FuncTurnera {
+
+// The no-show sweep, then, when something changed the appointments since the
+// last rebuild, the feed rebuilt and published.
+void CheqNoShows();
+
+// Publishes the booked appointments, in date and start order, to the main
+// menu movie (canttur, Tid, Tnombre, Tfecha, Thora, Trest, Trecurso, then
+// "_root.fifu3"), then lets the grid redraw its day. A filter keeps those
+// whose employee nick contains it, taken literally; a filtered feed counts as
+// current.
+void ActListaTurnos(const QString& filtro);
+
+// What the appointment grid does around the feed, set by the grid window
+// while it exists; each is called only when set.
+struct GanchosGrilla {
+  std::function<void()> redibujarDia;  // after every feed: redraw the day the grid shows
+  std::function<void()> feedRehecho;   // after the sweep rebuilt the feed: forget the pressed card
+  std::function<void()> feedAlDia;     // the sweep found the feed current: hide the wait bar if shown
+};
+void FijarGanchosGrilla(GanchosGrilla ganchos);
+
+}  // namespace FuncTurnera

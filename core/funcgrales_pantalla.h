@@ -1,0 +1,27 @@
+// The widget half of the shared routines: a record's photo in a picture box
+// and the key filter of the numeric boxes.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+
+namespace FuncGrales {
+
+// Loads CarpetaApp & ruta into the picture; an empty path or a missing file
+// loads the default picture, and the caller's path becomes its path. The path
+// shown is kept in the control's "Tag" property.
+void CargarFoto(QLabel* control, QString& ruta);
+
+// Key filter of the numeric boxes: Enter moves to the next control and is
+// dropped; digits, "." and backspace pass; anything else beeps and is dropped.
+int FiltrarNumerico(int tecla);
+// Hooks for the two things the filter makes happen outside itself; an empty
+// function brings back the system's beep, respectively a Tab to the box that
+// has the focus.
+void FijarPitido(std::function<void()> pitido);
+void FijarEnviarTab(std::function<void()> enviarTab);
+
+}  // namespace FuncGrales

@@ -1,0 +1,24 @@
+#include "core/globales.h"
+
+void ReiniciarGlobales() {
+  CarpetaApp.clear();
+  CarpetaDatos.clear();
+  PathCursorMano.clear();
+  ColIdioma = 1;
+  CodLangActivo.clear();
+  Idioma.clear();
+  TextoVacio.clear();
+  ClaveAdmin.clear();
+  VersionActual.clear();
+  IdUsuario.clear();
+  NivelUsuario = 0;
+  BufferLector.clear();
+  NoDescargar = 1;
+  PilaForms.clear();
+  TecladoVisible = 0;
+  AyudaVisible = 0;
+  CtrlFoco.clear();
+  PasoAguarde = 0;
+  AvanceAguarde = 0;
+  PeliMenu.clear();
+}

@@ -1,0 +1,52 @@
+#include "platform/errores.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <cstdio>
+
+namespace plataforma {
+
+namespace {
+QString gArchivo;
+
+// Keeps the newer half of a log that grew past its bound, so the file stays
+// small and the latest errors are never the ones lost.
+void Recortar(QFile& f) {
+  if (f.size() <= kLimiteArchivoErrores) return;
+  if (!f.open(QIODevice::ReadOnly)) return;
+  QByteArray datos = f.readAll();
+  f.close();
+  datos = datos.right(kLimiteArchivoErrores / 2);
+  const qsizetype nl = datos.indexOf('\n');
+  if (nl >= 0) datos.remove(0, nl + 1);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  f.write(datos);
+  f.close();
+}
+}  // namespace
+
+void FijarArchivoErrores(const QString& ruta) { gArchivo = ruta; }
+QString ArchivoErrores() { return gArchivo; }
+
+void RegistrarError(const char* donde, const char* que) {
+  try {
+    const QByteArray linea = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() +
+                             "  " + QByteArray(donde ? donde : "") + ": " + QByteArray(que ? que : "") + '\n';
+    std::fputs(("tremalo: " + linea).constData(), stderr);
+    std::fflush(stderr);
+    if (gArchivo.isEmpty()) return;
+    QFile f(gArchivo);
+    const QFileDevice::Permissions soloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (f.exists()) {
+      f.setPermissions(soloDueno);
+      Recortar(f);
+    }
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append, soloDueno)) return;
+    f.write(linea);
+    f.close();
+  } catch (...) {
+  }
+}
+
+}  // namespace plataforma

@@ -1,0 +1,31 @@
+// Failures as the front desk meets them. A fatal one ends the program with
+// its own message at the boundary that catches it; any other failure caught
+// at a handler boundary is written, with date and time, to the standard error
+// and to the error log in the data folder, where a technician can read it.
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+namespace plataforma {
+
+// The program cannot go on: the boundary shows what() and ends the program.
+class ErrorFatal : public std::runtime_error {
+ public:
+  explicit ErrorFatal(const QString& mensaje) : std::runtime_error(mensaje.toStdString()) {}
+};
+
+// The error log file (native path); empty for none (standard error only).
+// The file is the owner's only, and it keeps its last part when it grows past
+// its bound.
+void FijarArchivoErrores(const QString& rutaNativa);
+QString ArchivoErrores();
+inline constexpr qint64 kLimiteArchivoErrores = 512 * 1024;
+
+// Writes one line "yyyy-MM-dd HH:mm:ss  where: what" to the standard error and
+// appends it to the error log. Never throws.
+void RegistrarError(const char* donde, const char* que);
+
+}  // namespace plataforma
