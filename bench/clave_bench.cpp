@@ -15,12 +15,8 @@ void BM_ClaveContra50Empleados(benchmark::State& state) {
     for (int i = 1; i <= 50; ++i) h << Clave::Hash(QStringLiteral("clave%1").arg(i));
     return h;
   }();
-  for (auto _ : state) {
-    int aciertos = 0;
-    for (const QString& h : hashes) aciertos += Clave::Verificar(QStringLiteral("otra clave"), h);
-    benchmark::DoNotOptimize(aciertos);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(Clave::PrimeraQueCoincide(QStringLiteral("otra clave"), hashes));
 }
-BENCHMARK(BM_ClaveContra50Empleados)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClaveContra50Empleados)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

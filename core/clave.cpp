@@ -2,7 +2,11 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "core/globales.h"
 
@@ -20,13 +24,13 @@ void Iniciar() {
   if (!ok) throw std::runtime_error("no se pudo iniciar la biblioteca criptográfica");
 }
 
-QByteArray Normal(const QString& clave) { return clave.toCaseFolded().toUtf8(); }
+QByteArray Empleado(const QString& clave) {
+  return clave.normalized(QString::NormalizationForm_C).toCaseFolded().toUtf8();
+}
+QByteArray Exacta(const QString& clave) { return clave.normalized(QString::NormalizationForm_C).toUtf8(); }
 
-}  // namespace
-
-QString Hash(const QString& clave) {
+QString Derivar(const QByteArray& t) {
   Iniciar();
-  const QByteArray t = Normal(clave);
   char out[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str_alg(out, t.constData(), static_cast<unsigned long long>(t.size()), kOps, kMem,
                             crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -34,15 +38,57 @@ QString Hash(const QString& clave) {
   return QString::fromLatin1(out);
 }
 
+bool Utilizable(const QString& escrita) {
+  return !escrita.isEmpty() && (TextoVacio.isEmpty() || escrita != TextoVacio);
+}
+
+bool Comparar(const QByteArray& t, const QString& guardada) {
+  if (!EsHash(guardada)) return false;
+  Iniciar();
+  const QByteArray h = guardada.toLatin1();
+  return crypto_pwhash_str_verify(h.constData(), t.constData(), static_cast<unsigned long long>(t.size())) == 0;
+}
+
+}  // namespace
+
+QString Hash(const QString& clave) { return Derivar(Empleado(clave)); }
+QString HashAdministrador(const QString& clave) { return Derivar(Exacta(clave)); }
+
 bool EsHash(const QString& guardada) { return guardada.startsWith(QStringLiteral("$argon2id$")); }
 
 bool Verificar(const QString& escrita, const QString& guardada) {
-  if (escrita.isEmpty() || (!TextoVacio.isEmpty() && escrita == TextoVacio)) return false;
-  if (!EsHash(guardada)) return false;
+  return Utilizable(escrita) && Comparar(Empleado(escrita), guardada);
+}
+
+bool VerificarAdministrador(const QString& escrita, const QString& guardada) {
+  return Utilizable(escrita) && Comparar(Exacta(escrita), guardada);
+}
+
+int PrimeraQueCoincide(const QString& escrita, const QStringList& guardadas) {
+  if (!Utilizable(escrita) || guardadas.isEmpty()) return -1;
   Iniciar();
-  const QByteArray t = Normal(escrita);
-  const QByteArray h = guardada.toLatin1();
-  return crypto_pwhash_str_verify(h.constData(), t.constData(), static_cast<unsigned long long>(t.size())) == 0;
+  const QByteArray t = Empleado(escrita);
+  const int n = static_cast<int>(guardadas.size());
+  // The hash is bound by memory speed, so past four threads they only wait
+  // for each other.
+  const int hilos = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(n, 4));
+  // Each thread takes the next unchecked hash; the lowest matching index wins,
+  // so the answer is the same as checking them in order.
+  std::atomic<int> siguiente{0};
+  std::atomic<int> hallada{n};
+  auto trabajar = [&] {
+    for (int i = siguiente++; i < n && i < hallada.load(); i = siguiente++) {
+      if (!Comparar(t, guardadas[i])) continue;
+      int actual = hallada.load();
+      while (i < actual && !hallada.compare_exchange_weak(actual, i)) {
+      }
+    }
+  };
+  std::vector<std::thread> grupo;
+  for (int h = 1; h < hilos; ++h) grupo.emplace_back(trabajar);
+  trabajar();
+  for (std::thread& h : grupo) h.join();
+  return hallada.load() < n ? hallada.load() : -1;
 }
 
 }  // namespace Clave

@@ -24,7 +24,9 @@ bool Ejecutar(sqlite3* db, const QByteArray& sql, const QString& origen) {
   return true;
 }
 
-bool HashearClaves(sqlite3* db, const char* tabla, const char* col) {
+// The administrator's password (in tblConfig) matches exactly as typed; the
+// employees' in any letter case.
+bool HashearClaves(sqlite3* db, const char* tabla, const char* col, QString (*hashear)(const QString&)) {
   const QByteArray sel = QByteArray("SELECT rowid, ") + col + " FROM " + tabla + " WHERE " + col +
                          " LIKE '@HASH:%'";
   const QByteArray upd = QByteArray("UPDATE ") + tabla + " SET " + col + " = ? WHERE rowid = ?";
@@ -38,7 +40,7 @@ bool HashearClaves(sqlite3* db, const char* tabla, const char* col) {
   for (const auto& [rowid, texto] : filas) {
     sqlite3_stmt* u = nullptr;
     sqlite3_prepare_v2(db, upd.constData(), -1, &u, nullptr);
-    const QByteArray h = Clave::Hash(texto).toUtf8();
+    const QByteArray h = hashear(texto).toUtf8();
     sqlite3_bind_text(u, 1, h.constData(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int64(u, 2, rowid);
     const int rc = sqlite3_step(u);
@@ -77,8 +79,8 @@ int main(int argc, char** argv) {
     }
     ok = Ejecutar(db, "BEGIN;", nombre) && Ejecutar(db, f.readAll(), nombre) && Ejecutar(db, "COMMIT;", nombre);
   }
-  ok = ok && Ejecutar(db, "BEGIN;", "claves") && HashearClaves(db, "tblConfig", "valorT") &&
-       HashearClaves(db, "tblEmpleados", "pass") && Ejecutar(db, "COMMIT;", "claves");
+  ok = ok && Ejecutar(db, "BEGIN;", "claves") && HashearClaves(db, "tblConfig", "valorT", Clave::HashAdministrador) &&
+       HashearClaves(db, "tblEmpleados", "pass", Clave::Hash) && Ejecutar(db, "COMMIT;", "claves");
   ok = ok && Ejecutar(db, "VACUUM;", "vacuum");
   sqlite3_close_v2(db);
   if (!ok) {

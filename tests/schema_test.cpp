@@ -210,7 +210,7 @@ TEST_F(BaseEntregada, ClaveDelAdministradorGuardadaComoHash) {
   ASSERT_EQ(v.size(), 1u);
   EXPECT_NE(v[0], "1234");
   EXPECT_TRUE(Clave::EsHash(QString::fromStdString(v[0]))) << v[0];
-  EXPECT_TRUE(Clave::Verificar(QStringLiteral("1234"), QString::fromStdString(v[0])));
+  EXPECT_TRUE(Clave::VerificarAdministrador(QStringLiteral("1234"), QString::fromStdString(v[0])));
 }
 
 TEST_F(BaseEntregada, EspanolPrimeroYUnicoActivo) {
