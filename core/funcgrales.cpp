@@ -1,6 +1,7 @@
 #include "core/funcgrales.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTimer>
 
 #include <cmath>
@@ -93,6 +94,28 @@ QTime SlotAHora(int slot) {
 
 int HoraASlot(const QTime& hora) {
   return hora.hour() * 12 + static_cast<int>(std::lround(hora.minute() / 5.0));
+}
+
+qint64 GuardarLog(const QString& texto) {
+  bd::Bd& b = FuncSql::BdGrales;
+  bd::Uso u(b);
+  bd::Transaccion t;
+  const qint64 n = b.Escalar(QStringLiteral("SELECT MAX(orden) FROM tblLogs")).Entero() + 1;
+  const QDateTime ahora = QDateTime::currentDateTime();
+  b.Execute(QStringLiteral("INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES (?, ?, ?, ?)"),
+            {n, ahora.date(), ahora.time(), texto});
+  t.Confirmar();
+  return n;
+}
+
+QStringList UltimosLogs(int cuantos) {
+  bd::Bd& b = FuncSql::BdGrales;
+  bd::Uso u(b);
+  const bd::Recordset rs =
+      b.OpenRecordset(QStringLiteral("SELECT descrip FROM tblLogs ORDER BY orden DESC LIMIT ?"), {cuantos});
+  QStringList r;
+  for (int i = 0; i < rs.RecordCount(); ++i) r << rs.ValorEn(i, 0).Texto();
+  return r;
 }
 
 QString TextoId(double id) { return vb::CStr(id); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <functional>
@@ -42,6 +43,13 @@ double IdEmpPorNick(const QString& nick);
 QString FichaEmp(double idEmp);
 QString IdServPorDesc(const QString& descripcion);
 QString DescServ(double idServ);
+
+// The event log's table: a new row numbered one more than the highest, with
+// today's date and the time, holding the text exactly as given; gives its
+// number. The number is taken in the transaction that writes the row.
+qint64 GuardarLog(const QString& texto);
+// The texts of the newest rows of the event log, newest first.
+QStringList UltimosLogs(int cuantos);
 
 // A number as the ids are written: whole numbers without decimals.
 QString TextoId(double id);

@@ -7,6 +7,7 @@
 
 #include "core/funcgrales.h"
 #include "core/globales.h"
+#include "platform/pelicula.h"
 #include "platform/rutas.h"
 
 namespace FuncGrales {
@@ -36,6 +37,23 @@ void CargarFoto(QLabel* control, QString& ruta) {
   control->setPixmap(px);
   control->repaint();
   control->setProperty("Tag", ruta);
+}
+
+void AgregarLog(const QString& texto) {
+  ++ContadorLog;
+  const QString panel = QStringLiteral("_root.log.logt.text");
+  if (texto.isEmpty()) {
+    if (PeliMenu) PeliMenu->SetVariable(panel, QString());
+    return;
+  }
+  GuardarLog(texto);
+  if (ContadorLog <= kLineasPanelLog) {
+    if (PeliMenu) PeliMenu->SetVariable(panel, texto + QChar('\n') + PeliMenu->GetVariable(panel));
+    return;
+  }
+  QString lineas;
+  for (const QString& l : UltimosLogs(kLineasPanelLog)) lineas += l + QChar('\n');
+  if (PeliMenu) PeliMenu->SetVariable(panel, lineas);
 }
 
 void FijarPitido(std::function<void()> p) { gPitido = p ? std::move(p) : PitidoSistema; }

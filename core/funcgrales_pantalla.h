@@ -15,6 +15,13 @@ namespace FuncGrales {
 // shown is kept in the control's "Tag" property.
 void CargarFoto(QLabel* control, QString& ruta);
 
+// Writes an event to the log and shows it on top of the main screen's log
+// panel; the empty text empties the panel and writes nothing. The first 18
+// calls of a run add their line to what the panel shows; later ones show the
+// 18 newest rows of the log, which may be of earlier runs.
+void AgregarLog(const QString& texto);
+inline constexpr int kLineasPanelLog = 18;
+
 // Key filter of the numeric boxes: Enter moves to the next control and is
 // dropped; digits, "." and backspace pass; anything else beeps and is dropped.
 int FiltrarNumerico(int tecla);

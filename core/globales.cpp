@@ -12,6 +12,7 @@ void ReiniciarGlobales() {
   VersionActual.clear();
   IdUsuario.clear();
   NivelUsuario = 0;
+  ContadorLog = 0;
   BufferLector.clear();
   NoDescargar = 1;
   PilaForms.clear();

@@ -36,6 +36,10 @@ inline QString VersionActual;  // "v" followed by the installed version number
 inline QString IdUsuario;
 inline int NivelUsuario = 0;
 
+// Calls of the event log since the program started, empty ones included: the
+// first 18 add their line on top of the panel, later ones rebuild it.
+inline int ContadorLog = 0;
+
 // The bar-code reader's keystrokes since its two-second timer last ran out.
 inline QString BufferLector;
 

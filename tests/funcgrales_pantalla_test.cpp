@@ -9,6 +9,7 @@
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
+#include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -40,6 +41,34 @@ TEST(FotoTest, PhotoFallsBackToTheDefaultPicture) {
     EXPECT_EQ(foto.property("Tag").toString(), ruta);
     EXPECT_FALSE(foto.pixmap().isNull());
   }
+}
+
+// The log panel of the main screen: the first 18 calls of a run add their
+// line on top; later ones show the 18 newest rows; an empty call empties it.
+TEST(PanelLog, LasPrimerasDieciochoSeAgreganDespuesSeReconstruye) {
+  BaseDatosPrueba base;
+  base.Ejecutar("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
+                "INSERT INTO tblLogs (orden, descrip) SELECT i, 'viejo ' || i FROM n");
+  plataforma::PeliculaGrabadora peli;
+  PeliMenu = &peli;
+  const QString panel = "_root.log.logt.text";
+  peli.SetVariable(panel, "antes\n");
+  FuncGrales::AgregarLog("");  // counts, stores nothing
+  EXPECT_EQ(peli.GetVariable(panel), "");
+  for (int i = 1; i <= 17; ++i) FuncGrales::AgregarLog(QStringLiteral("línea %1").arg(i));
+  QString esperado;
+  for (int i = 17; i >= 1; --i) esperado += QStringLiteral("línea %1\n").arg(i);
+  EXPECT_EQ(peli.GetVariable(panel), esperado);
+  // The 19th call rebuilds the panel from the table: 18 newest rows.
+  FuncGrales::AgregarLog("línea 18");
+  esperado.clear();
+  for (int i = 18; i >= 1; --i) esperado += QStringLiteral("línea %1\n").arg(i);
+  EXPECT_EQ(peli.GetVariable(panel), esperado);
+  FuncGrales::AgregarLog("línea 19");
+  EXPECT_TRUE(peli.GetVariable(panel).startsWith("línea 19\nlínea 18\n"));
+  EXPECT_EQ(peli.GetVariable(panel).count('\n'), 18);
+  EXPECT_TRUE(peli.GetVariable(panel).endsWith("línea 2\n"));
+  PeliMenu = nullptr;
 }
 
 }  // namespace

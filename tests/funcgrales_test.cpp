@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
+#include "platform/bd.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -98,6 +100,17 @@ TEST_F(LookupTest, FolderOfAFileIsMadeOnlyForAFullPath) {
   EXPECT_FALSE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());  // relative to nothing: not created
   FuncGrales::CrearCarpetaDe(CarpetaApp + "\\fotos\\Clientes\\c1.jpg");
   EXPECT_TRUE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());
+}
+
+TEST_F(LookupTest, ElRegistroNumeraSobreElMayorYGuardaElTextoTalCual) {
+  EXPECT_EQ(FuncGrales::GuardarLog("primero"), 1);  // an empty log starts at 1
+  base_.Ejecutar("INSERT INTO tblLogs (orden, descrip) VALUES (2, 'b'), (3, 'c'), (4, 'd'), (5, 'e'), (9, 'i')");
+  EXPECT_EQ(FuncGrales::GuardarLog("O'Neil entró"), 10);
+  EXPECT_EQ(FuncGrales::UltimosLogs(3), (QStringList{"O'Neil entró", "i", "e"}));
+  bd::Uso u(FuncSql::BdGrales);
+  const bd::Recordset rs = FuncSql::BdGrales.OpenRecordset("SELECT fecha, hora FROM tblLogs WHERE orden = 10");
+  EXPECT_EQ(rs[0].Fecha(), QDate::currentDate());
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(rs[1].Texto()).hasMatch()) << rs[1].Texto().toStdString();
 }
 
 }  // namespace
