@@ -7,6 +7,7 @@
 #include "appointments/turnos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
+#include "core/sinficha.h"
 #include "platform/bd.h"
 
 namespace FuncTurnera {
@@ -46,9 +47,9 @@ void MarcarAusente(qint64 id, const QDate& fecha, int posY, qint64 idCliente) {
                         TextoFechaHora(fecha, FuncGrales::SlotAHora(posY)) + QStringLiteral("\r\n");
   BdNoShows.Execute(QStringLiteral("UPDATE tblTurnos SET lugar = 4 WHERE id = ? AND lugar = 1"), {id});
   // A walk-in's number belongs to no client record.
-  if (idCliente > 0 && idCliente <= kPrimerIdPasante)
+  if (idCliente > 0 && !sinficha::Es(idCliente))
     BdNoShows.Execute(QStringLiteral("UPDATE tblClientes SET noshows = ? || COALESCE(noshows, '') WHERE id = ?"),
-                      {linea, FuncGrales::TextoId(static_cast<double>(idCliente))});
+                      {linea, QString::number(idCliente)});
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ struct Turno {
   int posY = 0;          // start slot, or list position in the bin / saved list
   qint64 idservicio = 0;
   int ocup = 0;          // length in slots
-  qint64 idcliente = 0;
+  qint64 idcliente = 0;  // a client id, a walk-in number (core/sinficha.h) or 0
   QString nombre, apellido, tel;
   QString color = QStringLiteral("-2147483633");  // the system's button face
   QDate fecha;

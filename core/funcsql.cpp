@@ -1,6 +1,7 @@
 #include "core/funcsql.h"
 
 #include "core/globales.h"
+#include "core/sinficha.h"
 #include "platform/rutas.h"
 
 namespace FuncSql {
@@ -31,7 +32,12 @@ QString NuevoId(const QString& tabla) {
   // numeric value is read everywhere else.
   const bd::Valor v = b.Escalar(QStringLiteral("SELECT MAX(CAST(id AS INTEGER)) FROM ") + t);
   const qint64 mayor = v.EsNulo() ? 0 : v.Entero();
-  return QString::number(mayor + 1);
+  const qint64 nuevo = mayor + 1;
+  if (sinficha::Es(nuevo) && tabla.compare(QStringLiteral("tblClientes"), Qt::CaseInsensitive) == 0)
+    throw ErrorNuevoId(QStringLiteral("No se puede dar de alta otro cliente: los números de cliente llegan hasta "
+                                      "%1 y los siguientes son de clientes sin ficha.")
+                           .arg(sinficha::kMayorIdCliente));
+  return QString::number(nuevo);
 }
 
 }  // namespace FuncSql

@@ -6,6 +6,8 @@
 
 #include "platform/bd.h"
 
+#include <stdexcept>
+
 namespace FuncSql {
 
 // The database families of the core; each is a logical handle on the one
@@ -36,7 +38,13 @@ QString SinApostrofos(const QString& texto);
 
 // A new id for a master table: one more than the largest numeric id, 1 for an
 // empty table. (Ordering the text ids and taking the last one proposes an id
-// that exists as soon as ids reach two digits.)
+// that exists as soon as ids reach two digits.) A client id never enters the
+// walk-in numbers (core/sinficha.h): past the last client id it throws
+// ErrorNuevoId, whose message is for the front desk.
 QString NuevoId(const QString& tabla);
+class ErrorNuevoId : public std::runtime_error {
+ public:
+  explicit ErrorNuevoId(const QString& m) : std::runtime_error(m.toStdString()) {}
+};
 
 }  // namespace FuncSql

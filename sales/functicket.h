@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTime>
 
+#include "core/sinficha.h"
 #include "platform/bd.h"
 
 #include <array>
@@ -35,8 +36,9 @@ constexpr int kAnulado = 3;
 constexpr int kAgendado = 5;
 inline bool EsAbierto(int status) { return status == kAbierto || status == kAgendado; }
 
-// First walk-in client number: ids above 30000 are clients without a record.
-constexpr qint64 kPrimerClienteSinFicha = 30001;
+// The first walk-in number the ticket numbering gives (core/sinficha.h holds
+// the ranges). Ticket numbers (IdTReal) are a count of their own, from 1.
+inline constexpr qint64 kPrimerClienteSinFicha = sinficha::kPrimeroTickets;
 
 // The twelve boxes of a ticket line, in the order of the first twelve
 // columns of tblFact, as the ticket window holds them (texts).

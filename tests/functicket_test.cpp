@@ -172,17 +172,19 @@ TEST_F(TicketStore, UnknownStatusIsRefusedWithAClearMessage) {
 
 TEST_F(TicketStore, NumberingOnAnEmptyAndAFullStore) {
   EXPECT_EQ(FuncTicket::NuevoNroTicket(), 1);
-  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 30001);
+  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 1500000001);
 
+  // Walk-ins 1,500,000,004 and (as text) 1,500,000,002; client 5; client
+  // 30,004 of a big salon; an appointment's walk-in carried into a ticket.
   base_.Ejecutar(
-      "INSERT INTO tblFact (IdTReal, Item, ClienteID) VALUES (7, 1, 30004), (7, 2, 30004), (12, 1, 5), "
-      "(9, 1, '30002'), (35000, 1, 29999)");
+      "INSERT INTO tblFact (IdTReal, Item, ClienteID) VALUES (7, 1, 1500000004), (7, 2, 1500000004), (12, 1, 5), "
+      "(9, 1, '1500000002'), (35000, 1, 30004), (35000, 2, 1000000009)");
   EXPECT_EQ(FuncTicket::NuevoNroTicket(), 35001);
-  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 30005);
+  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 1500000005);
   // Numbers beyond 16 bits go on counting.
-  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, ClienteID) VALUES ('99999', 1, 65000)");
+  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, ClienteID) VALUES ('99999', 1, 1500065000)");
   EXPECT_EQ(FuncTicket::NuevoNroTicket(), 100000);
-  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 65001);
+  EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 1500065001);
 }
 
 TEST_F(TicketStore, SaveRewritesStoredLinesAndDropsTheRest) {

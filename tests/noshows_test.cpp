@@ -9,6 +9,7 @@
 #include "appointments/noshows.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
+#include "core/sinficha.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 
@@ -22,7 +23,7 @@ class NoShowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db_.Ejecutar("INSERT INTO tblClientes (id, Nombre, noshows) VALUES ('7', 'Eva', NULL), "
-                 "('8', 'Flor', 'vieja' || char(13, 10)), ('20001', 'Gus', NULL)");
+                 "('8', 'Flor', 'vieja' || char(13, 10)), ('1000000001', 'Gus', NULL)");
     db_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('3', 'Corte'), ('4', 'Color')");
     FuncTurnera::FijarReloj([this] { return ahora_; });
   }
@@ -125,14 +126,15 @@ TEST_F(NoShowsTest, NoShowLinesGoInFrontOfTheClientsHistory) {
   Reservar(1001, kHoy, QTime(9, 0), 7);
   Reservar(1002, kHoy, QTime(9, 30), 7);
   Reservar(1003, kHoy, QTime(10, 0), 8);
-  Reservar(1004, kHoy, QTime(10, 30), 20001);  // a walk-in without a record
+  Reservar(1004, kHoy, QTime(10, 30), sinficha::kPrimeroTurnos);  // a walk-in without a record
   Reservar(1005, kHoy, QTime(11, 0), 0);       // no client at all
   FuncTurnera::MarcarNoShows();
 
   EXPECT_EQ(NoShows("7").Texto(), "(1002) 05/03/2024 09:30:00\r\n(1001) 05/03/2024 09:00:00\r\n");
   EXPECT_EQ(NoShows("8").Texto(), "(1003) 05/03/2024 10:00:00\r\nvieja\r\n");
-  // The client row that happens to carry the walk-in's number is not touched.
-  EXPECT_TRUE(NoShows("20001").EsNulo());
+  // A client row that carries the walk-in's number (typed in by hand) is not
+  // touched.
+  EXPECT_TRUE(NoShows("1000000001").EsNulo());
   for (qint64 id = 1001; id <= 1005; ++id) EXPECT_EQ(Lugar(id), 4) << id;
 }
 

@@ -5,6 +5,7 @@
 #include "appointments/consultas.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
+#include "core/sinficha.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 
@@ -51,13 +52,13 @@ TEST_F(TablasTest, AppointmentNumbersFollowTheHighestAndKeepGrowing) {
   for (const Caso& c : casos) {
     FuncTurnera::Turno t;
     t.id = c.alta;
-    t.idcliente = c.alta + 20000;  // walk-in numbers past 32767 too
+    t.idcliente = sinficha::kBaseTurnos + c.alta;  // walk-in numbers past 32 bits too
     t.fecha = QDate(2024, 3, 5);
     FuncTurnera::InsertarTurno(t);
     EXPECT_EQ(FuncTurnera::NuevoNroTurno(), c.siguiente) << c.alta;
   }
   FuncSql::AbrirBD(b_);
-  EXPECT_EQ(b_.Escalar("SELECT idcliente FROM tblTurnos WHERE id = 70000").Entero(), 90000);
+  EXPECT_EQ(b_.Escalar("SELECT idcliente FROM tblTurnos WHERE id = 70000").Entero(), 1000070000);
 }
 
 TEST_F(TablasTest, ProductIdByItsExactDescription) {

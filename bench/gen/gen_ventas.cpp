@@ -8,6 +8,8 @@
 
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
+#include "core/sinficha.h"
+#include "platform/vb.h"
 #include "sales/dinero.h"
 #include "sales/functicket.h"
 
@@ -65,7 +67,7 @@ void GenerarVentas(sqlite3* db, Azar& azar, const Maestros& m) {
     ++escritos;
   };
 
-  int64_t idTicket = 0, sinFicha = kClientes;
+  int64_t idTicket = 0, sinFicha = sinficha::kBaseTickets;  // walk-ins in their own range
   const QString ocasional = QStringLiteral("Ocasional");
   const QString sinAsignar = QStringLiteral("Sin asignar");
   for (size_t di = 0; di < dias.size(); ++di) {
