@@ -77,7 +77,7 @@ QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int 
 }
 
 QString CheqDisponibilidad(const QString& nick, const QDate& fecha, double inicio, int largo) {
-  const QString idEmp = FuncGrales::TextoId(FuncGrales::IdEmpPorNick(nick));
+  const QString idEmp = FuncGrales::IdEmpPorNick(nick);
   const double fin = inicio + largo;
 
   const std::vector<Horarios::Tramo> tramos = Horarios::VentanaDelDia(idEmp, fecha);

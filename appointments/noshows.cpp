@@ -102,9 +102,11 @@ ListaTurnos LeerListaTurnos(const QString& filtro) {
     l.nombres += f.Texto(1);
     AgregarFecha(l.fechas, f.Utf8(2));
     AgregarHoraSlot(l.horas, static_cast<int>(f.Entero(3)));
+    // The appointment keeps the service's id as a number: its text is the key.
     const qint64 idServ = f.Entero(4);
     auto it = descripciones.find(idServ);
-    if (it == descripciones.end()) it = descripciones.insert(idServ, FuncGrales::DescServ(static_cast<double>(idServ)));
+    if (it == descripciones.end())
+      it = descripciones.insert(idServ, FuncGrales::DescServ(QString::number(idServ)));
     l.servicios += *it;
     l.empleados += f.Texto(5);
   });

@@ -160,19 +160,18 @@ QString NickPorPosLT(double posicion) {
       .Texto();
 }
 
-QString NickEmp(double idEmp) {
-  return Buscar(QStringLiteral("SELECT * FROM tblEmpleados WHERE id = ?"), {TextoId(idEmp)}, QStringLiteral("nick"))
-      .Texto();
+QString NickEmp(const QString& idEmp) {
+  return Buscar(QStringLiteral("SELECT * FROM tblEmpleados WHERE id = ?"), {idEmp}, QStringLiteral("nick")).Texto();
 }
 
-double IdEmpPorNick(const QString& nick) {
-  return Buscar(QStringLiteral("SELECT * FROM tblEmpleados WHERE nick = ?"), {nick}, QStringLiteral("id")).Num();
+QString IdEmpPorNick(const QString& nick) {
+  return Buscar(QStringLiteral("SELECT * FROM tblEmpleados WHERE nick = ?"), {nick}, QStringLiteral("id")).Texto();
 }
 
-QString FichaEmp(double idEmp) {
+QString FichaEmp(const QString& idEmp) {
   bd::Bd& b = FuncSql::BdGrales;
   bd::Uso u(b);
-  bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT * FROM tblEmpleados WHERE id = ?"), {TextoId(idEmp)});
+  bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT * FROM tblEmpleados WHERE id = ?"), {idEmp});
   if (rs.Vacio()) return {};
   QString foto = CarpetaApp + rs(QStringLiteral("Foto")).Texto();
   foto.replace('\\', '/');
@@ -186,9 +185,8 @@ QString IdServPorDesc(const QString& descripcion) {
       .Texto();
 }
 
-QString DescServ(double idServ) {
-  return Buscar(QStringLiteral("SELECT * FROM tblServicios WHERE id = ?"), {TextoId(idServ)},
-                QStringLiteral("Descripcion"))
+QString DescServ(const QString& idServ) {
+  return Buscar(QStringLiteral("SELECT * FROM tblServicios WHERE id = ?"), {idServ}, QStringLiteral("Descripcion"))
       .Texto();
 }
 

@@ -31,18 +31,19 @@ void VaciarLector();
 QTime SlotAHora(int slot);
 int HoraASlot(const QTime& hora);
 
-// One-row lookups; the empty value when no row matches.
+// One-row lookups; the empty value when no row matches. Ids of employees and
+// services are text keys and travel as the stored text: "007" is not "7".
 int NroDia(const QString& nombre);
 int NroOrden(const QString& nombre);
 QString SiglaTipoServ(const QString& nombre);
 QString NombreTipoServ(const QString& sigla);
 QString CodigoIdioma(const QString& texto);
 QString NickPorPosLT(double posicion);
-QString NickEmp(double idEmp);
-double IdEmpPorNick(const QString& nick);
-QString FichaEmp(double idEmp);
+QString NickEmp(const QString& idEmp);
+QString IdEmpPorNick(const QString& nick);
+QString FichaEmp(const QString& idEmp);
 QString IdServPorDesc(const QString& descripcion);
-QString DescServ(double idServ);
+QString DescServ(const QString& idServ);
 
 // The event log's table: a new row numbered one more than the highest, with
 // today's date and the time, holding the text exactly as given; gives its
@@ -51,7 +52,8 @@ qint64 GuardarLog(const QString& texto);
 // The texts of the newest rows of the event log, newest first.
 QStringList UltimosLogs(int cuantos);
 
-// A number as the ids are written: whole numbers without decimals.
+// A number as the ids are written: whole numbers without decimals. For ids
+// that a table keeps as numbers (tblTurnos.idcliente, idservicio).
 QString TextoId(double id);
 
 }  // namespace FuncGrales

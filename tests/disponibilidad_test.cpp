@@ -125,6 +125,14 @@ TEST_F(HuecoTest, AvailabilityInsideWorkingHoursAndOutsideBlocks) {
         << c.fecha.toString(Qt::ISODate).toStdString() << " " << c.nick << " " << c.inicio << "+" << c.largo;
 }
 
+TEST_F(HuecoTest, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
+  // Ids are text keys: employee "007" is not employee "7".
+  db_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('007', 'Jaime', 'jaime'), ('7', 'Siete', 'sie')");
+  Horarios::GuardarDia("007", kDia, {{QTime(10, 0), QTime(18, 0)}});
+  EXPECT_EQ(FuncTurnera::CheqDisponibilidad("jaime", kDia, 130, 6).toStdString(), "0");
+  EXPECT_EQ(FuncTurnera::CheqDisponibilidad("sie", kDia, 130, 6).toStdString(), "1");
+}
+
 TEST(ExtraerHora, WholePartAfterRoundingToHundredths) {
   struct Caso {
     double v;

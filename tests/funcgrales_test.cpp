@@ -53,22 +53,38 @@ TEST_F(LookupTest, ReaderBufferClearsOnlyOnAKnownServiceCode) {
 }
 
 TEST_F(LookupTest, LookupsFindTheRowOrGiveTheEmptyValue) {
-  EXPECT_EQ(FuncGrales::NickEmp(5), "Ñata");
-  EXPECT_EQ(FuncGrales::NickEmp(6), "");
-  EXPECT_EQ(FuncGrales::IdEmpPorNick("ñATA"), 5);
+  EXPECT_EQ(FuncGrales::NickEmp("5"), "Ñata");
+  EXPECT_EQ(FuncGrales::NickEmp("6"), "");
+  EXPECT_EQ(FuncGrales::IdEmpPorNick("ñATA"), "5");
   EXPECT_EQ(FuncGrales::NickPorPosLT(3), "Ñata");
   EXPECT_EQ(FuncGrales::NickPorPosLT(9), "");
   EXPECT_EQ(FuncGrales::IdServPorDesc("corte"), "12");
-  EXPECT_EQ(FuncGrales::DescServ(12), "Corte");
-  EXPECT_EQ(FuncGrales::FichaEmp(5), "Ana::O'Neil::" + QString(CarpetaApp).replace('\\', '/') +
-                                         "/fotos/e5.jpg::1");
-  EXPECT_EQ(FuncGrales::FichaEmp(7), "");
+  EXPECT_EQ(FuncGrales::DescServ("12"), "Corte");
+  EXPECT_EQ(FuncGrales::FichaEmp("5"), "Ana::O'Neil::" + QString(CarpetaApp).replace('\\', '/') +
+                                           "/fotos/e5.jpg::1");
+  EXPECT_EQ(FuncGrales::FichaEmp("7"), "");
+}
+
+TEST_F(LookupTest, LosIdsDeTextoSeBuscanTalComoEstanGuardados) {
+  // Ids are text keys: "007" and "7" are two different rows, or one and none.
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, Nombre, Apellido, nivelacceso, nick, Foto) "
+      "VALUES ('007', 'Bond', 'Díaz', 2, 'Jaime', '\\fotos\\e7.jpg'), ('7', 'Siete', 'Sosa', 1, 'Sie', '');"
+      "INSERT INTO tblServicios (id, Descripcion) VALUES ('012', 'Peinado');");
+  EXPECT_EQ(FuncGrales::NickEmp("007"), "Jaime");
+  EXPECT_EQ(FuncGrales::NickEmp("7"), "Sie");
+  EXPECT_EQ(FuncGrales::IdEmpPorNick("jaime"), "007");
+  EXPECT_EQ(FuncGrales::FichaEmp("007"), "Bond::Díaz::" + QString(CarpetaApp).replace('\\', '/') +
+                                             "/fotos/e7.jpg::2");
+  EXPECT_EQ(FuncGrales::DescServ("012"), "Peinado");
+  EXPECT_EQ(FuncGrales::DescServ("12"), "Corte");
+  EXPECT_EQ(FuncGrales::NickEmp("05"), "");
 }
 
 TEST_F(LookupTest, AnyTypedTextIsJustAValue) {
   const QString raros[] = {"O'Neil", "a' OR '1'='1", "\"x\"", "ñ", "Á", QString(10000, 'x'), "%", "_"};
   for (const QString& t : raros) {
-    EXPECT_EQ(FuncGrales::IdEmpPorNick(t), 0) << t.left(20).toStdString();
+    EXPECT_EQ(FuncGrales::IdEmpPorNick(t), "") << t.left(20).toStdString();
     EXPECT_EQ(FuncGrales::IdServPorDesc(t), "");
     EXPECT_EQ(FuncGrales::NroDia(t), 0);
     EXPECT_EQ(FuncGrales::NroOrden(t), 0);
