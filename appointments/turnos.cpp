@@ -50,7 +50,7 @@ qint64 NuevoNroTurno() {
 }
 
 QString TextoFecha(const QDate& d) { return vb::FormatFecha(d, QStringLiteral("dd/mm/yyyy")); }
-QString TextoHora(const QTime& t) { return vb::FormatHora(t, QStringLiteral("hh:mm:ss")); }
+QString TextoHora(const QTime& t) { return vb::TextoHora(t); }
 
 void AgregarFecha(QString& destino, QByteArrayView t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') {

@@ -27,7 +27,7 @@ Valor::Valor(const QDate& d) {
 Valor::Valor(const QTime& t) {
   if (t.isValid()) {
     tipo_ = Tipo::Texto;
-    texto_ = t.toString(QStringLiteral("HH:mm:ss")).toStdString();
+    texto_ = vb::TextoHora(t).toStdString();
   }
 }
 
@@ -90,21 +90,8 @@ QDate Valor::Fecha() const {
 }
 
 QTime Valor::Hora() const {
-  if (tipo_ != Tipo::Texto || texto_.size() < 4) return {};
-  const char* p = texto_.data();
-  // "H:MM" and "HH:MM", with optional ":SS".
-  const int ancho = p[1] == ':' ? 1 : 2;
-  if (p[ancho] != ':') return {};
-  const int h = Digitos(p, ancho), m = Digitos(p + ancho + 1, 2);
-  if (h < 0 || m < 0) return {};
-  int seg = 0;
-  const size_t fin = static_cast<size_t>(ancho) + 3;
-  if (texto_.size() > fin) {
-    if (p[fin] != ':' || texto_.size() < fin + 3) return {};
-    seg = Digitos(p + fin + 1, 2);
-    if (seg < 0) return {};
-  }
-  return QTime(h, m, seg);
+  if (tipo_ != Tipo::Texto) return {};
+  return vb::LeerHora(QByteArrayView(texto_.data(), static_cast<qsizetype>(texto_.size())));
 }
 
 bool Valor::operator==(const Valor& o) const {

@@ -165,6 +165,83 @@ QString FormatHora(const QTime& t, const QString& fmt) {
   return r;
 }
 
+QString TextoHora(const QTime& t) {
+  if (!t.isValid()) return QString();
+  const int h = t.hour(), m = t.minute(), sg = t.second();
+  const char r[8] = {char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':',
+                     char('0' + sg / 10), char('0' + sg % 10)};
+  return QString::fromLatin1(r, 8);
+}
+
+namespace {
+
+bool BlancoHora(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0x00A0) || c == QChar(0x202F); }
+
+// n digits at i; -1 when one is not a digit or the text ends first.
+int CifrasHora(QStringView t, qsizetype i, int n) {
+  if (i + n > t.size()) return -1;
+  int v = 0;
+  for (int k = 0; k < n; ++k) {
+    const char16_t c = t[i + k].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    v = v * 10 + (c - u'0');
+  }
+  return v;
+}
+
+}  // namespace
+
+QTime LeerHora(QStringView t) {
+  qsizetype i = 0, fin = t.size();
+  while (i < fin && BlancoHora(t[i])) ++i;
+  while (fin > i && BlancoHora(t[fin - 1])) --fin;
+  t = t.sliced(i, fin - i);
+
+  // Hours of one or two digits, then ":mm" and an optional ":ss".
+  const qsizetype anchoHora = t.size() > 1 && t[1] == u':' ? 1 : 2;
+  const int h = CifrasHora(t, 0, int(anchoHora));
+  if (h < 0 || t.size() <= anchoHora || t[anchoHora] != u':') return {};
+  qsizetype p = anchoHora + 1;
+  const int m = CifrasHora(t, p, 2);
+  if (m < 0) return {};
+  p += 2;
+  int sg = 0;
+  if (p < t.size() && t[p] == u':') {
+    sg = CifrasHora(t, p + 1, 2);
+    if (sg < 0) return {};
+    p += 3;
+  }
+  if (p == t.size()) return QTime(h, m, sg);  // out of range: invalid
+
+  // A 12-hour mark: "a" or "p", an optional ".", optional blanks, "m", an
+  // optional ".", and nothing after it.
+  while (p < t.size() && BlancoHora(t[p])) ++p;
+  if (p >= t.size()) return {};
+  const QChar ap = t[p++].toLower();
+  if (ap != u'a' && ap != u'p') return {};
+  if (p < t.size() && t[p] == u'.') ++p;
+  while (p < t.size() && BlancoHora(t[p])) ++p;
+  if (p >= t.size() || t[p++].toLower() != u'm') return {};
+  if (p < t.size() && t[p] == u'.') ++p;
+  if (p != t.size() || h < 1 || h > 12) return {};
+  const int h24 = ap == u'a' ? (h == 12 ? 0 : h) : (h == 12 ? 12 : h + 12);
+  return QTime(h24, m, sg);
+}
+
+QTime LeerHora(QByteArrayView t) {
+  // The stored form, read straight from its bytes: the lists read it per row.
+  if (t.size() == 8 && t[2] == ':' && t[5] == ':') {
+    int v[3];
+    for (int k = 0; k < 3; ++k) {
+      const char a = t[k * 3], b = t[k * 3 + 1];
+      if (a < '0' || a > '9' || b < '0' || b > '9') return {};
+      v[k] = (a - '0') * 10 + (b - '0');
+    }
+    return QTime(v[0], v[1], v[2]);
+  }
+  return LeerHora(QStringView(QString::fromUtf8(t)));
+}
+
 QString FormatFecha(const QDate& d, const QString& fmt) {
   if (!d.isValid()) return QString();
   QString r;
@@ -305,7 +382,7 @@ double Int(double v) { return std::floor(v); }
 double Fix(double v) { return std::trunc(v); }
 
 qint64 Centavos(double amount) {
-  if (!std::isfinite(amount)) return 0;
+  if (!std::isfinite(amount)) throw ErrorImporte(QStringLiteral("El importe no es un número válido."));
   // Away from a half cent, rounding the binary value gives what rounding its
   // decimal text gives, and is much cheaper: sums over thousands of rows go
   // this way. Amounts below a million keep their error far under that margin.
@@ -315,7 +392,13 @@ qint64 Centavos(double amount) {
     if (std::fabs(fraccion - 0.5) > 1e-6) return qint64(std::round(cien));
   }
   const Decimal d = ADecimal(amount);
-  const qint64 c = Redondear(d, 2, Modo::MitadLejosDeCero).toLongLong();
+  const QByteArray cifras = Redondear(d, 2, Modo::MitadLejosDeCero);
+  // Fifteen digits of cents are what a value read to 15 significant digits
+  // holds to the cent; past them the amount would be kept as another one.
+  if (cifras.size() > 15)
+    throw ErrorImporte(QStringLiteral("El importe %1 es demasiado grande: el sistema lleva importes exactos hasta %2.")
+                           .arg(CStr(amount), Format(kMayorImporte, QStringLiteral("0.00"))));
+  const qint64 c = cifras.toLongLong();
   return d.negativo ? -c : c;
 }
 

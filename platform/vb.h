@@ -12,6 +12,8 @@
 #include <QTime>
 #include <QtGlobal>
 
+#include <stdexcept>
+
 namespace vb {
 
 // Numeric masks such as "###0.00", "#,##0.00", "0.00", "0", "00", "000", "#",
@@ -34,6 +36,19 @@ QString Format(double v, const QString& fmt);
 // minutes, "ss" two-digit seconds, "s" seconds; letters in any case; any other
 // character is copied ("hh:mm:ss", "hh:mm", "h:mm", "hh", "nn", "ss").
 QString FormatHora(const QTime& t, const QString& fmt);
+
+// The one form a time of day is stored and handed on in: "HH:mm:ss", 24-hour
+// ("14:05:00"); "" for an invalid time. Every time the program writes as text
+// is written here.
+QString TextoHora(const QTime& t);
+// A time of day read from text: "H:mm" or "HH:mm", with or without ":ss", on
+// the 24-hour clock, or the same followed by a 12-hour mark ("a.m.", "p.m.",
+// "a. m.", "AM", "pm", with or without a blank before it): "02:00:00 p.m." is
+// 14:00, "12:05:00 a.m." is 00:05, "12:30 PM" is 12:30. Blanks around the
+// text are allowed. Anything else gives an invalid time: a text is read whole
+// or not at all, never its leading part.
+QTime LeerHora(QStringView texto);
+QTime LeerHora(QByteArrayView utf8);
 
 // Dates: "d", "dd" day; "dddd" day name ("lunes" .. "domingo"); "m", "mm" month;
 // "mmmm" month name ("enero" .. "diciembre"); "yy", "yyyy" year; letters in any
@@ -73,8 +88,19 @@ double Int(double v);
 double Fix(double v);
 
 // Money in whole cents, rounded half away from zero like Format, so an amount
-// printed "###0.00" as "x.yz" is xyz cents.
+// printed "###0.00" as "x.yz" is xyz cents. The program keeps amounts exact to
+// the cent up to kMayorImporte (15 significant digits); an amount beyond it,
+// or one that is not a number, throws ErrorImporte instead of becoming some
+// other amount.
+inline constexpr double kMayorImporte = 9999999999999.99;
 qint64 Centavos(double amount);
+
+// An amount the program cannot keep to the cent. The message is for the front
+// desk.
+class ErrorImporte : public std::range_error {
+ public:
+  explicit ErrorImporte(const QString& mensaje) : std::range_error(mensaje.toStdString()) {}
+};
 
 // Colours are kept as longs in blue-green-red order: &H80FF is orange
 // (red FF, green 80, blue 00).

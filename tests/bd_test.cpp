@@ -266,6 +266,17 @@ TEST(ValorTest, DatesAndTimesReadFromTheirStoredText) {
   EXPECT_EQ(bd::Valor(QTime(7, 0)).Utf8(), "07:00:00");
 }
 
+TEST(ValorTest, UnaHoraGuardadaSeLeeEnteraONoSeLee) {
+  // A 12-hour form reads as the time it says, never as its first two digits.
+  EXPECT_EQ(bd::Valor("02:00:00 p.m.").Hora(), QTime(14, 0));
+  EXPECT_EQ(bd::Valor("2:00:00 PM").Hora(), QTime(14, 0));
+  EXPECT_EQ(bd::Valor("12:05:00 a.m.").Hora(), QTime(0, 5));
+  for (const char* t : {"09:05:07 y algo", "09:05:07.250", "14:00:00 p.m.", "9"})
+    EXPECT_FALSE(bd::Valor(t).Hora().isValid()) << t;
+  EXPECT_FALSE(bd::Valor(0.5).Hora().isValid());  // a fraction of a day is no stored time
+  EXPECT_EQ(bd::Valor(bd::Valor("2:00:00 PM").Hora()).Utf8(), "14:00:00");
+}
+
 }  // namespace
 
 namespace {

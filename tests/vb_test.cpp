@@ -158,6 +158,62 @@ TEST(Centavos, CoincidenConElImporteEscrito) {
   }
 }
 
+TEST(Centavos, FueraDeRangoSeRechazaConSuMensaje) {
+  // The largest amount kept to the cent, both signs.
+  EXPECT_EQ(vb::Centavos(vb::kMayorImporte), 999999999999999);
+  EXPECT_EQ(vb::Centavos(-vb::kMayorImporte), -999999999999999);
+  EXPECT_EQ(vb::Centavos(1e12 + 0.015), 100000000000002);
+  // Past it, and past the range of 64-bit cents, nothing becomes 0.00 or
+  // another amount: the conversion refuses.
+  for (double v : {1e13, -1e13, 9999999999999.996, 9.3e16, 1e20, -1e20, 1.7e308}) {
+    try {
+      vb::Centavos(v);
+      ADD_FAILURE() << v;
+    } catch (const vb::ErrorImporte& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()),
+                QString("El importe %1 es demasiado grande: el sistema lleva importes exactos hasta "
+                        "9999999999999.99.")
+                    .arg(vb::CStr(v)));
+    }
+  }
+  for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                   std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_THROW(vb::Centavos(v), vb::ErrorImporte) << v;
+}
+
+TEST(Horas, UnaFormaGuardadaYUnLectorQueLeeTodoONada) {
+  EXPECT_EQ(vb::TextoHora(QTime(14, 5)), "14:05:00");
+  EXPECT_EQ(vb::TextoHora(QTime(0, 0, 9)), "00:00:09");
+  EXPECT_EQ(vb::TextoHora(QTime(23, 59, 59)), "23:59:59");
+  EXPECT_EQ(vb::TextoHora(QTime()), "");
+
+  const std::pair<const char*, QTime> leidas[] = {
+      {"14:05:00", {14, 5}},       {"09:05", {9, 5}},          {"9:05", {9, 5}},
+      {"9:05:07", {9, 5, 7}},      {" 09:05:07 ", {9, 5, 7}},  {"00:00:00", {0, 0}},
+      // The 12-hour forms an older program or another desktop wrote.
+      {"02:00:00 p.m.", {14, 0}},  {"2:00:00 PM", {14, 0}},    {"12:05:00 a.m.", {0, 5}},
+      {"12:30 PM", {12, 30}},      {"12:00:00 a.m.", {0, 0}},  {"11:59:59 p. m.", {23, 59, 59}},
+      {"1:15 am", {1, 15}},        {"07:45:00a.m.", {7, 45}},  {"3:00 P.M.", {15, 0}},
+      {"10:00:00\u00a0p.\u00a0m.", {22, 0}},
+  };
+  for (const auto& [texto, hora] : leidas) {
+    EXPECT_EQ(vb::LeerHora(QStringView(QString::fromUtf8(texto))), hora) << texto;
+    EXPECT_EQ(vb::LeerHora(QByteArrayView(texto)), hora) << texto;
+  }
+  // Read whole or not at all: never its leading part.
+  for (const char* texto : {"", " ", "9", "9:5", "09:5", "123:00", "25:00:00", "09:60", "09:05:60", "09:05:07.5",
+                            "09:05 x", "14:00:00 p.m.", "0:30 a.m.", "13:00 PM", "02:00:00 p.", "02:00:00 pm x",
+                            "02:00:00 m", "ab:cd", "09-05-07", "9.05"}) {
+    EXPECT_FALSE(vb::LeerHora(QStringView(QString::fromUtf8(texto))).isValid()) << texto;
+    EXPECT_FALSE(vb::LeerHora(QByteArrayView(texto)).isValid()) << texto;
+  }
+  // What is written reads back as the same time, for every second of a day.
+  for (int s = 0; s < 24 * 3600; s += 7) {
+    const QTime t = QTime(0, 0).addSecs(s);
+    ASSERT_EQ(vb::LeerHora(QByteArrayView(vb::TextoHora(t).toLatin1())), t) << s;
+  }
+}
+
 TEST(Colores, OrdenAzulVerdeRojo) {
   static_assert(vb::RGB(0xFF, 0x80, 0x00) == 0x80FF);
   EXPECT_EQ(vb::ColorVB(0x80FF), QColor(255, 128, 0));

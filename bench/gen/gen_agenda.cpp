@@ -10,6 +10,7 @@
 
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
+#include "platform/vb.h"
 
 namespace gendb {
 
@@ -19,7 +20,7 @@ struct Tramo {
   int desde, hasta;  // largo
 };
 int Slot(int h, int m = 0) { return h * 12 + m / 5; }
-QString Hora(int slot) { return QTime(0, 0).addSecs(slot * 300).toString(QStringLiteral("HH:mm:ss")); }
+QString Hora(int slot) { return vb::TextoHora(QTime(0, 0).addSecs(slot * 300)); }
 
 // The agenda the shipped database opens with.
 const int kApertura = Slot(9);

@@ -3,6 +3,7 @@
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
 #include "core/funcgrales.h"
+#include "platform/vb.h"
 
 namespace gendb {
 
@@ -91,7 +92,7 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar) {
   int n = 0;
   for (const ServicioBase& s : kServicios) {
     Servicio sv{QString::number(++n), QString::fromUtf8(s.descripcion), int64_t(s.precio) * 100, s.minutos / 5};
-    serv << sv.id << sv.descripcion << s.cat << double(s.precio) << QTime(0, 0).addSecs(s.minutos * 60).toString("HH:mm:ss")
+    serv << sv.id << sv.descripcion << s.cat << double(s.precio) << vb::TextoHora(QTime(0, 0).addSecs(s.minutos * 60))
          << double(azar.Entre(20, 45)) << sinFoto;
     serv.Fila();
     m.servicios.push_back(sv);

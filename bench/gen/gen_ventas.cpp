@@ -29,7 +29,7 @@ QString FormaPago(Azar& a) {
   return r < 0.98 ? QStringLiteral("Cheque") : QStringLiteral("Otros");
 }
 
-QString Hora(const QTime& t) { return t.toString(QStringLiteral("HH:mm:ss")); }
+QString Hora(const QTime& t) { return vb::TextoHora(t); }
 
 }  // namespace
 
