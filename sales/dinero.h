@@ -8,7 +8,8 @@
 
 namespace Dinero {
 
-// Cents of a money text; text that is not a number is 0 cents.
+// Cents of a money text; text that is not a number is 0 cents. A number past
+// what the program keeps to the cent throws vb::ErrorImporte.
 qint64 CentavosTexto(const QString& texto);
 // "###0.00": at least one integer digit, two decimals, "." as the point,
 // "-" in front of a negative amount (never "-0.00").

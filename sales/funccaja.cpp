@@ -14,11 +14,10 @@ namespace {
 bool Es(const QString& tipo, const QString& cual) { return tipo.compare(cual, Qt::CaseInsensitive) == 0; }
 bool Es(const std::string& tipo, const char* cual) { return strcasecmp(tipo.c_str(), cual) == 0; }
 
-// Amounts are kept to the cent, as the "###0.00" text the writers send; an
-// adjustment is kept as worked out.
-double ImporteGuardado(const QString& tipo, double importe) {
-  return Es(tipo, CajaAjuste) ? importe : Dinero::Importe(vb::Centavos(importe));
-}
+// Every amount is kept to the cent, an adjustment worked out in single
+// precision included, so that what is stored is exactly what the day's
+// figures sum. Past the range the program keeps to the cent: vb::ErrorImporte.
+double ImporteGuardado(double importe) { return Dinero::Importe(vb::Centavos(importe)); }
 
 qint64 Insertar(const MovCaja& m) {
   if (!TipoValido(m.tipo))
@@ -30,7 +29,7 @@ qint64 Insertar(const MovCaja& m) {
   const qint64 nro = ultimo.EsNulo() ? 1 : ultimo.Entero() + 1;
   BdCaja.Execute(QStringLiteral("INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) "
                                 "VALUES (?,?,?,?,?,?,?)"),
-                 {m.detalle, ImporteGuardado(m.tipo, m.importe), m.fecha, nro, m.tipo, m.fpago, m.resp});
+                 {m.detalle, ImporteGuardado(m.importe), m.fecha, nro, m.tipo, m.fpago, m.resp});
   return nro;
 }
 
@@ -90,7 +89,7 @@ void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const 
   const bd::Valor tipo = BdCaja.Escalar(QStringLiteral("SELECT Tipo FROM tblCaja WHERE MovNro = ?"), {movNro});
   if (tipo.EsNulo()) throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(movNro));
   BdCaja.Execute(QStringLiteral("UPDATE tblCaja SET detalle = ?, importe = ?, fpago = ?, resp = ? WHERE MovNro = ?"),
-                 {detalle, ImporteGuardado(tipo.Texto(), importe), fpago, resp, movNro});
+                 {detalle, ImporteGuardado(importe), fpago, resp, movNro});
   tr.Confirmar();
 }
 

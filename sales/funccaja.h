@@ -36,7 +36,7 @@ bool TipoValido(const QString& tipo);
 struct MovCaja {
   qint64 movNro = 0;  // given by the table when the row is written
   QString detalle;
-  double importe = 0;  // kept to the cent, except an adjustment's, kept as given
+  double importe = 0;  // stored rounded to the cent
   QDate fecha;
   QString tipo;
   QString fpago;
@@ -45,7 +45,8 @@ struct MovCaja {
 
 // Writes one movement and returns its number: one more than the largest in
 // the table (1 for the first), taken in the same transaction as the insert.
-// An unknown type or a missing date is refused with ErrorCaja.
+// An unknown type or a missing date is refused with ErrorCaja, an amount past
+// what the program keeps to the cent with vb::ErrorImporte.
 qint64 RegistrarMov(const MovCaja& mov);
 // Several movements as one operation: all are written or none; numbered in
 // order.

@@ -14,15 +14,51 @@ namespace {
 constexpr int kTextoPagoCuenta = 552;
 constexpr int kTextoSinAsignar = 604;
 
-QString HoraLinea(const QTime& hora) { return vb::FormatHora(hora, QStringLiteral("hh:mm:ss")); }
-
 bool EsCajaDinero(int k) { return k >= kPrecio && k <= kTotalComis; }
+bool EsCajaHora(int k) { return k == kSTime || k == kFTime; }
+
+// A stored time as the window shows it: the one stored form, also for a row
+// an older program wrote on the 12-hour clock; text that is no time as it is.
+QString TextoHoraGuardada(const bd::Fila& f, int k) {
+  const QTime t = vb::LeerHora(f.Utf8(k));
+  return t.isValid() ? vb::TextoHora(t) : f.Texto(k);
+}
 
 // A box as the window shows it: money columns as "###0.00" when they hold a
-// number, everything else as stored.
+// number, times as "HH:mm:ss", everything else as stored.
 QString TextoCaja(const bd::Fila& f, int k) {
   if (EsCajaDinero(k) && f.EsNumero(k)) return Dinero::Texto(vb::Centavos(f.Num(k)));
+  if (EsCajaHora(k)) return TextoHoraGuardada(f, k);
   return f.Texto(k);
+}
+
+// The headings of the ticket window's columns, for the messages.
+QString NombreCaja(int k) {
+  static const int textos[kCajasLinea] = {230, 605, 607, 606, 608, 596, 612, 609, 610, 34, 658, 659};
+  static const char* const espanol[kCajasLinea] = {"Profesional", "Inicio", "Código",    "Fin",       "Tipo",
+                                                   "Descripción", "Precio", "Cant.",     "Uso",       "Descuento",
+                                                   "Impuestos",   "Sub-Total"};
+  const QString t = Idioma.value(textos[k]);
+  return t.isEmpty() ? QString::fromUtf8(espanol[k]) : t;
+}
+
+// Whether a box holds what its column keeps: a time, a number, or any text.
+bool CajaValida(const LineaTicket& l, int k) {
+  if (EsCajaHora(k)) return vb::LeerHora(QStringView(l[k])).isValid();
+  if (EsCajaDinero(k)) return vb::IsNumeric(l[k]);
+  return true;
+}
+
+// A number box's value as stored: rounded to the cent, so that what is
+// stored is exactly what is summed. Throws vb::ErrorImporte past the range.
+double NumeroCaja(const QString& texto) { return Dinero::Importe(vb::Centavos(vb::CDbl(texto))); }
+
+// A header time as stored; ErrorTicket when it is no time.
+QString HoraCabecera(const QString& texto, const char* que) {
+  const QTime t = vb::LeerHora(QStringView(texto));
+  if (!t.isValid())
+    throw ErrorTicket(QStringLiteral("La %1 del ticket no es una hora: \"%2\".").arg(QString::fromUtf8(que), texto));
+  return vb::TextoHora(t);
 }
 
 QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto : ruta; }
@@ -31,13 +67,20 @@ QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto
 const QString kColumnasLinea = QStringLiteral(
     "Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis");
 
+// A line's values as their columns keep them; the boxes were checked.
 bd::Params ValoresLinea(const LineaTicket& l) {
   bd::Params p;
   p.reserve(kCajasLinea);
-  for (int k = 0; k < kCajasLinea; ++k) p.emplace_back(l[k]);
+  for (int k = 0; k < kCajasLinea; ++k) {
+    if (EsCajaHora(k)) p.emplace_back(vb::LeerHora(QStringView(l[k])));
+    else if (EsCajaDinero(k)) p.emplace_back(NumeroCaja(l[k]));
+    else p.emplace_back(l[k]);
+  }
   return p;
 }
 
+// The header as stored: its times in the stored form (checked before the
+// write: EscribirTicket passes them already converted).
 void AgregarCabecera(bd::Params& p, const CabeceraTicket& c) {
   p.emplace_back(c.status);
   p.emplace_back(c.fecha);
@@ -76,12 +119,20 @@ PartesLinea CalcularLinea(LineaTicket& linea, double tasa) {
   return r;
 }
 
-LineaTicket LineaPagoCuenta(double deuda, const QTime& hora) {
+LineaTicket LineaPagoCuenta(double saldo, const QTime& hora) {
+  // Below 0 the client owes, and the payment is the debt as a positive
+  // amount. A client in credit, or at 0, owes nothing: a payment would only
+  // add to the balance.
+  const qint64 deuda = -vb::Centavos(saldo);
+  if (deuda <= 0)
+    throw ErrorTicket(QStringLiteral("El cliente no tiene deuda en su cuenta (saldo %1): no hay nada que pagar a "
+                                     "cuenta.")
+                          .arg(Dinero::Texto(-deuda)));
   const QString texto = Idioma.value(kTextoPagoCuenta);
-  const QString precio = Dinero::Texto(vb::Centavos(deuda));
+  const QString precio = Dinero::Texto(deuda);
   LineaTicket l;
   l[kEmp] = l[kIdServ] = l[kDescrip] = texto;
-  l[kSTime] = l[kFTime] = HoraLinea(hora);
+  l[kSTime] = l[kFTime] = vb::TextoHora(hora);
   l[kTipoServ] = kTipoPagoCuenta;
   l[kPrecio] = precio;
   l[kCantComp] = l[kCantUs] = QStringLiteral("1.00");
@@ -94,7 +145,7 @@ LineaTicket LineaPagoCuenta(double deuda, const QTime& hora) {
 LineaTicket LineaAnulacion(const QTime& hora) {
   LineaTicket l;
   l[kEmp] = l[kTipoServ] = l[kDescrip] = kTipoAnulacion;
-  l[kSTime] = l[kFTime] = HoraLinea(hora);
+  l[kSTime] = l[kFTime] = vb::TextoHora(hora);
   for (int k : {int(kIdServ), int(kPrecio), int(kCantComp), int(kCantUs), int(kDescuento), int(kTotal),
                 int(kTotalComis)})
     l[k] = QStringLiteral("0");
@@ -180,11 +231,26 @@ Ticket LeerTicket(qint64 idTReal) {
     c.guardarropa = f.Texto(k++);
     c.fotoAnt = f.Texto(k++);
     c.fotoDes = f.Texto(k++);
-    c.horaAp = f.Texto(k++);
-    c.duracServ = f.Texto(k++);
+    c.horaAp = TextoHoraGuardada(f, k++);
+    c.duracServ = TextoHoraGuardada(f, k++);
     c.fPago = f.Texto(k++);
   });
   return t;
+}
+
+QString ResultadoEscritura::Mensaje() const {
+  if (estado != Estado::CajaInvalida || caja < 0 || caja >= kCajasLinea) return QString();
+  const QString inicio = QStringLiteral("La línea %1 no se puede guardar: ").arg(linea);
+  const bool hora = EsCajaHora(caja);
+  if (valor.trimmed().isEmpty())
+    return inicio + QStringLiteral("«%1» está vacío y debe llevar %2.")
+                        .arg(NombreCaja(caja), hora ? QStringLiteral("una hora") : QStringLiteral("un número"));
+  if (hora)
+    return inicio + QStringLiteral("en «%1» dice \"%2\", que no es una hora. Escríbala como 14:30:00.")
+                        .arg(NombreCaja(caja), valor);
+  return inicio + QStringLiteral("en «%1» dice \"%2\", que no es un número. Escríbalo con punto decimal, como "
+                                 "12.50.")
+                      .arg(NombreCaja(caja), valor);
 }
 
 ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
@@ -198,18 +264,37 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
   r.guardadasAntes = LineasGuardadas(cabecera.idTReal);
   const int n = int(lineas.size());
   const int m = r.guardadasAntes;
-  // A stored line with an empty box stops the write before anything is
-  // written, so a refused save leaves the ticket as it was.
+  // Everything is checked before anything is written, so a refused save
+  // leaves the ticket as it was. First a stored line with an empty box...
   for (int i = 1; i <= std::min(n, m); ++i) {
     for (int k = 0; k < kCajasLinea; ++k) {
       if (lineas[i - 1][k].isEmpty()) {
         r.estado = Estado::CajaVacia;
-        r.lineaVacia = i;
-        r.cajaVacia = k;
+        r.linea = i;
+        r.caja = k;
         return r;
       }
     }
   }
+  // ...then any line whose time or number box holds no time or number: its
+  // column would keep the text, and read it back as some other value.
+  for (int i = 1; i <= n; ++i) {
+    for (int k = 0; k < kCajasLinea; ++k) {
+      if (!CajaValida(lineas[i - 1], k)) {
+        r.estado = Estado::CajaInvalida;
+        r.linea = i;
+        r.caja = k;
+        r.valor = lineas[i - 1][k];
+        return r;
+      }
+    }
+  }
+  CabeceraTicket cab = cabecera;
+  cab.horaAp = HoraCabecera(cabecera.horaAp, "hora de apertura");
+  cab.duracServ = HoraCabecera(cabecera.duracServ, "duración del servicio");
+  std::vector<bd::Params> valores;
+  valores.reserve(lineas.size());
+  for (const LineaTicket& l : lineas) valores.push_back(ValoresLinea(l));  // amounts past the range throw here
 
   bd::Uso uso(BdTicket);
   bd::Transaccion tr;
@@ -228,8 +313,8 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
           .arg(sets);
   for (int i = 1; i <= n; ++i) {
     const LineaTicket& l = lineas[i - 1];
-    bd::Params p = ValoresLinea(l);
-    AgregarCabecera(p, cabecera);
+    bd::Params p = std::move(valores[size_t(i - 1)]);
+    AgregarCabecera(p, cab);
     if (i <= m) {
       bd::Params u = p;
       u.insert(u.end(), {bd::Valor(cabecera.idTReal), bd::Valor(ColorLinea(l)), bd::Valor(cerrar),

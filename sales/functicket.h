@@ -57,7 +57,7 @@ struct CabeceraTicket {
   qint64 clienteId = 0;
   QString nombCli, apeCli, telCli, guardarropa;
   QString fotoAnt, fotoDes;  // "" is stored as the no-photo picture
-  QString horaAp, duracServ;  // "HH:MM:SS"
+  QString horaAp, duracServ;  // times of day; stored "HH:mm:ss" (vb::TextoHora)
   QString fPago;
 };
 
@@ -90,9 +90,11 @@ PartesLinea CalcularLinea(LineaTicket& linea, double tasa);
 
 // ---- special lines
 
-// A payment into the client's account for the client's whole debt: its price
-// and tax boxes hold the debt, its net part is 0.00.
-LineaTicket LineaPagoCuenta(double deuda, const QTime& hora);
+// A payment into the client's account for the client's whole debt, from the
+// client's balance as stored (below 0 the client owes): its price and tax
+// boxes hold the debt as a positive amount, its net part is 0.00. A balance of
+// 0 or above is no debt: ErrorTicket, and no line.
+LineaTicket LineaPagoCuenta(double saldo, const QTime& hora);
 // The one line of a ticket voided while it had none.
 LineaTicket LineaAnulacion(const QTime& hora);
 inline const QString kTipoPagoCuenta = QStringLiteral("CC");
@@ -114,30 +116,42 @@ int NroStatus(const QString& nombre);
 
 // One more than the largest ticket number, 1 for an empty store.
 qint64 NuevoNroTicket();
-// One more than the largest walk-in client number, 30001 when there is none.
+// One more than the largest walk-in number of the tickets, the first one
+// (1,500,000,001) when there is none. Client ids and the appointment book's
+// walk-in numbers stored in tickets are below the range and never count.
 qint64 NuevoClienteSinFicha();
 
 // ---- reading and writing
 
 // All lines of a ticket in item order; no lines when it does not exist.
+// Money boxes read as "###0.00", times as "HH:mm:ss".
 Ticket LeerTicket(qint64 idTReal);
 // Number of lines stored for a ticket.
 int LineasGuardadas(qint64 idTReal);
 
 // What a write did, or why it wrote nothing.
 struct ResultadoEscritura {
-  enum class Estado { Escrito, SinLineas, CajaVacia };
+  enum class Estado { Escrito, SinLineas, CajaVacia, CajaInvalida };
   Estado estado = Estado::Escrito;
   int guardadasAntes = 0;  // lines stored before the write: those above were new
-  int lineaVacia = 0;      // CajaVacia: the first stored line with an empty box (from 1)
-  int cajaVacia = -1;      // and that box
+  int linea = 0;           // CajaVacia, CajaInvalida: the line (from 1)
+  int caja = -1;           // and its box
+  QString valor;           // CajaInvalida: what the box holds
   bool Escrito() const { return estado == Estado::Escrito; }
+  // CajaInvalida: what the front desk is told ("" otherwise).
+  QString Mensaje() const;
 };
 // Writes the ticket's lines as items 1..n, in one transaction: lines already
 // stored are rewritten (on a close, cerrar true, they are marked done), new
-// ones inserted not done, and stored items above n deleted. A ticket without
-// lines, or a stored line with an empty box, writes nothing: the result says
-// which.
+// ones inserted not done, and stored items above n deleted. Each box is
+// stored as its column keeps it: the two times in the one stored form, the
+// price, quantities, discount and the two parts as numbers rounded to the
+// cent, the rest as text. Nothing is written, and the result says why, for a
+// ticket without lines, a stored line with an empty box (CajaVacia), or a line
+// whose time or number box does not read as one (CajaInvalida: "12,50", "" or
+// "abc" in a number box). The header's times must read as times and every
+// amount must fit (ErrorTicket, vb::ErrorImporte), also before anything is
+// written.
 ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
                                   bool cerrar);
 

@@ -107,6 +107,25 @@ TEST_F(Caja, SumsAreExactToTheCent) {
   EXPECT_EQ(e.saldo, 100000 - 87 - 2001 + 268);
 }
 
+TEST_F(Caja, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {
+  // An adjustment worked out in single precision, half cents and a binary
+  // sum: each stored as the cent the day's figures count.
+  FuncCaja::RegistrarMovs({Mov("A", double(float(-20.01f))), Mov("F", 2.675), Mov("E", 0.1 + 0.2),
+                           Mov("I", 1234.565)});
+  FuncCaja::ActualizarMov(3, "Luz", double(float(45.07f)), "Efectivo", "3");
+  bd::Bd b("prueba");
+  bd::Uso uso(b);
+  const double guardados[] = {-20.01, 2.68, 45.07, 1234.57};
+  for (int nro = 1; nro <= 4; ++nro)
+    EXPECT_EQ(b.Escalar("SELECT importe FROM tblCaja WHERE MovNro = ?", {nro}).Num(), guardados[nro - 1]) << nro;
+
+  // An amount past what is kept to the cent is never written as another one.
+  EXPECT_THROW(FuncCaja::RegistrarMovs({Mov("F", 5), Mov("F", 1e20)}), vb::ErrorImporte);
+  EXPECT_THROW(FuncCaja::ActualizarMov(2, "T-1", 1e20, "Efectivo", "3"), vb::ErrorImporte);
+  EXPECT_EQ(Numeros(), (QStringList{"1A", "2F", "3E", "4I"}));
+  EXPECT_EQ(b.Escalar("SELECT importe FROM tblCaja WHERE MovNro = 2").Num(), 2.68);
+}
+
 TEST_F(Caja, DetailListingAndCorrection) {
   FuncCaja::RegistrarMovs({Mov("E", 4), Mov("I", 3), Mov("CC", 2), Mov("I", 9, kAyer), Mov("F", 1)});
   const std::vector<MovCaja> ingresos = FuncCaja::MovimientosDia(kHoy, {"I", "CC"});

@@ -115,7 +115,7 @@ TEST(LineaTicket, BoxesUseQuantityUsedAndGetMoneyText) {
 }
 
 TEST_F(TicketStore, SpecialLines) {
-  const LineaTicket cc = FuncTicket::LineaPagoCuenta(45.5, QTime(15, 4, 9));
+  const LineaTicket cc = FuncTicket::LineaPagoCuenta(-45.5, QTime(15, 4, 9));
   const LineaTicket esperadoCC{"Pago a Cuenta", "15:04:09", "Pago a Cuenta", "15:04:09", "CC",   "Pago a Cuenta",
                                "45.50",         "1.00",     "1.00",          "0.00",     "45.50", "0.00"};
   EXPECT_EQ(cc, esperadoCC);
@@ -222,8 +222,8 @@ TEST_F(TicketStore, RefusedWriteLeavesTheTicketAsItWas) {
   lineas[0][FuncTicket::kDescrip] = "A2";
   const FuncTicket::ResultadoEscritura r = FuncTicket::EscribirTicket(c, lineas, true);
   EXPECT_EQ(r.estado, FuncTicket::ResultadoEscritura::Estado::CajaVacia);
-  EXPECT_EQ(r.lineaVacia, 2);
-  EXPECT_EQ(r.cajaVacia, FuncTicket::kCantUs);
+  EXPECT_EQ(r.linea, 2);
+  EXPECT_EQ(r.caja, FuncTicket::kCantUs);
   EXPECT_EQ(Filas(5), antes);
 }
 
@@ -255,6 +255,99 @@ TEST_F(TicketStore, ReadBackAsTheWindowShowsIt) {
   EXPECT_EQ(t.cabecera.fotoAnt, "\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_EQ(t.cabecera.horaAp, "09:45:00");
   EXPECT_FALSE(FuncTicket::LeerTicket(9).Existe());
+}
+
+TEST_F(TicketStore, PagoACuentaPorLaDeudaYNingunoSinDeuda) {
+  // The balance as stored: below 0 the client owes, and pays the debt.
+  const LineaTicket cc = FuncTicket::LineaPagoCuenta(-45.5, QTime(14, 0));
+  EXPECT_EQ(cc[FuncTicket::kPrecio], "45.50");
+  EXPECT_EQ(cc[FuncTicket::kTotal], "45.50");
+  EXPECT_EQ(cc[FuncTicket::kTotalComis], "0.00");
+  EXPECT_EQ(FuncTicket::LineaPagoCuenta(-0.005, QTime(14, 0))[FuncTicket::kPrecio], "0.01");
+  // A client in credit, or at 0, owes nothing: no payment line.
+  for (double saldo : {45.5, 0.0, -0.004}) {
+    try {
+      FuncTicket::LineaPagoCuenta(saldo, QTime(14, 0));
+      ADD_FAILURE() << saldo;
+    } catch (const FuncTicket::ErrorTicket& e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("El cliente no tiene deuda")) << e.what();
+    }
+  }
+}
+
+TEST_F(TicketStore, CadaCajaSeGuardaComoLaGuardaSuColumna) {
+  FuncTicket::CabeceraTicket c = Cabecera(20);
+  c.horaAp = "2:05:00 PM";  // an opening time on the 12-hour clock
+  c.duracServ = "0:45";
+  LineaTicket l{"Sofi", "02:00:00 p.m.", "7", "12:05:00 a.m.", "Servicio", "Corte", "12.5", "1", " 2 ", "10"};
+  FuncTicket::CalcularLinea(l, 0.21);
+  l[FuncTicket::kPrecio] = "1.005";  // half a cent: stored as the cent it rounds to
+  ASSERT_TRUE(FuncTicket::EscribirTicket(c, {l}, false).Escrito());
+
+  bd::Bd b("prueba");
+  bd::Uso uso(b);
+  const bd::Recordset rs = b.OpenRecordset(
+      "SELECT STime, FTime, HoraAp, DuracServ, typeof(Precio), Precio = 1.01, CantComp, typeof(CantUs), CantUs, "
+      "Descuento, Total, TotalComis, typeof(TotalComis) FROM tblFact WHERE IdTReal = 20");
+  QStringList fila;
+  for (int k = 0; k < rs.FieldCount(); ++k) fila << rs[k].Texto();
+  EXPECT_EQ(fila, (QStringList{"14:00:00", "00:05:00", "14:05:00", "00:45:00", "real", "1", "1", "real", "2", "10",
+                               l[FuncTicket::kTotal], l[FuncTicket::kTotalComis], "real"}));
+
+  // A row an older program wrote on the 12-hour clock reads in the one form.
+  base_.Ejecutar("UPDATE tblFact SET STime = '2:30:00 PM', HoraAp = '09:15:00 a.m.' WHERE IdTReal = 20");
+  const FuncTicket::Ticket t = FuncTicket::LeerTicket(20);
+  ASSERT_TRUE(t.Existe());
+  EXPECT_EQ(t.lineas[0][FuncTicket::kSTime], "14:30:00");
+  EXPECT_EQ(t.lineas[0][FuncTicket::kPrecio], "1.01");
+  EXPECT_EQ(t.cabecera.horaAp, "09:15:00");
+}
+
+TEST_F(TicketStore, UnaCajaQueNoDiceLoQueSuColumnaGuardaSeRechazaSinEscribirNada) {
+  const FuncTicket::CabeceraTicket c = Cabecera(6);
+  ASSERT_TRUE(FuncTicket::EscribirTicket(c, {Linea("Sofi", "A", "10.00", "1.00")}, false).Escrito());
+  const QStringList antes = Filas(6);
+
+  struct Caso {
+    int linea, caja;
+    const char* valor;
+    const char* mensaje;
+  } casos[] = {
+      {1, FuncTicket::kPrecio, "12,50",
+       "La línea 1 no se puede guardar: en «Precio» dice \"12,50\", que no es un número. Escríbalo con punto "
+       "decimal, como 12.50."},
+      {2, FuncTicket::kCantUs, "", "La línea 2 no se puede guardar: «Uso» está vacío y debe llevar un número."},
+      {2, FuncTicket::kDescuento, "diez", nullptr},
+      {2, FuncTicket::kTotal, "1.2.3", nullptr},
+      {2, FuncTicket::kSTime, "14:00:00 p.m.",
+       "La línea 2 no se puede guardar: en «Inicio» dice \"14:00:00 p.m.\", que no es una hora. Escríbala como "
+       "14:30:00."},
+      {2, FuncTicket::kFTime, " ", "La línea 2 no se puede guardar: «Fin» está vacío y debe llevar una hora."},
+  };
+  for (const Caso& k : casos) {
+    // Line 1 is stored, line 2 is new: neither takes a box that is no number.
+    std::vector<LineaTicket> lineas{Linea("Sofi", "A2", "10.00", "1.00"), Linea("Lu", "B", "5.00", "1.00")};
+    lineas[k.linea - 1][k.caja] = QString::fromUtf8(k.valor);
+    const FuncTicket::ResultadoEscritura r = FuncTicket::EscribirTicket(c, lineas, true);
+    EXPECT_EQ(r.estado, FuncTicket::ResultadoEscritura::Estado::CajaInvalida) << k.valor;
+    EXPECT_EQ(r.linea, k.linea) << k.valor;
+    EXPECT_EQ(r.caja, k.caja) << k.valor;
+    if (k.mensaje) {
+      EXPECT_EQ(r.Mensaje().toStdString(), k.mensaje);
+    }
+    EXPECT_FALSE(r.Mensaje().isEmpty()) << k.valor;
+    EXPECT_EQ(Filas(6), antes) << k.valor;
+  }
+
+  // An amount past what is kept to the cent, and a header time that is none.
+  std::vector<LineaTicket> lineas{Linea("Sofi", "A2", "10.00", "1.00")};
+  lineas[0][FuncTicket::kPrecio] = "1e20";
+  EXPECT_THROW(FuncTicket::EscribirTicket(c, lineas, true), vb::ErrorImporte);
+  FuncTicket::CabeceraTicket sinHora = c;
+  sinHora.horaAp = "las dos";
+  EXPECT_THROW(FuncTicket::EscribirTicket(sinHora, {Linea("Sofi", "A2", "10.00", "1.00")}, true),
+               FuncTicket::ErrorTicket);
+  EXPECT_EQ(Filas(6), antes);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void GenerarVentas(sqlite3* db, Azar& azar, const Maestros& m) {
         QString emp = m.empleados[size_t(azar.Entero(kEmpleados))].nick;
         if (registrado && item == n && n > 1 && rt < 0.02) {
           precio = int64_t(azar.Entre(5, 80)) * 100;
-          l = FuncTicket::LineaPagoCuenta(Dinero::Importe(precio), hora);
+          l = FuncTicket::LineaPagoCuenta(-Dinero::Importe(precio), hora);  // the balance of a debt
           emp = l[FuncTicket::kEmp];
           cc = precio;
         } else {
