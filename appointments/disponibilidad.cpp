@@ -19,6 +19,8 @@ bd::Bd BdDisponibilidad("BdDisponibilidad");
 }  // namespace
 
 QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido) {
+  // Without the agenda's bounds every span would look free.
+  AsegurarAgenda();
   const qint64 ultimo = PosYFinal;
   // One mark per slot of the day up to the agenda's last slot.
   std::vector<char> ocupado(static_cast<size_t>(std::max<qint64>(ultimo + 1, 0)), 0);

@@ -13,7 +13,9 @@ namespace FuncTurnera {
 // nearest later start at which the whole length fits inside the agenda (each a
 // slot in decimal, or empty when there is none), so ";" when neither exists.
 // Only appointments whose state takes time count. The appointment being moved
-// (idExcluido; 0 for a new one) never collides with itself.
+// (idExcluido; 0 for a new one) never collides with itself. The agenda frame
+// is loaded first when it is not (AsegurarAgenda: ErrorAgenda when it cannot
+// be).
 QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido = 0);
 
 // "0" available; "1" the employee does not work that date or the span does not

@@ -31,6 +31,15 @@ bool CargarAgenda() {
   return true;
 }
 
+bool AgendaCargada() { return PosYFinal > 0; }
+
+void AsegurarAgenda() {
+  if (AgendaCargada()) return;
+  if (!CargarAgenda() || !AgendaCargada())
+    throw ErrorAgenda(QStringLiteral("No se puede consultar la agenda: su horario (hora inicial y hora final) "
+                                     "no está cargado o no es válido."));
+}
+
 QTime HoraInicialAgenda() { return FuncGrales::SlotAHora(PosYInicial); }
 QTime HoraFinalAgenda() { return FuncGrales::SlotAHora(PosYFinal); }
 

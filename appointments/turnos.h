@@ -12,6 +12,7 @@
 #include <QTime>
 
 #include <functional>
+#include <stdexcept>
 
 namespace FuncTurnera {
 
@@ -31,13 +32,22 @@ enum Lugar : int {
 constexpr bool LugarOcupa(int lugar) { return lugar == kReservado || lugar > kAusente; }
 inline constexpr const char* kSqlLugarOcupa = "(lugar = 1 OR lugar > 4)";
 
-// Walk-in clients without a record carry a number above this one.
-inline constexpr qint64 kPrimerIdPasante = 20000;
-
 // Reads the agenda frame (the first row of tblFHt) into Intervalo,
 // PosYInicial and PosYFinal. False, with the values unchanged, when there is
-// no row or a time does not read as one.
+// no row or a time does not read as one. The start-up calls it before any
+// window of the appointment book opens.
 bool CargarAgenda();
+// Whether the agenda frame is loaded: its last slot is set.
+bool AgendaCargada();
+// Loads the agenda frame unless it is loaded. The engines that need its
+// bounds call it before they answer, so a question asked before the start-up
+// loaded it (or after a reset) never gets an answer from an empty frame.
+// Throws ErrorAgenda when tblFHt holds no usable frame.
+void AsegurarAgenda();
+class ErrorAgenda : public std::runtime_error {
+ public:
+  explicit ErrorAgenda(const QString& m) : std::runtime_error(m.toStdString()) {}
+};
 
 // Times of the agenda's first and last slot.
 QTime HoraInicialAgenda();

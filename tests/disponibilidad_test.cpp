@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "appointments/disponibilidad.h"
+#include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/turnos.h"
 #include "tests/support/basedatos.h"
@@ -123,6 +124,24 @@ TEST_F(HuecoTest, AvailabilityInsideWorkingHoursAndOutsideBlocks) {
   for (const Caso& c : casos)
     EXPECT_EQ(FuncTurnera::CheqDisponibilidad(c.nick, c.fecha, c.inicio, c.largo).toStdString(), c.esperado)
         << c.fecha.toString(Qt::ISODate).toStdString() << " " << c.nick << " " << c.inicio << "+" << c.largo;
+}
+
+TEST_F(HuecoTest, SinLaAgendaCargadaLaBusquedaLaLeeAntesDeResponder) {
+  // Nothing loaded the agenda (09:00 to 21:00, slots 108 to 252): a span that
+  // collides is still no free span.
+  ReiniciarGlobalesTurnos();
+  Reservar(1001, "ana", 110, 6);
+  EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, 112, 2).toStdString(), "108;116");
+  EXPECT_EQ(PosYInicial, 108);
+  EXPECT_EQ(PosYFinal, 252);
+
+  // Without an agenda frame to read, the search refuses to answer.
+  ReiniciarGlobalesTurnos();
+  db_.Ejecutar("DELETE FROM tblFHt");
+  EXPECT_THROW(FuncTurnera::BuscarHueco("ana", kDia, 112, 2), FuncTurnera::ErrorAgenda);
+  db_.Ejecutar("INSERT INTO tblFHt (intervalo, HInicial, Hfinal) VALUES (15, '09:00:00', 'nueve')");
+  EXPECT_THROW(FuncTurnera::BuscarHueco("ana", kDia, 112, 2), FuncTurnera::ErrorAgenda);
+  EXPECT_FALSE(FuncTurnera::AgendaCargada());
 }
 
 TEST_F(HuecoTest, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
