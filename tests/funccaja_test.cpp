@@ -3,6 +3,8 @@
 // the detail lines on screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
@@ -147,13 +149,34 @@ TEST_F(Caja, DetailListingAndCorrection) {
 
 TEST(Dinero, CentsAreThoseOfTheWrittenAmount) {
   // The quick way must agree with rounding the decimal text, half cents and
-  // binary near-misses included.
-  for (double v : {2.675, 1.005, 0.125, -0.125, 0.285, 1.115, -2.675, 9999999.995, 1e9 + 0.005, 0.0049999})
-    EXPECT_EQ(vb::Centavos(v), vb::Centavos(v)) << v;
+  // binary near-misses included: the cents are the digits of the amount
+  // written to two decimals, half a cent away from zero.
+  struct Medio {
+    double v;
+    qint64 c;
+  } medios[] = {{2.675, 268},  {1.005, 101},   {0.125, 13},   {-0.125, -13},  {0.285, 29},
+                {1.115, 112},  {-2.675, -268}, {9999999.995, 1000000000},      {1e9 + 0.005, 100000000001},
+                {0.0049999, 0}, {0.005, 1},    {-0.005, -1},  {1234.565, 123457}};
+  for (const Medio& m : medios) EXPECT_EQ(vb::Centavos(m.v), m.c) << m.v;
+  // Cents as read from the decimal text of the amount, without the program's
+  // own rounding: 15 significant digits, then half away from zero at the cent.
+  auto centavosDelTexto = [](double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    QString t = QString::fromLatin1(buf);
+    const bool negativo = t.startsWith('-');
+    if (negativo) t.remove(0, 1);
+    if (!t.contains('.')) t += '.';
+    const qsizetype punto = t.indexOf('.');
+    const QString decimales = (t.mid(punto + 1) + "000").left(3);
+    qint64 c = t.left(punto).toLongLong() * 100 + decimales.left(2).toLongLong();
+    if (decimales[2] >= '5') ++c;
+    return negativo ? -c : c;
+  };
   for (int k = -200000; k <= 200000; k += 7) {
     const double v = k / 1000.0;
-    ASSERT_EQ(vb::Centavos(v), vb::Centavos(v)) << v;
-    ASSERT_EQ(vb::Centavos(v * 37.77), vb::Centavos(v * 37.77)) << v * 37.77;
+    ASSERT_EQ(vb::Centavos(v), centavosDelTexto(v)) << v;
+    ASSERT_EQ(vb::Centavos(v * 37.77), centavosDelTexto(v * 37.77)) << v * 37.77;
   }
   struct Caso { qint64 c; const char* texto; } casos[] = {
       {0, "0.00"}, {5, "0.05"}, {-5, "-0.05"}, {123456, "1234.56"}, {-1250, "-12.50"}, {100000000000, "1000000000.00"}};

@@ -11,6 +11,7 @@
 #include "platform/grilla.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
+#include "platform/vb.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
 
@@ -136,6 +137,31 @@ TEST(EstiloGrilla, UnaListaSobreUnaVentana) {
   FuncGrales::MostrarForm(v);
   QTest::qWait(20);  // the toolbar asks for its layout
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "grilla_estilo");
+
+  // What the picture shows: the window on the screen with the list inside it,
+  // whole, at its place; the orange header and the rows alternating dark and
+  // light grey, as drawn.
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_EQ(g->geometry(), QRect(20, 140, 460, 240));
+  EXPECT_TRUE(v.rect().contains(g->geometry())) << v.width() << "x" << v.height();
+  EXPECT_EQ(g->Rows(), 21);
+  EXPECT_EQ(g->Row(), 1);
+  EXPECT_EQ(g->TextMatrix(0, 3), "Teléfono");
+  EXPECT_EQ(g->TextMatrix(20, 2), "Apellido 20");
+  const QImage img = g->grab().toImage();
+  // A point of the "ID" column clear of its text (the heading's at the left,
+  // the numbers at the right), in the middle of each of the first rows.
+  auto colorEn = [&](int fila, int x) {
+    int y = 0;
+    for (int f = 0; f < fila; ++f) y += vb::TwipsAPixeles(g->RowHeight(f));
+    y += vb::TwipsAPixeles(g->RowHeight(fila)) / 2;
+    return vb::DesdeQColor(img.pixelColor(x, y));
+  };
+  EXPECT_EQ(colorEn(0, vb::TwipsAPixeles(anchos[0]) - 6), 0x80FFu);
+  for (int f = 2; f <= 13; ++f) EXPECT_EQ(colorEn(f, 5), f % 2 ? 0x808080u : 0xC0C0C0u) << f;
+  // The current row stands out from both.
+  EXPECT_NE(colorEn(1, 5), 0x808080u);
+  EXPECT_NE(colorEn(1, 5), 0xC0C0C0u);
   LimpiarVentanas();
 }
 
