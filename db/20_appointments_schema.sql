@@ -9,7 +9,7 @@
 -- midnight) for the states drawn on the grid, and the position in the bin or
 -- saved list for states 2 and 3. lugar: 1 booked, 2 in the bin, 3 in the saved
 -- list, 4 cancelled or no-show, 5 to 9 booked with their own colours.
--- idcliente is the client's id as a number, a walk-in number above 20000, or 0.
+-- idcliente is the client's id as a number, a walk-in number above 1000000000, or 0.
 -- Numbers are 64-bit here: appointment numbers and walk-in numbers keep
 -- growing for the life of the salon.
 CREATE TABLE tblTurnos (

@@ -28,7 +28,7 @@ CREATE TABLE tblFact (
   fecha       DATE,                  -- the day the ticket was opened
   idticket    INTEGER,
   Item        INTEGER NOT NULL,      -- line number 1..n within the ticket
-  ClienteID   INTEGER,               -- client id, or a walk-in number above 30000
+  ClienteID   INTEGER,               -- client id, or a walk-in number above 1500000000
   NombCli     TEXT COLLATE UNOCASE,
   ApeCli      TEXT COLLATE UNOCASE,
   TelCli      TEXT COLLATE UNOCASE,
@@ -44,7 +44,7 @@ CREATE TABLE tblFact (
 -- A line is identified by its ticket and item; this also serves the ticket
 -- reads and the next ticket number.
 CREATE UNIQUE INDEX ixFactTicket ON tblFact (IdTReal, Item);
--- The next walk-in number and the data repair look at ClienteID > 30000.
+-- The next walk-in number and the data repair look at ClienteID > 1500000000.
 CREATE INDEX ixFactCliente ON tblFact (ClienteID);
 -- The open-ticket board: status 1 or 5, in ticket order.
 CREATE INDEX ixFactStatus ON tblFact (status, IdTReal);

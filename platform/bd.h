@@ -71,7 +71,8 @@ class Valor {
   // Text value; NULL gives "", numbers their plain decimal form.
   QString Texto() const;
   std::string Utf8() const;
-  // Dates and times read back from ISO text (invalid when the text is not one).
+  // A date read back from ISO text, a time from its stored "HH:mm:ss" (or a
+  // 12-hour form met in old rows); invalid when the text is not wholly one.
   QDate Fecha() const;
   QTime Hora() const;
 
