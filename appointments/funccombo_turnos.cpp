@@ -101,7 +101,7 @@ QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion
   return Calcular("FuncCombo::LlenarHorasLibres", [&] {
     // The agenda frame is read when the appointment book was not laid out yet.
     if (PosYFinal == 0 && !FuncTurnera::CargarAgenda()) return QStringList();
-    if (clave.isEmpty() || duracion <= 0) return Horas(Rango(PosYInicial, PosYFinal - 1));
+    if (clave.isEmpty() || duracion <= 0) return Horas(Rango(PosYInicial, PosYFinal));
     const QDate dia = LeerFecha(fecha);
     if (!dia.isValid()) return QStringList();
     std::vector<Ocupacion> turnos;
