@@ -233,7 +233,8 @@ void frmCombo::Aceptar() {
     CatElegida = elegido;
     TextoAnterior.clear();
     FuncGrales::CerrarForm(*this);
-    FuncCombo::ElegirItemPorCat(TablaComboPend);
+    const QString tabla = TablaComboPend;  // the opener empties the shared one
+    FuncCombo::ElegirItemPorCat(tabla);
     return;
   }
   if (prompt_ == FuncCombo::kPromptNivAcc) {

@@ -115,8 +115,9 @@ void ElegirCategoria(const QString& tabla) {
   UnaVez(ocupado, [&] { AbrirRueda(kPromptCategorias, [&] { LlenarCategorias(tabla); }); });
 }
 
-void ElegirItemPorCat(const QString& tabla) {
+void ElegirItemPorCat(const QString& nombreTabla) {
   static bool ocupado = false;
+  const QString tabla = nombreTabla;  // it may be TablaComboPend itself
   UnaVez(ocupado, [&] {
     if (TablaComboPend.isEmpty()) {
       // First step, called by a window: the categories of the table.

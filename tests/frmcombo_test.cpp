@@ -17,6 +17,9 @@
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
 
+// Texts in the failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 class Rueda : public ::testing::Test {
