@@ -136,6 +136,34 @@ TEST_F(Rueda, LasFlechasMuevenUnoOCincoYSeDetienenEnLosExtremos) {
   EXPECT_EQ(Pila().back(), "frmCombo");
 }
 
+// The user's own presses: the arrows turn the wheel, a press on accept
+// writes the middle row into the box that asked.
+TEST_F(Rueda, LasFlechasYAceptarResponden) {
+  Pagos("Tarjeta");
+  QTest::qWait(20);
+  auto* peli = static_cast<PeliBotonera*>(Combo().SFBotonera);
+  auto tocar = [&](const char* boton) {
+    const QPoint p = peli->mapTo(&plataforma::Pantalla::Instancia(), peli->RectBoton(boton).center());
+    QTest::mousePress(&plataforma::Pantalla::Instancia(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(&plataforma::Pantalla::Instancia(), Qt::LeftButton, {}, p);
+    QTest::qWait(10);
+  };
+  EXPECT_EQ(Medio(), "Tarjeta");
+  tocar("Fld2");
+  EXPECT_EQ(Medio(), "Cheque");
+  tocar("rar4");
+  EXPECT_EQ(Medio(), "Otros");
+  tocar("rab3");
+  EXPECT_EQ(Medio(), "Efectivo");
+  tocar("Flu1");
+  EXPECT_EQ(Medio(), "Efectivo");
+  tocar("Fld2");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "rueda_en_tarjeta");
+  tocar("Aceptar");
+  EXPECT_EQ(Caja()->text(), "Tarjeta");
+  EXPECT_FALSE(Combo().isVisible());
+}
+
 TEST_F(Rueda, EnUnSelectorDeHorasLaFlechaDobleMueveUnaHora) {
   Pedir(Caja(), "", true, [] { FuncCombo::ElegirHoraDia(); });
   EXPECT_EQ(Medio(), "00:00:00");
