@@ -135,12 +135,14 @@ void frmCombo::Cargar() {
   Shape1 = new QFrame(this);
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid #FF0000; background: transparent; }"));
-  Colocar(Shape1, 3075, 1845, 4575, 405);
+  // The frame takes the whole gap between the rows above and below, so the
+  // middle row's type fits inside it with its descenders.
+  Colocar(Shape1, 3075, 1815, 4575, 450);
 
   // Tops and type sizes of the rows; each row is as high as the space down to
-  // the next one, the middle row as high as its frame.
+  // the next one, the middle row fills its frame.
   const double arriba[5] = {1185, 1455, 1815, 2235, 2595};
-  const double alto[5] = {270, 360, 405, 360, 300};
+  const double alto[5] = {270, 360, 450, 360, 300};
   const double puntos[5] = {11.25, 14.25, 18, 14.25, 11.25};
   for (int i = 0; i < 5; ++i) {
     QLabel* fila = Label1.Agregar(i, new FilaRueda(this));
@@ -150,7 +152,7 @@ void frmCombo::Cargar() {
     f.setPointSizeF(puntos[i]);
     fila->setFont(f);
     Colorear(fila, i == 2 ? kBlanco : kGris);
-    Colocar(fila, 3105, i == 2 ? 1845 : arriba[i], 4500, alto[i]);
+    Colocar(fila, 3105, arriba[i], 4500, alto[i]);
     fila->installEventFilter(this);
   }
   Shape1->raise();
