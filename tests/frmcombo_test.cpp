@@ -321,6 +321,21 @@ TEST_F(Rueda, UnaListaDeUnItemYUnaVacia) {
   EXPECT_EQ(Caja()->text(), " ");  // the blank middle row of a plain list
 }
 
+// A long item is drawn smaller (or cut with "..." when even that is too wide),
+// but the row keeps the whole text, which accept hands back.
+TEST_F(Rueda, UnItemLargoSeEntregaEntero) {
+  const QString largo = "Transferencia bancaria internacional con comprobante adjunto";
+  base_.Ejecutar("INSERT INTO tblFPagos (id, Esp, Eng) VALUES (0, 'Transferencia bancaria internacional', 'x'), "
+                 "(6, '" + largo + "', 'y')");
+  Pagos();
+  Enviar("C3");
+  Enviar("C3");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "rueda_items_largos");
+  EXPECT_EQ(Medio(), largo);
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), largo);
+}
+
 TEST_F(Rueda, UnDestinoQueSeFueNoSeEscribe) {
   Demo<4>::nombre = "frmPanel";
   auto& otra = plataforma::Ventana<Demo<4>>();
