@@ -107,9 +107,9 @@ QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion
     std::vector<Ocupacion> turnos;
     {
       bd::Uso uso(BdCombo);
-      BdCombo.Recorrer(QStringLiteral("SELECT posY, ocup FROM tblTurnos WHERE posX = ? AND fecha = ? AND ") +
-                           FuncTurnera::kSqlLugarOcupa + QStringLiteral(" ORDER BY posY ASC"),
-                       {clave, dia}, [&](const bd::Fila& f) {
+      static const QString sql = QStringLiteral("SELECT posY, ocup FROM tblTurnos WHERE posX = ? AND fecha = ? AND ") +
+                                 FuncTurnera::kSqlLugarOcupa + QStringLiteral(" ORDER BY posY ASC");
+      BdCombo.Recorrer(sql, {clave, dia}, [&](const bd::Fila& f) {
                          if (!f.EsNulo(0))
                            turnos.push_back({static_cast<int>(f.Entero(0)), static_cast<int>(f.Entero(1))});
                        });
@@ -172,9 +172,9 @@ QStringList ProfLibres(const QString& fecha, const QString& hora, const QString&
     QStringList tomados;
     {
       bd::Uso uso(BdCombo);
-      BdCombo.Recorrer(QStringLiteral("SELECT posX, posY, ocup FROM tblTurnos WHERE fecha = ? AND ") +
-                           FuncTurnera::kSqlLugarOcupa + QStringLiteral(" ORDER BY posY ASC"),
-                       {dia}, [&](const bd::Fila& f) {
+      static const QString sql = QStringLiteral("SELECT posX, posY, ocup FROM tblTurnos WHERE fecha = ? AND ") +
+                                 FuncTurnera::kSqlLugarOcupa + QStringLiteral(" ORDER BY posY ASC");
+      BdCombo.Recorrer(sql, {dia}, [&](const bd::Fila& f) {
                          if (f.EsNulo(1)) return;
                          const int y = static_cast<int>(f.Entero(1));
                          const int fin = y + std::max(static_cast<int>(f.Entero(2)), 1) - 1;
@@ -205,10 +205,22 @@ void LlenarProfLibres(const QString& fecha, const QString& hora, const QString& 
 
 QDate LeerFecha(const QString& texto) {
   const QString t = texto.trimmed();
-  for (const char* f : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd"}) {
-    const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-    if (d.isValid()) return d;
-  }
+  // Digits of t from i to j (exclusive); -1 when one is not a digit.
+  auto numero = [&](qsizetype i, qsizetype j) {
+    if (i >= j) return -1;
+    int n = 0;
+    for (qsizetype k = i; k < j; ++k) {
+      if (!t[k].isDigit()) return -1;
+      n = n * 10 + t[k].digitValue();
+    }
+    return n;
+  };
+  const qsizetype b1 = t.indexOf(QChar('/'));
+  const qsizetype b2 = b1 < 0 ? -1 : t.indexOf(QChar('/'), b1 + 1);
+  if (b2 > 0 && b1 <= 2 && b2 - b1 <= 3 && t.size() - b2 == 5)
+    return QDate(numero(b2 + 1, t.size()), numero(b1 + 1, b2), numero(0, b1));
+  if (t.size() == 10 && t[4] == QChar('-') && t[7] == QChar('-'))
+    return QDate(numero(0, 4), numero(5, 7), numero(8, 10));
   return {};
 }
 

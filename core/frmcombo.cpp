@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPointer>
 
 #include "core/funccombo_pantalla.h"
 #include "core/modinterface.h"
@@ -263,14 +262,15 @@ void frmCombo::Cancelar() {
 }
 
 void frmCombo::AcomItem() {
-  QPointer<frmCombo> viva(this);
   TextoAnterior = TextoAnterior.trimmed();
   if (TextoAnterior.isEmpty()) return;
-  const int pasos = TopeCombo;
-  for (int i = 0; i < pasos && viva; ++i) {
-    if (Label1(2)->text().trimmed() == TextoAnterior) break;
-    Comando(QStringLiteral("C1"));
-    plataforma::EjecutarEventosPendientes();
+  if (Label1(2)->text().trimmed() != TextoAnterior) {
+    // Straight to the row that shows it: the same place that turning the
+    // wheel item by item reaches, without drawing every item on the way (the
+    // all-day list has 283).
+    const FuncCombo::Lista* lista = FuncCombo::ListaDePrompt(prompt_);
+    const int destino = lista ? FuncCombo::PosicionDe(*lista, TextoAnterior) : -1;
+    if (destino >= 0) Mover(destino - PosCombo);
   }
   plataforma::EjecutarEventosPendientes();
 }

@@ -46,9 +46,9 @@ class frmCombo : public plataforma::Forma {
   void OlvidarClave();
 
   // Turns the wheel forward until the middle row shows TextoAnterior (blanks
-  // around it ignored), at most once per item, letting events run between
-  // steps; an empty TextoAnterior leaves the first item in the middle, and
-  // one not in the list ends on the last item.
+  // around it ignored, letter case counting), then lets events run; an empty
+  // TextoAnterior leaves the first item in the middle, and one not in the
+  // list ends on the last item.
   void AcomItem();
 
   // A command for the toolbar's handler ("0" accept, "1" cancel, "C0".."C3"

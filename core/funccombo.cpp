@@ -225,6 +225,19 @@ void LlenarNivAcc(const QString& tabla) {
   LlenarPorIdioma("FuncCombo::LlenarNivAcc", tabla, {"tblNivAcc"}, kArchivoNivAcc, true);
 }
 
+int PosicionDe(const Lista& lista, const QString& texto) {
+  QString contenido;
+  if (!ansi::LeerTexto(RutaItems(*lista.archivo), &contenido)) return -1;
+  const QStringList lineas = Lineas(contenido);
+  const int tope = static_cast<int>(lineas.size()) - 5;
+  for (int p = 0; p <= tope; ++p) {
+    const QString& linea = lineas[p + 2];
+    const QString fila = lista.forma == FormaLinea::ConClave ? TextoDeLinea(linea) : linea;
+    if (fila.trimmed() == texto) return p;
+  }
+  return std::max(tope, 0);
+}
+
 bool MoverRueda(const Lista& lista, int paso, Rueda& rueda) {
   if (lista.pruebaFin && paso > 0 && rueda.filas[3] == kBlanco) return false;
   QString texto;

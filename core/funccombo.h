@@ -124,4 +124,11 @@ struct Rueda {
 // step or the file could not be read.
 bool MoverRueda(const Lista& lista, int paso, Rueda& rueda);
 
+// Where the wheel stands when the middle row shows the text (blanks around
+// the row's text ignored, letter case counting): the position of the first
+// item that shows it, or the last position when none does. -1 when the file
+// cannot be read. Turning the wheel forward item by item from the first one
+// until the middle row shows the text ends at the same place.
+int PosicionDe(const Lista& lista, const QString& texto);
+
 }  // namespace FuncCombo

@@ -244,6 +244,27 @@ TEST_F(Rueda_, UnArchivoQueFaltaDejaLasFilasComoEstaban) {
   EXPECT_EQ(TopeCombo, 4);
 }
 
+TEST_F(Rueda_, LaPosicionDondeElMedioMuestraUnTexto) {
+  const FuncCombo::Lista& pago = *FuncCombo::ListaDePrompt(FuncCombo::kPromptFormasPago);
+  const FuncCombo::Lista& niveles = *FuncCombo::ListaDePrompt(FuncCombo::kPromptNivAcc);
+  EXPECT_EQ(FuncCombo::PosicionDe(pago, "i1"), -1);  // no file
+  ASSERT_TRUE(FuncCombo::EscribirItems(FuncCombo::kArchivoFormasPago, {"Efectivo", " Tarjeta ", "Efectivo", "Otros"}));
+  ASSERT_TRUE(FuncCombo::EscribirItems(FuncCombo::kArchivoNivAcc, {"0 - Empleado", "2 - Administrador"}));
+  struct Caso {
+    const FuncCombo::Lista& lista;
+    const char* texto;
+    int pos;
+  } casos[] = {
+      {pago, "Efectivo", 0}, {pago, "Tarjeta", 1},  // the row's blanks do not count
+      {pago, "Otros", 3},    {pago, "otros", 3},    // not found: the last
+      {pago, "", 3},         {niveles, "Administrador", 1},
+      {niveles, "2", 1},     {niveles, "Empleado", 0},  // a key is not what the row shows
+  };
+  for (const Caso& c : casos) EXPECT_EQ(FuncCombo::PosicionDe(c.lista, c.texto), c.pos) << c.texto;
+  ASSERT_TRUE(FuncCombo::EscribirItems(FuncCombo::kArchivoFormasPago, {}));
+  EXPECT_EQ(FuncCombo::PosicionDe(pago, "Efectivo"), 0);
+}
+
 TEST(ListasDeLaRueda, CadaPromptConSuArchivoSuFormaYSusPasos) {
   struct Caso {
     int prompt;
