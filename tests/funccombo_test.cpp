@@ -133,7 +133,7 @@ TEST_F(ArchivosDeItems, UnArchivoQueNoSePuedeEscribirNoDejaRestos) {
 
 // ---------------------------------------------------------------- the wheel
 
-class Rueda_ : public ::testing::Test {
+class GiroDeLaRueda : public ::testing::Test {
  protected:
   // A plain list of n items "i1".."in" in its file.
   void Lista(int n, const QString& archivo = FuncCombo::kArchivoFormasPago) {
@@ -149,7 +149,7 @@ class Rueda_ : public ::testing::Test {
   BaseDatosPrueba base_{false};
 };
 
-TEST_F(Rueda_, LosPasosSeDetienenEnAmbosExtremosSinDarLaVuelta) {
+TEST_F(GiroDeLaRueda, LosPasosSeDetienenEnAmbosExtremosSinDarLaVuelta) {
   const FuncCombo::Lista& pago = *FuncCombo::ListaDePrompt(FuncCombo::kPromptFormasPago);
   struct Caso {
     int items, desde, paso, pos;
@@ -180,7 +180,7 @@ TEST_F(Rueda_, LosPasosSeDetienenEnAmbosExtremosSinDarLaVuelta) {
   }
 }
 
-TEST_F(Rueda_, LaPruebaDelFinNoLeeElArchivoCuandoElUltimoEstaEnElMedio) {
+TEST_F(GiroDeLaRueda, LaPruebaDelFinNoLeeElArchivoCuandoElUltimoEstaEnElMedio) {
   const FuncCombo::Lista& pago = *FuncCombo::ListaDePrompt(FuncCombo::kPromptFormasPago);
   const FuncCombo::Lista& profs = *FuncCombo::ListaDePrompt(FuncCombo::kPromptProfesionales);
   EXPECT_TRUE(pago.pruebaFin);
@@ -203,7 +203,7 @@ TEST_F(Rueda_, LaPruebaDelFinNoLeeElArchivoCuandoElUltimoEstaEnElMedio) {
   EXPECT_EQ(TopeCombo, 7);
 }
 
-TEST_F(Rueda_, LasLineasConClaveMuestranElTextoYElMedioGuardaLaClave) {
+TEST_F(GiroDeLaRueda, LasLineasConClaveMuestranElTextoYElMedioGuardaLaClave) {
   const FuncCombo::Lista& niveles = *FuncCombo::ListaDePrompt(FuncCombo::kPromptNivAcc);
   ASSERT_TRUE(FuncCombo::EscribirItems(FuncCombo::kArchivoNivAcc,
                                        {"0 - Empleado", "1 - Encargado", "2 - Administrador", "7 - Corte - largo"}));
@@ -232,7 +232,7 @@ TEST_F(Rueda_, LasLineasConClaveMuestranElTextoYElMedioGuardaLaClave) {
   EXPECT_EQ(Filas(r), "'','','','',''");
 }
 
-TEST_F(Rueda_, UnArchivoQueFaltaDejaLasFilasComoEstaban) {
+TEST_F(GiroDeLaRueda, UnArchivoQueFaltaDejaLasFilasComoEstaban) {
   const FuncCombo::Lista& pago = *FuncCombo::ListaDePrompt(FuncCombo::kPromptFormasPago);
   Rueda r;
   r.filas = {"a", "b", "c", "d", "e"};
@@ -244,7 +244,7 @@ TEST_F(Rueda_, UnArchivoQueFaltaDejaLasFilasComoEstaban) {
   EXPECT_EQ(TopeCombo, 4);
 }
 
-TEST_F(Rueda_, LaPosicionDondeElMedioMuestraUnTexto) {
+TEST_F(GiroDeLaRueda, LaPosicionDondeElMedioMuestraUnTexto) {
   const FuncCombo::Lista& pago = *FuncCombo::ListaDePrompt(FuncCombo::kPromptFormasPago);
   const FuncCombo::Lista& niveles = *FuncCombo::ListaDePrompt(FuncCombo::kPromptNivAcc);
   EXPECT_EQ(FuncCombo::PosicionDe(pago, "i1"), -1);  // no file
