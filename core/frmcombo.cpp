@@ -114,7 +114,6 @@ void frmCombo::Cargar() {
   titulo.setBold(true);
   lblTitulo->setFont(titulo);
   Colocar(lblTitulo, 0, 0, 5700, 360);
-  Colorear(lblTitulo, 0xFFFF80);
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
