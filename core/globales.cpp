@@ -22,4 +22,11 @@ void ReiniciarGlobales() {
   PasoAguarde = 0;
   AvanceAguarde = 0;
   PeliMenu.clear();
+  CtrlDestino.clear();
+  TextoAnterior.clear();
+  PosCombo = 0;
+  TopeCombo = 0;
+  TablaComboPend.clear();
+  CatElegida.clear();
+  ComboDesdeTicket = 0;
 }

@@ -67,5 +67,24 @@ inline double AvanceAguarde = 0;
 // again once it is gone.
 inline QPointer<plataforma::Pelicula> PeliMenu;
 
+// The wheel picker and the date picker (the picker protocol). The caller puts
+// its box's text into TextoAnterior, names the box in CtrlDestino and opens a
+// picker; the picker writes its choice into that box. The box is held weakly:
+// a box whose window went away is never written.
+inline QPointer<QWidget> CtrlDestino;
+inline QString TextoAnterior;
+// The wheel: the line of the item file shown in the top row (0 puts the first
+// item in the middle row) and the largest position, the number of items - 1.
+inline int PosCombo = 0;
+inline int TopeCombo = 0;
+// The two steps of the item picker: the table whose items follow the category
+// wheel now showing (empty when no second step is pending), and the category
+// accepted in the first step.
+inline QString TablaComboPend;
+inline QString CatElegida;
+// 1 while the ticket window has just added a line whose value is being
+// picked; set and cleared by the ticket window.
+inline int ComboDesdeTicket = 0;
+
 // Puts every value above back to its starting value.
 void ReiniciarGlobales();

@@ -1,0 +1,108 @@
+#include "appointments/frmcalend.h"
+
+#include <QLocale>
+#include <QTextCharFormat>
+#include <QToolButton>
+
+#include "appointments/funccombo_turnos.h"
+#include "appointments/turnos.h"
+#include "core/funccombo_pantalla.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+
+frmCalend::frmCalend() : Forma(QStringLiteral("frmCalend")) {
+  SetCaption(QStringLiteral("5"));
+  SetTag(QStringLiteral("!196"));
+  // The calendar has no keyboard or help of its own.
+  FijarIconos(plataforma::ReglaIconos::Ignorar);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void frmCalend::Cargar() {
+  Move(0, 0, 3465, 4560);
+
+  lblTitulo = new QLabel(QStringLiteral("Calendario"), this);
+  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+  QFont titulo = lblTitulo->font();
+  titulo.setPointSizeF(14.25);
+  titulo.setBold(true);
+  lblTitulo->setFont(titulo);
+
+  QLabel* oculto = Label1.Agregar(0, new QLabel(QStringLiteral("Calendario"), this));
+  oculto->setProperty("Tag", QStringLiteral("!196"));
+  oculto->hide();
+
+  Calendario1 = new QCalendarWidget(this);
+  Calendario1->setObjectName(QStringLiteral("Calendario1"));
+  Calendario1->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  Calendario1->setFirstDayOfWeek(Qt::Monday);
+  Calendario1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  Calendario1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  Calendario1->setGridVisible(false);
+  QFont f = Calendario1->font();
+  f.setPointSize(9);
+  Calendario1->setFont(f);
+  // Dark like the program's windows; the chosen day in its orange, today
+  // underlined, the days of the months around it dimmed.
+  Calendario1->setStyleSheet(QStringLiteral(
+      "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #303030; }"
+      "QCalendarWidget QToolButton { color: white; background: transparent; border: none; font-weight: bold;"
+      "  padding: 2px; }"
+      "QCalendarWidget QToolButton:hover { background: #505050; border-radius: 3px; }"
+      "QCalendarWidget QToolButton::menu-indicator { image: none; }"
+      "QCalendarWidget QMenu { background: #303030; color: white; }"
+      "QCalendarWidget QSpinBox { background: #303030; color: white; selection-background-color: #FF8000; }"
+      "QCalendarWidget QAbstractItemView { background: #1A1A1A; color: white; outline: 0;"
+      "  selection-background-color: #FF8000; selection-color: black; }"
+      "QCalendarWidget QAbstractItemView:disabled { color: #606060; }"));
+  QTextCharFormat encabezado;
+  encabezado.setForeground(QColor(0xFF, 0x80, 0x00));
+  encabezado.setBackground(QColor(0x1A, 0x1A, 0x1A));
+  encabezado.setFontWeight(QFont::Bold);
+  Calendario1->setHeaderTextFormat(encabezado);
+  QTextCharFormat dia;
+  dia.setForeground(Qt::white);
+  for (int d = Qt::Monday; d <= Qt::Sunday; ++d) Calendario1->setWeekdayTextFormat(Qt::DayOfWeek(d), dia);
+  QTextCharFormat hoy;
+  hoy.setFontUnderline(true);
+  hoy.setFontWeight(QFont::Bold);
+  Calendario1->setDateTextFormat(QDate::currentDate(), hoy);
+  Colocar(Calendario1, 180, 525, 3090, 3225);
+  for (QToolButton* b : Calendario1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::NoFocus);
+
+  Botonera::CrearBotonera(*this);
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
+  modInterface::AplicarInterfaz(*this, SFBotonera);
+  // The title has little room beside the icons in so narrow a window: its
+  // type shrinks until the whole title shows.
+  QFont t = lblTitulo->font();
+  while (lblTitulo->fontMetrics().horizontalAdvance(lblTitulo->text()) > lblTitulo->contentsRect().width() &&
+         t.pointSizeF() > 8) {
+    t.setPointSizeF(t.pointSizeF() - 0.5);
+    lblTitulo->setFont(t);
+  }
+}
+
+Botonera::Diseno frmCalend::Diseno() const {
+  Botonera::Diseno d;
+  d.grandes = {{Idioma.value(41), 75, 254}};
+  d.chicos = {{QStringLiteral("Cmb1"), 192, 84, false}};
+  return d;
+}
+
+void frmCalend::showEvent(QShowEvent* e) {
+  // The calendar opens on the date the box held, or on today.
+  const QDate previa = FuncCombo::LeerFecha(TextoAnterior);
+  Calendario1->setSelectedDate(previa.isValid() ? previa : QDate::currentDate());
+  Forma::showEvent(e);
+}
+
+void frmCalend::Accion(const QString& comando) {
+  if (comando != QStringLiteral("0")) return;
+  FuncCombo::EscribirDestino(FuncTurnera::TextoFecha(Calendario1->selectedDate()));
+  FuncGrales::CerrarForm(*this);
+}

@@ -1,0 +1,35 @@
+// The date picker: a small window with a calendar through which the user
+// picks a date for a box of another window (the booking wizard, the working
+// hours, the appointment card, the pay and invoicing periods). It follows the
+// picker protocol: the caller names the box in CtrlDestino and shows the
+// window; its one button writes the calendar's date into the box as the
+// program's short date ("dd/mm/yyyy") and closes it. There is no cancel.
+#pragma once
+
+#include <QCalendarWidget>
+#include <QLabel>
+
+#include "core/botonera.h"
+#include "platform/forma.h"
+
+#include "core/globales.h"  // CtrlDestino, TextoAnterior
+
+class frmCalend : public plataforma::Forma {
+  Q_OBJECT
+
+ public:
+  frmCalend();
+  void Cargar() override;
+
+  QCalendarWidget* Calendario1 = nullptr;
+  // Label1(0): the design's hidden title text.
+  plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
+
+  Botonera::Diseno Diseno() const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Accion(const QString& comando);
+};

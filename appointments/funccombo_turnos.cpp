@@ -1,0 +1,233 @@
+#include "appointments/funccombo_turnos.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "appointments/globales.h"
+#include "appointments/turnos.h"
+#include "core/funccombo.h"
+#include "core/funcgrales.h"
+#include "platform/bd.h"
+#include "platform/errores.h"
+#include "platform/vb.h"
+
+namespace FuncCombo {
+
+namespace {
+
+constexpr int kSlotsDelDia = 288;
+constexpr int kUltimoSlotDelDia = 282;  // 23:30: the all-day list ends there
+
+QString TextoSlot(int slot) {
+  QString r;
+  FuncTurnera::AgregarHoraSlot(r, slot);
+  return r;
+}
+
+QStringList Horas(const std::vector<int>& lista) {
+  QStringList r;
+  r.reserve(static_cast<qsizetype>(lista.size()));
+  for (int s : lista) r << TextoSlot(s);
+  return r;
+}
+
+std::vector<int> Rango(int desde, int hasta) {
+  std::vector<int> r;
+  for (int s = desde; s <= hasta; ++s) r.push_back(s);
+  return r;
+}
+
+// No service: the caller had none to give.
+bool SinId(const QString& id) {
+  const QString t = id.trimmed();
+  return t.isEmpty() || (vb::IsNumeric(t) && vb::Val(t) == 0);
+}
+
+// A filler's list; a query that cannot run gives an empty list (written to
+// the error log), as the picker must open whatever happens.
+QStringList Calcular(const char* donde, const std::function<QStringList()>& leer) {
+  try {
+    return leer();
+  } catch (const plataforma::ErrorFatal&) {
+    throw;
+  } catch (const std::exception& e) {
+    plataforma::RegistrarError(donde, e.what());
+    return {};
+  }
+}
+
+void Escribir(const char* donde, const QString& archivo, const QStringList& items) {
+  if (!EscribirItems(archivo, items))
+    plataforma::RegistrarError(donde, ("no se pudo escribir " + archivo).toUtf8().constData());
+}
+
+QStringList Textos(const QString& sql, const bd::Params& p) {
+  bd::Uso uso(BdCombo);
+  QStringList r;
+  BdCombo.Recorrer(sql, p, [&](const bd::Fila& f) { r << f.Texto(0); });
+  return r;
+}
+
+}  // namespace
+
+std::vector<int> IniciosLibres(std::vector<Ocupacion> turnos, int duracion, int primero, int ultimo) {
+  std::stable_sort(turnos.begin(), turnos.end(), [](const Ocupacion& x, const Ocupacion& y) { return x.desde < y.desde; });
+  if (turnos.empty()) return Rango(primero, ultimo);
+  std::vector<int> r;
+  int a = primero;
+  for (size_t i = 0; i < turnos.size(); ++i) {
+    int proximo = turnos[i].desde;
+    // A length of 0 or less still takes its start slot, as the save's check
+    // counts it.
+    const int fin = turnos[i].desde + std::max(turnos[i].largo, 1);
+    const bool ultimoTurno = i + 1 == turnos.size();
+    while (a <= ultimo) {
+      if (a + duracion - 1 < proximo) {
+        r.push_back(a);
+        ++a;
+        continue;
+      }
+      // Past this appointment, never back before a later end already passed.
+      a = std::max(a, fin);
+      if (!ultimoTurno) break;
+      if (proximo == kSlotsDelDia) return r;
+      proximo = kSlotsDelDia;
+    }
+  }
+  return r;
+}
+
+QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion) {
+  return Calcular("FuncCombo::LlenarHorasLibres", [&] {
+    // The agenda frame is read when the appointment book was not laid out yet.
+    if (PosYFinal == 0 && !FuncTurnera::CargarAgenda()) return QStringList();
+    if (clave.isEmpty() || duracion <= 0) return Horas(Rango(PosYInicial, PosYFinal));
+    const QDate dia = LeerFecha(fecha);
+    if (!dia.isValid()) return QStringList();
+    std::vector<Ocupacion> turnos;
+    {
+      bd::Uso uso(BdCombo);
+      static const QString sql = QStringLiteral("SELECT posY, ocup FROM tblTurnos WHERE posX = ? AND fecha = ? AND ") +
+                                 FuncTurnera::kSqlLugarOcupa + QStringLiteral(" ORDER BY posY ASC");
+      BdCombo.Recorrer(sql, {clave, dia}, [&](const bd::Fila& f) {
+                         if (!f.EsNulo(0))
+                           turnos.push_back({static_cast<int>(f.Entero(0)), static_cast<int>(f.Entero(1))});
+                       });
+    }
+    // The card refuses a start at the closing slot.
+    return Horas(IniciosLibres(std::move(turnos), duracion, PosYInicial, PosYFinal - 1));
+  });
+}
+
+void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion) {
+  Escribir("FuncCombo::LlenarHorasLibres", kArchivoHoras, HorasLibres(clave, fecha, duracion));
+}
+
+void LlenarHorasDia() { Escribir("FuncCombo::LlenarHorasDia", kArchivoHoras, Horas(Rango(0, kUltimoSlotDelDia))); }
+
+QStringList Profesionales(const QString& idServ) {
+  return Calcular("FuncCombo::LlenarProfesionales", [&] {
+    if (SinId(idServ)) return Textos(QStringLiteral("SELECT nick FROM tblEmpleados ORDER BY nick ASC"), {});
+    bd::Valor cat;
+    {
+      bd::Uso uso(BdCombo);
+      const bd::Recordset rs = BdCombo.OpenRecordset(
+          QStringLiteral("SELECT cat FROM tblServicios WHERE id = ? ORDER BY id ASC LIMIT 1"), {idServ.trimmed()});
+      if (rs.Vacio()) return QStringList();
+      cat = rs.ValorEn(0, 0);
+    }
+    return Textos(QStringLiteral("SELECT e.nick FROM tblServDisp d LEFT JOIN tblEmpleados e ON e.id = d.idemp "
+                                 "WHERE d.catserv = ? ORDER BY d.idemp, d.rowid"),
+                  {cat});
+  });
+}
+
+void LlenarProfesionales(const QString& idServ) {
+  Escribir("FuncCombo::LlenarProfesionales", kArchivoProfesionales, Profesionales(idServ));
+}
+
+QStringList ServiciosEmp(const QString& idEmp) {
+  return Calcular("FuncCombo::LlenarServiciosEmp", [&] {
+    return Textos(QStringLiteral("SELECT s.Descripcion FROM tblServDisp d JOIN tblServicios s ON s.cat = d.catserv "
+                                 "WHERE d.idemp = ? ORDER BY d.rowid, s.rowid"),
+                  {idEmp.trimmed()});
+  });
+}
+
+void LlenarServiciosEmp(const QString& idEmp) {
+  Escribir("FuncCombo::LlenarServiciosEmp", kArchivoServiciosEmp, ServiciosEmp(idEmp));
+}
+
+QStringList ProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ,
+                       QStringList* ocupados) {
+  if (ocupados) ocupados->clear();
+  return Calcular("FuncCombo::LlenarProfLibres", [&] {
+    const QDate dia = LeerFecha(fecha);
+    const QTime inicio = LeerHora(hora);
+    if (!dia.isValid() || !inicio.isValid()) return QStringList();
+    const QTime largo = LeerHora(duracion);
+    const int a = FuncGrales::HoraASlot(inicio);
+    const int n = largo.isValid() ? FuncGrales::HoraASlot(largo) : 0;
+
+    QStringList tomados;
+    {
+      bd::Uso uso(BdCombo);
+      static const QString sql = QStringLiteral("SELECT posX, posY, ocup FROM tblTurnos WHERE fecha = ? AND ") +
+                                 FuncTurnera::kSqlLugarOcupa + QStringLiteral(" ORDER BY posY ASC");
+      BdCombo.Recorrer(sql, {dia}, [&](const bd::Fila& f) {
+                         if (f.EsNulo(1)) return;
+                         const int y = static_cast<int>(f.Entero(1));
+                         const int fin = y + std::max(static_cast<int>(f.Entero(2)), 1) - 1;
+                         // The requested start falls inside it, or it starts
+                         // inside the requested span.
+                         if ((y <= a && a <= fin) || (a < y && y <= a + n - 1)) tomados << f.Texto(0);
+                       });
+    }
+    if (ocupados) *ocupados = tomados;
+
+    const QStringList todos = Profesionales(QString());
+    const QStringList capaces = SinId(idServ) ? QStringList() : Profesionales(idServ);
+    QStringList r;
+    for (const QString& nick : todos) {
+      if (nick == QStringLiteral(" ")) continue;
+      if (std::any_of(tomados.begin(), tomados.end(), [&](const QString& k) { return bd::IgualTexto(k, nick); }))
+        continue;
+      if (!SinId(idServ) && !capaces.contains(nick)) continue;
+      r << nick;
+    }
+    return r;
+  });
+}
+
+void LlenarProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ) {
+  Escribir("FuncCombo::LlenarProfLibres", kArchivoProfLibres, ProfLibres(fecha, hora, duracion, idServ));
+}
+
+QDate LeerFecha(const QString& texto) {
+  const QString t = texto.trimmed();
+  // Digits of t from i to j (exclusive); -1 when one is not a digit.
+  auto numero = [&](qsizetype i, qsizetype j) {
+    if (i >= j) return -1;
+    int n = 0;
+    for (qsizetype k = i; k < j; ++k) {
+      if (!t[k].isDigit()) return -1;
+      n = n * 10 + t[k].digitValue();
+    }
+    return n;
+  };
+  const qsizetype b1 = t.indexOf(QChar('/'));
+  const qsizetype b2 = b1 < 0 ? -1 : t.indexOf(QChar('/'), b1 + 1);
+  if (b2 > 0 && b1 <= 2 && b2 - b1 <= 3 && t.size() - b2 == 5)
+    return QDate(numero(b2 + 1, t.size()), numero(b1 + 1, b2), numero(0, b1));
+  if (t.size() == 10 && t[4] == QChar('-') && t[7] == QChar('-'))
+    return QDate(numero(0, 4), numero(5, 7), numero(8, 10));
+  return {};
+}
+
+QTime LeerHora(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.isEmpty()) return {};
+  return bd::Valor(t).Hora();
+}
+
+}  // namespace FuncCombo

@@ -1,0 +1,190 @@
+#include "core/funccombo_pantalla.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+
+#include "appointments/funccombo_turnos.h"
+#include "core/frmcombo.h"
+#include "core/globales.h"
+#include "core/pilaforms.h"
+#include "platform/ventanas.h"
+
+namespace FuncCombo {
+
+namespace {
+
+// An opener's busy flag: set while it runs, cleared on every way out.
+class Ocupado {
+ public:
+  explicit Ocupado(bool& bandera) : bandera_(bandera) { bandera_ = true; }
+  ~Ocupado() { bandera_ = false; }
+  Ocupado(const Ocupado&) = delete;
+  Ocupado& operator=(const Ocupado&) = delete;
+
+ private:
+  bool& bandera_;
+};
+
+// Runs the opener unless the same opener is still running.
+void UnaVez(bool& ocupado, const std::function<void()>& abrir) {
+  if (ocupado) return;
+  Ocupado o(ocupado);
+  abrir();
+}
+
+// The box's window is still loaded (a box outside any window counts as its own).
+bool VentanaCargada(QWidget* caja) {
+  for (QWidget* w = caja; w; w = w->parentWidget()) {
+    if (auto* f = qobject_cast<plataforma::Forma*>(w)) {
+      const std::vector<plataforma::Forma*> cargadas = plataforma::Cargadas();
+      return std::find(cargadas.begin(), cargadas.end(), f) != cargadas.end();
+    }
+  }
+  return true;
+}
+
+QString ConCrLf(QString t) { return t.replace(QChar('\n'), QStringLiteral("\r\n")); }
+QString SinCrLf(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+QString TextoDestino() {
+  QWidget* w = CtrlDestino.data();
+  if (!w) return {};
+  if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return ConCrLf(t->toPlainText());
+  if (auto* t = qobject_cast<QTextEdit*>(w)) return ConCrLf(t->toPlainText());
+  if (auto* t = qobject_cast<QLabel*>(w)) return t->text();
+  return {};
+}
+
+bool EscribirDestino(const QString& texto) {
+  QWidget* w = CtrlDestino.data();
+  if (!w || !VentanaCargada(w)) return false;
+  if (auto* t = qobject_cast<QLineEdit*>(w)) {
+    t->setText(texto);
+  } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+    t->setPlainText(SinCrLf(texto));
+  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    t->setPlainText(SinCrLf(texto));
+  } else if (auto* t = qobject_cast<QLabel*>(w)) {
+    t->setText(texto);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MoverPorPrompt(int prompt, int paso) {
+  const Lista* lista = ListaDePrompt(prompt);
+  if (!lista) return;
+  frmCombo& f = plataforma::Ventana<frmCombo>();
+  Rueda r = f.LeerRueda();
+  if (MoverRueda(*lista, paso, r)) f.MostrarRueda(r);
+}
+
+void AbrirRueda(int prompt, const std::function<void()>& escribir) {
+  if (escribir) escribir();
+  PosCombo = 0;
+  frmCombo& f = plataforma::Ventana<frmCombo>();
+  // A list whose middle row holds no key hands back none, not the key of an
+  // earlier opening.
+  f.OlvidarClave();
+  MoverPorPrompt(prompt, 0);
+  f.FijarPrompt(prompt);
+  FuncGrales::MostrarForm(f);
+  f.AcomItem();
+}
+
+void ElegirCriterio(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptCriterios, [&] { LlenarCriterios(tabla); }); });
+}
+
+void ElegirCertificado(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptCertificados, [&] { LlenarCertificados(tabla); }); });
+}
+
+void ElegirCategoria(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptCategorias, [&] { LlenarCategorias(tabla); }); });
+}
+
+void ElegirItemPorCat(const QString& nombreTabla) {
+  static bool ocupado = false;
+  const QString tabla = nombreTabla;  // it may be TablaComboPend itself
+  UnaVez(ocupado, [&] {
+    if (TablaComboPend.isEmpty()) {
+      // First step, called by a window: the categories of the table.
+      if (tabla.compare(QLatin1String("tblServicios"), Qt::CaseInsensitive) == 0) {
+        TablaComboPend = QStringLiteral("tblServicios");
+        ElegirCategoria(QStringLiteral("tblCatsServ"));
+      } else if (tabla.compare(QLatin1String("tblProductos"), Qt::CaseInsensitive) == 0) {
+        TablaComboPend = QStringLiteral("tblProductos");
+        ElegirCategoria(QStringLiteral("tblCatsProd"));
+      }
+      return;
+    }
+    // Second step, called by the wheel's accept of a category.
+    TablaComboPend.clear();
+    AbrirRueda(kPromptItems, [&] { LlenarItems(tabla, CatElegida); });
+  });
+}
+
+void ElegirIdioma(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptIdiomas, [&] { LlenarIdiomas(tabla); }); });
+}
+
+void ElegirHoraAgenda() {
+  static bool ocupado = false;
+  UnaVez(ocupado, [] { AbrirRueda(kPromptHoras, [] { LlenarHorasLibres(QString(), QString(), 0); }); });
+}
+
+void ElegirHoraDia() {
+  static bool ocupado = false;
+  UnaVez(ocupado, [] { AbrirRueda(kPromptHoras, [] { LlenarHorasDia(); }); });
+}
+
+void ElegirNombreDia(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptNombresDia, [&] { LlenarNombresDia(tabla); }); });
+}
+
+void ElegirOrdenDia(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptOrdenDia, [&] { LlenarOrdenDia(tabla); }); });
+}
+
+void ElegirTipoServ(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptTiposServ, [&] { LlenarTiposServ(tabla); }); });
+}
+
+void ElegirFormaPago(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptFormasPago, [&] { LlenarFormasPago(tabla); }); });
+}
+
+void ElegirNivAcc(const QString& tabla) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] { AbrirRueda(kPromptNivAcc, [&] { LlenarNivAcc(tabla); }); });
+}
+
+void MoverCriterios(int paso) { MoverPorPrompt(kPromptCriterios, paso); }
+void MoverCertificados(int paso) { MoverPorPrompt(kPromptCertificados, paso); }
+void MoverItems(int paso) { MoverPorPrompt(kPromptItems, paso); }
+void MoverCategorias(int paso) { MoverPorPrompt(kPromptCategorias, paso); }
+void MoverIdiomas(int paso) { MoverPorPrompt(kPromptIdiomas, paso); }
+void MoverNombresDia(int paso) { MoverPorPrompt(kPromptNombresDia, paso); }
+void MoverOrdenDia(int paso) { MoverPorPrompt(kPromptOrdenDia, paso); }
+void MoverTiposServ(int paso) { MoverPorPrompt(kPromptTiposServ, paso); }
+void MoverFormasPago(int paso) { MoverPorPrompt(kPromptFormasPago, paso); }
+void MoverNivAcc(int paso) { MoverPorPrompt(kPromptNivAcc, paso); }
+
+}  // namespace FuncCombo

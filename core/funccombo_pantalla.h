@@ -1,0 +1,67 @@
+// The wheel picker's openers and steppers, and the target of the picker
+// protocol. The caller's side, in this order:
+//   1. TextoAnterior := the box's text;
+//   2. CtrlDestino := the box (a text box, a multi-line list box or a label);
+//   3. empty the box to replace its value, or leave it filled to add a line;
+//   4. call an opener. It returns at once with the wheel on top of the window
+//      stack; the choice arrives later in the box's text.
+// Each opener ignores a call that arrives while the same opener still runs.
+// The appointment book's openers are in appointments/funccombo_turnos_pantalla.h.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "core/funccombo.h"
+
+namespace FuncCombo {
+
+// The text of the box named in CtrlDestino, the lines of a multi-line box
+// joined by CR LF; "" when there is none.
+QString TextoDestino();
+// Writes the text into the box named in CtrlDestino (a multi-line box takes
+// one line per CR LF). A box that is gone, whose window was unloaded, or that
+// is not a text box, a multi-line box or a label is not written: false.
+bool EscribirDestino(const QString& texto);
+
+// The opening every picker follows: write the list (escribir), put the
+// wheel's first item in the middle with the list's stepper, show the prompt,
+// show the wheel on the window stack and turn it to TextoAnterior.
+void AbrirRueda(int prompt, const std::function<void()>& escribir);
+
+// One turn of the wheel over the list of the prompt (the family of steppers);
+// a code without a list does nothing.
+void MoverPorPrompt(int prompt, int paso);
+
+// The general pickers. Each takes the table it reads.
+void ElegirCriterio(const QString& tabla);    // tblCamposClientes / Empleados / Servicios / Productos
+void ElegirCertificado(const QString& tabla);  // tblCatsEmp
+void ElegirCategoria(const QString& tabla);    // tblCatsServ or tblCatsProd
+// Two wheels: the categories of the table's category list, then the items
+// of the category accepted. Any table but tblServicios or tblProductos opens
+// nothing.
+void ElegirItemPorCat(const QString& tabla);
+void ElegirIdioma(const QString& tabla);      // tblLangs
+void ElegirHoraAgenda();                      // every time of the agenda
+void ElegirHoraDia();                         // 00:00 to 23:30
+void ElegirNombreDia(const QString& tabla);   // tblDiasName
+void ElegirOrdenDia(const QString& tabla);    // tblOrden
+void ElegirTipoServ(const QString& tabla);    // tblTipoServ
+void ElegirFormaPago(const QString& tabla);   // tblFPagos
+void ElegirNivAcc(const QString& tabla);      // tblNivAcc: hands back the level's number and a blank
+
+// The steppers of the general lists (the appointment book's are with its
+// openers); each turns the wheel by paso items.
+void MoverCriterios(int paso);
+void MoverCertificados(int paso);
+void MoverItems(int paso);
+void MoverCategorias(int paso);
+void MoverIdiomas(int paso);
+void MoverNombresDia(int paso);
+void MoverOrdenDia(int paso);
+void MoverTiposServ(int paso);
+void MoverFormasPago(int paso);
+void MoverNivAcc(int paso);
+
+}  // namespace FuncCombo

@@ -1,0 +1,228 @@
+// The picker catalogue: every general opener with its list, prompt and what
+// it hands back, the two wheels of the item picker, and the busy flag each
+// opener keeps for itself.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "core/frmcombo.h"
+#include "core/funccombo_pantalla.h"
+#include "core/idioma.h"
+#include "platform/ventanas.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/ventana_demo.h"
+
+// Texts in the failure messages as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QByteArray Contenido(const QString& archivo) {
+  QFile f(FuncCombo::RutaItems(archivo));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Catalogo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    base_.Ejecutar(
+        "INSERT INTO tblCatsEmp (id, Descripcion) VALUES (1, 'Colorista'), (2, 'Barbero');"
+        "INSERT INTO tblCatsServ (id, Descripcion) VALUES (1, 'Corte'), (2, 'L''Oréal'), (3, 'Maquillaje');"
+        "INSERT INTO tblCatsProd (id, Descripcion) VALUES (1, 'Champú');"
+        "INSERT INTO tblServicios (id, Descripcion, cat) VALUES ('1', 'Corte clásico', 'Corte'), "
+        "  ('2', 'Brushing', 'L''Oréal'), ('3', 'Tinte - raíz', 'L''Oréal');"
+        "INSERT INTO tblProductos (id, Descripcion, cat) VALUES ('7', 'Champú suave', 'Champú');");
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    Demo<3>::nombre = "frmCli";
+    FuncGrales::MostrarForm(plataforma::Ventana<Demo<3>>());
+  }
+  void TearDown() override { LimpiarVentanas(); }
+
+  static QLineEdit* Caja() { return plataforma::Ventana<Demo<3>>().Text1(0); }
+  static frmCombo& Combo() { return plataforma::Ventana<frmCombo>(); }
+  static void Enviar(const QString& c) { Combo().SFBotonera->Enviar(c); }
+  static QString Medio() { return Combo().Label1(2)->text(); }
+  static QString Prompt() { return Combo().Label2(0)->text(); }
+  static bool Abierta() { return !PilaForms.empty() && PilaForms.back() == &Combo(); }
+  // The caller's side: the box's text kept, the box emptied, the opener.
+  static void Pedir(const QString& previo, const std::function<void()>& abrir) {
+    Caja()->setText(previo);
+    TextoAnterior = previo;
+    CtrlDestino = Caja();
+    Caja()->clear();
+    abrir();
+  }
+
+  BaseDatosPrueba base_;
+};
+
+TEST_F(Catalogo, CadaSelectorConSuListaSuPromptYLoQueDevuelve) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> abrir;
+    const QString& archivo;
+    const char* prompt;
+    const char* primero;
+    const char* ultimo;
+    const char* devuelve;  // accepting the last item
+  } casos[] = {
+      {"criterio", [] { FuncCombo::ElegirCriterio("tblCamposClientes"); }, FuncCombo::kArchivoCriterios,
+       "Elija el criterio de búsqueda", "Nombre", "ID Cliente", "ID Cliente"},
+      {"certificado", [] { FuncCombo::ElegirCertificado("tblCatsEmp"); }, FuncCombo::kArchivoCertificados,
+       "Elija un certificado", "Colorista", "Barbero", "Barbero"},
+      {"categoría", [] { FuncCombo::ElegirCategoria("tblCatsProd"); }, FuncCombo::kArchivoCategorias,
+       "Elija una categoría", "Champú", "Champú", "Champú"},
+      {"idioma", [] { FuncCombo::ElegirIdioma("tblLangs"); }, FuncCombo::kArchivoIdiomas, "Elija el idioma",
+       "English", "Español", "Español"},
+      {"hora de la agenda", [] { FuncCombo::ElegirHoraAgenda(); }, FuncCombo::kArchivoHoras, "Elija un horario",
+       "09:00:00", "21:00:00", "21:00:00"},
+      {"hora del día", [] { FuncCombo::ElegirHoraDia(); }, FuncCombo::kArchivoHoras, "Elija un horario", "00:00:00",
+       "23:30:00", "23:30:00"},
+      {"día", [] { FuncCombo::ElegirNombreDia("tblDiasName"); }, FuncCombo::kArchivoNombresDia,
+       "Elija el día de la semana", "Domingo", "Sábado", "Sábado"},
+      {"orden", [] { FuncCombo::ElegirOrdenDia("tblOrden"); }, FuncCombo::kArchivoOrdenDia,
+       "Elija la posición en el mes", "Primer", "Último", "Último"},
+      {"tipo", [] { FuncCombo::ElegirTipoServ("tblTipoServ"); }, FuncCombo::kArchivoTiposServ,
+       "Elija el tipo de ítem", "Servicio", "Producto", "Producto"},
+      {"pago", [] { FuncCombo::ElegirFormaPago("tblFPagos"); }, FuncCombo::kArchivoFormasPago,
+       "Elija la forma de pago", "Efectivo", "Otros", "Otros"},
+      {"nivel", [] { FuncCombo::ElegirNivAcc("tblNivAcc"); }, FuncCombo::kArchivoNivAcc, "Elija el nivel de acceso",
+       "Empleado", "Administrador", "2 "},
+  };
+  for (const Caso& c : casos) {
+    QFile::remove(FuncCombo::RutaItems(c.archivo));
+    Pedir("", c.abrir);
+    EXPECT_TRUE(QFile::exists(FuncCombo::RutaItems(c.archivo))) << c.nombre;
+    EXPECT_TRUE(Abierta()) << c.nombre;
+    EXPECT_EQ(Prompt(), c.prompt) << c.nombre;
+    EXPECT_EQ(Medio(), c.primero) << c.nombre;
+    for (int i = 0; i < 30; ++i) Enviar("C3");
+    EXPECT_EQ(Medio(), c.ultimo) << c.nombre;
+    Enviar("0");
+    EXPECT_EQ(Caja()->text(), c.devuelve) << c.nombre;
+    EXPECT_FALSE(Abierta()) << c.nombre;
+  }
+}
+
+TEST_F(Catalogo, ElSelectorDeHorasAbreEnLaHoraQueTeniaLaCaja) {
+  Pedir("23:30:00", [] { FuncCombo::ElegirHoraDia(); });
+  EXPECT_EQ(Medio(), "23:30:00");
+  EXPECT_EQ(PosCombo, 282);
+  Enviar("C1");
+  EXPECT_EQ(Medio(), "23:30:00");  // never 23:35
+  Pedir(" 10:30:00 ", [] { FuncCombo::ElegirHoraAgenda(); });
+  EXPECT_EQ(Medio(), "10:30:00");
+  Enviar("1");
+  EXPECT_EQ(Caja()->text(), "10:30:00");
+}
+
+TEST_F(Catalogo, LosCertificadosYCategoriasDelEmpleadoCrecenUnaLineaPorEleccion) {
+  auto* lista = new QPlainTextEdit(&plataforma::Ventana<Demo<3>>());
+  lista->setPlainText("Colorista");
+  for (int i = 0; i < 2; ++i) {
+    CtrlDestino = lista;
+    TextoAnterior = FuncCombo::TextoDestino();
+    FuncCombo::ElegirCertificado("tblCatsEmp");
+    Enviar("C2");  // a list box of several lines opens on the last item
+    Enviar("0");
+  }
+  // The same certificate can be added twice.
+  EXPECT_EQ(lista->toPlainText(), "Colorista\nColorista\nColorista");
+}
+
+TEST_F(Catalogo, ElSelectorDeItemsVaDeLaCategoriaAlItem) {
+  // The box held an item, not a category: the categories open on the last.
+  Pedir("Corte clásico", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
+  EXPECT_EQ(Prompt(), "Elija una categoría");
+  EXPECT_EQ(TablaComboPend, "tblServicios");
+  EXPECT_EQ(Medio(), "Maquillaje");
+  Enviar("C0");
+  EXPECT_EQ(Medio(), "L'Oréal");
+  Enviar("0");
+  // The second wheel: the items of the category, the box still waiting.
+  EXPECT_TRUE(Abierta());
+  EXPECT_EQ(Prompt(), "Elija un ítem");
+  EXPECT_EQ(TablaComboPend, "");
+  EXPECT_EQ(CatElegida, "L'Oréal");
+  EXPECT_EQ(Caja()->text(), "");
+  EXPECT_EQ(Medio(), "Brushing");
+  Enviar("C1");
+  EXPECT_EQ(Medio(), "Tinte - raíz");
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), "Tinte - raíz");
+  EXPECT_FALSE(Abierta());
+
+  // Products by their own categories.
+  Pedir("", [] { FuncCombo::ElegirItemPorCat("tblProductos"); });
+  Enviar("0");
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), "Champú suave");
+}
+
+TEST_F(Catalogo, CancelarEnCadaPasoDelSelectorDeItems) {
+  // At the category wheel: the previous text comes back.
+  Pedir("Brushing", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
+  Enviar("1");
+  EXPECT_EQ(Caja()->text(), "Brushing");
+  EXPECT_EQ(TablaComboPend, "");
+  EXPECT_FALSE(Abierta());
+  // At the item wheel the previous text was already dropped: the box stays empty.
+  Pedir("Brushing", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
+  Enviar("0");
+  Enviar("1");
+  EXPECT_EQ(Caja()->text(), "");
+  EXPECT_FALSE(Abierta());
+  // Another table opens nothing and leaves the box as the caller left it.
+  Pedir("Brushing", [] { FuncCombo::ElegirItemPorCat("tblEmpleados"); });
+  EXPECT_FALSE(Abierta());
+  EXPECT_EQ(Caja()->text(), "");
+  EXPECT_EQ(TablaComboPend, "");
+}
+
+TEST_F(Catalogo, CategoriasSinItemsYSinCategorias) {
+  // A category without services: five blank rows, and nothing is written.
+  Pedir("", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
+  Enviar("C3");
+  EXPECT_EQ(Medio(), "Maquillaje");
+  Enviar("0");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Combo().Label1(i)->text(), "") << i;
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), "");
+  // No categories at all: the empty category lists every service.
+  base_.Ejecutar("DELETE FROM tblCatsServ");
+  Pedir("", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
+  EXPECT_EQ(Medio(), "");
+  Enviar("0");
+  EXPECT_EQ(CatElegida, "");
+  EXPECT_EQ(Medio(), "Corte clásico");
+  Enviar("C3");
+  EXPECT_EQ(Medio(), "Tinte - raíz");
+}
+
+// Events run while the wheel turns to the previous value: a second call of
+// the same opener meanwhile is dropped, while another opener, with its own
+// flag, still opens.
+TEST_F(Catalogo, CadaSelectorTieneSuPropiaBanderaDeOcupado) {
+  bool otroPago = false, nivel = false;
+  QTimer::singleShot(0, [&] {
+    base_.Ejecutar("INSERT INTO tblFPagos (id, Esp, Eng) VALUES (9, 'Vale', 'Voucher')");
+    FuncCombo::ElegirFormaPago("tblFPagos");
+    otroPago = Contenido(FuncCombo::kArchivoFormasPago).contains("Vale");
+    FuncCombo::ElegirNivAcc("tblNivAcc");
+    nivel = QFile::exists(FuncCombo::RutaItems(FuncCombo::kArchivoNivAcc));
+  });
+  Pedir("Otros", [] { FuncCombo::ElegirFormaPago("tblFPagos"); });
+  EXPECT_FALSE(otroPago);
+  EXPECT_TRUE(nivel);
+  // Once it returned, the same opener opens again.
+  Enviar("1");
+  Pedir("", [] { FuncCombo::ElegirFormaPago("tblFPagos"); });
+  EXPECT_TRUE(Contenido(FuncCombo::kArchivoFormasPago).contains("Vale"));
+}
+
+}  // namespace

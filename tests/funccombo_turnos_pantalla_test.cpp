@@ -1,0 +1,126 @@
+// The appointment book's pickers on the wheel: free start times with their
+// hour steps, the employees for a service, an employee's services (or the
+// item picker without an employee) and the employees free at a time.
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "appointments/funccombo_turnos_pantalla.h"
+#include "core/frmcombo.h"
+#include "core/funccombo_pantalla.h"
+#include "core/idioma.h"
+#include "platform/ventanas.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/ventana_demo.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class PickersDeLaAgenda : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    base_.Ejecutar(
+        "DELETE FROM tblFHt; INSERT INTO tblFHt (intervalo, HInicial, Hfinal) VALUES (15, '09:00:00', '20:00:00');"
+        "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana', 'Ana'), ('2', 'Bruno', 'Bruno'), "
+        "  ('3', 'Carla', 'Carla');"
+        "INSERT INTO tblCatsServ (id, Descripcion) VALUES (1, 'Peluquería'), (2, 'Uñas');"
+        "INSERT INTO tblServicios (id, Descripcion, cat) VALUES ('1', 'Corte', 'Peluquería'), "
+        "  ('2', 'Manicura', 'Uñas');"
+        "INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'Peluquería'), ('3', 'Peluquería'), ('3', 'Uñas');"
+        "INSERT INTO tblTurnos (id, posX, posY, ocup, fecha, lugar, cambio) VALUES "
+        "  (1001, 'Ana', 120, 6, '2024-03-05', 1, 1), (1002, 'Carla', 132, 6, '2024-03-05', 1, 1);");
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    Demo<36>::nombre = "TfrmTomaTurnos";
+    FuncGrales::MostrarForm(plataforma::Ventana<Demo<36>>());
+  }
+  void TearDown() override { LimpiarVentanas(); }
+
+  static QLineEdit* Caja() { return plataforma::Ventana<Demo<36>>().Text1(0); }
+  static frmCombo& Combo() { return plataforma::Ventana<frmCombo>(); }
+  static void Enviar(const QString& c) { Combo().SFBotonera->Enviar(c); }
+  static QString Medio() { return Combo().Label1(2)->text(); }
+  static QString Prompt() { return Combo().Label2(0)->text(); }
+  static void Pedir(const QString& previo, const std::function<void()>& abrir) {
+    Caja()->setText(previo);
+    TextoAnterior = previo;
+    CtrlDestino = Caja();
+    Caja()->clear();
+    abrir();
+  }
+
+  BaseDatosPrueba base_;
+};
+
+TEST_F(PickersDeLaAgenda, HoraLibreConPasosDeUnaHora) {
+  Pedir("", [] { FuncCombo::ElegirHoraLibre("Ana", "05/03/2024", 12); });
+  EXPECT_EQ(Prompt(), "Elija un horario");
+  EXPECT_EQ(Medio(), "09:00:00");
+  Enviar("C1");
+  EXPECT_EQ(Medio(), "10:30:00");  // the first start after the booking
+  Enviar("C3");
+  EXPECT_EQ(Medio(), "11:30:00");
+  for (int i = 0; i < 20; ++i) Enviar("C3");
+  EXPECT_EQ(Medio(), "19:55:00");  // the last start the card saves
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), "19:55:00");
+  // It opens on the time the box held.
+  Pedir("14:15:00", [] { FuncCombo::ElegirHoraLibre("Ana", "05/03/2024", 12); });
+  EXPECT_EQ(Medio(), "14:15:00");
+  Enviar("1");
+  EXPECT_EQ(Caja()->text(), "14:15:00");
+}
+
+TEST_F(PickersDeLaAgenda, ProfesionalesParaUnServicio) {
+  Pedir("", [] { FuncCombo::ElegirProfesional("2"); });
+  EXPECT_EQ(Prompt(), "Elija un profesional");
+  EXPECT_EQ(Medio(), "Carla");
+  Enviar("C1");
+  EXPECT_EQ(Medio(), "Carla");
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), "Carla");
+  Pedir("Bruno", [] { FuncCombo::ElegirProfesional(""); });
+  EXPECT_EQ(Medio(), "Bruno");
+  Enviar("C3");
+  EXPECT_EQ(Medio(), "Carla");
+}
+
+TEST_F(PickersDeLaAgenda, ServiciosDelEmpleadoOTodosPorCategoria) {
+  Pedir("", [] { FuncCombo::ElegirServicioEmp("3"); });
+  EXPECT_EQ(Prompt(), "Elija un servicio");
+  EXPECT_EQ(Medio(), "Corte");
+  Enviar("C1");
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), "Manicura");
+  // No employee yet: the categories, then their services.
+  Pedir("", [] { FuncCombo::ElegirServicioEmp("0"); });
+  EXPECT_EQ(Prompt(), "Elija una categoría");
+  Enviar("C1");
+  Enviar("0");
+  EXPECT_EQ(Prompt(), "Elija un ítem");
+  EXPECT_EQ(Medio(), "Manicura");
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), "Manicura");
+}
+
+TEST_F(PickersDeLaAgenda, ProfesionalesLibresAUnaHora) {
+  Pedir("", [] { FuncCombo::ElegirProfLibre("05/03/2024", "10:00:00", "00:30:00", ""); });
+  EXPECT_EQ(Prompt(), "Elija un profesional libre");
+  EXPECT_EQ(Medio(), "Bruno");
+  Enviar("C1");
+  EXPECT_EQ(Medio(), "Carla");
+  Enviar("C1");
+  EXPECT_EQ(Medio(), "Carla");
+  Enviar("0");
+  EXPECT_EQ(Caja()->text(), "Carla");
+  // With the service: only who performs it; Carla is busy at 11:00.
+  Pedir("", [] { FuncCombo::ElegirProfLibre("05/03/2024", "11:00:00", "00:30:00", "1"); });
+  EXPECT_EQ(Medio(), "Ana");
+  Enviar("C1");
+  EXPECT_EQ(Medio(), "Ana");
+}
+
+}  // namespace
