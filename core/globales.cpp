@@ -21,5 +21,10 @@ void ReiniciarGlobales() {
   CtrlFoco.clear();
   PasoAguarde = 0;
   AvanceAguarde = 0;
+  ModoTextBox = 0;
+  CtrlDestino.clear();
+  TextoAnterior.clear();
+  FormPendiente.clear();
+  CierreEnCurso = 0;
   PeliMenu.clear();
 }

@@ -62,6 +62,23 @@ inline QPointer<QWidget> CtrlFoco;
 inline double PasoAguarde = 0;
 inline double AvanceAguarde = 0;
 
+// The value-entry dialog and the pickers: what the one-value dialog does with
+// its text when accepted (0 whenever it is not in use), the control that
+// receives a chosen or typed text (a weak reference: a control that went away
+// is never written) and the text it showed before.
+inline int ModoTextBox = 0;
+inline QPointer<QWidget> CtrlDestino;
+inline QString TextoAnterior;
+
+// The window the supervisor-code dialog opens once a code is granted; it keeps
+// the last window asked for.
+inline QPointer<plataforma::Forma> FormPendiente;
+
+// 1 once the shutdown has begun: a second start of it (the window stack
+// failing to freeze a window while the shutdown shows its notice) does
+// nothing.
+inline int CierreEnCurso = 0;
+
 // The main window's menu movie, where the appointment feed, the ticket board
 // and the event log are published; null until the main window has loaded and
 // again once it is gone.
