@@ -103,3 +103,21 @@ TEST_F(Supervisor, SinClaveDeAdministradorNadaLaIguala) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two employees with one password: the first in table order is the one the
+// code names, as the original lookup took the first row found.
+TEST_F(Supervisor, ConUnaClaveRepetidaCuentaLaPrimeraFila) {
+  NivelUsuario = 0;
+  Empleado("4", "Bea", "Ruiz", 0, "compartida");
+  Empleado("5", "Gil", "Mora", 2, "compartida");
+  EXPECT_FALSE(supervisor::ComprobarCodigo("compartida", 2).Concedida());
+  Empleado("6", "Noa", "Vila", 2, "otra");
+  Empleado("7", "Teo", "Paz", 0, "otra");
+  const supervisor::Concesion c = supervisor::ComprobarCodigo("otra", 2);
+  EXPECT_EQ(c.por, Por::Empleado);
+  EXPECT_EQ(c.nombre, "Noa");
+}
+
+}  // namespace
