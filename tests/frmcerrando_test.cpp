@@ -4,6 +4,8 @@
 // every window unloaded; frame 43 after a failed compaction and the end on
 // its answer; the compaction skipped without room; the data folder moved;
 // the window stack's failed freeze ending here once.
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +34,20 @@ namespace {
 QByteArray Bytes(const QString& ruta) {
   QFile f(ruta);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The engine's own whole check of a file, with the program's text order.
+QString IntegrityCheck(const QString& ruta) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "no abre";
+  bd::conexion::RegistrarFunciones(db);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+  QString r;
+  while (sqlite3_step(st) == SQLITE_ROW) r += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return r;
 }
 
 // A working window that takes a picture of the closing screen as it goes.
@@ -116,8 +132,8 @@ TEST_F(Cierre, CerrarAPDejaTodoEnOrdenYTerminaElPrograma) {
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
   EXPECT_FALSE(bd::conexion::Abierta());
-  QString problema;
-  EXPECT_TRUE(FuncControls::ComprobarArchivo(base_.RutaBd(), &problema)) << problema.toStdString();
+  EXPECT_EQ(IntegrityCheck(base_.RutaBd()), "ok");
+  EXPECT_EQ(IntegrityCheck(base_.Carpeta() + "/Backup.dat"), "ok");
   const QStringList log = Log(base_.Carpeta());
   ASSERT_FALSE(log.isEmpty());
   EXPECT_TRUE(QRegularExpression("^Cierre del sistema: \\d\\d:\\d\\d:\\d\\d$").match(log.last()).hasMatch())
