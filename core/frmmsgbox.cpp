@@ -334,8 +334,10 @@ void frmMsgBox::PrepararFrame(int n, Botones b, const QString& quien) {
   if (n == 10) Importe()->clear();
   if (n == 14) Registro()->clear();
   if (n == 36) List1->clear();
-  if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, Mascara(b));
-  SFBotonera->raise();
+  if (SFBotonera) {
+    Botonera::CambiarMascaras(*SFBotonera, Mascara(b));
+    SFBotonera->raise();
+  }
 }
 
 frmMsgBox& frmMsgBox::Preparada(int n, const QString& quien) {

@@ -287,6 +287,10 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       origen.Filas(QStringLiteral("VACUUM INTO ?"), temporal);
     }
     ExigirSinRegistroPendiente(rutaBd);
+    // The copy holds the same client data: it gets the file's own permissions,
+    // not the engine's default for a new file.
+    if (!QFile::setPermissions(temporal, info.permissions()))
+      Fallar(QStringLiteral("no se pudieron dar a %1 los permisos de la base").arg(temporal));
 
     Paso(PasoCompactar::Comprobacion);
     QString problema;
@@ -393,6 +397,7 @@ ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo) {
 
     copiaHecha = true;
     CopiarArchivo(origen, copia);
+    QFile::setPermissions(copia, QFileInfo(origen).permissions());
     if (!IgualesByteAByte(origen, copia)) Fallar(QStringLiteral("la copia en %1 no es igual a la base").arg(copia));
 
     qzEscrito = true;

@@ -97,6 +97,8 @@ TEST_F(Compactacion, LaCopiaComprobadaReemplazaYBackupEsLaBaseDeAntes) {
   EXPECT_EQ(Bytes(Backup()), antes);
   EXPECT_LT(QFileInfo(base_.RutaBd()).size(), antes.size());
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+  // Client data: the compacted file stays the owner's only, as it was.
+  EXPECT_EQ(QFileInfo(base_.RutaBd()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
   QString problema;
   EXPECT_TRUE(FuncControls::ComprobarArchivo(base_.RutaBd(), &problema)) << problema.toStdString();
   EXPECT_EQ(FilasAlAbrir(base_.RutaBd()), 2000);
