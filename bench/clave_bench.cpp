@@ -20,3 +20,23 @@ void BM_ClaveContra50Empleados(benchmark::State& state) {
 BENCHMARK(BM_ClaveContra50Empleados)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// One keystroke in the supervisor-code dialog on the ten-year database: the
+// administrator's password and every employee's hash checked against a text
+// that matches none (the longest case).
+#include "bench/comun.h"
+#include "core/globales.h"
+#include "core/supervisor.h"
+
+namespace {
+
+void BM_CodigoSupervisorPorTecla(benchmark::State& state) {
+  if (!bench10::AbrirBd(state)) return;
+  ClaveAdmin = Clave::HashAdministrador(QStringLiteral("administrador"));
+  NivelUsuario = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(supervisor::ComprobarCodigo(QStringLiteral("otra clave"), 2));
+  ClaveAdmin.clear();
+}
+BENCHMARK(BM_CodigoSupervisorPorTecla)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

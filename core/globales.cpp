@@ -21,9 +21,12 @@ void ReiniciarGlobales() {
   CtrlFoco.clear();
   PasoAguarde = 0;
   AvanceAguarde = 0;
-  PeliMenu.clear();
+  ModoTextBox = 0;
   CtrlDestino.clear();
   TextoAnterior.clear();
+  FormPendiente.clear();
+  CierreEnCurso = 0;
+  PeliMenu.clear();
   PosCombo = 0;
   TopeCombo = 0;
   TablaComboPend.clear();

@@ -62,17 +62,31 @@ inline QPointer<QWidget> CtrlFoco;
 inline double PasoAguarde = 0;
 inline double AvanceAguarde = 0;
 
+// The value-entry dialog and the pickers: what the one-value dialog does with
+// its text when accepted (0 whenever it is not in use), the control that
+// receives a chosen or typed text (a weak reference: a control that went away
+// is never written) and the text it showed before.
+inline int ModoTextBox = 0;
+inline QPointer<QWidget> CtrlDestino;
+inline QString TextoAnterior;
+
+// The window the supervisor-code dialog opens once a code is granted; it keeps
+// the last window asked for.
+inline QPointer<plataforma::Forma> FormPendiente;
+
+// 1 once the shutdown has begun: a second start of it (the window stack
+// failing to freeze a window while the shutdown shows its notice) does
+// nothing.
+inline int CierreEnCurso = 0;
+
 // The main window's menu movie, where the appointment feed, the ticket board
 // and the event log are published; null until the main window has loaded and
 // again once it is gone.
 inline QPointer<plataforma::Pelicula> PeliMenu;
 
-// The wheel picker and the date picker (the picker protocol). The caller puts
-// its box's text into TextoAnterior, names the box in CtrlDestino and opens a
-// picker; the picker writes its choice into that box. The box is held weakly:
-// a box whose window went away is never written.
-inline QPointer<QWidget> CtrlDestino;
-inline QString TextoAnterior;
+// The wheel picker and the date picker follow the picker protocol: the caller
+// puts its box's text into TextoAnterior, names the box in CtrlDestino (above)
+// and opens a picker; the picker writes its choice into that box.
 // The wheel: the line of the item file shown in the top row (0 puts the first
 // item in the middle row) and the largest position, the number of items - 1.
 inline int PosCombo = 0;

@@ -82,6 +82,14 @@ std::vector<qint64> RegistrarMovs(const std::vector<MovCaja>& movs) {
   return nros;
 }
 
+qint64 AjustarSaldoInicial(qint64 centavosNuevos, qint64 centavosMostrados, const QString& resp, const QDate& hoy) {
+  qint64 diferencia = 0;
+  if (__builtin_sub_overflow(centavosNuevos, centavosMostrados, &diferencia))
+    throw ErrorCaja(QStringLiteral("El importe del ajuste del saldo inicial está fuera de rango."));
+  return RegistrarMov(
+      {0, kDetalleAjuste, Dinero::Importe(diferencia), hoy.addDays(-1), CajaAjuste, kDetalleAjuste, resp});
+}
+
 void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago,
                    const QString& resp) {
   bd::Uso uso(BdCaja);

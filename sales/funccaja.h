@@ -51,6 +51,15 @@ qint64 RegistrarMov(const MovCaja& mov);
 // Several movements as one operation: all are written or none; numbered in
 // order.
 std::vector<qint64> RegistrarMovs(const std::vector<MovCaja>& movs);
+// The correction of the initial balance: one "A" movement dated the day
+// before hoy for the difference, in cents, between the balance typed and the
+// one shown, so that yesterday's net, which the register takes as today's
+// initial balance, becomes the balance typed. The same balance again writes
+// a movement of 0. Gives its number.
+qint64 AjustarSaldoInicial(qint64 centavosNuevos, qint64 centavosMostrados, const QString& resp,
+                           const QDate& hoy = QDate::currentDate());
+inline const QString kDetalleAjuste = QStringLiteral("AjusteQZCD");
+
 // What the cash window may change of a movement it lists; its day, number and
 // type stay. ErrorCaja when no movement has that number.
 void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago,

@@ -192,3 +192,44 @@ TEST(TotalesDetalle, EmptyAndNonNumericBoxesAddNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The correction of the initial balance: one "A" row dated yesterday, exact
+// to the cent, after which the register shows the balance typed.
+TEST_F(Caja, ElAjusteDelSaldoInicialDejaElSaldoEscritoAlCentavo) {
+  // The first movement of an empty table is number 1.
+  EXPECT_EQ(FuncCaja::AjustarSaldoInicial(15000, 10000, "7", kHoy), 1);
+  bd::Bd b("prueba");
+  {
+    bd::Uso uso(b);
+    const bd::Recordset rs = b.OpenRecordset("SELECT detalle, importe, fecha, MovNro, Tipo, fpago, resp FROM tblCaja");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs[0].Texto(), "AjusteQZCD");
+    EXPECT_EQ(rs[1].Num(), 50.0);
+    EXPECT_EQ(rs[2].Fecha(), kAyer);
+    EXPECT_EQ(rs[4].Texto(), "A");
+    EXPECT_EQ(rs[5].Texto(), "AjusteQZCD");
+    EXPECT_EQ(rs[6].Texto(), "7");
+  }
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 5000);
+
+  // Amounts that single precision cannot hold stay exact: yesterday's net
+  // becomes exactly the amount typed.
+  FuncCaja::RegistrarMov(Mov("F", 1234567.89, kAyer));
+  const qint64 mostrados = FuncCaja::CalcEstadoCaja(kHoy).saldoInicial;  // 1234617.89
+  FuncCaja::AjustarSaldoInicial(765432101, mostrados, "7", kHoy);
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 765432101);
+  {
+    bd::Uso uso(b);
+    EXPECT_EQ(b.Escalar("SELECT importe FROM tblCaja WHERE MovNro = 3").Num(), 6419703.12);
+  }
+
+  // The same balance again still writes a movement, of 0.
+  EXPECT_EQ(FuncCaja::AjustarSaldoInicial(765432101, 765432101, "7", kHoy), 4);
+  EXPECT_EQ(Numeros(), (QStringList{"1A", "2F", "3A", "4A"}));
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 765432101);
+  EXPECT_THROW(FuncCaja::AjustarSaldoInicial(INT64_MIN, 1, "7", kHoy), FuncCaja::ErrorCaja);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "core/frmcodsuperv.h"
+
+#include <QProxyStyle>
+
+#include "core/frmteclado.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/globales.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/pelicula.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+
+namespace {
+
+constexpr double kAncho = 8685;  // twips
+constexpr double kAlto = 2415;
+
+std::function<void()>& AnularTicket() {
+  static std::function<void()> f;
+  return f;
+}
+
+// The code box shows "*" for every character typed.
+class EstiloClave : public QProxyStyle {
+ public:
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+    if (h == SH_LineEdit_PasswordCharacter) return '*';
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
+};
+
+QFrame* NuevoFrame(QWidget* padre, const QString& nombre) {
+  auto* f = new QFrame(padre);
+  f->setObjectName(nombre);
+  QPalette p = f->palette();
+  p.setColor(QPalette::Window, Qt::black);
+  f->setPalette(p);
+  f->setAutoFillBackground(true);
+  return f;
+}
+
+// The title code of a window ("!n" gives n); -1 when it has none.
+int CodigoTitulo(const plataforma::Forma* f) {
+  if (!f || f->Tag().size() < 2) return -1;
+  bool ok = false;
+  const int n = f->Tag().mid(1).toInt(&ok);
+  return ok ? n : -1;
+}
+
+}  // namespace
+
+frmCodSuperv::frmCodSuperv() : Forma(QStringLiteral("frmCodSuperv")) {
+  SetCaption(QStringLiteral("9"));
+  SetTag(QStringLiteral("!544"));
+  FijarIconos(plataforma::ReglaIconos::CerrarYAlternar);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+Botonera::Diseno frmCodSuperv::Diseno() const {
+  Botonera::Diseno d;
+  d.grandes = {{Idioma.value(43), 494, 115}};
+  d.chicos = {{QStringLiteral("Cmb1"), 189, 47, false}};
+  return d;
+}
+
+void frmCodSuperv::Cargar() {
+  Move(0, 0, kAncho, kAlto);
+  lblTitulo = new QLabel(QStringLiteral("Código de Supervisor"), this);
+  QFont ft = lblTitulo->font();
+  ft.setPointSize(12);
+  ft.setBold(true);
+  lblTitulo->setFont(ft);
+
+  QFrame* pedido = Frame1.Agregar(0, NuevoFrame(this, QStringLiteral("Frame1_0")));
+  QFrame* concedido = Frame1.Agregar(1, NuevoFrame(this, QStringLiteral("Frame1_1")));
+  Colocar(pedido, 105, 495, 8475, 1815);
+  Colocar(concedido, 105, 495, 8475, 1815);
+
+  QLabel* aviso = Label1.Agregar(
+      0, new QLabel(QStringLiteral("Para realizar esta operacion es necesario el codigo del SUPERVISOR."), pedido));
+  aviso->setProperty("Tag", QStringLiteral("!199"));
+  aviso->setAlignment(Qt::AlignCenter);
+  aviso->setWordWrap(true);
+  QFont fa = aviso->font();
+  fa.setPointSize(12);
+  fa.setBold(true);
+  aviso->setFont(fa);
+  Colocar(aviso, 0, 60, 8475, 720);
+
+  Text1 = Controles<QLineEdit>(QStringLiteral("Text1")).Agregar(0, new QLineEdit(pedido));
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setEchoMode(QLineEdit::Password);
+  auto* estilo = new EstiloClave;
+  estilo->setParent(Text1);
+  Text1->setStyle(estilo);
+  Text1->setAlignment(Qt::AlignCenter);
+  QFont fc = Text1->font();
+  fc.setPointSize(12);
+  fc.setBold(true);
+  Text1->setFont(fc);
+  Colocar(Text1, 2280, 840, 3900, 375);
+  SeguirFoco(Text1);
+  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
+    plataforma::Protegido("frmCodSuperv / Text1 / Change", [&] { ComprobarTexto(t); });
+  });
+
+  QLabel* ok = Label1.Agregar(1, new QLabel(QStringLiteral("ACCESO AUTORIZADO"), concedido));
+  ok->setProperty("Tag", QStringLiteral("!200"));
+  ok->setAlignment(Qt::AlignCenter);
+  QFont fo = ok->font();
+  fo.setPointSize(24);
+  fo.setBold(true);
+  ok->setFont(fo);
+  Colocar(ok, 0, 300, 8475, 900);
+
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(0);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    plataforma::Protegido("frmCodSuperv / Timer1 / Timer", [&] { Cumplido(); });
+  });
+
+  Botonera::CrearBotonera(*this);
+  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  modInterface::AplicarInterfaz(*this, SFBotonera);
+  // The granted notice is green, whatever the layout gave the labels.
+  QPalette verde = ok->palette();
+  verde.setColor(QPalette::WindowText, vb::ColorVB(0x00FF00));
+  ok->setPalette(verde);
+  pedido->raise();
+  SFBotonera->raise();
+}
+
+void frmCodSuperv::RegistrarAnularTicket(std::function<void()> anular) { AnularTicket() = std::move(anular); }
+void frmCodSuperv::OlvidarRegistros() { AnularTicket() = nullptr; }
+
+void frmCodSuperv::Activar() {
+  Text1->clear();
+  Frame1(0)->raise();
+  SFBotonera->raise();
+  const supervisor::Concesion c = supervisor::ComprobarSesion(Permisos);
+  if (c.Concedida()) Conceder(c);
+}
+
+void frmCodSuperv::ComprobarTexto(const QString& texto) {
+  if (texto.isEmpty() || CodigoAceptado == 1) return;
+  const supervisor::Concesion c = supervisor::ComprobarCodigo(texto, Permisos);
+  if (c.Concedida()) Conceder(c);
+}
+
+void frmCodSuperv::Conceder(const supervisor::Concesion& c) {
+  if (supervisor::LlevaLinea(c, Permisos)) FuncGrales::AgregarLog(supervisor::LineaLog(c, tituloPedido_));
+  CodigoAceptado = 1;
+  Botonera::CambiarMascaras(*SFBotonera, QStringLiteral("0"));
+  Frame1(1)->raise();
+  SFBotonera->raise();
+  Timer1->setInterval(kEsperaConcedido);
+  Timer1->start();
+}
+
+void frmCodSuperv::Cumplido() {
+  Timer1->stop();
+  Timer1->setInterval(0);
+  Text1->clear();
+  CodigoAceptado = 0;
+  const int accion = NForm;
+  FuncGrales::CerrarForm(*this);
+  if (accion == 0) {
+    if (FormPendiente) FuncGrales::MostrarForm(*FormPendiente);
+  } else if (accion == 1) {
+    if (AnularTicket()) AnularTicket()();
+  }
+  NForm = 0;
+}
+
+void frmCodSuperv::Responder(const QString&) {
+  NForm = 0;
+  Permisos = 0;
+  FuncGrales::CerrarForm(*this);
+}
+
+namespace FuncGrales {
+
+void PedirCodigo(plataforma::Forma* ventana, int nivel, int sinVentana) {
+  frmCodSuperv& d = plataforma::Ventana<frmCodSuperv>();
+  d.Permisos = nivel;
+  Botonera::CambiarMascaras(*d.SFBotonera, QStringLiteral("1"));
+  d.Text1->clear();
+  // The window is remembered before the dialog opens: a code granted at
+  // once must already know what it opens and name it in the log.
+  if (sinVentana == 0) {
+    FormPendiente = ventana;
+    d.FijarTituloPedido(CodigoTitulo(ventana));
+  } else {
+    d.FijarTituloPedido(-1);
+  }
+  MostrarForm(d);
+  d.Activar();
+}
+
+}  // namespace FuncGrales

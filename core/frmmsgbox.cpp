@@ -1,0 +1,497 @@
+#include "core/frmmsgbox.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+
+#include <stdexcept>
+#include <tuple>
+
+#include "core/botonera.h"
+#include "core/globales.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/pelicula.h"
+#include "platform/rutas.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+
+namespace {
+
+using Botones = frmMsgBox::Botones;
+using Respuesta = frmMsgBox::Respuesta;
+
+constexpr double kAncho = 8190;  // twips
+constexpr double kAlto = 2715;
+constexpr double kArribaFrame = 495;
+constexpr double kAnchoFrame = 4275;
+// Colour of the extra content the callers write (amount, record name).
+constexpr quint32 kColorExtra = 0x8080FF;
+
+const QString kExclamacion = QStringLiteral("\\fotos\\Sistema\\exclam.jpg");
+
+// The frames, their names, texts and buttons.
+const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
+    {3, "MsgPosicionOcupada", 126, "Esa posición se encuentra ocupada. Desea agendar de todas formas?", Botones::Dos},
+    {4, "MsgHoraPasada", 127,
+     "El turno agendado se encuentra en una hora anterior a la actual.                                      "
+     "                 Desea Corregirlo?",
+     Botones::Dos},
+    {5, "MsgFueraPlanilla", 128, "Esta intentando mover un turno fuera de la planilla.    El movimiento sera cancelado.",
+     Botones::Uno},
+    {6, "MsgTomarFoto", 129, "Clikee en Aceptar para tomar un nueva fotografia.", Botones::Dos},
+    {7, "MsgPagoMixto", 130, "Las opciones de Pago Mixto deben ser distintas.", Botones::Uno},
+    {8, "MsgCompletarItems", 131, "Complete todos los items !", Botones::Uno},
+    {9, "MsgTicketSinItems", 132, "El Ticket debe contener al menos 1 item !", Botones::Uno},
+    {10, "MsgSaldoPendiente", 133,
+     "El Ticket tiene un saldo pendiente de:                 Desea agregarlo a Cuentas Corrientes?", Botones::Dos},
+    {11, "MsgClienteNoRegistrado", 136, "El Cliente no se encuentra registrado como tal, desea registrarlo ahora?",
+     Botones::Dos},
+    {12, "MsgDatosGuardados", 135, "Los datos han sido guardados exitosamente !", Botones::Uno},
+    {13, "MsgGuardarRegistro", 137, "Los datos no han sido guardados.                      Desea guardar ahora?",
+     Botones::Dos},
+    {14, "MsgConfirmarBorrado", 138, "Ud. esta por eliminar:", Botones::Dos},
+    {15, "MsgGuardarCambios", 140, "Los datos no han sido guardados.                      Desea guardar ahora?",
+     Botones::Dos},
+    {16, "MsgEditarBorra", 141, "Al editar la informacion se borrara toda la anterior.", Botones::Dos},
+    {17, "MsgNoAutorizado", 142, "No esta autorizado para ver esa sección !", Botones::Uno},
+    {18, "MsgProfNoDisponible", 143,
+     "El profesional no esta disponible en el horario solicitado. Desea agendar de todas formas?", Botones::Dos},
+    {19, "MsgNickEnUso", 145, "El Nick elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno},
+    {20, "MsgSinCamara", 146, "No se encuentra la camara o bien esta no es compatible.", Botones::Uno},
+    {21, "MsgSinRegistros", 147, "No hay registros para mostrar.", Botones::Uno},
+    {22, "MsgSinServicios", 148, "No hay servicios definidos.", Botones::Uno},
+    {23, "MsgSinProductos", 149, "No hay productos definidos.", Botones::Uno},
+    {24, "MsgSinEmpleados", 150, "No hay empleados definidos.", Botones::Uno},
+    {26, "MsgSinServidor", 152, "Imposible acceder al servidor en este momento.", Botones::Uno},
+    {27, "MsgSinFacturacion", 153, "No hay Facturacion disponible en el rango seleccionado !", Botones::Uno},
+    {28, "MsgErrorSoporte", 154, "Se ha producido un error.     Por favor contactese con el soporte técnico.",
+     Botones::Uno},
+    {29, "MsgProductoNuevo", 155,
+     "La ID de este producto no existe en el Stock. Desea agregarlo como nuevo Producto?", Botones::Dos},
+    {31, "MsgSoloIndividuales", 125,
+     "Solo se podran guardar los cambios en las comisiones de las liquidaciones individuales.", Botones::Uno},
+    {32, "MsgReiniciar", 134, "Debera Reiniciar para cambios", Botones::Uno},
+    {33, "MsgDuracionCorregida", 139,
+     "Se ha corregido la duración de este turno para no exceder el horario de cierre.", Botones::Uno},
+    {34, "MsgFueraHorario", 541, "Imposible agendar un turno fuera del horario de la agenda.", Botones::Uno},
+    {35, "MsgErrorContrasena", 549, "Error en contraseña.", Botones::Uno},
+    {36, "MsgDefinirDatos", 563, "Para acceder a esta funcion se deberan definir:", Botones::Uno},
+    {37, "MsgDefinirAgenda", 565, "Para acceder a esta funcion se deberan definir:", Botones::Uno},
+    {38, "MsgPasswordEnUso", 567, "El Password elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno},
+    {39, "MsgTicketVacio", 572, "El Ticket debe contener al menos 1 item !", Botones::Uno},
+    {40, "MsgSinEspera", 600, "El profesional seleccionado no tiene clientes en lista de espera", Botones::Uno},
+    {42, "MsgCompactando", 644, "Compactando Bases de Datos y realizando copia de seguridad.", Botones::Ninguno},
+    {43, "MsgCompactacionFallida", 645, "No se pudo compactar su Base de Datos.", Botones::Uno},
+    {45, "MsgSinInternet", 647, "Ud. necesita de una conexión a internet para usar QZ", Botones::Uno},
+    {46, "MsgIdEnUso", 662, "El ID elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno},
+    {47, "MsgAvisoMenu6", 664, "El ID elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno},
+    // Refusals of the value-entry dialog: a balance that is not an amount,
+    // a report name that is not a plain file name.
+    {48, "MsgNoEsImporte", 901,
+     "El valor ingresado no es un importe válido. Escriba solo números, con punto para los decimales.",
+     Botones::Uno},
+    {49, "MsgSoloNombreArchivo", 902,
+     "Escriba solo el nombre del archivo, sin carpetas: se guardará en la carpeta de datos.", Botones::Uno},
+};
+
+// ---------------------------------------------------------------- registrations
+
+using ClaveRegistro = std::tuple<int, int, QString>;
+std::map<ClaveRegistro, frmMsgBox::Seguimiento>& Registros() {
+  static std::map<ClaveRegistro, frmMsgBox::Seguimiento> r;
+  return r;
+}
+std::vector<frmMsgBox::DisenoFrame>& FramesRegistrados() {
+  static std::vector<frmMsgBox::DisenoFrame> r;
+  return r;
+}
+std::function<void(const QString&)>& AlElegirFaltante() {
+  static std::function<void(const QString&)> f;
+  return f;
+}
+
+const frmMsgBox::Seguimiento* Buscar(int frame, Respuesta r, const QString& quien) {
+  auto& reg = Registros();
+  if (!quien.isEmpty()) {
+    auto it = reg.find({frame, int(r), quien});
+    if (it != reg.end()) return &it->second;
+  }
+  auto it = reg.find({frame, int(r), QString()});
+  return it == reg.end() ? nullptr : &it->second;
+}
+
+QString Mascara(Botones b) {
+  switch (b) {
+    case Botones::Ninguno: return QStringLiteral("0,0");
+    case Botones::Uno: return QStringLiteral("1,0");
+    case Botones::Dos: return QStringLiteral("1,1");
+  }
+  return QStringLiteral("1,0");
+}
+
+// A long run of blanks in a message stands for a line break (the texts were
+// laid out that way for their box).
+QString ConSaltos(const QString& t) {
+  static const QRegularExpression kBlancos(QStringLiteral(" {3,}"));
+  QString r = t;
+  r.replace(kBlancos, QStringLiteral("\n"));
+  return r;
+}
+
+void Colorear(QWidget* w, quint32 bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, vb::ColorVB(bgr));
+  w->setPalette(p);
+}
+
+QFont Negrita(QWidget* w, double puntos) {
+  QFont f = w->font();
+  f.setPointSizeF(puntos);
+  f.setBold(true);
+  return f;
+}
+
+void CargarImagen(QLabel* img, const QString& ruta) {
+  if (!img) return;
+  const QPixmap px(rutas::Nativa(CarpetaApp + ruta));
+  if (px.isNull())
+    img->clear();
+  else
+    img->setPixmap(px);
+}
+
+}  // namespace
+
+frmMsgBox::frmMsgBox() : Forma(QStringLiteral("frmMsgBox")) {
+  SetCaption(QStringLiteral("21"));
+  SetTag(QStringLiteral("!197"));
+  PermaneceCargada(true);
+  FijarIconos(plataforma::ReglaIconos::Respuesta);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+const std::vector<frmMsgBox::DisenoFrame>& frmMsgBox::Catalogo() { return kCatalogo; }
+
+void frmMsgBox::Cargar() {
+  Move(0, 0, kAncho, kAlto);
+  lblTitulo = new QLabel(QStringLiteral("Mensaje"), this);
+  lblTitulo->setFont(Negrita(lblTitulo, 12));
+
+  Image6 = new QLabel(this);
+  Image6->setObjectName(QStringLiteral("Image6"));
+  Image6->setScaledContents(true);
+  Colocar(Image6, 45, 450, 2085, 2085);
+
+  // Label1: one message label per frame, in frame order, leaving 10 (the
+  // amount of frame 10) and 15 (the record name of frame 14) to the callers'
+  // extra content.
+  for (const DisenoFrame& d : kCatalogo) CrearFrame(d);
+  for (const DisenoFrame& d : FramesRegistrados()) CrearFrame(d);
+
+  QFrame* f10 = frames_.at(10);
+  QLabel* importe = Label1.Agregar(10, new QLabel(f10));
+  importe->setObjectName(QStringLiteral("Label1_10"));
+  importe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  importe->setFont(Negrita(importe, 13));
+  Colorear(importe, kColorExtra);
+  Colocar(importe, 1335, 1350, 1725, 315);
+  Colocar(textos_.at(10), 60, 60, kAnchoFrame - 120, 1230);
+
+  QFrame* f14 = frames_.at(14);
+  QLabel* registro = Label1.Agregar(15, new QLabel(f14));
+  registro->setObjectName(QStringLiteral("Label1_15"));
+  registro->setAlignment(Qt::AlignCenter);
+  registro->setFont(Negrita(registro, 12));
+  Colorear(registro, kColorExtra);
+  Colocar(registro, 105, 765, 3765, 315);
+  Colocar(textos_.at(14), 60, 150, kAnchoFrame - 120, 555);
+  QLabel* seguro = Label1.Agregar(Label1.UBound() + 1, new QLabel(QStringLiteral("Esta seguro?"), f14));
+  seguro->setProperty("Tag", QStringLiteral("!156"));
+  seguro->setAlignment(Qt::AlignCenter);
+  seguro->setFont(Negrita(seguro, 12));
+  Colocar(seguro, 105, 1200, 3765, 555);
+
+  QFrame* f36 = frames_.at(36);
+  List1 = new QListWidget(f36);
+  List1->setObjectName(QStringLiteral("List1"));
+  QFont lista = List1->font();
+  lista.setPointSizeF(11.25);
+  List1->setFont(lista);
+  QPalette pl = List1->palette();
+  pl.setColor(QPalette::Base, Qt::black);
+  pl.setColor(QPalette::Text, Qt::red);
+  List1->setPalette(pl);
+  List1->setFrameShape(QFrame::NoFrame);
+  List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  List1->setStyleSheet(QStringLiteral(
+      "QScrollBar:vertical { background: #202020; width: 12px; margin: 0; }"
+      "QScrollBar::handle:vertical { background: #FF8000; min-height: 18px; border-radius: 5px; margin: 1px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+  Colocar(List1, 1815, 765, 2355, 1110);
+  Colocar(textos_.at(36), 60, 60, kAnchoFrame - 120, 650);
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    plataforma::Protegido("frmMsgBox / List1 / DblClick", [&] { ElegirFaltante(item ? item->text() : QString()); });
+  });
+
+  Botonera::CrearBotonera(*this);
+  Botonera::Conectar(
+      *this,
+      [] {
+        Botonera::Diseno d;
+        d.grandes = {{Idioma.value(41), 436, 121}, {Idioma.value(43), 436, 61}};
+        d.chicos = {{QStringLiteral("Cmb1"), 192, 84, false}};
+        return d;
+      },
+      [this](const QString& comando) { Responder(comando); });
+  modInterface::AplicarInterfaz(*this, SFBotonera);
+  for (auto& [n, l] : textos_) l->setText(ConSaltos(l->text()));
+  PonerExclamacion();
+  SFBotonera->raise();
+}
+
+void frmMsgBox::CrearFrame(const DisenoFrame& d) {
+  if (frames_.count(d.numero)) {
+    textos_.at(d.numero)->setProperty("Tag", QStringLiteral("!%1").arg(d.codigo));
+    const QString t = Idioma.value(d.codigo);
+    textos_.at(d.numero)->setText(ConSaltos(t.isEmpty() ? d.texto : t));
+    botones_[d.numero] = d.botones;
+    return;
+  }
+  auto* f = new QFrame(this);
+  f->setObjectName(QStringLiteral("Frame%1").arg(d.numero));
+  f->setFrameShape(QFrame::NoFrame);
+  QPalette p = f->palette();
+  p.setColor(QPalette::Window, Qt::black);
+  f->setPalette(p);
+  f->setAutoFillBackground(true);
+  f->hide();
+  frames_[d.numero] = f;
+  botones_[d.numero] = d.botones;
+  ColocarFrame(d.numero);
+
+  int i = Label1.UBound() + 1;
+  while (i == 10 || i == 15) ++i;
+  auto* l = Label1.Agregar(i, new QLabel(d.texto, f));
+  l->setObjectName(QStringLiteral("Label1_%1").arg(i));
+  l->setProperty("Tag", QStringLiteral("!%1").arg(d.codigo));
+  l->setAlignment(Qt::AlignCenter);
+  l->setWordWrap(true);
+  l->setFont(Negrita(l, 12));
+  Colorear(l, 0x80FF);
+  Colocar(l, 60, 0, kAnchoFrame - 120, f->height() * vb::kTwipsPorPixel);
+  textos_[d.numero] = l;
+  // A frame added while the window is up shows its language text at once.
+  const QString t = Idioma.value(d.codigo);
+  if (!t.isEmpty()) l->setText(ConSaltos(t));
+}
+
+void frmMsgBox::ColocarFrame(int n) {
+  const bool corrido = n == 3 || n == 45 || n == 46 || n == 47;
+  const bool bajo = (n >= 4 && n <= 9) || n == 39;
+  Colocar(frames_.at(n), corrido ? 2160 : 2145, kArribaFrame, kAnchoFrame, bajo ? 1665 : 2025);
+}
+
+QFrame* frmMsgBox::Frame(int n) const {
+  auto it = frames_.find(n);
+  return it == frames_.end() ? nullptr : it->second;
+}
+
+QLabel* frmMsgBox::TextoFrame(int n) const {
+  auto it = textos_.find(n);
+  return it == textos_.end() ? nullptr : it->second;
+}
+
+int frmMsgBox::FrameEnFrente() const { return enFrente_; }
+
+frmMsgBox::Botones frmMsgBox::BotonesDe(int n) const {
+  auto it = botones_.find(n);
+  if (it == botones_.end()) throw std::invalid_argument("no existe el mensaje " + std::to_string(n));
+  return it->second;
+}
+
+void frmMsgBox::PrepararFrame(int n, const QString& quien) { PrepararFrame(n, BotonesDe(n), quien); }
+
+void frmMsgBox::PrepararFrame(int n, Botones b, const QString& quien) {
+  QFrame* f = Frame(n);
+  if (!f) throw std::invalid_argument("no existe el mensaje " + std::to_string(n));
+  // Only the frame in front is seen: the others, of other heights, would
+  // show below a shorter one.
+  for (auto& [k, otro] : frames_)
+    if (k != n) otro->hide();
+  f->show();
+  f->raise();
+  enFrente_ = n;
+  FrameAct = n;
+  QuienPregunta = quien;
+  // Each show fills the extra content again: nothing of an earlier show stays.
+  if (n == 10) Importe()->clear();
+  if (n == 14) Registro()->clear();
+  if (n == 36) List1->clear();
+  if (SFBotonera) {
+    Botonera::CambiarMascaras(*SFBotonera, Mascara(b));
+    SFBotonera->raise();
+  }
+}
+
+frmMsgBox& frmMsgBox::Preparada(int n, const QString& quien) {
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  m.PrepararFrame(n, quien);
+  return m;
+}
+
+void frmMsgBox::MostrarFrame(int n, const QString& quien) { FuncGrales::MostrarForm(Preparada(n, quien)); }
+
+void frmMsgBox::MostrarFrame(int n, Botones b, const QString& quien) {
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  m.PrepararFrame(n, b, quien);
+  FuncGrales::MostrarForm(m);
+}
+
+void frmMsgBox::MostrarSaldoPendiente(const QString& importe, const QString& quien) {
+  frmMsgBox& m = Preparada(10, quien);
+  m.Importe()->setText(importe);
+  FuncGrales::MostrarForm(m);
+}
+
+void frmMsgBox::MostrarConfirmarBorrado(const QString& nombre, const QString& quien) {
+  frmMsgBox& m = Preparada(14, quien);
+  m.Registro()->setText(nombre);
+  FuncGrales::MostrarForm(m);
+}
+
+void frmMsgBox::MostrarDefinirDatos(const QStringList& faltan, const QString& quien) {
+  frmMsgBox& m = Preparada(36, quien);
+  m.List1->addItems(faltan);
+  FuncGrales::MostrarForm(m);
+}
+
+void frmMsgBox::LIPW(QLabel* imagen) {
+  CargarImagen(imagen, QStringLiteral("\\fotos\\Sistema\\lipw") + CodLangActivo + QStringLiteral(".jpg"));
+}
+
+void frmMsgBox::PonerExclamacion() { CargarImagen(Image6, kExclamacion); }
+
+frmMsgBox::Orden frmMsgBox::OrdenDe(int frame, Respuesta r, const QString& quien) {
+  const bool acepta = r == Respuesta::Aceptar, rechaza = r == Respuesta::Rechazar;
+  // The windows that fill a new client's record themselves before it opens.
+  const bool desdeFicha = quien == QStringLiteral("TfrmFichaTurno") || quien == QStringLiteral("frmTicket");
+  const bool caja = quien == QStringLiteral("frmCaja");
+  switch (frame) {
+    case 3:
+      if (acepta) return Orden::ActuarCerrarActuar;
+      if (rechaza) return Orden::CerrarYActuar;
+      break;
+    case 4:
+      if (rechaza) return Orden::ActuarCerrarActuar;
+      break;
+    case 6:
+      if (acepta || rechaza) return Orden::ActuarYCerrar;
+      break;
+    case 7:
+    case 12:
+      return Orden::ActuarYCerrar;
+    case 10:
+      if (acepta) return Orden::CerrarYActuar;
+      break;
+    case 11:
+      if (acepta) return desdeFicha ? Orden::ActuarCerrarActuar : Orden::CerrarYActuar;
+      if (rechaza) return Orden::ActuarYCerrar;
+      break;
+    case 13:
+      if (acepta || rechaza) return Orden::CerrarYActuar;
+      break;
+    case 14:
+    case 16:
+      if (acepta) return Orden::ActuarYCerrar;
+      break;
+    case 15:
+      if (caja && (acepta || rechaza)) return Orden::ActuarYCerrar;
+      if (acepta) return Orden::CerrarYActuar;
+      break;
+    case 18:
+      if (acepta) return Orden::ActuarCerrarActuar;
+      if (rechaza) return Orden::CerrarYActuar;
+      break;
+    case 29:
+      if (acepta) return Orden::CerrarYActuar;
+      break;
+    case 43:
+      return Orden::ActuarSinCerrar;
+    default:
+      // A frame the subsystem that needs it added: its answers act on both
+      // sides of the close, as that subsystem registers them.
+      for (const DisenoFrame& d : FramesRegistrados())
+        if (d.numero == frame) return Orden::ActuarCerrarActuar;
+      break;
+  }
+  return Orden::SoloCerrar;
+}
+
+void frmMsgBox::Registrar(int frame, Respuesta r, Seguimiento s, const QString& quien) {
+  const Orden o = OrdenDe(frame, r, quien);
+  const bool antes = o == Orden::ActuarYCerrar || o == Orden::ActuarCerrarActuar || o == Orden::ActuarSinCerrar;
+  const bool despues = o == Orden::CerrarYActuar || o == Orden::ActuarCerrarActuar;
+  if ((s.antes && !antes) || (s.despues && !despues))
+    throw std::invalid_argument("la respuesta " + std::to_string(int(r)) + " del mensaje " + std::to_string(frame) +
+                                " no actúa en ese lado del cierre");
+  Registros()[{frame, int(r), quien}] = std::move(s);
+}
+
+void frmMsgBox::RegistrarFrame(const DisenoFrame& d) {
+  auto& reg = FramesRegistrados();
+  bool reemplazado = false;
+  for (DisenoFrame& x : reg)
+    if (x.numero == d.numero) {
+      x = d;
+      reemplazado = true;
+    }
+  if (!reemplazado) reg.push_back(d);
+  if (plataforma::EstaCargada<frmMsgBox>()) plataforma::Ventana<frmMsgBox>().CrearFrame(d);
+}
+
+void frmMsgBox::RegistrarElegirFaltante(std::function<void(const QString&)> f) { AlElegirFaltante() = std::move(f); }
+
+void frmMsgBox::OlvidarRegistros() {
+  Registros().clear();
+  FramesRegistrados().clear();
+  AlElegirFaltante() = nullptr;
+}
+
+void frmMsgBox::Responder(const QString& comando) {
+  const Respuesta r = comando == QStringLiteral("0")   ? Respuesta::Aceptar
+                      : comando == QStringLiteral("1") ? Respuesta::Rechazar
+                                                       : Respuesta::Otra;
+  // Read before anything runs: an action may show another frame.
+  const Orden orden = OrdenDe(FrameAct, r, QuienPregunta);
+  const Seguimiento* s = Buscar(FrameAct, r, QuienPregunta);
+  const Seguimiento copia = s ? *s : Seguimiento{};  // an action may register answers anew
+  if (copia.antes) copia.antes();
+  if (orden != Orden::ActuarSinCerrar || !copia.antes) FuncGrales::CerrarForm(*this);
+  if (copia.despues) copia.despues();
+}
+
+void frmMsgBox::ElegirFaltante(const QString& texto) {
+  if (FrameAct != 36) return;
+  FuncGrales::CerrarForm(*this);
+  const int codigos[] = {449, 455, 459, 463};
+  for (int i = 0; i < 4; ++i) {
+    if (texto != Idioma.value(codigos[i])) continue;
+    if (AlElegirFaltante()) AlElegirFaltante()(QString::number(17 + i));
+    return;
+  }
+}
+
+void frmMsgBox::paintEvent(QPaintEvent* e) {
+  Forma::paintEvent(e);
+  // A thin edge sets the message apart from the frozen window behind it.
+  QPainter p(this);
+  p.setPen(QPen(vb::ColorVB(0x80FF), 2));
+  p.drawRect(rect().adjusted(1, 1, -1, -1));
+}

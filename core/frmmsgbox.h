@@ -1,0 +1,144 @@
+// The message catalogue: every question and notice of the program is a
+// numbered frame of this one window. A caller brings its frame to the front,
+// chooses the answer buttons and opens the window, and goes on at once; the
+// answer is carried out later, here, by the frame on show (FrameAct): what an
+// answer does is registered by the subsystem that asked, so the catalogue
+// needs none of them to be built. A frame without a registered answer only
+// closes.
+//
+// The window stays loaded for the whole run; each show fills the frame's
+// extra content again (the amount of frame 10, the record name of frame 14,
+// the list of frame 36).
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/forma.h"
+
+class frmMsgBox : public plataforma::Forma {
+  Q_OBJECT
+
+ public:
+  // The answer buttons a frame shows: none ("0,0"), button "0" ("1,0") or
+  // both ("1,1"). Button "0" carries language text 41 (the accepting answer),
+  // button "1" language text 43, above it.
+  enum class Botones { Ninguno, Uno, Dos };
+  // An answer: button "0", button "1", or any other command (the keyboard and
+  // help icons included).
+  enum class Respuesta { Aceptar, Rechazar, Otra };
+
+  struct DisenoFrame {
+    int numero = 0;
+    QString nombre;  // MsgPosicionOcupada...
+    int codigo = 0;  // language text of its message
+    QString texto;   // its wording when the language has no such text
+    Botones botones = Botones::Uno;
+  };
+
+  // What an answer does: antes runs while the catalogue is still open,
+  // despues once it has closed. Where the close falls is the catalogue's
+  // answer table, not the caller's: a frame's answer either closes and then
+  // acts, acts and then closes, acts on both sides of the close, or acts
+  // without closing (the shutdown's frame, which unloads everything), and
+  // Registrar refuses the part an answer does not have.
+  struct Seguimiento {
+    std::function<void()> antes;
+    std::function<void()> despues;
+  };
+  enum class Orden {
+    SoloCerrar,          // nothing to register: the answer only closes
+    CerrarYActuar,       // close, then despues
+    ActuarYCerrar,       // antes, then close
+    ActuarCerrarActuar,  // antes, close, despues
+    ActuarSinCerrar,     // antes; the catalogue stays
+  };
+  // The order of an answer of a frame, for the window that asked.
+  static Orden OrdenDe(int frame, Respuesta r, const QString& quienPregunta = QString());
+
+  frmMsgBox();
+  void Cargar() override;
+
+  // ---------------------------------------------------------------- callers
+
+  // Shows frame n with its buttons (or the ones given) and returns at once.
+  // quienPregunta names the window that asked (its name, "frmEstad"); the
+  // answer registered for that window is carried out (frame 15 is asked by
+  // several windows).
+  static void MostrarFrame(int n, const QString& quienPregunta = QString());
+  static void MostrarFrame(int n, Botones botones, const QString& quienPregunta = QString());
+  // The frames with extra content.
+  static void MostrarSaldoPendiente(const QString& importe, const QString& quienPregunta = QString());  // 10
+  static void MostrarConfirmarBorrado(const QString& nombre, const QString& quienPregunta = QString());  // 14
+  static void MostrarDefinirDatos(const QStringList& faltan, const QString& quienPregunta = QString());  // 36
+
+  // The same steps without opening the window: for frame 47, shown once a
+  // supervisor code was granted, and for the camera, which opens the window
+  // first. A frame that does not exist is an error (std::invalid_argument).
+  void PrepararFrame(int n, const QString& quienPregunta = QString());
+  void PrepararFrame(int n, Botones botones, const QString& quienPregunta = QString());
+
+  // The frame on show, and the window that asked for it ("" when none said).
+  int FrameAct = 0;
+  QString QuienPregunta;
+
+  QFrame* Frame(int n) const;      // null when there is none
+  QLabel* TextoFrame(int n) const;  // the frame's message label
+  int FrameEnFrente() const;        // 0 when none was shown yet
+  Botones BotonesDe(int n) const;
+
+  QLabel* Image6 = nullptr;  // the exclamation picture, or the camera's
+  QListWidget* List1 = nullptr;
+  plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
+  QLabel* Importe() const { return Label1(10); }   // frame 10
+  QLabel* Registro() const { return Label1(15); }  // frame 14
+
+  // Loads the active language's camera picture "\fotos\Sistema\lipw" &
+  // CodLangActivo & ".jpg" into an image; PonerExclamacion puts the
+  // exclamation picture back into Image6. A missing picture leaves the image
+  // empty.
+  void LIPW(QLabel* imagen);
+  void PonerExclamacion();
+
+  // ---------------------------------------------------------------- owners
+
+  // The answer r to frame n; with quienPregunta, only when that window asked
+  // (the one registered without a window answers for every other). Throws
+  // std::invalid_argument for a part the answer's order does not have.
+  static void Registrar(int frame, Respuesta r, Seguimiento s, const QString& quienPregunta = QString());
+  // A frame more (those the catalogue's design does not have).
+  static void RegistrarFrame(const DisenoFrame& d);
+  // The double-click on frame 36's list: receives the record form's command
+  // of the kind chosen ("17" clients, "18" products, "19" services, "20"
+  // employees) after the catalogue closed.
+  static void RegistrarElegirFaltante(std::function<void(const QString& comando)> f);
+  // Forgets every registration (tests).
+  static void OlvidarRegistros();
+
+  // The frames of the catalogue's design, in number order.
+  static const std::vector<DisenoFrame>& Catalogo();
+
+  // The answer dispatcher's own work for one command; the list's double-click.
+  void Responder(const QString& comando);
+  void ElegirFaltante(const QString& texto);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void CrearFrame(const DisenoFrame& d);
+  void ColocarFrame(int n);
+  static frmMsgBox& Preparada(int n, const QString& quien);
+
+  std::map<int, QFrame*> frames_;
+  std::map<int, QLabel*> textos_;
+  std::map<int, Botones> botones_;
+  int enFrente_ = 0;
+};

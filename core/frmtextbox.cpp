@@ -1,0 +1,242 @@
+#include "core/frmtextbox.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTextEdit>
+
+#include <cmath>
+#include <map>
+
+#include "core/frmmsgbox.h"
+#include "core/funcsql_pantalla.h"
+#include "core/globales.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/rutas.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+#include "sales/funccaja.h"
+
+namespace {
+
+constexpr double kAncho = 4995;  // twips
+constexpr double kAlto = 2370;
+constexpr quint32 kConFoco = 0x40F0;
+constexpr quint32 kSinFoco = 0x606060;
+// Amounts the register can hold: past this a typed number is not a balance.
+constexpr double kImporteMaximo = 1e12;
+
+std::map<int, std::function<void(const QString&)>>& Modos() {
+  static std::map<int, std::function<void(const QString&)>> m;
+  return m;
+}
+std::function<void()>& AlAjustarSaldo() {
+  static std::function<void()> f;
+  return f;
+}
+
+void Fondo(QWidget* w, quint32 bgr) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, vb::ColorVB(bgr));
+  w->setPalette(p);
+}
+
+// Focus colours, the keyboard's target and the first apostrophe of a box of
+// the dialogs; Enter accepts.
+class FiltroCaja : public QObject {
+ public:
+  FiltroCaja(QLineEdit* caja, std::function<void()> aceptar) : QObject(caja), aceptar_(std::move(aceptar)) {}
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* caja = static_cast<QLineEdit*>(o);
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        Fondo(caja, kConFoco);
+        break;
+      case QEvent::FocusOut:
+        CtrlFoco = caja;
+        FuncSql::QuitarApostrofo(caja);
+        Fondo(caja, kSinFoco);
+        break;
+      case QEvent::KeyPress: {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+          if (aceptar_) aceptar_();
+          return true;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> aceptar_;
+};
+
+// The text of whatever control receives it.
+void PonerTexto(QWidget* w, const QString& t) {
+  if (auto* l = qobject_cast<QLabel*>(w))
+    l->setText(t);
+  else if (auto* e = qobject_cast<QLineEdit*>(w))
+    e->setText(t);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+    b->setText(t);
+  else if (auto* x = qobject_cast<QTextEdit*>(w))
+    x->setPlainText(t);
+}
+
+}  // namespace
+
+void frmTextBox::PrepararCaja(QLineEdit* caja, std::function<void()> aceptar) {
+  caja->installEventFilter(new FiltroCaja(caja, std::move(aceptar)));
+}
+
+frmTextBox::frmTextBox() : Forma(QStringLiteral("frmTextBox")) {
+  SetCaption(QStringLiteral("31"));
+  SetTag(QStringLiteral("!72"));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+Botonera::Diseno frmTextBox::Diseno() const {
+  Botonera::Diseno d;
+  d.grandes = {{Idioma.value(43), 50, 104}, {Idioma.value(41), 199, 104}};
+  d.chicos = {{QStringLiteral("Cmb1"), 192, 84, false}};
+  return d;
+}
+
+void frmTextBox::Cargar() {
+  Move(0, 0, kAncho, kAlto);
+  lblTitulo = new QLabel(QStringLiteral("Ingreso de Datos"), this);
+  QFont ft = lblTitulo->font();
+  ft.setPointSize(12);
+  ft.setBold(true);
+  lblTitulo->setFont(ft);
+
+  QLabel* prompt = Label1.Agregar(0, new QLabel(QStringLiteral("Ingrese Valor:"), this));
+  prompt->setProperty("Tag", QStringLiteral("!264"));
+  prompt->setAlignment(Qt::AlignCenter);
+  QFont fp = prompt->font();
+  fp.setPointSize(11);
+  fp.setBold(true);
+  prompt->setFont(fp);
+  Colocar(prompt, 1335, 600, 2310, 480);
+
+  Text1 = Controles<QLineEdit>(QStringLiteral("Text1")).Agregar(0, new QLineEdit(this));
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setAlignment(Qt::AlignCenter);
+  QFont fc = Text1->font();
+  fc.setPointSize(12);
+  fc.setBold(true);
+  Text1->setFont(fc);
+  QPalette pc = Text1->palette();
+  pc.setColor(QPalette::Base, vb::ColorVB(0x404040));
+  pc.setColor(QPalette::Text, Qt::white);
+  Text1->setPalette(pc);
+  Colocar(Text1, 210, 1020, 4560, 405);
+  PrepararCaja(Text1, [this] {
+    Botonera::Atender(*this, QStringLiteral("1"), [this] { return Diseno(); },
+                      [this](const QString& c) { Responder(c); });
+  });
+
+  Botonera::CrearBotonera(*this);
+  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  modInterface::AplicarInterfaz(*this, SFBotonera);
+  Text1->clear();
+}
+
+frmTextBox& frmTextBox::Pedir(int modo, const QString& propuesta) {
+  ModoTextBox = modo;
+  frmTextBox& t = plataforma::Ventana<frmTextBox>();
+  FuncGrales::MostrarForm(t);
+  t.Text1->setText(propuesta);
+  t.Text1->setFocus(Qt::OtherFocusReason);
+  t.Text1->selectAll();
+  return t;
+}
+
+void frmTextBox::RegistrarModo(int modo, std::function<void(const QString&)> accion) {
+  Modos()[modo] = std::move(accion);
+}
+void frmTextBox::FijarAlAjustarSaldo(std::function<void()> refrescar) { AlAjustarSaldo() = std::move(refrescar); }
+void frmTextBox::OlvidarRegistros() {
+  Modos().clear();
+  AlAjustarSaldo() = nullptr;
+}
+
+bool frmTextBox::NombreArchivoValido(const QString& nombre) {
+  if (nombre.trimmed().isEmpty() || nombre.startsWith(QChar('.')) || nombre.toUtf8().size() > 255) return false;
+  for (QChar c : nombre)
+    if (c == QChar('/') || c == QChar('\\') || c.category() == QChar::Other_Control) return false;
+  return true;
+}
+
+QString frmTextBox::RutaInforme(const QString& nombre) { return CarpetaDatos + QChar('\\') + nombre; }
+
+void frmTextBox::AjustarSaldoInicial(qint64 centavos) {
+  // The balance shown before: a label's text, read as far as it is a number
+  // (an empty label counts as 0).
+  const qint64 mostrados = vb::Centavos(vb::Val(TextoAnterior));
+  FuncCaja::AjustarSaldoInicial(centavos, mostrados, IdUsuario);
+  if (AlAjustarSaldo()) AlAjustarSaldo()();
+}
+
+void frmTextBox::Aceptar() {
+  const QString texto = Text1->text();
+  switch (ModoTextBox) {
+    case kSaldoInicial: {
+      const bool numero = vb::IsNumeric(texto) && std::fabs(vb::CDbl(texto)) < kImporteMaximo;
+      if (!numero) {
+        // Nothing is written and the dialog stays, with what was typed.
+        frmMsgBox::MostrarFrame(48, Name());
+        return;
+      }
+      AjustarSaldoInicial(vb::Centavos(vb::CDbl(texto)));
+      break;
+    }
+    case kEntradaLista:
+      if (auto it = Modos().find(ModoTextBox); it != Modos().end() && it->second) it->second(texto);
+      break;
+    case kInformeEstad:
+    case kInformeSueldos:
+    case kInformeEtiquetas:
+      if (!NombreArchivoValido(texto)) {
+        frmMsgBox::MostrarFrame(49, Name());
+        return;
+      }
+      if (auto it = Modos().find(ModoTextBox); it != Modos().end() && it->second) it->second(texto);
+      break;
+    case kTextoControl:
+      if (CtrlDestino) PonerTexto(CtrlDestino, texto);
+      break;
+    default:
+      break;
+  }
+  TextoAnterior.clear();
+  Text1->clear();
+  FuncGrales::CerrarForm(*this);
+  ModoTextBox = 0;
+}
+
+void frmTextBox::Responder(const QString& comando) {
+  if (comando == QStringLiteral("1")) {
+    Aceptar();
+  } else if (comando == QStringLiteral("0")) {
+    if (ModoTextBox == kSaldoInicial) {
+      if (CtrlDestino) PonerTexto(CtrlDestino, TextoAnterior);
+      TextoAnterior.clear();
+    }
+    Text1->clear();
+    FuncGrales::CerrarForm(*this);
+    ModoTextBox = 0;
+  } else {
+    ModoTextBox = 0;
+  }
+}

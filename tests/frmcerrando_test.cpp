@@ -1,0 +1,255 @@
+// The shutdown on a temporary program folder: the working files gone and
+// PHS.ini kept, the log line, every handle closed, Backup.dat equal to the
+// database before compaction, no copy left, the bar growing per window and
+// every window unloaded; frame 43 after a failed compaction and the end on
+// its answer; the compaction skipped without room; the data folder moved;
+// the window stack's failed freeze ending here once.
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/frmcerrando.h"
+#include "core/frmmsgbox.h"
+#include "core/funccarga.h"
+#include "core/funccontrols.h"
+#include "core/funcserver.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "platform/ansi.h"
+#include "platform/bd.h"
+#include "platform/fin.h"
+#include "platform/rutas.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+QByteArray Bytes(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The engine's own whole check of a file, with the program's text order.
+QString IntegrityCheck(const QString& ruta) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "no abre";
+  bd::conexion::RegistrarFunciones(db);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+  QString r;
+  while (sqlite3_step(st) == SQLITE_ROW) r += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return r;
+}
+
+// A working window that takes a picture of the closing screen as it goes.
+class Fotografiada : public VentanaDemo {
+ public:
+  Fotografiada() : VentanaDemo(QStringLiteral("frmCli"), QStringLiteral("8"), 6000, 4200, true) {}
+  static inline QString nombreFoto;
+
+ protected:
+  void AlDescargar() override {
+    if (!nombreFoto.isEmpty()) GuardarCaptura(&plataforma::Pantalla::Instancia(), nombreFoto);
+  }
+};
+
+class Cierre : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    plataforma::MensajesMostrados().clear();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    for (const QString& a : frmCerrando::ArchivosDeTrabajo()) Crear(a);
+    Crear("\\PHS.ini");
+    Crear("\\fondo.bmp");
+    frmCerrando::FijarRestaurarLocale([this] { pasos_ << "locale"; });
+    frmCerrando::FijarDetenerReloj([this] { pasos_ << "reloj"; });
+    // What the database is when the compaction starts (every handle closed).
+    FuncControls::FijarFallaDePrueba([this](FuncControls::PasoCompactar p) {
+      if (p == FuncControls::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
+    });
+  }
+  void TearDown() override {
+    FuncControls::FijarFallaDePrueba(nullptr);
+    FuncControls::FijarEspacioLibreDePrueba(nullptr);
+    frmCerrando::FijarRestaurarLocale(nullptr);
+    frmCerrando::FijarDetenerReloj(nullptr);
+    Fotografiada::nombreFoto.clear();
+    frmMsgBox::OlvidarRegistros();
+    LimpiarVentanas();
+  }
+  void Crear(const QString& archivo) {
+    QFile f(rutas::Nativa(CarpetaApp + archivo));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  bool Existe(const QString& archivo) const { return QFile::exists(rutas::Nativa(CarpetaApp + archivo)); }
+  // The event log as the next start reads it.
+  QStringList Log(const QString& carpeta) {
+    bd::CerrarTodas();
+    EXPECT_TRUE(bd::conexion::Abrir(carpeta + "/data.mdb"));
+    bd::Bd b("prueba");
+    bd::Uso uso(b);
+    const bd::Recordset rs = b.OpenRecordset("SELECT descrip FROM tblLogs ORDER BY orden");
+    QStringList r;
+    for (int f = 0; f < rs.RecordCount(); ++f) r << rs.ValorEn(f, 0).Texto();
+    bd::CerrarTodas();
+    return r;
+  }
+  QStringList Sobrantes(const QString& carpeta) const {
+    return QDir(carpeta).entryList({"Temporal_*", "*.nuevo", "*-wal", "*-shm"}, QDir::Files | QDir::Hidden);
+  }
+
+  BaseDatosPrueba base_;
+  QStringList pasos_;
+  QByteArray antes_;
+};
+
+TEST_F(Cierre, CerrarAPDejaTodoEnOrdenYTerminaElPrograma) {
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  FuncServer::FijarPuerto(0);
+  FuncServer::IniciarEscucha();
+  // Three windows loaded when the end begins: the main window, the closing
+  // window and the message catalogue (its compaction notice).
+  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+
+  for (const QString& a : frmCerrando::ArchivosDeTrabajo()) EXPECT_FALSE(Existe(a)) << a.toStdString();
+  EXPECT_TRUE(Existe("\\PHS.ini"));
+  EXPECT_FALSE(Existe("\\fondo.bmp"));
+  ASSERT_FALSE(antes_.isEmpty());
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
+  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+  EXPECT_FALSE(bd::conexion::Abierta());
+  EXPECT_EQ(IntegrityCheck(base_.RutaBd()), "ok");
+  EXPECT_EQ(IntegrityCheck(base_.Carpeta() + "/Backup.dat"), "ok");
+  const QStringList log = Log(base_.Carpeta());
+  ASSERT_FALSE(log.isEmpty());
+  EXPECT_TRUE(QRegularExpression("^Cierre del sistema: \\d\\d:\\d\\d:\\d\\d$").match(log.last()).hasMatch())
+      << log.last().toStdString();
+
+  EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
+  EXPECT_FALSE(FuncServer::Escuchando());
+  EXPECT_EQ(NoDescargar, 0);
+  // 8950 / 3 = 2983.33: three steps of 2983, the closing window's own turn
+  // included, though it is never unloaded.
+  EXPECT_DOUBLE_EQ(c.AnchoBarra(), 15 + 3 * 2983);
+  const auto cargadas = plataforma::Cargadas();
+  ASSERT_EQ(cargadas.size(), 1u);
+  EXPECT_EQ(cargadas[0]->Name(), "frmCerrando");
+  EXPECT_TRUE(c.isVisible());
+}
+
+TEST_F(Cierre, ConCuatroVentanasElPasoRedondeaAlPar) {
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  plataforma::Ventana<Fotografiada>();
+  Fotografiada::nombreFoto = "cerrando_1024";
+  // 8950 / 4 = 2237.5, taken as 2238.
+  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  EXPECT_DOUBLE_EQ(c.AnchoBarra(), 15 + 4 * 2238);
+  EXPECT_LE(c.Picture2->geometry().right(), c.Picture1->width());
+}
+
+TEST_F(Cierre, UnaCompactacionFallidaMuestraEl43YSuRespuestaTermina) {
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  FuncControls::FijarFallaDePrueba([](FuncControls::PasoCompactar p) {
+    if (p == FuncControls::PasoCompactar::Reemplazo) throw std::runtime_error("disco lleno");
+  });
+  const QByteArray original = (bd::CerrarTodas(), Bytes(base_.RutaBd()));
+  c.CerrarAP();  // returns: the shutdown waits for the answer
+
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
+  EXPECT_EQ(m.FrameAct, 43);
+  EXPECT_TRUE(Existe("\\fondo.bmp"));  // kept after a failed compaction
+  for (const QString& a : frmCerrando::ArchivosDeTrabajo()) EXPECT_FALSE(Existe(a));
+  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+  EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
+  EXPECT_TRUE(pasos_.isEmpty());
+  QTest::qWait(10);
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "cierre_43_1024");
+  EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
+  EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
+  EXPECT_EQ(plataforma::Cargadas().size(), 1u);
+  // The database opens at the next start, with the log line.
+  EXPECT_TRUE(Log(base_.Carpeta()).last().startsWith("Cierre del sistema: "));
+}
+
+TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeTerminaIgual) {
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  FuncControls::FijarEspacioLibreDePrueba([](const QString&) { return qint64(4096); });
+  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  EXPECT_TRUE(antes_.isEmpty());  // no copy was started
+  EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
+  const QStringList log = Log(base_.Carpeta());
+  ASSERT_GE(log.size(), 2);
+  EXPECT_TRUE(log[log.size() - 2].startsWith("Cierre del sistema: "));
+  EXPECT_EQ(log.last(), Idioma.value(903));
+  EXPECT_FALSE(Existe("\\fondo.bmp"));
+}
+
+TEST_F(Cierre, LaCarpetaDeDatosSeMudaDespuesDeCompactar) {
+  QTemporaryDir otra;
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  c.CambioPathBD = rutas::DePrograma(otra.path());
+  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  EXPECT_FALSE(QFile::exists(base_.RutaBd()));
+  EXPECT_EQ(ansi::LeerPrimeraLinea(base_.Carpeta() + "/QZ.ini"), c.CambioPathBD);
+  EXPECT_EQ(CarpetaDatos, c.CambioPathBD);
+  // The backup stays in the program folder.
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
+  EXPECT_TRUE(Log(otra.path()).last().startsWith("Cierre del sistema: "));
+  EXPECT_TRUE(plataforma::MensajesMostrados().empty());
+}
+
+TEST_F(Cierre, UnaCarpetaQueQzIniNoGuardaSeRechazaConUnMensaje) {
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  c.CambioPathBD = CarpetaApp + "\\Ελένη";
+  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
+  EXPECT_TRUE(plataforma::MensajesMostrados()[0].texto.contains("Los datos no se movieron"));
+  EXPECT_TRUE(QFile::exists(base_.RutaBd()));
+  EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/QZ.ini"));
+}
+
+TEST_F(Cierre, UnCongeladoFallidoTerminaAquiUnaSolaVez) {
+  // Loading the closing window gives the window stack its way out.
+  plataforma::Ventana<frmCerrando>();
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  // No folder for the frozen picture (nor for the backup).
+  CarpetaApp = rutas::DePrograma(base_.Carpeta() + "/no-existe");
+  FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+  ASSERT_FALSE(plataforma::MensajesMostrados().empty());
+  EXPECT_TRUE(plataforma::MensajesMostrados()[0].texto.startsWith("Memoria insuficiente"));
+  EXPECT_EQ(CierreEnCurso, 1);
+  // The compaction found no folder for its backup: frame 43 waits, once.
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 43);
+  EXPECT_EQ(std::count_if(PilaForms.begin(), PilaForms.end(), [](const auto& p) { return p->Name() == "frmMsgBox"; }),
+            1);
+  EXPECT_TRUE(QFile::exists(base_.RutaBd()));
+}
+
+TEST_F(Cierre, CapturaEnPantallaGrande) {
+  LimpiarVentanas();
+  PantallaDePrueba(1920, 1080);
+  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  plataforma::Ventana<Fotografiada>();
+  Fotografiada::nombreFoto = "cerrando_1920";
+  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  EXPECT_EQ(c.Picture1->geometry().center().x(), 960);
+}
+
+}  // namespace

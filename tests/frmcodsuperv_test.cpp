@@ -1,0 +1,210 @@
+// The supervisor-code dialog: grants in their order with the granted notice
+// for half a second and the window asked for opened after it, the grant at
+// once for a user whose level reaches the level asked, the log lines naming
+// the right window, the toolbar leaving without a grant, and the ticket's
+// cancel.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/clave.h"
+#include "core/frmcodsuperv.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "movies/pelibotonera.h"
+#include "platform/bd.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
+
+// The frame drawn over the other (raise() puts a widget last among its siblings).
+bool Delante(QWidget* a, QWidget* b) {
+  const QObjectList& h = a->parentWidget()->children();
+  return h.indexOf(a) > h.indexOf(b);
+}
+
+class CodSuperv : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmCodSuperv::OlvidarRegistros();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    ClaveAdmin = Clave::HashAdministrador("Jefe2024");
+    base_.Ejecutar("DELETE FROM tblEmpleados");
+    base_.Ejecutar("DELETE FROM tblLogs");
+    Empleado("1", "Ana", "Pérez", 1, "ana11");
+    Empleado("2", "Luis", "Gómez", 2, "luis22");
+    Demo<1>::nombre = "frmCli";
+    Demo<2>::nombre = "frmEstad";
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    cli_ = &plataforma::Ventana<Demo<1>>();
+    estad_ = &plataforma::Ventana<Demo<2>>();
+    estad_->SetTag("!463");
+  }
+  void TearDown() override {
+    frmCodSuperv::OlvidarRegistros();
+    LimpiarVentanas();
+  }
+  void Empleado(const QString& id, const QString& nombre, const QString& apellido, int nivel, const QString& clave) {
+    bd::Bd b("prueba");
+    bd::Uso uso(b);
+    b.Execute("INSERT INTO tblEmpleados (id, Nombre, Apellido, nivelacceso, pass, nick) VALUES (?,?,?,?,?,?)",
+              {id, nombre, apellido, nivel, Clave::Hash(clave), nombre});
+  }
+  static QStringList Log() {
+    bd::Bd b("prueba");
+    bd::Uso uso(b);
+    const bd::Recordset rs = b.OpenRecordset("SELECT descrip FROM tblLogs ORDER BY orden");
+    QStringList r;
+    for (int f = 0; f < rs.RecordCount(); ++f) r << rs.ValorEn(f, 0).Texto();
+    return r;
+  }
+  static frmCodSuperv& D() { return plataforma::Ventana<frmCodSuperv>(); }
+  static void Sesion(const QString& id, int nivel) {
+    IdUsuario = id;
+    NivelUsuario = nivel;
+  }
+  // The half second after a grant, and what follows it.
+  static bool Cerrado() {
+    return EsperarHasta([] { return !plataforma::EstaCargada<frmCodSuperv>(); }, 2000);
+  }
+
+  BaseDatosPrueba base_;
+  Demo<1>* cli_ = nullptr;
+  Demo<2>* estad_ = nullptr;
+};
+
+TEST_F(CodSuperv, LaClaveDelAdministradorYElAvisoDeMedioSegundo) {
+  Sesion("1", 1);
+  FuncGrales::PedirCodigo(cli_, 2, 0);
+  frmCodSuperv& d = D();
+  QTest::qWait(10);
+  EXPECT_EQ(Arriba(), "frmCodSuperv");
+  EXPECT_EQ(d.Permisos, 2);
+  EXPECT_EQ(d.CodigoAceptado, 0);
+  EXPECT_TRUE(Delante(d.Frame1(0), d.Frame1(1)));
+  EXPECT_EQ(d.Timer1->interval(), 0);
+  EXPECT_EQ(d.SFBotonera->GetVariable("enables1"), "1");
+  EXPECT_EQ(d.lblTitulo->text(), "Código de Supervisor");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "codsuperv_1024");
+
+  // Typed as a user types: every change is tested; the last letter grants.
+  QTest::keyClicks(d.Text1, "Jefe202");
+  EXPECT_EQ(d.CodigoAceptado, 0);
+  EXPECT_EQ(d.Text1->displayText(), "*******");
+  QTest::keyClicks(d.Text1, "4");
+  EXPECT_EQ(d.CodigoAceptado, 1);
+  EXPECT_TRUE(Delante(d.Frame1(1), d.Frame1(0)));
+  EXPECT_EQ(d.SFBotonera->GetVariable("enables1"), "0");
+  EXPECT_EQ(d.Timer1->interval(), frmCodSuperv::kEsperaConcedido);
+  EXPECT_TRUE(d.Timer1->isActive());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "codsuperv_concedido_1024");
+  // Typing during the half second changes nothing.
+  QTest::keyClicks(d.Text1, "x");
+  EXPECT_EQ(d.CodigoAceptado, 1);
+  EXPECT_EQ(Arriba(), "frmCodSuperv");
+
+  ASSERT_TRUE(Cerrado());
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_TRUE(cli_->isVisible());
+  EXPECT_TRUE(Log().isEmpty());  // the administrator is not logged
+}
+
+TEST_F(CodSuperv, UnEmpleadoDelNivelConcedeYSuNombreQuedaEnElRegistro) {
+  Sesion("1", 1);
+  FuncGrales::PedirCodigo(cli_, 2, 0);
+  frmCodSuperv& d = D();
+  // The user's own password does not reach level 2; an injected text grants
+  // nothing; the dialog only waits.
+  for (const char* texto : {"ana11", "' OR '1'='1", "x' OR nivelacceso >= 0 --"}) {
+    d.Text1->setText(texto);
+    EXPECT_EQ(d.CodigoAceptado, 0) << texto;
+  }
+  EXPECT_EQ(Arriba(), "frmCodSuperv");
+  d.Text1->setText("LUIS22");
+  EXPECT_EQ(d.CodigoAceptado, 1);
+  ASSERT_TRUE(Cerrado());
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Log(), QStringList{"Clientes Acceso autorizado por: Luis Gómez"});
+}
+
+TEST_F(CodSuperv, ElNivelDelUsuarioConcedeAlAbrirYNombraLaVentanaPedida) {
+  Sesion("2", 2);
+  FuncGrales::PedirCodigo(cli_, 0, 0);
+  EXPECT_EQ(D().CodigoAceptado, 1);  // nothing typed
+  EXPECT_TRUE(D().Text1->text().isEmpty());
+  ASSERT_TRUE(Cerrado());
+  EXPECT_EQ(Arriba(), "frmCli");
+  FuncGrales::CerrarForm(*cli_);  // unloaded
+  // The window of this request is named, not the one asked before.
+  FuncGrales::PedirCodigo(estad_, 1, 0);
+  ASSERT_TRUE(Cerrado());
+  EXPECT_EQ(Arriba(), "frmEstad");
+  FuncGrales::CerrarForm(*estad_);
+  // Exactly the level asked: granted, no line.
+  FuncGrales::PedirCodigo(&plataforma::Ventana<Demo<1>>(), 2, 0);
+  ASSERT_TRUE(Cerrado());
+  EXPECT_EQ(Log(), (QStringList{"Clientes Acceso autorizado por: Luis Gómez",
+                                "Empleados Acceso autorizado por: Luis Gómez"}));
+}
+
+TEST_F(CodSuperv, LaBotoneraSaleSinConceder) {
+  Sesion("1", 1);
+  FuncGrales::PedirCodigo(cli_, 2, 0);
+  QTest::qWait(10);
+  D().SFBotonera->Enviar("0");
+  EXPECT_FALSE(plataforma::EstaCargada<frmCodSuperv>());
+  EXPECT_EQ(Arriba(), "frmPrincipal");
+  QTest::qWait(600);
+  EXPECT_FALSE(cli_->isVisible());
+  // A new request starts afresh; the keyboard icon leaves it too and shows
+  // the keyboard.
+  FuncGrales::PedirCodigo(cli_, 2, 0);
+  EXPECT_EQ(D().Permisos, 2);
+  EXPECT_EQ(D().SFBotonera->GetVariable("enables"), "1");
+  D().SFBotonera->Enviar("teclado");
+  EXPECT_FALSE(plataforma::EstaCargada<frmCodSuperv>());
+  EXPECT_EQ(TecladoVisible, 1);
+  EXPECT_EQ(Arriba(), "frmPrincipal");
+}
+
+TEST_F(CodSuperv, AnularElTicketSinAbrirNingunaVentana) {
+  int anulados = 0;
+  frmCodSuperv::RegistrarAnularTicket([&] { ++anulados; });
+  Sesion("2", 2);
+  FormPendiente = cli_;  // remembered by an earlier request
+  D().NForm = 1;
+  FuncGrales::PedirCodigo(nullptr, 1, 1);
+  ASSERT_TRUE(Cerrado());
+  EXPECT_EQ(anulados, 1);
+  EXPECT_FALSE(cli_->isVisible());
+  // The line names no window: this request remembered none.
+  EXPECT_EQ(Log(), QStringList{"Acceso autorizado por: Luis Gómez"});
+  // The next request opens a window again.
+  FuncGrales::PedirCodigo(cli_, 1, 0);
+  EXPECT_EQ(D().NForm, 0);
+  ASSERT_TRUE(Cerrado());
+  EXPECT_EQ(anulados, 1);
+  EXPECT_EQ(Arriba(), "frmCli");
+}
+
+TEST_F(CodSuperv, CapturaEnPantallaGrande) {
+  LimpiarVentanas();
+  PantallaDePrueba(1920, 1080);
+  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  Sesion("1", 0);
+  FuncGrales::PedirCodigo(nullptr, 2, 1);
+  QTest::keyClicks(D().Text1, "abc");
+  QTest::qWait(10);
+  QLabel* aviso = D().Label1(0);
+  EXPECT_LE(aviso->heightForWidth(aviso->width()), aviso->height());
+  EXPECT_LE(D().lblTitulo->fontMetrics().horizontalAdvance(D().lblTitulo->text()), D().lblTitulo->width());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "codsuperv_1920");
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The two-value dialog of the label sheet: its toolbar, Enter in either box,
+// what the sheet receives, and cancel.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/frmdbltextbox.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+class DblTextBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmDblTextBox::OlvidarRegistros();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    frmDblTextBox::RegistrarAceptar([this](int i, const QString& c, const QString& n) {
+      recibido << QStringLiteral("%1 *%2* %3").arg(i).arg(c, n);
+    });
+  }
+  void TearDown() override {
+    frmDblTextBox::OlvidarRegistros();
+    LimpiarVentanas();
+  }
+  static frmDblTextBox& Abrir(int indice) {
+    frmDblTextBox& d = plataforma::Ventana<frmDblTextBox>();
+    d.Indice = indice;
+    FuncGrales::MostrarForm(d);
+    return d;
+  }
+  BaseDatosPrueba base_;
+  QStringList recibido;
+};
+
+TEST_F(DblTextBox, EnterEnCualquierCajaAceptaYCancelarNoEscribe) {
+  frmDblTextBox& d = Abrir(7);
+  QTest::qWait(10);
+  QStringList valores;
+  for (const auto& l : d.SFBotonera->Llamadas()) valores << l.nombre + "=" + l.valor;
+  EXPECT_EQ(valores.mid(0, 6), (QStringList{"titulos=Cancelar,Aceptar", "x=43,141", "y=129,129", "w=80,80", "h=40,40",
+                                            "enables=1,1"}));
+  EXPECT_EQ(valores.mid(6, 3), (QStringList{"Ctitulos=Cmb1", "Cx=517", "Cy=40"}));
+  EXPECT_EQ(d.lblTitulo->text(), "Ingreso de Datos");
+  EXPECT_LE(d.lblTitulo->fontMetrics().horizontalAdvance(d.lblTitulo->text()), d.lblTitulo->width());
+  EXPECT_EQ(d.Label1(0)->text(), "Codigo:");
+  EXPECT_EQ(d.Label1(1)->text(), "Nombre:");
+  EXPECT_TRUE(d.Text1(0)->text().isEmpty());
+  QTest::keyClicks(d.Text1(0), "123");
+  d.Text1(1)->insert("Champú");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "dbltextbox_1024");
+  QTest::keyClick(d.Text1(1), Qt::Key_Return);
+  EXPECT_EQ(recibido, QStringList{"7 *123* Champú"});
+  EXPECT_FALSE(plataforma::EstaCargada<frmDblTextBox>());
+
+  frmDblTextBox& e = Abrir(2);
+  QTest::keyClicks(e.Text1(0), "9");
+  QTest::keyClick(e.Text1(0), Qt::Key_Enter);
+  EXPECT_EQ(recibido.last(), "2 *9* ");
+
+  frmDblTextBox& f = Abrir(3);
+  QTest::keyClicks(f.Text1(0), "55");
+  f.SFBotonera->Enviar("0");
+  EXPECT_EQ(recibido.size(), 2);
+  EXPECT_FALSE(plataforma::EstaCargada<frmDblTextBox>());
+}
+
+TEST_F(DblTextBox, CapturaEnPantallaGrande) {
+  LimpiarVentanas();
+  PantallaDePrueba(1920, 1080);
+  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  frmDblTextBox& d = Abrir(1);
+  d.Text1(0)->setText("7791234567890");
+  d.Text1(1)->setText("Tintura castaño claro");
+  QTest::qWait(10);
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "dbltextbox_1920");
+  EXPECT_TRUE(d.isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The message catalogue: every frame with its text and buttons, shows that
+// do not wait, the answer table row by row with registered follow-ups (what
+// runs before the close and what after), the asking window of frame 15, the
+// extra content filled at every show, the list of frame 36 and a second frame
+// replacing the first.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/frmmsgbox.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "movies/pelibotonera.h"
+#include "platform/fin.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+using Botones = frmMsgBox::Botones;
+using Respuesta = frmMsgBox::Respuesta;
+
+bool EnPila(const QString& nombre) {
+  return std::any_of(PilaForms.begin(), PilaForms.end(), [&](const auto& p) { return p && p->Name() == nombre; });
+}
+
+QString Variable(plataforma::Forma& f, const QString& nombre) { return f.SFBotonera->GetVariable(nombre); }
+
+class Mensajes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    PantallaDePrueba();
+    QDir(base_.Carpeta()).mkpath("fotos/Sistema");
+    for (const char* f : {"exclam.jpg", "lipwEsp.jpg"})
+      QFile::copy(QStringLiteral(TREMALO_SOURCE_DIR "/shipped/fotos/Sistema/") + f,
+                  base_.Carpeta() + "/fotos/Sistema/" + f);
+    FuncSql::CargarIdioma();
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  }
+  void TearDown() override {
+    frmMsgBox::OlvidarRegistros();
+    LimpiarVentanas();
+  }
+  static frmMsgBox& M() { return plataforma::Ventana<frmMsgBox>(); }
+  // Lets the toolbar ask for its layout and build.
+  static void Esperar() { QTest::qWait(10); }
+
+  BaseDatosPrueba base_;
+};
+
+TEST_F(Mensajes, CadaFrameConSuTextoSuLugarYSusBotones) {
+  frmMsgBox& m = M();
+  EXPECT_EQ(m.lblTitulo->text(), "Mensaje");
+  EXPECT_EQ(m.Label1.LBound(), 0);
+  EXPECT_EQ(m.Label1.Cantidad(), m.Label1.UBound() + 1);  // no hole: the layout walks them all
+  ASSERT_GE(frmMsgBox::Catalogo().size(), 41u);
+  for (const frmMsgBox::DisenoFrame& d : frmMsgBox::Catalogo()) {
+    SCOPED_TRACE(d.numero);
+    QFrame* f = m.Frame(d.numero);
+    ASSERT_NE(f, nullptr);
+    QString esperado = Idioma.value(d.codigo);
+    esperado.replace(QRegularExpression(" {3,}"), "\n");
+    EXPECT_EQ(m.TextoFrame(d.numero)->text(), esperado);
+    EXPECT_FALSE(esperado.isEmpty());
+    const bool corrido = d.numero == 3 || d.numero == 45 || d.numero == 46 || d.numero == 47;
+    const bool bajo = (d.numero >= 4 && d.numero <= 9) || d.numero == 39;
+    EXPECT_EQ(f->geometry(), QRect(corrido ? 144 : 143, 33, 285, bajo ? 111 : 135));
+  }
+  EXPECT_EQ(m.TextoFrame(4)->text(),
+            "El turno agendado se encuentra en una hora anterior a la actual.\nDesea Corregirlo?");
+  EXPECT_EQ(m.TextoFrame(47)->text(), Idioma.value(664));
+  EXPECT_EQ(m.BotonesDe(42), Botones::Ninguno);
+  EXPECT_EQ(m.BotonesDe(3), Botones::Dos);
+  EXPECT_EQ(m.BotonesDe(26), Botones::Uno);
+  EXPECT_FALSE(m.Image6->pixmap().isNull());
+  m.LIPW(m.Image6);
+  EXPECT_FALSE(m.Image6->pixmap().isNull());
+  CodLangActivo = "Xyz";  // a language without its picture: empty, and the program goes on
+  m.LIPW(m.Image6);
+  EXPECT_TRUE(m.Image6->pixmap().isNull());
+  EXPECT_THROW(m.PrepararFrame(25), std::invalid_argument);
+}
+
+TEST_F(Mensajes, MostrarNoEsperaYUnSegundoFrameReemplazaAlPrimero) {
+  frmMsgBox::MostrarFrame(3);
+  frmMsgBox& m = M();
+  Esperar();
+  // The handshake, once, in its order.
+  QStringList valores;
+  for (const auto& l : m.SFBotonera->Llamadas())
+    if (l.tipo == plataforma::Pelicula::Llamada::Variable && l.nombre != "enables") valores << l.nombre + "=" + l.valor;
+  EXPECT_EQ(valores, (QStringList{"titulos=Aceptar,Cancelar", "x=436,436", "y=121,61", "w=80,80", "h=40,40",
+                                  "Ctitulos=Cmb1", "Cx=192", "Cy=84", "Cw=28", "Ch=20", "Cenables=0"}));
+  EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
+  EXPECT_EQ(m.FrameAct, 3);
+  EXPECT_EQ(m.FrameEnFrente(), 3);
+  EXPECT_TRUE(m.Frame(3)->isVisible());
+  EXPECT_EQ(Variable(m, "enables1"), "1,1");
+  EXPECT_EQ(static_cast<PeliBotonera*>(m.SFBotonera)->BotonesGrandesVisibles(), 2);
+
+  frmMsgBox::MostrarFrame(5);
+  EXPECT_EQ(std::count_if(PilaForms.begin(), PilaForms.end(), [](const auto& p) { return p->Name() == "frmMsgBox"; }),
+            1);
+  EXPECT_EQ(m.FrameAct, 5);
+  EXPECT_TRUE(m.Frame(5)->isVisible());
+  EXPECT_FALSE(m.Frame(3)->isVisible());
+  EXPECT_EQ(Variable(m, "enables1"), "1,0");
+  frmMsgBox::MostrarFrame(42);
+  EXPECT_EQ(Variable(m, "enables1"), "0,0");
+  EXPECT_EQ(static_cast<PeliBotonera*>(m.SFBotonera)->BotonesGrandesVisibles(), 0);
+
+  // Closing only hides it: it stays loaded while the program runs.
+  FuncGrales::CerrarForm(m);
+  EXPECT_FALSE(EnPila("frmMsgBox"));
+  EXPECT_TRUE(plataforma::EstaCargada<frmMsgBox>());
+}
+
+TEST_F(Mensajes, LaTablaDeRespuestasFilaPorFila) {
+  // A: the follow-up before the close ran with the catalogue open; D: the one
+  // after it ran with the catalogue closed; "+" the catalogue is still open
+  // at the end.
+  struct Fila {
+    int frame;
+    const char* comando;
+    QString quien;
+    QString esperado;
+  } filas[] = {
+      {3, "0", "", "A D"},          {3, "1", "", "D"},           {3, "ayuda", "", ""},
+      {4, "0", "", ""},             {4, "1", "", "A D"},         {5, "0", "", ""},
+      {6, "0", "", "A"},            {6, "1", "", "A"},           {6, "teclado", "", ""},
+      {7, "0", "", "A"},            {7, "1", "", "A"},           {7, "teclado", "", "A"},
+      {10, "0", "", "D"},           {10, "1", "", ""},           {11, "0", "TfrmFichaTurno", "A D"},
+      {11, "0", "frmTicket", "A D"}, {11, "0", "", "D"},          {11, "1", "", "A"},
+      {11, "ayuda", "", ""},        {12, "0", "", "A"},          {12, "ayuda", "", "A"},
+      {13, "0", "", "D"},           {13, "1", "", "D"},          {13, "C0", "", ""},
+      {14, "0", "", "A"},           {14, "1", "", ""},           {15, "0", "frmCaja", "A"},
+      {15, "1", "frmCaja", "A"},    {15, "0", "frmEstad", "D"},  {15, "1", "frmEstad", ""},
+      {16, "0", "", "A"},           {16, "1", "", ""},           {18, "0", "", "A D"},
+      {18, "1", "", "D"},           {29, "0", "", "D"},          {29, "1", "", ""},
+      {43, "0", "", "A +"},         {43, "ayuda", "", "A +"},    {47, "0", "", ""},
+      {48, "0", "", ""},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(std::to_string(f.frame) + " " + f.comando + " " + f.quien.toStdString());
+    frmMsgBox::OlvidarRegistros();
+    QStringList hecho;
+    const Respuesta r = QString(f.comando) == "0"   ? Respuesta::Aceptar
+                        : QString(f.comando) == "1" ? Respuesta::Rechazar
+                                                    : Respuesta::Otra;
+    // Each part the answer has is registered; the others are refused.
+    auto antes = [&] { hecho << (EnPila("frmMsgBox") ? "A" : "A?"); };
+    auto despues = [&] { hecho << (EnPila("frmMsgBox") ? "D?" : "D"); };
+    try {
+      frmMsgBox::Registrar(f.frame, r, {antes, {}}, f.quien);
+    } catch (const std::invalid_argument&) {
+    }
+    try {
+      frmMsgBox::Registrar(f.frame, r, {{}, despues}, f.quien);
+    } catch (const std::invalid_argument&) {
+    }
+    try {
+      frmMsgBox::Seguimiento ambos{antes, despues};
+      frmMsgBox::Registrar(f.frame, r, ambos, f.quien);
+    } catch (const std::invalid_argument&) {
+    }
+    frmMsgBox::MostrarFrame(f.frame, f.quien);
+    Esperar();
+    M().SFBotonera->Enviar(f.comando);
+    if (EnPila("frmMsgBox")) hecho << "+";
+    EXPECT_EQ(hecho.join(' '), f.esperado);
+    if (EnPila("frmMsgBox")) FuncGrales::CerrarForm(M());
+  }
+}
+
+TEST_F(Mensajes, ElQuincePreguntaAQuienLoPidio) {
+  QStringList guardados;
+  frmMsgBox::Registrar(15, Respuesta::Aceptar, {{}, [&] { guardados << "estad"; }}, "frmEstad");
+  frmMsgBox::Registrar(15, Respuesta::Aceptar, {{}, [&] { guardados << "sueldos"; }}, "frmSueldos");
+  frmMsgBox::Registrar(15, Respuesta::Aceptar, {[&] { guardados << "caja"; }, {}}, "frmCaja");
+  for (const char* quien : {"frmEstad", "frmSueldos", "frmCaja", "frmOtra"}) {
+    frmMsgBox::MostrarFrame(15, quien);
+    EXPECT_EQ(M().QuienPregunta, quien);
+    M().SFBotonera->Enviar("0");
+    EXPECT_FALSE(EnPila("frmMsgBox"));
+  }
+  EXPECT_EQ(guardados, (QStringList{"estad", "sueldos", "caja"}));
+  // A show that names nobody forgets who asked before.
+  frmMsgBox::MostrarFrame(15);
+  EXPECT_EQ(M().QuienPregunta, "");
+}
+
+TEST_F(Mensajes, UnAvisoMostradoPorLaRespuestaNoQuedaEnPantalla) {
+  // A forced save that shortens the appointment shows frame 33 while the
+  // catalogue is open; the close that follows takes it away.
+  frmMsgBox::Registrar(3, Respuesta::Aceptar, {[] { frmMsgBox::MostrarFrame(33); }, {}});
+  frmMsgBox::MostrarFrame(3);
+  M().SFBotonera->Enviar("0");
+  EXPECT_FALSE(EnPila("frmMsgBox"));
+  EXPECT_FALSE(M().isVisible());
+  EXPECT_EQ(M().FrameAct, 33);
+}
+
+TEST_F(Mensajes, ElContenidoExtraSeLlenaEnCadaMuestra) {
+  frmMsgBox::MostrarSaldoPendiente("45.50");
+  EXPECT_EQ(M().Importe()->text(), "45.50");
+  EXPECT_TRUE(M().Importe()->isVisible());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "msgbox_10_1024");
+  frmMsgBox::MostrarFrame(10);
+  EXPECT_EQ(M().Importe()->text(), "");
+  frmMsgBox::MostrarConfirmarBorrado("Pérez, Ana");
+  EXPECT_EQ(M().Registro()->text(), "Pérez, Ana");
+  Esperar();
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "msgbox_14_1024");
+  frmMsgBox::MostrarFrame(14);
+  EXPECT_EQ(M().Registro()->text(), "");
+  frmMsgBox::MostrarDefinirDatos({"Clientes", "Productos"});
+  EXPECT_EQ(M().List1->count(), 2);
+  frmMsgBox::MostrarDefinirDatos({"Servicios"});
+  ASSERT_EQ(M().List1->count(), 1);
+  EXPECT_EQ(M().List1->item(0)->text(), "Servicios");
+}
+
+TEST_F(Mensajes, DobleClicEnLaListaDeFaltantes) {
+  QStringList comandos;
+  frmMsgBox::RegistrarElegirFaltante([&](const QString& c) { comandos << c + (EnPila("frmMsgBox") ? "?" : ""); });
+  const QStringList lista{Idioma.value(449), Idioma.value(455), Idioma.value(459), Idioma.value(463), "Otra cosa"};
+  for (int i = 0; i < lista.size(); ++i) {
+    frmMsgBox::MostrarDefinirDatos(lista);
+    Esperar();
+    QListWidget* l = M().List1;
+    l->scrollToItem(l->item(i));
+    const QRect r = l->visualItemRect(l->item(i));
+    if (i == 0) GuardarCaptura(&plataforma::Pantalla::Instancia(), "msgbox_36_1024");
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_FALSE(EnPila("frmMsgBox")) << i;
+  }
+  EXPECT_EQ(comandos, (QStringList{"17", "18", "19", "20"}));
+  // With another frame on show the list does nothing.
+  frmMsgBox::MostrarFrame(5);
+  M().ElegirFaltante(Idioma.value(449));
+  EXPECT_TRUE(EnPila("frmMsgBox"));
+  EXPECT_EQ(comandos.size(), 4);
+}
+
+TEST_F(Mensajes, UnFrameQueAgregaOtroSubsistema) {
+  frmMsgBox::MostrarFrame(5);  // loaded before the frame comes
+  frmMsgBox::RegistrarFrame({1, "MsgBorrarDefinitivo", 124, "Los turnos marcados se eliminarán.", Botones::Dos});
+  QStringList hecho;
+  frmMsgBox::Registrar(1, Respuesta::Aceptar, {[&] { hecho << "borrar"; }, [&] { hecho << "despues"; }});
+  frmMsgBox::MostrarFrame(1);
+  Esperar();
+  EXPECT_EQ(M().TextoFrame(1)->text(), Idioma.value(124));
+  EXPECT_EQ(Variable(M(), "enables1"), "1,1");
+  M().SFBotonera->Enviar("0");
+  EXPECT_EQ(hecho, (QStringList{"borrar", "despues"}));
+  EXPECT_EQ(M().Label1.Cantidad(), M().Label1.UBound() + 1);
+}
+
+TEST_F(Mensajes, CapturasEnLasDosPantallas) {
+  for (auto [ancho, alto] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+    LimpiarVentanas();
+    PantallaDePrueba(ancho, alto);
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    for (int n : {3, 4, 18, 43, 48}) {
+      frmMsgBox::MostrarFrame(n);
+      Esperar();
+      // Nothing of the message is cut: its label holds all its lines.
+      QLabel* t = M().TextoFrame(n);
+      EXPECT_LE(t->heightForWidth(t->width()), t->height()) << n;
+      GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("msgbox_%1_%2").arg(n).arg(ancho));
+    }
+  }
+}
+
+}  // namespace
