@@ -18,8 +18,8 @@ class Pelicula : public QWidget {
   Q_OBJECT
 
  public:
-  // One call the window made on the movie, kept in order so the exact
-  // conversation can be checked.
+  // One call the window made on the movie, kept in order (while the movie
+  // records) so a test can check the exact conversation.
   struct Llamada {
     enum Tipo { Variable, Play } tipo;
     QString nombre;  // variable name or play target
@@ -34,6 +34,14 @@ class Pelicula : public QWidget {
   // targets their own meaning. Unknown targets are ignored, as a player does.
   virtual void TPlay(const QString& destino);
 
+  // The calls are recorded only when a test asks for it: a movie of the
+  // running program keeps no log. Grabar starts recording (or stops it) with
+  // an empty log.
+  void Grabar(bool si) {
+    grabar_ = si;
+    llamadas_.clear();
+  }
+  bool Grabando() const { return grabar_; }
   const std::vector<Llamada>& Llamadas() const { return llamadas_; }
   void OlvidarLlamadas() { llamadas_.clear(); }
 
@@ -53,14 +61,15 @@ class Pelicula : public QWidget {
 
  private:
   std::vector<Llamada> llamadas_;
+  bool grabar_ = false;
 };
 
-// A movie with no drawing of its own: keeps variables and plays. Tests use it
-// to stand in for any movie.
+// A movie with no drawing of its own: keeps variables and plays, and records
+// every call from the start. Tests use it to stand in for any movie.
 class PeliculaGrabadora : public Pelicula {
   Q_OBJECT
  public:
-  using Pelicula::Pelicula;
+  explicit PeliculaGrabadora(QWidget* padre = nullptr) : Pelicula(padre) { Grabar(true); }
   using Pelicula::EnviarValorAlCargar;
 };
 
