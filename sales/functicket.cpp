@@ -195,7 +195,16 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
     r.estado = Estado::SinLineas;
     return r;
   }
-  r.guardadasAntes = LineasGuardadas(cabecera.idTReal);
+  bd::Uso uso(BdTicket);
+  // The number of a new ticket and the count of stored lines are read inside
+  // the transaction that writes them: it holds the write lock from its start,
+  // so another copy of the program saving at the same time waits, and can
+  // neither take the same number nor change the lines counted.
+  bd::Transaccion tr;
+  CabeceraTicket cab = cabecera;
+  if (cab.idTReal <= 0) cab.idTReal = NuevoNroTicket();
+  r.idTReal = cab.idTReal;
+  r.guardadasAntes = LineasGuardadas(cab.idTReal);
   const int n = int(lineas.size());
   const int m = r.guardadasAntes;
   // A stored line with an empty box stops the write before anything is
@@ -211,8 +220,6 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
     }
   }
 
-  bd::Uso uso(BdTicket);
-  bd::Transaccion tr;
   const QString insertar = QStringLiteral(
                                "INSERT INTO tblFact (%1,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,"
                                "FotoAnt,FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
@@ -229,17 +236,17 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
   for (int i = 1; i <= n; ++i) {
     const LineaTicket& l = lineas[i - 1];
     bd::Params p = ValoresLinea(l);
-    AgregarCabecera(p, cabecera);
+    AgregarCabecera(p, cab);
     if (i <= m) {
       bd::Params u = p;
-      u.insert(u.end(), {bd::Valor(cabecera.idTReal), bd::Valor(ColorLinea(l)), bd::Valor(cerrar),
-                         bd::Valor(cabecera.idTReal), bd::Valor(i)});
+      u.insert(u.end(), {bd::Valor(cab.idTReal), bd::Valor(ColorLinea(l)), bd::Valor(cerrar),
+                         bd::Valor(cab.idTReal), bd::Valor(i)});
       if (BdTicket.Execute(actualizar, u) > 0) continue;
     }
-    p.insert(p.end(), {bd::Valor(cabecera.idTReal), bd::Valor(i), bd::Valor(0), bd::Valor(ColorLinea(l))});
+    p.insert(p.end(), {bd::Valor(cab.idTReal), bd::Valor(i), bd::Valor(0), bd::Valor(ColorLinea(l))});
     BdTicket.Execute(insertar, p);
   }
-  BdTicket.Execute(QStringLiteral("DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?"), {cabecera.idTReal, n});
+  BdTicket.Execute(QStringLiteral("DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?"), {cab.idTReal, n});
   tr.Confirmar();
   return r;
 }

@@ -110,7 +110,9 @@ int NroStatus(const QString& nombre);
 
 // ---- numbering
 
-// One more than the largest ticket number, 1 for an empty store.
+// One more than the largest ticket number, 1 for an empty store. What a window
+// shows before the first save: the number itself is taken when the ticket is
+// written (EscribirTicket).
 qint64 NuevoNroTicket();
 // One more than the largest walk-in client number, 30001 when there is none.
 qint64 NuevoClienteSinFicha();
@@ -126,6 +128,7 @@ int LineasGuardadas(qint64 idTReal);
 struct ResultadoEscritura {
   enum class Estado { Escrito, SinLineas, CajaVacia };
   Estado estado = Estado::Escrito;
+  qint64 idTReal = 0;     // the number the ticket is stored under
   int guardadasAntes = 0;  // lines stored before the write: those above were new
   int lineaVacia = 0;      // CajaVacia: the first stored line with an empty box (from 1)
   int cajaVacia = -1;      // and that box
@@ -135,7 +138,9 @@ struct ResultadoEscritura {
 // stored are rewritten (on a close, cerrar true, they are marked done), new
 // ones inserted not done, and stored items above n deleted. A ticket without
 // lines, or a stored line with an empty box, writes nothing: the result says
-// which.
+// which. A ticket never stored goes with header number 0: it is numbered (one
+// more than the largest) inside the transaction that writes it, so two copies
+// of the program saving at once never share a number; the result gives it.
 ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
                                   bool cerrar);
 
