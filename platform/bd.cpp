@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -270,7 +271,37 @@ bool Coincide(const Patron& p, const std::u32string& t) {
   return j == m;
 }
 
-void BorrarPatron(void* p) { delete static_cast<Patron*>(p); }
+// The patterns read last on this thread, by their text: a search runs one or
+// two patterns over every row, and the next search often the same again.
+class PatronesRecientes {
+ public:
+  const Patron& Leer(const unsigned char* s, int n, char32_t esc) {
+    const auto* c = reinterpret_cast<const char*>(s);
+    for (Entrada& e : entradas_)
+      if (e.usada && e.esc == esc && e.texto.size() == static_cast<size_t>(n) &&
+          (n == 0 || std::memcmp(e.texto.data(), c, static_cast<size_t>(n)) == 0))
+        return e.patron;
+    Entrada& e = entradas_[siguiente_];
+    siguiente_ = (siguiente_ + 1) % entradas_.size();
+    e.usada = true;
+    e.esc = esc;
+    e.texto.assign(c ? c : "", static_cast<size_t>(n));
+    Plegar(s, n, plegado_);
+    LeerPatron(plegado_, esc, &e.patron);
+    return e.patron;
+  }
+
+ private:
+  struct Entrada {
+    bool usada = false;
+    char32_t esc = 0;
+    std::string texto;
+    Patron patron;
+  };
+  std::array<Entrada, 4> entradas_;
+  size_t siguiente_ = 0;
+  std::u32string plegado_;
+};
 
 }  // namespace
 
@@ -279,32 +310,21 @@ static void FuncionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_null(ctx);
     return;
   }
-  thread_local std::u32string txt, pat;
+  thread_local std::u32string txt;
+  thread_local PatronesRecientes patrones;
   char32_t esc = 0xFFFFFFFF;
   if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
-    Plegar(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]), pat);
-    if (pat.size() != 1) {
+    Plegar(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]), txt);
+    if (txt.size() != 1) {
       sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
       return;
     }
-    esc = pat[0];
+    esc = txt[0];
   }
-  // The pattern of a search is the same for every row: read once, kept by
-  // the engine with the statement while the argument stays the same.
-  auto* p = static_cast<Patron*>(sqlite3_get_auxdata(ctx, 0));
-  if (!p || p->esc != esc) {
-    p = new Patron;
-    Plegar(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]), pat);
-    LeerPatron(pat, esc, p);
-    sqlite3_set_auxdata(ctx, 0, p, &BorrarPatron);
-    p = static_cast<Patron*>(sqlite3_get_auxdata(ctx, 0));
-    if (!p) {
-      sqlite3_result_error_nomem(ctx);
-      return;
-    }
-  }
+  const unsigned char* p = sqlite3_value_text(argv[0]);
+  const Patron& patron = patrones.Leer(p, sqlite3_value_bytes(argv[0]), esc);
   Plegar(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), txt);
-  sqlite3_result_int(ctx, Coincide(*p, txt));
+  sqlite3_result_int(ctx, Coincide(patron, txt));
 }
 
 QString PatronLike(const QString& jet) {
@@ -797,6 +817,15 @@ QStringList Columnas(const QString& tabla) {
 
 bool ExisteTabla(const QString& tabla) {
   if (!E().db) return false;
+  // A table is found in the schema the engine keeps in memory, without a
+  // statement (names are checked before most statements that vary); views,
+  // and names not found, are looked up in the schema table.
+  const std::string t = tabla.toStdString();
+  const bool interna = tabla.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+  if (!t.empty() && t.find('\0') == std::string::npos && !interna &&
+      sqlite3_table_column_metadata(E().db, nullptr, t.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK)
+    return true;
   Recordset rs = Sentencia(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? "
                                           "COLLATE NOCASE"),
                            {tabla})
