@@ -249,15 +249,17 @@ void LeerPatron(const std::u32string& p, char32_t esc, Patron* r) {
 // Walks text and pattern once, going back only to just after the last "%"
 // met: what lies before it can never need another split. At most text length
 // times pattern length steps, whatever the number of "%".
-bool Coincide(const Patron& p, const std::u32string& t) {
-  const size_t n = t.size(), m = p.tipos.size();
+// `letra(i)` gives the text's i-th character, folded.
+template <typename Letra>
+bool Coincide(const Patron& p, size_t n, Letra letra) {
+  const size_t m = p.tipos.size();
   size_t i = 0, j = 0;
   size_t todo = m, desde = 0;  // the last "%" met, and where its text began
   while (i < n) {
     if (j < m && p.tipos[j] == Patron::Todo) {
       todo = j++;
       desde = i;
-    } else if (j < m && (p.tipos[j] == Patron::Uno || p.letras[j] == t[i])) {
+    } else if (j < m && (p.tipos[j] == Patron::Uno || p.letras[j] == letra(i))) {
       ++i;
       ++j;
     } else if (todo < m) {
@@ -323,8 +325,16 @@ static void FuncionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   }
   const unsigned char* p = sqlite3_value_text(argv[0]);
   const Patron& patron = patrones.Leer(p, sqlite3_value_bytes(argv[0]), esc);
-  Plegar(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), txt);
-  sqlite3_result_int(ctx, Coincide(patron, txt));
+  const unsigned char* t = sqlite3_value_text(argv[1]);
+  const int n = sqlite3_value_bytes(argv[1]);
+  // Most texts are plain ASCII: their letters are folded as they are read,
+  // without a copy.
+  if (EsAscii(reinterpret_cast<const char*>(t), n)) {
+    sqlite3_result_int(ctx, Coincide(patron, static_cast<size_t>(n), [t](size_t i) -> char32_t { return Minus(t[i]); }));
+    return;
+  }
+  Plegar(t, n, txt);
+  sqlite3_result_int(ctx, Coincide(patron, txt.size(), [](size_t i) { return txt[i]; }));
 }
 
 QString PatronLike(const QString& jet) {
