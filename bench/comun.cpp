@@ -48,6 +48,12 @@ ConsultaCruda::ConsultaCruda(const char* sql, std::vector<bd::Valor> params) : p
     throw std::runtime_error(std::string(sqlite3_errmsg(Cruda())) + " [" + sql + "]");
 }
 
+ConsultaCruda::ConsultaCruda(sqlite3* db, const char* sql, std::vector<bd::Valor> params)
+    : params_(std::move(params)) {
+  if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
+    throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " [" + sql + "]");
+}
+
 ConsultaCruda::~ConsultaCruda() { sqlite3_finalize(st_); }
 
 int ConsultaCruda::Ejecutar() {

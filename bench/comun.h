@@ -27,6 +27,9 @@ bool AbrirBd(benchmark::State& state);
 class ConsultaCruda {
  public:
   ConsultaCruda(const char* sql, std::vector<bd::Valor> params);
+  // The same on a connection of the caller's (one without the program's LIKE,
+  // to set our matcher against the engine's own).
+  ConsultaCruda(sqlite3* db, const char* sql, std::vector<bd::Valor> params);
   ~ConsultaCruda();
   // Runs it once, reading every column of every row; returns the row count.
   int Ejecutar();

@@ -31,19 +31,27 @@ void FijarArranque(std::function<void()> cargarIdioma, std::function<void()> mos
 
 void Main() {
   plataforma::Sistema& s = plataforma::Sis();
-  if (s.OtraInstanciaEnEjecucion()) {
-    plataforma::MsgBox(QStringLiteral("QZ Zivoz ya está en ejecución"), plataforma::Icono::Critico,
-                       QStringLiteral("Selvane Pro"));
+  CarpetaApp = rutas::DePrograma(s.CarpetaPrograma());
+  // A running copy is the one that holds the lock beside data.mdb, so the
+  // data folder is read first: reading QZ.ini changes nothing and its errors
+  // are never reported. Then the second copy is refused before anything else
+  // happens, as always. A data folder that does not exist holds no copy: the
+  // database open ends the start with the recovery message.
+  CarpetaDatos = FuncCarga::LeerCarpetaDatos();
+  using Estado = plataforma::Candado::Estado;
+  const plataforma::Candado candado = s.TomarCandado(rutas::Nativa(CarpetaDatos));
+  if (candado.estado == Estado::OtraCopia || candado.estado == Estado::Fallo) {
+    const bool otra = candado.estado == Estado::OtraCopia;
+    plataforma::MsgBox(otra ? QStringLiteral("QZ Zivoz ya está en ejecución") : candado.problema,
+                       plataforma::Icono::Critico, QStringLiteral("Selvane Pro"));
     plataforma::TerminarPrograma(1);
   }
-  CarpetaApp = rutas::DePrograma(s.CarpetaPrograma());
 
   try {
     BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\install_flash_player.exe")));
     BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\Fendrix.exe")));
     plataforma::EjecutarEventosPendientes();
     modSS::CheqRequisitos();
-    CarpetaDatos = FuncCarga::LeerCarpetaDatos();
     bd::conexion::FijarArchivo(FuncSql::RutaBD());
     plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
     PathCursorMano = CarpetaApp + QStringLiteral("\\fotos\\Sistema\\Hand.ico");

@@ -5,10 +5,10 @@
 
 namespace FuncLang {
 
-// Refuses a second instance, fixes the program folder, deletes the installer
-// leftovers, checks the system, reads the data folder, loads the active
-// language and shows the main window. Start-up failures show one message and
-// end the program at once.
+// Fixes the program folder, reads the data folder, refuses a second instance
+// (the copy that holds the lock beside data.mdb), deletes the installer
+// leftovers, checks the system, loads the active language and shows the main
+// window. Start-up failures show one message and end the program at once.
 void Main();
 
 // What comes after the data folder is known: loading the language texts and

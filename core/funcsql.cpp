@@ -29,8 +29,10 @@ QString NuevoId(const QString& tabla) {
   bd::Uso u(b);
   const QString t = bd::NombreTabla(tabla);
   // CAST takes the number a text id begins with (0 when none), as the ids'
-  // numeric value is read everywhere else.
-  const bd::Valor v = b.Escalar(QStringLiteral("SELECT MAX(CAST(id AS INTEGER)) FROM ") + t);
+  // numeric value is read everywhere else. Written exactly as the master
+  // tables' index on that number (BINARY included), the engine seeks the
+  // largest instead of walking every id.
+  const bd::Valor v = b.Escalar(QStringLiteral("SELECT MAX(CAST(id AS INTEGER) COLLATE BINARY) FROM ") + t);
   const qint64 mayor = v.EsNulo() ? 0 : v.Entero();
   const qint64 nuevo = mayor + 1;
   if (sinficha::Es(nuevo) && tabla.compare(QStringLiteral("tblClientes"), Qt::CaseInsensitive) == 0)

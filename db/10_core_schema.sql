@@ -52,6 +52,12 @@ CREATE INDEX ixClientesApellido ON tblClientes (Apellido);
 CREATE INDEX ixClientesTel1     ON tblClientes (tel1);
 CREATE INDEX ixClientesTel2     ON tblClientes (tel2);
 CREATE INDEX ixClientesTel3     ON tblClientes (tel3);
+-- A new id is one more than the largest numeric id (FuncSql.NuevoId): the
+-- numeric value of the ids, so the largest is found without walking the
+-- table. BINARY because the expression would otherwise take the id's text
+-- collation, and the engine would no longer see the index as ordered by the
+-- number.
+CREATE INDEX ixClientesIdNum    ON tblClientes (CAST(id AS INTEGER) COLLATE BINARY);
 
 -- Products and their stock.
 CREATE TABLE tblProductos (
@@ -69,6 +75,7 @@ CREATE TABLE tblProductos (
   Foto        TEXT COLLATE UNOCASE
 );
 CREATE INDEX ixProductosDescripcion ON tblProductos (Descripcion);
+CREATE INDEX ixProductosIdNum       ON tblProductos (CAST(id AS INTEGER) COLLATE BINARY);
 
 -- Services. Duracion is a time of day, "hh:mm:ss".
 CREATE TABLE tblServicios (
@@ -85,6 +92,7 @@ CREATE TABLE tblServicios (
   Foto        TEXT COLLATE UNOCASE
 );
 CREATE INDEX ixServiciosDescripcion ON tblServicios (Descripcion);
+CREATE INDEX ixServiciosIdNum       ON tblServicios (CAST(id AS INTEGER) COLLATE BINARY);
 
 -- Employees, who are also the users of the system. The nick is their key in
 -- appointments, ticket lines and attendance rows, so two employees never share
@@ -122,6 +130,7 @@ CREATE TABLE tblEmpleados (
   posLT       INTEGER,
   Foto        TEXT COLLATE UNOCASE
 );
+CREATE INDEX ixEmpleadosIdNum ON tblEmpleados (CAST(id AS INTEGER) COLLATE BINARY);
 
 -- The service categories an employee performs and the employee's
 -- certificates, one row per line; rewritten whole at every save of the

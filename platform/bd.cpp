@@ -4,13 +4,16 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <list>
 #include <unordered_map>
 
 namespace bd {
@@ -167,63 +170,158 @@ static int Colacion(void*, int na, const void* a, int nb, const void* b) {
 
 // LIKE with "%" and "_", an optional escape character, letters compared
 // case-insensitively (accented ones and ñ too).
-static bool Coincide(const char32_t* p, const char32_t* pf, const char32_t* t, const char32_t* tf,
-                     char32_t esc) {
-  while (p < pf) {
-    char32_t c = *p;
-    if (c == esc && p + 1 < pf) {
-      if (t >= tf || *t != p[1]) return false;
-      p += 2;
-      ++t;
+
+// The text as case-folded code points, one per character, into `out`.
+static void Plegar(const unsigned char* s, int n, std::u32string& out) {
+  out.clear();
+  if (!s) return;
+  out.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n;) {
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+      out.push_back(Minus(c));
+      ++i;
       continue;
     }
-    if (c == U'%') {
-      while (p < pf && *p == U'%') ++p;
-      if (p == pf) return true;
-      for (const char32_t* s = t; s <= tf; ++s)
-        if (Coincide(p, pf, s, tf, esc)) return true;
-      return false;
+    // UTF-8 as the engine stores it; a broken sequence counts as one
+    // replacement character, as a decoder shows it.
+    int largo = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    char32_t u = largo == 4 ? c & 0x07 : largo == 3 ? c & 0x0F : c & 0x1F;
+    bool bien = largo > 1 && i + largo <= n;
+    for (int k = 1; bien && k < largo; ++k) {
+      if ((s[i + k] & 0xC0) != 0x80) bien = false;
+      u = (u << 6) | (s[i + k] & 0x3F);
     }
-    if (t >= tf) return false;
-    if (c != U'_' && c != *t) return false;
-    ++p;
-    ++t;
+    if (!bien) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(QChar::toCaseFolded(u));
+    i += largo;
   }
-  return t == tf;
 }
 
-static std::u32string Plegado(const unsigned char* s, int n) {
-  std::u32string r;
-  if (!s) return r;
-  const char* cs = reinterpret_cast<const char*>(s);
-  if (EsAscii(cs, n)) {
-    r.resize(n);
-    for (int i = 0; i < n; ++i) r[i] = Minus(s[i]);
-    return r;
+namespace {
+
+// A pattern read once per statement: each element is a letter to match, one
+// character ("_") or any text ("%"); escaped characters are letters.
+struct Patron {
+  enum Tipo : unsigned char { Letra, Uno, Todo };
+  std::u32string letras;
+  std::vector<Tipo> tipos;
+  char32_t esc = 0xFFFFFFFF;
+};
+
+void LeerPatron(const std::u32string& p, char32_t esc, Patron* r) {
+  r->esc = esc;
+  r->letras.clear();
+  r->tipos.clear();
+  for (size_t i = 0; i < p.size(); ++i) {
+    const char32_t c = p[i];
+    if (c == esc && i + 1 < p.size()) {
+      r->letras.push_back(p[++i]);
+      r->tipos.push_back(Patron::Letra);
+    } else if (c == U'%') {
+      if (!r->tipos.empty() && r->tipos.back() == Patron::Todo) continue;
+      r->letras.push_back(0);
+      r->tipos.push_back(Patron::Todo);
+    } else {
+      r->letras.push_back(c);
+      r->tipos.push_back(c == U'_' ? Patron::Uno : Patron::Letra);
+    }
   }
-  const QString f = QString::fromUtf8(cs, n).toCaseFolded();
-  const QList<uint> u = f.toUcs4();
-  r.assign(u.begin(), u.end());
-  return r;
 }
+
+// Walks text and pattern once, going back only to just after the last "%"
+// met: what lies before it can never need another split. At most text length
+// times pattern length steps, whatever the number of "%".
+// `letra(i)` gives the text's i-th character, folded.
+template <typename Letra>
+bool Coincide(const Patron& p, size_t n, Letra letra) {
+  const size_t m = p.tipos.size();
+  size_t i = 0, j = 0;
+  size_t todo = m, desde = 0;  // the last "%" met, and where its text began
+  while (i < n) {
+    if (j < m && p.tipos[j] == Patron::Todo) {
+      todo = j++;
+      desde = i;
+    } else if (j < m && (p.tipos[j] == Patron::Uno || p.letras[j] == letra(i))) {
+      ++i;
+      ++j;
+    } else if (todo < m) {
+      j = todo + 1;
+      i = ++desde;
+    } else {
+      return false;
+    }
+  }
+  while (j < m && p.tipos[j] == Patron::Todo) ++j;
+  return j == m;
+}
+
+// The patterns read last on this thread, by their text: a search runs one or
+// two patterns over every row, and the next search often the same again.
+class PatronesRecientes {
+ public:
+  const Patron& Leer(const unsigned char* s, int n, char32_t esc) {
+    const auto* c = reinterpret_cast<const char*>(s);
+    for (Entrada& e : entradas_)
+      if (e.usada && e.esc == esc && e.texto.size() == static_cast<size_t>(n) &&
+          (n == 0 || std::memcmp(e.texto.data(), c, static_cast<size_t>(n)) == 0))
+        return e.patron;
+    Entrada& e = entradas_[siguiente_];
+    siguiente_ = (siguiente_ + 1) % entradas_.size();
+    e.usada = true;
+    e.esc = esc;
+    e.texto.assign(c ? c : "", static_cast<size_t>(n));
+    Plegar(s, n, plegado_);
+    LeerPatron(plegado_, esc, &e.patron);
+    return e.patron;
+  }
+
+ private:
+  struct Entrada {
+    bool usada = false;
+    char32_t esc = 0;
+    std::string texto;
+    Patron patron;
+  };
+  std::array<Entrada, 4> entradas_;
+  size_t siguiente_ = 0;
+  std::u32string plegado_;
+};
+
+}  // namespace
 
 static void FuncionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return;
   }
-  const std::u32string pat = Plegado(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]));
-  const std::u32string txt = Plegado(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]));
+  thread_local std::u32string txt;
+  thread_local PatronesRecientes patrones;
   char32_t esc = 0xFFFFFFFF;
   if (argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
-    const std::u32string e = Plegado(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]));
-    if (e.size() != 1) {
+    Plegar(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]), txt);
+    if (txt.size() != 1) {
       sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
       return;
     }
-    esc = e[0];
+    esc = txt[0];
   }
-  sqlite3_result_int(ctx, Coincide(pat.data(), pat.data() + pat.size(), txt.data(), txt.data() + txt.size(), esc));
+  const unsigned char* p = sqlite3_value_text(argv[0]);
+  const Patron& patron = patrones.Leer(p, sqlite3_value_bytes(argv[0]), esc);
+  const unsigned char* t = sqlite3_value_text(argv[1]);
+  const int n = sqlite3_value_bytes(argv[1]);
+  // Most texts are plain ASCII: their letters are folded as they are read,
+  // without a copy.
+  if (EsAscii(reinterpret_cast<const char*>(t), n)) {
+    sqlite3_result_int(ctx, Coincide(patron, static_cast<size_t>(n), [t](size_t i) -> char32_t { return Minus(t[i]); }));
+    return;
+  }
+  Plegar(t, n, txt);
+  sqlite3_result_int(ctx, Coincide(patron, txt.size(), [](size_t i) { return txt[i]; }));
 }
 
 QString PatronLike(const QString& jet) {
@@ -253,12 +351,13 @@ QString EscaparLike(const QString& literal) {
 namespace {
 
 struct Preparada {
+  QString sql;
   sqlite3_stmt* st = nullptr;
   // Column descriptions, built once per statement and shared by its
   // recordsets; built again when the engine had to prepare it anew.
   std::shared_ptr<std::vector<Columna>> cols;
   int vecesPreparada = 0;
-  bool enUso = false;  // being walked row by row (Bd::Recorrer)
+  bool enUso = false;  // a statement of the program is running on it
 };
 
 struct Estado {
@@ -266,17 +365,50 @@ struct Estado {
   struct HashTexto {
     size_t operator()(const QString& s) const { return qHash(s); }
   };
-  // Keyed by the SQL text as the program writes it, so a statement already
-  // prepared is found without converting its text.
-  std::unordered_map<QString, Preparada, HashTexto> cache;
+  // The prepared statements, the most recently used first, found by the SQL
+  // text as the program writes it (no conversion of a text already seen).
+  // Past kSentenciasGuardadas the least recently used one not running is
+  // finished.
+  std::list<Preparada> usadas;
+  std::unordered_map<QString, std::list<Preparada>::iterator, HashTexto> cache;
   std::vector<Bd*> handles;
   int savepoints = 0;
   QString archivo;
+
+  void Recortar() {
+    auto it = usadas.end();
+    while (cache.size() > static_cast<size_t>(conexion::kSentenciasGuardadas) && it != usadas.begin()) {
+      --it;
+      if (it->enUso) continue;
+      sqlite3_finalize(it->st);
+      cache.erase(it->sql);
+      it = usadas.erase(it);
+    }
+  }
 };
 
 Estado& E() {
   static Estado e;
   return e;
+}
+
+// Only semicolons, spaces and comments may follow the one statement of a
+// text: anything else would be a second statement the engine never runs.
+bool SoloRelleno(const char* p) {
+  while (*p) {
+    if (*p == ';' || std::isspace(static_cast<unsigned char>(*p))) {
+      ++p;
+    } else if (p[0] == '-' && p[1] == '-') {
+      while (*p && *p != '\n') ++p;
+    } else if (p[0] == '/' && p[1] == '*') {
+      const char* fin = std::strstr(p + 2, "*/");
+      if (!fin) return true;  // a comment left open runs to the end
+      p = fin + 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
 }
 
 [[noreturn]] void Fallar(const std::string& que, const QString& sql) {
@@ -292,8 +424,9 @@ class Sentencia {
     Estado& e = E();
     if (!e.db) throw ErrorBD("La base de datos no está abierta");
     auto it = e.cache.find(sql);
-    if (it != e.cache.end() && !it->second.enUso) {
-      prep_ = &it->second;
+    if (it != e.cache.end() && !it->second->enUso) {
+      if (it->second != e.usadas.begin()) e.usadas.splice(e.usadas.begin(), e.usadas, it->second);
+      prep_ = &*it->second;
       st_ = prep_->st;
     } else {
       const std::string texto = sql.toStdString();
@@ -302,16 +435,24 @@ class Sentencia {
                              &resto) != SQLITE_OK)
         Fallar(sqlite3_errmsg(e.db), sql);
       if (!st_) Fallar("sentencia vacía", sql);
+      if (resto && !SoloRelleno(resto)) {
+        sqlite3_finalize(st_);
+        Fallar("hay texto después de la primera sentencia", sql);
+      }
       if (it == e.cache.end()) {
-        prep_ = &e.cache.emplace(sql, Preparada{st_, nullptr, 0, false}).first->second;
+        e.usadas.push_front(Preparada{sql, st_, nullptr, 0, false});
+        e.cache.emplace(sql, e.usadas.begin());
+        prep_ = &e.usadas.front();
       } else {
         // The same statement is being walked further up: this one is ours alone.
-        propia_ = std::make_unique<Preparada>(Preparada{st_, nullptr, 0, false});
+        propia_ = std::make_unique<Preparada>(Preparada{sql, st_, nullptr, 0, false});
         prep_ = propia_.get();
       }
     }
+    prep_->enUso = true;
+    e.Recortar();
     if (sqlite3_bind_parameter_count(st_) != static_cast<int>(p.size())) {
-      sqlite3_reset(st_);
+      Soltar();
       Fallar("número de parámetros distinto del de la sentencia", sql);
     }
     for (size_t i = 0; i < p.size(); ++i) {
@@ -327,19 +468,10 @@ class Sentencia {
       }
     }
   }
-  ~Sentencia() {
-    if (propia_) {
-      sqlite3_finalize(st_);
-      return;
-    }
-    sqlite3_reset(st_);
-    sqlite3_clear_bindings(st_);
-    prep_->enUso = false;
-  }
+  ~Sentencia() { Soltar(); }
 
   // Walks the rows one by one, reading them straight from the engine.
   void Recorrer(const std::function<void(const Fila&)>& f) {
-    prep_->enUso = true;
     const Fila fila(st_);
     while (Paso()) f(fila);
   }
@@ -398,6 +530,20 @@ class Sentencia {
   }
 
  private:
+  // Leaves the statement ready for its next use (or finishes one of our own).
+  void Soltar() {
+    if (!prep_) return;
+    if (propia_) {
+      sqlite3_finalize(st_);
+      propia_.reset();
+    } else {
+      sqlite3_reset(st_);
+      sqlite3_clear_bindings(st_);
+      prep_->enUso = false;
+    }
+    prep_ = nullptr;
+  }
+
   QString sql_;
   sqlite3_stmt* st_ = nullptr;
   Preparada* prep_ = nullptr;
@@ -445,6 +591,16 @@ void RegistrarFunciones(sqlite3* db) {
   sqlite3_create_function(db, "like", 3, flags, nullptr, &FuncionLike, nullptr, nullptr);
 }
 
+namespace {
+// A database file is at least one page of the smallest size, and begins with
+// this text.
+constexpr qint64 kMenorBase = 512;
+const QByteArray kCabecera("SQLite format 3", 16);
+// How long the check waits for another program that holds the file before
+// the file counts as locked.
+constexpr int kEsperaAlAbrirMs = 2000;
+}  // namespace
+
 bool Abrir(const QString& ruta, QString* error) {
   Cerrar();
   auto falla = [&](sqlite3* db, const char* m) {
@@ -452,17 +608,36 @@ bool Abrir(const QString& ruta, QString* error) {
     if (db) sqlite3_close_v2(db);
     return false;
   };
-  // Opening never creates the file: a missing database is an error to report.
+  // Nothing is written, and no file made beside it, until the file has shown
+  // it is a database of the program: the one that comes to recovery is the
+  // file as it was. Opening never creates the file.
   if (!QFileInfo(ruta).isFile()) return falla(nullptr, "no existe el archivo");
+  {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return falla(nullptr, "no se puede leer el archivo");
+    if (f.size() < kMenorBase) return falla(nullptr, "el archivo es demasiado corto para ser una base de datos");
+    if (f.read(kCabecera.size()) != kCabecera) return falla(nullptr, "el archivo no es una base de datos");
+  }
   sqlite3* db = nullptr;
   const std::string r = ruta.toStdString();
   if (sqlite3_open_v2(r.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     return falla(db, db ? sqlite3_errmsg(db) : "no se puede abrir");
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 2000);
-  // Reading the schema proves it is a database, before anything is written.
-  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+  sqlite3_busy_timeout(db, kEsperaAlAbrirMs);
+  // Reading the schema proves it is a readable database not held by another
+  // program; the language tables, which the start reads first, that it is
+  // the program's.
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('tblIdioma', "
+                         "'tblLangs') COLLATE NOCASE",
+                         -1, &st, nullptr) != SQLITE_OK)
     return falla(db, sqlite3_errmsg(db));
+  const int rc = sqlite3_step(st);
+  const int tablas = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+  sqlite3_finalize(st);
+  if (rc != SQLITE_ROW) return falla(db, sqlite3_errmsg(db));
+  if (tablas != 2) return falla(db, "no es la base de datos del programa: faltan las tablas del idioma");
   // Write-ahead log with full sync: a power cut neither corrupts the file nor
   // loses a committed transaction. Taking the write lock once proves the file
   // is not held by another program.
@@ -470,6 +645,7 @@ bool Abrir(const QString& ruta, QString* error) {
                    nullptr, nullptr) != SQLITE_OK ||
       sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr) != SQLITE_OK)
     return falla(db, sqlite3_errmsg(db));
+  sqlite3_busy_timeout(db, kEsperaMs);
   sqlite3_exec(db, kAjustesLectura, nullptr, nullptr, nullptr);
   RegistrarFunciones(db);
   E().db = db;
@@ -490,8 +666,9 @@ sqlite3* Crudo() { return E().db; }
 
 void Cerrar() {
   Estado& e = E();
-  for (auto& [sql, p] : e.cache) sqlite3_finalize(p.st);
+  for (Preparada& p : e.usadas) sqlite3_finalize(p.st);
   e.cache.clear();
+  e.usadas.clear();
   if (e.db) sqlite3_close_v2(e.db);
   e.db = nullptr;
   e.savepoints = 0;
@@ -594,8 +771,14 @@ std::vector<Bd*> Handles() { return E().handles; }
 Transaccion::Transaccion() {
   Estado& e = E();
   if (!e.db) throw ErrorBD("La base de datos no está abierta");
+  // The outermost one takes the write lock at once (waiting for another copy
+  // of the program that holds it), so what it reads to write (the next
+  // number, the lines already stored) stays true until it commits. Inner ones
+  // are savepoints inside it.
+  externa_ = sqlite3_get_autocommit(e.db) != 0;
   nombre_ = "t" + std::to_string(++e.savepoints);
-  if (sqlite3_exec(e.db, ("SAVEPOINT " + nombre_).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+  const std::string sql = externa_ ? "BEGIN IMMEDIATE" : "SAVEPOINT " + nombre_;
+  if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     --e.savepoints;
     throw ErrorBD(sqlite3_errmsg(e.db));
   }
@@ -605,15 +788,16 @@ Transaccion::~Transaccion() {
   if (hecha_) return;
   Estado& e = E();
   if (!e.db) return;
-  sqlite3_exec(e.db, ("ROLLBACK TO " + nombre_ + "; RELEASE " + nombre_).c_str(), nullptr, nullptr, nullptr);
+  const std::string sql = externa_ ? "ROLLBACK" : "ROLLBACK TO " + nombre_ + "; RELEASE " + nombre_;
+  sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr);
   --e.savepoints;
 }
 
 void Transaccion::Confirmar() {
   Estado& e = E();
   if (hecha_ || !e.db) return;
-  if (sqlite3_exec(e.db, ("RELEASE " + nombre_).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-    throw ErrorBD(sqlite3_errmsg(e.db));
+  const std::string sql = externa_ ? "COMMIT" : "RELEASE " + nombre_;
+  if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) throw ErrorBD(sqlite3_errmsg(e.db));
   hecha_ = true;
   --e.savepoints;
 }
@@ -630,6 +814,15 @@ QStringList Columnas(const QString& tabla) {
 
 bool ExisteTabla(const QString& tabla) {
   if (!E().db) return false;
+  // A table is found in the schema the engine keeps in memory, without a
+  // statement (names are checked before most statements that vary); views,
+  // and names not found, are looked up in the schema table.
+  const std::string t = tabla.toStdString();
+  const bool interna = tabla.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+  if (!t.empty() && t.find('\0') == std::string::npos && !interna &&
+      sqlite3_table_column_metadata(E().db, nullptr, t.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK)
+    return true;
   Recordset rs = Sentencia(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? "
                                           "COLLATE NOCASE"),
                            {tabla})

@@ -160,9 +160,11 @@ class Fila {
 
 // The one connection to the database file.
 namespace conexion {
-// Opens an existing database file read-write (never creates one) and checks
-// that it is a readable database. Returns false, with nothing written, when
-// the file is missing, not a database, or locked.
+// Opens an existing database file read-write (never creates one) once it has
+// checked that it is a database of the program: at least one page long, the
+// engine's header, readable, not locked by another program, and holding the
+// language tables (tblIdioma, tblLangs). Returns false, with the file left
+// byte for byte as it was and nothing made beside it, when it is not.
 bool Abrir(const QString& rutaNativa, QString* error = nullptr);
 bool Abierta();
 void Cerrar();
@@ -180,6 +182,13 @@ void RegistrarFunciones(sqlite3* db);
 // Page cache and memory-mapped reads of the program's connection; the
 // benchmarks give their bare connection the same, so ratios compare layers.
 inline constexpr const char* kAjustesLectura = "PRAGMA cache_size=-16384; PRAGMA mmap_size=268435456;";
+// How long a statement waits, in milliseconds, for another copy of the
+// program that holds the file's write lock, before it fails.
+inline constexpr int kEsperaMs = 10000;
+// How many prepared statements the connection keeps, the least recently used
+// finished first: texts that vary (searches, the record editor, reports) would
+// otherwise stay prepared until the connection closes.
+inline constexpr int kSentenciasGuardadas = 200;
 }  // namespace conexion
 
 // A family's database variable: a logical handle on the one connection.
@@ -235,8 +244,11 @@ class Uso {
 void CerrarTodas();
 std::vector<Bd*> Handles();
 
-// All-or-nothing writes: rolls back unless Confirmar() ran. Nests through
-// savepoints, so a caller's transaction can hold a callee's.
+// All-or-nothing writes: rolls back unless Confirmar() ran. The outermost one
+// starts as an immediate transaction: it takes the file's write lock at once,
+// waiting (up to conexion::kEsperaMs) while another copy of the program
+// writes, so numbers and counts read inside it hold until it commits. Inner
+// ones are savepoints, so a caller's transaction can hold a callee's.
 class Transaccion {
  public:
   Transaccion();
@@ -247,6 +259,7 @@ class Transaccion {
 
  private:
   std::string nombre_;
+  bool externa_ = false;
   bool hecha_ = false;
 };
 

@@ -15,9 +15,10 @@ QString gArchivo;
 void Recortar(QFile& f) {
   if (f.size() <= kLimiteArchivoErrores) return;
   if (!f.open(QIODevice::ReadOnly)) return;
-  QByteArray datos = f.readAll();
+  // Only the part kept is read, however large the file grew.
+  f.seek(f.size() - kLimiteArchivoErrores / 2);
+  QByteArray datos = f.read(kLimiteArchivoErrores / 2);
   f.close();
-  datos = datos.right(kLimiteArchivoErrores / 2);
   const qsizetype nl = datos.indexOf('\n');
   if (nl >= 0) datos.remove(0, nl + 1);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;

@@ -7,14 +7,14 @@ namespace plataforma {
 Pelicula::Pelicula(QWidget* padre) : QWidget(padre) {}
 
 void Pelicula::SetVariable(const QString& nombre, const QString& valor) {
-  llamadas_.push_back({Llamada::Variable, nombre, valor});
+  if (grabar_) llamadas_.push_back({Llamada::Variable, nombre, valor});
   vars_.insert(nombre, valor);
 }
 
 QString Pelicula::GetVariable(const QString& nombre) const { return vars_.value(nombre); }
 
 void Pelicula::TPlay(const QString& destino) {
-  llamadas_.push_back({Llamada::Play, destino, QString()});
+  if (grabar_) llamadas_.push_back({Llamada::Play, destino, QString()});
   Reproducir(destino);
 }
 

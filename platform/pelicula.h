@@ -18,8 +18,8 @@ class Pelicula : public QWidget {
   Q_OBJECT
 
  public:
-  // One call the window made on the movie, kept in order so the exact
-  // conversation can be checked.
+  // One call the window made on the movie, kept in order (while the movie
+  // records) so a test can check the exact conversation.
   struct Llamada {
     enum Tipo { Variable, Play } tipo;
     QString nombre;  // variable name or play target
@@ -34,6 +34,17 @@ class Pelicula : public QWidget {
   // targets their own meaning. Unknown targets are ignored, as a player does.
   virtual void TPlay(const QString& destino);
 
+  // The calls are recorded only when a test asks for it: a movie of the
+  // running program keeps no log. Grabar starts recording (or stops it) with
+  // an empty log.
+  void Grabar(bool si) {
+    grabar_ = si;
+    llamadas_.clear();
+  }
+  bool Grabando() const { return grabar_; }
+  // Tests that read what a window says to its movies while it loads: every
+  // movie made from now on records from the start.
+  static void GrabarNuevas(bool si) { grabarNuevas_ = si; }
   const std::vector<Llamada>& Llamadas() const { return llamadas_; }
   void OlvidarLlamadas() { llamadas_.clear(); }
 
@@ -53,14 +64,16 @@ class Pelicula : public QWidget {
 
  private:
   std::vector<Llamada> llamadas_;
+  inline static bool grabarNuevas_ = false;
+  bool grabar_ = grabarNuevas_;
 };
 
-// A movie with no drawing of its own: keeps variables and plays. Tests use it
-// to stand in for any movie.
+// A movie with no drawing of its own: keeps variables and plays, and records
+// every call from the start. Tests use it to stand in for any movie.
 class PeliculaGrabadora : public Pelicula {
   Q_OBJECT
  public:
-  using Pelicula::Pelicula;
+  explicit PeliculaGrabadora(QWidget* padre = nullptr) : Pelicula(padre) { Grabar(true); }
   using Pelicula::EnviarValorAlCargar;
 };
 

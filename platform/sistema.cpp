@@ -1,12 +1,16 @@
 #include "platform/sistema.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QScreen>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -24,27 +28,59 @@ Sistema& Sis() {
 
 void UsarSistema(Sistema* s) { enUso = s; }
 
-SistemaLinux::SistemaLinux(const QString& rutaCandado) : rutaCandado_(rutaCandado) {}
-
-SistemaLinux::~SistemaLinux() = default;
-
-QString SistemaLinux::RutaCandadoPorDefecto() {
-  QString carpeta = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) carpeta = QDir::tempPath();
-  return carpeta + QStringLiteral("/tremalo-%1.lock").arg(::getuid());
+SistemaLinux::~SistemaLinux() {
+  if (fd_ >= 0) ::close(fd_);  // closing the file releases the lock
 }
 
-bool SistemaLinux::OtraInstanciaEnEjecucion() {
-  if (respuesta_ < 0) {
-    candado_ = std::make_unique<QLockFile>(rutaCandado_);
-    // Held for the whole run, so age says nothing: the lock counts as stale
-    // only when the copy that took it is gone.
-    candado_->setStaleLockTime(0);
-    const bool tomado = candado_->tryLock(0);
-    if (!tomado) candado_.reset();
-    respuesta_ = tomado ? 0 : 1;
+Candado SistemaLinux::TomarCandado(const QString& carpeta) {
+  const QString ruta = carpeta + QLatin1Char('/') + kArchivoCandado;
+  if (fd_ >= 0 && ruta == rutaCandado_) return {};
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  rutaCandado_ = ruta;
+  const QByteArray r = QFile::encodeName(ruta);
+  // Readable by the other users of a shared data folder, so that their copies
+  // can see the lock too; an existing file that this user may not write is
+  // opened for reading, which is enough to lock it.
+  int fd = ::open(r.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    const int alCrear = errno;
+    fd = ::open(r.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) errno = alCrear;
   }
-  return respuesta_ == 1;
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR) && !QFileInfo(carpeta).isDir())
+    return {Candado::Estado::SinCarpeta, {}};
+  if (fd < 0) return {Candado::Estado::Fallo, ProblemaCandado(ruta, errno)};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    fd_ = fd;
+    return {};
+  }
+  const int error = errno;
+  ::close(fd);
+  if (error == EWOULDBLOCK) return {Candado::Estado::OtraCopia, {}};
+  return {Candado::Estado::Fallo, ProblemaCandado(ruta, error)};
+}
+
+QString SistemaLinux::ProblemaCandado(const QString& ruta, int error) {
+  QString motivo;
+  switch (error) {
+    case EACCES:
+    case EPERM: motivo = QStringLiteral("no hay permiso para crearlo ni para abrirlo"); break;
+    case EROFS: motivo = QStringLiteral("la carpeta de datos es de solo lectura"); break;
+    case ENOSPC:
+    case EDQUOT: motivo = QStringLiteral("el disco de la carpeta de datos está lleno"); break;
+    case ENOENT:
+    case ENOTDIR: motivo = QStringLiteral("la carpeta de datos no existe"); break;
+    case EISDIR: motivo = QStringLiteral("hay una carpeta con ese nombre"); break;
+    case ENOLCK:
+    case EOPNOTSUPP:
+    case EINVAL:
+    case EBADF: motivo = QStringLiteral("la carpeta de datos está en un disco que no admite bloqueos"); break;
+    default:
+      motivo = QStringLiteral("error %1 del sistema (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+  }
+  return QStringLiteral("No se puede usar el archivo de bloqueo \"%1\": %2. Avise al servicio técnico.")
+      .arg(ruta, motivo);
 }
 
 QString SistemaLinux::CarpetaPrograma() {

@@ -5,11 +5,26 @@
 #include <QSize>
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace plataforma {
+
+// The single-instance lock: a file beside data.mdb in the data folder, held
+// locked by the running copy for its whole run. The lock, not the file,
+// marks a running copy: the system releases it when that copy ends, however
+// it ends, so a file left behind means nothing.
+inline const QString kArchivoCandado = QStringLiteral("data.mdb.lock");
+
+// What taking the lock gave.
+struct Candado {
+  enum class Estado {
+    Tomado,      // this copy holds it now
+    OtraCopia,   // a live copy of the program holds it
+    SinCarpeta,  // the data folder does not exist: no copy can be working on
+                 // it, and opening the database there reports it
+    Fallo,       // it could not be taken: `problema` says why, for the user
+  };
+  Estado estado = Estado::Tomado;
+  QString problema;
+};
 
 struct VersionSO {
   int mayor = 5;
@@ -20,8 +35,10 @@ struct VersionSO {
 class Sistema {
  public:
   virtual ~Sistema() = default;
-  // Another copy of the program is running.
-  virtual bool OtraInstanciaEnEjecucion() = 0;
+  // Takes the single-instance lock of the data folder `carpeta` (native
+  // path) and keeps it for the life of this object (the whole run for the
+  // real machine); a copy that holds it and asks again gets Tomado.
+  virtual Candado TomarCandado(const QString& carpeta) = 0;
   // Folder of the program file, native form, no trailing slash.
   virtual QString CarpetaPrograma() = 0;
   // Size of the primary screen in pixels; QSize(0, 0) when there is none.
@@ -39,16 +56,21 @@ void UsarSistema(Sistema* s);
 
 class SistemaLinux : public Sistema {
  public:
-  // The lock file that marks a running copy; by default "tremalo-<uid>.lock"
-  // in $XDG_RUNTIME_DIR, or in the temporary folder when there is none.
-  explicit SistemaLinux(const QString& rutaCandado = RutaCandadoPorDefecto());
+  SistemaLinux() = default;
   ~SistemaLinux() override;
+  SistemaLinux(const SistemaLinux&) = delete;
+  SistemaLinux& operator=(const SistemaLinux&) = delete;
 
-  static QString RutaCandadoPorDefecto();
-
-  // Tries once to take the lock and keeps it for the life of this object (the
-  // life of the process for the real machine); later calls give the same answer.
-  bool OtraInstanciaEnEjecucion() override;
+  // An exclusive flock on the lock file, held on its open file for the life
+  // of this object. Whatever the file holds (nothing, another host's name,
+  // text it cannot read) it is only the place of the lock. Only a copy that
+  // holds the lock counts as running; any other trouble (a folder that may
+  // not be written, is full or read-only, a file system without locks) is a
+  // Fallo that names it.
+  Candado TomarCandado(const QString& carpeta) override;
+  // The user's text for a lock file that could not be used, from the
+  // system's error number.
+  static QString ProblemaCandado(const QString& ruta, int error);
   QString CarpetaPrograma() override;
   QSize PantallaRegistrada() override;
   double MemoriaFisicaTotal() override;
@@ -58,21 +80,26 @@ class SistemaLinux : public Sistema {
 
  private:
   QString rutaCandado_;
-  std::unique_ptr<QLockFile> candado_;
-  int respuesta_ = -1;  // -1 not asked yet, else 0 or 1
+  int fd_ = -1;  // the open lock file while the lock is held
 };
 
 // A machine whose every fact a test sets. The defaults pass the start-up checks.
 class SistemaPrueba : public Sistema {
  public:
   bool otraInstancia = false;
+  QString problemaCandado;  // when set, taking the lock fails with it
+  QString carpetaCandado;   // the folder whose lock was asked for
   QString carpeta;
   QSize pantalla{1024, 768};
   double memoria = 2.0 * 1024 * 1024 * 1024;
   VersionSO version;
   bool versionOk = true;
 
-  bool OtraInstanciaEnEjecucion() override { return otraInstancia; }
+  Candado TomarCandado(const QString& c) override {
+    carpetaCandado = c;
+    if (!problemaCandado.isEmpty()) return {Candado::Estado::Fallo, problemaCandado};
+    return {otraInstancia ? Candado::Estado::OtraCopia : Candado::Estado::Tomado, {}};
+  }
   QString CarpetaPrograma() override { return carpeta; }
   QSize PantallaRegistrada() override { return pantalla; }
   double MemoriaFisicaTotal() override { return memoria; }

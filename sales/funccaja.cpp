@@ -23,8 +23,9 @@ qint64 Insertar(const MovCaja& m) {
   if (!TipoValido(m.tipo))
     throw ErrorCaja(QStringLiteral("Tipo de movimiento de caja desconocido: \"%1\".").arg(m.tipo));
   if (!m.fecha.isValid()) throw ErrorCaja(QStringLiteral("El movimiento de caja no tiene una fecha válida."));
-  // Read inside the caller's transaction, so two writers cannot take the same
-  // number.
+  // Read inside the caller's transaction, which holds the write lock from its
+  // start: another copy of the program booking at the same time waits, and
+  // two writers cannot take the same number.
   const bd::Valor ultimo = BdCaja.Escalar(QStringLiteral("SELECT MAX(MovNro) FROM tblCaja"));
   const qint64 nro = ultimo.EsNulo() ? 1 : ultimo.Entero() + 1;
   BdCaja.Execute(QStringLiteral("INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) "

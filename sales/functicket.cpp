@@ -261,7 +261,16 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
     r.estado = Estado::SinLineas;
     return r;
   }
-  r.guardadasAntes = LineasGuardadas(cabecera.idTReal);
+  bd::Uso uso(BdTicket);
+  // The number of a new ticket and the count of stored lines are read inside
+  // the transaction that writes them: it holds the write lock from its start,
+  // so another copy of the program saving at the same time waits, and can
+  // neither take the same number nor change the lines counted.
+  bd::Transaccion tr;
+  CabeceraTicket cab = cabecera;
+  if (cab.idTReal <= 0) cab.idTReal = NuevoNroTicket();
+  r.idTReal = cab.idTReal;
+  r.guardadasAntes = LineasGuardadas(cab.idTReal);
   const int n = int(lineas.size());
   const int m = r.guardadasAntes;
   // Everything is checked before anything is written, so a refused save
@@ -289,15 +298,12 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
       }
     }
   }
-  CabeceraTicket cab = cabecera;
   cab.horaAp = HoraCabecera(cabecera.horaAp, "hora de apertura");
   cab.duracServ = HoraCabecera(cabecera.duracServ, "duración del servicio");
   std::vector<bd::Params> valores;
   valores.reserve(lineas.size());
   for (const LineaTicket& l : lineas) valores.push_back(ValoresLinea(l));  // amounts past the range throw here
 
-  bd::Uso uso(BdTicket);
-  bd::Transaccion tr;
   const QString insertar = QStringLiteral(
                                "INSERT INTO tblFact (%1,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,"
                                "FotoAnt,FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
@@ -317,14 +323,14 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
     AgregarCabecera(p, cab);
     if (i <= m) {
       bd::Params u = p;
-      u.insert(u.end(), {bd::Valor(cabecera.idTReal), bd::Valor(ColorLinea(l)), bd::Valor(cerrar),
-                         bd::Valor(cabecera.idTReal), bd::Valor(i)});
+      u.insert(u.end(), {bd::Valor(cab.idTReal), bd::Valor(ColorLinea(l)), bd::Valor(cerrar),
+                         bd::Valor(cab.idTReal), bd::Valor(i)});
       if (BdTicket.Execute(actualizar, u) > 0) continue;
     }
-    p.insert(p.end(), {bd::Valor(cabecera.idTReal), bd::Valor(i), bd::Valor(0), bd::Valor(ColorLinea(l))});
+    p.insert(p.end(), {bd::Valor(cab.idTReal), bd::Valor(i), bd::Valor(0), bd::Valor(ColorLinea(l))});
     BdTicket.Execute(insertar, p);
   }
-  BdTicket.Execute(QStringLiteral("DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?"), {cabecera.idTReal, n});
+  BdTicket.Execute(QStringLiteral("DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?"), {cab.idTReal, n});
   tr.Confirmar();
   return r;
 }

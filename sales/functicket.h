@@ -114,7 +114,9 @@ int NroStatus(const QString& nombre);
 
 // ---- numbering
 
-// One more than the largest ticket number, 1 for an empty store.
+// One more than the largest ticket number, 1 for an empty store. What a window
+// shows before the first save: the number itself is taken when the ticket is
+// written (EscribirTicket).
 qint64 NuevoNroTicket();
 // One more than the largest walk-in number of the tickets, the first one
 // (1,500,000,001) when there is none. Client ids and the appointment book's
@@ -133,6 +135,7 @@ int LineasGuardadas(qint64 idTReal);
 struct ResultadoEscritura {
   enum class Estado { Escrito, SinLineas, CajaVacia, CajaInvalida };
   Estado estado = Estado::Escrito;
+  qint64 idTReal = 0;     // the number the ticket is stored under
   int guardadasAntes = 0;  // lines stored before the write: those above were new
   int linea = 0;           // CajaVacia, CajaInvalida: the line (from 1)
   int caja = -1;           // and its box
@@ -151,7 +154,10 @@ struct ResultadoEscritura {
 // whose time or number box does not read as one (CajaInvalida: "12,50", "" or
 // "abc" in a number box). The header's times must read as times and every
 // amount must fit (ErrorTicket, vb::ErrorImporte), also before anything is
-// written.
+// written. A ticket never stored goes with header number 0: it is numbered
+// (one more than the largest) inside the transaction that writes it, so two
+// copies of the program saving at once never share a number; the result gives
+// it.
 ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
                                   bool cerrar);
 

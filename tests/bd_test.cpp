@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 #include "core/funcsql.h"
 #include "core/globales.h"
@@ -23,7 +29,9 @@ class BdTest : public ::testing::Test {
     bd::conexion::RegistrarFunciones(db);
     ASSERT_EQ(sqlite3_exec(db,
                            "CREATE TABLE tblClientes (id TEXT COLLATE UNOCASE PRIMARY KEY, "
-                           "Nombre TEXT COLLATE UNOCASE, nivel INTEGER, saldo DOUBLE);",
+                           "Nombre TEXT COLLATE UNOCASE, nivel INTEGER, saldo DOUBLE);"
+                           "CREATE TABLE tblLangs (CodLang TEXT, DispLang TEXT, ActiveLang INTEGER);"
+                           "CREATE TABLE tblIdioma (Codigo INTEGER PRIMARY KEY, Esp TEXT);",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
@@ -219,6 +227,77 @@ TEST_F(AbrirBdTest, DatabaseLockedByAnotherProgramIsRefused) {
   sqlite3_close(otro);
 }
 
+// Every file that is not a usable data.mdb of the program is refused before
+// anything is written: the file keeps every byte and no side file appears
+// (a write-ahead log, its index or a journal).
+TEST_F(AbrirBdTest, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
+  const QString ruta = dir_.path() + "/data.mdb";
+  auto escribir = [&](const QByteArray& datos) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+  };
+  auto base = [&](const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(ruta.toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  };
+  QByteArray cabecera("SQLite format 3", 16);
+  struct Caso {
+    const char* que;
+    std::function<void()> preparar;
+  } casos[] = {
+      {"vacío", [&] { escribir({}); }},
+      {"más corto que una página", [&] { escribir(cabecera + QByteArray(100, '\0')); }},
+      {"de otro programa", [&] { escribir(QByteArray(8192, 'x')); }},
+      {"de otro programa con la cabecera casi igual", [&] { escribir("SQLite format 2" + QByteArray(8192, '\0')); }},
+      {"una base sin las tablas del idioma", [&] { base("CREATE TABLE tblClientes (id TEXT);"); }},
+      {"una base sin tblLangs", [&] { base("CREATE TABLE tblIdioma (Codigo INTEGER);"); }},
+      {"una base sin tblIdioma", [&] { base("CREATE TABLE tblLangs (CodLang TEXT);"); }},
+      {"una base en modo de registro previo sin las tablas del idioma",
+       [&] { base("PRAGMA journal_mode=WAL; CREATE TABLE tblClientes (id TEXT);"); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    for (const QString& f : QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden)) QFile::remove(dir_.filePath(f));
+    c.preparar();
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    const QStringList archivos = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+    EsperarFin();
+    bd::CerrarTodas();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    f.close();
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), archivos);
+  }
+}
+
+TEST_F(AbrirBdTest, UnaBaseBloqueadaQuedaComoEstabaYSinArchivosAlLado) {
+  const QString ruta = dir_.path() + "/data.mdb";
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open(ruta.toUtf8().constData(), &otro), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(otro,
+                         "CREATE TABLE tblLangs (CodLang TEXT); CREATE TABLE tblIdioma (Codigo INTEGER);"
+                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray antes = f.readAll();
+  f.close();
+  const QStringList archivos = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+  EsperarFin();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), antes);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), archivos);
+  sqlite3_exec(otro, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(otro);
+}
+
 }  // namespace
 
 namespace {
@@ -298,6 +377,139 @@ TEST_F(BdTest, WalkingRowsReadsThemStraightAndAllowsTheSameQueryInside) {
   // After a walk that throws, the statement is usable again.
   EXPECT_THROW(b_.Recorrer(sql, {1}, [](const bd::Fila&) { throw bd::ErrorBD("x"); }), bd::ErrorBD);
   EXPECT_EQ(b_.OpenRecordset(sql, {1}).RecordCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+int SentenciasPreparadas() {
+  int n = 0;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(bd::conexion::Crudo(), nullptr); s;
+       s = sqlite3_next_stmt(bd::conexion::Crudo(), s))
+    ++n;
+  return n;
+}
+
+TEST_F(BdTest, LasSentenciasPreparadasTienenUnTope) {
+  Insertar("1", "Ana");
+  // Texts that vary, as searches and reports build them.
+  for (int i = 0; i < 3 * bd::conexion::kSentenciasGuardadas; ++i)
+    EXPECT_EQ(b_.Escalar(QString("SELECT Nombre || '%1' FROM tblClientes").arg(i)).Texto(), QString("Ana%1").arg(i));
+  EXPECT_LE(SentenciasPreparadas(), bd::conexion::kSentenciasGuardadas);
+
+  // A statement being walked is never the one finished, however many others
+  // are prepared inside the walk.
+  for (int i = 2; i <= 4; ++i) Insertar(QString::number(i), QString("n%1").arg(i));
+  QStringList vistos;
+  b_.Recorrer("SELECT id FROM tblClientes ORDER BY id", {}, [&](const bd::Fila& f) {
+    for (int i = 0; i < bd::conexion::kSentenciasGuardadas + 10; ++i)
+      b_.Escalar(QString("SELECT %1 + nivel FROM tblClientes WHERE id = ?").arg(i), {f.Texto(0)});
+    vistos << f.Texto(0);
+  });
+  EXPECT_EQ(vistos, (QStringList{"1", "2", "3", "4"}));
+  EXPECT_LE(SentenciasPreparadas(), bd::conexion::kSentenciasGuardadas);
+}
+
+TEST_F(BdTest, TextoTrasLaPrimeraSentenciaEsUnError) {
+  EXPECT_THROW(b_.Execute("INSERT INTO tblClientes (id) VALUES ('1'); DELETE FROM tblClientes"), bd::ErrorBD);
+  EXPECT_THROW(b_.OpenRecordset("SELECT * FROM tblClientes; SELECT 1"), bd::ErrorBD);
+  EXPECT_THROW(b_.Execute("INSERT INTO tblClientes (id) VALUES ('2') x"), bd::ErrorBD);
+  EXPECT_EQ(b_.Escalar("SELECT COUNT(*) FROM tblClientes").Entero(), 0);
+  // Semicolons, spaces and comments after the statement are no statement.
+  EXPECT_EQ(b_.Execute("INSERT INTO tblClientes (id) VALUES ('3') ;  ; -- fin\n /* nada */ ;\n"), 1);
+  EXPECT_EQ(b_.Escalar("SELECT COUNT(*) FROM tblClientes; /* sin cerrar").Entero(), 1);
+}
+
+TEST_F(BdTest, LikeCompletoYSinRetrocesosSinFin) {
+  struct Caso {
+    const char* texto;
+    const char* patron;
+    bool coincide;
+  } casos[] = {
+      {"Ñandú Pérez", "ñandú%", true},
+      {"ÑANDÚ PÉREZ", "%pérez", true},
+      {"Ñandú Pérez", "%perez", false},  // an accent is a different letter
+      {"Ñandú", "_andú", true},
+      {"Ñandú", "__ndú", true},
+      {"Ñandú", "___ndú", false},
+      {"abc", "a%b%c", true},
+      {"abc", "a%c%b", false},
+      {"abcabc", "%abc", true},
+      {"aXbXc", "a_b_c", true},
+      {"", "%", true},
+      {"", "_", false},
+      {"50%_off", "50\\%\\_%", true},
+      {"50% off", "50\\%\\_%", false},
+      {"a\\b", "a\\\\b", true},
+      {"mississippi", "%s%s%ip%i", true},
+      {"mississippi", "m%ss%ss%pp_", true},
+      {"mississippi", "m%ss%ss%ss%", false},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(b_.Escalar("SELECT ? LIKE ? ESCAPE '\\'", {c.texto, c.patron}).Entero(), c.coincide ? 1 : 0)
+        << c.texto << " LIKE " << c.patron;
+  EXPECT_TRUE(b_.Escalar("SELECT 'abc' LIKE NULL").EsNulo());
+  EXPECT_THROW(b_.Escalar("SELECT 'a' LIKE 'a' ESCAPE 'xy'"), bd::ErrorBD);
+
+  // Many wildcards against a text they do not match: a matcher that tries
+  // every way to split the text never finishes this.
+  const QString texto(60, 'a');
+  QString patron;
+  for (int i = 0; i < 25; ++i) patron += "%a";
+  EXPECT_EQ(b_.Escalar("SELECT ? LIKE ?", {texto, patron + "%b"}).Entero(), 0);
+  EXPECT_EQ(b_.Escalar("SELECT ? LIKE ?", {texto, patron + "%"}).Entero(), 1);
+  {
+    bd::Transaccion t;
+    for (int i = 1; i <= 2000; ++i) Insertar(QString::number(i), texto);
+    t.Confirmar();
+  }
+  EXPECT_EQ(b_.Escalar("SELECT COUNT(*) FROM tblClientes WHERE Nombre LIKE ?", {patron + "_%b"}).Entero(), 0);
+  EXPECT_EQ(b_.Escalar("SELECT COUNT(*) FROM tblClientes WHERE Nombre LIKE ?", {patron + "_"}).Entero(), 2000);
+}
+
+// A write transaction holds the write lock from its first statement, so a
+// second copy of the program waits for it instead of reading numbers it is
+// about to take.
+TEST_F(BdTest, LaTransaccionTomaLaEscrituraDesdeSuComienzo) {
+  sqlite3* otra = nullptr;
+  ASSERT_EQ(sqlite3_open(ruta_.toUtf8().constData(), &otra), SQLITE_OK);
+  bd::conexion::RegistrarFunciones(otra);
+  auto otraEscribe = [&] {
+    const int rc = sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) sqlite3_exec(otra, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+  };
+  {
+    bd::Transaccion t;
+    EXPECT_EQ(otraEscribe(), SQLITE_BUSY);
+    {
+      bd::Transaccion interna;  // a savepoint inside it
+      Insertar("1", "a");
+      interna.Confirmar();
+    }
+    EXPECT_EQ(otraEscribe(), SQLITE_BUSY);
+    t.Confirmar();
+  }
+  EXPECT_EQ(otraEscribe(), SQLITE_OK);
+
+  // A writer that holds the lock for a while is waited for, not failed.
+  ASSERT_EQ(sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::atomic<bool> soltado = false;
+  {
+    std::jthread soltar([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      soltado = true;
+      sqlite3_exec(otra, "INSERT INTO tblClientes (id, Nombre) VALUES ('2', 'b')", nullptr, nullptr, nullptr);
+      sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    bd::Transaccion t;
+    EXPECT_TRUE(soltado);
+    Insertar("3", "c");
+    t.Confirmar();
+  }
+  sqlite3_close(otra);
+  EXPECT_EQ(b_.Escalar("SELECT group_concat(id) FROM (SELECT id FROM tblClientes ORDER BY id)").Texto(), "1,2,3");
 }
 
 }  // namespace

@@ -30,9 +30,11 @@ class MarcoBotonera : public ::testing::Test {
   }
   void TearDown() override { LimpiarVentanas(); }
 
-  // Loads the window and lets its toolbar ask for the layout.
+  // Loads the window and lets its toolbar ask for the layout, recording what
+  // the window tells the toolbar.
   static Demo<3>& Abrir() {
     auto& v = plataforma::Ventana<Demo<3>>();
+    v.SFBotonera->Grabar(true);
     FuncGrales::MostrarForm(v);
     QTest::qWait(10);
     return v;

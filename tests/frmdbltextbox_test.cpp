@@ -6,6 +6,7 @@
 #include "core/frmdbltextbox.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
@@ -15,6 +16,7 @@ namespace {
 class DblTextBox : public ::testing::Test {
  protected:
   void SetUp() override {
+    plataforma::Pelicula::GrabarNuevas(true);  // the handshake is read as the window loads
     LimpiarVentanas();
     frmDblTextBox::OlvidarRegistros();
     PantallaDePrueba();
@@ -25,6 +27,7 @@ class DblTextBox : public ::testing::Test {
     });
   }
   void TearDown() override {
+    plataforma::Pelicula::GrabarNuevas(false);
     frmDblTextBox::OlvidarRegistros();
     LimpiarVentanas();
   }

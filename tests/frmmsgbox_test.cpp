@@ -17,6 +17,7 @@
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/fin.h"
+#include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
@@ -35,6 +36,7 @@ QString Variable(plataforma::Forma& f, const QString& nombre) { return f.SFBoton
 class Mensajes : public ::testing::Test {
  protected:
   void SetUp() override {
+    plataforma::Pelicula::GrabarNuevas(true);  // the handshake is read as the window loads
     LimpiarVentanas();
     frmMsgBox::OlvidarRegistros();
     PantallaDePrueba();
@@ -46,6 +48,7 @@ class Mensajes : public ::testing::Test {
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
+    plataforma::Pelicula::GrabarNuevas(false);
     frmMsgBox::OlvidarRegistros();
     LimpiarVentanas();
   }

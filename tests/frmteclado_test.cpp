@@ -120,6 +120,7 @@ TEST_F(Teclado, LosIconosMuestranYOcultanCadaMitad) {
 
   // Help while the keyboard shows: same place, no new picture.
   QFile::remove(bmp);
+  t.SFAyuda->Grabar(true);
   const size_t llamadas = t.SFAyuda->Llamadas().size();
   ventana_->SFBotonera->Enviar("ayuda");
   EXPECT_TRUE(t.isVisible());

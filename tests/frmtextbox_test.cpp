@@ -12,6 +12,7 @@
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
+#include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
@@ -23,6 +24,7 @@ QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name
 class TextBox : public ::testing::Test {
  protected:
   void SetUp() override {
+    plataforma::Pelicula::GrabarNuevas(true);  // the handshake is read as the window loads
     LimpiarVentanas();
     frmTextBox::OlvidarRegistros();
     frmMsgBox::OlvidarRegistros();
@@ -33,6 +35,7 @@ class TextBox : public ::testing::Test {
     IdUsuario = "4";
   }
   void TearDown() override {
+    plataforma::Pelicula::GrabarNuevas(false);
     frmTextBox::OlvidarRegistros();
     LimpiarVentanas();
   }

@@ -66,6 +66,73 @@ TEST_F(ArranqueTest, SecondInstanceIsRefusedWithItsOwnBox) {
   EXPECT_EQ(MensajesMostrados()[0].titulo, "Selvane Pro");
 }
 
+// The running copy is the one that holds the lock beside data.mdb: the data
+// folder is read from QZ.ini first, and a second copy is refused before the
+// leftovers are deleted or the system is checked.
+TEST_F(ArranqueTest, ElCandadoEstaEnLaCarpetaDeDatosYSeMiraAntesQueNada) {
+  QTemporaryDir otra;
+  CopiarBase(otra.path());
+  Escribir("QZ.ini", (otra.path() + "\r\n").toUtf8());
+  Escribir("Fendrix.exe", "x");
+  sis_.otraInstancia = true;
+  sis_.version.menor = 2;  // would fail the checks
+  EXPECT_EQ(Arrancar(), "QZ Zivoz ya está en ejecución");
+  EXPECT_EQ(sis_.carpetaCandado, otra.path());
+  EXPECT_TRUE(QFile::exists(dir_.path() + "/Fendrix.exe"));
+
+  MensajesMostrados().clear();
+  sis_.otraInstancia = false;
+  sis_.version.menor = 1;
+  EXPECT_EQ(Arrancar(), "");
+  EXPECT_EQ(sis_.carpetaCandado, otra.path());
+  EXPECT_FALSE(QFile::exists(dir_.path() + "/Fendrix.exe"));
+}
+
+TEST_F(ArranqueTest, UnProblemaDelCandadoSeMuestraComoEsYTermina) {
+  CopiarBase(dir_.path());
+  sis_.problemaCandado = "No se puede usar el archivo de bloqueo \"/datos/data.mdb.lock\": el disco de la carpeta de "
+                         "datos está lleno. Avise al servicio técnico.";
+  EXPECT_EQ(Arrancar(), sis_.problemaCandado);
+  EXPECT_EQ(MensajesMostrados()[0].icono, plataforma::Icono::Critico);
+  EXPECT_EQ(MensajesMostrados()[0].titulo, "Selvane Pro");
+  EXPECT_FALSE(bd::conexion::Abierta());
+}
+
+// The real machine's lock: a copy holding the data folder's lock refuses the
+// second; a lock file left behind by a copy that is gone refuses nothing.
+TEST_F(ArranqueTest, DosCopiasEnUnaCarpetaDeDatosLaSegundaSeNiega) {
+  class Maquina : public plataforma::SistemaLinux {
+   public:
+    explicit Maquina(const QString& c) : carpeta_(c) {}
+    QString CarpetaPrograma() override { return carpeta_; }
+    QSize PantallaRegistrada() override { return {1024, 768}; }
+    double MemoriaFisicaTotal() override { return 1024.0 * 1024 * 1024; }
+
+   private:
+    QString carpeta_;
+  };
+  QTemporaryDir datos;
+  CopiarBase(datos.path());
+  Escribir("QZ.ini", (datos.path() + "\r\n").toUtf8());
+  auto primera = std::make_unique<plataforma::SistemaLinux>();
+  ASSERT_EQ(primera->TomarCandado(datos.path()).estado, plataforma::Candado::Estado::Tomado);
+
+  Maquina segunda(dir_.path());
+  plataforma::UsarSistema(&segunda);
+  EXPECT_EQ(Arrancar(), "QZ Zivoz ya está en ejecución");
+  EXPECT_FALSE(bd::conexion::Abierta());
+
+  primera.reset();  // the first copy ends; its lock file stays
+  ASSERT_TRUE(QFile::exists(datos.path() + "/data.mdb.lock"));
+  MensajesMostrados().clear();
+  Maquina tercera(dir_.path());
+  plataforma::UsarSistema(&tercera);
+  EXPECT_EQ(Arrancar(), "");
+  EXPECT_TRUE(bd::conexion::Abierta());
+  bd::CerrarTodas();
+  plataforma::UsarSistema(&sis_);
+}
+
 TEST_F(ArranqueTest, RequirementChecksRunInOrderAndStopAtTheFirstFailure) {
   struct Caso {
     int mayor, menor;

@@ -9,6 +9,10 @@
 #include "sales/dinero.h"
 #include "sales/functicket.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/ventas_prueba.h"
+
+#include <QProcess>
+#include <QSet>
 
 namespace {
 
@@ -187,6 +191,29 @@ TEST_F(TicketStore, NumberingOnAnEmptyAndAFullStore) {
   EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 1500065001);
 }
 
+// The number a window shows is only what the ticket will likely get: a new
+// ticket takes its number when it is written, so a ticket another copy saved
+// meanwhile under the number shown keeps its lines.
+TEST_F(TicketStore, UnTicketNuevoTomaSuNumeroAlEscribirse) {
+  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, Descrip) VALUES (35000, 1, 'viejo')");
+  const qint64 mostrado = FuncTicket::NuevoNroTicket();
+  EXPECT_EQ(mostrado, 35001);
+  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, Descrip) VALUES (35001, 1, 'de la otra copia')");
+
+  FuncTicket::CabeceraTicket c = Cabecera(0);
+  const FuncTicket::ResultadoEscritura r = FuncTicket::EscribirTicket(c, {Linea("Sofi", "A", "10.00", "1.00")}, false);
+  ASSERT_TRUE(r.Escrito());
+  EXPECT_EQ(r.idTReal, 35002);
+  EXPECT_EQ(r.guardadasAntes, 0);
+  EXPECT_EQ(Filas(35001), QStringList{"1|de la otra copia||||"});
+  EXPECT_EQ(Filas(35002), QStringList{"1|A|0|0|1|"});
+  // Saved again under its number, it is rewritten, not numbered anew.
+  c.idTReal = r.idTReal;
+  EXPECT_EQ(FuncTicket::EscribirTicket(c, {Linea("Sofi", "A2", "10.00", "1.00")}, false).idTReal, 35002);
+  EXPECT_EQ(Filas(35002), QStringList{"1|A2|0|0|1|35002"});
+  EXPECT_EQ(FuncTicket::NuevoNroTicket(), 35003);
+}
+
 TEST_F(TicketStore, SaveRewritesStoredLinesAndDropsTheRest) {
   const FuncTicket::CabeceraTicket c = Cabecera(3);
   std::vector<LineaTicket> lineas;
@@ -348,6 +375,62 @@ TEST_F(TicketStore, UnaCajaQueNoDiceLoQueSuColumnaGuardaSeRechazaSinEscribirNada
   EXPECT_THROW(FuncTicket::EscribirTicket(sinHora, {Linea("Sofi", "A2", "10.00", "1.00")}, true),
                FuncTicket::ErrorTicket);
   EXPECT_EQ(Filas(6), antes);
+}
+
+// The first few of what is missing, as text.
+std::string Faltan(const QSet<QString>& esperados, const QSet<QString>& vistos) {
+  QStringList faltan = (esperados - vistos).values();
+  faltan.sort();
+  return faltan.mid(0, 10).join(", ").toStdString();
+}
+
+// Two copies of the program on one data.mdb, saving, closing and charging
+// tickets at the same time: every ticket keeps its own lines under its own
+// number, and every payment is booked once, under its own number.
+TEST(DosCopias, NingunTicketReemplazadoNiMovimientoPerdido) {
+  BaseDatosPrueba base;
+  constexpr int n = 100;
+  QProcess otra;
+  otra.start(QStringLiteral(TREMALO_OTRA_COPIA), {base.Carpeta(), "B", QString::number(n)});
+  ASSERT_TRUE(otra.waitForStarted());
+  try {
+    VentasDePrueba("A", n);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  ASSERT_TRUE(otra.waitForFinished(120000));
+  EXPECT_EQ(otra.exitCode(), 0) << otra.readAllStandardError().toStdString();
+
+  QSet<QString> esperados;
+  for (const char* copia : {"A", "B"})
+    for (int i = 1; i <= n; ++i) esperados << QStringLiteral("%1 %2").arg(copia).arg(i);
+  bd::Bd b("prueba");
+  bd::Uso uso(b);
+  const bd::Recordset tickets = b.OpenRecordset(
+      "SELECT IdTReal, COUNT(*), MIN(NombCli), MAX(NombCli), group_concat(Item), SUM(Descrip LIKE NombCli || ' _'), "
+      "MIN(status), MIN(Realizado) FROM tblFact GROUP BY IdTReal ORDER BY IdTReal");
+  QSet<QString> clientes;
+  for (int f = 0; f < tickets.RecordCount(); ++f) {
+    const QString id = tickets.ValorEn(f, 0).Texto();
+    EXPECT_EQ(tickets.ValorEn(f, 1).Entero(), 3) << "ticket " << id.toStdString();
+    EXPECT_EQ(tickets.ValorEn(f, 2).Texto(), tickets.ValorEn(f, 3).Texto()) << "ticket " << id.toStdString();
+    EXPECT_EQ(tickets.ValorEn(f, 4).Texto(), "1,2,3") << "ticket " << id.toStdString();
+    EXPECT_EQ(tickets.ValorEn(f, 5).Entero(), 3) << "ticket " << id.toStdString();
+    EXPECT_EQ(tickets.ValorEn(f, 6).Entero(), FuncTicket::kCerrado) << "ticket " << id.toStdString();
+    EXPECT_EQ(tickets.ValorEn(f, 7).Entero(), 1) << "ticket " << id.toStdString();
+    clientes << tickets.ValorEn(f, 2).Texto();
+  }
+  EXPECT_EQ(tickets.RecordCount(), 2 * n);
+  EXPECT_EQ(Faltan(esperados, clientes), "") << "tickets";
+
+  const bd::Recordset caja = b.OpenRecordset("SELECT MovNro, detalle FROM tblCaja ORDER BY MovNro");
+  QSet<QString> pagos;
+  for (int f = 0; f < caja.RecordCount(); ++f) {
+    EXPECT_EQ(caja.ValorEn(f, 0).Entero(), f + 1);
+    pagos << caja.ValorEn(f, 1).Texto();
+  }
+  EXPECT_EQ(caja.RecordCount(), 2 * n);
+  EXPECT_EQ(Faltan(esperados, pagos), "") << "pagos";
 }
 
 }  // namespace

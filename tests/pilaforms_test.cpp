@@ -85,8 +85,8 @@ TEST_F(Pila, UnaVentanaSobreOtraCongelaSoloLaActivaYEnmarcaATodas) {
   a.Text1(0)->setText("Ana");
   const QImage antes = a.grab().toImage();
   auto& b = plataforma::Ventana<Demo<2>>();
-  principal_->SFondo->OlvidarLlamadas();
-  a.SFondo->OlvidarLlamadas();
+  principal_->SFondo->Grabar(true);
+  a.SFondo->Grabar(true);
   // The main window was frozen when A opened over it.
   ASSERT_TRUE(principal_->picFondo->isVisible());
   const qint64 fotoPrincipal = principal_->picFondo->pixmap().cacheKey();
@@ -131,8 +131,8 @@ TEST_F(Pila, CerrarLaDeArribaDevuelveLaDeAbajo) {
   FuncGrales::MostrarForm(a);
   auto& b = plataforma::Ventana<Demo<2>>();
   FuncGrales::MostrarForm(b);
-  principal_->SFondo->OlvidarLlamadas();
-  a.SFondo->OlvidarLlamadas();
+  principal_->SFondo->Grabar(true);
+  a.SFondo->Grabar(true);
 
   // Closing A while B is still open does nothing at all.
   FuncGrales::CerrarForm(a);
@@ -164,9 +164,9 @@ TEST_F(Pila, MostrarUnaVentanaYaAbiertaNoDejaMarcosSueltos) {
   FuncGrales::MostrarForm(a);
   auto& b = plataforma::Ventana<Demo<2>>();
   FuncGrales::MostrarForm(b);
-  principal_->SFondo->OlvidarLlamadas();
-  a.SFondo->OlvidarLlamadas();
-  b.SFondo->OlvidarLlamadas();
+  principal_->SFondo->Grabar(true);
+  a.SFondo->Grabar(true);
+  b.SFondo->Grabar(true);
 
   // A again, while it lies below B; then B again, while it is on top.
   FuncGrales::MostrarForm(a);
@@ -187,7 +187,7 @@ TEST_F(Pila, NuevawDaAltoAnchoYPosicionEnPixelesConDecimales) {
   auto& m = plataforma::Ventana<SinFondo>();
   EXPECT_DOUBLE_EQ(m.Left(), 3585);
   EXPECT_DOUBLE_EQ(m.Top(), 4402.5);
-  principal_->SFondo->OlvidarLlamadas();
+  principal_->SFondo->Grabar(true);
   FuncGrales::MostrarForm(m);
   EXPECT_EQ(principal_->SFondo->GetVariable("nuevaw"), "181,546,239,293.5,frmMsgBox");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "pila_msgbox_sobre_principal");
@@ -216,7 +216,7 @@ TEST_F(Pila, LaPrincipalYLaDeCierreNoAvisanAbajo) {
   };
   auto& a = plataforma::Ventana<Demo<1>>();
   FuncGrales::MostrarForm(a);
-  a.SFondo->OlvidarLlamadas();
+  a.SFondo->Grabar(true);
   auto& c = plataforma::Ventana<Cierre>();
   FuncGrales::MostrarForm(c);
   EXPECT_TRUE(a.SFondo->Llamadas().empty());
