@@ -21,12 +21,12 @@ constexpr double kAltoDia = 43200;
 constexpr int kSlotsDia = 288;
 constexpr int kColumnasMinimas = 6;
 
-QString HoraCorta(const QTime& t) { return vb::FormatHora(t, QStringLiteral("hh:mm")); }
-
-// The hour label after `texto`: that time plus the interval.
-QString SumarIntervalo(const QString& texto, int minutos) {
-  const QTime t = QTime::fromString(texto, QStringLiteral("HH:mm"));
-  return HoraCorta(t.addSecs(minutos * 60));
+// "hh:mm" of a time of day given in minutes (wrapping past midnight).
+QString HoraCorta(int minutos) {
+  minutos = ((minutos % 1440) + 1440) % 1440;
+  const int h = minutos / 60, m = minutos % 60;
+  const char t[5] = {char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10)};
+  return QString::fromLatin1(t, 5);
 }
 
 }  // namespace
@@ -86,9 +86,14 @@ GeometriaGrilla Disponer(const MarcoGrilla& m, const std::vector<EmpleadoGrilla>
   const double paso = g.altoIntervalo / slotsFila;
   qint64 y = 0;
   int L = 0;
+  // Each hour label is the one before it plus the interval.
+  int minutos = a.inicial.hour() * 60 + a.inicial.minute();
+  g.horas.reserve(filas);
+  g.lineas.reserve(static_cast<size_t>(filas) * k + n);
   for (int f = 1; f <= filas; ++f) {
     if (f > 1 && g.horas[f - 2].texto == a.finalTexto) break;
-    const QString texto = f == 1 ? HoraCorta(a.inicial) : SumarIntervalo(g.horas[f - 2].texto, g.intervalo);
+    const QString texto = HoraCorta(minutos);
+    minutos += g.intervalo;
     g.horas.push_back({static_cast<double>(y), texto});
     for (int j = 1; j <= k; ++j) {
       ++L;
@@ -124,36 +129,59 @@ GeometriaGrilla Disponer(const MarcoGrilla& m, const std::vector<EmpleadoGrilla>
   return g;
 }
 
-std::vector<EmpleadoGrilla> EmpleadosDeLaGrilla() {
+namespace {
+
+// Every employee in grid order, with what the grid and the renumbering use.
+struct FilaEmpleado {
+  EmpleadoGrilla e;
+  bool mostrado = false;
+  bd::Valor posLT;
+};
+std::vector<FilaEmpleado> LeerEmpleados() {
   bd::Uso u(BdGrilla);
   const bd::Recordset rs = BdGrilla.OpenRecordset(
-      QStringLiteral("SELECT id, nick, Nombre FROM tblEmpleados WHERE showturn <> 0 ORDER BY posLT ASC, rowid"));
-  std::vector<EmpleadoGrilla> r;
+      QStringLiteral("SELECT id, nick, Nombre, ShowTurn, posLT FROM tblEmpleados ORDER BY posLT ASC, rowid"));
+  std::vector<FilaEmpleado> r;
   r.reserve(rs.RecordCount());
   for (int i = 0; i < rs.RecordCount(); ++i)
-    r.push_back({rs.ValorEn(i, 0).Texto(), rs.ValorEn(i, 1).Texto(), rs.ValorEn(i, 2).Texto()});
+    r.push_back({{rs.ValorEn(i, 0).Texto(), rs.ValorEn(i, 1).Texto(), rs.ValorEn(i, 2).Texto()},
+                 rs.ValorEn(i, 3).Num() != 0,
+                 rs.ValorEn(i, 4)});
   return r;
 }
 
-void RenumerarPosLT() {
-  bd::Uso u(BdGrilla2);
-  const bd::Recordset rs =
-      BdGrilla2.OpenRecordset(QStringLiteral("SELECT id, ShowTurn, posLT FROM tblEmpleados ORDER BY posLT ASC, rowid"));
-  const int total = rs.RecordCount();
-  // Shown employees take 0, 1, 2... without gaps, whoever sorts between
-  // them: the grid finds a column's employee by this number.
+std::vector<EmpleadoGrilla> Mostrados(const std::vector<FilaEmpleado>& todos) {
+  std::vector<EmpleadoGrilla> r;
+  for (const FilaEmpleado& f : todos)
+    if (f.mostrado) r.push_back(f.e);
+  return r;
+}
+
+// Shown employees take 0, 1, 2... without gaps, whoever sorts between them:
+// the grid finds a column's employee by this number. Numbers already right
+// are not written again, so a start-up usually writes nothing.
+void Renumerar(const std::vector<FilaEmpleado>& todos) {
+  const int total = static_cast<int>(todos.size());
   int siguiente = 0;
-  bd::Transaccion t;
-  for (int i = 0; i < total; ++i) {
-    const bool mostrado = rs.ValorEn(i, 1).Num() != 0;
-    const int valor = mostrado ? siguiente++ : total + 1;
-    const bd::Valor& actual = rs.ValorEn(i, 2);
-    if (!actual.EsNulo() && actual.EsNumero() && actual.Num() == valor) continue;
-    BdGrilla2.Execute(QStringLiteral("UPDATE tblEmpleados SET PosLT = ? WHERE id = ?"),
-                      {valor, rs.ValorEn(i, 0).Texto()});
+  std::vector<std::pair<int, QString>> cambios;
+  for (const FilaEmpleado& f : todos) {
+    const int valor = f.mostrado ? siguiente++ : total + 1;
+    if (!f.posLT.EsNulo() && f.posLT.EsNumero() && f.posLT.Num() == valor) continue;
+    cambios.emplace_back(valor, f.e.id);
   }
+  if (cambios.empty()) return;
+  bd::Uso u(BdGrilla2);
+  bd::Transaccion t;
+  for (const auto& [valor, id] : cambios)
+    BdGrilla2.Execute(QStringLiteral("UPDATE tblEmpleados SET PosLT = ? WHERE id = ?"), {valor, id});
   t.Confirmar();
 }
+
+}  // namespace
+
+std::vector<EmpleadoGrilla> EmpleadosDeLaGrilla() { return Mostrados(LeerEmpleados()); }
+
+void RenumerarPosLT() { Renumerar(LeerEmpleados()); }
 
 std::optional<AgendaGrilla> LeerAgendaGrilla(QString* motivo) {
   auto fallar = [&](const QString& m) -> std::optional<AgendaGrilla> {
@@ -162,7 +190,7 @@ std::optional<AgendaGrilla> LeerAgendaGrilla(QString* motivo) {
   };
   bd::Uso u(BdGrilla);
   const bd::Recordset rs = BdGrilla.OpenRecordset(QStringLiteral("SELECT intervalo, HInicial, Hfinal FROM tblFHt"));
-  if (rs.Vacio()) return fallar(QStringLiteral("la agenda no tiene horario (tblFHt está vacía)"));
+  if (rs.Vacio()) return fallar(QStringLiteral("la agenda no tiene horario cargado"));
   AgendaGrilla a;
   const bd::Valor& iv = rs.ValorEn(0, 0);
   a.intervalo = static_cast<int>(iv.Entero());
@@ -180,9 +208,10 @@ std::optional<AgendaGrilla> LeerAgendaGrilla(QString* motivo) {
 }
 
 GeometriaGrilla CalcularGrilla(const MarcoGrilla& marco, int anchoCol) {
-  const std::vector<EmpleadoGrilla> mostrados = EmpleadosDeLaGrilla();
+  const std::vector<FilaEmpleado> todos = LeerEmpleados();
+  const std::vector<EmpleadoGrilla> mostrados = Mostrados(todos);
   if (mostrados.empty()) return Disponer(marco, mostrados, anchoCol, std::nullopt, QString());
-  RenumerarPosLT();
+  Renumerar(todos);
   QString motivo;
   const std::optional<AgendaGrilla> agenda = LeerAgendaGrilla(&motivo);
   return Disponer(marco, mostrados, LimitarAnchoCol(anchoCol), agenda, Idioma.value(0), motivo);

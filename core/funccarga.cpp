@@ -1,5 +1,8 @@
 #include "core/funccarga.h"
 
+#include <utility>
+#include <vector>
+
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/ansi.h"
@@ -32,14 +35,27 @@ CuentasMaestros ContarYGuardarMaestros() {
   c.productos = contar("tblProductos");
   c.clientes = contar("tblClientes");
   c.categoriasEmp = contar("tblCatsEmp");
-  {
+  // Only counts that changed are written, all in one transaction; a start-up
+  // with the same records as the last one writes nothing.
+  const std::pair<const char*, int> cuentas[] = {{"cantserv", c.servicios},
+                                                 {"cantcertif", c.categoriasEmp},
+                                                 {"cantemp", c.empleados},
+                                                 {"cantprod", c.productos},
+                                                 {"cantcli", c.clientes}};
+  const bd::Recordset guardadas = b.OpenRecordset(QStringLiteral(
+      "SELECT ref, valorN FROM tblConfig WHERE ref IN ('cantserv', 'cantcertif', 'cantemp', 'cantprod', 'cantcli')"));
+  std::vector<std::pair<QString, int>> cambios;
+  for (const auto& [ref, n] : cuentas) {
+    bool igual = false;
+    for (int i = 0; i < guardadas.RecordCount(); ++i)
+      if (bd::IgualTexto(guardadas.ValorEn(i, 0).Texto(), QLatin1StringView(ref)))
+        igual = guardadas.ValorEn(i, 1).EsNumero() && guardadas.ValorEn(i, 1).Num() == n;
+    if (!igual) cambios.emplace_back(QString::fromLatin1(ref), n);
+  }
+  if (!cambios.empty()) {
     bd::Transaccion t;
-    const QString sql = QStringLiteral("UPDATE tblConfig SET valorN = ? WHERE ref = ?");
-    b.Execute(sql, {c.servicios, QStringLiteral("cantserv")});
-    b.Execute(sql, {c.categoriasEmp, QStringLiteral("cantcertif")});
-    b.Execute(sql, {c.empleados, QStringLiteral("cantemp")});
-    b.Execute(sql, {c.productos, QStringLiteral("cantprod")});
-    b.Execute(sql, {c.clientes, QStringLiteral("cantcli")});
+    for (const auto& [ref, n] : cambios)
+      b.Execute(QStringLiteral("UPDATE tblConfig SET valorN = ? WHERE ref = ?"), {n, ref});
     t.Confirmar();
   }
   FaltanDatos = {0, 0, 0, 0, 0};
