@@ -630,6 +630,13 @@ PeliMenu::PeliMenu(QWidget* padre) : Pelicula(padre) {
   salir_ = new BotonMenu(ingreso_, QStringLiteral("Salir"), BotonMenu::Estilo::Salida, 12);
   connect(entrar_, &peli::Boton::Soltado, this, &PeliMenu::Entrar);
   connect(salir_, &peli::Boton::Soltado, this, [this] { Enviar(QStringLiteral("12")); });
+  volver_ = new BotonMenu(ingreso_, QStringLiteral("Volver"), BotonMenu::Estilo::Tecla);
+  connect(volver_, &peli::Boton::Soltado, this, [this] {
+    clave_->clear();
+    errorIngreso_.clear();
+    CambiarEscena(Escena::Menu);
+  });
+  volver_->hide();
   ingreso_->hide();
 
   for (int i = 0; i < kEntradas; ++i) {
@@ -809,6 +816,8 @@ void PeliMenu::CambiarEscena(Escena e) {
   for (auto& l : llamadas_)
     if (l) l->setVisible(menuVisible);
   ingreso_->setVisible(e == Escena::Ingreso);
+  // Someone already at the desk may go back to the menu without logging in.
+  volver_->setVisible(e == Escena::Ingreso && !nombreUsuario_.isEmpty());
   if (e == Escena::Ingreso) {
     progresoIntro_ = 1;
     ingreso_->raise();
@@ -1053,6 +1062,8 @@ void PeliMenu::Disponer() {
       teclasLetras_[i]->Colocar(QRect(pad + (i % cols) * (kw + g), teclasTop + (i / cols) * (kh + g), kw, kh));
     }
   }
+  volver_->FijarLetra(14 * s);
+  volver_->Colocar(QRect(ancho - pad - Px(96, s), Px(24, s), Px(96, s), Px(40, s)));
   const int yb = alto - pad - botonesAlto;
   const int anchoSalir = (ancho - 2 * pad) * 34 / 100;
   salir_->FijarLetra(16 * s);
@@ -1113,6 +1124,7 @@ QRect PeliMenu::RectDe(const QString& nombre) const {
   }
   if (tipo == QLatin1String("entrar")) return visible(ingreso_, entrar_->Cuerpo().translated(ingreso_->pos()));
   if (tipo == QLatin1String("salir")) return visible(ingreso_, salir_->Cuerpo().translated(ingreso_->pos()));
+  if (tipo == QLatin1String("volver")) return visible(volver_, volver_->Cuerpo().translated(ingreso_->pos()));
   if (tipo == QLatin1String("llamada") || tipo == QLatin1String("llamada_cerrar")) {
     for (const auto& l : llamadas_)
       if (l && l->isVisible() && l->Telefono() == valor)

@@ -83,7 +83,7 @@ class PeliMenu : public plataforma::Pelicula {
   // rectangle when it is not shown. Names: "menu:n", "pestana:n", "busq",
   // "ticket:<number>", "pagina:+" / "pagina:-", "turno:<id>", "emp:<nick>",
   // "tecla:<key>" ("1", "a", "ABC", "123", "borrar", "mayus"), "entrar",
-  // "salir", "llamada:<number>", "llamada_cerrar:<number>", "upd:si", "upd:no".
+  // "salir", "volver", "usuario", "llamada:<number>", "llamada_cerrar:<number>", "upd:si", "upd:no".
   QRect RectDe(const QString& nombre) const;
   // The masked password box of the login panel.
   QLineEdit* CampoClave() const { return clave_; }
@@ -179,6 +179,7 @@ class PeliMenu : public plataforma::Pelicula {
   std::vector<menu::BotonMenu*> teclasLetras_;
   menu::BotonMenu* entrar_ = nullptr;
   menu::BotonMenu* salir_ = nullptr;
+  menu::BotonMenu* volver_ = nullptr;  // back to the menu, when someone is logged in already
   bool letras_ = false;
   bool mayus_ = false;
 

@@ -120,6 +120,15 @@ TEST_F(Menu, UnaClaveRechazadaDejaElPanelYUnaAceptadaMuestraElMenu) {
   EXPECT_EQ(Ultimo(), "Bvis2");
   Tocar("busq");
   EXPECT_EQ(Ultimo(), "busq");
+  // Another employee takes the desk: the login panel over the menu, with a
+  // way back; a second login reports itself again.
+  Tocar("usuario");
+  EXPECT_EQ(peli_->EscenaActual(), PeliMenu::Escena::Ingreso);
+  Tocar("volver");
+  EXPECT_EQ(peli_->EscenaActual(), PeliMenu::Escena::Menu);
+  Tocar("usuario");
+  Entrar("Bea::Luna::/x/NoPic.jpg::0");
+  ASSERT_TRUE(EsperarHasta([&] { return Comandos().count("Empezar") == 2; }));
 }
 
 TEST_F(Menu, ElTableroMuestraVeinteTicketsPorPagina) {
