@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "appointments/globales.h"
+#include "appointments/noshows_pantalla.h"
 #include "appointments/turnos.h"
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
@@ -106,8 +107,22 @@ void BM_TicSinNovedades(benchmark::State& state) {
   if (ListaTurnosAlDia != 1) state.SkipWithError("el tic encontró turnos vencidos");
 }
 
+// The appointment feed rebuilt and shown on the main screen, as the tick
+// does after any change of the appointments: every booked appointment of the
+// next four weeks read, published and split by the menu movie.
+void BM_FeedAlMenu(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  ConsultaCruda cruda(
+      "SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
+      "ORDER BY +fecha, posY, id",
+      {});
+  bench10::Medir(state, [] { FuncTurnera::ActListaTurnos(QString()); }, {&cruda});
+  if (PeliMenu) state.counters["turnos"] = PeliMenu->GetVariable(QStringLiteral("canttur")).toDouble();
+}
+
 }  // namespace
 
+BENCHMARK(BM_FeedAlMenu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArranquePrimeraVez)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Arranque)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TicSinNovedades)->Unit(benchmark::kMicrosecond);
