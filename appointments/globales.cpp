@@ -5,4 +5,14 @@ void ReiniciarGlobalesTurnos() {
   PosYInicial = 0;
   PosYFinal = 0;
   ListaTurnosAlDia = 0;
+  GrillaSinEmpleados = 0;
+  ErrorGrilla = 0;
+  AltoIntervalo = 0;
+  AnchoCol = 1500;
+  PrimerCol = 0;
+  FrancosDibujados = 0;
+  BloqueosDibujados = 0;
+  NombreCliTurno.clear();
+  ApellidoCliTurno.clear();
+  TelCliTurno.clear();
 }

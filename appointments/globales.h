@@ -1,7 +1,10 @@
-// The appointment book's shared state: the agenda frame and the feed flag.
+// The appointment book's shared state: the agenda frame, the feed flag, the
+// grid's geometry and the client a new appointment card starts with.
 // Everything here goes back to its starting value with
 // ReiniciarGlobalesTurnos (the test fixtures call it between tests).
 #pragma once
+
+#include <QString>
 
 // Agenda values: minutes per grid row, first and last slot of the appointment
 // book. Set from tblFHt by FuncTurnera::CargarAgenda; 0 before it ran.
@@ -12,5 +15,30 @@ inline int PosYFinal = 0;
 // 1 while the main screen's appointment feed is current. Every writer of
 // tblTurnos sets it to 0; the one-second sweep then rebuilds the feed.
 inline int ListaTurnosAlDia = 0;
+
+// The grid layout's outcome: 1 when no employee has a column on the grid
+// (the booking entry of the main menu is refused then), and 1 when the
+// layout failed reading the agenda frame. The layout sets them, never clears
+// them; the master-data count clears GrillaSinEmpleados before it lays out.
+inline int GrillaSinEmpleados = 0;
+inline int ErrorGrilla = 0;
+
+// Geometry of the grid's sheet, in twips, set by the layout: the height of
+// one grid row, the column width the grid window works with (1500 at every
+// load of the window; the layout may widen it), the index of the first
+// employee column among the sheet's lines and headers.
+inline double AltoIntervalo = 0;
+inline int AnchoCol = 1500;
+inline int PrimerCol = 0;
+// 1 while the working-hours and block bands of the sheet and day shown are
+// drawn; a new layout clears them.
+inline int FrancosDibujados = 0;
+inline int BloqueosDibujados = 0;
+
+// The client a new appointment card starts with (a caller from the caller-ID
+// pop-up, or the booking wizard's choice).
+inline QString NombreCliTurno;
+inline QString ApellidoCliTurno;
+inline QString TelCliTurno;
 
 void ReiniciarGlobalesTurnos();

@@ -2,15 +2,27 @@
 
 #include <exception>
 
+#include <QTime>
+
+#include "appointments/armargrilla_pantalla.h"
+#include "appointments/globales.h"
+#include "appointments/turnos.h"
+#include "core/frmprincipal.h"
 #include "core/funccarga.h"
+#include "core/funccarga_pantalla.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
+#include "core/inicio.h"
 #include "core/modss.h"
+#include "core/sesion.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
 #include "platform/rutas.h"
 #include "platform/sistema.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
 
 namespace FuncLang {
 
@@ -69,6 +81,40 @@ void Main() {
     plataforma::MsgBox(QStringLiteral("Usted necesita tener privilegios de administrador para poder usar este software"));
     plataforma::TerminarPrograma(1);
   }
+}
+
+void IniciarSistema() {
+  frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
+  const auto hora = [] { return vb::FormatHora(QTime::currentTime(), QStringLiteral("hh:mm:ss")); };
+  f.MostrarProgreso(0);
+  plataforma::EjecutarEventosPendientes();
+  ForzarLocale();
+  if (!LeerImpuesto())
+    FuncGrales::AgregarLog(hora() + QStringLiteral(": No se encontró la tasa de impuesto en la configuración; "
+                                                   "los precios se toman sin impuesto."));
+  FuncSql::CargarConfigInicial();
+  f.PrecargarMensajes();
+  f.MostrarProgreso(1);
+  plataforma::EjecutarEventosPendientes();
+  f.PrecargarCierre();
+  f.PrecargarLlamadas();
+  f.MostrarProgreso(2);
+  plataforma::EjecutarEventosPendientes();
+  NoDescargar = 1;
+  // The free-slot search needs the agenda frame whether or not the grid can
+  // be laid out.
+  FuncTurnera::CargarAgenda();
+  FuncCarga::ContarMaestros();
+  ListaTurnosAlDia = 1;
+  if (ErrorGrilla == 1) {
+    const QString motivo = FuncTurnera::MotivoErrorGrilla();
+    FuncGrales::AgregarLog(hora() + QStringLiteral(": No se pudo armar la grilla de turnos: ") + motivo);
+    f.MostrarAviso(QStringLiteral("No se pudo armar la grilla de turnos: ") + motivo +
+                       QStringLiteral(". Revise el horario de la agenda en Configuración."),
+                   0);
+    return;
+  }
+  f.MostrarProgreso(-1);
 }
 
 }  // namespace FuncLang

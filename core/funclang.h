@@ -16,4 +16,13 @@ void Main();
 // the start ends once the database has opened.
 void FijarArranque(std::function<void()> cargarIdioma, std::function<void()> mostrarPrincipal);
 
+// The start-up sequence, run once when the main menu's movie is ready: the
+// program's formats, the tax rate, the configuration values, the windows
+// loaded hidden, the master counts and the grid layout, while the main
+// window's progress boxes show how far it got. A missing tax setting counts
+// as 0 and is written to the event log; a grid layout that cannot be done is
+// told and logged, its progress boxes stay, and the program goes on to the
+// login.
+void IniciarSistema();
+
 }  // namespace FuncLang

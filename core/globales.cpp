@@ -12,6 +12,17 @@ void ReiniciarGlobales() {
   VersionActual.clear();
   IdUsuario.clear();
   NivelUsuario = 0;
+  SesionIniciada = 0;
+  Iniciado = 0;
+  LocaleDecimalPrevio.clear();
+  LocaleMilesPrevio.clear();
+  LocaleHoraPrevio.clear();
+  SqlFechaIni.clear();
+  SqlFechaFin.clear();
+  TasaImpuesto = 0;
+  FaltanDatos = {0, 0, 0, 0, 0};
+  ActualizacionAnunciada = 0;
+  VersionNueva.clear();
   ContadorLog = 0;
   BufferLector.clear();
   NoDescargar = 1;

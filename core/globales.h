@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -35,6 +36,35 @@ inline QString ClaveAdmin;     // stored form of the administrator password
 inline QString VersionActual;  // "v" followed by the installed version number
 inline QString IdUsuario;
 inline int NivelUsuario = 0;
+// 1 once a password has been accepted in this run: before that the main
+// window carries out nothing but the start-up, the login and the exit entry.
+inline int SesionIniciada = 0;
+// 1 once the first login's work ran (the tick, the listener, the version
+// text, the recommendations); later logins repeat none of it.
+inline int Iniciado = 0;
+
+// Start-up values. The desktop's own number and time settings as they were
+// when the program forced its formats, each only when it differed (the
+// program formats by itself, so nothing is written back to the desktop).
+inline QString LocaleDecimalPrevio;
+inline QString LocaleMilesPrevio;
+inline QString LocaleHoraPrevio;
+// The text around a date in the old SQL dialect, chosen from the user's
+// short-date format; kept for whoever still quotes dates (every query of
+// this program binds its dates as parameters).
+inline QString SqlFechaIni;
+inline QString SqlFechaFin;
+// Tax rate as a fraction (tblConfig "impuesto" / 100); 0 when the setting is
+// missing.
+inline double TasaImpuesto = 0;
+// Missing master data: [0] any, [1] services, [2] employees, [3] products,
+// [4] clients (1 = none stored).
+inline std::array<int, 5> FaltanDatos{0, 0, 0, 0, 0};
+
+// An update offered by the update server: the tick shows its prompt once per
+// announcement.
+inline int ActualizacionAnunciada = 0;
+inline QString VersionNueva;
 
 // Calls of the event log since the program started, empty ones included: the
 // first 18 add their line on top of the panel, later ones rebuild it.

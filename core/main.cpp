@@ -1,17 +1,32 @@
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
+#include "core/frmprincipal.h"
 #include "core/funclang.h"
 #include "core/idioma.h"
+#include "core/pilaforms.h"
 #include "platform/aplicacion.h"
 #include "platform/bd.h"
+#include "platform/pantalla.h"
+#include "platform/ventanas.h"
 
 int main(int argc, char** argv) {
   plataforma::Aplicacion app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tremalo"));
   // The screens were drawn for Tahoma, which Debian does not have.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-  FuncLang::FijarArranque(FuncSql::CargarIdioma, nullptr);
+  // The one window of the program covers the whole screen by its own size and
+  // place, so it does so under a bare X server as well; with a window manager
+  // it also asks to be full screen.
+  if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
+    plataforma::Pantalla& p = plataforma::Pantalla::Instancia();
+    p.FijarTamano(pantalla->geometry().width(), pantalla->geometry().height());
+    p.move(pantalla->geometry().topLeft());
+    p.setWindowState(Qt::WindowFullScreen);
+  }
+  FuncLang::FijarArranque(FuncSql::CargarIdioma, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
   FuncLang::Main();
   // With no window up there is nothing to wait for.
   bool hayVentana = false;

@@ -1,0 +1,580 @@
+#include "core/frmprincipal.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include "appointments/globales.h"
+#include "appointments/noshows_pantalla.h"
+#include "appointments/turnos.h"
+#include "core/frmteclado.h"
+#include "core/funcgrales.h"
+#include "core/funclang.h"
+#include "core/funcsql_pantalla.h"
+#include "core/globales.h"
+#include "core/inicio.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+#include "core/principal.h"
+#include "core/sesion_pantalla.h"
+#include "movies/menupiezas.h"
+#include "movies/pelimenu.h"
+#include "platform/aplicacion.h"
+#include "platform/bd.h"
+#include "platform/fin.h"
+#include "platform/pantalla.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+#include "records/frmrecomend.h"
+#include "sales/functicket_pantalla.h"
+
+namespace {
+
+// Language texts of the menu titles, button 0 first.
+constexpr int kTitulos[] = {449, 455, 459, 463, 121, 122, 119, 117, 118, 120, 123, 545, 65};
+constexpr int kTextoBusqueda = 613;
+constexpr int kTextoNoDisponible = 664;
+constexpr int kTextoNoAutorizado = 142;
+constexpr int kTextoDefinirDatos = 563;
+constexpr int kTextoDefinirAgenda = 565;
+
+QString Texto(int n, const char* siFalta) {
+  const QString t = Idioma.value(n);
+  return t.isEmpty() ? QString::fromUtf8(siFalta) : t;
+}
+
+// The progress boxes of the start-up: 660 x 150 twips in a row at top 6300.
+constexpr double kIzquierdaProgreso[] = {2730, 3435, 4140, 4845, 5550};
+
+}  // namespace
+
+// A short notice over the main screen: a dark card with an orange edge at
+// the top centre, gone after its time or when touched.
+class AvisoPrincipal : public QWidget {
+ public:
+  explicit AvisoPrincipal(QWidget* padre) : QWidget(padre) {
+    setObjectName(QStringLiteral("Aviso"));
+    hide();
+    reloj_.setSingleShot(true);
+    QObject::connect(&reloj_, &QTimer::timeout, this, [this] { hide(); });
+  }
+  // zona: where it may go; it sits at the top of it, centred.
+  void Mostrar(const QString& texto, int ms, double escala, const QRect& zona) {
+    texto_ = texto;
+    escala_ = escala;
+    const int ancho = std::min(zona.width() - 40, menu::Px(560, escala));
+    const QFont f = menu::Fuente(16 * escala, true);
+    const QRect medida = QFontMetrics(f).boundingRect(QRect(0, 0, ancho - menu::Px(48, escala), 2000),
+                                                      Qt::TextWordWrap, texto);
+    resize(ancho, medida.height() + menu::Px(36, escala));
+    move(zona.left() + (zona.width() - width()) / 2, zona.top());
+    show();
+    raise();
+    update();
+    if (ms > 0)
+      reloj_.start(ms);
+    else
+      reloj_.stop();
+  }
+  const QString& Texto() const { return texto_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QPainterPath forma;
+    forma.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), menu::Px(12, escala_), menu::Px(12, escala_));
+    p.fillPath(forma, QColor(0x1e, 0x1e, 0x24, 245));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(menu::color::kAcento, 2));
+    p.drawPath(forma);
+    p.setFont(menu::Fuente(16 * escala_, true));
+    p.setPen(menu::color::kTexto);
+    p.drawText(rect().adjusted(menu::Px(24, escala_), 0, -menu::Px(24, escala_), 0),
+               Qt::AlignCenter | Qt::TextWordWrap, texto_);
+  }
+  void mousePressEvent(QMouseEvent*) override { hide(); }
+
+ private:
+  QString texto_;
+  double escala_ = 1;
+  QTimer reloj_;
+};
+
+frmPrincipal::frmPrincipal() : Forma(QStringLiteral("frmPrincipal")) {
+  SetCaption(QStringLiteral("25"));
+  FijarOcupaPantalla(true);
+  FijarSeAnuncia(false);
+  FijarIconos(plataforma::ReglaIconos::Ignorar);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+frmPrincipal::~frmPrincipal() {
+  Timer1.stop();
+  if (PeliMenu == SFBotonera) PeliMenu.clear();
+}
+
+frmPrincipal::Enlaces& frmPrincipal::Enlace() {
+  static Enlaces e;
+  return e;
+}
+
+void frmPrincipal::FijarEnlaces(Enlaces e) { Enlace() = std::move(e); }
+
+peli::PeliMenu* frmPrincipal::Peli() const { return static_cast<peli::PeliMenu*>(SFBotonera); }
+
+void frmPrincipal::Cargar() {
+  modInterface::AplicarInterfaz(*this, nullptr);
+  FuncGrales::CrearFondo(*this);
+  auto* pm = new peli::PeliMenu(this);
+  pm->setObjectName(QStringLiteral("SFBotonera"));
+  SFBotonera = pm;
+  PeliMenu = pm;
+  connect(pm, &plataforma::Pelicula::FSCommand, this, [this](const QString& c, const QString&) { FSCommand(c); });
+  connect(pm, &peli::PeliMenu::EscenaCambiada, this, [this] {
+    // The search box belongs to the menu: it stays out of the login panel.
+    if (Peli()->EscenaActual() != peli::PeliMenu::Escena::Menu) {
+      if (Text1->isVisible()) {
+        Text1->setProperty("mostrada", true);
+        Text1->hide();
+      }
+    } else if (Text1->property("mostrada").toBool()) {
+      Text1->show();
+      Text1->raise();
+    }
+  });
+
+  // The search box: hidden until the recommendations close or the movie's
+  // search box is touched; its placeholder written without counting as a
+  // change.
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setMaxLength(15);
+  Text1->setFrame(false);
+  Text1->installEventFilter(this);
+  Text1->hide();
+  CambioPorCodigo = 1;
+  Text1->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: #808080; border: none; }"));
+  Text1->setText(Texto(kTextoBusqueda, "Buscar..."));
+  CambioPorCodigo = 0;
+  connect(Text1, &QLineEdit::textChanged, this, [this] { TextoCambiado(); });
+
+  for (int i = 0; i < 5; ++i) {
+    QFrame* caja = Picture1.Agregar(i, new QFrame(this));
+    caja->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+    caja->setFrameShape(QFrame::NoFrame);
+    QPalette pal = caja->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    caja->setPalette(pal);
+    caja->setAutoFillBackground(true);
+    caja->hide();
+  }
+
+  Timer1.setInterval(1000);
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+  connect(&Timer4, &QTimer::timeout, this, [this] {
+    if (BusquedaDesdePeli == 0) SFBotonera->TPlay(QStringLiteral("_root.fifu14"));
+    Timer4.stop();
+    BusquedaDesdePeli = 0;
+  });
+  connect(&Timer5, &QTimer::timeout, this, [this] {
+    Timer5.stop();
+    Buscar();
+  });
+  connect(&TimerCam, &QTimer::timeout, this, [] {
+    if (Enlace().refrescarCam) Enlace().refrescarCam();
+  });
+  FuncGrales::FijarAlVaciarLector([] {
+    if (Enlace().lectorVaciado) Enlace().lectorVaciado();
+  });
+  // A window that cannot be frozen ends the program the orderly way.
+  FuncGrales::FijarCierre([this] { CerrarAP(); });
+
+  aviso_ = new AvisoPrincipal(this);
+  Colocar();
+}
+
+void frmPrincipal::resizeEvent(QResizeEvent*) {
+  if (SFBotonera) Colocar();
+}
+
+void frmPrincipal::Colocar() {
+  // The movie covers the whole window; the search box sits in the movie's
+  // search frame; the progress boxes under the intro's brand.
+  SFBotonera->setGeometry(rect());
+  const double s = Peli()->Escala();
+  const QRect r = Peli()->RectBusqueda();
+  Text1->setGeometry(r);
+  QFont f = Text1->font();
+  f.setPixelSize(std::max(10, r.height() * 62 / 100));
+  Text1->setFont(f);
+  for (int i = 0; i < 5; ++i)
+    Picture1(i)->setGeometry(qRound(kIzquierdaProgreso[i] / vb::kTwipsPorPixel * s),
+                             qRound(6300 / vb::kTwipsPorPixel * s), qRound(660 / vb::kTwipsPorPixel * s),
+                             qRound(150 / vb::kTwipsPorPixel * s));
+  for (int i = 0; i < 5; ++i) Picture1(i)->raise();
+  Text1->raise();
+  aviso_->raise();
+  if (picFondo) picFondo->raise();
+}
+
+// ---------------------------------------------------------------- dispatcher
+
+void frmPrincipal::FSCommand(const QString& comando) {
+  plataforma::Protegido("frmPrincipal / SFBotonera / FSCommand", [&] {
+    QPointer<frmPrincipal> viva(this);
+    plataforma::EjecutarEventosPendientes();
+    // A command that arrives while the previous one is being handled is lost.
+    if (!viva || viva->OcupadoBotonera == -1) return;
+    plataforma::GuardaOcupado ocupado(*this);
+    Despachar(comando);
+  });
+}
+
+void frmPrincipal::Despachar(const QString& c) {
+  // Until a password is accepted the movie offers nothing else; a stray
+  // command must not act for nobody.
+  if (SesionIniciada == 0 && c != QLatin1String("Valor") && !c.startsWith(QChar('L')) && c != QLatin1String("12"))
+    return;
+  if (c.startsWith(QLatin1String("UPD"))) Abrir(Enlace().actualizar);
+  if (c.startsWith(QLatin1String("xtel"))) ReservarParaLlamada(c.mid(4));
+  if (c.startsWith(QLatin1String("Bvis"))) ModoBusqueda = static_cast<int>(vb::Val(c.mid(4)));
+  if (c.startsWith(QLatin1String("Esp"))) {
+    const QString nick = c.mid(3);
+    if (Enlace().abrirEspera)
+      Enlace().abrirEspera(nick);
+    else
+      Abrir({});
+  }
+  if (c.startsWith(QLatin1String("busq"))) Busq();
+  if (c.startsWith(QChar('L'))) FuncSql::IniciarSesion(c.mid(1));
+  if (c == QLatin1String("Empezar") && Iniciado == 0) {
+    PrimerIngreso();
+    return;
+  }
+  const auto numero = [&](qint64* n) {
+    const QString resto = c.mid(1);
+    if (!vb::IsNumeric(resto)) return false;
+    *n = static_cast<qint64>(vb::Val(resto));
+    return true;
+  };
+  qint64 n = 0;
+  if (c.startsWith(QChar('A')) && numero(&n)) {
+    if (Enlace().abrirTurno)
+      Enlace().abrirTurno(n);
+    else
+      Abrir({});
+  }
+  if (c.startsWith(QChar('T')) && numero(&n)) {
+    if (Enlace().cargarTicket)
+      Enlace().cargarTicket(n);
+    else
+      Abrir({});
+  }
+  if (c == QLatin1String("Valor")) Valor();
+  bool ok = false;
+  const int entrada = c.toInt(&ok);
+  if (ok && entrada >= 0 && entrada <= 12 && c == QString::number(entrada)) EntradaMenu(entrada);
+}
+
+void frmPrincipal::Valor() {
+  if (arrancado_) return;
+  arrancado_ = true;
+  QStringList titulos;
+  for (int t : kTitulos) titulos << Idioma.value(t);
+  SFBotonera->SetVariable(QStringLiteral("titulos"), titulos.join(QChar(',')));
+  // A start-up that fails part way is told and logged; the login panel
+  // still comes, so the desk can at least leave the program.
+  const auto paso = [this](const char* donde, const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const plataforma::ErrorFatal&) {
+      throw;
+    } catch (const std::exception& e) {
+      plataforma::RegistrarError(donde, e.what());
+      MostrarAviso(QStringLiteral("No se pudo completar el inicio del sistema: ") + QString::fromUtf8(e.what()), 0);
+    }
+  };
+  paso("FuncLang::IniciarSistema", [] { FuncLang::IniciarSistema(); });
+  paso("FuncTicket::ActListaTickets", [] { FuncTicket::ActListaTickets(QString()); });
+  SFBotonera->TPlay(QStringLiteral("_root.ff.fifu"));
+}
+
+void frmPrincipal::PrimerIngreso() {
+  ListaTurnosAlDia = 0;
+  Timer1_Timer();
+  Timer1.start(1000);
+  IniciarEscucha();
+  Iniciado = 1;
+  SFBotonera->SetVariable(QStringLiteral("txtqzver.text"), principal::TextoVersion(VersionActual));
+  FuncGrales::MostrarForm(plataforma::Ventana<frmRecomend>());
+}
+
+void frmPrincipal::ReservarParaLlamada(const QString& numero) {
+  const principal::ClienteLlamada c = principal::ClientePorTelefono(numero);
+  NombreCliTurno = c.nombre;
+  ApellidoCliTurno = c.apellido;
+  TelCliTurno = numero;
+  if (Enlace().abrirFichaNueva)
+    Enlace().abrirFichaNueva(c.id);
+  else
+    Abrir({});
+}
+
+void frmPrincipal::EntradaMenu(int n) {
+  const Enlaces& e = Enlace();
+  switch (n) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+      if (!e.abrirFichas) return Abrir({});
+      const int tipo = 17 + n;
+      const auto abrir = e.abrirFichas;
+      PedirCodigo(QStringLiteral("frmCli"), 0, [abrir, tipo] { abrir(tipo); });
+      return;
+    }
+    case 4:
+      if (CheqBDIncom() == 1) return;
+      return Abrir(e.abrirCaja);
+    case 5:
+      if (CheqBDIncom() == 1) return;
+      if (!e.abrirFacturacion) return Abrir({});
+      return PedirCodigo(QStringLiteral("frmEstad"), 2, e.abrirFacturacion);
+    case 6:
+      if (CheqBDIncom() == 1) return;
+      MostrarMensaje(47, {}, false);
+      return PedirCodigo(QStringLiteral("frmMsgBox"), 2, [this] { MostrarMensaje(47); });
+    case 7:
+      if (CheqBDIncom() == 1) return;
+      if (GrillaSinEmpleados == 1) {
+        MostrarMensaje(37);
+        plataforma::EjecutarEventosPendientes();
+        return;
+      }
+      return Abrir(e.abrirTomaTurnos);
+    case 8:
+      if (CheqBDIncom() == 1) return;
+      return Abrir(e.abrirNuevoTicket);
+    case 9:
+      if (CheqBDIncom() == 1) return;
+      plataforma::EjecutarEventosPendientes();
+      return Abrir(e.abrirAsistencia);
+    case 10:
+      if (!e.abrirPanel) return Abrir({});
+      return PedirCodigo(QStringLiteral("frmPanel"), 2, e.abrirPanel);
+    case 11:
+      return;
+    case 12:
+      return CerrarAP();
+    default:
+      return;
+  }
+}
+
+int frmPrincipal::CheqBDIncom() {
+  if (FaltanDatos[0] == 0) return 0;
+  QStringList lista;
+  if (FaltanDatos[1] == 1) lista << Idioma.value(459);
+  if (FaltanDatos[2] == 1) lista << Idioma.value(463);
+  if (FaltanDatos[3] == 1) lista << Idioma.value(455);
+  if (FaltanDatos[4] == 1) lista << Idioma.value(449);
+  MostrarMensaje(36, lista);
+  plataforma::EjecutarEventosPendientes();
+  return 1;
+}
+
+// ---------------------------------------------------------------- named places
+
+void frmPrincipal::Abrir(const std::function<void()>& f) {
+  if (f) {
+    f();
+    return;
+  }
+  MostrarAviso(Texto(kTextoNoDisponible, "Esta función no se encuentra disponible en esta versión."));
+}
+
+void frmPrincipal::MostrarMensaje(int marco, const QStringList& lista, bool mostrar) {
+  if (Enlace().mensaje) {
+    Enlace().mensaje(marco, lista, mostrar);
+    return;
+  }
+  if (!mostrar) return;
+  // Until the message catalogue is there, its texts as a notice.
+  switch (marco) {
+    case 36:
+      MostrarAviso(Texto(kTextoDefinirDatos, "Para acceder a esta funcion se deberan definir:") + QChar(' ') +
+                   lista.join(QStringLiteral(", ")) + QChar('.'));
+      return;
+    case 37:
+      MostrarAviso(Texto(kTextoDefinirAgenda, "Para acceder a esta funcion se deberan definir:") +
+                   QStringLiteral(" empleados que atiendan turnos."));
+      return;
+    default:
+      MostrarAviso(Texto(kTextoNoDisponible, "Esta función no se encuentra disponible en esta versión."));
+      return;
+  }
+}
+
+void frmPrincipal::PedirCodigo(const QString& ventana, int nivel, std::function<void()> abrir) {
+  if (Enlace().pedirCodigo) {
+    Enlace().pedirCodigo(ventana, nivel, std::move(abrir));
+    return;
+  }
+  // Until the supervisor code is there, the level of who logged in decides.
+  if (NivelUsuario >= nivel) {
+    if (abrir) abrir();
+    return;
+  }
+  MostrarAviso(Texto(kTextoNoAutorizado, "No esta autorizado para ver esa sección !"));
+}
+
+void frmPrincipal::CerrarAP() {
+  if (Enlace().cerrarAP) {
+    Enlace().cerrarAP();
+    return;
+  }
+  // Until the closing window is there: the tick stops, the program's formats
+  // go back, the database is closed (folding its log into the file), end.
+  Timer1.stop();
+  FuncLang::RestaurarLocale();
+  bd::CerrarTodas();
+  QCoreApplication::quit();
+}
+
+void frmPrincipal::IniciarEscucha() {
+  if (Enlace().iniciarEscucha) Enlace().iniciarEscucha();
+}
+
+void frmPrincipal::PrecargarMensajes() {
+  if (Enlace().precargarMensajes) Enlace().precargarMensajes();
+}
+void frmPrincipal::PrecargarCierre() {
+  if (Enlace().precargarCierre) Enlace().precargarCierre();
+}
+void frmPrincipal::PrecargarLlamadas() {
+  if (Enlace().precargarLlamadas) Enlace().precargarLlamadas();
+}
+
+void frmPrincipal::MostrarAviso(const QString& texto, int ms) {
+  // Under the header on the main screen; beside the login panel, under the
+  // brand, before anyone logged in.
+  const double s = Peli()->Escala();
+  QRect zona(0, menu::Px(84, s), width(), height() - menu::Px(84, s));
+  if (Peli()->EscenaActual() != peli::PeliMenu::Escena::Menu)
+    zona = QRect(0, menu::Px(470, s), Peli()->RectIngreso().left(), height() - menu::Px(470, s));
+  aviso_->Mostrar(texto, ms, s, zona);
+}
+
+QString frmPrincipal::AvisoMostrado() const { return aviso_->isVisible() ? aviso_->Texto() : QString(); }
+
+void frmPrincipal::MostrarProgreso(int caja) {
+  if (caja < 0) {
+    for (int i = 0; i < 5; ++i) Picture1(i)->hide();
+    return;
+  }
+  Picture1(caja)->show();
+  Picture1(caja)->raise();
+}
+
+void frmPrincipal::MostrarBusqueda() {
+  Text1->setProperty("mostrada", true);
+  Text1->show();
+  Text1->raise();
+}
+
+// ---------------------------------------------------------------- tick
+
+void frmPrincipal::Timer1_Timer() {
+  plataforma::Protegido("frmPrincipal / Timer1 / CheqNoShows", [] { FuncTurnera::CheqNoShows(); });
+  plataforma::Protegido("frmPrincipal / Timer1 / ProcVacio", [] { FuncTicket::ProcVacio(); });
+  // The window on top shows the time its own way (attendance clock, the
+  // ticket's elapsed time, the grid's now line).
+  if (auto* reloj = dynamic_cast<RelojDeVentana*>(FuncGrales::VentanaActiva())) {
+    const QDateTime ahora = FuncTurnera::Ahora();
+    plataforma::Protegido("frmPrincipal / Timer1 / reloj", [&] { reloj->Segundo(ahora); });
+  }
+  if (ActualizacionAnunciada == 1) {
+    ActualizacionAnunciada = 0;
+    SFBotonera->SetVariable(QStringLiteral("vervar"), principal::TextoVersion(VersionNueva));
+    SFBotonera->TPlay(QStringLiteral("_root.fifu16"));
+  }
+}
+
+// ---------------------------------------------------------------- search box
+
+void frmPrincipal::Busq() {
+  BusquedaDesdePeli = 1;
+  CambioPorCodigo = 0;
+  Text1->clear();
+  MostrarBusqueda();
+  Text1->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmPrincipal::eventFilter(QObject* o, QEvent* e) {
+  if (o == Text1) {
+    if (e->type() == QEvent::FocusIn) FocoEntra();
+    if (e->type() == QEvent::FocusOut) FocoSale();
+  }
+  return Forma::eventFilter(o, e);
+}
+
+void frmPrincipal::FocoEntra() {
+  if (BusquedaDesdePeli == 0) SFBotonera->TPlay(QStringLiteral("_root.fifu13"));
+  if (!Text1->font().bold()) {
+    CambioPorCodigo = 1;
+    Text1->clear();
+    QFont f = Text1->font();
+    f.setBold(true);
+    Text1->setFont(f);
+    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
+    CambioPorCodigo = 0;
+  }
+}
+
+void frmPrincipal::FocoSale() {
+  RecordarFoco(Text1);
+  FuncSql::QuitarApostrofo(Text1);
+  Timer4.start(1000);
+  if (Text1->text().isEmpty()) {
+    CambioPorCodigo = 1;
+    QFont f = Text1->font();
+    f.setBold(false);
+    Text1->setFont(f);
+    Text1->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: #808080; border: none; }"));
+    Text1->setText(Texto(kTextoBusqueda, "Buscar..."));
+    CambioPorCodigo = 0;
+  }
+}
+
+void frmPrincipal::TextoCambiado() {
+  if (CambioPorCodigo == 1) return;
+  // The search runs half a second after the last keystroke.
+  Timer5.stop();
+  Timer5.start(500);
+}
+
+void frmPrincipal::Buscar() {
+  const QString texto = Text1->text();
+  plataforma::Protegido("frmPrincipal / Timer5", [&] {
+    switch (ModoBusqueda) {
+      case 0:
+        FuncTicket::ActListaTickets(texto);
+        break;
+      case 1:
+        FuncTurnera::ActListaTurnos(texto);
+        break;
+      case 2:
+        FuncTicket::ActListaEmp(texto);
+        break;
+      default:
+        break;
+    }
+  });
+}

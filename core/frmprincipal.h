@@ -1,0 +1,151 @@
+// The main window: the bottom of the window stack for the whole run, its
+// whole surface the main-menu movie. It runs the start-up when the movie is
+// ready ("Valor"), the login ("L" + password), the first login's work
+// ("Empezar": the one-second tick, the listener, the version, the
+// recommendations), and every menu entry behind its checks; it keeps the
+// search box with its timers. Before a password is accepted it carries out
+// nothing but the start-up, the login and the exit entry.
+//
+// What other windows and modules do for it goes through the named places of
+// Enlaces, which those modules fill when they join the program; a place not
+// filled yet tells the front desk the function is not available.
+#pragma once
+
+#include <QDateTime>
+#include <QFrame>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+#include "platform/forma.h"
+
+namespace peli {
+class PeliMenu;
+}
+class AvisoPrincipal;
+
+// A window that shows the time while it is on top of the stack (the
+// attendance clock, the ticket's elapsed service time, the grid's "now"
+// line): the main window's tick tells it every second. An error it throws is
+// ignored for that second.
+class RelojDeVentana {
+ public:
+  virtual ~RelojDeVentana() = default;
+  virtual void Segundo(const QDateTime& ahora) = 0;
+};
+
+class frmPrincipal : public plataforma::Forma {
+  Q_OBJECT
+
+ public:
+  frmPrincipal();
+  ~frmPrincipal() override;
+  void Cargar() override;
+
+  // The menu movie (SFBotonera) as its own type.
+  peli::PeliMenu* Peli() const;
+  QLineEdit* Text1 = nullptr;  // the search box
+  plataforma::Arreglo<QFrame>& Picture1 = Controles<QFrame>(QStringLiteral("Picture1"));  // progress boxes
+  QTimer Timer1;    // the one-second tick
+  QTimer Timer4;    // the search box's closing delay
+  QTimer Timer5;    // the search delay
+  QTimer TimerCam;  // the camera's frames
+
+  // Window state of the search box.
+  int ModoBusqueda = 0;       // 0 tickets, 1 appointments, 2 employees
+  int CambioPorCodigo = 0;    // 1 while the program writes the box
+  int BusquedaDesdePeli = 0;  // 1 from "busq" until the closing delay ran
+
+  // The movie's command handler: lets events run, drops a command while one
+  // is being handled, then dispatches.
+  void FSCommand(const QString& comando);
+  // 1 when master data is missing (frame 36 lists what), else 0.
+  int CheqBDIncom();
+  // The one-second tick.
+  void Timer1_Timer();
+  // Shows a progress box of the start-up (0 to 4); hides them all with -1.
+  void MostrarProgreso(int caja);
+  // Makes the search box visible and puts it in front (the recommendations
+  // screen does it when it closes).
+  void MostrarBusqueda();
+
+  // A short notice over the main screen; it goes by itself after that many
+  // milliseconds (0: when touched).
+  void MostrarAviso(const QString& texto, int ms = 6000);
+  QString AvisoMostrado() const;
+
+  // ---- named places, filled by the modules that do the work
+  struct Enlaces {
+    // Message catalogue: shows frame `marco` (36 with the list of what is
+    // missing, 37, 47); with mostrar false only prepares it.
+    std::function<void(int marco, const QStringList& lista, bool mostrar)> mensaje;
+    // Supervisor code: opens the window once a code of the level is given.
+    std::function<void(const QString& ventana, int nivel, std::function<void()> abrir)> pedirCodigo;
+    // The orderly end (frmCerrando.CerrarAP): the exit entry, a failed freeze.
+    std::function<void()> cerrarAP;
+    // The TCP listener, started at the first login.
+    std::function<void()> iniciarEscucha;
+    // Windows loaded hidden at start-up: the message catalogue, the closing
+    // window, the caller-ID window (which looks for its modem).
+    std::function<void()> precargarMensajes;
+    std::function<void()> precargarCierre;
+    std::function<void()> precargarLlamadas;
+    // Menu entries whose windows come with other modules: the record form on
+    // a kind (17 clients, 18 products, 19 services, 20 employees), the cash
+    // register, the invoicing listing, the booking wizard, a new ticket, the
+    // attendance clock, the settings panel.
+    std::function<void(int tipo)> abrirFichas;
+    std::function<void()> abrirCaja;
+    std::function<void()> abrirFacturacion;
+    std::function<void()> abrirTomaTurnos;
+    std::function<void()> abrirNuevoTicket;
+    std::function<void()> abrirAsistencia;
+    std::function<void()> abrirPanel;
+    // The main screen's own choices: an appointment of the feed (its card),
+    // a ticket of the board, an employee's queue, a new appointment for a
+    // caller (client id, or empty), the update download.
+    std::function<void(qint64 id)> abrirTurno;
+    std::function<void(qint64 nro)> cargarTicket;
+    std::function<void(const QString& nick)> abrirEspera;
+    std::function<void(const QString& idCliente)> abrirFichaNueva;
+    std::function<void()> actualizar;
+    // The bar-code reader's buffer emptied (the reader window shows it green),
+    // and one frame of the camera.
+    std::function<void()> lectorVaciado;
+    std::function<void()> refrescarCam;
+  };
+  static Enlaces& Enlace();
+  static void FijarEnlaces(Enlaces e);
+
+  void MostrarMensaje(int marco, const QStringList& lista = {}, bool mostrar = true);
+  void PedirCodigo(const QString& ventana, int nivel, std::function<void()> abrir);
+  void CerrarAP();
+  void IniciarEscucha();
+  void PrecargarMensajes();
+  void PrecargarCierre();
+  void PrecargarLlamadas();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Despachar(const QString& c);
+  void Valor();
+  void PrimerIngreso();
+  void Busq();
+  void Buscar();
+  void ReservarParaLlamada(const QString& numero);
+  void EntradaMenu(int n);
+  // A window of another module, or the notice that it is not there yet.
+  void Abrir(const std::function<void()>& f);
+  void TextoCambiado();
+  void FocoEntra();
+  void FocoSale();
+  void Colocar();
+
+  bool arrancado_ = false;
+  AvisoPrincipal* aviso_ = nullptr;
+};

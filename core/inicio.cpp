@@ -1,0 +1,91 @@
+#include "core/inicio.h"
+
+#include <QLocale>
+
+#include <optional>
+
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "platform/bd.h"
+
+namespace FuncLang {
+
+namespace {
+
+std::function<LocaleUsuario()>& Lector() {
+  static std::function<LocaleUsuario()> l;
+  return l;
+}
+
+// The program's default locale before ForzarLocale replaced it; empty when
+// nothing was replaced.
+std::optional<QLocale>& Anterior() {
+  static std::optional<QLocale> a;
+  return a;
+}
+
+const QString kDecimal = QStringLiteral(".");
+const QString kMiles = QStringLiteral(",");
+const QString kHora = QStringLiteral("HH:mm:ss");
+
+}  // namespace
+
+LocaleUsuario LeerLocaleUsuario() {
+  if (Lector()) return Lector()();
+  const QLocale s = QLocale::system();
+  return {s.decimalPoint(), s.groupSeparator(), s.timeFormat(QLocale::LongFormat),
+          s.dateFormat(QLocale::ShortFormat)};
+}
+
+void FijarLocaleUsuario(std::function<LocaleUsuario()> lector) { Lector() = std::move(lector); }
+
+void ForzarLocale() {
+  const LocaleUsuario u = LeerLocaleUsuario();
+  bool cambio = false;
+  if (u.decimal != kDecimal) {
+    LocaleDecimalPrevio = u.decimal;
+    cambio = true;
+  }
+  if (u.miles != kMiles) {
+    LocaleMilesPrevio = u.miles;
+    cambio = true;
+  }
+  if (u.hora != kHora) {
+    LocaleHoraPrevio = u.hora;
+    cambio = true;
+  }
+  if (cambio && !Anterior()) {
+    Anterior() = QLocale();
+    // The C locale writes "." decimals, "," thousands and 24-hour times.
+    QLocale::setDefault(QLocale::c());
+  }
+  if (u.fechaCorta.toLower() == QStringLiteral("dd/mm/yyyy")) {
+    SqlFechaIni = QStringLiteral("DateValue('");
+    SqlFechaFin = QStringLiteral("')");
+  } else {
+    SqlFechaIni = QStringLiteral("DateValue(#");
+    SqlFechaFin = QStringLiteral("#)");
+  }
+}
+
+void RestaurarLocale() {
+  const bool alguno = (!LocaleDecimalPrevio.isEmpty() && LocaleDecimalPrevio != kDecimal) ||
+                      (!LocaleMilesPrevio.isEmpty() && LocaleMilesPrevio != kMiles) ||
+                      (!LocaleHoraPrevio.isEmpty() && LocaleHoraPrevio != kHora);
+  if (alguno && Anterior()) QLocale::setDefault(*Anterior());
+  Anterior().reset();
+}
+
+bool LeerImpuesto() {
+  bd::Bd& b = FuncSql::BdGrales;
+  bd::Uso u(b);
+  const bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"));
+  if (rs.Vacio()) {
+    TasaImpuesto = 0;
+    return false;
+  }
+  TasaImpuesto = rs[0].Num() / 100.0;
+  return true;
+}
+
+}  // namespace FuncLang

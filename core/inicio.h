@@ -1,0 +1,42 @@
+// Values the start-up sequence settles before anyone logs in: the number and
+// time formats the program relies on, the SQL date wrappers and the tax rate.
+//
+// The program writes and reads its numbers ("." decimals, "," thousands) and
+// times ("HH:mm:ss") by itself, so forcing them never touches the desktop's
+// settings: it only notes what the desktop uses and makes the program's own
+// default locale (the one Qt's widgets use) agree with those formats for the
+// rest of the run. Restoring puts the program's default back.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace FuncLang {
+
+// The current user's settings as the desktop has them.
+struct LocaleUsuario {
+  QString decimal;     // decimal separator
+  QString miles;       // thousands separator
+  QString hora;        // time format, "HH:mm:ss" style
+  QString fechaCorta;  // short-date format, "dd/MM/yyyy" style
+};
+LocaleUsuario LeerLocaleUsuario();
+// Tests put a desktop of their own; an empty function brings the real one back.
+void FijarLocaleUsuario(std::function<LocaleUsuario()> lector);
+
+// Notes each of the three values that differs from ".", "," and "HH:mm:ss"
+// in LocaleDecimalPrevio, LocaleMilesPrevio and LocaleHoraPrevio, makes the
+// program's formats the default when any differed, and picks SqlFechaIni and
+// SqlFechaFin from the short-date format ("dd/mm/yyyy" in any letter case:
+// "DateValue('" and "')"; any other: "DateValue(#" and "#)").
+void ForzarLocale();
+// Undoes what ForzarLocale changed, and only that (shutdown).
+void RestaurarLocale();
+
+// TasaImpuesto from tblConfig "impuesto" (percent / 100). A missing row gives
+// 0 and false: prices are then taken as holding no tax, which the caller
+// tells the front desk.
+bool LeerImpuesto();
+
+}  // namespace FuncLang

@@ -1,0 +1,387 @@
+// The main window: the start-up on "Valor", the login, the first login's
+// work, the menu entries behind their checks, the busy rule, the gate before
+// the first login, the search box's timers and the one-second tick.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "appointments/globales.h"
+#include "appointments/hojagrilla.h"
+#include "appointments/turnos.h"
+#include "core/clave.h"
+#include "core/frmprincipal.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "core/inicio.h"
+#include "core/pilaforms.h"
+#include "movies/pelibotontexto.h"
+#include "movies/pelimenu.h"
+#include "platform/bd.h"
+#include "platform/fin.h"
+#include "platform/ventanas.h"
+#include "records/frmrecomend.h"
+#include "platform/pelicula.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+using peli::PeliMenu;
+
+// A window on top of the stack that shows the time.
+class VentanaReloj : public plataforma::Forma, public RelojDeVentana {
+ public:
+  VentanaReloj() : Forma(QStringLiteral("frmReloj")) {}
+  void Cargar() override { Move(0, 0, 3000, 2000); }
+  void Segundo(const QDateTime& ahora) override {
+    ++segundos;
+    ultimo = ahora;
+    if (fallar) throw std::runtime_error("el reloj se rompió");
+  }
+  int segundos = 0;
+  bool fallar = false;
+  QDateTime ultimo;
+};
+
+class PrincipalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plataforma::Pelicula::GrabarNuevas(true);  // what the window says to its movies is read back
+    LimpiarVentanas();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    FuncLang::FijarLocaleUsuario([] { return FuncLang::LocaleUsuario{".", ",", "HH:mm:ss", "dd/MM/yyyy"}; });
+    frmPrincipal::Enlaces e;
+    e.mensaje = [this](int marco, const QStringList& lista, bool mostrar) {
+      mensajes_ << QStringLiteral("%1:%2:%3").arg(marco).arg(lista.join(",")).arg(mostrar);
+    };
+    e.cerrarAP = [this] { hechos_ << "CerrarAP"; };
+    e.iniciarEscucha = [this] { hechos_ << "Escucha"; };
+    e.precargarMensajes = [this] { hechos_ << "frmMsgBox"; };
+    e.precargarCierre = [this] { hechos_ << "frmCerrando"; };
+    e.precargarLlamadas = [this] { hechos_ << "frmCallID"; };
+    e.pedirCodigo = [this](const QString& v, int n, std::function<void()> abrir) {
+      hechos_ << QStringLiteral("Codigo:%1:%2").arg(v).arg(n);
+      if (abrir) abrir();
+    };
+    e.abrirFichas = [this](int tipo) { hechos_ << QStringLiteral("Fichas:%1").arg(tipo); };
+    e.abrirCaja = [this] { hechos_ << "Caja"; };
+    e.abrirTomaTurnos = [this] { hechos_ << "TomaTurnos"; };
+    e.abrirNuevoTicket = [this] { hechos_ << "NuevoTicket"; };
+    e.abrirPanel = [this] { hechos_ << "Panel"; };
+    e.abrirTurno = [this](qint64 id) { hechos_ << QStringLiteral("Turno:%1").arg(id); };
+    e.cargarTicket = [this](qint64 n) { hechos_ << QStringLiteral("Ticket:%1").arg(n); };
+    e.abrirEspera = [this](const QString& nick) { hechos_ << "Espera:" + nick; };
+    e.abrirFichaNueva = [this](const QString& id) { hechos_ << "FichaNueva:" + id; };
+    e.actualizar = [this] { hechos_ << "Actualizar"; };
+    frmPrincipal::FijarEnlaces(e);
+  }
+  void TearDown() override {
+    plataforma::Pelicula::GrabarNuevas(false);
+    LimpiarVentanas();
+    frmPrincipal::FijarEnlaces({});
+    FuncLang::RestaurarLocale();
+    FuncLang::FijarLocaleUsuario({});
+    FuncTurnera::FijarReloj({});
+  }
+
+  // Loads the main window as the start does and lets the movie's "Valor" run.
+  frmPrincipal& Arrancar() {
+    frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
+    FuncGrales::MostrarForm(f);
+    EXPECT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() != PeliMenu::Escena::Inicio; }));
+    return f;
+  }
+  void Enviar(frmPrincipal& f, const QString& c) { f.SFBotonera->Enviar(c); }
+  // Logs in and lets the movie report it.
+  void Ingresar(frmPrincipal& f, const QString& clave = "1234") {
+    Enviar(f, "L" + clave);
+    EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "Administrador:: ::NoPic.jpg::2");
+    EXPECT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
+  }
+  int Logs() {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    return static_cast<int>(b.Escalar("SELECT COUNT(*) FROM tblLogs").Entero());
+  }
+
+  BaseDatosPrueba base_;
+  QStringList hechos_;
+  QStringList mensajes_;
+};
+
+TEST_F(PrincipalTest, ValorArrancaYMuestraElIngreso) {
+  frmPrincipal& f = Arrancar();
+  EXPECT_EQ(f.SFBotonera->GetVariable("titulos"),
+            "Clientes,Productos,Servicios,Empleados,Caja,Facturación,Liquidación,Turnos,Ventas,Asistencia,"
+            "Configuración,Extras,Salir");
+  EXPECT_EQ(hechos_, (QStringList{"frmMsgBox", "frmCerrando", "frmCallID"}));
+  EXPECT_DOUBLE_EQ(TasaImpuesto, 0.21);
+  EXPECT_EQ(VersionActual, "v100");
+  EXPECT_EQ(NoDescargar, 1);
+  EXPECT_EQ(ListaTurnosAlDia, 1);
+  EXPECT_EQ(SqlFechaIni, "DateValue('");
+  // The shipped database has no master data and no employee for the grid.
+  EXPECT_EQ(FaltanDatos, (std::array<int, 5>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(GrillaSinEmpleados, 1);
+  EXPECT_EQ(ErrorGrilla, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(f.Picture1(i)->isVisible()) << i;
+  // The board was sent, and the agenda is loaded for the free-slot search.
+  EXPECT_EQ(f.SFBotonera->GetVariable("canttkT"), "0");
+  EXPECT_EQ(PosYInicial, 108);
+  EXPECT_EQ(PosYFinal, 252);
+  ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));
+  EXPECT_FALSE(f.Text1->isVisible());
+  // A second "Valor" does not start again.
+  hechos_.clear();
+  Enviar(f, "Valor");
+  EXPECT_TRUE(hechos_.isEmpty());
+}
+
+// Before the first accepted password the movie offers nothing but the login
+// and the exit; a stray command must not act for nobody.
+TEST_F(PrincipalTest, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
+  frmPrincipal& f = Arrancar();
+  hechos_.clear();
+  for (const char* c : {"0", "4", "7", "8", "10", "T5", "A7", "Esp ana", "xtel555", "UPD", "busq", "Bvis2", "Empezar"})
+    Enviar(f, c);
+  EXPECT_TRUE(hechos_.isEmpty());
+  EXPECT_EQ(f.ModoBusqueda, 0);
+  EXPECT_EQ(Iniciado, 0);
+  EXPECT_FALSE(f.Timer1.isActive());
+  Enviar(f, "Lnada");
+  EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "NL");
+  EXPECT_EQ(SesionIniciada, 0);
+  Enviar(f, "L' OR '1'='1");
+  EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "NL");
+  EXPECT_EQ(Logs(), 0);  // a refused password is not logged
+  Enviar(f, "12");
+  EXPECT_EQ(hechos_, QStringList{"CerrarAP"});
+}
+
+TEST_F(PrincipalTest, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones) {
+  frmPrincipal& f = Arrancar();
+  hechos_.clear();
+  Enviar(f, "L1234");
+  EXPECT_EQ(f.SFBotonera->GetVariable("LoginC"), "Administrador");
+  EXPECT_EQ(NivelUsuario, 2);
+  EXPECT_EQ(Logs(), 1);
+  EXPECT_TRUE(f.SFBotonera->GetVariable("_root.log.logt.text").startsWith("Apertura: "));
+  ASSERT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
+  EXPECT_EQ(hechos_, QStringList{"Escucha"});
+  EXPECT_TRUE(f.Timer1.isActive());
+  EXPECT_EQ(f.Timer1.interval(), 1000);
+  EXPECT_EQ(f.SFBotonera->GetVariable("txtqzver.text"), "v 1.00");
+  // The first tick rebuilt the appointment feed.
+  EXPECT_EQ(f.SFBotonera->GetVariable("canttur"), "0");
+  EXPECT_EQ(ListaTurnosAlDia, 1);
+  ASSERT_EQ(FuncGrales::VentanaActiva()->Name(), "frmRecomend");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_recomendaciones");
+  // Another login repeats none of it.
+  Enviar(f, "Empezar");
+  EXPECT_EQ(hechos_, QStringList{"Escucha"});
+  // Closing the recommendations leaves the search box in view.
+  frmRecomend& r = plataforma::Ventana<frmRecomend>();
+  r.ShockwaveFlash3->Enviar("ITEMN", "01");
+  EXPECT_EQ(FuncGrales::VentanaActiva(), &f);
+  EXPECT_TRUE(f.Text1->isVisible());
+  EXPECT_EQ(f.Text1->text(), "Buscar...");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_menu");
+}
+
+// The command handler lets events through at its start: a command arriving
+// while another is being handled is lost.
+TEST_F(PrincipalTest, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  base_.Ejecutar("INSERT INTO tblServicios (id) VALUES ('1'); INSERT INTO tblEmpleados (id, nick) VALUES ('1', 'a');"
+                 "INSERT INTO tblProductos (id) VALUES ('1'); INSERT INTO tblClientes (id) VALUES ('1')");
+  FaltanDatos = {0, 0, 0, 0, 0};
+  hechos_.clear();
+  frmPrincipal::Enlace().abrirCaja = [&] {
+    hechos_ << "Caja";
+    Enviar(f, "8");  // pressed meanwhile
+    plataforma::EjecutarEventosPendientes();
+  };
+  Enviar(f, "4");
+  EXPECT_EQ(hechos_, QStringList{"Caja"});
+  Enviar(f, "8");  // once the first is done, the next one acts
+  EXPECT_EQ(hechos_, (QStringList{"Caja", "NuevoTicket"}));
+  EXPECT_EQ(f.OcupadoBotonera, 0);
+  // A failing entry clears the busy mark too.
+  frmPrincipal::Enlace().abrirCaja = [] { throw std::runtime_error("falló"); };
+  Enviar(f, "4");
+  EXPECT_EQ(f.OcupadoBotonera, 0);
+}
+
+TEST_F(PrincipalTest, LasEntradasDelMenuYSusControles) {
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  // Services, employees and clients, but no products.
+  FaltanDatos = {1, 0, 0, 1, 0};
+  hechos_.clear();
+  for (const char* c : {"4", "5", "6", "7", "8", "9"}) Enviar(f, c);
+  EXPECT_TRUE(hechos_.isEmpty());
+  ASSERT_EQ(mensajes_.size(), 6);
+  EXPECT_EQ(mensajes_[0], "36:Productos:1");
+  for (const char* c : {"0", "1", "2", "3", "10", "11", "12"}) Enviar(f, c);
+  EXPECT_EQ(hechos_, (QStringList{"Codigo:frmCli:0", "Fichas:17", "Codigo:frmCli:0", "Fichas:18", "Codigo:frmCli:0",
+                                  "Fichas:19", "Codigo:frmCli:0", "Fichas:20", "Codigo:frmPanel:2", "Panel",
+                                  "CerrarAP"}));
+  // Nothing missing: the booking wizard, unless no employee has a grid column.
+  FaltanDatos = {0, 0, 0, 0, 0};
+  hechos_.clear();
+  mensajes_.clear();
+  GrillaSinEmpleados = 1;
+  Enviar(f, "7");
+  EXPECT_EQ(mensajes_, QStringList{"37::1"});
+  EXPECT_TRUE(hechos_.isEmpty());
+  GrillaSinEmpleados = 0;
+  Enviar(f, "7");
+  Enviar(f, "6");
+  EXPECT_EQ(hechos_, (QStringList{"TomaTurnos", "Codigo:frmMsgBox:2"}));
+  EXPECT_EQ(mensajes_, (QStringList{"37::1", "47::0", "47::1"}));
+}
+
+TEST_F(PrincipalTest, LasEleccionesDeLaPantallaPrincipal) {
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
+                 "('9', 'Flor', 'Gil', '', '', '5551234')");
+  hechos_.clear();
+  for (const char* c : {"A1042", "T77", "Espana", "xtel5551234", "xtel999", "UPD", "Bvis2", "Aabc", "11"}) Enviar(f, c);
+  EXPECT_EQ(hechos_, (QStringList{"Turno:1042", "Ticket:77", "Espera:ana", "FichaNueva:9", "FichaNueva:",
+                                  "Actualizar"}));
+  EXPECT_EQ(TelCliTurno, "999");
+  EXPECT_EQ(NombreCliTurno, "");
+  EXPECT_EQ(f.ModoBusqueda, 2);
+}
+
+// Without the modules that do the work, the desk is told the function is
+// not there, and the level of who logged in stands for the supervisor code.
+TEST_F(PrincipalTest, LosLugaresSinLlenarAvisan) {
+  frmPrincipal::FijarEnlaces({});
+  frmPrincipal& f = Arrancar();
+  frmPrincipal::Enlace().cerrarAP = [] {};
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, pass, nivelacceso) VALUES ('3', 'Ana', 'ana', '" +
+                 Clave::Hash("rosa") + "', 0)");
+  Enviar(f, "Lrosa");
+  ASSERT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
+  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  FaltanDatos = {0, 0, 0, 0, 0};
+  Enviar(f, "8");
+  EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
+  frmPrincipal::Enlace().abrirPanel = [] {};
+  Enviar(f, "10");
+  EXPECT_EQ(f.AvisoMostrado(), "No esta autorizado para ver esa sección !");
+  FaltanDatos = {1, 1, 0, 0, 1};
+  Enviar(f, "9");
+  EXPECT_EQ(f.AvisoMostrado(), "Para acceder a esta funcion se deberan definir: Servicios, Clientes.");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_aviso");
+}
+
+// Three letters in quick succession run one search, half a second after
+// the third; the tab chooses what is searched.
+TEST_F(PrincipalTest, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, status, NombCli, ApeCli, Descrip) VALUES "
+                 "(1, 1, 1, 'Eva', 'Paz', 'Corte'), (2, 1, 1, 'Flor', 'Gil', 'Color')");
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, nick) VALUES ('1', 'ana'), ('2', 'bea')");
+  Enviar(f, "busq");
+  EXPECT_TRUE(f.Text1->isVisible());
+  ASSERT_TRUE(EsperarHasta([&] { return f.Text1->hasFocus(); }));
+  f.SFBotonera->OlvidarLlamadas();
+  QTest::keyClicks(f.Text1, "flo");
+  QTest::qWait(300);
+  auto busquedas = [&] {
+    int n = 0;
+    for (const auto& l : f.SFBotonera->Llamadas()) n += l.nombre == "_root.fifu2";
+    return n;
+  };
+  EXPECT_EQ(busquedas(), 0);
+  ASSERT_TRUE(EsperarHasta([&] { return busquedas() == 1; }, 1000));
+  QTest::qWait(600);
+  EXPECT_EQ(busquedas(), 1);
+  EXPECT_EQ(f.SFBotonera->GetVariable("id"), "2");
+  // Employees' tab.
+  Enviar(f, "Bvis2");
+  f.Text1->setText("be");
+  ASSERT_TRUE(EsperarHasta([&] { return f.SFBotonera->GetVariable("Eids") == "bea"; }, 1500));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_busqueda");
+  // Leaving the box empty puts the placeholder back without a search.
+  f.Text1->clear();
+  f.Text1->clearFocus();
+  EXPECT_EQ(f.Text1->text(), "Buscar...");
+  EXPECT_FALSE(f.Text1->font().bold());
+}
+
+TEST_F(PrincipalTest, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  FuncTurnera::FijarReloj([] { return QDateTime(QDate(2025, 6, 17), QTime(10, 35, 30)); });
+  VentanaReloj& v = plataforma::Ventana<VentanaReloj>();
+  FuncGrales::MostrarForm(v);
+  v.fallar = true;
+  ActualizacionAnunciada = 1;
+  VersionNueva = "v211";
+  f.Timer1_Timer();
+  EXPECT_EQ(v.segundos, 1);
+  EXPECT_EQ(v.ultimo.time(), QTime(10, 35, 30));
+  // The clock's failure did not stop the tick: the update prompt came, once.
+  EXPECT_EQ(f.SFBotonera->GetVariable("vervar"), "v 2.11");
+  EXPECT_TRUE(f.Peli()->AvisoActualizacionVisible());
+  EXPECT_EQ(ActualizacionAnunciada, 0);
+  f.SFBotonera->OlvidarLlamadas();
+  f.Timer1_Timer();
+  EXPECT_EQ(v.segundos, 2);
+  for (const auto& l : f.SFBotonera->Llamadas()) EXPECT_NE(l.nombre, "_root.fifu16");
+}
+
+// A grid that cannot be laid out is told and logged; the progress boxes
+// shown so far stay, and the program goes on to the login.
+TEST_F(PrincipalTest, UnaGrillaQueNoSeArmaAvisaYSigue) {
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn) VALUES ('1', 'ana', 'Ana', 1)");
+  base_.Ejecutar("DELETE FROM tblFHt");
+  base_.Ejecutar("DELETE FROM tblConfig WHERE Ref = 'impuesto'");
+  frmPrincipal& f = Arrancar();
+  EXPECT_EQ(ErrorGrilla, 1);
+  EXPECT_TRUE(f.AvisoMostrado().startsWith("No se pudo armar la grilla de turnos"));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(f.Picture1(i)->isVisible()) << i;
+  EXPECT_FALSE(f.Picture1(3)->isVisible());
+  ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));
+  // The missing tax setting counts as 0 and is in the log, with the grid's failure.
+  EXPECT_EQ(TasaImpuesto, 0.0);
+  bd::Bd b("prueba");
+  bd::Uso u(b);
+  const bd::Recordset rs = b.OpenRecordset("SELECT descrip FROM tblLogs ORDER BY orden");
+  ASSERT_EQ(rs.RecordCount(), 2);
+  EXPECT_TRUE(rs.ValorEn(0, 0).Texto().contains("impuesto"));
+  EXPECT_TRUE(rs.ValorEn(1, 0).Texto().contains("grilla"));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_grilla_fallida");
+}
+
+// The grid's sheet is laid out at start-up, hidden until the grid window
+// hosts it.
+TEST_F(PrincipalTest, LaHojaDeLaGrillaQuedaArmadaYOculta) {
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES ('1', 'ana', 'Ana', 1, 3), "
+                 "('2', 'bea', 'Beatriz', 1, 7)");
+  Arrancar();
+  EXPECT_EQ(GrillaSinEmpleados, 0);
+  EXPECT_EQ(AltoIntervalo, 445);
+  EXPECT_EQ(PrimerCol, 148);  // 09:00 to 21:00 in rows of 15 minutes: 49 rows, 147 row lines
+  const HojaGrilla& h = FuncTurnera::Hoja();
+  EXPECT_FALSE(h.isVisible());
+  ASSERT_EQ(h.Geometria().columnasHoja.size(), 6u);
+  EXPECT_EQ(h.Geometria().columnasHoja[1].titulo, "Beatriz");
+  EXPECT_EQ(h.Frame1->width(), 600);
+  GuardarCaptura(const_cast<HojaGrilla*>(&h), "principal_hoja_grilla");
+}
+
+}  // namespace
