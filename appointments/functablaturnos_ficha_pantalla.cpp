@@ -267,8 +267,7 @@ void AbrirFichaAsistente(const DatosAsistente& datos, const QString& foto) {
   TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
   f.Vaciar();
   f.PonerCajas(c);
-  QString ruta = foto;
-  FuncGrales::CargarFoto(f.Image1, ruta);
+  f.PonerFoto(foto);
   // Whatever the card held before, the wizard's appointment is a new one.
   FichaEdicion = 0;
   FuncGrales::MostrarForm(f);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include "appointments/frmcalend.h"
@@ -150,7 +151,6 @@ void TfrmFichaTurno::Cargar() {
   Colocar(Shape1, 6945, 540, 2145, 2145);
   Image1 = new plataforma::CuadroImagen(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setScaledContents(true);
   QPalette pi = Image1->palette();
   pi.setColor(QPalette::Window, Qt::black);
   Image1->setPalette(pi);
@@ -200,8 +200,20 @@ void TfrmFichaTurno::Vaciar() {
   for (int i = 0; i < kCajas; ++i) Text1(i)->clear();
   --llenando_;
   sinFicha_.clear();
-  QString foto;
-  FuncGrales::CargarFoto(Image1, foto);
+  PonerFoto(QString());
+}
+
+void TfrmFichaTurno::PonerFoto(const QString& ruta) {
+  QString r = ruta;
+  FuncGrales::CargarFoto(Image1, r);
+  const QPixmap foto = Image1->pixmap();
+  if (foto.isNull() || Image1->size().isEmpty()) return;
+  QPixmap lienzo(Image1->size());
+  lienzo.fill(Qt::black);
+  QPainter p(&lienzo);
+  p.drawPixmap((lienzo.width() - foto.width()) / 2, (lienzo.height() - foto.height()) / 2, foto);
+  p.end();
+  Image1->setPixmap(lienzo);
 }
 
 void TfrmFichaTurno::PonerCajas(const Cajas& c) {

@@ -37,6 +37,9 @@ class TfrmFichaTurno : public plataforma::Forma {
   FuncTablaTurnos::Cajas LeerCajas() const;
   // Empties every box and shows the default photo.
   void Vaciar();
+  // The client's photo (a path in the program's form; empty or missing: the
+  // default picture), whole and centred in its square.
+  void PonerFoto(const QString& ruta);
   // Fills every box at once, as an opener computed them (the lookups already
   // ran): nothing is looked up again.
   void PonerCajas(const FuncTablaTurnos::Cajas& c);
