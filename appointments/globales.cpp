@@ -15,4 +15,9 @@ void ReiniciarGlobalesTurnos() {
   NombreCliTurno.clear();
   ApellidoCliTurno.clear();
   TelCliTurno.clear();
+  FichaEdicion = 0;
+  NuevoDesdeTabla = 0;
+  DobleClicTarjeta = 0;
+  CliDesdeFichaTurno = 0;
+  ListaARefrescar = 0;
 }

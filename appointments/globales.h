@@ -41,4 +41,19 @@ inline QString NombreCliTurno;
 inline QString ApellidoCliTurno;
 inline QString TelCliTurno;
 
+// The appointment card's hand-over. FichaEdicion: 0 while the card holds a new
+// appointment, 1 while it holds a stored one; each opener sets it and its
+// save reads it. NuevoDesdeTabla: 1 when the grid opened a new card from an
+// empty cell (typing a first name then starts a new client); DobleClicTarjeta:
+// 1 when the grid opened a card by a double click on it; both set by the grid,
+// cleared by the card's cancel and save. CliDesdeFichaTurno: 1 while the
+// client record was opened from the card. ListaARefrescar: 1 or 2 when the
+// appointment list window (bin or all) opened the card, so its save refills
+// that list.
+inline int FichaEdicion = 0;
+inline int NuevoDesdeTabla = 0;
+inline int DobleClicTarjeta = 0;
+inline int CliDesdeFichaTurno = 0;
+inline int ListaARefrescar = 0;
+
 void ReiniciarGlobalesTurnos();

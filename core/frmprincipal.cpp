@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
 #include "appointments/turnos.h"
@@ -125,7 +126,12 @@ frmPrincipal::~frmPrincipal() {
 }
 
 frmPrincipal::Enlaces& frmPrincipal::Enlace() {
-  static Enlaces e;
+  static Enlaces e = [] {
+    Enlaces x;
+    // An appointment chosen in the feed opens its card.
+    x.abrirTurno = [](qint64 id) { FuncTablaTurnos::AbrirFichaExistente(1, id, 0); };
+    return x;
+  }();
   return e;
 }
 

@@ -152,6 +152,59 @@ TEST_F(HuecoTest, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
   EXPECT_EQ(FuncTurnera::CheqDisponibilidad("sie", kDia, 130, 6).toStdString(), "1");
 }
 
+// The chooser's starts: BuscarHueco's nearest free spans may fall in a break
+// or on a block, which the save then refuses; only starts the save accepts
+// are offered.
+TEST_F(HuecoTest, ElElegidorSoloOfreceHorariosQueElGuardadoAcepta) {
+  PosYInicial = 108;  // 09:00
+  PosYFinal = 252;    // 21:00
+  // Ana works 09:00-12:00 and 12:30-21:00, has a block 13:00-13:30 (slots
+  // 156-162) and an appointment 12:30-13:00 (150-155).
+  Horarios::GuardarDia("1", kDia, {{QTime(9, 0), QTime(12, 0)}, {QTime(12, 30), QTime(21, 0)}});
+  db_.Ejecutar("INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
+               "VALUES ('2024-03-05', '13:00:00', '13:30:00', '1', 'Curso', 1)");
+  Reservar(1001, "ana", 150, 6);
+
+  // 12:10 for half an hour: the column's nearest free spans start in the
+  // break (12:00) and on the block (13:00).
+  EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, 146, 6).toStdString(), "144;156");
+  EXPECT_EQ(FuncTurnera::CheqDisponibilidad("ana", kDia, 144, 6).toStdString(), "1");
+  EXPECT_EQ(FuncTurnera::CheqDisponibilidad("ana", kDia, 156, 6).toStdString(), "2");
+  // Offered: 11:30, ending where the break begins, and 13:30, where the
+  // block ends.
+  const QString s = FuncTurnera::HorariosSugeridos("ana", kDia, 146, 6);
+  EXPECT_EQ(s.toStdString(), "138;162");
+  for (const QString& parte : s.split(';')) {
+    EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, parte.toInt(), 6).toStdString(), "0") << parte.toStdString();
+    EXPECT_EQ(FuncTurnera::CheqDisponibilidad("ana", kDia, parte.toInt(), 6).toStdString(), "0") << parte.toStdString();
+  }
+
+  struct Caso {
+    const char* nick;
+    double inicio;
+    int largo;
+    qint64 excluido;
+    const char* esperado;
+  } casos[] = {
+      {"ana", 140, 2, 0, "0"},           // free: nothing to choose
+      {"ana", 152, 2, 1001, "0"},        // its own stored place is free for it
+      {"ana", 150, 36, 0, "108;162"},    // three hours: before the break, or after the block
+      {"ana", 150, 60, 0, ";162"},       // five hours fit only after the block
+      {"ana", 150, 100, 0, ";"},         // nowhere in a working range
+      {"bea", 150, 6, 0, "0"},           // no appointment of hers
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FuncTurnera::HorariosSugeridos(c.nick, kDia, c.inicio, c.largo, c.excluido).toStdString(), c.esperado)
+        << c.nick << " " << c.inicio << "+" << c.largo;
+
+  // A later span may end on the closing slot: the save cuts it by one slot,
+  // and the cut span is what must be accepted.
+  Reservar(1002, "ana", 240, 7);  // 20:00-20:35
+  EXPECT_EQ(FuncTurnera::HorariosSugeridos("ana", kDia, 242, 6).toStdString(), "234;247");
+  Horarios::GuardarDia("1", kDia, {{QTime(9, 0), QTime(20, 55)}});
+  EXPECT_EQ(FuncTurnera::HorariosSugeridos("ana", kDia, 242, 6).toStdString(), "234;");
+}
+
 TEST(ExtraerHora, WholePartAfterRoundingToHundredths) {
   struct Caso {
     double v;
