@@ -130,6 +130,9 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     Enlaces x;
     // An appointment chosen in the feed opens its card.
     x.abrirTurno = [](qint64 id) { FuncTablaTurnos::AbrirFichaExistente(1, id, 0); };
+    // A caller's new appointment: the card for the client the number belongs
+    // to (or none), with the caller's names and number handed over.
+    x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
     return x;
   }();
   return e;
