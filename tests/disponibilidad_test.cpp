@@ -14,7 +14,7 @@ using FuncTurnera::Turno;
 
 const QDate kDia(2024, 3, 5);
 
-class HuecoTest : public ::testing::Test {
+class Hueco : public ::testing::Test {
  protected:
   void SetUp() override {
     db_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana', 'ana'), ('2', 'Bea', 'bea'), "
@@ -39,7 +39,7 @@ class HuecoTest : public ::testing::Test {
   BaseDatosPrueba db_;
 };
 
-TEST_F(HuecoTest, FreeSpanOrNearestFreeSpansAroundTheCollision) {
+TEST_F(Hueco, TramoLibreOLosTramosLibresMasCercanosAlrededorDelChoque) {
   // ana: 104-106 and 110-111.
   Reservar(1001, "ana", 104, 3);
   Reservar(1002, "ana", 110, 2);
@@ -82,13 +82,13 @@ TEST_F(HuecoTest, FreeSpanOrNearestFreeSpansAroundTheCollision) {
         << c.nick << " " << c.inicio << "+" << c.largo;
 }
 
-TEST_F(HuecoTest, AnAppointmentBeingMovedDoesNotCollideWithItself) {
+TEST_F(Hueco, UnTurnoQueSeMueveNoChocaConsigoMismo) {
   Reservar(1001, "ana", 104, 3);
   EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, 105, 3).toStdString(), "101;107");
   EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, 105, 3, 1001).toStdString(), "0");
 }
 
-TEST_F(HuecoTest, AvailabilityInsideWorkingHoursAndOutsideBlocks) {
+TEST_F(Hueco, DisponibleDentroDelHorarioYFueraDeLosBloqueos) {
   const QDate conBloqueo = kDia, sinBloqueo = kDia.addDays(1), partido = kDia.addDays(2);
   // 10:00-18:00 (slots 120-216) with a block 12:00-13:00 (144-156).
   Horarios::GuardarDia("1", conBloqueo, {{QTime(10, 0), QTime(18, 0)}});
@@ -126,7 +126,7 @@ TEST_F(HuecoTest, AvailabilityInsideWorkingHoursAndOutsideBlocks) {
         << c.fecha.toString(Qt::ISODate).toStdString() << " " << c.nick << " " << c.inicio << "+" << c.largo;
 }
 
-TEST_F(HuecoTest, SinLaAgendaCargadaLaBusquedaLaLeeAntesDeResponder) {
+TEST_F(Hueco, SinLaAgendaCargadaLaBusquedaLaLeeAntesDeResponder) {
   // Nothing loaded the agenda (09:00 to 21:00, slots 108 to 252): a span that
   // collides is still no free span.
   ReiniciarGlobalesTurnos();
@@ -144,7 +144,7 @@ TEST_F(HuecoTest, SinLaAgendaCargadaLaBusquedaLaLeeAntesDeResponder) {
   EXPECT_FALSE(FuncTurnera::AgendaCargada());
 }
 
-TEST_F(HuecoTest, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
+TEST_F(Hueco, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
   // Ids are text keys: employee "007" is not employee "7".
   db_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('007', 'Jaime', 'jaime'), ('7', 'Siete', 'sie')");
   Horarios::GuardarDia("007", kDia, {{QTime(10, 0), QTime(18, 0)}});
@@ -155,7 +155,7 @@ TEST_F(HuecoTest, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
 // The chooser's starts: BuscarHueco's nearest free spans may fall in a break
 // or on a block, which the save then refuses; only starts the save accepts
 // are offered.
-TEST_F(HuecoTest, ElElegidorSoloOfreceHorariosQueElGuardadoAcepta) {
+TEST_F(Hueco, ElElegidorSoloOfreceHorariosQueElGuardadoAcepta) {
   PosYInicial = 108;  // 09:00
   PosYFinal = 252;    // 21:00
   // Ana works 09:00-12:00 and 12:30-21:00, has a block 13:00-13:30 (slots
@@ -205,7 +205,7 @@ TEST_F(HuecoTest, ElElegidorSoloOfreceHorariosQueElGuardadoAcepta) {
   EXPECT_EQ(FuncTurnera::HorariosSugeridos("ana", kDia, 242, 6).toStdString(), "234;");
 }
 
-TEST(ExtraerHora, WholePartAfterRoundingToHundredths) {
+TEST(ExtraerHora, ParteEnteraTrasRedondearACentesimos) {
   struct Caso {
     double v;
     qint64 esperado;

@@ -47,7 +47,7 @@ class VentanaReloj : public plataforma::Forma, public RelojDeVentana {
   QDateTime ultimo;
 };
 
-class PrincipalTest : public ::testing::Test {
+class VentanaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
     plataforma::Pelicula::GrabarNuevas(true);  // what the window says to its movies is read back
@@ -120,7 +120,7 @@ class PrincipalTest : public ::testing::Test {
   QStringList mensajes_;
 };
 
-TEST_F(PrincipalTest, ValorArrancaYMuestraElIngreso) {
+TEST_F(VentanaPrincipal, ValorArrancaYMuestraElIngreso) {
   frmPrincipal& f = Arrancar();
   EXPECT_EQ(f.SFBotonera->GetVariable("titulos"),
             "Clientes,Productos,Servicios,Empleados,Caja,Facturación,Liquidación,Turnos,Ventas,Asistencia,"
@@ -150,7 +150,7 @@ TEST_F(PrincipalTest, ValorArrancaYMuestraElIngreso) {
 
 // Before the first accepted password the movie offers nothing but the login
 // and the exit; a stray command must not act for nobody.
-TEST_F(PrincipalTest, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
+TEST_F(VentanaPrincipal, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
   frmPrincipal& f = Arrancar();
   hechos_.clear();
   for (const char* c : {"0", "4", "7", "8", "10", "T5", "A7", "Esp ana", "xtel555", "UPD", "busq", "Bvis2", "Empezar"})
@@ -169,7 +169,7 @@ TEST_F(PrincipalTest, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
   EXPECT_EQ(hechos_, QStringList{"CerrarAP"});
 }
 
-TEST_F(PrincipalTest, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones) {
+TEST_F(VentanaPrincipal, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones) {
   frmPrincipal& f = Arrancar();
   hechos_.clear();
   Enviar(f, "L1234");
@@ -201,7 +201,7 @@ TEST_F(PrincipalTest, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones) {
 
 // The command handler lets events through at its start: a command arriving
 // while another is being handled is lost.
-TEST_F(PrincipalTest, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
+TEST_F(VentanaPrincipal, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
@@ -225,7 +225,7 @@ TEST_F(PrincipalTest, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
   EXPECT_EQ(f.OcupadoBotonera, 0);
 }
 
-TEST_F(PrincipalTest, LasEntradasDelMenuYSusControles) {
+TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
@@ -257,7 +257,7 @@ TEST_F(PrincipalTest, LasEntradasDelMenuYSusControles) {
   EXPECT_EQ(mensajes_, (QStringList{"37::1", "47::0"}));
 }
 
-TEST_F(PrincipalTest, LasEleccionesDeLaPantallaPrincipal) {
+TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
@@ -274,7 +274,7 @@ TEST_F(PrincipalTest, LasEleccionesDeLaPantallaPrincipal) {
 // The program's own modules answer what no one else does: the message
 // catalogue and the supervisor code; a window of a module the program does
 // not have yet is announced as not available.
-TEST_F(PrincipalTest, LosLugaresSinLlenarLosHaceElPrograma) {
+TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   frmPrincipal::FijarEnlaces({});
   frmPrincipal& f = Arrancar();
   frmPrincipal::Enlace().cerrarAP = [] {};
@@ -308,7 +308,7 @@ TEST_F(PrincipalTest, LosLugaresSinLlenarLosHaceElPrograma) {
 
 // Three letters in quick succession run one search, half a second after
 // the third; the tab chooses what is searched.
-TEST_F(PrincipalTest, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
+TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
@@ -343,7 +343,7 @@ TEST_F(PrincipalTest, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   EXPECT_FALSE(f.Text1->font().bold());
 }
 
-TEST_F(PrincipalTest, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
+TEST_F(VentanaPrincipal, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
@@ -368,7 +368,7 @@ TEST_F(PrincipalTest, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
 
 // A grid that cannot be laid out is told and logged; the progress boxes
 // shown so far stay, and the program goes on to the login.
-TEST_F(PrincipalTest, UnaGrillaQueNoSeArmaAvisaYSigue) {
+TEST_F(VentanaPrincipal, UnaGrillaQueNoSeArmaAvisaYSigue) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn) VALUES ('1', 'ana', 'Ana', 1)");
   base_.Ejecutar("DELETE FROM tblFHt");
   base_.Ejecutar("DELETE FROM tblConfig WHERE Ref = 'impuesto'");
@@ -391,7 +391,7 @@ TEST_F(PrincipalTest, UnaGrillaQueNoSeArmaAvisaYSigue) {
 
 // The grid's sheet is laid out at start-up, hidden until the grid window
 // hosts it.
-TEST_F(PrincipalTest, LaHojaDeLaGrillaQuedaArmadaYOculta) {
+TEST_F(VentanaPrincipal, LaHojaDeLaGrillaQuedaArmadaYOculta) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES ('1', 'ana', 'Ana', 1, 3), "
                  "('2', 'bea', 'Beatriz', 1, 7)");
   Arrancar();
