@@ -1,6 +1,8 @@
 #include "records/frmlistcli.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -146,6 +148,12 @@ void frmListCli::Cargar() {
     MSFlexGrid1->SetColWidth(c, anchos[c]);
     MSFlexGrid1->SetColAlignment(c, 1);
     MSFlexGrid1->SetTextMatrix(0, c, Idioma.value(codigos[c]));
+  }
+  // The phone column takes what the grid has left beside the others (less
+  // the scroll bar of a long list): the four never need a horizontal one.
+  for (auto* v : MSFlexGrid1->findChildren<QTableView*>()) {
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->horizontalHeader()->setStretchLastSection(true);
   }
   connect(MSFlexGrid1, &plataforma::Grilla::Click, this,
           [this] { plataforma::Protegido("frmListCli / MSFlexGrid1 / Click", [this] { ClicFila(); }); });
