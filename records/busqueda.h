@@ -28,7 +28,8 @@ struct FilaCliente {
 // listed.
 std::vector<FilaCliente> Clientes(const QString& nombre, const QString& apellido, const QString& telefono);
 
-// The SQL text and values of that search (the benchmark runs it bare).
+// The same search as one SQL text ordered by first name, with its values:
+// what the bare query of the benchmark runs.
 struct Consulta {
   QString sql;
   bd::Params params;

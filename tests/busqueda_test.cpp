@@ -64,4 +64,26 @@ TEST_F(Busqueda, LoEscritoEsSoloUnComienzo) {
   EXPECT_EQ(Ids("'", "", ""), Ids("", "", ""));
 }
 
+// A search by surname or phone is ordered by the program, not by the
+// database: in the database's own order of first names all the same.
+TEST_F(Busqueda, OrdenaComoLaBaseDeDatos) {
+  const char* nombres[] = {"Ángel", "ana",  "Ana",   "Anabel", "Ñandú", "Nora",  "nuria", "Ñoño", "Élida", "Eva",
+                           "Zoë",   "Zoe",  "Ömer",  "Oscar",  "María", "Mario", "mario", "Mar",  "Martín", "marta",
+                           "ÉVA",   "Ñ",    "n",     "Lucía",  "Lucia", "LUCÍA", "Inés",  "Ines", "Iñaki",  "Ina"};
+  base_.Ejecutar("DELETE FROM tblClientes");
+  int id = 0;
+  for (const char* n : nombres) {
+    bd::Bd b("prueba");
+    bd::Uso uso(b);
+    b.Execute("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES (?, ?, 'Zed', '777')",
+              {QString::number(++id), QString::fromUtf8(n)});
+  }
+  const QStringList enBase = Ids("", "", "");
+  ASSERT_EQ(enBase.size(), id);
+  EXPECT_EQ(Ids("", "zed", ""), enBase);
+  EXPECT_EQ(Ids("", "", "77"), enBase);
+  // Ordered by the database too when a first name is typed.
+  EXPECT_EQ(Ids("ma", "zed", ""), (QStringList{"18", "15", "16", "17", "20", "19"}));
+}
+
 }  // namespace
