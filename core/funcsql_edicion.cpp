@@ -23,6 +23,15 @@ constexpr std::array<TablaMaestra, 4> kMaestras = {{
     {"tblEmpleados", "e", 4, 24, 230},
 }};
 
+// A table's name for the SQL text: the four master tables are the editor's
+// own names; any other (the advanced search's copy) is checked against the
+// schema first.
+QString NombreSql(const QString& tabla) {
+  for (const TablaMaestra& m : kMaestras)
+    if (tabla.compare(QLatin1String(m.tabla), Qt::CaseInsensitive) == 0) return QLatin1String(m.tabla);
+  return bd::NombreTabla(tabla);
+}
+
 // The empty-text placeholder (language text 71, read with the login values).
 QString Vacio() { return TextoVacio.isEmpty() ? Idioma.value(71) : TextoVacio; }
 
@@ -206,7 +215,7 @@ QString LineaLog(const QString& tabla, const QString& id, int codigo) {
 // ---------------------------------------------------------------- the record shown
 
 void LeerTabla(const QString& tabla) {
-  const QString t = bd::NombreTabla(tabla);
+  const QString t = NombreSql(tabla);
   TablaEdicion = tabla;
   IdEdicion.clear();
   if (!IdMostrar.isEmpty()) {
@@ -224,7 +233,7 @@ void LeerTabla(const QString& tabla) {
 
 void MoverRegistro(int paso) {
   if (TablaEdicion.isEmpty() || paso == 0) return;
-  const QString t = bd::NombreTabla(TablaEdicion);
+  const QString t = NombreSql(TablaEdicion);
   if (IdEdicion.isEmpty()) {
     IdEdicion = Primero(t);
     return;
@@ -242,7 +251,7 @@ QString Registro::Valor(const QString& columna) const {
 Registro LeerRegistro() {
   Registro r;
   if (TablaEdicion.isEmpty()) return r;
-  const QString t = bd::NombreTabla(TablaEdicion);
+  const QString t = NombreSql(TablaEdicion);
   bd::Uso u(BdEdicion);
   const bd::Recordset rs =
       BdEdicion.OpenRecordset(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE id = ?"), {IdEdicion});
@@ -313,7 +322,7 @@ int FrameDe(Rechazo r) {
 
 ResultadoGuardar GuardarFila(const Edicion& e) {
   ResultadoGuardar res;
-  const QString t = bd::NombreTabla(e.tabla);
+  const QString t = NombreSql(e.tabla);
   const std::vector<Columna> cols = ColumnasDe(e.tabla);
   const size_t n = std::min(e.cajas.size(), cols.size());
   const bool empleados = EsEmpleados(e.tabla);
@@ -420,7 +429,7 @@ ResultadoGuardar GuardarFila(const Edicion& e) {
     if (!e.showTurn) BdEdicion.Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET posLT = NULL WHERE id = ?"), {id});
   }
 
-  if (bd::ExisteColumna(e.tabla, QStringLiteral("Foto")))
+  if (IndiceDe(cols, "Foto") >= 0)
     BdEdicion.Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Foto = ? WHERE id = ? AND Foto IS NULL"),
                       {FuncGrales::kSinFoto, id});
   tr.Confirmar();
@@ -431,9 +440,9 @@ ResultadoGuardar GuardarFila(const Edicion& e) {
 // ---------------------------------------------------------------- delete
 
 QString BorrarFila(const QString& tabla, const QString& id) {
-  const QString t = bd::NombreTabla(tabla);
+  const QString t = NombreSql(tabla);
   const QString recorrida = TablaEdicion.isEmpty() ? tabla : TablaEdicion;
-  const QString r = bd::NombreTabla(recorrida);
+  const QString r = NombreSql(recorrida);
   QString siguiente = Vecino(r, id, 1);
   if (siguiente.isEmpty()) siguiente = Vecino(r, id, -1);
   bd::Uso u(BdEdicion);
@@ -444,7 +453,7 @@ QString BorrarFila(const QString& tabla, const QString& id) {
 // ---------------------------------------------------------------- photo
 
 void GuardarFoto(const QString& ruta, const QString& tabla, const QString& id) {
-  const QString t = bd::NombreTabla(tabla);
+  const QString t = NombreSql(tabla);
   bd::Uso u(BdEdicion);
   BdEdicion.Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Foto = ? WHERE id = ?"), {ruta, id});
 }
