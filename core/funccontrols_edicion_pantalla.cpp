@@ -77,9 +77,14 @@ void HabilitarNuevo() {
     PonerTextoCaja(c, QString());
   }
   if (auto* clave = qobject_cast<QLineEdit*>(f.Text4(19))) clave->setPlaceholderText(QString());
-  if (!ColeccionEdicion.isEmpty()) Enfocar(ColeccionEdicion.first());
   f.Text1(0)->setEnabled(false);
   RestringirNivel(f);
+  // The first box that takes typing (the client id's proposal is locked).
+  for (const QPointer<QWidget>& c : ColeccionEdicion)
+    if (c && c->isEnabled()) {
+      Enfocar(c);
+      break;
+    }
 }
 
 void HabilitarEdicion(int habilitado) {

@@ -24,8 +24,8 @@ inline constexpr unsigned kFondoColeccion = 0x400040;
 // another number gives an empty collection.
 void ArmarColeccion(int tipo);
 
-// A new record: every bound box enabled and emptied, the focus on the first;
-// the client id stays locked (its proposal cannot be changed). A user of
+// A new record: every bound box enabled and emptied, the client id locked
+// (its proposal cannot be changed), the focus on the first box open. A user of
 // level 1 or less cannot set an employee's access level or password: the
 // level's picker button is hidden and both boxes locked.
 void HabilitarNuevo();

@@ -761,8 +761,9 @@ void frmCli::Accion(const QString& comando) {
     }
     FuncSql::BorrarRegistro(TablaReg, 0);
   } else if (comando == QStringLiteral("23")) {
-    FuncSql::GuardarRegistro(TablaReg, 0);
+    // Hidden first: the saved message freezes the window as it is.
     MostrarBotonesTexto(false);
+    FuncSql::GuardarRegistro(TablaReg, 0);
   } else if (comando == QStringLiteral("24")) {
     // Edit while creating keeps the insert: the record has no row yet.
     const bool creando = Editando == 1 && EditaExistente == 0;
@@ -1001,6 +1002,8 @@ void frmCli::AlEntrar(QWidget* caja) {
   if (caja == Caja(1, 14)) return;  // the colour chart only changes colour
   // After the press that gave the focus has placed the caret.
   QTimer::singleShot(0, caja, [caja] {
+    // The focus may have gone on meanwhile (a box locked while it had it).
+    if (!caja->hasFocus()) return;
     if (auto* l = qobject_cast<QLineEdit*>(caja)) {
       l->setSelection(l->text().size(), -int(l->text().size()));
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(caja)) {
@@ -1014,6 +1017,7 @@ void frmCli::AlEntrar(QWidget* caja) {
 
 void frmCli::AlSalir(QWidget* caja) {
   CtrlFoco = caja;
+  if (auto* l = qobject_cast<QLineEdit*>(caja)) l->deselect();
   if (caja != Caja(4, 19)) {
     QString t = FuncControls::TextoCaja(caja);
     const qsizetype n = t.size();
