@@ -31,34 +31,30 @@ QString Tope(const QString& p) {
 }
 
 // The order of the database's text collation, as a key computed once per
-// text: the letters without case and accents (ñ after n), then the letters
-// without case. Sorting by it gives the order of ORDER BY on the column
-// (bd::CompararTexto), without comparing through the collation.
-struct ClaveOrden {
-  QString primaria, plegada;
-};
-ClaveOrden Clave(const QString& s) {
-  ClaveOrden k;
+// text: the letters without case and accents (ñ after n), then, after a
+// character below every other, the letters without case. Sorting by it
+// gives the order of ORDER BY on the column (bd::CompararTexto), without
+// comparing through the collation.
+QString Clave(const QString& s) {
   if (EsAscii(s)) {
-    k.primaria = s.toLower();
-    k.plegada = k.primaria;
-    return k;
+    const QString l = s.toLower();
+    return l + QChar(0) + l;
   }
-  k.plegada = s.toCaseFolded();
-  k.primaria.reserve(s.size() + 2);
+  QString k;
+  k.reserve(2 * s.size() + 3);
   for (QChar c : s) {
     const QChar f = c.toCaseFolded();
     if (f == QChar(0x00F1)) {  // ñ
-      k.primaria += QChar('n');
-      k.primaria += QChar(0xFFFF);
+      k += QChar('n');
+      k += QChar(0xFFFF);
     } else if (f.decompositionTag() == QChar::Canonical) {
       const QString d = f.decomposition();
-      k.primaria += d.isEmpty() ? f : d.at(0).toCaseFolded();
+      k += d.isEmpty() ? f : d.at(0).toCaseFolded();
     } else {
-      k.primaria += f;
+      k += f;
     }
   }
-  return k;
+  return k + QChar(0) + s.toCaseFolded();
 }
 
 struct Prefijos {
@@ -101,11 +97,20 @@ Consulta Armar(const Prefijos& p, bool ordenada, bool conLike) {
 }
 
 // Whether a text begins with a prefix as LIKE compares them: letters
-// without case, accents counting.
+// without case, accents counting. The prefix comes folded already.
 QString Plegar(const QString& t) { return EsAscii(t) ? t.toLower() : t.toCaseFolded(); }
 bool Empieza(const QString& texto, const QString& prefijoPlegado) {
-  if (prefijoPlegado.isEmpty()) return true;
-  return Plegar(texto).startsWith(prefijoPlegado);
+  const qsizetype n = prefijoPlegado.size();
+  if (n == 0) return true;
+  if (texto.size() < n) return false;
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = texto.at(i);
+    // Letter by letter, but a text with characters beyond the first plane
+    // is folded whole, as LIKE does.
+    if (c.isSurrogate()) return Plegar(texto).startsWith(prefijoPlegado);
+    if (c.toCaseFolded() != prefijoPlegado.at(i)) return false;
+  }
+  return true;
 }
 
 // Ordered in SQL when the engine walks the first names' index anyway (a
@@ -128,6 +133,7 @@ std::vector<FilaCliente> Clientes(const QString& nombre, const QString& apellido
   const Consulta c = Armar(p, enSql, false);
   const QString pn = Plegar(p.nombre), pa = Plegar(p.apellido), pt = Plegar(p.telefono);
   std::vector<FilaCliente> r;
+  r.reserve(1024);
   bd::Uso u(BdBusqueda);
   BdBusqueda.Recorrer(c.sql, c.params, [&](const bd::Fila& f) {
     FilaCliente fila{f.Texto(0), f.Texto(1), f.Texto(2), f.Texto(3)};
@@ -135,20 +141,15 @@ std::vector<FilaCliente> Clientes(const QString& nombre, const QString& apellido
       r.push_back(std::move(fila));
   });
   if (enSql) return r;
-  std::vector<ClaveOrden> claves;
+  std::vector<std::pair<QString, size_t>> claves;
   claves.reserve(r.size());
-  for (const FilaCliente& f : r) claves.push_back(Clave(f.nombre));
-  std::vector<size_t> orden(r.size());
-  for (size_t i = 0; i < orden.size(); ++i) orden[i] = i;
+  for (size_t i = 0; i < r.size(); ++i) claves.emplace_back(Clave(r[i].nombre), i);
   // Stable: clients of the same first name stay in the order they came.
-  std::stable_sort(orden.begin(), orden.end(), [&](size_t a, size_t b) {
-    const int c1 = claves[a].primaria.compare(claves[b].primaria);
-    if (c1 != 0) return c1 < 0;
-    return claves[a].plegada < claves[b].plegada;
-  });
+  std::stable_sort(claves.begin(), claves.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<FilaCliente> ordenadas;
   ordenadas.reserve(r.size());
-  for (size_t i : orden) ordenadas.push_back(std::move(r[i]));
+  for (const auto& k : claves) ordenadas.push_back(std::move(r[k.second]));
   return ordenadas;
 }
 
