@@ -301,6 +301,12 @@ QString NombreParaBorrar(const QString& tabla, const Registro& r) {
 
 QString IdPropuesto(const QString& tabla) { return NuevoId(tabla); }
 
+bool ExisteId(const QString& tabla, const QString& id) {
+  const QString t = NombreSql(tabla);
+  bd::Uso u(BdEdicion);
+  return !BdEdicion.Escalar(QStringLiteral("SELECT 1 FROM ") + t + QStringLiteral(" WHERE id = ?"), {id}).EsNulo();
+}
+
 // ---------------------------------------------------------------- save
 
 bool NickValido(const QString& nick) {

@@ -78,6 +78,9 @@ QString NombreParaBorrar(const QString& tabla, const Registro& r);
 // ErrorNuevoId (core/funcsql.h), whose message is for the front desk.
 QString IdPropuesto(const QString& tabla);
 
+// Whether a record of that id is stored.
+bool ExisteId(const QString& tabla, const QString& id);
+
 // ---------------------------------------------------------------- save
 
 // What the record form holds when it saves.

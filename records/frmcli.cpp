@@ -135,8 +135,8 @@ void RegistrarClienteNoRegistrado(bool leido) {
   const std::optional<registros::DatosCliente> d = Pendiente();
   Pendiente().reset();
   if (!d || !registros::CrearClienteRapido) return;
-  IdMostrar = registros::CrearClienteRapido(d->nombre, d->apellido, d->telefono);
-  frmCli::MostrarClienteCreado(IdMostrar);
+  const QString id = registros::CrearClienteRapido(d->nombre, d->apellido, d->telefono);
+  if (!id.isEmpty()) frmCli::MostrarClienteCreado(id);
 }
 
 // The rules of the record form's boxes, for every box of the four arrays.
@@ -938,34 +938,54 @@ void frmCli::BotonTexto(int i) {
       IdEmpHorario = id;
       break;
     }
-    case 7: {
-      if (registros::ContarMaestros) registros::ContarMaestros();
-      frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-      m.PrepararFrame(6, frmMsgBox::Botones::Dos, kNombre);
-      FuncGrales::MostrarForm(m);
-      m.LIPW(m.Image6);
-      plataforma::EjecutarEventosPendientes();
-      ImgFoto = Image1;
-      const char* carpetas[][2] = {{"c", "\\fotos\\Clientes\\"},
-                                   {"p", "\\fotos\\Productos\\"},
-                                   {"s", "\\fotos\\Servicios\\"},
-                                   {"e", "\\fotos\\Empleados\\"}};
-      for (auto& [tipo, carpeta] : carpetas) {
-        const Clase* c = ClaseDeTipo(QString::fromLatin1(tipo));
-        if (TipoReg != QLatin1String(tipo) || !c) continue;
-        const QString id = FuncControls::TextoCaja(Cajas(c->coleccion).first());
-        RutaFoto = QString::fromLatin1(carpeta) + id + QChar('\\') + id + QStringLiteral(".jpg");
-      }
-      if (registros::EncenderCam && registros::EncenderCam()) break;
-      // No usable camera: the message says so and nothing is stored.
-      m.PrepararFrame(20, frmMsgBox::Botones::Uno, kNombre);
-      m.PonerExclamacion();
-      plataforma::EjecutarEventosPendientes();
+    case 7:
+      TomarFoto();
       break;
-    }
     default:
       break;
   }
+}
+
+bool frmCli::IdParaFoto(const QString& id) {
+  if (id.trimmed().isEmpty() || id == QStringLiteral(".") || id == QStringLiteral("..")) return false;
+  for (QChar c : id)
+    if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.category() == QChar::Other_Control) return false;
+  return true;
+}
+
+void frmCli::TomarFoto() {
+  const Clase* clase = ClaseDeTipo(TipoReg);
+  if (!clase) return;
+  const QString id = FuncControls::TextoCaja(Cajas(clase->coleccion).first());
+  // The id names the photo's folder and file: it must be a plain name, and a
+  // record being created must not take the photo of a stored one.
+  if (!IdParaFoto(id)) {
+    FuncSql::MostrarDatoInvalido(Texto(1107, "El ID del registro no sirve como nombre de la foto: no puede estar "
+                                             "vacío ni llevar los signos \\ / : * ? < > | ni comillas."));
+    return;
+  }
+  if (Editando == 1 && EditaExistente == 0 && FuncSql::ExisteId(TablaReg, id)) {
+    frmMsgBox::MostrarFrame(46, frmMsgBox::Botones::Uno, kNombre);
+    return;
+  }
+  if (registros::ContarMaestros) registros::ContarMaestros();
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  m.PrepararFrame(6, frmMsgBox::Botones::Dos, kNombre);
+  FuncGrales::MostrarForm(m);
+  m.LIPW(m.Image6);
+  plataforma::EjecutarEventosPendientes();
+  ImgFoto = Image1;
+  const char* carpetas[][2] = {{"c", "\\fotos\\Clientes\\"},
+                               {"p", "\\fotos\\Productos\\"},
+                               {"s", "\\fotos\\Servicios\\"},
+                               {"e", "\\fotos\\Empleados\\"}};
+  for (auto& [tipo, carpeta] : carpetas)
+    if (TipoReg == QLatin1String(tipo)) RutaFoto = QString::fromLatin1(carpeta) + id + QChar('\\') + id + QStringLiteral(".jpg");
+  if (registros::EncenderCam && registros::EncenderCam()) return;
+  // No usable camera: the message says so and nothing is stored.
+  m.PrepararFrame(20, frmMsgBox::Botones::Uno, kNombre);
+  m.PonerExclamacion();
+  plataforma::EjecutarEventosPendientes();
 }
 
 void frmCli::TodosLosServicios() {

@@ -135,6 +135,10 @@ class frmCli : public plataforma::Forma {
   // The captioned buttons' and the picker buttons' presses.
   void BotonTexto(int i);
   void BotonPicker(int i);
+  // The photo button: the camera for the record shown or being made.
+  void TomarFoto();
+  // Whether an id can name a photo's folder and file.
+  static bool IdParaFoto(const QString& id);
   // "Realiza todos los Servicios" clicked.
   void TodosLosServicios();
 

@@ -535,10 +535,37 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
   Responder("0");
   EXPECT_EQ(Arriba(), "frmCli");
   // With a camera the preview question stays.
-  registros::EncenderCam = [] { return true; };
+  int encendidas = 0;
+  registros::EncenderCam = [&] { return ++encendidas > 0; };
   F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
   EXPECT_EQ(FrameEnPantalla(), 6);
   Responder("1");
+  Cmd("C3");
+  Responder("1");
+  // An id that cannot name a file, or a new record's id that another record
+  // has: no camera, nothing to overwrite.
+  Cmd("18");
+  base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion) VALUES ('77', 'Laca')");
+  const std::pair<const char*, int> casos[] = {
+      {"..\\..\\x", FuncSql::kFrameDatoInvalido}, {"a/b", FuncSql::kFrameDatoInvalido}, {"", FuncSql::kFrameDatoInvalido}, {"77", 46}};
+  for (const auto& [id, frame] : casos) {
+    SCOPED_TRACE(id);
+    RutaFoto.clear();
+    Cmd("21");
+    PonerTextoCaja(F().Text2(0), id);
+    F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
+    EXPECT_EQ(FrameEnPantalla(), frame);
+    Responder("0");
+    EXPECT_EQ(RutaFoto, "");
+    Cmd("C3");
+    Responder("1");
+  }
+  EXPECT_EQ(encendidas, 1);
+  Cmd("21");
+  PonerTextoCaja(F().Text2(0), "78");
+  F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
+  EXPECT_EQ(RutaFoto, "\\fotos\\Productos\\78\\78.jpg");
+  EXPECT_EQ(encendidas, 2);
 }
 
 TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
