@@ -21,13 +21,13 @@
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
 
 // The main window loaded on a 1024 x 768 screen, its movie's "Valor" already
 // handled once (so that the timed runs do not meet it).
 bool Preparar(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return false;
-  FuncTurnera::FijarReloj([] { return bench10::Ahora(); });
+  if (!benchdb::AbrirBd(state)) return false;
+  FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
   if (!plataforma::EstaCargada<frmPrincipal>()) {
     FuncSql::CargarIdioma();
@@ -78,7 +78,7 @@ struct Crudas {
 void BM_ArranquePrimeraVez(benchmark::State& state) {
   if (!Preparar(state)) return;
   bd::CerrarTodas();
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   // One run cannot be set beside a warm bare query: the goal here is the
   // second the desk may wait for the login panel.
   for (auto _ : state) HastaElIngreso();
@@ -88,7 +88,7 @@ void BM_ArranquePrimeraVez(benchmark::State& state) {
 void BM_Arranque(benchmark::State& state) {
   if (!Preparar(state)) return;
   Crudas crudas;
-  bench10::Medir(state, HastaElIngreso, crudas.Todas());
+  benchdb::Medir(state, HastaElIngreso, crudas.Todas());
 }
 
 // One second of the tick with nothing to do: no appointment overdue, the
@@ -96,14 +96,14 @@ void BM_Arranque(benchmark::State& state) {
 void BM_TicSinNovedades(benchmark::State& state) {
   if (!Preparar(state)) return;
   frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
-  const QTime hora = bench10::kHoraAhora;
+  const QTime hora = benchdb::kHoraAhora;
   const int primerVigente = (hora.hour() * 3600 + hora.minute() * 60 - 300 + 299) / 300;
   ConsultaCruda cruda(
       "SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
       "ORDER BY fecha, posY, id",
-      {bench10::kHoy, primerVigente});
+      {benchdb::kHoy, primerVigente});
   ListaTurnosAlDia = 1;
-  bench10::Medir(state, [&] { f.Timer1_Timer(); }, {&cruda});
+  benchdb::Medir(state, [&] { f.Timer1_Timer(); }, {&cruda});
   if (ListaTurnosAlDia != 1) state.SkipWithError("el tic encontró turnos vencidos");
 }
 
@@ -116,7 +116,7 @@ void BM_FeedAlMenu(benchmark::State& state) {
       "SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
       "ORDER BY +fecha, posY, id",
       {});
-  bench10::Medir(state, [] { FuncTurnera::ActListaTurnos(QString()); }, {&cruda});
+  benchdb::Medir(state, [] { FuncTurnera::ActListaTurnos(QString()); }, {&cruda});
   if (PeliMenu) state.counters["turnos"] = PeliMenu->GetVariable(QStringLiteral("canttur")).toDouble();
 }
 

@@ -8,14 +8,14 @@
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
 
 // A raw connection to the same file with the engine's own LIKE: only the
 // text collation of the columns is registered.
 sqlite3* ConLikeDelMotor() {
   static sqlite3* db = [] {
     sqlite3* d = nullptr;
-    const QByteArray ruta = QFile::encodeName(bench10::RutaBd());
+    const QByteArray ruta = QFile::encodeName(benchdb::RutaBd());
     if (sqlite3_open_v2(ruta.constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
       throw std::runtime_error("no se puede abrir la base de datos de prueba");
     sqlite3_create_collation_v2(
@@ -40,27 +40,27 @@ QString PatronPeor() {
 }
 
 void BM_LikePeorCasoUnValor(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   const QString valor(40, 'a');
   const QString patron = PatronPeor();
   const char* sql = "SELECT ? LIKE ?";
   ConsultaCruda cruda(ConLikeDelMotor(), sql, {valor, patron});
   bd::Bd b("bench");
   bd::Uso uso(b);
-  bench10::Medir(state, [&] { benchmark::DoNotOptimize(b.Escalar(sql, {valor, patron})); }, {&cruda});
+  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(b.Escalar(sql, {valor, patron})); }, {&cruda});
 }
 BENCHMARK(BM_LikePeorCasoUnValor)->Unit(benchmark::kMicrosecond);
 
 // The client list's search by name over every client, with a usual pattern
 // and with the worst one.
 void LikeClientes(benchmark::State& state, const QString& patron) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   const char* sql = "SELECT id, Nombre, Apellido FROM tblClientes WHERE Nombre LIKE ? OR Apellido LIKE ?";
   ConsultaCruda cruda(ConLikeDelMotor(), sql, {patron, patron});
   bd::Bd b("bench");
   bd::Uso uso(b);
   int filas = 0;
-  bench10::Medir(state, [&] { filas = b.OpenRecordset(sql, {patron, patron}).RecordCount(); }, {&cruda});
+  benchdb::Medir(state, [&] { filas = b.OpenRecordset(sql, {patron, patron}).RecordCount(); }, {&cruda});
   state.counters["filas"] = filas;
 }
 
@@ -73,24 +73,24 @@ BENCHMARK(BM_LikePeorCasoClientes)->Unit(benchmark::kMicrosecond);
 const char* kSqlNuevoId = "SELECT MAX(CAST(id AS INTEGER) COLLATE BINARY) FROM \"tblClientes\"";
 
 void BM_NuevoId(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   ConsultaCruda cruda(kSqlNuevoId, {});
-  bench10::Medir(state, [] { benchmark::DoNotOptimize(FuncSql::NuevoId("tblClientes")); }, {&cruda});
+  benchdb::Medir(state, [] { benchmark::DoNotOptimize(FuncSql::NuevoId("tblClientes")); }, {&cruda});
 }
 BENCHMARK(BM_NuevoId)->Unit(benchmark::kMicrosecond);
 
 // The first new id after the file is opened: nothing of it in the page cache
 // yet. Set against the bare query on a connection opened as fresh.
 void BM_NuevoIdPrimeraVez(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   using Reloj = std::chrono::steady_clock;
   double nuestra = 0, cruda = 0;
   int64_t vueltas = 0;
-  const QByteArray ruta = QFile::encodeName(bench10::RutaBd());
+  const QByteArray ruta = QFile::encodeName(benchdb::RutaBd());
   for (auto _ : state) {
     state.PauseTiming();
     bd::CerrarTodas();
-    if (!bench10::AbrirBd(state)) return;
+    if (!benchdb::AbrirBd(state)) return;
     state.ResumeTiming();
     const auto t0 = Reloj::now();
     benchmark::DoNotOptimize(FuncSql::NuevoId("tblClientes"));

@@ -34,7 +34,7 @@ double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(
 bool Preparar(QTemporaryDir& dir, benchmark::State& state) {
   bd::CerrarTodas();
   const QString destino = dir.path() + "/data.mdb";
-  if (!QFile::copy(bench10::RutaBd(), destino)) {
+  if (!QFile::copy(benchdb::RutaBd(), destino)) {
     state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
     return false;
   }
@@ -95,7 +95,7 @@ void BM_CierreCompleto(benchmark::State& state) {
     for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QFile::remove(dir.path() + "/data.mdb");
-    QFile::copy(bench10::RutaBd(), dir.path() + "/data.mdb");
+    QFile::copy(benchdb::RutaBd(), dir.path() + "/data.mdb");
     crudo += Cruda(dir.path() + "/data.mdb");
     ++vueltas;
   }

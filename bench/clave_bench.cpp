@@ -31,7 +31,7 @@ BENCHMARK(BM_ClaveContra50Empleados)->Unit(benchmark::kMillisecond)->UseRealTime
 namespace {
 
 void BM_CodigoSupervisorPorTecla(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   ClaveAdmin = Clave::HashAdministrador(QStringLiteral("administrador"));
   NivelUsuario = 0;
   for (auto _ : state) benchmark::DoNotOptimize(supervisor::ComprobarCodigo(QStringLiteral("otra clave"), 2));

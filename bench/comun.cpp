@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace bench10 {
+namespace benchdb {
 
 namespace {
 
@@ -107,4 +107,4 @@ void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::v
   if (vueltas > 0 && crudaSeg > 0) state.counters["ratio"] = (nuestraSeg / double(vueltas)) / crudaSeg;
 }
 
-}  // namespace bench10
+}  // namespace benchdb

@@ -15,7 +15,7 @@
 
 #include "platform/bd.h"
 
-namespace bench10 {
+namespace benchdb {
 
 // Path of the database: TREMALO_BENCH_DB, or build/bench10.mdb.
 QString RutaBd();
@@ -43,4 +43,4 @@ class ConsultaCruda {
 // and sets the counters "bare_us" (the bare queries of one call) and "ratio".
 void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::vector<ConsultaCruda*> crudas);
 
-}  // namespace bench10
+}  // namespace benchdb

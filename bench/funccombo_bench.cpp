@@ -24,7 +24,7 @@
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
 
 const char* kSqlDia =
     "SELECT posY, ocup FROM tblTurnos WHERE posX = ? AND fecha = ? AND (lugar = 1 OR lugar > 4) ORDER BY posY ASC";
@@ -39,7 +39,7 @@ QTemporaryDir& Carpeta() {
 }
 
 bool Preparar(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return false;
+  if (!benchdb::AbrirBd(state)) return false;
   CarpetaApp = rutas::DePrograma(Carpeta().path());
   if (!FuncTurnera::CargarAgenda()) {
     state.SkipWithError("la base de datos no tiene agenda");
@@ -54,26 +54,26 @@ QString Nick(int id) {
   return b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(id)}).Texto();
 }
 
-QString Hoy() { return FuncTurnera::TextoFecha(bench10::kHoy); }
+QString Hoy() { return FuncTurnera::TextoFecha(benchdb::kHoy); }
 
 // The list of free starts of a day booked from opening to closing, and of a
 // day with some bookings.
 void BM_HorasLibres(benchmark::State& state) {
   if (!Preparar(state)) return;
   const QString nick = Nick(static_cast<int>(state.range(0)));
-  ConsultaCruda cruda(kSqlDia, {nick, bench10::kHoy});
-  bench10::Medir(state, [&] { benchmark::DoNotOptimize(FuncCombo::HorasLibres(nick, Hoy(), 6)); }, {&cruda});
+  ConsultaCruda cruda(kSqlDia, {nick, benchdb::kHoy});
+  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(FuncCombo::HorasLibres(nick, Hoy(), 6)); }, {&cruda});
   state.counters["turnos"] = double(cruda.Ejecutar());
   state.counters["horas"] = double(FuncCombo::HorasLibres(nick, Hoy(), 6).size());
 }
-BENCHMARK(BM_HorasLibres)->Arg(bench10::kEmpleadoLleno)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorasLibres)->Arg(benchdb::kEmpleadoLleno)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same list written as the wheel's item file, as the picker opens it.
 void BM_LlenarHorasLibres(benchmark::State& state) {
   if (!Preparar(state)) return;
   const QString nick = Nick(2);
-  ConsultaCruda cruda(kSqlDia, {nick, bench10::kHoy});
-  bench10::Medir(state, [&] { FuncCombo::LlenarHorasLibres(nick, Hoy(), 6); }, {&cruda});
+  ConsultaCruda cruda(kSqlDia, {nick, benchdb::kHoy});
+  benchdb::Medir(state, [&] { FuncCombo::LlenarHorasLibres(nick, Hoy(), 6); }, {&cruda});
 }
 BENCHMARK(BM_LlenarHorasLibres)->Unit(benchmark::kMicrosecond);
 
@@ -83,9 +83,9 @@ BENCHMARK(BM_LlenarHorasLibres)->Unit(benchmark::kMicrosecond);
 void BM_HorasLibresPrimeraLectura(benchmark::State& state) {
   if (!Preparar(state)) return;
   const QString nick = Nick(2);
-  const QByteArray ruta = bench10::RutaBd().toUtf8();
+  const QByteArray ruta = benchdb::RutaBd().toUtf8();
   const std::string n = nick.toStdString();
-  const std::string f = bench10::kHoy.toString(Qt::ISODate).toStdString();
+  const std::string f = benchdb::kHoy.toString(Qt::ISODate).toStdString();
   double nuestra = 0, cruda = 0;
   int64_t vueltas = 0;
   using Reloj = std::chrono::steady_clock;
@@ -93,7 +93,7 @@ void BM_HorasLibresPrimeraLectura(benchmark::State& state) {
     state.PauseTiming();
     bd::CerrarTodas();
     bd::conexion::Cerrar();
-    bd::conexion::Abrir(bench10::RutaBd());
+    bd::conexion::Abrir(benchdb::RutaBd());
     state.ResumeTiming();
     const auto t0 = Reloj::now();
     benchmark::DoNotOptimize(FuncCombo::HorasLibres(nick, Hoy(), 6));
@@ -130,9 +130,9 @@ BENCHMARK(BM_HorasLibresPrimeraLectura)->Unit(benchmark::kMicrosecond)->Iteratio
 // The employees free at 15:00 for half an hour on the busiest day.
 void BM_ProfLibres(benchmark::State& state) {
   if (!Preparar(state)) return;
-  ConsultaCruda turnos(kSqlFecha, {bench10::kHoy});
+  ConsultaCruda turnos(kSqlFecha, {benchdb::kHoy});
   ConsultaCruda nicks(kSqlNicks, {});
-  bench10::Medir(
+  benchdb::Medir(
       state,
       [&] { benchmark::DoNotOptimize(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString())); },
       {&turnos, &nicks});

@@ -10,12 +10,12 @@
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
 
 // The database open, the agenda laid out and the clock at the benchmark's now.
 bool Preparar(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return false;
-  FuncTurnera::FijarReloj([] { return bench10::Ahora(); });
+  if (!benchdb::AbrirBd(state)) return false;
+  FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
   if (!FuncTurnera::CargarAgenda()) {
     state.SkipWithError("la base de datos no tiene agenda");
     return false;
@@ -26,7 +26,7 @@ bool Preparar(benchmark::State& state) {
 QString NickLleno() {
   bd::Bd b("bench");
   bd::Uso uso(b);
-  return b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(bench10::kEmpleadoLleno)}).Texto();
+  return b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(benchdb::kEmpleadoLleno)}).Texto();
 }
 
 void BM_BuscarHueco(benchmark::State& state) {
@@ -36,22 +36,22 @@ void BM_BuscarHueco(benchmark::State& state) {
   ConsultaCruda cruda(
       "SELECT posY, ocup FROM tblTurnos WHERE fecha = ? AND posX = ? AND (lugar = 1 OR lugar > 4) AND id <> ? "
       "ORDER BY posY",
-      {bench10::kHoy, nick, 0});
-  bench10::Medir(
-      state, [&] { benchmark::DoNotOptimize(FuncTurnera::BuscarHueco(nick, bench10::kHoy, inicio, 6)); }, {&cruda});
+      {benchdb::kHoy, nick, 0});
+  benchdb::Medir(
+      state, [&] { benchmark::DoNotOptimize(FuncTurnera::BuscarHueco(nick, benchdb::kHoy, inicio, 6)); }, {&cruda});
 }
 BENCHMARK(BM_BuscarHueco)->Unit(benchmark::kMicrosecond);
 
 void BM_MarcarNoShowsSinCambios(benchmark::State& state) {
   if (!Preparar(state)) return;
   ListaTurnosAlDia = 1;
-  const QTime hora = bench10::kHoraAhora;
+  const QTime hora = benchdb::kHoraAhora;
   const int primerVigente = (hora.hour() * 3600 + hora.minute() * 60 - 300 + 299) / 300;
   ConsultaCruda cruda(
       "SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
       "ORDER BY fecha, posY, id",
-      {bench10::kHoy, primerVigente});
-  bench10::Medir(state, [] { FuncTurnera::MarcarNoShows(); }, {&cruda});
+      {benchdb::kHoy, primerVigente});
+  benchdb::Medir(state, [] { FuncTurnera::MarcarNoShows(); }, {&cruda});
   if (ListaTurnosAlDia != 1) state.SkipWithError("el barrido encontró turnos vencidos");
 }
 BENCHMARK(BM_MarcarNoShowsSinCambios)->Unit(benchmark::kMicrosecond);
@@ -62,7 +62,7 @@ void BM_LeerListaTurnos(benchmark::State& state) {
       "SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
       "ORDER BY +fecha, posY, id",
       {});
-  bench10::Medir(
+  benchdb::Medir(
       state,
       [&] { benchmark::DoNotOptimize(FuncTurnera::LeerListaTurnos(QString())); }, {&cruda});
   state.counters["turnos"] = double(cruda.Ejecutar());
