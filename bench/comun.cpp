@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -121,6 +122,25 @@ int ConsultaCruda::Ejecutar(const std::vector<bd::Valor>& params) {
   return filas;
 }
 
+namespace {
+double Mediana(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+}  // namespace
+
+void Rondas::Contar() {
+  if (nuestra_.empty()) return;
+  const double n = Mediana(nuestra_);
+  state_.counters["ours_us"] = n * 1e6;
+  if (cruda_.empty()) return;
+  const double c = Mediana(cruda_);
+  state_.counters["bare_us"] = c * 1e6;
+  if (c > 0) state_.counters["ratio"] = n / c;
+}
+
 void Contadores(benchmark::State& state, double nuestra, double cruda, int64_t vueltas) {
   if (vueltas <= 0) return;
   state.counters["bare_us"] = cruda / double(vueltas) * 1e6;
@@ -150,26 +170,19 @@ void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::v
 namespace {
 
 void MedirPrimeraVez(benchmark::State& state, const Paso& paso) {
-  double nuestra = 0, cruda = 0;
-  int64_t vueltas = 0;
+  Rondas rondas(state);
   const QString ruta = RutaBd();
   for (auto _ : state) {
     bd::CerrarTodas();
     if (!AbrirBd(state)) return;
-    const auto t0 = Reloj::now();
-    paso.nuestra();
-    const double s = Segundos(t0);
-    state.SetIterationTime(s);
-    nuestra += s;
-
+    rondas.Nuestra(paso.nuestra);
     sqlite3* db = AbrirCruda(ruta, !paso.likeDelMotor);
-    const auto t1 = Reloj::now();
-    for (const Consulta& c : paso.crudas) ConsultaCruda(db, c.sql.c_str(), c.params).Ejecutar();
-    cruda += Segundos(t1);
+    rondas.Cruda([&] {
+      for (const Consulta& c : paso.crudas) ConsultaCruda(db, c.sql.c_str(), c.params).Ejecutar();
+    });
     sqlite3_close(db);
-    ++vueltas;
   }
-  Contadores(state, nuestra, cruda, vueltas);
+  rondas.Contar();
   if (paso.contar) paso.contar(state);
 }
 

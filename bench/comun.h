@@ -112,4 +112,33 @@ class Copia {
 // Sets bare_us and ratio from the totals of the timed rounds.
 void Contadores(benchmark::State& state, double nuestra, double cruda, int64_t vueltas);
 
+// The rounds of a benchmark timed by hand, ours and the bare work's in turn.
+// Such benchmarks run few rounds (a first read after opening, a write made
+// durable), where one stall of a shared machine would weigh on a mean: the
+// counters are medians ("ours_us", "bare_us", and "ratio" their quotient);
+// the benchmark's own time, with manual time, stays the mean of ours.
+class Rondas {
+ public:
+  explicit Rondas(benchmark::State& state) : state_(state) {}
+  template <typename F>
+  void Nuestra(F&& f) {
+    const auto t = Reloj::now();
+    f();
+    const double s = Segundos(t);
+    state_.SetIterationTime(s);
+    nuestra_.push_back(s);
+  }
+  template <typename F>
+  void Cruda(F&& f) {
+    const auto t = Reloj::now();
+    f();
+    cruda_.push_back(Segundos(t));
+  }
+  void Contar();
+
+ private:
+  benchmark::State& state_;
+  std::vector<double> nuestra_, cruda_;
+};
+
 }  // namespace benchdb

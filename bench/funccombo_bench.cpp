@@ -113,20 +113,12 @@ void BM_LlenarHorasLibres(benchmark::State& state) {
     ::close(fd);
     ::rename(temporal.constData(), destino.constData());
   };
-  double nuestra = 0, bare = 0;
-  int64_t vueltas = 0;
+  benchdb::Rondas rondas(state);
   for (auto _ : state) {
-    const auto t0 = benchdb::Reloj::now();
-    FuncCombo::LlenarHorasLibres(nick, Hoy(), 6);
-    const double s = benchdb::Segundos(t0);
-    state.SetIterationTime(s);
-    nuestra += s;
-    const auto t1 = benchdb::Reloj::now();
-    escribir();
-    bare += benchdb::Segundos(t1);
-    ++vueltas;
+    rondas.Nuestra([&] { FuncCombo::LlenarHorasLibres(nick, Hoy(), 6); });
+    rondas.Cruda(escribir);
   }
-  benchdb::Contadores(state, nuestra, bare, vueltas);
+  rondas.Contar();
 }
 BENCHMARK(BM_LlenarHorasLibres)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -168,25 +168,17 @@ void BM_NoShowsDeLaManana(benchmark::State& state) {
   };
 
   FuncTurnera::FijarReloj([manana] { return manana; });
-  double nuestra = 0, bare = 0;
-  int64_t vueltas = 0;
+  benchdb::Rondas rondas(state);
   int marcados = 0;
   for (auto _ : state) {
     reponer();
-    const auto t0 = benchdb::Reloj::now();
-    marcados = FuncTurnera::MarcarNoShows();
-    const double s = benchdb::Segundos(t0);
-    state.SetIterationTime(s);
-    nuestra += s;
+    rondas.Nuestra([&] { marcados = FuncTurnera::MarcarNoShows(); });
     reponer();
-    const auto t1 = benchdb::Reloj::now();
-    cruda();
-    bare += benchdb::Segundos(t1);
-    ++vueltas;
+    rondas.Cruda(cruda);
   }
   FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
   sqlite3_close(db);
-  benchdb::Contadores(state, nuestra, bare, vueltas);
+  rondas.Contar();
   state.counters["turnos"] = marcados;
   if (marcados != int(vencidos.size())) state.SkipWithError("el barrido no marcó los turnos de la noche");
 }

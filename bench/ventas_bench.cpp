@@ -57,20 +57,12 @@ const bool registrados = [] {
 // Runs the writes of `nuestra` and of `cruda` in turn, each timed, and sets
 // the counters.
 void Escrituras(benchmark::State& state, const std::function<void()>& nuestra, const std::function<void()>& cruda) {
-  double s1 = 0, s2 = 0;
-  int64_t vueltas = 0;
+  benchdb::Rondas rondas(state);
   for (auto _ : state) {
-    const auto t0 = benchdb::Reloj::now();
-    nuestra();
-    const double s = benchdb::Segundos(t0);
-    state.SetIterationTime(s);
-    s1 += s;
-    const auto t1 = benchdb::Reloj::now();
-    cruda();
-    s2 += benchdb::Segundos(t1);
-    ++vueltas;
+    rondas.Nuestra(nuestra);
+    rondas.Cruda(cruda);
   }
-  benchdb::Contadores(state, s1, s2, vueltas);
+  rondas.Contar();
 }
 
 // A new ticket of three lines closed from the ticket window: numbered inside
