@@ -30,7 +30,7 @@ using Reloj = std::chrono::steady_clock;
 
 double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
 
-// A program folder holding a copy of the ten-year database.
+// A program folder holding a copy of the database.
 bool Preparar(QTemporaryDir& dir, benchmark::State& state) {
   if (!benchdb::CopiarBd(dir.path() + "/data.mdb")) {
     state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
@@ -97,7 +97,7 @@ void BM_CierreCompleto(benchmark::State& state) {
   }
   state.counters["bare_s"] = crudo / vueltas;
   state.counters["ratio"] = nuestro / crudo;
-  // The other benchmarks read the ten-year database itself.
+  // The other benchmarks read the database itself.
   bd::CerrarTodas();
   CarpetaApp.clear();
   CarpetaDatos.clear();

@@ -21,7 +21,7 @@ BENCHMARK(BM_ClaveContra50Empleados)->Unit(benchmark::kMillisecond)->UseRealTime
 
 }  // namespace
 
-// One keystroke in the supervisor-code dialog on the ten-year database: the
+// One keystroke in the supervisor-code dialog on the salon's database: the
 // administrator's password and every employee's hash checked against a text
 // that matches none (the longest case).
 #include "bench/comun.h"
