@@ -44,18 +44,18 @@ struct Cruda {
     const busqueda::Consulta q = busqueda::ConsultaClientes(QString::fromUtf8(c.nombre), QString::fromUtf8(c.apellido),
                                                             QString::fromUtf8(c.telefono));
     sql = q.sql.toUtf8();
-    consulta = std::make_unique<bench10::ConsultaCruda>(sql.constData(), q.params);
+    consulta = std::make_unique<benchdb::ConsultaCruda>(sql.constData(), q.params);
   }
   QByteArray sql;
-  std::unique_ptr<bench10::ConsultaCruda> consulta;
+  std::unique_ptr<benchdb::ConsultaCruda> consulta;
 };
 
 void BM_BuscarClientes(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   const Caso& c = CasoDe(state);
   const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
   Cruda cruda(c);
-  bench10::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(n, a, t)); }, {cruda.consulta.get()});
+  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(n, a, t)); }, {cruda.consulta.get()});
   state.counters["clientes"] = double(busqueda::Clientes(n, a, t).size());
   Etiquetar(state);
 }
@@ -64,7 +64,7 @@ BENCHMARK(BM_BuscarClientes)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 // The keystroke as the user waits on it: the search and the grid of the
 // list window filled with the hits and styled.
 void BM_TeclaListaClientes(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
   plataforma::Pantalla::Instancia().Asegurar();
   FuncSql::CargarIdioma();
@@ -72,7 +72,7 @@ void BM_TeclaListaClientes(benchmark::State& state) {
   const Caso& c = CasoDe(state);
   const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
   Cruda cruda(c);
-  bench10::Medir(state, [&] { l.Busqueda(n, a, t); }, {cruda.consulta.get()});
+  benchdb::Medir(state, [&] { l.Busqueda(n, a, t); }, {cruda.consulta.get()});
   state.counters["filas"] = double(l.MSFlexGrid1->Rows() - 1);
   Etiquetar(state);
   l.Descargar();
@@ -83,12 +83,12 @@ BENCHMARK(BM_TeclaListaClientes)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond
 // opened again before each round (not timed), the bare query on a fresh
 // connection of its own.
 void BM_BuscarClientesPrimeraLectura(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   const Caso& c = CasoDe(state);
   const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
   const busqueda::Consulta q = busqueda::ConsultaClientes(n, a, t);
   const QByteArray sql = q.sql.toUtf8();
-  const QByteArray ruta = bench10::RutaBd().toUtf8();
+  const QByteArray ruta = benchdb::RutaBd().toUtf8();
   using Reloj = std::chrono::steady_clock;
   double nuestra = 0, cruda = 0;
   int64_t vueltas = 0;
@@ -96,7 +96,7 @@ void BM_BuscarClientesPrimeraLectura(benchmark::State& state) {
     state.PauseTiming();
     bd::CerrarTodas();
     bd::conexion::Cerrar();
-    bd::conexion::Abrir(bench10::RutaBd());
+    bd::conexion::Abrir(benchdb::RutaBd());
     state.ResumeTiming();
     const auto t0 = Reloj::now();
     benchmark::DoNotOptimize(busqueda::Clientes(n, a, t));

@@ -13,10 +13,10 @@
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
 
 bool Preparar(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return false;
+  if (!benchdb::AbrirBd(state)) return false;
   FuncSql::CargarIdioma();
   TextoVacio = QStringLiteral("-");
   NivelUsuario = 2;
@@ -29,7 +29,7 @@ void BM_MostrarCliente(benchmark::State& state) {
   if (!Preparar(state)) return;
   ConsultaCruda existe("SELECT id FROM tblClientes WHERE id = ?", {kId});
   ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {kId});
-  bench10::Medir(
+  benchdb::Medir(
       state,
       [&] {
         IdMostrar = kId;
@@ -45,7 +45,7 @@ void BM_PrimerCliente(benchmark::State& state) {
   if (!Preparar(state)) return;
   ConsultaCruda primero("SELECT id FROM tblClientes ORDER BY id LIMIT 1", {});
   ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {QStringLiteral("1")});
-  bench10::Medir(
+  benchdb::Medir(
       state,
       [&] {
         FuncSql::LeerTabla(QStringLiteral("tblClientes"));
@@ -59,7 +59,7 @@ void BM_SiguienteCliente(benchmark::State& state) {
   if (!Preparar(state)) return;
   ConsultaCruda siguiente("SELECT id FROM tblClientes WHERE id > ? ORDER BY id LIMIT 1", {kId});
   ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {kId});
-  bench10::Medir(
+  benchdb::Medir(
       state,
       [&] {
         TablaEdicion = QStringLiteral("tblClientes");
@@ -74,7 +74,7 @@ BENCHMARK(BM_SiguienteCliente)->Unit(benchmark::kMicrosecond);
 void BM_IdPropuesto(benchmark::State& state) {
   if (!Preparar(state)) return;
   ConsultaCruda cruda("SELECT MAX(CAST(id AS INTEGER)) FROM tblClientes", {});
-  bench10::Medir(
+  benchdb::Medir(
       state, [] { benchmark::DoNotOptimize(FuncSql::IdPropuesto(QStringLiteral("tblClientes"))); }, {&cruda});
 }
 BENCHMARK(BM_IdPropuesto)->Unit(benchmark::kMicrosecond);
@@ -101,7 +101,7 @@ void BM_GuardarCliente(benchmark::State& state) {
       (QStringLiteral("UPDATE tblClientes SET ") + asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"))
           .toUtf8();
   ConsultaCruda cruda(sql.constData(), valores);
-  bench10::Medir(
+  benchdb::Medir(
       state,
       [&] {
         const FuncSql::ResultadoGuardar g = FuncSql::GuardarFila(e);
@@ -123,7 +123,7 @@ void BM_GuardarEmpleadoConClave(benchmark::State& state) {
   e.tabla = QStringLiteral("tblEmpleados");
   e.existente = true;
   for (int i = 0; i < 24; ++i) e.cajas.push_back(r.textos.value(i));
-  e.cajas[19] = bench10::ClaveEmpleado(5);
+  e.cajas[19] = benchdb::ClaveEmpleado(5);
   e.showTurn = r.showTurn;
   e.showTicket = r.showTicket;
   e.showSched = r.showSched;
