@@ -19,6 +19,8 @@
 #include "platform/fin.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/frmcli.h"
+#include "records/frmlistcli.h"
 
 namespace FuncTablaTurnos {
 
@@ -31,8 +33,36 @@ std::function<SeleccionGrilla()>& Seleccion() {
   return f;
 }
 
+// What the program's own windows do for the card.
+GanchosFicha PorOmision() {
+  GanchosFicha x;
+  // The client's record: shown, or (just registered from the card) shown
+  // for editing.
+  x.abrirFichaCliente = [](const QString& id, bool editar) {
+    if (editar)
+      frmCli::MostrarClienteCreado(id);
+    else
+      frmCli::AbrirDesdeFichaTurno(id);
+  };
+  // The client list, searching with the card's texts; its accept writes
+  // the chosen client into the card's four boxes.
+  x.abrirListaClientes = [](const QString& nombre, const QString& apellido, const QString& telefono, QLineEdit* id,
+                            QLineEdit* nom, QLineEdit* ape, QLineEdit* tel) {
+    frmListCli& l = plataforma::Ventana<frmListCli>();
+    l.ctrlId = id;
+    l.ctrlNom = nom;
+    l.ctrlApe = ape;
+    l.ctrlTel = tel;
+    FuncGrales::MostrarForm(l);
+    l.Text1(1)->setText(nombre);
+    l.Text1(2)->setText(apellido);
+    l.Text1(3)->setText(telefono);
+  };
+  return x;
+}
+
 GanchosFicha& LosGanchos() {
-  static GanchosFicha g;
+  static GanchosFicha g = PorOmision();
   return g;
 }
 
@@ -161,14 +191,18 @@ SeleccionGrilla LeerSeleccionGrilla() {
   return s;
 }
 
-void FijarGanchosFicha(GanchosFicha g) { LosGanchos() = std::move(g); }
+void FijarGanchosFicha(GanchosFicha g) {
+  const GanchosFicha d = PorOmision();
+  if (!g.abrirFichaCliente) g.abrirFichaCliente = d.abrirFichaCliente;
+  if (!g.abrirListaClientes) g.abrirListaClientes = d.abrirListaClientes;
+  LosGanchos() = std::move(g);
+}
 const GanchosFicha& Ganchos() { return LosGanchos(); }
 
 void RegistrarMensajesFicha() {
   frmMsgBox::Registrar(3, Respuesta::Aceptar, GuardarDeTodasFormas(), kQuienFicha);
-  frmMsgBox::Registrar(
-      3, Respuesta::Rechazar,
-      {{}, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmSugerencia>()); }}, kQuienFicha);
+  frmMsgBox::Registrar(3, Respuesta::Rechazar,
+                       {{}, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmSugerencia>()); }}, kQuienFicha);
   frmMsgBox::Registrar(4, Respuesta::Aceptar, {}, kQuienFicha);  // the card stays open for correction
   frmMsgBox::Registrar(4, Respuesta::Rechazar, GuardarDeTodasFormas(), kQuienFicha);
   frmMsgBox::Registrar(18, Respuesta::Aceptar, GuardarDeTodasFormas(), kQuienFicha);

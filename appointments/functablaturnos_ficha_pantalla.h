@@ -41,8 +41,9 @@ struct SeleccionGrilla {
 void FijarSeleccionGrilla(std::function<SeleccionGrilla()> leer);
 SeleccionGrilla LeerSeleccionGrilla();
 
-// What the card needs of windows of other modules, set when they join the
-// program. A place not filled tells the desk the function is not available.
+// What the card needs of windows of other modules. The program's own windows
+// do it (the record form, the client list); a test may put its own in their
+// place, and a place it leaves empty keeps the program's.
 struct GanchosFicha {
   // The record form (frmCli) on the clients' page showing the client with
   // that id; editar: the client was just registered from the card, the form

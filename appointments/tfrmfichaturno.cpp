@@ -430,10 +430,6 @@ void TfrmFichaTurno::Guardar() {
 }
 
 void TfrmFichaTurno::AbrirCliente() {
-  if (!Ganchos().abrirFichaCliente) {
-    frmMsgBox::MostrarFrame(47, frmMsgBox::Botones::Uno, Name());
-    return;
-  }
   // "a" is no client's id: an empty box asks to register the client.
   const QString id = Text1(kIdCliente)->text().isEmpty() ? QStringLiteral("a") : Text1(kIdCliente)->text();
   CliDesdeFichaTurno = 1;
@@ -446,10 +442,6 @@ void TfrmFichaTurno::AbrirCliente() {
 }
 
 void TfrmFichaTurno::ListaClientes() {
-  if (!Ganchos().abrirListaClientes) {
-    frmMsgBox::MostrarFrame(47, frmMsgBox::Botones::Uno, Name());
-    return;
-  }
   Ganchos().abrirListaClientes(Text1(kNombre)->text(), Text1(kApellido)->text(), Text1(kTelefono)->text(),
                                Text1(kIdCliente), Text1(kNombre), Text1(kApellido), Text1(kTelefono));
 }

@@ -33,6 +33,7 @@
 #include "platform/pantalla.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/frmcli.h"
 #include "records/frmrecomend.h"
 #include "sales/functicket_pantalla.h"
 
@@ -133,6 +134,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     // A caller's new appointment: the card for the client the number belongs
     // to (or none), with the caller's names and number handed over.
     x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
+    // Entries 0 to 3: the record form on its kind, behind the level-0 code.
+    x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
     return x;
   }();
   return e;
@@ -454,6 +457,9 @@ void frmPrincipal::PrecargarMensajes() {
     return;
   }
   plataforma::Ventana<frmMsgBox>();
+  // What the record form answers to the catalogue's frames (the missing-data
+  // list among them) holds from the start, before the form is first opened.
+  frmCli::RegistrarRespuestas();
 }
 
 void frmPrincipal::PrecargarCierre() {

@@ -14,6 +14,8 @@
 #include "appointments/turnos.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
+#include "core/funccarga_pantalla.h"
+#include "core/funcsql_registros.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funccontrols_edicion.h"
 #include "core/funccontrols_edicion_pantalla.h"
@@ -119,9 +121,7 @@ std::optional<registros::DatosCliente>& Pendiente() {
 // Frame 11, "register the client now?", accepted.
 void LeerClienteNoRegistrado() {
   Pendiente().reset();
-  if (CliDesdeFichaTurno == 1) {
-    if (frmCli::Enchufado(registros::ClienteDeFichaTurno)) Pendiente() = registros::ClienteDeFichaTurno();
-  } else if (DesdeTicket == 1) {
+  if (DesdeTicket == 1) {
     if (frmCli::Enchufado(registros::ClienteDeTicket)) Pendiente() = registros::ClienteDeTicket();
   }
 }
@@ -134,8 +134,10 @@ void RegistrarClienteNoRegistrado(bool leido) {
   }
   const std::optional<registros::DatosCliente> d = Pendiente();
   Pendiente().reset();
-  if (!d || !registros::CrearClienteRapido) return;
-  const QString id = registros::CrearClienteRapido(d->nombre, d->apellido, d->telefono);
+  if (!d) return;
+  QString nombre = d->nombre, apellido = d->apellido, telefono = d->telefono;
+  const QString id = registros::CrearClienteRapido ? registros::CrearClienteRapido(nombre, apellido, telefono)
+                                                   : FuncSql::CrearClienteRapido(nombre, apellido, telefono);
   if (!id.isEmpty()) frmCli::MostrarClienteCreado(id);
 }
 
@@ -968,7 +970,10 @@ void frmCli::TomarFoto() {
     frmMsgBox::MostrarFrame(46, frmMsgBox::Botones::Uno, kNombre);
     return;
   }
-  if (registros::ContarMaestros) registros::ContarMaestros();
+  if (registros::ContarMaestros)
+    registros::ContarMaestros();
+  else
+    FuncCarga::ContarMaestros();
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(6, frmMsgBox::Botones::Dos, kNombre);
   FuncGrales::MostrarForm(m);
@@ -1135,15 +1140,14 @@ void frmCli::RegistrarRespuestas() {
   frmMsgBox::Registrar(14, Respuesta::Aceptar, {[] { FuncSql::BorrarRegistro(TablaReg, 1); }, {}}, kNombre);
 
   // Frame 11, asked by the ticket's charge (no window named) or by the
-  // appointment card and the ticket window, which are read before the
-  // catalogue closes.
+  // ticket window, which is read before the catalogue closes. (The
+  // appointment card registers its own: it makes the client from its boxes.)
   frmMsgBox::Registrar(11, Respuesta::Aceptar, {{}, [] { RegistrarClienteNoRegistrado(false); }});
   frmMsgBox::Registrar(11, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}});
-  for (const QString& quien : {QStringLiteral("TfrmFichaTurno"), QStringLiteral("frmTicket")}) {
-    frmMsgBox::Registrar(11, Respuesta::Aceptar,
-                         {[] { LeerClienteNoRegistrado(); }, [] { RegistrarClienteNoRegistrado(true); }}, quien);
-    frmMsgBox::Registrar(11, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}}, quien);
-  }
+  const QString ticket = QStringLiteral("frmTicket");
+  frmMsgBox::Registrar(11, Respuesta::Aceptar,
+                       {[] { LeerClienteNoRegistrado(); }, [] { RegistrarClienteNoRegistrado(true); }}, ticket);
+  frmMsgBox::Registrar(11, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}}, ticket);
 
   frmMsgBox::RegistrarElegirFaltante([](const QString& comando) {
     frmCli& f = plataforma::Ventana<frmCli>();
@@ -1155,9 +1159,14 @@ void frmCli::RegistrarRespuestas() {
 void frmCli::AbrirDesdeMenu(const QString& tipo) {
   const Clase* c = ClaseDeTipo(tipo);
   if (!c) return;
+  FuncGrales::PedirCodigo(PrepararDesdeMenu(c->comando.toInt()), 0, 0);
+}
+
+frmCli* frmCli::PrepararDesdeMenu(int comando) {
+  if (!ClaseDeComando(QString::number(comando))) return nullptr;
   frmCli& f = plataforma::Ventana<frmCli>();
-  f.SFBotonera_FSCommand(c->comando, QStringLiteral("0"));
-  FuncGrales::PedirCodigo(&f, 0, 0);
+  f.SFBotonera_FSCommand(QString::number(comando), QStringLiteral("0"));
+  return &f;
 }
 
 void frmCli::AbrirDesdeFichaTurno(const QString& idCliente) {

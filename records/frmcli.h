@@ -64,6 +64,9 @@ class frmCli : public plataforma::Forma {
   // The main menu's entries 0 to 3: the kind ("c", "p", "s", "e") bound, then
   // the supervisor code of level 0 opens the window.
   static void AbrirDesdeMenu(const QString& tipo);
+  // The same kind bound by its command ("17" clients ... "20" employees),
+  // the window loaded and not shown: what the supervisor code then opens.
+  static frmCli* PrepararDesdeMenu(int comando);
   // The appointment card's client button: its client shown (an empty id is
   // no client), or frame 11 when the client has no record.
   static void AbrirDesdeFichaTurno(const QString& idCliente);

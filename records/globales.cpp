@@ -13,7 +13,6 @@ void ReiniciarGlobalesRegistros() {
   registros::EntregaTicket.Olvidar();
   registros::ClienteNuevoTicket.Olvidar();
   registros::ListaCliCompleta.Olvidar();
-  registros::ClienteDeFichaTurno.Olvidar();
   registros::ClienteDeTicket.Olvidar();
   registros::CrearClienteRapido = nullptr;
   registros::ContarMaestros = nullptr;

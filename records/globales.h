@@ -83,13 +83,12 @@ inline Enchufe<void(const QString& id)> ClienteNuevoTicket;
 // window keeps only its cancel and accept buttons.
 inline Enchufe<void()> ListaCliCompleta;
 
-// The client that message frame 11 registers at once, read from the window
-// that asked while it is still loaded: name, surname and phone of the
-// appointment card (CliDesdeFichaTurno) or of the ticket (DesdeTicket).
+// The client that message frame 11 registers at once, read from the ticket
+// (DesdeTicket) while it is still loaded: name, surname and phone. (The
+// appointment card registers its client from its own boxes.)
 struct DatosCliente {
   QString nombre, apellido, telefono;
 };
-inline Enchufe<DatosCliente()> ClienteDeFichaTurno;
 inline Enchufe<DatosCliente()> ClienteDeTicket;
 
 // The program's services that other subsystems provide, installed when the

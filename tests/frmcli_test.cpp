@@ -650,17 +650,13 @@ TEST_F(RegistroCli, LaFichaDeTurnoYLaListaDeFaltantesAbrenElFormulario) {
   EXPECT_EQ(TextoCaja(F().Text1(0)), "2");
   EXPECT_EQ(CliDesdeFichaTurno, 1);
   Cmd("25");
-  // A client without a record: frame 11, which registers him at once.
-  registros::CrearClienteRapido = [&](const QString& n, const QString& a, const QString& t) {
-    base_.Ejecutar(QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('9', '%1', '%2', '%3')")
-                       .arg(n, a, t));
-    return QStringLiteral("9");
-  };
-  auto& ficha = plataforma::Ventana<Demo<7>>();
-  registros::ClienteDeFichaTurno.Registrar(&ficha, [] { return registros::DatosCliente{"Eva", "Ruiz", "600"}; });
+  // A client without a record: frame 11 (the card registers him at once and
+  // has him shown for editing).
   frmCli::AbrirDesdeFichaTurno("");
   EXPECT_EQ(FrameEnPantalla(), 11);
-  Responder("0");
+  Responder("1");
+  base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('9', 'Eva', 'Ruiz', '600')");
+  frmCli::MostrarClienteCreado("9");
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(TextoCaja(F().Text1(1)), "Eva");
   EXPECT_EQ(Editando, 1);

@@ -18,6 +18,8 @@
 #include "core/sinficha.h"
 #include "movies/pelibotonera.h"
 #include "platform/ventanas.h"
+#include "records/frmcli.h"
+#include "records/frmlistcli.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -229,14 +231,25 @@ TEST_F(Ficha, ElClienteSinFichaYElClienteNuevoDesdeLaGrilla) {
   EXPECT_TRUE(F().SinFichaNuevo());
 }
 
-TEST_F(Ficha, LaFichaDelClienteYLaListaPorSusLugares) {
-  // Not there yet: the desk is told.
+// By default the card's client button shows the client's record, and its
+// list button opens the client list searching with the card's texts.
+TEST_F(Ficha, PorOmisionAbreElFormularioYLaListaDeClientes) {
+  T(kIdCliente)->setText("25");
   Enviar("0");
-  ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 47);
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
-  EXPECT_EQ(Arriba(), "TfrmFichaTurno");
+  ASSERT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(CliDesdeFichaTurno, 1);
+  FuncGrales::CerrarForm(plataforma::Ventana<frmCli>());
+  ASSERT_EQ(Arriba(), "TfrmFichaTurno");
+  T(kNombre)->setText("Flo");
+  Enviar("C4");
+  ASSERT_EQ(Arriba(), "frmListCli");
+  frmListCli& l = plataforma::Ventana<frmListCli>();
+  EXPECT_EQ(l.Text1(1)->text(), "Flo");
+  EXPECT_EQ(l.ctrlId, T(kIdCliente));
+  EXPECT_EQ(l.ctrlTel, T(kTelefono));
+}
 
+TEST_F(Ficha, LaFichaDelClienteYLaListaPorSusLugares) {
   QStringList abiertas;
   GanchosFicha g;
   g.abrirFichaCliente = [&](const QString& id, bool editar) { abiertas << id + (editar ? "+" : ""); };
