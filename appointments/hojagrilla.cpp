@@ -137,9 +137,16 @@ class ParteHoja : public QWidget {
       if (r.intersects(zona)) p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, h.texto);
     }
     if (hoja_->tipVisible_) {
-      const QRectF r(2, P(hoja_->tipTop_), width() - 4, P(225));
+      const QRectF r(1, P(hoja_->tipTop_), width() - 2, P(225));
       p.fillRect(r, vb::ColorVB(kColorResaltado));
       p.setPen(Qt::black);
+      // The whole time in the column's width.
+      QFont f = Fuente(this, 11, true);
+      for (int px = 11; px > 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).horizontalAdvance(hoja_->tipTexto_) <= r.width() - 2) break;
+      }
+      p.setFont(f);
       p.drawText(r, Qt::AlignCenter, hoja_->tipTexto_);
     }
   }

@@ -100,15 +100,18 @@ void TfrmPapElim::Cargar() {
   FuncGrales::CrearFondo(*this);
   const double W = Width(), H = Height();
 
+  // The rows as wide as their columns need, in the middle of the space right
+  // of the toolbar; the title above their left edge.
+  const double espacio = W - kIzquierda - 600;
+  const Columnas c = Medidas(espacio);
+  const double izquierda = kIzquierda + std::max(0.0, (espacio - c.fin - kSep) / 2);
   QLabel* titulo = Label1.Agregar(5, Rotulo(this, Texto(309, "Papelera de Turnos"), 22, true, Qt::white));
   titulo->setObjectName(QStringLiteral("Label1_5"));
-  Colocar(titulo, kIzquierda, 300, W - kIzquierda - 1500, 600);
+  Colocar(titulo, izquierda, 300, W - izquierda - 1500, 600);
 
   Frame2 = new QFrame(this);
   Frame2->setObjectName(QStringLiteral("Frame2"));
-  const double anchoFrame = W - kIzquierda - 600;
-  const Columnas c = Medidas(anchoFrame);
-  Colocar(Frame2, kIzquierda, kArribaFrame2, c.fin + kSep, H - kArribaFrame2);
+  Colocar(Frame2, izquierda, kArribaFrame2, c.fin + kSep, H - kArribaFrame2);
 
   // The column headings of each list, where the row template lies.
   for (int k = 0; k < 2; ++k) {
@@ -123,7 +126,7 @@ void TfrmPapElim::Cargar() {
     encabezado(Texto(302, "Nombre Cliente"), c.nombre, c.anchoNombre);
     encabezado(Texto(303, "Fecha"), c.fecha, kAnchoFecha);
     encabezado(Texto(932, "Hora"), c.hora, kAnchoHora);
-    if (k == 1) encabezado(Texto(933, "Falta"), c.falta, kAnchoFalta);
+    encabezado(Texto(933, "Falta"), c.falta, kAnchoFalta);
     encabezado(Texto(230, "Profesional"), c.nick, kAnchoNick);
     (k == 0 ? Frame3 : Frame4) = f;
     f->hide();

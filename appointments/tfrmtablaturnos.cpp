@@ -141,9 +141,9 @@ void TfrmTablaTurnos::Cargar() {
 
   lblTitulo = Rotulo(Frame3(1), Texto(550, "Agenda de Turnos"), 22, true, Qt::white);
   lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-  LabelDia = Rotulo(Frame3(1), QString(), 18, true, kNaranja);
+  LabelDia = Rotulo(Frame3(1), QString(), 16, true, kNaranja);
   LabelDia->setObjectName(QStringLiteral("LabelDia"));
-  LabelDia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LabelDia->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   // The right-hand panel: calendar, scroll pad, side lists, and along its
   // left edge the vertical scroll bar.
@@ -303,8 +303,11 @@ void TfrmTablaTurnos::ColocarPaneles() {
   Colocar(Frame3(4), 0, B - 15, P, H - B + 15);
   Colocar(Frame3(5), P, 0, W - P, H);
 
-  Colocar(lblTitulo, m.izquierdaBordes, 300, 6000, 600);
-  Colocar(LabelDia, m.izquierdaBordes + 6000, 300, std::max(0.0, P - m.izquierdaBordes - 6000 - 1300), 600);
+  // The title, and under it the day shown in words; both end before the
+  // toolbar's icons at the band's right end.
+  const double anchoTitulo = std::max(0.0, P - m.izquierdaBordes - 1300);
+  Colocar(lblTitulo, m.izquierdaBordes, 120, anchoTitulo, 540);
+  Colocar(LabelDia, m.izquierdaBordes, 690, anchoTitulo, 420);
 
   Colocar(VScroll1, 0, m.arribaHoja, FuncTurnera::kGrosorBarra, visH);
   Colocar(Frame3(5)->findChild<QLabel*>(QStringLiteral("CaptionCalendario")), kIzqPanel, 90, kAnchoPanelUtil, 270);
