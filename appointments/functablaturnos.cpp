@@ -117,7 +117,21 @@ QString SumarIntervalo(const QString& hora) {
 ListaLateral LeerListaLateral(int lugar) {
   ListaLateral l;
   bd::Uso uso(BdListas);
-  {
+  // Positions already 1..n (n different whole numbers from 1 to n) need no
+  // renumbering: the usual case, found without sorting the list.
+  const auto estado = [&] {
+    return BdListas.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT posY), MIN(posY), MAX(posY), "
+                       "SUM(typeof(posY) = 'integer') FROM tblTurnos WHERE lugar = ?"),
+        {lugar});
+  };
+  bd::Recordset e = estado();
+  const auto enOrden = [&] {
+    const qint64 n = e.ValorEn(0, 0).Entero();
+    return n == 0 || (e.ValorEn(0, 1).Entero() == n && e.ValorEn(0, 2).Entero() == 1 && e.ValorEn(0, 3).Entero() == n &&
+                      e.ValorEn(0, 4).Entero() == n && e.ValorEn(0, 3).EsNumero());
+  };
+  if (!enOrden()) {
     // Positions 1..n in the list's order, ties by number; one statement for
     // the whole list, and a row already in its place is not written.
     bd::Transaccion t;
@@ -126,11 +140,11 @@ ListaLateral LeerListaLateral(int lugar) {
                        "AS pos FROM tblTurnos WHERE lugar = ?) AS n WHERE tblTurnos.id = n.id AND "
                        "tblTurnos.posY IS NOT n.pos"),
         {lugar});
+    e = estado();
     t.Confirmar();
     if (cambiadas > 0) ListaTurnosAlDia = 0;
   }
-  l.cantidad = static_cast<int>(
-      BdListas.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblTurnos WHERE lugar = ?"), {lugar}).Entero());
+  l.cantidad = static_cast<int>(e.ValorEn(0, 0).Entero());
   if (l.cantidad == 0) return l;
   const bd::Recordset rs = BdListas.OpenRecordset(
       QStringLiteral("SELECT id, nombre, color FROM tblTurnos WHERE lugar = ? AND posY > ? "

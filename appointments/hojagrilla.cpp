@@ -175,6 +175,7 @@ HojaGrilla::HojaGrilla(QWidget* padre) : QWidget(padre) {
   Vista1 = new QWidget(this);
   Vista2 = new QWidget(this);
   Vista4 = new QWidget(this);
+  for (QWidget* v : {Vista1, Vista2, Vista4}) v->setAttribute(Qt::WA_OpaquePaintEvent);
   Vista1->setObjectName(QStringLiteral("Vista1"));
   Vista2->setObjectName(QStringLiteral("Vista2"));
   Vista4->setObjectName(QStringLiteral("Vista4"));
@@ -223,13 +224,15 @@ void HojaGrilla::Colocar() {
 }
 
 void HojaGrilla::Desplazar(double dx, double dy) {
-  const bool x = dx != dx_, y = dy != dy_;
+  const auto px = [](double t) { return vb::TwipsAPixeles(t); };
+  const int mx = px(dx_) - px(dx), my = px(dy_) - px(dy);
   dx_ = dx;
   dy_ = dy;
-  const auto px = [](double t) { return vb::TwipsAPixeles(t); };
-  if (x || y) Frame1->move(-px(dx_), -px(dy_));
-  if (y) Frame2->move(0, -px(dy_));
-  if (x) Frame4->move(-px(dx_), 0);
+  // The viewports scroll what they show: only the strip that comes into
+  // view is painted.
+  if (mx || my) Vista1->scroll(mx, my);
+  if (my) Vista2->scroll(0, my);
+  if (mx) Vista4->scroll(mx, 0);
 }
 
 void HojaGrilla::PonerHorarios(std::vector<Banda> bandas) {

@@ -44,7 +44,8 @@ constexpr double kIzqPanel = 360;
 constexpr double kAnchoPanelUtil = 3405;
 constexpr double kArribaCalendario = 360, kAltoCalendario = 2700;
 constexpr double kArribaPad = 3420, kAltoPad = 1560;
-constexpr double kArribaListas = 5160, kAnchoLista = 1650, kAltoLista = 5400;
+constexpr double kArribaListas = 5160, kAnchoLista = 1725, kAltoLista = 5400;
+constexpr double kIzqListas = 300, kSepListas = 90;
 // A side list's items: 1485 x 450 twips, item j at j * 470 - 40.
 constexpr double kAnchoElemento = 1485, kAltoElemento = 450;
 // The wait bar's picture.
@@ -263,13 +264,14 @@ void TfrmTablaTurnos::CrearListas() {
     f->setStyleSheet(QStringLiteral("QFrame#Frame6_%1 { background: #1C1C20; border: 1px solid #505058; "
                                     "border-radius: 4px; }")
                          .arg(k));
-    QLabel* t = Rotulo(f, QString::fromUtf8(titulos[k]), 12, true, kNaranja);
+    QLabel* t = Rotulo(f, QString::fromUtf8(titulos[k]), 10, true, kNaranja);
     t->setObjectName(QStringLiteral("CaptionLista%1").arg(k));
-    plataforma::Forma::Colocar(t, 90, 60, kAnchoLista - 600, 300);
-    QLabel* n = Label9.Agregar(k, Rotulo(f, QStringLiteral("0"), 12, true, Qt::white));
+    plataforma::Forma::Colocar(t, 75, 60, 1005, 300);
+    // The counter has room for five digits.
+    QLabel* n = Label9.Agregar(k, Rotulo(f, QStringLiteral("0"), 11, true, Qt::white));
     n->setObjectName(QStringLiteral("Label9_%1").arg(k));
     n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    plataforma::Forma::Colocar(n, kAnchoLista - 600, 60, 510, 300);
+    plataforma::Forma::Colocar(n, 1080, 60, kAnchoLista - 1080 - 75, 300);
     QLabel* todos = Label12.Agregar(k, Rotulo(f, QStringLiteral("Mostrar Todos"), 11, true, QColor(0x80, 0xC0, 0xFF)));
     todos->setObjectName(QStringLiteral("Label12_%1").arg(k));
     QFont u = todos->font();
@@ -315,8 +317,8 @@ void TfrmTablaTurnos::ColocarPaneles() {
   Colocar(Frame3(5)->findChild<QLabel*>(QStringLiteral("CaptionPad")), kIzqPanel, kArribaPad - 285, kAnchoPanelUtil,
           270);
   Colocar(MousePad1, kIzqPanel, kArribaPad, kAnchoPanelUtil, kAltoPad);
-  Colocar(Frame6(0), kIzqPanel, kArribaListas, kAnchoLista, kAltoLista);
-  Colocar(Frame6(1), kIzqPanel + kAnchoPanelUtil - kAnchoLista, kArribaListas, kAnchoLista, kAltoLista);
+  Colocar(Frame6(0), kIzqListas, kArribaListas, kAnchoLista, kAltoLista);
+  Colocar(Frame6(1), kIzqListas + kAnchoLista + kSepListas, kArribaListas, kAnchoLista, kAltoLista);
 
   Colocar(HScroll1, m.izquierdaHoja, 15, visW, FuncTurnera::kGrosorBarra);
   Colocar(Label16, kAnchoAguarde + 120, 0, 6000, kAltoAguarde);
