@@ -193,6 +193,7 @@ void HojaGrilla::Aplicar(const FuncTurnera::GeometriaGrilla& g) {
   shape1_.rect.width = g.anchoCol + 15;
   shape1_.rect.height = 150;
   tipVisible_ = false;
+  resaltada_ = -1;
   if (!g.Completa()) {
     horarios_.clear();
     bloqueos_.clear();

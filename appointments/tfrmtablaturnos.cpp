@@ -117,15 +117,8 @@ TfrmTablaTurnos::TfrmTablaTurnos() : Forma(QStringLiteral("TfrmTablaTurnos")) {
   setAutoFillBackground(true);
 }
 
-TfrmTablaTurnos::~TfrmTablaTurnos() {
-  FuncTurnera::FijarGanchosGrilla({});
-  // The sheet outlives the window: it goes back to the screen, hidden.
-  if (Hoja) {
-    Hoja->hide();
-    Hoja->FijarEnVentana(false);
-    Hoja->setParent(&plataforma::Pantalla::Instancia());
-  }
-}
+// The sheet goes with the window; the next layout makes another, hidden.
+TfrmTablaTurnos::~TfrmTablaTurnos() { FuncTurnera::FijarGanchosGrilla({}); }
 
 TfrmTablaTurnos::Enlaces& TfrmTablaTurnos::Enlace() {
   static Enlaces e;
@@ -505,6 +498,8 @@ void TfrmTablaTurnos::Jornada(const QString& c) {
 // ---------------------------------------------------------------- clock, keys, clicks
 
 void TfrmTablaTurnos::Segundo(const QDateTime& ahora) {
+  // A sheet without rows has no place for the time.
+  if (!Hoja->Geometria().Completa()) return;
   Hoja->FijarAhora(Hoja->AhoraVisible(), static_cast<double>(FuncTurnera::TopLineaAhora(ahora.time())));
 }
 

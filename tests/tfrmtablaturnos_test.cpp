@@ -75,6 +75,10 @@ class Grilla : public ::testing::Test {
       if (b.columna == col && b.tipo == tipo) return &b;
     return nullptr;
   }
+  static void ArmarGrillaOtraVez() {
+    int ancho = 1500;
+    FuncTurnera::ArmarGrilla(ancho);
+  }
   // A cell of the sheet selected, as a press on it does.
   static void Celda(TfrmTablaTurnos& g, int columna, QTime hora) {
     g.SeleccionarCelda(columna, (hora.hour() * 12 + hora.minute() / 5) - PosYInicial);
@@ -148,13 +152,42 @@ TEST_F(Grilla, LaCuadriculaDelArranqueCargaLaVentanaOculta) {
   EXPECT_EQ(PilaForms.size(), 1u);
   EXPECT_EQ(g.Hoja->parentWidget(), &g);
   EXPECT_EQ(CantTarjetas, 3);
-  // Unloaded, the sheet goes back to the screen for the next layout.
+  // Unloaded with its sheet; the next layout makes one on the screen, hidden.
   FuncGrales::MostrarForm(g);
   Enviar(g, "0");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(plataforma::EstaCargada<TfrmTablaTurnos>());
-  EXPECT_EQ(FuncTurnera::Hoja().parentWidget(), &plataforma::Pantalla::Instancia());
   EXPECT_EQ(PilaForms.size(), 1u);
+  FuncTurnera::FijarCargarDiaGrilla({});
+  ArmarGrillaOtraVez();
+  EXPECT_EQ(FuncTurnera::Hoja().parentWidget(), &plataforma::Pantalla::Instancia());
+  EXPECT_FALSE(FuncTurnera::Hoja().isVisible());
+  EXPECT_EQ(FuncTurnera::Hoja().Geometria().columnasHoja.size(), 6u);
+}
+
+// Without employees with a column, or without a readable agenda, the window
+// loads with an empty sheet (the main menu does not open it then) and its
+// commands find nothing to act on.
+TEST_F(Grilla, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
+  base_.Ejecutar("UPDATE tblEmpleados SET ShowTurn = 0");
+  TfrmTablaTurnos& g = Abrir();
+  EXPECT_EQ(GrillaSinEmpleados, 1);
+  EXPECT_TRUE(g.Hoja->Tarjetas().empty());
+  EXPECT_EQ(g.VScroll1->maximum(), 1);
+  g.SeleccionarCelda(0, 10);
+  for (const char* c : {"6", "7", "8", "4", "5", "3"}) Enviar(g, c);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFrancos"), 5);
+  LimpiarVentanas();
+  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  base_.Ejecutar("UPDATE tblEmpleados SET ShowTurn = 1");
+  base_.Ejecutar("UPDATE tblFHt SET Hfinal = 'tarde'");
+  TfrmTablaTurnos& h = Abrir();
+  EXPECT_EQ(ErrorGrilla, 1);
+  EXPECT_TRUE(h.Hoja->Tarjetas().empty());
+  EXPECT_TRUE(h.Hoja->Horarios().empty());
+  h.SeleccionarCelda(0, 10);
+  Enviar(h, "6");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFrancos"), 5);
 }
 
 TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
