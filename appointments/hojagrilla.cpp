@@ -175,7 +175,14 @@ HojaGrilla::HojaGrilla(QWidget* padre) : QWidget(padre) {
   Vista1 = new QWidget(this);
   Vista2 = new QWidget(this);
   Vista4 = new QWidget(this);
-  for (QWidget* v : {Vista1, Vista2, Vista4}) v->setAttribute(Qt::WA_OpaquePaintEvent);
+  // Black where a part is smaller than its viewport (a short agenda on a tall
+  // screen); opaque, so a scroll moves what is painted.
+  for (QWidget* v : {Vista1, Vista2, Vista4}) {
+    QPalette p = v->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    v->setPalette(p);
+    v->setAutoFillBackground(true);
+  }
   Vista1->setObjectName(QStringLiteral("Vista1"));
   Vista2->setObjectName(QStringLiteral("Vista2"));
   Vista4->setObjectName(QStringLiteral("Vista4"));
