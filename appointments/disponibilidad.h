@@ -18,6 +18,17 @@ namespace FuncTurnera {
 // be).
 QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido = 0);
 
+// The starts the alternative-time chooser offers for a span that collides, in
+// BuscarHueco's form ("0" when the span is free; else the earlier start, ";",
+// the later start, each empty when there is none). They are BuscarHueco's
+// nearest free spans of the whole length, but only those the card's save
+// accepts for that employee: starting before the closing slot and, with the
+// length as the save shortens it at the closing slot, inside the working
+// hours and outside the blocks. On a split day or beside a block the nearest
+// free span of the column may be no start at all; then the next one is
+// offered.
+QString HorariosSugeridos(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido = 0);
+
 // "0" available; "1" the employee does not work that date or the span does not
 // lie inside one of the day's ranges; "2" the span meets a blocked period.
 // A span that only touches a range's end or a block's edge is inside the range

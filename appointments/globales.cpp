@@ -20,11 +20,13 @@ void ReiniciarGlobalesTurnos() {
   PadX = 0;
   PadY = 0;
   CantTarjetas = 0;
-  NuevoDesdeTabla = 0;
-  DobleClicTarjeta = 0;
   PaginasLista = 0;
-  ListaARefrescar = 0;
   NombreCliTurno.clear();
   ApellidoCliTurno.clear();
   TelCliTurno.clear();
+  FichaEdicion = 0;
+  NuevoDesdeTabla = 0;
+  DobleClicTarjeta = 0;
+  CliDesdeFichaTurno = 0;
+  ListaARefrescar = 0;
 }

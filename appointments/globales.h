@@ -42,8 +42,6 @@ inline int BloqueosDibujados = 0;
 // TarjetaPresionada is the card last pressed (0 after a new feed). PadX and
 // PadY are the scroll pad's own position in scroll-bar units, kept across
 // loads of the window. CantTarjetas counts the cards of the day drawn.
-// NuevoDesdeTabla and DobleClicTarjeta say the appointment card was opened
-// from the grid (a new one, a double-click on a card); the card clears them.
 inline double ColSel = 0;
 inline double FilaSel = 0;
 inline int TablaLista = 0;
@@ -52,20 +50,30 @@ inline int TarjetaPresionada = 0;
 inline double PadX = 0;
 inline double PadY = 0;
 inline int CantTarjetas = 0;
-inline int NuevoDesdeTabla = 0;
-inline int DobleClicTarjeta = 0;
 
 // The appointment list window: the pages of 36 rows known of the list shown
-// (those seen and, when there are more rows, the next one), and which fill
-// the appointment card's save repeats when it was opened from the list (1
-// the bin, 2 the active appointments, 0 none).
+// (those seen and, when there are more rows, the next one).
 inline double PaginasLista = 0;
-inline int ListaARefrescar = 0;
 
 // The client a new appointment card starts with (a caller from the caller-ID
 // pop-up, or the booking wizard's choice).
 inline QString NombreCliTurno;
 inline QString ApellidoCliTurno;
 inline QString TelCliTurno;
+
+// The appointment card's hand-over. FichaEdicion: 0 while the card holds a new
+// appointment, 1 while it holds a stored one; each opener sets it and its
+// save reads it. NuevoDesdeTabla: 1 when the grid opened a new card from an
+// empty cell (typing a first name then starts a new client); DobleClicTarjeta:
+// 1 when the grid opened a card by a double click on it; both set by the grid,
+// cleared by the card's cancel and save. CliDesdeFichaTurno: 1 while the
+// client record was opened from the card. ListaARefrescar: 1 or 2 when the
+// appointment list window (bin or all) opened the card, so its save refills
+// that list.
+inline int FichaEdicion = 0;
+inline int NuevoDesdeTabla = 0;
+inline int DobleClicTarjeta = 0;
+inline int CliDesdeFichaTurno = 0;
+inline int ListaARefrescar = 0;
 
 void ReiniciarGlobalesTurnos();

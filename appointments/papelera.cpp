@@ -3,23 +3,16 @@
 #include <QStringList>
 
 #include <cstdlib>
-#include <exception>
 
 #include "appointments/globales.h"
 #include "appointments/turnos.h"
 #include "core/funcgrales.h"
-#include "platform/errores.h"
 
 namespace FuncTurnera {
 
 namespace {
 
 bd::Bd BdPapelera("BdPapelera");
-
-EspejoWeb& Espejo() {
-  static EspejoWeb e;
-  return e;
-}
 
 // The states a list shows, each read through the state index in the list's
 // order: the bin's two, and every state but 4 that the book holds (found by
@@ -154,16 +147,6 @@ void PasarAPapelera(qint64 id, int posicion) {
     t.Confirmar();
   }
   ListaTurnosAlDia = 0;
-  // The mirror's trouble is its own: the bin change stays whatever it does.
-  if (const EspejoWeb& e = Espejo()) {
-    try {
-      e(2, QString::number(id), QDate(), QTime(), QString(), QString());
-    } catch (const std::exception& ex) {
-      plataforma::RegistrarError("FuncTurnera::PasarAPapelera / espejo web", ex.what());
-    }
-  }
 }
-
-void FijarEspejoWeb(EspejoWeb espejo) { Espejo() = std::move(espejo); }
 
 }  // namespace FuncTurnera

@@ -78,15 +78,7 @@ void BorrarTurnos(const std::vector<qint64>& ids, const std::function<void()>& a
 void AnularTurnos(const std::vector<qint64>& ids, const std::function<void()>& alAvanzar = {});
 
 // Sends one appointment to the grid's bin: lugar 2, cambio 3 and the bin
-// position given, all in one statement; then the web mirror is told to
-// delete it and the feed is out of date.
+// position given, all in one statement; the feed is then out of date.
 void PasarAPapelera(qint64 id, int posicion);
-
-// The web mirror of the appointment book (accion 0 insert, 1 update, 2
-// delete; for a delete only the number counts). The network half of the
-// program sets it when it joins; until then nothing is mirrored.
-using EspejoWeb = std::function<void(int accion, const QString& id, const QDate& fecha, const QTime& hora,
-                                     const QString& empleado, const QString& cliente)>;
-void FijarEspejoWeb(EspejoWeb espejo);
 
 }  // namespace FuncTurnera

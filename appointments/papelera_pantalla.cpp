@@ -3,7 +3,9 @@
 #include "appointments/papelera.h"
 #include "appointments/tfrmpapelim.h"
 #include "appointments/tfrmtablaturnos.h"
+#include "core/funcserver.h"
 #include "core/pilaforms.h"
+#include "platform/aplicacion.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 
@@ -34,6 +36,10 @@ void EnviarAPapelera(qint64 id) {
   if (plataforma::EstaCargada<TfrmTablaTurnos>())
     posicion = vb::CInt(vb::Val(plataforma::Ventana<TfrmTablaTurnos>().Label9(0)->text())) + 1;
   PasarAPapelera(id, posicion);
+  // The bin's change is committed; the mirror only reports it.
+  plataforma::Protegido("FuncServer.EnviarTurnoWeb", [&] {
+    FuncServer::EnviarTurnoWeb(FuncServer::kBorrar, QString::number(id), QDate(), QTime(), QString(), QString());
+  });
 }
 
 }  // namespace FuncTurnera

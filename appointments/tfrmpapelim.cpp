@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/papelera_pantalla.h"
-#include "appointments/tfrmtablaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
@@ -176,6 +176,16 @@ void TfrmPapElim::Cargar() {
                              frmMsgBox::Botones::Dos});
   frmMsgBox::Registrar(1, frmMsgBox::Respuesta::Aceptar, {nullptr, [] { FuncTurnera::BorrarTurnosMarcados(); }}, kQuien);
   frmMsgBox::Registrar(2, frmMsgBox::Respuesta::Aceptar, {nullptr, [] { FuncTurnera::AnularTurnosMarcados(); }}, kQuien);
+  // A card saved after it was opened from this window fills it again.
+  FuncTablaTurnos::GanchosFicha ganchos = FuncTablaTurnos::Ganchos();
+  ganchos.refrescarLista = [](int lista) {
+    if (!plataforma::EstaCargada<TfrmPapElim>()) return;
+    if (lista == 1)
+      FuncTurnera::CargarPapelera();
+    else
+      FuncTurnera::CargarTurnosActivos();
+  };
+  FuncTablaTurnos::FijarGanchosFicha(std::move(ganchos));
 
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
@@ -295,7 +305,7 @@ void TfrmPapElim::Accion(const QString& c) {
       if (Check1(j)->isChecked()) id = vb::CLng(vb::Val(Label2(j)->property("Tag").toString()));
     if (id == 0 && !marcados_.empty()) id = marcados_.front();
     if (id == 0) return;
-    if (const auto& abrir = TfrmTablaTurnos::Enlace().abrirFichaExistente) abrir(1, id, 0);
+    FuncTablaTurnos::AbrirFichaExistente(1, id, 0);
     ListaARefrescar = c == QStringLiteral("1") ? 1 : 2;
   } else if (c == QStringLiteral("2")) {
     frmMsgBox::MostrarFrame(1, kQuien);

@@ -13,6 +13,7 @@
 #include "appointments/armargrilla_pantalla.h"
 #include "appointments/bandas_pantalla.h"
 #include "appointments/disponibilidad.h"
+#include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/functablaturnos_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/jornada.h"
@@ -118,7 +119,10 @@ TfrmTablaTurnos::TfrmTablaTurnos() : Forma(QStringLiteral("TfrmTablaTurnos")) {
 }
 
 // The sheet goes with the window; the next layout makes another, hidden.
-TfrmTablaTurnos::~TfrmTablaTurnos() { FuncTurnera::FijarGanchosGrilla({}); }
+TfrmTablaTurnos::~TfrmTablaTurnos() {
+  FuncTurnera::FijarGanchosGrilla({});
+  FuncTablaTurnos::FijarSeleccionGrilla({});
+}
 
 TfrmTablaTurnos::Enlaces& TfrmTablaTurnos::Enlace() {
   static Enlaces e;
@@ -228,6 +232,16 @@ void TfrmTablaTurnos::Cargar() {
   };
   FuncTurnera::FijarGanchosGrilla(std::move(ganchos));
   FuncTurnera::FijarCargarDiaGrilla(&TfrmTablaTurnos::CargarDiaMostrado);
+  // The appointment card's openers read the selection and the day shown.
+  FuncTablaTurnos::FijarSeleccionGrilla([this] {
+    FuncTablaTurnos::SeleccionGrilla s;
+    s.visible = Hoja->Shape1().visible;
+    s.tag = Hoja->Shape1().Tag;
+    s.dia = DiaMostrado();
+    s.colSel = ColSel;
+    s.filaSel = FilaSel;
+    return s;
+  });
   qApp->installEventFilter(this);
 
   // The load sequence: panels fitted to the screen, the sheet laid out for
@@ -448,10 +462,11 @@ void TfrmTablaTurnos::Accion(const QString& c) {
   } else if (c == QStringLiteral("1")) {
     if (!sel.Tag.isEmpty()) return;
     NuevoDesdeTabla = 1;
-    if (e.abrirFichaNueva) e.abrirFichaNueva(0, QString());
+    FuncTablaTurnos::AbrirFichaNueva(0, QString());
   } else if (c == QStringLiteral("2")) {
     if (sel.Tag.isEmpty()) return;
-    if (e.abrirFichaExistente) e.abrirFichaExistente(0, 0, 0);
+    qint64 numero = 0;
+    FuncTablaTurnos::AbrirFichaExistente(0, numero, 0);
   } else if (c == QStringLiteral("3")) {
     if (!sel.visible || sel.Tag.isEmpty()) return;
     const qint64 id = vb::CLng(vb::Val(sel.Tag));

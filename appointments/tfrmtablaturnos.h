@@ -10,8 +10,9 @@
 // wizard; its toolbar's "0" closes and unloads it. While it is on top the
 // main window's one-second tick moves its "now" line.
 //
-// What other modules do for it goes through the named places of Enlaces:
-// the appointment card's openers and the block editor.
+// The appointment card opens from its toolbar and reads its selection
+// (FuncTablaTurnos::FijarSeleccionGrilla); the block editor goes through the
+// named place of Enlaces.
 #pragma once
 
 #include <QCalendarWidget>
@@ -96,11 +97,6 @@ class TfrmTablaTurnos : public plataforma::Forma, public RelojDeVentana {
 
   // ---- named places
   struct Enlaces {
-    // The appointment card: a new one at the selection (forced flag, client
-    // text), an existing one (forced flag, appointment number or 0 for the
-    // selection's, moved flag).
-    std::function<void(int forzado, const QString& cliente)> abrirFichaNueva;
-    std::function<void(int forzado, qint64 id, int movido)> abrirFichaExistente;
     // The block editor for a new block of the selected column on the day
     // shown, starting at that time.
     std::function<void(const QTime& desde)> abrirBloqueoNuevo;

@@ -8,13 +8,18 @@
 #include <QPointer>
 
 #include "appointments/armargrilla_pantalla.h"
+#include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
 #include "appointments/tfrmtablaturnos.h"
 #include "appointments/turnos.h"
+#include "core/frmcerrando.h"
+#include "core/frmcodsuperv.h"
+#include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funcgrales.h"
 #include "core/funclang.h"
+#include "core/funcserver.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales.h"
 #include "core/inicio.h"
@@ -123,7 +128,15 @@ frmPrincipal::~frmPrincipal() {
 }
 
 frmPrincipal::Enlaces& frmPrincipal::Enlace() {
-  static Enlaces e;
+  static Enlaces e = [] {
+    Enlaces x;
+    // An appointment chosen in the feed opens its card.
+    x.abrirTurno = [](qint64 id) { FuncTablaTurnos::AbrirFichaExistente(1, id, 0); };
+    // A caller's new appointment: the card for the client the number belongs
+    // to (or none), with the caller's names and number handed over.
+    x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
+    return x;
+  }();
   return e;
 }
 
@@ -338,24 +351,20 @@ void frmPrincipal::EntradaMenu(int n) {
     case 0:
     case 1:
     case 2:
-    case 3: {
-      if (!e.abrirFichas) return Abrir({});
-      const int tipo = 17 + n;
-      const auto abrir = e.abrirFichas;
-      PedirCodigo(QStringLiteral("frmCli"), 0, [abrir, tipo] { abrir(tipo); });
-      return;
-    }
+    case 3:
+      if (!e.prepararFichas) return Abrir({});
+      return PedirCodigo(e.prepararFichas(17 + n), 0);
     case 4:
       if (CheqBDIncom() == 1) return;
       return Abrir(e.abrirCaja);
     case 5:
       if (CheqBDIncom() == 1) return;
-      if (!e.abrirFacturacion) return Abrir({});
-      return PedirCodigo(QStringLiteral("frmEstad"), 2, e.abrirFacturacion);
+      if (!e.prepararFacturacion) return Abrir({});
+      return PedirCodigo(e.prepararFacturacion(), 2);
     case 6:
       if (CheqBDIncom() == 1) return;
       MostrarMensaje(47, {}, false);
-      return PedirCodigo(QStringLiteral("frmMsgBox"), 2, [this] { MostrarMensaje(47); });
+      return PedirCodigo(&plataforma::Ventana<frmMsgBox>(), 2);
     case 7:
       if (CheqBDIncom() == 1) return;
       if (GrillaSinEmpleados == 1) {
@@ -372,8 +381,8 @@ void frmPrincipal::EntradaMenu(int n) {
       plataforma::EjecutarEventosPendientes();
       return Abrir(e.abrirAsistencia);
     case 10:
-      if (!e.abrirPanel) return Abrir({});
-      return PedirCodigo(QStringLiteral("frmPanel"), 2, e.abrirPanel);
+      if (!e.prepararPanel) return Abrir({});
+      return PedirCodigo(e.prepararPanel(), 2);
     case 11:
       return;
     case 12:
@@ -410,34 +419,22 @@ void frmPrincipal::MostrarMensaje(int marco, const QStringList& lista, bool most
     Enlace().mensaje(marco, lista, mostrar);
     return;
   }
-  if (!mostrar) return;
-  // Until the message catalogue is there, its texts as a notice.
-  switch (marco) {
-    case 36:
-      MostrarAviso(Texto(kTextoDefinirDatos, "Para acceder a esta funcion se deberan definir:") + QChar(' ') +
-                   lista.join(QStringLiteral(", ")) + QChar('.'));
-      return;
-    case 37:
-      MostrarAviso(Texto(kTextoDefinirAgenda, "Para acceder a esta funcion se deberan definir:") +
-                   QStringLiteral(" empleados que atiendan turnos."));
-      return;
-    default:
-      MostrarAviso(Texto(kTextoNoDisponible, "Esta función no se encuentra disponible en esta versión."));
-      return;
+  if (marco == 36) {
+    frmMsgBox::MostrarDefinirDatos(lista, Name());
+  } else if (mostrar) {
+    frmMsgBox::MostrarFrame(marco, Name());
+  } else {
+    plataforma::Ventana<frmMsgBox>().PrepararFrame(marco, Name());
   }
 }
 
-void frmPrincipal::PedirCodigo(const QString& ventana, int nivel, std::function<void()> abrir) {
+void frmPrincipal::PedirCodigo(plataforma::Forma* ventana, int nivel) {
+  if (!ventana) return;
   if (Enlace().pedirCodigo) {
-    Enlace().pedirCodigo(ventana, nivel, std::move(abrir));
+    Enlace().pedirCodigo(ventana, nivel);
     return;
   }
-  // Until the supervisor code is there, the level of who logged in decides.
-  if (NivelUsuario >= nivel) {
-    if (abrir) abrir();
-    return;
-  }
-  MostrarAviso(Texto(kTextoNoAutorizado, "No esta autorizado para ver esa sección !"));
+  FuncGrales::PedirCodigo(ventana, nivel, 0);
 }
 
 void frmPrincipal::CerrarAP() {
@@ -445,24 +442,39 @@ void frmPrincipal::CerrarAP() {
     Enlace().cerrarAP();
     return;
   }
-  // Until the closing window is there: the tick stops, the program's formats
-  // go back, the database is closed (folding its log into the file), end.
-  Timer1.stop();
-  FuncLang::RestaurarLocale();
-  bd::CerrarTodas();
-  QCoreApplication::quit();
+  plataforma::Ventana<frmCerrando>().CerrarAP();
 }
 
 void frmPrincipal::IniciarEscucha() {
-  if (Enlace().iniciarEscucha) Enlace().iniciarEscucha();
+  if (Enlace().iniciarEscucha) {
+    Enlace().iniciarEscucha();
+    return;
+  }
+  FuncServer::IniciarEscucha();
 }
 
 void frmPrincipal::PrecargarMensajes() {
-  if (Enlace().precargarMensajes) Enlace().precargarMensajes();
+  if (Enlace().precargarMensajes) {
+    Enlace().precargarMensajes();
+    return;
+  }
+  plataforma::Ventana<frmMsgBox>();
 }
+
 void frmPrincipal::PrecargarCierre() {
-  if (Enlace().precargarCierre) Enlace().precargarCierre();
+  if (Enlace().precargarCierre) {
+    Enlace().precargarCierre();
+    return;
+  }
+  // The closing window puts the program's formats back and stops the tick as
+  // part of the shutdown.
+  frmCerrando::FijarRestaurarLocale(FuncLang::RestaurarLocale);
+  frmCerrando::FijarDetenerReloj([f = QPointer<frmPrincipal>(this)] {
+    if (f) f->Timer1.stop();
+  });
+  plataforma::Ventana<frmCerrando>();
 }
+
 void frmPrincipal::PrecargarLlamadas() {
   if (Enlace().precargarLlamadas) Enlace().precargarLlamadas();
 }

@@ -78,11 +78,15 @@ class frmPrincipal : public plataforma::Forma {
 
   // ---- named places, filled by the modules that do the work
   struct Enlaces {
+    // Each place left empty is done by the program's own module: the message
+    // catalogue, the supervisor code, the closing window, the listener. Tests
+    // fill them to see what the main window asks for.
     // Message catalogue: shows frame `marco` (36 with the list of what is
     // missing, 37, 47); with mostrar false only prepares it.
     std::function<void(int marco, const QStringList& lista, bool mostrar)> mensaje;
-    // Supervisor code: opens the window once a code of the level is given.
-    std::function<void(const QString& ventana, int nivel, std::function<void()> abrir)> pedirCodigo;
+    // Supervisor code: opens the (prepared) window once a code of the level
+    // is given.
+    std::function<void(plataforma::Forma* ventana, int nivel)> pedirCodigo;
     // The orderly end (frmCerrando.CerrarAP): the exit entry, a failed freeze.
     std::function<void()> cerrarAP;
     // The TCP listener, started at the first login.
@@ -92,17 +96,19 @@ class frmPrincipal : public plataforma::Forma {
     std::function<void()> precargarMensajes;
     std::function<void()> precargarCierre;
     std::function<void()> precargarLlamadas;
-    // Menu entries whose windows come with other modules: the record form on
-    // a kind (17 clients, 18 products, 19 services, 20 employees), the cash
-    // register, the invoicing listing, the booking wizard, a new ticket, the
-    // attendance clock, the settings panel.
-    std::function<void(int tipo)> abrirFichas;
+    // Menu entries whose windows come with other modules. The windows behind
+    // a supervisor code are prepared (loaded, set up, not shown) and handed
+    // to the code, which shows them once granted: the record form on a kind
+    // (17 clients, 18 products, 19 services, 20 employees), the invoicing
+    // listing, the settings panel. The others open at once: the cash
+    // register, the booking wizard, a new ticket, the attendance clock.
+    std::function<plataforma::Forma*(int tipo)> prepararFichas;
+    std::function<plataforma::Forma*()> prepararFacturacion;
+    std::function<plataforma::Forma*()> prepararPanel;
     std::function<void()> abrirCaja;
-    std::function<void()> abrirFacturacion;
     std::function<void()> abrirTomaTurnos;
     std::function<void()> abrirNuevoTicket;
     std::function<void()> abrirAsistencia;
-    std::function<void()> abrirPanel;
     // The main screen's own choices: an appointment of the feed (its card),
     // a ticket of the board, an employee's queue, a new appointment for a
     // caller (client id, or empty), the update download.
@@ -120,7 +126,7 @@ class frmPrincipal : public plataforma::Forma {
   static void FijarEnlaces(Enlaces e);
 
   void MostrarMensaje(int marco, const QStringList& lista = {}, bool mostrar = true);
-  void PedirCodigo(const QString& ventana, int nivel, std::function<void()> abrir);
+  void PedirCodigo(plataforma::Forma* ventana, int nivel);
   void CerrarAP();
   void IniciarEscucha();
   void PrecargarMensajes();

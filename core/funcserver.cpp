@@ -1,9 +1,11 @@
 #include "core/funcserver.h"
 
+#include <QApplication>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include "core/frmmsgbox.h"
 #include "platform/aplicacion.h"
@@ -75,13 +77,163 @@ Escucha& E() {
   return *e;
 }
 
+void PitidoSistema() { QApplication::beep(); }
+
+// The mirror's one socket. A request goes through: busy (from the call on,
+// the connection being set up counts), connected and sent, answer pieces
+// (the beeps), closed by the server: free again. A failure or a time run out
+// at any step also frees it.
+class Espejo : public QObject {
+ public:
+  Espejo() {
+    reloj_.setSingleShot(true);
+    connect(&socket_, &QTcpSocket::connected, this,
+            [this] { plataforma::Protegido("FuncServer / Winsock / Connect", [&] { AlConectar(); }); });
+    connect(&socket_, &QTcpSocket::readyRead, this,
+            [this] { plataforma::Protegido("FuncServer / Winsock / DataArrival", [&] { AlLlegar(); }); });
+    connect(&socket_, &QTcpSocket::disconnected, this,
+            [this] { plataforma::Protegido("FuncServer / Winsock / Close", [&] { AlCerrar(); }); });
+    connect(&socket_, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
+      plataforma::Protegido("FuncServer / Winsock / Error", [&] { AlFallar(e); });
+    });
+    connect(&reloj_, &QTimer::timeout, this,
+            [this] { plataforma::Protegido("FuncServer / Winsock / Tiempo", [&] { AlVencer(); }); });
+  }
+
+  bool Ocupado() const { return enCurso_; }
+
+  void Enviar(const DestinoEspejo& d, const QString& sentencia) {
+    pedido_ = PedidoWeb(d.servidor, sentencia);
+    respuesta_.clear();
+    contestada_ = false;
+    enCurso_ = true;
+    servidor_ = d.servidor;
+    // The connection starts from the event loop, so nothing of it (not even
+    // a refusal the system gives at once) runs inside the caller's save.
+    const quint64 n = ++pedidos_;
+    QTimer::singleShot(0, this, [this, n] {
+      plataforma::Protegido("FuncServer / Winsock / Connect", [&] {
+        if (!enCurso_ || n != pedidos_) return;
+        socket_.abort();
+        reloj_.start(esperaConexion_);
+        socket_.connectToHost(servidor_, puerto_);
+      });
+    });
+  }
+
+  // Frees the mirror without a word (shutdown, and every end of a request).
+  void Terminar() {
+    enCurso_ = false;
+    reloj_.stop();
+    socket_.abort();
+  }
+
+  QByteArray pedido_;
+  quint16 puerto_ = kPuertoEspejo;
+  int esperaConexion_ = kEsperaConexionMs;
+  int esperaRespuesta_ = kEsperaRespuestaMs;
+  std::function<void()> pitido_ = PitidoSistema;
+
+ private:
+  void AlConectar() {
+    if (!enCurso_) return;
+    reloj_.start(esperaRespuesta_);
+    socket_.write(pedido_);
+  }
+
+  void AlLlegar() {
+    if (!enCurso_) return;
+    respuesta_ += socket_.readAll();
+    Evaluar(false);
+  }
+
+  void AlCerrar() {
+    if (!enCurso_) return;
+    respuesta_ += socket_.readAll();
+    Evaluar(true);
+    Terminar();
+  }
+
+  void AlFallar(QAbstractSocket::SocketError e) {
+    if (!enCurso_) return;
+    // The server closing after its answer is the normal end, not a failure.
+    if (e == QAbstractSocket::RemoteHostClosedError) {
+      AlCerrar();
+      return;
+    }
+    Terminar();
+    frmMsgBox::MostrarFrame(45);
+  }
+
+  void AlVencer() {
+    if (!enCurso_) return;
+    const bool conectado = socket_.state() == QAbstractSocket::ConnectedState;
+    Terminar();
+    if (!conectado) frmMsgBox::MostrarFrame(45);
+  }
+
+  // The answer's status, once per request: the two characters after
+  // "STATUS=", looked for in everything that arrived so far (a status split
+  // between two pieces still counts).
+  void Evaluar(bool final) {
+    if (contestada_) return;
+    const qsizetype i = respuesta_.indexOf("STATUS=");
+    if (i < 0) return;
+    const QByteArray estado = respuesta_.mid(i + 7, 2);
+    if (estado.size() < 2 && !final) return;
+    contestada_ = true;
+    pitido_();
+    if (estado != "OK") QTimer::singleShot(300, this, [this] { pitido_(); });
+  }
+
+  QTcpSocket socket_;
+  QTimer reloj_;
+  QString servidor_;
+  QByteArray respuesta_;
+  quint64 pedidos_ = 0;
+  bool enCurso_ = false;
+  bool contestada_ = false;
+};
+
+Espejo& M() {
+  static Espejo* m = new Espejo;  // lives as long as the program
+  return *m;
+}
+
 }  // namespace
 
 void IniciarEscucha() { E().Escuchar(); }
-void DetenerEscucha() { E().Cerrar(); }
+void DetenerEscucha() {
+  E().Cerrar();
+  M().Terminar();
+}
 bool Escuchando() { return E().servidor_.isListening(); }
 bool Conectado() { return E().conexion_ && E().conexion_->state() == QAbstractSocket::ConnectedState; }
 quint16 PuertoEscucha() { return E().servidor_.serverPort(); }
 void FijarPuerto(quint16 puerto) { E().puerto_ = puerto; }
+
+void EnviarTurnoWeb(int accion, const QString& id, const QDate& fecha, const QTime& hora, const QString& empleado,
+                    const QString& cliente) {
+  if (M().Ocupado()) return;
+  try {
+    const DestinoEspejo d = LeerDestinoEspejo();
+    if (d.servidor.isEmpty()) return;
+    M().Enviar(d, SentenciaTurno(accion, d.sucursal, id, fecha, hora, empleado, cliente));
+  } catch (const plataforma::ErrorFatal&) {
+    throw;
+  } catch (const std::exception& e) {
+    // The save that called is done and stays done: the mirror only reports.
+    plataforma::RegistrarError("FuncServer.EnviarTurnoWeb", e.what());
+  }
+}
+
+int SocketOcupado() { return M().Ocupado() ? -1 : 0; }
+QByteArray PedidoWebActual() { return M().pedido_; }
+void FijarPuertoEspejo(quint16 puerto) { M().puerto_ = puerto; }
+void FijarEsperasEspejo(int conexionMs, int respuestaMs) {
+  M().esperaConexion_ = conexionMs;
+  M().esperaRespuesta_ = respuestaMs;
+}
+void FijarPitidoEspejo(std::function<void()> pitido) { M().pitido_ = pitido ? std::move(pitido) : PitidoSistema; }
 
 }  // namespace FuncServer

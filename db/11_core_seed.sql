@@ -19,6 +19,11 @@ INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('cantcli',    0,   '');
 INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('prcatsserv', 0,   '');
 INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('prcatsprod', 0,   '');
 INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('prcatsemp',  0,   '');
+-- The web mirror of the appointment book: the branch id that keys this
+-- salon's appointments on the web server, and the server's host name. No host:
+-- nothing is mirrored.
+INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('sucursal',    0,  '');
+INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('servidorweb', 0,  '');
 
 -- Languages, in the order of the language columns of the per-language
 -- tables. Spanish is the active one.

@@ -33,7 +33,7 @@ CREATE TABLE tblTurnos (
 CREATE INDEX ixTurnosLugar ON tblTurnos (lugar, fecha, posY);
 -- An employee's day: the free-slot search, and the grid's day.
 CREATE INDEX ixTurnosDia ON tblTurnos (fecha, posX);
--- Walk-in numbers are renumbered from 20001.
+-- A client's appointments, and the highest walk-in number for a new one.
 CREATE INDEX ixTurnosCliente ON tblTurnos (idcliente);
 
 -- Working hours: the rows of an employee and a date. No row: the employee

@@ -12,7 +12,7 @@
 
 namespace {
 
-class ArmarGrillaTest : public ::testing::Test {
+class GrillaEnPantalla : public ::testing::Test {
  protected:
   void SetUp() override {
     PantallaDePrueba(1920, 1080);
@@ -27,7 +27,7 @@ class ArmarGrillaTest : public ::testing::Test {
   int dias_ = 0;
 };
 
-TEST_F(ArmarGrillaTest, UnaGrillaCompletaDejaSusValoresYCargaElDia) {
+TEST_F(GrillaEnPantalla, UnaGrillaCompletaDejaSusValoresYCargaElDia) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES "
                  "('1', 'ana', 'Ana', 1, 0), ('2', 'bea', 'Beatriz', 1, 1), ('3', 'caro', 'Carolina', 1, 2)");
   base_.Ejecutar("UPDATE tblFHt SET intervalo = 30, HInicial = '08:00:00', Hfinal = '20:00:00'");
@@ -50,7 +50,7 @@ TEST_F(ArmarGrillaTest, UnaGrillaCompletaDejaSusValoresYCargaElDia) {
   GuardarCaptura(const_cast<HojaGrilla*>(&h), "hoja_grilla_1920");
 }
 
-TEST_F(ArmarGrillaTest, SinEmpleadosOSinAgendaNoSeCargaElDia) {
+TEST_F(GrillaEnPantalla, SinEmpleadosOSinAgendaNoSeCargaElDia) {
   int ancho = 1500;
   FuncTurnera::ArmarGrilla(ancho);
   EXPECT_EQ(GrillaSinEmpleados, 1);

@@ -19,7 +19,7 @@
 
 namespace {
 
-class BdTest : public ::testing::Test {
+class Bd : public ::testing::Test {
  protected:
   void SetUp() override {
     bd::CerrarTodas();
@@ -49,7 +49,7 @@ class BdTest : public ::testing::Test {
   bd::Bd b_{"prueba"};
 };
 
-TEST_F(BdTest, TextCompareIgnoresCaseIncludingAccentsAndEnye) {
+TEST_F(Bd, LaComparacionDeTextosNoDistingueMayusculasNiEnAcentosNiEnLaEnie) {
   Insertar("1", "Ñandú Álvarez");
   for (const char* buscado : {"ñandú álvarez", "ÑANDÚ ÁLVAREZ", "Ñandú Álvarez"})
     EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {buscado}).RecordCount(), 1)
@@ -58,7 +58,7 @@ TEST_F(BdTest, TextCompareIgnoresCaseIncludingAccentsAndEnye) {
   EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {"Nandu Alvarez"}).RecordCount(), 0);
 }
 
-TEST_F(BdTest, OrderPutsAccentsBesideTheirLetterAndEnyeAfterN) {
+TEST_F(Bd, ElOrdenPoneLosAcentosJuntoASuLetraYLaEnieTrasLaN) {
   const char* nombres[] = {"Zapata", "Álvarez", "ñoño", "Nuñez", "oliva", "alba", "Beto"};
   int i = 0;
   for (const char* n : nombres) Insertar(QString::number(++i), n);
@@ -68,7 +68,7 @@ TEST_F(BdTest, OrderPutsAccentsBesideTheirLetterAndEnyeAfterN) {
   EXPECT_EQ(orden, (QStringList{"alba", "Álvarez", "Beto", "Nuñez", "ñoño", "oliva", "Zapata"}));
 }
 
-TEST_F(BdTest, LikeIsCaseInsensitiveAndTakesWildcardsOfUsersLiterally) {
+TEST_F(Bd, LikeNoDistingueMayusculasYTomaLiteralesLosComodinesDelUsuario) {
   Insertar("1", "Ñoño 50%_off");
   Insertar("2", "Nono 50 off");
   struct Caso { QString patron; int filas; } casos[] = {
@@ -85,7 +85,7 @@ TEST_F(BdTest, LikeIsCaseInsensitiveAndTakesWildcardsOfUsersLiterally) {
         << c.patron.toStdString();
 }
 
-TEST_F(BdTest, RecordsetMovesBothWaysAndFinds) {
+TEST_F(Bd, ElRecordsetSeMueveEnAmbosSentidosYBusca) {
   for (int i = 1; i <= 3; ++i) Insertar(QString::number(i), QString("n%1").arg(i));
   bd::Recordset rs = b_.OpenRecordset("SELECT * FROM tblClientes ORDER BY id");
   EXPECT_EQ(rs.RecordCount(), 3);
@@ -114,7 +114,7 @@ TEST_F(BdTest, RecordsetMovesBothWaysAndFinds) {
   EXPECT_THROW(vacio("id"), bd::ErrorBD);
 }
 
-TEST_F(BdTest, AnyTextTravelsAsAValue) {
+TEST_F(Bd, CualquierTextoViajaComoUnValor) {
   const QString largo(10000, QChar(0x00F1));
   const QString textos[] = {"O'Brien", "d''Artagnan \"el\" ; DROP TABLE tblClientes; --", "Ñ", "Á", largo};
   int i = 0;
@@ -127,7 +127,7 @@ TEST_F(BdTest, AnyTextTravelsAsAValue) {
   EXPECT_TRUE(bd::ExisteTabla("tblClientes"));
 }
 
-TEST_F(BdTest, NumbersWrittenAsTextLandAsNumbers) {
+TEST_F(Bd, LosNumerosEscritosComoTextoQuedanComoNumeros) {
   b_.Execute("INSERT INTO tblClientes (id, nivel, saldo) VALUES ('1', ?, ?)", {"7", "12.50"});
   bd::Recordset rs = b_.OpenRecordset("SELECT nivel, saldo FROM tblClientes WHERE saldo > 9");
   ASSERT_EQ(rs.RecordCount(), 1);
@@ -136,7 +136,7 @@ TEST_F(BdTest, NumbersWrittenAsTextLandAsNumbers) {
   EXPECT_DOUBLE_EQ(rs[1].Num(), 12.5);
 }
 
-TEST_F(BdTest, TransactionsAreAllOrNothingAndNest) {
+TEST_F(Bd, LasTransaccionesSonTodoONadaYSeAnidan) {
   {
     bd::Transaccion t;
     Insertar("1", "a");
@@ -157,13 +157,13 @@ TEST_F(BdTest, TransactionsAreAllOrNothingAndNest) {
   EXPECT_THROW(Insertar("1", "dup"), bd::ErrorBD);
 }
 
-TEST_F(BdTest, NamesThatVaryAreCheckedAgainstTheSchema) {
+TEST_F(Bd, LosNombresQueVarianSeCotejanConElEsquema) {
   EXPECT_EQ(bd::NombreColumna("tblClientes", "Nombre"), "\"Nombre\"");
   EXPECT_THROW(bd::NombreColumna("tblClientes", "Nombre; DROP TABLE x"), bd::ErrorBD);
   EXPECT_THROW(bd::NombreTabla("tblNoExiste"), bd::ErrorBD);
 }
 
-TEST_F(BdTest, NewIdIsTheNumericMaximumPlusOne) {
+TEST_F(Bd, ElIdNuevoEsElMayorNumericoMasUno) {
   EXPECT_EQ(FuncSql::NuevoId("tblClientes"), "1");
   for (int i = 1; i <= 9; ++i) Insertar(QString::number(i), "x");
   EXPECT_EQ(FuncSql::NuevoId("tblClientes"), "10");
@@ -177,7 +177,7 @@ TEST_F(BdTest, NewIdIsTheNumericMaximumPlusOne) {
 
 // A data folder whose data.mdb cannot be opened: the recovery message, the
 // end of the program, and the folder left as it was.
-class AbrirBdTest : public ::testing::Test {
+class AbrirBd : public ::testing::Test {
  protected:
   void SetUp() override {
     bd::CerrarTodas();
@@ -198,12 +198,12 @@ class AbrirBdTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-TEST_F(AbrirBdTest, MissingFileEndsTheProgramAndCreatesNothing) {
+TEST_F(AbrirBd, SinArchivoTerminaElProgramaYNoCreaNada) {
   EsperarFin();
   EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST_F(AbrirBdTest, FileThatIsNotADatabaseIsLeftUntouched) {
+TEST_F(AbrirBd, UnArchivoQueNoEsUnaBaseQuedaIntacto) {
   QFile f(dir_.path() + "/data.mdb");
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   const QByteArray basura(4096, 'x');
@@ -215,7 +215,7 @@ TEST_F(AbrirBdTest, FileThatIsNotADatabaseIsLeftUntouched) {
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(AbrirBdTest, DatabaseLockedByAnotherProgramIsRefused) {
+TEST_F(AbrirBd, UnaBaseBloqueadaPorOtroProgramaSeRechaza) {
   const QByteArray ruta = (dir_.path() + "/data.mdb").toUtf8();
   sqlite3* otro = nullptr;
   ASSERT_EQ(sqlite3_open(ruta.constData(), &otro), SQLITE_OK);
@@ -230,7 +230,7 @@ TEST_F(AbrirBdTest, DatabaseLockedByAnotherProgramIsRefused) {
 // Every file that is not a usable data.mdb of the program is refused before
 // anything is written: the file keeps every byte and no side file appears
 // (a write-ahead log, its index or a journal).
-TEST_F(AbrirBdTest, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
+TEST_F(AbrirBd, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
   const QString ruta = dir_.path() + "/data.mdb";
   auto escribir = [&](const QByteArray& datos) {
     QFile f(ruta);
@@ -276,7 +276,7 @@ TEST_F(AbrirBdTest, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
   }
 }
 
-TEST_F(AbrirBdTest, UnaBaseBloqueadaQuedaComoEstabaYSinArchivosAlLado) {
+TEST_F(AbrirBd, UnaBaseBloqueadaQuedaComoEstabaYSinArchivosAlLado) {
   const QString ruta = dir_.path() + "/data.mdb";
   sqlite3* otro = nullptr;
   ASSERT_EQ(sqlite3_open(ruta.toUtf8().constData(), &otro), SQLITE_OK);
@@ -302,7 +302,7 @@ TEST_F(AbrirBdTest, UnaBaseBloqueadaQuedaComoEstabaYSinArchivosAlLado) {
 
 namespace {
 
-TEST_F(BdTest, ScratchTableKeepsTheSourceColumnsAndTextOrder) {
+TEST_F(Bd, LaTablaDeTrabajoConservaLasColumnasDelOrigenYElOrdenDelTexto) {
   Insertar("1", "Ñandú");
   Insertar("2", "otro");
   EXPECT_EQ(bd::SeleccionarEn("tblIndex", "tblClientes", "Nombre LIKE ? ESCAPE '\\'", {bd::PatronLike("ñ*")}), 1);
@@ -320,7 +320,7 @@ TEST_F(BdTest, ScratchTableKeepsTheSourceColumnsAndTextOrder) {
 
 namespace {
 
-TEST_F(BdTest, AScratchTableMadeAgainShowsItsNewColumns) {
+TEST_F(Bd, UnaTablaDeTrabajoRehechaMuestraSusColumnasNuevas) {
   b_.Execute("CREATE TABLE tblOtra (a INTEGER, b TEXT COLLATE UNOCASE)");
   b_.Execute("INSERT INTO tblOtra VALUES (1, 'x')");
   Insertar("1", "n");
@@ -333,7 +333,7 @@ TEST_F(BdTest, AScratchTableMadeAgainShowsItsNewColumns) {
   EXPECT_EQ(rs("b").Texto(), "x");
 }
 
-TEST(ValorTest, DatesAndTimesReadFromTheirStoredText) {
+TEST(Valor, FechasYHorasSeLeenDeSuTextoGuardado) {
   EXPECT_EQ(bd::Valor("2026-02-28").Fecha(), QDate(2026, 2, 28));
   EXPECT_FALSE(bd::Valor("2026-02-30").Fecha().isValid());
   EXPECT_FALSE(bd::Valor("28/02/2026").Fecha().isValid());
@@ -345,7 +345,7 @@ TEST(ValorTest, DatesAndTimesReadFromTheirStoredText) {
   EXPECT_EQ(bd::Valor(QTime(7, 0)).Utf8(), "07:00:00");
 }
 
-TEST(ValorTest, UnaHoraGuardadaSeLeeEnteraONoSeLee) {
+TEST(Valor, UnaHoraGuardadaSeLeeEnteraONoSeLee) {
   // A 12-hour form reads as the time it says, never as its first two digits.
   EXPECT_EQ(bd::Valor("02:00:00 p.m.").Hora(), QTime(14, 0));
   EXPECT_EQ(bd::Valor("2:00:00 PM").Hora(), QTime(14, 0));
@@ -360,7 +360,7 @@ TEST(ValorTest, UnaHoraGuardadaSeLeeEnteraONoSeLee) {
 
 namespace {
 
-TEST_F(BdTest, WalkingRowsReadsThemStraightAndAllowsTheSameQueryInside) {
+TEST_F(Bd, RecorrerLasFilasLasLeeDirectoYPermiteLaMismaConsultaAdentro) {
   for (int i = 1; i <= 3; ++i) Insertar(QString::number(i), QString("Ñ%1").arg(i));
   const QString sql = "SELECT id, Nombre, nivel, saldo FROM tblClientes WHERE nivel = ? ORDER BY id";
   QStringList vistos;
@@ -391,7 +391,7 @@ int SentenciasPreparadas() {
   return n;
 }
 
-TEST_F(BdTest, LasSentenciasPreparadasTienenUnTope) {
+TEST_F(Bd, LasSentenciasPreparadasTienenUnTope) {
   Insertar("1", "Ana");
   // Texts that vary, as searches and reports build them.
   for (int i = 0; i < 3 * bd::conexion::kSentenciasGuardadas; ++i)
@@ -411,7 +411,7 @@ TEST_F(BdTest, LasSentenciasPreparadasTienenUnTope) {
   EXPECT_LE(SentenciasPreparadas(), bd::conexion::kSentenciasGuardadas);
 }
 
-TEST_F(BdTest, TextoTrasLaPrimeraSentenciaEsUnError) {
+TEST_F(Bd, TextoTrasLaPrimeraSentenciaEsUnError) {
   EXPECT_THROW(b_.Execute("INSERT INTO tblClientes (id) VALUES ('1'); DELETE FROM tblClientes"), bd::ErrorBD);
   EXPECT_THROW(b_.OpenRecordset("SELECT * FROM tblClientes; SELECT 1"), bd::ErrorBD);
   EXPECT_THROW(b_.Execute("INSERT INTO tblClientes (id) VALUES ('2') x"), bd::ErrorBD);
@@ -421,7 +421,7 @@ TEST_F(BdTest, TextoTrasLaPrimeraSentenciaEsUnError) {
   EXPECT_EQ(b_.Escalar("SELECT COUNT(*) FROM tblClientes; /* sin cerrar").Entero(), 1);
 }
 
-TEST_F(BdTest, LikeCompletoYSinRetrocesosSinFin) {
+TEST_F(Bd, LikeCompletoYSinRetrocesosSinFin) {
   struct Caso {
     const char* texto;
     const char* patron;
@@ -471,7 +471,7 @@ TEST_F(BdTest, LikeCompletoYSinRetrocesosSinFin) {
 // A write transaction holds the write lock from its first statement, so a
 // second copy of the program waits for it instead of reading numbers it is
 // about to take.
-TEST_F(BdTest, LaTransaccionTomaLaEscrituraDesdeSuComienzo) {
+TEST_F(Bd, LaTransaccionTomaLaEscrituraDesdeSuComienzo) {
   sqlite3* otra = nullptr;
   ASSERT_EQ(sqlite3_open(ruta_.toUtf8().constData(), &otra), SQLITE_OK);
   bd::conexion::RegistrarFunciones(otra);

@@ -14,7 +14,7 @@ using FuncTurnera::Turno;
 
 const QDate kDia(2024, 3, 5);
 
-class HuecoTest : public ::testing::Test {
+class Hueco : public ::testing::Test {
  protected:
   void SetUp() override {
     db_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana', 'ana'), ('2', 'Bea', 'bea'), "
@@ -39,7 +39,7 @@ class HuecoTest : public ::testing::Test {
   BaseDatosPrueba db_;
 };
 
-TEST_F(HuecoTest, FreeSpanOrNearestFreeSpansAroundTheCollision) {
+TEST_F(Hueco, TramoLibreOLosTramosLibresMasCercanosAlrededorDelChoque) {
   // ana: 104-106 and 110-111.
   Reservar(1001, "ana", 104, 3);
   Reservar(1002, "ana", 110, 2);
@@ -82,13 +82,13 @@ TEST_F(HuecoTest, FreeSpanOrNearestFreeSpansAroundTheCollision) {
         << c.nick << " " << c.inicio << "+" << c.largo;
 }
 
-TEST_F(HuecoTest, AnAppointmentBeingMovedDoesNotCollideWithItself) {
+TEST_F(Hueco, UnTurnoQueSeMueveNoChocaConsigoMismo) {
   Reservar(1001, "ana", 104, 3);
   EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, 105, 3).toStdString(), "101;107");
   EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, 105, 3, 1001).toStdString(), "0");
 }
 
-TEST_F(HuecoTest, AvailabilityInsideWorkingHoursAndOutsideBlocks) {
+TEST_F(Hueco, DisponibleDentroDelHorarioYFueraDeLosBloqueos) {
   const QDate conBloqueo = kDia, sinBloqueo = kDia.addDays(1), partido = kDia.addDays(2);
   // 10:00-18:00 (slots 120-216) with a block 12:00-13:00 (144-156).
   Horarios::GuardarDia("1", conBloqueo, {{QTime(10, 0), QTime(18, 0)}});
@@ -126,7 +126,7 @@ TEST_F(HuecoTest, AvailabilityInsideWorkingHoursAndOutsideBlocks) {
         << c.fecha.toString(Qt::ISODate).toStdString() << " " << c.nick << " " << c.inicio << "+" << c.largo;
 }
 
-TEST_F(HuecoTest, SinLaAgendaCargadaLaBusquedaLaLeeAntesDeResponder) {
+TEST_F(Hueco, SinLaAgendaCargadaLaBusquedaLaLeeAntesDeResponder) {
   // Nothing loaded the agenda (09:00 to 21:00, slots 108 to 252): a span that
   // collides is still no free span.
   ReiniciarGlobalesTurnos();
@@ -144,7 +144,7 @@ TEST_F(HuecoTest, SinLaAgendaCargadaLaBusquedaLaLeeAntesDeResponder) {
   EXPECT_FALSE(FuncTurnera::AgendaCargada());
 }
 
-TEST_F(HuecoTest, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
+TEST_F(Hueco, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
   // Ids are text keys: employee "007" is not employee "7".
   db_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('007', 'Jaime', 'jaime'), ('7', 'Siete', 'sie')");
   Horarios::GuardarDia("007", kDia, {{QTime(10, 0), QTime(18, 0)}});
@@ -152,7 +152,60 @@ TEST_F(HuecoTest, UnEmpleadoConCerosAlFrenteTieneSuHorario) {
   EXPECT_EQ(FuncTurnera::CheqDisponibilidad("sie", kDia, 130, 6).toStdString(), "1");
 }
 
-TEST(ExtraerHora, WholePartAfterRoundingToHundredths) {
+// The chooser's starts: BuscarHueco's nearest free spans may fall in a break
+// or on a block, which the save then refuses; only starts the save accepts
+// are offered.
+TEST_F(Hueco, ElElegidorSoloOfreceHorariosQueElGuardadoAcepta) {
+  PosYInicial = 108;  // 09:00
+  PosYFinal = 252;    // 21:00
+  // Ana works 09:00-12:00 and 12:30-21:00, has a block 13:00-13:30 (slots
+  // 156-162) and an appointment 12:30-13:00 (150-155).
+  Horarios::GuardarDia("1", kDia, {{QTime(9, 0), QTime(12, 0)}, {QTime(12, 30), QTime(21, 0)}});
+  db_.Ejecutar("INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
+               "VALUES ('2024-03-05', '13:00:00', '13:30:00', '1', 'Curso', 1)");
+  Reservar(1001, "ana", 150, 6);
+
+  // 12:10 for half an hour: the column's nearest free spans start in the
+  // break (12:00) and on the block (13:00).
+  EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, 146, 6).toStdString(), "144;156");
+  EXPECT_EQ(FuncTurnera::CheqDisponibilidad("ana", kDia, 144, 6).toStdString(), "1");
+  EXPECT_EQ(FuncTurnera::CheqDisponibilidad("ana", kDia, 156, 6).toStdString(), "2");
+  // Offered: 11:30, ending where the break begins, and 13:30, where the
+  // block ends.
+  const QString s = FuncTurnera::HorariosSugeridos("ana", kDia, 146, 6);
+  EXPECT_EQ(s.toStdString(), "138;162");
+  for (const QString& parte : s.split(';')) {
+    EXPECT_EQ(FuncTurnera::BuscarHueco("ana", kDia, parte.toInt(), 6).toStdString(), "0") << parte.toStdString();
+    EXPECT_EQ(FuncTurnera::CheqDisponibilidad("ana", kDia, parte.toInt(), 6).toStdString(), "0") << parte.toStdString();
+  }
+
+  struct Caso {
+    const char* nick;
+    double inicio;
+    int largo;
+    qint64 excluido;
+    const char* esperado;
+  } casos[] = {
+      {"ana", 140, 2, 0, "0"},           // free: nothing to choose
+      {"ana", 152, 2, 1001, "0"},        // its own stored place is free for it
+      {"ana", 150, 36, 0, "108;162"},    // three hours: before the break, or after the block
+      {"ana", 150, 60, 0, ";162"},       // five hours fit only after the block
+      {"ana", 150, 100, 0, ";"},         // nowhere in a working range
+      {"bea", 150, 6, 0, "0"},           // no appointment of hers
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(FuncTurnera::HorariosSugeridos(c.nick, kDia, c.inicio, c.largo, c.excluido).toStdString(), c.esperado)
+        << c.nick << " " << c.inicio << "+" << c.largo;
+
+  // A later span may end on the closing slot: the save cuts it by one slot,
+  // and the cut span is what must be accepted.
+  Reservar(1002, "ana", 240, 7);  // 20:00-20:35
+  EXPECT_EQ(FuncTurnera::HorariosSugeridos("ana", kDia, 242, 6).toStdString(), "234;247");
+  Horarios::GuardarDia("1", kDia, {{QTime(9, 0), QTime(20, 55)}});
+  EXPECT_EQ(FuncTurnera::HorariosSugeridos("ana", kDia, 242, 6).toStdString(), "234;");
+}
+
+TEST(ExtraerHora, ParteEnteraTrasRedondearACentesimos) {
   struct Caso {
     double v;
     qint64 esperado;

@@ -9,6 +9,8 @@
 #include "appointments/hojagrilla.h"
 #include "appointments/turnos.h"
 #include "core/clave.h"
+#include "core/frmcodsuperv.h"
+#include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -45,7 +47,7 @@ class VentanaReloj : public plataforma::Forma, public RelojDeVentana {
   QDateTime ultimo;
 };
 
-class PrincipalTest : public ::testing::Test {
+class VentanaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
     plataforma::Pelicula::GrabarNuevas(true);  // what the window says to its movies is read back
@@ -62,15 +64,18 @@ class PrincipalTest : public ::testing::Test {
     e.precargarMensajes = [this] { hechos_ << "frmMsgBox"; };
     e.precargarCierre = [this] { hechos_ << "frmCerrando"; };
     e.precargarLlamadas = [this] { hechos_ << "frmCallID"; };
-    e.pedirCodigo = [this](const QString& v, int n, std::function<void()> abrir) {
-      hechos_ << QStringLiteral("Codigo:%1:%2").arg(v).arg(n);
-      if (abrir) abrir();
+    e.pedirCodigo = [this](plataforma::Forma* v, int n) { hechos_ << QStringLiteral("Codigo:%1:%2").arg(v->Name()).arg(n); };
+    e.prepararFichas = [this](int tipo) {
+      hechos_ << QStringLiteral("Fichas:%1").arg(tipo);
+      return &fichas_;
     };
-    e.abrirFichas = [this](int tipo) { hechos_ << QStringLiteral("Fichas:%1").arg(tipo); };
     e.abrirCaja = [this] { hechos_ << "Caja"; };
     e.abrirTomaTurnos = [this] { hechos_ << "TomaTurnos"; };
     e.abrirNuevoTicket = [this] { hechos_ << "NuevoTicket"; };
-    e.abrirPanel = [this] { hechos_ << "Panel"; };
+    e.prepararPanel = [this] {
+      hechos_ << "Panel";
+      return &panel_;
+    };
     e.abrirTurno = [this](qint64 id) { hechos_ << QStringLiteral("Turno:%1").arg(id); };
     e.cargarTicket = [this](qint64 n) { hechos_ << QStringLiteral("Ticket:%1").arg(n); };
     e.abrirEspera = [this](const QString& nick) { hechos_ << "Espera:" + nick; };
@@ -109,10 +114,13 @@ class PrincipalTest : public ::testing::Test {
 
   BaseDatosPrueba base_;
   QStringList hechos_;
+  // Stand-ins of the windows the menu prepares before asking for a code.
+  plataforma::Forma fichas_{QStringLiteral("frmCli")};
+  plataforma::Forma panel_{QStringLiteral("frmPanel")};
   QStringList mensajes_;
 };
 
-TEST_F(PrincipalTest, ValorArrancaYMuestraElIngreso) {
+TEST_F(VentanaPrincipal, ValorArrancaYMuestraElIngreso) {
   frmPrincipal& f = Arrancar();
   EXPECT_EQ(f.SFBotonera->GetVariable("titulos"),
             "Clientes,Productos,Servicios,Empleados,Caja,Facturación,Liquidación,Turnos,Ventas,Asistencia,"
@@ -142,7 +150,7 @@ TEST_F(PrincipalTest, ValorArrancaYMuestraElIngreso) {
 
 // Before the first accepted password the movie offers nothing but the login
 // and the exit; a stray command must not act for nobody.
-TEST_F(PrincipalTest, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
+TEST_F(VentanaPrincipal, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
   frmPrincipal& f = Arrancar();
   hechos_.clear();
   for (const char* c : {"0", "4", "7", "8", "10", "T5", "A7", "Esp ana", "xtel555", "UPD", "busq", "Bvis2", "Empezar"})
@@ -161,7 +169,7 @@ TEST_F(PrincipalTest, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
   EXPECT_EQ(hechos_, QStringList{"CerrarAP"});
 }
 
-TEST_F(PrincipalTest, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones) {
+TEST_F(VentanaPrincipal, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones) {
   frmPrincipal& f = Arrancar();
   hechos_.clear();
   Enviar(f, "L1234");
@@ -193,7 +201,7 @@ TEST_F(PrincipalTest, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones) {
 
 // The command handler lets events through at its start: a command arriving
 // while another is being handled is lost.
-TEST_F(PrincipalTest, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
+TEST_F(VentanaPrincipal, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
@@ -217,7 +225,7 @@ TEST_F(PrincipalTest, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
   EXPECT_EQ(f.OcupadoBotonera, 0);
 }
 
-TEST_F(PrincipalTest, LasEntradasDelMenuYSusControles) {
+TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
@@ -229,8 +237,9 @@ TEST_F(PrincipalTest, LasEntradasDelMenuYSusControles) {
   ASSERT_EQ(mensajes_.size(), 6);
   EXPECT_EQ(mensajes_[0], "36:Productos:1");
   for (const char* c : {"0", "1", "2", "3", "10", "11", "12"}) Enviar(f, c);
-  EXPECT_EQ(hechos_, (QStringList{"Codigo:frmCli:0", "Fichas:17", "Codigo:frmCli:0", "Fichas:18", "Codigo:frmCli:0",
-                                  "Fichas:19", "Codigo:frmCli:0", "Fichas:20", "Codigo:frmPanel:2", "Panel",
+  // The window is set up first, then the code is asked for, which shows it.
+  EXPECT_EQ(hechos_, (QStringList{"Fichas:17", "Codigo:frmCli:0", "Fichas:18", "Codigo:frmCli:0", "Fichas:19",
+                                  "Codigo:frmCli:0", "Fichas:20", "Codigo:frmCli:0", "Panel", "Codigo:frmPanel:2",
                                   "CerrarAP"}));
   // Nothing missing: the booking wizard, unless no employee has a grid column.
   FaltanDatos = {0, 0, 0, 0, 0};
@@ -244,10 +253,11 @@ TEST_F(PrincipalTest, LasEntradasDelMenuYSusControles) {
   Enviar(f, "7");
   Enviar(f, "6");
   EXPECT_EQ(hechos_, (QStringList{"TomaTurnos", "Codigo:frmMsgBox:2"}));
-  EXPECT_EQ(mensajes_, (QStringList{"37::1", "47::0", "47::1"}));
+  // Frame 47 is prepared; the granted code shows it.
+  EXPECT_EQ(mensajes_, (QStringList{"37::1", "47::0"}));
 }
 
-TEST_F(PrincipalTest, LasEleccionesDeLaPantallaPrincipal) {
+TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
@@ -261,9 +271,10 @@ TEST_F(PrincipalTest, LasEleccionesDeLaPantallaPrincipal) {
   EXPECT_EQ(f.ModoBusqueda, 2);
 }
 
-// Without the modules that do the work, the desk is told the function is
-// not there, and the level of who logged in stands for the supervisor code.
-TEST_F(PrincipalTest, LosLugaresSinLlenarAvisan) {
+// The program's own modules answer what no one else does: the message
+// catalogue and the supervisor code; a window of a module the program does
+// not have yet is announced as not available.
+TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   frmPrincipal::FijarEnlaces({});
   frmPrincipal& f = Arrancar();
   frmPrincipal::Enlace().cerrarAP = [] {};
@@ -275,18 +286,29 @@ TEST_F(PrincipalTest, LosLugaresSinLlenarAvisan) {
   FaltanDatos = {0, 0, 0, 0, 0};
   Enviar(f, "8");
   EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
-  frmPrincipal::Enlace().abrirPanel = [] {};
   Enviar(f, "10");
-  EXPECT_EQ(f.AvisoMostrado(), "No esta autorizado para ver esa sección !");
+  EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
+  // Entry 6 asks a level-2 code, which the level-0 user has not: the dialog
+  // waits, and the prepared frame 47 comes up once it is granted.
+  Enviar(f, "6");
+  EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<frmCodSuperv>());
+  EXPECT_EQ(FormPendiente, &plataforma::Ventana<frmMsgBox>());
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 47);
+  FuncGrales::CerrarForm(plataforma::Ventana<frmCodSuperv>());
   FaltanDatos = {1, 1, 0, 0, 1};
   Enviar(f, "9");
-  EXPECT_EQ(f.AvisoMostrado(), "Para acceder a esta funcion se deberan definir: Servicios, Clientes.");
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
+  EXPECT_EQ(m.FrameAct, 36);
+  ASSERT_EQ(m.List1->count(), 2);
+  EXPECT_EQ(m.List1->item(0)->text(), "Servicios");
+  EXPECT_EQ(m.List1->item(1)->text(), "Clientes");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_aviso");
 }
 
 // Three letters in quick succession run one search, half a second after
 // the third; the tab chooses what is searched.
-TEST_F(PrincipalTest, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
+TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
@@ -321,7 +343,7 @@ TEST_F(PrincipalTest, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   EXPECT_FALSE(f.Text1->font().bold());
 }
 
-TEST_F(PrincipalTest, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
+TEST_F(VentanaPrincipal, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
@@ -346,7 +368,7 @@ TEST_F(PrincipalTest, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
 
 // A grid that cannot be laid out is told and logged; the progress boxes
 // shown so far stay, and the program goes on to the login.
-TEST_F(PrincipalTest, UnaGrillaQueNoSeArmaAvisaYSigue) {
+TEST_F(VentanaPrincipal, UnaGrillaQueNoSeArmaAvisaYSigue) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn) VALUES ('1', 'ana', 'Ana', 1)");
   base_.Ejecutar("DELETE FROM tblFHt");
   base_.Ejecutar("DELETE FROM tblConfig WHERE Ref = 'impuesto'");
@@ -369,7 +391,7 @@ TEST_F(PrincipalTest, UnaGrillaQueNoSeArmaAvisaYSigue) {
 
 // The grid's sheet is laid out at start-up, hidden until the grid window
 // hosts it.
-TEST_F(PrincipalTest, LaHojaDeLaGrillaQuedaArmadaYOculta) {
+TEST_F(VentanaPrincipal, LaHojaDeLaGrillaQuedaArmadaYOculta) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES ('1', 'ana', 'Ana', 1, 3), "
                  "('2', 'bea', 'Beatriz', 1, 7)");
   Arrancar();

@@ -42,7 +42,7 @@ class Caja : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST(CajaDia, FiguresOfTheDay) {
+TEST(CajaDia, LasCifrasDelDia) {
   struct Caso {
     const char* que;
     std::vector<MovCaja> movs;
@@ -74,7 +74,7 @@ TEST(CajaDia, FiguresOfTheDay) {
   }
 }
 
-TEST_F(Caja, ATicketOfAnEarlierDayCountsOnItsOwnDay) {
+TEST_F(Caja, UnTicketDeUnDiaAnteriorCuentaEnSuPropioDia) {
   // Opened yesterday, charged today: booked with the ticket's date.
   FuncCaja::RegistrarMovs({Mov("F", 80, kAyer), Mov("E", 10, kAyer)});
   EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).ingresos, 0);
@@ -82,7 +82,7 @@ TEST_F(Caja, ATicketOfAnEarlierDayCountsOnItsOwnDay) {
   EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 7000);
 }
 
-TEST_F(Caja, MovementNumbersFollowTheLargest) {
+TEST_F(Caja, LosNumerosDeMovimientoSiguenAlMayor) {
   EXPECT_EQ(FuncCaja::RegistrarMov(Mov("I", 1)), 1);
   EXPECT_EQ(FuncCaja::RegistrarMovs({Mov("F", 1), Mov("E", 1), Mov("CC", 1)}), (std::vector<qint64>{2, 3, 4}));
   base_.Ejecutar("INSERT INTO tblCaja (MovNro, Tipo, fecha, importe) VALUES ('40000', 'I', '2020-01-01', '5')");
@@ -95,7 +95,7 @@ TEST_F(Caja, MovementNumbersFollowTheLargest) {
   EXPECT_EQ(FuncCaja::RegistrarMov(Mov("F", 1)), 40002);
 }
 
-TEST_F(Caja, SumsAreExactToTheCent) {
+TEST_F(Caja, LasSumasSonExactasAlCentavo) {
   std::vector<MovCaja> movs(10000, Mov("I", 0.10));
   FuncCaja::RegistrarMovs(movs);
   // Amounts that a binary sum carries off the cent, and an adjustment worked
@@ -128,7 +128,7 @@ TEST_F(Caja, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {
   EXPECT_EQ(b.Escalar("SELECT importe FROM tblCaja WHERE MovNro = 2").Num(), 2.68);
 }
 
-TEST_F(Caja, DetailListingAndCorrection) {
+TEST_F(Caja, ListadoDelDetalleYCorreccion) {
   FuncCaja::RegistrarMovs({Mov("E", 4), Mov("I", 3), Mov("CC", 2), Mov("I", 9, kAyer), Mov("F", 1)});
   const std::vector<MovCaja> ingresos = FuncCaja::MovimientosDia(kHoy, {"I", "CC"});
   ASSERT_EQ(ingresos.size(), 2u);
@@ -147,7 +147,7 @@ TEST_F(Caja, DetailListingAndCorrection) {
   EXPECT_THROW(FuncCaja::ActualizarMov(99, "x", 1, "Efectivo", "7"), FuncCaja::ErrorCaja);
 }
 
-TEST(Dinero, CentsAreThoseOfTheWrittenAmount) {
+TEST(Dinero, LosCentavosSonLosDelImporteEscrito) {
   // The quick way must agree with rounding the decimal text, half cents and
   // binary near-misses included: the cents are the digits of the amount
   // written to two decimals, half a cent away from zero.
@@ -183,7 +183,7 @@ TEST(Dinero, CentsAreThoseOfTheWrittenAmount) {
   for (const Caso& c : casos) EXPECT_EQ(Dinero::Texto(c.c), c.texto) << c.c;
 }
 
-TEST(TotalesDetalle, EmptyAndNonNumericBoxesAddNothing) {
+TEST(TotalesDetalle, LasCajasVaciasONoNumericasNoSumanNada) {
   const FuncCaja::TotalesDetalle t =
       FuncCaja::SumarTotalesDetalle({"10.00", "", "abc", "2.5", " 0.10 "}, {"12.50", "-1.00", "x1"});
   EXPECT_EQ(Dinero::Texto(t.ingresos), "12.60");

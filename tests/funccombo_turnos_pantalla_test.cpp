@@ -17,7 +17,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-class PickersDeLaAgenda : public ::testing::Test {
+class SelectoresDeLaAgenda : public ::testing::Test {
  protected:
   void SetUp() override {
     LimpiarVentanas();
@@ -55,7 +55,7 @@ class PickersDeLaAgenda : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST_F(PickersDeLaAgenda, HoraLibreConPasosDeUnaHora) {
+TEST_F(SelectoresDeLaAgenda, HoraLibreConPasosDeUnaHora) {
   Pedir("", [] { FuncCombo::ElegirHoraLibre("Ana", "05/03/2024", 12); });
   EXPECT_EQ(Prompt(), "Elija un horario");
   EXPECT_EQ(Medio(), "09:00:00");
@@ -74,7 +74,7 @@ TEST_F(PickersDeLaAgenda, HoraLibreConPasosDeUnaHora) {
   EXPECT_EQ(Caja()->text(), "14:15:00");
 }
 
-TEST_F(PickersDeLaAgenda, ProfesionalesParaUnServicio) {
+TEST_F(SelectoresDeLaAgenda, ProfesionalesParaUnServicio) {
   Pedir("", [] { FuncCombo::ElegirProfesional("2"); });
   EXPECT_EQ(Prompt(), "Elija un profesional");
   EXPECT_EQ(Medio(), "Carla");
@@ -88,7 +88,7 @@ TEST_F(PickersDeLaAgenda, ProfesionalesParaUnServicio) {
   EXPECT_EQ(Medio(), "Carla");
 }
 
-TEST_F(PickersDeLaAgenda, ServiciosDelEmpleadoOTodosPorCategoria) {
+TEST_F(SelectoresDeLaAgenda, ServiciosDelEmpleadoOTodosPorCategoria) {
   Pedir("", [] { FuncCombo::ElegirServicioEmp("3"); });
   EXPECT_EQ(Prompt(), "Elija un servicio");
   EXPECT_EQ(Medio(), "Corte");
@@ -106,7 +106,7 @@ TEST_F(PickersDeLaAgenda, ServiciosDelEmpleadoOTodosPorCategoria) {
   EXPECT_EQ(Caja()->text(), "Manicura");
 }
 
-TEST_F(PickersDeLaAgenda, ProfesionalesLibresAUnaHora) {
+TEST_F(SelectoresDeLaAgenda, ProfesionalesLibresAUnaHora) {
   Pedir("", [] { FuncCombo::ElegirProfLibre("05/03/2024", "10:00:00", "00:30:00", ""); });
   EXPECT_EQ(Prompt(), "Elija un profesional libre");
   EXPECT_EQ(Medio(), "Bruno");

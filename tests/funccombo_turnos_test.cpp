@@ -66,7 +66,7 @@ TEST(IniciosLibres, ElCursorRecorreElDiaSinVolverAtras) {
     EXPECT_EQ(Tramos(FuncCombo::IniciosLibres(c.turnos, c.duracion, 108, c.ultimo)), c.esperado) << c.nombre;
 }
 
-class PickersDeTurnos : public ::testing::Test {
+class SelectoresDeTurnos : public ::testing::Test {
  protected:
   void SetUp() override {
     base_.Ejecutar(
@@ -99,7 +99,7 @@ class PickersDeTurnos : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST_F(PickersDeTurnos, HorasLibresDeUnEmpleado) {
+TEST_F(SelectoresDeTurnos, HorasLibresDeUnEmpleado) {
   Turno("Ana", "2024-03-05", 120, 6, 1);
   Turno("Ana", "2024-03-05", 150, 6, 2);  // in the bin
   Turno("Ana", "2024-03-05", 160, 6, 3);  // parked
@@ -136,7 +136,7 @@ TEST_F(PickersDeTurnos, HorasLibresDeUnEmpleado) {
 
 // Every start offered is one the card's save takes without asking: the
 // column is free for the whole length, and the start is before closing.
-TEST_F(PickersDeTurnos, NingunaHoraOfrecidaLaRechazaElGuardado) {
+TEST_F(SelectoresDeTurnos, NingunaHoraOfrecidaLaRechazaElGuardado) {
   Turno("Ana", "2024-03-05", 110, 30, 1);
   Turno("Ana", "2024-03-05", 115, 3, 1);
   Turno("Ana", "2024-03-05", 150, 6, 1);
@@ -155,7 +155,7 @@ TEST_F(PickersDeTurnos, NingunaHoraOfrecidaLaRechazaElGuardado) {
   }
 }
 
-TEST_F(PickersDeTurnos, ElArchivoDeHorasYTodasLasHorasDelDia) {
+TEST_F(SelectoresDeTurnos, ElArchivoDeHorasYTodasLasHorasDelDia) {
   Turno("Ana", "2024-03-05", 110, 129, 1);
   FuncCombo::LlenarHorasLibres("Ana", "05/03/2024", 2);
   EXPECT_EQ(Bytes(FuncCombo::kArchivoHoras), QByteArray(" \r\n \r\n09:00:00\r\n19:55:00\r\n \r\n \r\n"));
@@ -168,7 +168,7 @@ TEST_F(PickersDeTurnos, ElArchivoDeHorasYTodasLasHorasDelDia) {
   EXPECT_TRUE(todo.endsWith("23:25:00\r\n23:30:00\r\n \r\n \r\n"));
 }
 
-TEST_F(PickersDeTurnos, EmpleadosParaUnServicio) {
+TEST_F(SelectoresDeTurnos, EmpleadosParaUnServicio) {
   base_.Ejecutar("INSERT INTO tblServDisp (idemp, catserv) VALUES ('99', 'Spa')");
   struct Caso {
     const char* servicio;
@@ -190,7 +190,7 @@ TEST_F(PickersDeTurnos, EmpleadosParaUnServicio) {
   EXPECT_EQ(Bytes(FuncCombo::kArchivoProfesionales), QByteArray(" \r\n \r\nAna\r\n \r\n \r\n"));
 }
 
-TEST_F(PickersDeTurnos, ServiciosDeUnEmpleado) {
+TEST_F(SelectoresDeTurnos, ServiciosDeUnEmpleado) {
   // Category by category as given to the employee; a category given twice
   // lists its services twice.
   EXPECT_EQ(FuncCombo::ServiciosEmp("1"), (QStringList{"Corte", "Brushing", "Manicura", "Corte", "Brushing"}));
@@ -200,7 +200,7 @@ TEST_F(PickersDeTurnos, ServiciosDeUnEmpleado) {
   EXPECT_EQ(Bytes(FuncCombo::kArchivoServiciosEmp), QByteArray(" \r\n \r\nCorte\r\nBrushing\r\n \r\n \r\n"));
 }
 
-TEST_F(PickersDeTurnos, EmpleadosLibresAUnaHora) {
+TEST_F(SelectoresDeTurnos, EmpleadosLibresAUnaHora) {
   Turno("Ana", "2024-03-05", 120, 6, 1);
   Turno("Bruno", "2024-03-05", 120, 6, 2);  // in the bin: free
   Turno("carla", "2024-03-05", 120, 6, 4);  // no-show: free

@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(FiltrarNumerico, PassesDigitsAndPointAndMovesOnEnter) {
+TEST(FiltrarNumerico, DejaPasarDigitosYPuntoYConEnterAvanza) {
   int pitidos = 0, tabs = 0;
   FuncGrales::FijarPitido([&] { ++pitidos; });
   FuncGrales::FijarEnviarTab([&] { ++tabs; });
@@ -29,7 +29,7 @@ TEST(FiltrarNumerico, PassesDigitsAndPointAndMovesOnEnter) {
   EXPECT_EQ(pitidos, 1);
 }
 
-TEST(FotoTest, PhotoFallsBackToTheDefaultPicture) {
+TEST(Foto, SinFotoQuedaLaImagenPorOmision) {
   BaseDatosPrueba base_;
   QDir(base_.Carpeta()).mkpath("fotos/Sistema");
   QFile::copy(TREMALO_SOURCE_DIR "/shipped/fotos/Sistema/NoPic.jpg", base_.Carpeta() + "/fotos/Sistema/NoPic.jpg");

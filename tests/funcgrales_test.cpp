@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(Slots, ConvertBothWays) {
+TEST(SlotYHora, SeConviertenEnAmbosSentidos) {
   struct Caso { int slot; QTime hora; } casos[] = {
       {0, {0, 0}}, {1, {0, 5}}, {17, {1, 25}}, {144, {12, 0}}, {287, {23, 55}}};
   for (const Caso& c : casos) {
@@ -26,7 +26,7 @@ TEST(Slots, ConvertBothWays) {
   for (const Redondeo& r : redondeos) EXPECT_EQ(FuncGrales::HoraASlot(r.hora), r.slot) << r.hora.toString().toStdString();
 }
 
-class LookupTest : public ::testing::Test {
+class Busquedas : public ::testing::Test {
  protected:
   BaseDatosPrueba base_;
   void SetUp() override {
@@ -37,7 +37,7 @@ class LookupTest : public ::testing::Test {
   }
 };
 
-TEST_F(LookupTest, ReaderBufferClearsOnlyOnAKnownServiceCode) {
+TEST_F(Busquedas, ElBufferDelLectorSoloSeVaciaConUnCodigoDeServicioConocido) {
   BufferLector.clear();
   for (char k : {'s', '1'}) FuncGrales::ProcesarTeclaLector(k);
   EXPECT_EQ(BufferLector, "s1");  // only service 12 exists
@@ -52,7 +52,7 @@ TEST_F(LookupTest, ReaderBufferClearsOnlyOnAKnownServiceCode) {
   FuncGrales::VaciarLector();
 }
 
-TEST_F(LookupTest, LookupsFindTheRowOrGiveTheEmptyValue) {
+TEST_F(Busquedas, LasBusquedasEncuentranLaFilaODanElValorVacio) {
   EXPECT_EQ(FuncGrales::NickEmp("5"), "Ñata");
   EXPECT_EQ(FuncGrales::NickEmp("6"), "");
   EXPECT_EQ(FuncGrales::IdEmpPorNick("ñATA"), "5");
@@ -65,7 +65,7 @@ TEST_F(LookupTest, LookupsFindTheRowOrGiveTheEmptyValue) {
   EXPECT_EQ(FuncGrales::FichaEmp("7"), "");
 }
 
-TEST_F(LookupTest, LosIdsDeTextoSeBuscanTalComoEstanGuardados) {
+TEST_F(Busquedas, LosIdsDeTextoSeBuscanTalComoEstanGuardados) {
   // Ids are text keys: "007" and "7" are two different rows, or one and none.
   base_.Ejecutar(
       "INSERT INTO tblEmpleados (id, Nombre, Apellido, nivelacceso, nick, Foto) "
@@ -81,7 +81,7 @@ TEST_F(LookupTest, LosIdsDeTextoSeBuscanTalComoEstanGuardados) {
   EXPECT_EQ(FuncGrales::NickEmp("05"), "");
 }
 
-TEST_F(LookupTest, AnyTypedTextIsJustAValue) {
+TEST_F(Busquedas, CualquierTextoEscritoEsSoloUnValor) {
   const QString raros[] = {"O'Neil", "a' OR '1'='1", "\"x\"", "ñ", "Á", QString(10000, 'x'), "%", "_"};
   for (const QString& t : raros) {
     EXPECT_EQ(FuncGrales::IdEmpPorNick(t), "") << t.left(20).toStdString();
@@ -94,7 +94,7 @@ TEST_F(LookupTest, AnyTypedTextIsJustAValue) {
   }
 }
 
-TEST_F(LookupTest, PerLanguageLookupsUseTheActiveColumn) {
+TEST_F(Busquedas, LasBusquedasPorIdiomaUsanLaColumnaActiva) {
   FuncSql::AbrirBD(FuncSql::BdGrales);
   bd::Recordset rs = FuncSql::BdGrales.OpenRecordset(
       "SELECT Codigo, Esp, Eng FROM tblIdioma GROUP BY Esp HAVING count(*) = 1 ORDER BY Codigo LIMIT 1");
@@ -110,7 +110,7 @@ TEST_F(LookupTest, PerLanguageLookupsUseTheActiveColumn) {
   CodLangActivo = "Esp";
 }
 
-TEST_F(LookupTest, FolderOfAFileIsMadeOnlyForAFullPath) {
+TEST_F(Busquedas, LaCarpetaDeUnArchivoSoloSeCreaParaUnaRutaCompleta) {
   QDir(base_.Carpeta()).mkpath("fotos");
   FuncGrales::CrearCarpetaDe("\\fotos\\Clientes\\c1.jpg");
   EXPECT_FALSE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());  // relative to nothing: not created
@@ -118,7 +118,7 @@ TEST_F(LookupTest, FolderOfAFileIsMadeOnlyForAFullPath) {
   EXPECT_TRUE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());
 }
 
-TEST_F(LookupTest, ElRegistroNumeraSobreElMayorYGuardaElTextoTalCual) {
+TEST_F(Busquedas, ElRegistroNumeraSobreElMayorYGuardaElTextoTalCual) {
   EXPECT_EQ(FuncGrales::GuardarLog("primero"), 1);  // an empty log starts at 1
   base_.Ejecutar("INSERT INTO tblLogs (orden, descrip) VALUES (2, 'b'), (3, 'c'), (4, 'd'), (5, 'e'), (9, 'i')");
   EXPECT_EQ(FuncGrales::GuardarLog("O'Neil entró"), 10);

@@ -20,7 +20,7 @@ namespace {
 
 using plataforma::MensajesMostrados;
 
-class ArranqueTest : public ::testing::Test {
+class Arranque : public ::testing::Test {
  protected:
   void SetUp() override {
     bd::CerrarTodas();
@@ -59,7 +59,7 @@ class ArranqueTest : public ::testing::Test {
   plataforma::SistemaPrueba sis_;
 };
 
-TEST_F(ArranqueTest, SecondInstanceIsRefusedWithItsOwnBox) {
+TEST_F(Arranque, UnaSegundaCopiaSeRechazaConSuPropioMensaje) {
   sis_.otraInstancia = true;
   EXPECT_EQ(Arrancar(), "QZ Zivoz ya está en ejecución");
   EXPECT_EQ(MensajesMostrados()[0].icono, plataforma::Icono::Critico);
@@ -69,7 +69,7 @@ TEST_F(ArranqueTest, SecondInstanceIsRefusedWithItsOwnBox) {
 // The running copy is the one that holds the lock beside data.mdb: the data
 // folder is read from QZ.ini first, and a second copy is refused before the
 // leftovers are deleted or the system is checked.
-TEST_F(ArranqueTest, ElCandadoEstaEnLaCarpetaDeDatosYSeMiraAntesQueNada) {
+TEST_F(Arranque, ElCandadoEstaEnLaCarpetaDeDatosYSeMiraAntesQueNada) {
   QTemporaryDir otra;
   CopiarBase(otra.path());
   Escribir("QZ.ini", (otra.path() + "\r\n").toUtf8());
@@ -88,7 +88,7 @@ TEST_F(ArranqueTest, ElCandadoEstaEnLaCarpetaDeDatosYSeMiraAntesQueNada) {
   EXPECT_FALSE(QFile::exists(dir_.path() + "/Fendrix.exe"));
 }
 
-TEST_F(ArranqueTest, UnProblemaDelCandadoSeMuestraComoEsYTermina) {
+TEST_F(Arranque, UnProblemaDelCandadoSeMuestraComoEsYTermina) {
   CopiarBase(dir_.path());
   sis_.problemaCandado = "No se puede usar el archivo de bloqueo \"/datos/data.mdb.lock\": el disco de la carpeta de "
                          "datos está lleno. Avise al servicio técnico.";
@@ -100,7 +100,7 @@ TEST_F(ArranqueTest, UnProblemaDelCandadoSeMuestraComoEsYTermina) {
 
 // The real machine's lock: a copy holding the data folder's lock refuses the
 // second; a lock file left behind by a copy that is gone refuses nothing.
-TEST_F(ArranqueTest, DosCopiasEnUnaCarpetaDeDatosLaSegundaSeNiega) {
+TEST_F(Arranque, DosCopiasEnUnaCarpetaDeDatosLaSegundaSeNiega) {
   class Maquina : public plataforma::SistemaLinux {
    public:
     explicit Maquina(const QString& c) : carpeta_(c) {}
@@ -133,7 +133,7 @@ TEST_F(ArranqueTest, DosCopiasEnUnaCarpetaDeDatosLaSegundaSeNiega) {
   plataforma::UsarSistema(&sis_);
 }
 
-TEST_F(ArranqueTest, RequirementChecksRunInOrderAndStopAtTheFirstFailure) {
+TEST_F(Arranque, LosRequisitosSeRevisanEnOrdenYSeDetienenEnLaPrimeraFalla) {
   struct Caso {
     int mayor, menor;
     QString sp;
@@ -166,18 +166,18 @@ TEST_F(ArranqueTest, RequirementChecksRunInOrderAndStopAtTheFirstFailure) {
   }
 }
 
-TEST_F(ArranqueTest, ServicePackNotEndingInADigitTakesTheFailurePath) {
+TEST_F(Arranque, UnServicePackQueNoTerminaEnDigitoTomaElCaminoDeLaFalla) {
   sis_.version.servicePack = "Service Pack X";
   EXPECT_EQ(Arrancar(), "Usted necesita tener privilegios de administrador para poder usar este software");
 }
 
-TEST_F(ArranqueTest, CortarEnNulo) {
+TEST_F(Arranque, CortarEnNulo) {
   EXPECT_EQ(modSS::CortarEnNulo(QString("abc") + QChar(0) + "def"), "abc");
   EXPECT_EQ(modSS::CortarEnNulo("  abc  "), "abc");
   EXPECT_EQ(modSS::CortarEnNulo(""), "");
 }
 
-TEST_F(ArranqueTest, LeftoversAreDeletedAndTheDatabaseOpens) {
+TEST_F(Arranque, LosRestosSeBorranYLaBaseSeAbre) {
   CopiarBase(dir_.path());
   Escribir("install_flash_player.exe", "x");
   Escribir("Fendrix.exe", "x");
@@ -189,12 +189,12 @@ TEST_F(ArranqueTest, LeftoversAreDeletedAndTheDatabaseOpens) {
   EXPECT_FALSE(QFile::exists(dir_.path() + "/QZ.ini"));
 }
 
-TEST_F(ArranqueTest, MissingDatabaseEndsWithTheRecoveryMessage) {
+TEST_F(Arranque, SinBaseTerminaConElMensajeDeRecuperacion) {
   EXPECT_EQ(Arrancar(), "No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
   EXPECT_FALSE(QFile::exists(dir_.path() + "/data.mdb"));
 }
 
-TEST_F(ArranqueTest, DataFolderComesFromTheFirstLineOfQzIni) {
+TEST_F(Arranque, LaCarpetaDeDatosSaleDeLaPrimeraLineaDeQzIni) {
   QTemporaryDir otra;
   CopiarBase(otra.path());
   Escribir("QZ.ini", (otra.path() + "\r\n/no/es/esta\r\n").toUtf8());
@@ -207,7 +207,7 @@ TEST_F(ArranqueTest, DataFolderComesFromTheFirstLineOfQzIni) {
   EXPECT_EQ(FuncCarga::LeerCarpetaDatos(), CarpetaApp);
 }
 
-TEST_F(ArranqueTest, DataFolderIsWrittenAsOneAnsiLine) {
+TEST_F(Arranque, LaCarpetaDeDatosSeEscribeComoUnaLineaAnsi) {
   CarpetaApp = rutas::DePrograma(dir_.path());
   FuncCarga::GuardarCarpetaDatos("/datos/peluquería");
   QFile f(dir_.path() + "/QZ.ini");

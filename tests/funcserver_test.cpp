@@ -1,15 +1,27 @@
 // The TCP listener on loopback: nothing before the first login, one
 // connection at a time, read and never answered, listening again after data
 // and after a peer that leaves without a word.
+// The web mirror against a loopback server: the request byte for byte, "ñ"
+// as %F1, one beep for "STATUS=OK" and two for another status (also split
+// between two pieces), frame 45 for a refused connection and the next change
+// mirrored, a change asked for while connecting not sent, nothing without a
+// host, and a server that never answers dropped after its time.
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "core/frmmsgbox.h"
 #include "core/funcserver.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
 
 namespace {
 
@@ -94,6 +106,194 @@ TEST_F(Escucha, DatosEnVariosTrozos) {
   // What comes after the first piece finds the connection gone.
   EXPECT_EQ(c->write("segundo"), -1);
   EXPECT_TRUE(EsperarHasta([] { return FuncServer::Escuchando(); }));
+}
+
+// ---------------------------------------------------------------- mirror
+
+// A web server of the loopback that keeps every connection and what it sent.
+class ServidorWeb {
+ public:
+  ServidorWeb() {
+    QObject::connect(&servidor_, &QTcpServer::newConnection, &servidor_, [this] {
+      while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+        const size_t i = conexiones_.size();
+        conexiones_.push_back(s);
+        recibido_.emplace_back();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, i] { recibido_[i] += s->readAll(); });
+      }
+    });
+  }
+  bool Escuchar() { return servidor_.listen(QHostAddress::LocalHost, 0); }
+  quint16 Puerto() const { return servidor_.serverPort(); }
+  size_t Conexiones() const { return conexiones_.size(); }
+  QTcpSocket* Conexion(size_t i) { return conexiones_.at(i); }
+  // The request of connection i once it is whole (headers and the body its
+  // Content-Length counts); empty when it is not whole in time.
+  QByteArray Pedido(size_t i, int ms = 3000) {
+    const bool ok = EsperarHasta(
+        [&] {
+          if (conexiones_.size() <= i) return false;
+          const QByteArray& r = recibido_[i];
+          const qsizetype fin = r.indexOf("\r\n\r\n");
+          const qsizetype cl = r.indexOf("Content-Length: ");
+          if (fin < 0 || cl < 0) return false;
+          const int largo = r.mid(cl + 16, r.indexOf("\r\n", cl) - cl - 16).toInt();
+          return r.size() >= fin + 4 + largo;
+        },
+        ms);
+    return ok ? recibido_[i] : QByteArray();
+  }
+  // The server's answer, then its close.
+  void Contestar(size_t i, const QByteArray& respuesta) {
+    QTcpSocket* s = conexiones_.at(i);
+    s->write(respuesta);
+    s->flush();
+    s->disconnectFromHost();
+  }
+
+ private:
+  QTcpServer servidor_;
+  std::vector<QTcpSocket*> conexiones_;
+  std::vector<QByteArray> recibido_;
+};
+
+bool EnPila(const QString& nombre) {
+  return std::any_of(PilaForms.begin(), PilaForms.end(), [&](const auto& p) { return p && p->Name() == nombre; });
+}
+
+class Espejo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    ASSERT_TRUE(web_.Escuchar());
+    FuncServer::FijarPuertoEspejo(web_.Puerto());
+    FuncServer::FijarPitidoEspejo([this] { ++pitidos_; });
+    FuncServer::FijarEsperasEspejo(3000, 3000);
+    Configurar("B1", "127.0.0.1");
+  }
+  void TearDown() override {
+    FuncServer::DetenerEscucha();
+    FuncServer::FijarPitidoEspejo(nullptr);
+    FuncServer::FijarEsperasEspejo(FuncServer::kEsperaConexionMs, FuncServer::kEsperaRespuestaMs);
+    FuncServer::FijarPuertoEspejo(FuncServer::kPuertoEspejo);
+    LimpiarVentanas();
+  }
+  void Configurar(const QString& sucursal, const QString& servidor) {
+    base_.Ejecutar(QStringLiteral("UPDATE tblConfig SET valorT = '%1' WHERE Ref = 'sucursal'").arg(sucursal));
+    base_.Ejecutar(QStringLiteral("UPDATE tblConfig SET valorT = '%1' WHERE Ref = 'servidorweb'").arg(servidor));
+  }
+  static void Borrar(const QString& id) { FuncServer::EnviarTurnoWeb(FuncServer::kBorrar, id, {}, {}, {}, {}); }
+  static bool Libre() { return FuncServer::SocketOcupado() == 0; }
+
+  BaseDatosPrueba base_;
+  ServidorWeb web_;
+  int pitidos_ = 0;
+};
+
+TEST_F(Espejo, ElBorradoLlegaByteAByteYUnOKPitaUnaVez) {
+  Borrar("25");
+  // The call returned at once; the request is under way.
+  EXPECT_EQ(FuncServer::SocketOcupado(), -1);
+  const QByteArray pedido = web_.Pedido(0);
+  EXPECT_EQ(pedido,
+            "POST /dunmoor/db/set_info.asp HTTP/1.0\r\n"
+            "User-Agent: InteligenciaSelvanePro\r\n"
+            "Host: 127.0.0.1\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: 77\r\n"
+            "\r\n"
+            "STRSQL=delete%20%2A%20from%20turnos%20where%20COD%5FTURNO%3D%27B1%5F25%27%3B&");
+  EXPECT_EQ(FuncServer::PedidoWebActual(), pedido);
+  EXPECT_EQ(pitidos_, 0);
+  web_.Contestar(0, "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nSTATUS=OK");
+  ASSERT_TRUE(EsperarHasta([&] { return pitidos_ == 1 && Libre(); }));
+  QTest::qWait(400);
+  EXPECT_EQ(pitidos_, 1);
+  EXPECT_FALSE(EnPila("frmMsgBox"));
+}
+
+TEST_F(Espejo, LaEnieVaComoF1YOtroEstadoPitaDosVecesAunPartido) {
+  FuncServer::EnviarTurnoWeb(FuncServer::kInsertar, "1001", QDate(2006, 3, 1), QTime(9, 5), "Ana", "Nuñez");
+  const QByteArray pedido = web_.Pedido(0);
+  EXPECT_TRUE(pedido.endsWith("STRSQL=insert%20into%20turnos%20values%28%27B1%5F1001%27%2C%27B1%27%2C%2701%2F03%2F"
+                              "2006%27%2C%2709%3A05%3A00%27%2C%27Ana%27%2C%27Nu%F1ez%27%29%3B&"))
+      << pedido.toStdString();
+  // The status arrives in two pieces.
+  web_.Conexion(0)->write("HTTP/1.0 200 OK\r\n\r\nSTA");
+  web_.Conexion(0)->flush();
+  QTest::qWait(100);
+  EXPECT_EQ(pitidos_, 0);
+  web_.Contestar(0, "TUS=ERROR en la sentencia");
+  ASSERT_TRUE(EsperarHasta([&] { return pitidos_ == 2 && Libre(); }));
+  QTest::qWait(400);
+  EXPECT_EQ(pitidos_, 2);
+}
+
+TEST_F(Espejo, UnaConexionRechazadaMuestraElFrame45YElCambioSiguienteSeEnvia) {
+  // A port of the loopback where nobody listens.
+  quint16 cerrado = 0;
+  {
+    QTcpServer s;
+    ASSERT_TRUE(s.listen(QHostAddress::LocalHost, 0));
+    cerrado = s.serverPort();
+  }
+  FuncServer::FijarPuertoEspejo(cerrado);
+  Borrar("25");
+  ASSERT_TRUE(EsperarHasta([] { return EnPila("frmMsgBox"); }));
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(m.FrameAct, 45);
+  EXPECT_EQ(m.FrameEnFrente(), 45);
+  EXPECT_EQ(m.BotonesDe(45), frmMsgBox::Botones::Uno);
+  EXPECT_EQ(m.TextoFrame(45)->text(), "Ud. necesita de una conexión a internet para usar QZ");
+  EXPECT_TRUE(Libre());
+  EXPECT_EQ(pitidos_, 0);
+
+  // The change is lost; the next one goes normally.
+  FuncServer::FijarPuertoEspejo(web_.Puerto());
+  Borrar("26");
+  EXPECT_TRUE(web_.Pedido(0).contains("B1%5F26"));
+}
+
+TEST_F(Espejo, UnCambioMientrasConectaNoSeEnviaNiDespues) {
+  Borrar("1");
+  Borrar("2");  // the first is still connecting
+  EXPECT_EQ(FuncServer::SocketOcupado(), -1);
+  EXPECT_TRUE(web_.Pedido(0).contains("B1%5F1%27"));
+  web_.Contestar(0, "STATUS=OK");
+  ASSERT_TRUE(EsperarHasta([&] { return Libre(); }));
+  QTest::qWait(200);
+  EXPECT_EQ(web_.Conexiones(), 1u);
+
+  // Once free, the next change goes.
+  Borrar("3");
+  EXPECT_TRUE(web_.Pedido(1).contains("B1%5F3%27"));
+  EXPECT_EQ(web_.Conexiones(), 2u);
+}
+
+TEST_F(Espejo, SinServidorConfiguradoNoSeEnviaNada) {
+  Configurar("B1", "");
+  Borrar("25");
+  EXPECT_TRUE(Libre());
+  QTest::qWait(200);
+  EXPECT_EQ(web_.Conexiones(), 0u);
+  EXPECT_FALSE(EnPila("frmMsgBox"));
+}
+
+TEST_F(Espejo, UnServidorQueNoContestaSeDejaAlVencerSuTiempo) {
+  FuncServer::FijarEsperasEspejo(3000, 300);
+  Borrar("25");
+  ASSERT_FALSE(web_.Pedido(0).isEmpty());
+  EXPECT_EQ(FuncServer::SocketOcupado(), -1);
+  // The change was sent: dropping the silent connection is no failure.
+  ASSERT_TRUE(EsperarHasta([&] { return Libre(); }));
+  EXPECT_FALSE(EnPila("frmMsgBox"));
+  EXPECT_EQ(pitidos_, 0);
+  Borrar("26");
+  EXPECT_TRUE(web_.Pedido(1).contains("B1%5F26"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/funcsql.h"
 #include "core/funcsql_pantalla.h"
 
-TEST(Apostrofos, EditorDropsAllWorkBoxDropsTheFirst) {
+TEST(Apostrofos, ElEditorLosQuitaTodosYLaCajaDeTrabajoSoloElPrimero) {
   QLineEdit apellido("O'Dono'ghue"), nombre("Ana"), vacio;
   FuncSql::QuitarApostrofos({&apellido, &nombre, &vacio, nullptr});
   EXPECT_EQ(apellido.text(), "ODonoghue");

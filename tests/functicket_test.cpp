@@ -31,7 +31,7 @@ void CargarTextos() {
   }
 }
 
-class TicketStore : public ::testing::Test {
+class Tickets : public ::testing::Test {
  protected:
   void SetUp() override { CargarTextos(); }
 
@@ -72,7 +72,7 @@ class TicketStore : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST(LineaTicket, TaxAndNetAlwaysAddUpToTheAmount) {
+TEST(LineaTicket, ImpuestoYNetoSiempreSumanElImporte) {
   struct Caso {
     double precio, descuento, cantidad, tasa;
     qint64 importe, impuesto, neto;
@@ -106,7 +106,7 @@ TEST(LineaTicket, TaxAndNetAlwaysAddUpToTheAmount) {
       }
 }
 
-TEST(LineaTicket, BoxesUseQuantityUsedAndGetMoneyText) {
+TEST(LineaTicket, LasCajasUsanLaCantidadUsadaYQuedanConTextoDeDinero) {
   // Three bought, one used: the amount is one unit's.
   LineaTicket l{"Sofi", "", "12", "", "Producto", "Champú", "1.50", "3.00", "1.00", "0.00"};
   FuncTicket::CalcularLinea(l, 0.21);
@@ -118,7 +118,7 @@ TEST(LineaTicket, BoxesUseQuantityUsedAndGetMoneyText) {
   EXPECT_EQ(l[FuncTicket::kTotalComis], "0.00");
 }
 
-TEST_F(TicketStore, SpecialLines) {
+TEST_F(Tickets, LineasEspeciales) {
   const LineaTicket cc = FuncTicket::LineaPagoCuenta(-45.5, QTime(15, 4, 9));
   const LineaTicket esperadoCC{"Pago a Cuenta", "15:04:09", "Pago a Cuenta", "15:04:09", "CC",   "Pago a Cuenta",
                                "45.50",         "1.00",     "1.00",          "0.00",     "45.50", "0.00"};
@@ -139,7 +139,7 @@ TEST_F(TicketStore, SpecialLines) {
   EXPECT_EQ(Filas(41), (QStringList{"1|Corte|0|1|1|", "2|Pago a Cuenta|0|0|1|"}));
 }
 
-TEST_F(TicketStore, StatusNamesBothWaysInEveryLanguage) {
+TEST_F(Tickets, NombresDeEstadoEnAmbosSentidosEnCadaIdioma) {
   const QString esp[] = {"", "Abierto", "Cerrado", "Anulado", "", "Agendado"};
   for (const auto& [col, codLang] : {std::pair{1, "Esp"}, std::pair{2, "Eng"}}) {
     ColIdioma = col;
@@ -157,7 +157,7 @@ TEST_F(TicketStore, StatusNamesBothWaysInEveryLanguage) {
   EXPECT_EQ(FuncTicket::NroStatus("CERRADO"), 2);  // text compares regardless of case
 }
 
-TEST_F(TicketStore, UnknownStatusIsRefusedWithAClearMessage) {
+TEST_F(Tickets, UnEstadoDesconocidoSeRechazaConUnMensajeClaro) {
   for (int codigo : {0, 4, 7}) {
     try {
       FuncTicket::NombreStatus(codigo);
@@ -174,7 +174,7 @@ TEST_F(TicketStore, UnknownStatusIsRefusedWithAClearMessage) {
   CodLangActivo = "Esp";
 }
 
-TEST_F(TicketStore, NumberingOnAnEmptyAndAFullStore) {
+TEST_F(Tickets, NumeracionSinTicketsYConTicketsGuardados) {
   EXPECT_EQ(FuncTicket::NuevoNroTicket(), 1);
   EXPECT_EQ(FuncTicket::NuevoClienteSinFicha(), 1500000001);
 
@@ -194,7 +194,7 @@ TEST_F(TicketStore, NumberingOnAnEmptyAndAFullStore) {
 // The number a window shows is only what the ticket will likely get: a new
 // ticket takes its number when it is written, so a ticket another copy saved
 // meanwhile under the number shown keeps its lines.
-TEST_F(TicketStore, UnTicketNuevoTomaSuNumeroAlEscribirse) {
+TEST_F(Tickets, UnTicketNuevoTomaSuNumeroAlEscribirse) {
   base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, Descrip) VALUES (35000, 1, 'viejo')");
   const qint64 mostrado = FuncTicket::NuevoNroTicket();
   EXPECT_EQ(mostrado, 35001);
@@ -214,7 +214,7 @@ TEST_F(TicketStore, UnTicketNuevoTomaSuNumeroAlEscribirse) {
   EXPECT_EQ(FuncTicket::NuevoNroTicket(), 35003);
 }
 
-TEST_F(TicketStore, SaveRewritesStoredLinesAndDropsTheRest) {
+TEST_F(Tickets, GuardarReescribeLasLineasGuardadasYQuitaLasDemas) {
   const FuncTicket::CabeceraTicket c = Cabecera(3);
   std::vector<LineaTicket> lineas;
   for (const char* d : {"A", "B", "C", "D", "E"}) lineas.push_back(Linea("Sofi", d, "10.00", "1.00"));
@@ -237,7 +237,7 @@ TEST_F(TicketStore, SaveRewritesStoredLinesAndDropsTheRest) {
   EXPECT_EQ(Filas(3), (QStringList{"1|A|1|0|2|3", "2|B2|1|0|2|3", "3|C|1|0|2|3", "4|F|0|0|2|"}));
 }
 
-TEST_F(TicketStore, RefusedWriteLeavesTheTicketAsItWas) {
+TEST_F(Tickets, UnaEscrituraRechazadaDejaElTicketComoEstaba) {
   const FuncTicket::CabeceraTicket c = Cabecera(5);
   std::vector<LineaTicket> lineas{Linea("Sofi", "A", "10.00", "1.00"), Linea("Sofi", "B", "10.00", "1.00")};
   ASSERT_TRUE(FuncTicket::EscribirTicket(c, lineas, false).Escrito());
@@ -254,7 +254,7 @@ TEST_F(TicketStore, RefusedWriteLeavesTheTicketAsItWas) {
   EXPECT_EQ(Filas(5), antes);
 }
 
-TEST_F(TicketStore, ReadBackAsTheWindowShowsIt) {
+TEST_F(Tickets, SeLeeDeVueltaComoLoMuestraLaVentana) {
   FuncTicket::CabeceraTicket c = Cabecera(8);
   c.status = FuncTicket::kAgendado;
   c.clienteId = 30007;
@@ -284,7 +284,7 @@ TEST_F(TicketStore, ReadBackAsTheWindowShowsIt) {
   EXPECT_FALSE(FuncTicket::LeerTicket(9).Existe());
 }
 
-TEST_F(TicketStore, PagoACuentaPorLaDeudaYNingunoSinDeuda) {
+TEST_F(Tickets, PagoACuentaPorLaDeudaYNingunoSinDeuda) {
   // The balance as stored: below 0 the client owes, and pays the debt.
   const LineaTicket cc = FuncTicket::LineaPagoCuenta(-45.5, QTime(14, 0));
   EXPECT_EQ(cc[FuncTicket::kPrecio], "45.50");
@@ -302,7 +302,7 @@ TEST_F(TicketStore, PagoACuentaPorLaDeudaYNingunoSinDeuda) {
   }
 }
 
-TEST_F(TicketStore, CadaCajaSeGuardaComoLaGuardaSuColumna) {
+TEST_F(Tickets, CadaCajaSeGuardaComoLaGuardaSuColumna) {
   FuncTicket::CabeceraTicket c = Cabecera(20);
   c.horaAp = "2:05:00 PM";  // an opening time on the 12-hour clock
   c.duracServ = "0:45";
@@ -330,7 +330,7 @@ TEST_F(TicketStore, CadaCajaSeGuardaComoLaGuardaSuColumna) {
   EXPECT_EQ(t.cabecera.horaAp, "09:15:00");
 }
 
-TEST_F(TicketStore, UnaCajaQueNoDiceLoQueSuColumnaGuardaSeRechazaSinEscribirNada) {
+TEST_F(Tickets, UnaCajaQueNoDiceLoQueSuColumnaGuardaSeRechazaSinEscribirNada) {
   const FuncTicket::CabeceraTicket c = Cabecera(6);
   ASSERT_TRUE(FuncTicket::EscribirTicket(c, {Linea("Sofi", "A", "10.00", "1.00")}, false).Escrito());
   const QStringList antes = Filas(6);

@@ -23,7 +23,7 @@ std::string Texto(const Tramos& ts) {
   return r;
 }
 
-class HorariosTest : public ::testing::Test {
+class HorariosGuardados : public ::testing::Test {
  protected:
   void SetUp() override {
     // Agenda from 09:00 to 20:00.
@@ -33,7 +33,7 @@ class HorariosTest : public ::testing::Test {
   BaseDatosPrueba db_;
 };
 
-TEST_F(HorariosTest, RangesAreStoredAsOneWindowOrAsTheirGaps) {
+TEST_F(HorariosGuardados, LosTramosSeGuardanComoUnaFranjaOComoSusHuecos) {
   struct Caso {
     Tramos rangos;
     Tramos filas;   // rows stored
@@ -67,7 +67,7 @@ TEST_F(HorariosTest, RangesAreStoredAsOneWindowOrAsTheirGaps) {
   }
 }
 
-TEST_F(HorariosTest, SavingADayReplacesItAndLeavesOtherDaysAndEmployeesAlone) {
+TEST_F(HorariosGuardados, GuardarUnDiaLoReemplazaYNoTocaOtrosDiasNiEmpleados) {
   const QDate lunes(2024, 3, 4), martes(2024, 3, 5);
   Horarios::GuardarDia("1", lunes, {T("10:00", "12:00"), T("14:00", "18:00")});
   Horarios::GuardarDia("1", martes, {T("09:00", "13:00")});
@@ -87,7 +87,7 @@ TEST_F(HorariosTest, SavingADayReplacesItAndLeavesOtherDaysAndEmployeesAlone) {
   EXPECT_TRUE(Horarios::VentanaDelDia("1", lunes).empty());
 }
 
-TEST_F(HorariosTest, AStoredDayReadsTheSameWhateverTheAgendaSaysLater) {
+TEST_F(HorariosGuardados, UnDiaGuardadoSeLeeIgualDigaLoQueDigaLuegoLaAgenda) {
   const QDate dia(2024, 3, 5);
   Horarios::GuardarDia("1", dia, {T("09:30", "13:00"), T("15:00", "19:00")});
   PosYInicial = 96;  // 08:00
@@ -95,7 +95,7 @@ TEST_F(HorariosTest, AStoredDayReadsTheSameWhateverTheAgendaSaysLater) {
   EXPECT_EQ(Texto(Horarios::VentanaDelDia("1", dia)), "09:30-13:00, 15:00-19:00");
 }
 
-TEST_F(HorariosTest, RowsWrittenByHandReadAsTheDayTheyDescribe) {
+TEST_F(HorariosGuardados, LasFilasEscritasAManoSeLeenComoElDiaQueDescriben) {
   struct Caso {
     const char* filas;  // VALUES of (Horadesde, Horahasta)
     const char* leido;

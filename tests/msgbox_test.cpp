@@ -11,13 +11,13 @@ namespace {
 
 using namespace plataforma;
 
-class MsgBoxTest : public ::testing::Test {
+class CuadroDeMensaje : public ::testing::Test {
  protected:
   void SetUp() override { MensajesMostrados().clear(); }
   void TearDown() override { InstalarModoPrueba(); }
 };
 
-TEST_F(MsgBoxTest, EnModoPruebaSeAnotanConElTitulo) {
+TEST_F(CuadroDeMensaje, EnModoPruebaSeAnotanConElTitulo) {
   MsgBox("Se necesita Service Pack 2 o superior");
   MsgBox("ya está en ejecución", Icono::Critico, "Otro título");
   ASSERT_EQ(MensajesMostrados().size(), 2u);
@@ -29,7 +29,7 @@ TEST_F(MsgBoxTest, EnModoPruebaSeAnotanConElTitulo) {
   EXPECT_EQ(TituloPrograma(), "Tremalo");
 }
 
-TEST_F(MsgBoxTest, TerminarEnModoPruebaLanza) {
+TEST_F(CuadroDeMensaje, TerminarEnModoPruebaLanza) {
   try {
     TerminarPrograma(3);
   } catch (const FinDelPrograma& fin) {
@@ -39,7 +39,7 @@ TEST_F(MsgBoxTest, TerminarEnModoPruebaLanza) {
   FAIL() << "TerminarPrograma volvió";
 }
 
-TEST_F(MsgBoxTest, CajaRealConSoloAceptar) {
+TEST_F(CuadroDeMensaje, CajaRealConSoloAceptar) {
   const std::pair<Icono, QMessageBox::Icon> casos[] = {
       {Icono::Ninguno, QMessageBox::NoIcon},       {Icono::Critico, QMessageBox::Critical},
       {Icono::Pregunta, QMessageBox::Question},    {Icono::Exclamacion, QMessageBox::Warning},
@@ -77,7 +77,7 @@ TEST_F(MsgBoxTest, CajaRealConSoloAceptar) {
   }
 }
 
-TEST_F(MsgBoxTest, EventosPendientesSeEjecutan) {
+TEST_F(CuadroDeMensaje, EventosPendientesSeEjecutan) {
   bool corrio = false;
   QMetaObject::invokeMethod(qApp, [&] { corrio = true; }, Qt::QueuedConnection);
   EjecutarEventosPendientes();

@@ -19,7 +19,7 @@ using FuncTurnera::Turno;
 
 const QDate kHoy(2024, 3, 5);
 
-class NoShowsTest : public ::testing::Test {
+class Ausentes : public ::testing::Test {
  protected:
   void SetUp() override {
     db_.Ejecutar("INSERT INTO tblClientes (id, Nombre, noshows) VALUES ('7', 'Eva', NULL), "
@@ -73,7 +73,7 @@ class NoShowsTest : public ::testing::Test {
   plataforma::PeliculaGrabadora peli_;
 };
 
-TEST_F(NoShowsTest, FeedOfTheBookedAppointmentsInDateAndStartOrder) {
+TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
   int redibujos = 0, rehechos = 0, alDia = 0;
   FuncTurnera::FijarGanchosGrilla({[&] { ++redibujos; }, [&] { ++rehechos; }, [&] { ++alDia; }});
   const QDate manana = kHoy.addDays(1), pasado = kHoy.addDays(2);
@@ -107,7 +107,7 @@ TEST_F(NoShowsTest, FeedOfTheBookedAppointmentsInDateAndStartOrder) {
   EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{2, 2, 1}));
 }
 
-TEST_F(NoShowsTest, AFilteredFeedCountsAsCurrent) {
+TEST_F(Ausentes, UnaListaFiltradaCuentaComoAlDia) {
   Reservar(1001, kHoy.addDays(1), QTime(10, 0), 7, 1, "ana");
   for (const char* filtro : {"an", "zz"}) {
     peli_.OlvidarLlamadas();
@@ -119,7 +119,7 @@ TEST_F(NoShowsTest, AFilteredFeedCountsAsCurrent) {
   EXPECT_EQ(Conversacion(), (QStringList{"canttur=0", "play _root.fifu3"}));
 }
 
-TEST_F(NoShowsTest, WithoutAMovieTheSweepStillWorks) {
+TEST_F(Ausentes, SinPeliculaElBarridoFuncionaIgual) {
   PeliMenu = nullptr;
   Reservar(1001, kHoy, QTime(9, 0));
   FuncTurnera::CheqNoShows();

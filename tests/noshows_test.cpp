@@ -19,7 +19,7 @@ using FuncTurnera::Turno;
 
 const QDate kHoy(2024, 3, 5);
 
-class NoShowsTest : public ::testing::Test {
+class Ausentes : public ::testing::Test {
  protected:
   void SetUp() override {
     db_.Ejecutar("INSERT INTO tblClientes (id, Nombre, noshows) VALUES ('7', 'Eva', NULL), "
@@ -59,7 +59,7 @@ class NoShowsTest : public ::testing::Test {
   QDateTime ahora_{kHoy, QTime(12, 0)};
 };
 
-TEST_F(NoShowsTest, ABookingBecomesANoShowOnlyAfterFiveWholeMinutes) {
+TEST_F(Ausentes, UnaReservaQuedaAusenteSoloPasadosCincoMinutosEnteros) {
   Reservar(1001, kHoy, QTime(10, 0));
   struct Paso {
     QTime ahora;
@@ -72,7 +72,7 @@ TEST_F(NoShowsTest, ABookingBecomesANoShowOnlyAfterFiveWholeMinutes) {
   }
 }
 
-TEST_F(NoShowsTest, TheFiveMinutesRunOnPastMidnight) {
+TEST_F(Ausentes, LosCincoMinutosSiguenCorriendoPasadaLaMedianoche) {
   // The last slot of a day (23:55) is due only once the next day has begun.
   const QDate ayer = kHoy.addDays(-1);
   struct Caso {
@@ -100,7 +100,7 @@ TEST_F(NoShowsTest, TheFiveMinutesRunOnPastMidnight) {
   }
 }
 
-TEST_F(NoShowsTest, OnlyOverdueBookingsAreTaken) {
+TEST_F(Ausentes, SoloSeTomanLasReservasVencidas) {
   struct Caso {
     qint64 id;
     QDate fecha;
@@ -122,7 +122,7 @@ TEST_F(NoShowsTest, OnlyOverdueBookingsAreTaken) {
   for (const Caso& c : casos) EXPECT_EQ(Lugar(c.id), c.esperado) << c.id;
 }
 
-TEST_F(NoShowsTest, NoShowLinesGoInFrontOfTheClientsHistory) {
+TEST_F(Ausentes, LasLineasDeAusenciaVanAlPrincipioDelHistorialDelCliente) {
   Reservar(1001, kHoy, QTime(9, 0), 7);
   Reservar(1002, kHoy, QTime(9, 30), 7);
   Reservar(1003, kHoy, QTime(10, 0), 8);
@@ -138,7 +138,7 @@ TEST_F(NoShowsTest, NoShowLinesGoInFrontOfTheClientsHistory) {
   for (qint64 id = 1001; id <= 1005; ++id) EXPECT_EQ(Lugar(id), 4) << id;
 }
 
-TEST_F(NoShowsTest, FeedOfTheBookedAppointmentsInDateAndStartOrder) {
+TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
   const QDate manana = kHoy.addDays(1), pasado = kHoy.addDays(2);
   Reservar(1001, manana, QTime(10, 0), 7, 1, "ana", "Eva", 3);
   Reservar(1002, manana, QTime(9, 30), 8, 1, "bea", "Flor", 4);
@@ -164,7 +164,7 @@ TEST_F(NoShowsTest, FeedOfTheBookedAppointmentsInDateAndStartOrder) {
   EXPECT_EQ(FuncTurnera::LeerListaTurnos(QString()).ids, "1001::1003::1006");
 }
 
-TEST_F(NoShowsTest, FilterMatchesNicksLiterally) {
+TEST_F(Ausentes, ElFiltroBuscaLosNicksAlPieDeLaLetra) {
   const char* nicks[] = {"50%off", "a_b", "o'neil", "axb", "ana"};
   qint64 id = 1001;
   int minuto = 0;
@@ -200,7 +200,7 @@ int AlPerfilar(unsigned, void* ctx, void* p, void*) {
   return 0;
 }
 
-TEST_F(NoShowsTest, AnIdleTickSeeksOneEmptyIndexRangeAndWritesNothing) {
+TEST_F(Ausentes, UnTicSinTrabajoBuscaUnRangoVacioDelIndiceYNoEscribeNada) {
   auto medir = [&] {
     // A fresh connection, so the counters start from the tick itself.
     EXPECT_TRUE(bd::conexion::Abrir(db_.RutaBd()));

@@ -1,6 +1,6 @@
 // The appointment lists and the bin: pages in the lists' order read one at a
 // time, the time left until an appointment, deletes and cancels all or
-// nothing, and the grid's bin with its web mirror.
+// nothing, and the grid's bin.
 #include <gtest/gtest.h>
 
 #include "appointments/globales.h"
@@ -156,27 +156,12 @@ TEST_F(Listas, BorrarYAnularSonTodoONada) {
 TEST_F(Listas, ALaPapeleraDelaGrilla) {
   Turno(1001, "2025-06-17", 120, 1, "Ana");
   base_.Ejecutar("UPDATE tblTurnos SET cambio = 1 WHERE id = 1001");
-  std::vector<QString> enviados;
-  FuncTurnera::FijarEspejoWeb([&](int accion, const QString& id, const QDate& f, const QTime& h, const QString& e,
-                                  const QString& c) {
-    enviados.push_back(QStringLiteral("%1 %2 %3 %4 [%5] [%6]").arg(accion).arg(id).arg(f.isValid()).arg(h.isValid())
-                           .arg(e, c));
-  });
   ListaTurnosAlDia = 1;
   FuncTurnera::PasarAPapelera(1001, 13);
   EXPECT_EQ(Cuenta("SELECT lugar FROM tblTurnos WHERE id = 1001"), 2);
   EXPECT_EQ(Cuenta("SELECT cambio FROM tblTurnos WHERE id = 1001"), 3);
   EXPECT_EQ(Cuenta("SELECT posY FROM tblTurnos WHERE id = 1001"), 13);
   EXPECT_EQ(ListaTurnosAlDia, 0);
-  EXPECT_EQ(enviados, std::vector<QString>{"2 1001 0 0 [] []"});
-  // The mirror's failure leaves the bin as it is.
-  FuncTurnera::FijarEspejoWeb([](int, const QString&, const QDate&, const QTime&, const QString&, const QString&) {
-    throw std::runtime_error("sin red");
-  });
-  Turno(1002, "2025-06-17", 130, 1, "Bea");
-  EXPECT_NO_THROW(FuncTurnera::PasarAPapelera(1002, 14));
-  EXPECT_EQ(Cuenta("SELECT lugar FROM tblTurnos WHERE id = 1002"), 2);
-  FuncTurnera::FijarEspejoWeb({});
 }
 
 }  // namespace

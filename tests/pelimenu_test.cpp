@@ -165,7 +165,7 @@ TEST_F(Menu, ElTableroMuestraVeinteTicketsPorPagina) {
   EXPECT_EQ(peli_->PaginaTablero(), 0);
 }
 
-TEST_F(Menu, ElFeedLaTiraYElRegistro) {
+TEST_F(Menu, LaListaDeTurnosLaTiraYElRegistro) {
   HastaElIngreso();
   Entrar();
   peli_->SetVariable("canttur", "2");

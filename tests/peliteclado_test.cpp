@@ -46,7 +46,7 @@ class Teclado : public ::testing::Test {
   std::unique_ptr<QSignalSpy> spy_;
 };
 
-TEST_F(Teclado, CadaTeclaDelPadDeLetrasEnviaSuComando) {
+TEST_F(Teclado, CadaTeclaDelTecladoDeLetrasEnviaSuComando) {
   struct Caso {
     double x, y;
     const char* comando;
@@ -78,7 +78,7 @@ TEST_F(Teclado, LasLetrasMuestranSuMayusculaYBrillanAlPulsarlas) {
   EXPECT_TRUE(EsperarHasta([&] { return !teclado_->Brilla("a"); }, 2000));
 }
 
-TEST_F(Teclado, LaTeclaRojaCambiaDePadSinEnviarNada) {
+TEST_F(Teclado, LaTeclaRojaCambiaDeTecladoSinEnviarNada) {
   EXPECT_FALSE(teclado_->NumerosVisibles());
   EXPECT_TRUE(Pulsar({kCambio}).isEmpty());
   ASSERT_TRUE(teclado_->NumerosVisibles());

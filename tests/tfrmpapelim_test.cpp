@@ -6,10 +6,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/papelera_pantalla.h"
 #include "appointments/tfrmpapelim.h"
-#include "appointments/tfrmtablaturnos.h"
+#include "appointments/tfrmfichaturno.h"
 #include "appointments/turnos.h"
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
@@ -38,17 +39,11 @@ class ListaVentana : public ::testing::Test {
     FuncTurnera::FijarReloj([] { return QDateTime(QDate(2025, 6, 17), QTime(10, 30)); });
     FuncSql::CargarIdioma();
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-    TfrmTablaTurnos::Enlaces e;
-    e.abrirFichaExistente = [this](int forzado, qint64 id, int movido) {
-      abiertos_ << QStringLiteral("%1 %2 %3").arg(forzado).arg(id).arg(movido);
-    };
-    TfrmTablaTurnos::FijarEnlaces(e);
   }
   void TearDown() override {
     LimpiarVentanas();
     frmMsgBox::OlvidarRegistros();
     FuncTurnera::FijarReloj({});
-    TfrmTablaTurnos::FijarEnlaces({});
     PantallaDePrueba();
   }
   // n appointments in a state, one a day back from 16 June, named by number.
@@ -74,9 +69,17 @@ class ListaVentana : public ::testing::Test {
     return b.Escalar(sql).Entero();
   }
   static QColor Fondo(QLabel* l) { return l->palette().color(QPalette::Window); }
+  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  // The appointment card on top: its number box, and the card closed.
+  static QString FichaAbierta() {
+    if (Arriba() != "TfrmFichaTurno") return QString();
+    TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
+    const QString n = f.Text1(1)->text();
+    FuncGrales::CerrarForm(f);
+    return n;
+  }
 
   BaseDatosPrueba base_;
-  QStringList abiertos_;
 };
 
 TEST_F(ListaVentana, LaPapeleraPorPaginasConSusColores) {
@@ -186,10 +189,11 @@ TEST_F(ListaVentana, LosActivosConElTiempoQueFaltaYAnular) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "activos_1024");
   // Open the first ticked row's card.
   l.SFBotonera->Enviar("3");  // nothing ticked
+  EXPECT_EQ(Arriba(), "TfrmPapElim");
   QTest::mouseClick(l.Check1(3), Qt::LeftButton, {}, QPoint(8, 8));
   QTest::mouseClick(l.Check1(2), Qt::LeftButton, {}, QPoint(8, 8));
   l.SFBotonera->Enviar("3");
-  EXPECT_EQ(abiertos_, QStringList{"1 2 0"});
+  EXPECT_EQ(FichaAbierta(), "2");
   EXPECT_EQ(ListaARefrescar, 2);
   // Cancel them.
   l.SFBotonera->Enviar("4");
@@ -213,7 +217,7 @@ TEST_F(ListaVentana, UnaListaVaciaLoDice) {
   FuncTurnera::CargarTurnosActivos();
   EXPECT_EQ(Mascara(l), "1,0,0,1,0,0,0,0,0");
   l.SFBotonera->Enviar("1");
-  EXPECT_TRUE(abiertos_.isEmpty());
+  EXPECT_EQ(Arriba(), "TfrmPapElim");
   l.SFBotonera->Enviar("0");
   EXPECT_EQ(FuncGrales::VentanaActiva()->Name(), "frmPrincipal");
 }
@@ -224,10 +228,14 @@ TEST_F(ListaVentana, AbrirDesdeLaPapeleraYCapturaGrande) {
   TfrmPapElim& l = Abrir(0);
   EXPECT_EQ(l.size(), QSize(1920, 1080));
   QTest::mouseClick(l.Check1(4), Qt::LeftButton, {}, QPoint(8, 8));
-  l.SFBotonera->Enviar("1");
-  EXPECT_EQ(abiertos_, QStringList{"1 1004 0"});
-  EXPECT_EQ(ListaARefrescar, 1);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "papelera_1920");
+  l.SFBotonera->Enviar("1");
+  EXPECT_EQ(FichaAbierta(), "1004");
+  EXPECT_EQ(ListaARefrescar, 1);
+  // The card's save fills the list it was opened from again.
+  base_.Ejecutar("DELETE FROM tblTurnos WHERE id = 1001");
+  FuncTablaTurnos::Ganchos().refrescarLista(1);
+  EXPECT_EQ(l.FilasMostradas(), 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // commands on a day of the book, the day change, scrolling and zoom, the
 // "now" line, the side lists and the wait bar.
 #define QTEST_QPA_MOUSE_HANDLING
+#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/noshows_pantalla.h"
+#include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmpapelim.h"
 #include "appointments/tfrmtablaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
+#include "core/funcserver.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
@@ -39,12 +42,6 @@ class Grilla : public ::testing::Test {
     FuncSql::CargarIdioma();
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     TfrmTablaTurnos::Enlaces e;
-    e.abrirFichaNueva = [this](int forzado, const QString& cliente) {
-      llamadas_ << QStringLiteral("nueva %1 [%2]").arg(forzado).arg(cliente);
-    };
-    e.abrirFichaExistente = [this](int forzado, qint64 id, int movido) {
-      llamadas_ << QStringLiteral("existente %1 %2 %3").arg(forzado).arg(id).arg(movido);
-    };
     e.abrirBloqueoNuevo = [this](const QTime& t) { llamadas_ << QStringLiteral("bloqueo ") + t.toString("HH:mm"); };
     TfrmTablaTurnos::FijarEnlaces(e);
   }
@@ -65,6 +62,7 @@ class Grilla : public ::testing::Test {
     return g;
   }
   static void Enviar(TfrmTablaTurnos& g, const char* comando) { g.SFBotonera->Enviar(comando); }
+  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
   qint64 Valor(const QString& sql, const bd::Params& p = {}) {
     bd::Bd b("prueba");
     bd::Uso u(b);
@@ -191,6 +189,13 @@ TEST_F(Grilla, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
 }
 
 TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
+  // The branch's web server, where the bin's deletion is mirrored.
+  QTcpServer web;
+  ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
+  FuncServer::FijarPuertoEspejo(web.serverPort());
+  FuncServer::FijarPitidoEspejo([] {});
+  base_.Ejecutar("UPDATE tblConfig SET valorT = 'B1' WHERE Ref = 'sucursal'");
+  base_.Ejecutar("UPDATE tblConfig SET valorT = '127.0.0.1' WHERE Ref = 'servidorweb'");
   TfrmTablaTurnos& g = Abrir();
   // Nothing selected, or a free cell: nothing.
   Enviar(g, "3");
@@ -205,6 +210,8 @@ TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
   EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 3);
   EXPECT_EQ(Valor("SELECT posY FROM tblTurnos WHERE id = 1001"), 2);  // bin counter 1, + 1
   EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_TRUE(FuncServer::PedidoWebActual().contains(
+      "STRSQL=delete%20%2A%20from%20turnos%20where%20COD%5FTURNO%3D%27B1%5F1001%27%3B&"));
   // A second one while the window stays open takes the same place; the next
   // load numbers them apart.
   g.SeleccionarTarjeta(g.Hoja->IndiceDe(1003));
@@ -214,24 +221,44 @@ TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
   // The tick's feed redraws the day without them.
   FuncTurnera::CheqNoShows();
   EXPECT_EQ(CantTarjetas, 1);
+  FuncServer::DetenerEscucha();
+  FuncServer::FijarPuertoEspejo(FuncServer::kPuertoEspejo);
+  FuncServer::FijarPitidoEspejo(nullptr);
 }
 
-TEST_F(Grilla, NuevoAbrirYBloqueoPorSusLugares) {
+TEST_F(Grilla, NuevoAbrirYBloqueoDesdeLaBarra) {
   TfrmTablaTurnos& g = Abrir();
   g.SeleccionarTarjeta(g.Hoja->IndiceDe(1001));
   Enviar(g, "1");  // a card selected: no new appointment
   Enviar(g, "9");  // nor a block
+  EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
   Enviar(g, "2");
+  ASSERT_EQ(Arriba(), "TfrmFichaTurno");
+  TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
+  EXPECT_EQ(FichaEdicion, 1);
+  EXPECT_EQ(f.Text1(1)->text(), "1001");
+  EXPECT_EQ(f.Text1(9)->text(), "10:00:00");
+  FuncGrales::CerrarForm(f);
+  // A free cell: nothing to open; a new appointment there.
   Celda(g, 2, QTime(11, 0));
-  Enviar(g, "2");  // a free cell: nothing to open
+  Enviar(g, "2");
+  EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
   Enviar(g, "1");
+  ASSERT_EQ(Arriba(), "TfrmFichaTurno");
+  TfrmFichaTurno& n = plataforma::Ventana<TfrmFichaTurno>();
   EXPECT_EQ(NuevoDesdeTabla, 1);
+  EXPECT_EQ(FichaEdicion, 0);
+  EXPECT_EQ(n.Text1(8)->text(), "17/06/2025");
+  EXPECT_EQ(n.Text1(9)->text(), "11:00:00");
+  EXPECT_EQ(n.Text1(10)->text(), "3");
+  FuncGrales::CerrarForm(n);
   FrancosDibujados = 0;
   Enviar(g, "9");
   EXPECT_EQ(FrancosDibujados, 1);  // the working hours drawn again
-  EXPECT_EQ(llamadas_, (QStringList{"existente 0 0 0", "nueva 0 []", "bloqueo 11:00"}));
+  EXPECT_EQ(llamadas_, QStringList{"bloqueo 11:00"});
   for (const char* c : {"C0", "teclado", "ayuda", "10", "x"}) Enviar(g, c);
-  EXPECT_EQ(llamadas_.size(), 3);
+  EXPECT_EQ(llamadas_.size(), 1);
+  EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
   EXPECT_EQ(TecladoVisible, 0);
 }
 

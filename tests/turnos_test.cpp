@@ -11,13 +11,13 @@
 
 namespace {
 
-class TablasTest : public ::testing::Test {
+class Tablas : public ::testing::Test {
  protected:
   BaseDatosPrueba db_;
   bd::Bd b_{"prueba"};
 };
 
-TEST_F(TablasTest, TheShippedAgendaRunsFromNineToNineInQuarters) {
+TEST_F(Tablas, LaAgendaEntregadaVaDeNueveANueveEnCuartosDeHora) {
   Intervalo = PosYInicial = PosYFinal = 0;
   ASSERT_TRUE(FuncTurnera::CargarAgenda());
   EXPECT_EQ(Intervalo, 15);
@@ -31,7 +31,7 @@ TEST_F(TablasTest, TheShippedAgendaRunsFromNineToNineInQuarters) {
   EXPECT_EQ(PosYInicial, 108);
 }
 
-TEST_F(TablasTest, NumbersWrittenAsTextSortAndCompareAsNumbers) {
+TEST_F(Tablas, LosNumerosEscritosComoTextoSeOrdenanYComparanComoNumeros) {
   db_.Ejecutar("INSERT INTO tblTurnos (id, posX, posY, ocup, lugar, fecha) VALUES "
                "('1001', 'ana', '9', '10', '1', '2024-03-05'), ('1002', 'ana', '10', '9', '1', '2024-03-05'), "
                "('1003', 'ana', '100', '9', '2', '2024-03-05')");
@@ -43,7 +43,7 @@ TEST_F(TablasTest, NumbersWrittenAsTextSortAndCompareAsNumbers) {
   EXPECT_EQ(b_.Escalar("SELECT MAX(posY) FROM tblTurnos").Entero(), 100);
 }
 
-TEST_F(TablasTest, AppointmentNumbersFollowTheHighestAndKeepGrowing) {
+TEST_F(Tablas, LosNumerosDeTurnoSiguenAlMayorYSiguenCreciendo) {
   EXPECT_EQ(FuncTurnera::NuevoNroTurno(), 1001);
   struct Caso {
     qint64 alta;
@@ -61,7 +61,7 @@ TEST_F(TablasTest, AppointmentNumbersFollowTheHighestAndKeepGrowing) {
   EXPECT_EQ(b_.Escalar("SELECT idcliente FROM tblTurnos WHERE id = 70000").Entero(), 1000070000);
 }
 
-TEST_F(TablasTest, ProductIdByItsExactDescription) {
+TEST_F(Tablas, IdDeProductoPorSuDescripcionExacta) {
   db_.Ejecutar("INSERT INTO tblProductos (id, Descripcion) VALUES ('12', 'Champú Suave'), ('5', 'Gel'), "
                "('9', 'Gel'), ('30', 'Crema d''Or'), ('31', 'Tinte 50%')");
   struct Caso {

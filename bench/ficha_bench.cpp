@@ -1,0 +1,262 @@
+// The appointment card on the ten-year database: saving a stored appointment
+// (every check, the row rewritten in its transaction, the log line), also as
+// the first thing after the file was opened; the save that finds the column
+// taken and works out the chooser's starts on the day booked from opening to
+// closing; and the chooser's starts alone.
+#include <sqlite3.h>
+
+#include <QFile>
+
+#include <chrono>
+
+#include "appointments/disponibilidad.h"
+#include "appointments/funccombo_turnos.h"
+#include "appointments/functablaturnos_ficha.h"
+#include "appointments/globales.h"
+#include "appointments/turnos.h"
+#include "bench/comun.h"
+#include "bench/gen/parametros.h"
+#include "core/funcgrales.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+
+namespace {
+
+using bench10::ConsultaCruda;
+using namespace FuncTablaTurnos;
+
+const char* kSqlHueco =
+    "SELECT posY, ocup FROM tblTurnos WHERE fecha = ? AND posX = ? AND (lugar = 1 OR lugar > 4) AND id <> ? "
+    "ORDER BY posY";
+const char* kSqlEmpleado = "SELECT * FROM tblEmpleados WHERE nick = ?";
+const char* kSqlFrancos = "SELECT Horadesde, Horahasta FROM tblFrancos WHERE ProfID = ? AND Dia = ?";
+const char* kSqlBloqueos = "SELECT Horadesde, Horahasta FROM tblBloqueos WHERE ProfID = ? AND Dia = ?";
+const char* kSqlActualizar =
+    "UPDATE tblTurnos SET posX = ?, posY = ?, idservicio = ?, ocup = ?, idcliente = ?, nombre = ?, apellido = ?, "
+    "tel = ?, color = ?, fecha = ?, lugar = ?, cambio = ? WHERE id = ?";
+const char* kSqlLog =
+    "INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES ((SELECT COALESCE(MAX(orden), 0) + 1 FROM tblLogs), "
+    "?, ?, ?)";
+
+bool Preparar(benchmark::State& state) {
+  if (!bench10::AbrirBd(state)) return false;
+  FuncTurnera::FijarReloj([] { return bench10::Ahora(); });
+  if (!FuncTurnera::CargarAgenda()) {
+    state.SkipWithError("la base de datos no tiene agenda");
+    return false;
+  }
+  if (Idioma.isEmpty()) FuncSql::CargarIdioma();
+  return true;
+}
+
+qint64 MayorLog() {
+  bd::Bd b("bench");
+  bd::Uso uso(b);
+  return b.Escalar("SELECT COALESCE(MAX(orden), 0) FROM tblLogs").Entero();
+}
+
+// The log lines the benchmark wrote go again: the file stays as generated.
+void BorrarLogsDesde(qint64 mayor) {
+  bd::Bd b("bench");
+  bd::Uso uso(b);
+  b.Execute("DELETE FROM tblLogs WHERE orden > ?", {static_cast<long long>(mayor)});
+}
+
+// A booked appointment after now whose card saves without a question: its
+// boxes as the card opens them.
+bool TurnoGuardable(Cajas& c, benchmark::State& state) {
+  std::vector<qint64> ids;
+  {
+    bd::Bd b("bench");
+    bd::Uso uso(b);
+    b.Recorrer("SELECT id FROM tblTurnos WHERE lugar = 1 AND fecha > ? ORDER BY fecha, posY LIMIT 300",
+               {bench10::kHoy}, [&](const bd::Fila& f) { ids.push_back(f.Entero(0)); });
+  }
+  for (qint64 id : ids) {
+    c = FichaExistente(id, std::nullopt);
+    if (CajaInvalida(c) >= 0) continue;
+    if (GuardarTurno(c, 1, 0).guardado) return true;
+  }
+  state.SkipWithError("ningún turno se guarda sin preguntas");
+  return false;
+}
+
+// What the save runs, as bare statements on the raw connection.
+struct GuardadoCrudo {
+  explicit GuardadoCrudo(const Cajas& c) {
+    const FuncTurnera::Turno t = Leer(c);
+    const QString idEmp = FuncGrales::IdEmpPorNick(t.posX);
+    hueco = std::make_unique<ConsultaCruda>(kSqlHueco, std::vector<bd::Valor>{t.fecha, t.posX, (long long)t.id});
+    empleado = std::make_unique<ConsultaCruda>(kSqlEmpleado, std::vector<bd::Valor>{t.posX});
+    francos = std::make_unique<ConsultaCruda>(kSqlFrancos, std::vector<bd::Valor>{idEmp, t.fecha});
+    bloqueos = std::make_unique<ConsultaCruda>(kSqlBloqueos, std::vector<bd::Valor>{idEmp, t.fecha});
+    empezar = std::make_unique<ConsultaCruda>("BEGIN IMMEDIATE", std::vector<bd::Valor>{});
+    actualizar = std::make_unique<ConsultaCruda>(
+        kSqlActualizar,
+        std::vector<bd::Valor>{t.posX, t.posY, (long long)t.idservicio, t.ocup, (long long)t.idcliente, t.nombre,
+                               t.apellido, t.tel, t.color, t.fecha, 1, 2, (long long)t.id});
+    confirmar = std::make_unique<ConsultaCruda>("COMMIT", std::vector<bd::Valor>{});
+    log = std::make_unique<ConsultaCruda>(
+        kSqlLog, std::vector<bd::Valor>{bench10::kHoy, bench10::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
+  }
+  static FuncTurnera::Turno Leer(const Cajas& c) {
+    FuncTurnera::Turno t;
+    t.id = c[kNumero].toLongLong();
+    t.fecha = FuncCombo::LeerFecha(c[kFecha]);
+    t.posY = FuncGrales::HoraASlot(FuncCombo::LeerHora(c[kHora]));
+    t.posX = c[kEmpleado];
+    t.nombre = c[kNombre];
+    t.apellido = c[kApellido];
+    t.tel = c[kTelefono];
+    t.ocup = FuncGrales::HoraASlot(FuncCombo::LeerHora(c[kDuracion]));
+    t.idcliente = c[kIdCliente].toLongLong();
+    t.idservicio = c[kIdServicio].toLongLong();
+    return t;
+  }
+  // The checks, the row's transaction, the log line's transaction.
+  std::vector<ConsultaCruda*> Todas() {
+    return {hueco.get(), empleado.get(), francos.get(), bloqueos.get(), empezar.get(), actualizar.get(),
+            confirmar.get(), empezar.get(), log.get(), confirmar.get()};
+  }
+  std::unique_ptr<ConsultaCruda> hueco, empleado, francos, bloqueos, empezar, actualizar, confirmar, log;
+};
+
+void Guardar(const Cajas& c) {
+  const Guardado g = GuardarTurno(c, 1, 0);
+  if (!g.guardado) throw std::runtime_error("el turno no se guardó");
+  FuncGrales::GuardarLog(g.log);
+}
+
+void BM_GuardarTurno(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  Cajas c;
+  if (!TurnoGuardable(c, state)) return;
+  const qint64 logs = MayorLog();
+  GuardadoCrudo crudo(c);
+  // The bare commits wait for the disk as the program's do.
+  ConsultaCruda("PRAGMA synchronous=FULL", {}).Ejecutar();
+  bench10::Medir(state, [&] { Guardar(c); }, crudo.Todas());
+  BorrarLogsDesde(logs);
+}
+BENCHMARK(BM_GuardarTurno)->Unit(benchmark::kMicrosecond);
+
+// The first save after the file was opened: nothing of it in the engine's
+// cache. The bare statements do the same on a connection opened afresh.
+void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  Cajas c;
+  if (!TurnoGuardable(c, state)) return;
+  const qint64 logs = MayorLog();
+  const QByteArray ruta = QFile::encodeName(bench10::RutaBd());
+  const FuncTurnera::Turno t = GuardadoCrudo::Leer(c);
+  const QString idEmp = FuncGrales::IdEmpPorNick(t.posX);
+  using Reloj = std::chrono::steady_clock;
+  double nuestra = 0, cruda = 0;
+  int64_t vueltas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bd::CerrarTodas();
+    bd::conexion::Cerrar();
+    bd::conexion::Abrir(bench10::RutaBd());
+    state.ResumeTiming();
+    const auto t0 = Reloj::now();
+    Guardar(c);
+    nuestra += std::chrono::duration<double>(Reloj::now() - t0).count();
+
+    state.PauseTiming();
+    bd::CerrarTodas();
+    bd::conexion::Cerrar();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ruta.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    bd::conexion::RegistrarFunciones(db);
+    sqlite3_exec(db, bd::conexion::kAjustesLectura, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);  // as the program writes
+    {
+      ConsultaCruda hueco(db, kSqlHueco, {t.fecha, t.posX, (long long)t.id});
+      ConsultaCruda empleado(db, kSqlEmpleado, {t.posX});
+      ConsultaCruda francos(db, kSqlFrancos, {idEmp, t.fecha});
+      ConsultaCruda bloqueos(db, kSqlBloqueos, {idEmp, t.fecha});
+      ConsultaCruda empezar(db, "BEGIN IMMEDIATE", {});
+      ConsultaCruda actualizar(db, kSqlActualizar,
+                               {t.posX, t.posY, (long long)t.idservicio, t.ocup, (long long)t.idcliente, t.nombre,
+                                t.apellido, t.tel, t.color, t.fecha, 1, 2, (long long)t.id});
+      ConsultaCruda confirmar(db, "COMMIT", {});
+      ConsultaCruda log(db, kSqlLog, {bench10::kHoy, bench10::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
+      const auto t1 = Reloj::now();
+      for (ConsultaCruda* q : {&hueco, &empleado, &francos, &bloqueos, &empezar, &actualizar, &confirmar, &empezar,
+                               &log, &confirmar})
+        q->Ejecutar();
+      cruda += std::chrono::duration<double>(Reloj::now() - t1).count();
+    }
+    sqlite3_close(db);
+    bd::conexion::Abrir(bench10::RutaBd());
+    ++vueltas;
+    state.ResumeTiming();
+  }
+  if (vueltas > 0) {
+    state.counters["ours_us"] = nuestra / double(vueltas) * 1e6;
+    state.counters["bare_us"] = cruda / double(vueltas) * 1e6;
+    if (cruda > 0) state.counters["ratio"] = nuestra / cruda;
+  }
+  BorrarLogsDesde(logs);
+}
+BENCHMARK(BM_GuardarTurnoPrimeraVez)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+// The day booked back to back: a card at 12:30 for half an hour finds the
+// column taken; the save stops at its question with the chooser's starts.
+struct DiaLleno {
+  QString nick, idEmp;
+  Cajas c;
+  DiaLleno() {
+    bd::Bd b("bench");
+    bd::Uso uso(b);
+    nick = b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(bench10::kEmpleadoLleno)}).Texto();
+    idEmp = QString::number(bench10::kEmpleadoLleno);
+    c[kIdCliente] = "1";
+    c[kNumero] = "1";
+    c[kNombre] = "Prueba";
+    c[kEmpleado] = nick;
+    c[kIdEmpleado] = idEmp;
+    c[kServicio] = "Servicio";
+    c[kIdServicio] = "1";
+    c[kDuracion] = "00:30:00";
+    c[kFecha] = FuncTurnera::TextoFecha(bench10::kHoy);
+    c[kHora] = "16:30:00";
+  }
+};
+
+void BM_GuardarTurnoOcupado(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  DiaLleno d;
+  // The occupancy twice (the question, then the chooser), the employee, the
+  // working hours and the blocks.
+  ConsultaCruda hueco(kSqlHueco, {bench10::kHoy, d.nick, 0});
+  ConsultaCruda empleado(kSqlEmpleado, {d.nick});
+  ConsultaCruda francos(kSqlFrancos, {d.idEmp, bench10::kHoy});
+  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, bench10::kHoy});
+  bench10::Medir(
+      state,
+      [&] {
+        const Guardado g = GuardarTurno(d.c, 0, 0);
+        if (g.mensaje != Guardado::kPosicionOcupada) throw std::runtime_error("la columna no estaba ocupada");
+        benchmark::DoNotOptimize(g.sugerencias);
+      },
+      {&hueco, &hueco, &empleado, &francos, &bloqueos});
+}
+BENCHMARK(BM_GuardarTurnoOcupado)->Unit(benchmark::kMicrosecond);
+
+void BM_HorariosSugeridos(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  DiaLleno d;
+  ConsultaCruda hueco(kSqlHueco, {bench10::kHoy, d.nick, 0});
+  ConsultaCruda empleado(kSqlEmpleado, {d.nick});
+  ConsultaCruda francos(kSqlFrancos, {d.idEmp, bench10::kHoy});
+  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, bench10::kHoy});
+  bench10::Medir(
+      state,
+      [&] { benchmark::DoNotOptimize(FuncTurnera::HorariosSugeridos(d.nick, bench10::kHoy, 198, 6)); },
+      {&hueco, &empleado, &francos, &bloqueos});
+}
+BENCHMARK(BM_HorariosSugeridos)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

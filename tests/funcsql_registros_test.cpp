@@ -1,0 +1,215 @@
+// A client's balance read with and without its sign and added to exactly,
+// a walk-in's number changing no client; the quick registration with its
+// placeholders and a free id that never lands on an existing client, also
+// while another copy of the program registers one; the attendance row of the
+// day keeping every mark of an employee whose id is "007".
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/funcgrales.h"
+#include "core/funcsql.h"
+#include "core/funcsql_registros.h"
+#include "core/globales.h"
+#include "platform/bd.h"
+#include "platform/vb.h"
+#include "tests/support/basedatos.h"
+
+namespace {
+
+using FuncSql::LeerSaldoCli;
+using FuncSql::SaldoCli;
+using FuncSql::SumarSaldoCli;
+
+// One column of the rows a query gives, as text ("NULL" for null).
+QStringList Columna(const QString& sql) {
+  bd::Uso u(FuncSql::BdEdicion);
+  const bd::Recordset rs = FuncSql::BdEdicion.OpenRecordset(sql);
+  QStringList r;
+  for (int i = 0; i < rs.RecordCount(); ++i) r << (rs.ValorEn(i, 0).EsNulo() ? "NULL" : rs.ValorEn(i, 0).Texto());
+  return r;
+}
+// Every client row whole, to see that nothing else changed.
+QStringList Clientes() {
+  return Columna("SELECT id || '|' || quote(Nombre) || '|' || quote(Balance) || '|' || quote(Foto) FROM tblClientes "
+                 "ORDER BY id");
+}
+
+class Saldo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_.Ejecutar(
+        "INSERT INTO tblClientes (id, Nombre, Balance) VALUES ('1', 'Eva', -35.5), ('2', 'Ana', 0), ('3', 'Luz', "
+        "NULL), ('4', 'Sol', 12.25), ('007', 'Bea', 5)");
+  }
+  BaseDatosPrueba base_;
+};
+
+TEST_F(Saldo, ConSignoYSinSigno) {
+  EXPECT_EQ(SaldoCli("1"), -35.5);  // a debt
+  EXPECT_EQ(SaldoCli("4"), 12.25);  // a credit
+  EXPECT_EQ(SaldoCli("3"), 0.0);
+  EXPECT_EQ(SaldoCli("99"), std::nullopt);
+  EXPECT_EQ(SaldoCli("7"), std::nullopt);  // "007" is not "7"
+  EXPECT_EQ(SaldoCli("007"), 5.0);
+
+  EXPECT_EQ(LeerSaldoCli("1"), "35.5");
+  EXPECT_EQ(LeerSaldoCli("4"), "12.25");
+  EXPECT_EQ(LeerSaldoCli("2"), "0");
+  EXPECT_EQ(LeerSaldoCli("3"), "0");
+  EXPECT_EQ(LeerSaldoCli("99"), "");
+}
+
+TEST_F(Saldo, SumarEsExactoAlCentavoYUnSinFichaNoTocaANadie) {
+  EXPECT_TRUE(SumarSaldoCli("007", -20));
+  EXPECT_EQ(SaldoCli("007"), -15.0);
+  // Ten payments of 0.10 and ten of 0.20 leave exactly 3.00 more.
+  for (int i = 0; i < 10; ++i) {
+    SumarSaldoCli("2", 0.1);
+    SumarSaldoCli("2", 0.2);
+  }
+  EXPECT_EQ(Columna("SELECT quote(Balance) FROM tblClientes WHERE id = '2'"), QStringList{"3.0"});
+  EXPECT_TRUE(SumarSaldoCli("3", 10.005));  // never written: from 0, to the cent
+  EXPECT_EQ(SaldoCli("3"), 10.01);
+
+  const QStringList antes = Clientes();
+  EXPECT_FALSE(SumarSaldoCli("1000000005", 50));
+  EXPECT_FALSE(SumarSaldoCli("", 50));
+  EXPECT_THROW(SumarSaldoCli("1", 1e20), vb::ErrorImporte);
+  EXPECT_EQ(Clientes(), antes);
+}
+
+class AltaRapida : public ::testing::Test {
+ protected:
+  void SetUp() override { TextoVacio = "-"; }
+  BaseDatosPrueba base_;
+};
+
+TEST_F(AltaRapida, LlenaCadaColumnaYDevuelveLosVaciosCambiados) {
+  QString nombre = "D'Angelo", apellido = "", tel = "555-1234";
+  const QString id = FuncSql::CrearClienteRapido(nombre, apellido, tel);
+  EXPECT_EQ(id, "1");
+  EXPECT_EQ(nombre, "D'Angelo");
+  EXPECT_EQ(apellido, "-");
+  EXPECT_EQ(tel, "555-1234");
+  bd::Uso u(FuncSql::BdEdicion);
+  const bd::Recordset rs = FuncSql::BdEdicion.OpenRecordset("SELECT * FROM tblClientes WHERE id = ?", {id});
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs("Nombre").Texto(), "D'Angelo");
+  EXPECT_EQ(rs("Apellido").Texto(), "-");
+  EXPECT_EQ(rs("tel1").Texto(), "555-1234");
+  EXPECT_EQ(rs("Foto").Texto(), FuncGrales::kSinFoto);
+  ASSERT_EQ(rs.FieldCount(), 30);
+  for (int i = 1; i < 29; ++i) {
+    SCOPED_TRACE(rs.Campo(i).nombre.toStdString());
+    const bd::Valor& v = rs[i];
+    ASSERT_FALSE(v.EsNulo());
+    // Numbers are numbers (0), texts the placeholder.
+    if (rs.Campo(i).decl == "DOUBLE") {
+      EXPECT_TRUE(v.EsNumero());
+      EXPECT_EQ(v.Num(), 0);
+    } else if (i != 1 && i != 5) {
+      EXPECT_EQ(v.Texto(), "-");
+    }
+  }
+  EXPECT_EQ(LeerSaldoCli(id), "0");
+}
+
+TEST_F(AltaRapida, ElNumeroNuevoEstaLibreYNingunClienteCambia) {
+  // Ordered as text, "9" comes after "10": the last row's id plus one would
+  // be "10", a client that exists.
+  base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Balance) VALUES ('9', 'Nueve', -5), ('10', 'Diez', 3), "
+                 "('abc', 'Letras', 0), ('0011', 'Ceros', 0)");
+  const QStringList antes = Clientes();
+  QString n = "Nuevo", a = "Cliente", t = "1";
+  EXPECT_EQ(FuncSql::CrearClienteRapido(n, a, t), "12");
+  QString n2 = "Otro", a2 = "", t2 = "";
+  EXPECT_EQ(FuncSql::CrearClienteRapido(n2, a2, t2), "13");
+  QStringList despues = Clientes();
+  for (const QString& fila : antes) EXPECT_TRUE(despues.removeOne(fila)) << fila.toStdString();
+  EXPECT_EQ(despues.size(), 2);
+}
+
+TEST_F(AltaRapida, NuncaEntraEnLosNumerosDeSinFicha) {
+  base_.Ejecutar("INSERT INTO tblClientes (id, Nombre) VALUES ('1000000000', 'Última')");
+  const QStringList antes = Clientes();
+  QString n = "Nuevo", a = "", t = "";
+  EXPECT_THROW(FuncSql::CrearClienteRapido(n, a, t), FuncSql::ErrorNuevoId);
+  EXPECT_EQ(Clientes(), antes);
+}
+
+// Another copy of the program holds the write lock and registers client 5;
+// ours waits for it and takes the next number instead of failing or taking
+// the same one.
+TEST_F(AltaRapida, OtraCopiaDelProgramaRegistraAlMismoTiempo) {
+  std::atomic<bool> bloqueada{false};
+  std::thread otra([&] {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(base_.RutaBd().toUtf8().constData(), &db), SQLITE_OK);
+    bd::conexion::RegistrarFunciones(db);
+    sqlite3_busy_timeout(db, 2000);
+    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO tblClientes (id, Nombre) VALUES ('5', 'Otra');", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    bloqueada = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  });
+  for (int i = 0; i < 1000 && !bloqueada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (!bloqueada) {
+    otra.join();
+    FAIL() << "la otra copia no tomó la base";
+  }
+  QString n = "Nuestra", a = "", t = "";
+  QString id;
+  EXPECT_NO_THROW(id = FuncSql::CrearClienteRapido(n, a, t));
+  otra.join();
+  EXPECT_EQ(id, "6");
+  EXPECT_EQ(Columna("SELECT Nombre FROM tblClientes ORDER BY CAST(id AS INTEGER)"), QStringList({"Otra", "Nuestra"}));
+}
+
+class Presente : public ::testing::Test {
+ protected:
+  static QStringList Filas() {
+    return Columna(
+        "SELECT IDEmp || '|' || Nick || '|' || fecha || '|' || quote(hora1) || '|' || quote(Foto1) || '|' || "
+        "quote(hora2) || '|' || quote(hora4) || '|' || quote(Foto4) FROM tblPresent ORDER BY fecha, IDEmp");
+  }
+  const QDate hoy_{2024, 5, 6};
+  BaseDatosPrueba base_;
+};
+
+TEST_F(Presente, LasMarcasDelDiaDeUnEmpleado007QuedanEnUnaFila) {
+  using FuncSql::RegistrarPresente;
+  RegistrarPresente("\\fotos\\Empleados\\007\\06-05-2024p1.jpg", "tblPresent", "007", "Bea", QTime(9, 2), 1, hoy_);
+  RegistrarPresente("\\fotos\\Empleados\\007\\06-05-2024p4.jpg", "tblPresent", "007", "Bea", QTime(18, 30), 4, hoy_);
+  EXPECT_EQ(Filas(), QStringList({"007|Bea|2024-05-06|'09:02:00'|'\\fotos\\Empleados\\007\\06-05-2024p1.jpg'|NULL|"
+                                  "'18:30:00'|'\\fotos\\Empleados\\007\\06-05-2024p4.jpg'"}));
+
+  // The same kind again overwrites its time and photo; another employee
+  // ("7" is not "007") and another day get rows of their own.
+  RegistrarPresente("f1b", "tblPresent", "007", "Bea", QTime(9, 10), 1, hoy_);
+  RegistrarPresente("f7", "tblPresent", "7", "Sol", QTime(9, 15), 1, hoy_);
+  RegistrarPresente("g4", "tblPresent", "007", "Bea", QTime(17, 0), 4, hoy_.addDays(1));
+  EXPECT_EQ(Filas(),
+            QStringList({"007|Bea|2024-05-06|'09:10:00'|'f1b'|NULL|'18:30:00'|'\\fotos\\Empleados\\007\\06-05-2024p4.jpg'",
+                         "7|Sol|2024-05-06|'09:15:00'|'f7'|NULL|NULL|NULL",
+                         "007|Bea|2024-05-07|NULL|NULL|NULL|'17:00:00'|'g4'"}));
+}
+
+TEST_F(Presente, UnaMarcaQueNoEsNoEscribeNada) {
+  using FuncSql::RegistrarPresente;
+  EXPECT_THROW(RegistrarPresente("f", "tblPresent", "007", "Bea", QTime(9, 0), 0, hoy_), std::invalid_argument);
+  EXPECT_THROW(RegistrarPresente("f", "tblPresent", "007", "Bea", QTime(9, 0), 5, hoy_), std::invalid_argument);
+  EXPECT_THROW(RegistrarPresente("f", "tblPresent", "007", "Bea", QTime(), 1, hoy_), std::invalid_argument);
+  EXPECT_THROW(RegistrarPresente("f", "tblPresent; DROP TABLE tblClientes", "007", "Bea", QTime(9, 0), 1, hoy_),
+               bd::ErrorBD);
+  EXPECT_TRUE(Filas().isEmpty());
+}
+
+}  // namespace
