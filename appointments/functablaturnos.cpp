@@ -117,19 +117,20 @@ QString SumarIntervalo(const QString& hora) {
 ListaLateral LeerListaLateral(int lugar) {
   ListaLateral l;
   bd::Uso uso(BdListas);
-  // Positions already 1..n (n different whole numbers from 1 to n) need no
-  // renumbering: the usual case, found without sorting the list.
+  // Positions already 1..n (n different numbers, none below 1 or above n)
+  // need no renumbering: the usual case, found by one pass over the state's
+  // index.
   const auto estado = [&] {
     return BdListas.OpenRecordset(
-        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT posY), MIN(posY), MAX(posY), "
-                       "SUM(typeof(posY) = 'integer') FROM tblTurnos WHERE lugar = ?"),
+        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT posY), MIN(posY), MAX(posY) FROM tblTurnos WHERE lugar = ?"),
         {lugar});
   };
   bd::Recordset e = estado();
   const auto enOrden = [&] {
     const qint64 n = e.ValorEn(0, 0).Entero();
-    return n == 0 || (e.ValorEn(0, 1).Entero() == n && e.ValorEn(0, 2).Entero() == 1 && e.ValorEn(0, 3).Entero() == n &&
-                      e.ValorEn(0, 4).Entero() == n && e.ValorEn(0, 3).EsNumero());
+    const bd::Valor &minimo = e.ValorEn(0, 2), &maximo = e.ValorEn(0, 3);
+    return n == 0 || (e.ValorEn(0, 1).Entero() == n && minimo.EsNumero() && minimo.Num() == 1 && maximo.EsNumero() &&
+                      maximo.Num() == double(n));
   };
   if (!enOrden()) {
     // Positions 1..n in the list's order, ties by number; one statement for

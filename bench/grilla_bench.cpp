@@ -213,8 +213,7 @@ void BM_ListasLaterales(benchmark::State& state) {
   std::vector<std::unique_ptr<ConsultaCruda>> c;
   for (int lugar : {2, 3}) {
     c.push_back(std::make_unique<ConsultaCruda>(
-        "SELECT COUNT(*), COUNT(DISTINCT posY), MIN(posY), MAX(posY), SUM(typeof(posY) = 'integer') "
-        "FROM tblTurnos WHERE lugar = ?",
+        "SELECT COUNT(*), COUNT(DISTINCT posY), MIN(posY), MAX(posY) FROM tblTurnos WHERE lugar = ?",
         std::vector<bd::Valor>{lugar}));
     c.push_back(std::make_unique<ConsultaCruda>(
         "SELECT id, nombre, color FROM tblTurnos WHERE lugar = ? AND posY > ? ORDER BY posY DESC, id DESC LIMIT ?",
