@@ -1,8 +1,9 @@
-// The start-up on the ten-year database: what the main window does when its
-// menu movie is ready (the start-up sequence with its preloads, the master
-// counts with their writes and the grid layout, then the open-ticket board)
-// up to the login panel, first after opening the file and repeated, beside
-// the bare queries it needs; and one idle second of the tick.
+// The start-up: what the main window does when its menu movie is ready (the
+// start-up sequence with its preloads, the master counts with their writes
+// and the grid layout, then the open-ticket board) up to the login panel,
+// first after opening the file and repeated, beside the bare queries it
+// needs; the appointment feed shown on the main screen; and one idle second
+// of the tick.
 #include <QCoreApplication>
 
 #include "appointments/globales.h"
@@ -21,13 +22,14 @@
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
+using benchdb::Paso;
 
 // The main window loaded on a 1024 x 768 screen, its movie's "Valor" already
 // handled once (so that the timed runs do not meet it).
 bool Preparar(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return false;
-  FuncTurnera::FijarReloj([] { return bench10::Ahora(); });
+  if (!benchdb::AbrirBd(state)) return false;
+  FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
   if (!plataforma::EstaCargada<frmPrincipal>()) {
     FuncSql::CargarIdioma();
@@ -44,85 +46,81 @@ void HastaElIngreso() {
 
 // The bare statements of one start-up: settings, texts, the counts beside
 // the stored ones, the grid's employees and agenda, the board and the strip.
-struct Crudas {
-  std::vector<std::unique_ptr<ConsultaCruda>> c;
-  Crudas() {
-    auto q = [&](const char* sql, std::vector<bd::Valor> p = {}) {
-      c.push_back(std::make_unique<ConsultaCruda>(sql, std::move(p)));
-    };
-    q("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'");
-    q("SELECT * FROM tblIdioma WHERE codigo = ?", {71});
-    q("SELECT valorT FROM tblConfig WHERE Ref = ?", {"padm"});
-    q("SELECT valorN FROM tblConfig WHERE Ref = ?", {"update"});
-    q("SELECT intervalo, HInicial, Hfinal FROM tblFHt LIMIT 1");
-    for (const char* t : {"tblServicios", "tblEmpleados", "tblProductos", "tblClientes", "tblCatsEmp"})
-      c.push_back(std::make_unique<ConsultaCruda>((std::string("SELECT COUNT(*) FROM ") + t).c_str(),
-                                                  std::vector<bd::Valor>{}));
-    // The counts stored by the last start: unchanged, nothing is written.
-    q("SELECT ref, valorN FROM tblConfig WHERE ref IN ('cantserv', 'cantcertif', 'cantemp', 'cantprod', 'cantcli')");
-    q("SELECT id, nick, Nombre, ShowTurn, posLT FROM tblEmpleados ORDER BY posLT ASC, rowid");
-    q("SELECT intervalo, HInicial, Hfinal FROM tblFHt");
-    q("SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt FROM tblFact WHERE "
-      "IdTReal IN (SELECT IdTReal FROM tblFact WHERE (status = 1 OR status = 5)) ORDER BY IdTReal, Item");
-    q("SELECT e.nick, e.Foto, (SELECT COUNT(*) FROM tblFact f WHERE f.Emp = e.nick AND (f.status = 1 OR f.status = "
-      "5) AND COALESCE(f.Realizado, 0) <> 1) FROM tblEmpleados e ORDER BY e.nick ASC");
-  }
-  std::vector<ConsultaCruda*> Todas() {
-    std::vector<ConsultaCruda*> r;
-    for (auto& x : c) r.push_back(x.get());
-    return r;
-  }
-};
-
-// The first start after the file was opened: nothing of it in memory yet.
-void BM_ArranquePrimeraVez(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  bd::CerrarTodas();
-  if (!bench10::AbrirBd(state)) return;
-  // One run cannot be set beside a warm bare query: the goal here is the
-  // second the desk may wait for the login panel.
-  for (auto _ : state) HastaElIngreso();
-  if (PeliMenu) state.counters["tickets"] = PeliMenu->GetVariable(QStringLiteral("canttkT")).toDouble();
+std::vector<benchdb::Consulta> Crudas() {
+  std::vector<benchdb::Consulta> c = {
+      {"SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'", {}},
+      {"SELECT * FROM tblIdioma WHERE codigo = ?", {71}},
+      {"SELECT valorT FROM tblConfig WHERE Ref = ?", {"padm"}},
+      {"SELECT valorN FROM tblConfig WHERE Ref = ?", {"update"}},
+      {"SELECT intervalo, HInicial, Hfinal FROM tblFHt LIMIT 1", {}}};
+  for (const char* t : {"tblServicios", "tblEmpleados", "tblProductos", "tblClientes", "tblCatsEmp"})
+    c.push_back({std::string("SELECT COUNT(*) FROM ") + t, {}});
+  // The counts stored by the last start: unchanged, nothing is written.
+  c.push_back({"SELECT ref, valorN FROM tblConfig WHERE ref IN ('cantserv', 'cantcertif', 'cantemp', 'cantprod', "
+               "'cantcli')",
+               {}});
+  c.push_back({"SELECT id, nick, Nombre, ShowTurn, posLT FROM tblEmpleados ORDER BY posLT ASC, rowid", {}});
+  c.push_back({"SELECT intervalo, HInicial, Hfinal FROM tblFHt", {}});
+  c.push_back({"SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt FROM tblFact "
+               "WHERE IdTReal IN (SELECT IdTReal FROM tblFact WHERE (status = 1 OR status = 5)) ORDER BY IdTReal, Item",
+               {}});
+  c.push_back({"SELECT e.nick, e.Foto, (SELECT COUNT(*) FROM tblFact f WHERE f.Emp = e.nick AND (f.status = 1 OR "
+               "f.status = 5) AND COALESCE(f.Realizado, 0) <> 1) FROM tblEmpleados e ORDER BY e.nick ASC",
+               {}});
+  return c;
 }
 
-void BM_Arranque(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  Crudas crudas;
-  bench10::Medir(state, HastaElIngreso, crudas.Todas());
-}
+const bool registrados = [] {
+  // The start-up up to the login panel, repeated and first after the file
+  // was opened (goal: under one second).
+  benchdb::RegistrarLectura(
+      "BM_Arranque",
+      [](benchmark::State& state, Paso& p) {
+        if (!Preparar(state)) return false;
+        p.nuestra = HastaElIngreso;
+        p.crudas = Crudas();
+        p.contar = [](benchmark::State& s) {
+          if (PeliMenu) s.counters["tickets"] = PeliMenu->GetVariable(QStringLiteral("canttkT")).toDouble();
+        };
+        return true;
+      },
+      benchmark::kMillisecond);
+
+  // The appointment feed rebuilt and shown on the main screen, as the tick
+  // does after any change of the appointments: every booked appointment of
+  // the next four weeks read, published and split by the menu movie.
+  benchdb::RegistrarLectura(
+      "BM_FeedAlMenu",
+      [](benchmark::State& state, Paso& p) {
+        if (!Preparar(state)) return false;
+        p.nuestra = [] { FuncTurnera::ActListaTurnos(QString()); };
+        p.crudas = {{"SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
+                     "ORDER BY +fecha, posY, id",
+                     {}}};
+        p.contar = [](benchmark::State& s) {
+          if (PeliMenu) s.counters["turnos"] = PeliMenu->GetVariable(QStringLiteral("canttur")).toDouble();
+        };
+        return true;
+      },
+      benchmark::kMillisecond);
+  return true;
+}();
 
 // One second of the tick with nothing to do: no appointment overdue, the
 // feed current, no window on top that shows the time.
 void BM_TicSinNovedades(benchmark::State& state) {
   if (!Preparar(state)) return;
   frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
-  const QTime hora = bench10::kHoraAhora;
+  const QTime hora = benchdb::kHoraAhora;
   const int primerVigente = (hora.hour() * 3600 + hora.minute() * 60 - 300 + 299) / 300;
   ConsultaCruda cruda(
       "SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
       "ORDER BY fecha, posY, id",
-      {bench10::kHoy, primerVigente});
+      {benchdb::kHoy, primerVigente});
   ListaTurnosAlDia = 1;
-  bench10::Medir(state, [&] { f.Timer1_Timer(); }, {&cruda});
+  benchdb::Medir(state, [&] { f.Timer1_Timer(); }, {&cruda});
   if (ListaTurnosAlDia != 1) state.SkipWithError("el tic encontró turnos vencidos");
 }
-
-// The appointment feed rebuilt and shown on the main screen, as the tick
-// does after any change of the appointments: every booked appointment of the
-// next four weeks read, published and split by the menu movie.
-void BM_FeedAlMenu(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  ConsultaCruda cruda(
-      "SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
-      "ORDER BY +fecha, posY, id",
-      {});
-  bench10::Medir(state, [] { FuncTurnera::ActListaTurnos(QString()); }, {&cruda});
-  if (PeliMenu) state.counters["turnos"] = PeliMenu->GetVariable(QStringLiteral("canttur")).toDouble();
-}
+BENCHMARK(BM_TicSinNovedades)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK(BM_FeedAlMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArranquePrimeraVez)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Arranque)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TicSinNovedades)->Unit(benchmark::kMicrosecond);

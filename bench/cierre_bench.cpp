@@ -1,7 +1,7 @@
-// The whole shutdown on the ten-year database: working files, log line,
-// compaction into a checked copy with its backup and every window unloaded
-// (goal: under 5 s), beside the bare engine doing the same file work (the
-// copy and its integrity check on a raw connection).
+// The whole shutdown: working files, log line, compaction into a checked
+// copy with its backup and every window unloaded (goal: under 5 s), beside
+// the bare engine doing the same file work (the copy and its integrity check
+// on a raw connection).
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -30,15 +30,12 @@ using Reloj = std::chrono::steady_clock;
 
 double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
 
-// A program folder holding a copy of the ten-year database.
+// A program folder holding a copy of the database.
 bool Preparar(QTemporaryDir& dir, benchmark::State& state) {
-  bd::CerrarTodas();
-  const QString destino = dir.path() + "/data.mdb";
-  if (!QFile::copy(bench10::RutaBd(), destino)) {
+  if (!benchdb::CopiarBd(dir.path() + "/data.mdb")) {
     state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
     return false;
   }
-  QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
   return true;
 }
 
@@ -94,14 +91,13 @@ void BM_CierreCompleto(benchmark::State& state) {
 
     for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QFile::remove(dir.path() + "/data.mdb");
-    QFile::copy(bench10::RutaBd(), dir.path() + "/data.mdb");
+    benchdb::CopiarBd(dir.path() + "/data.mdb");
     crudo += Cruda(dir.path() + "/data.mdb");
     ++vueltas;
   }
   state.counters["bare_s"] = crudo / vueltas;
   state.counters["ratio"] = nuestro / crudo;
-  // The other benchmarks read the ten-year database itself.
+  // The other benchmarks read the database itself.
   bd::CerrarTodas();
   CarpetaApp.clear();
   CarpetaDatos.clear();

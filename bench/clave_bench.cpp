@@ -21,7 +21,7 @@ BENCHMARK(BM_ClaveContra50Empleados)->Unit(benchmark::kMillisecond)->UseRealTime
 
 }  // namespace
 
-// One keystroke in the supervisor-code dialog on the ten-year database: the
+// One keystroke in the supervisor-code dialog on the salon's database: the
 // administrator's password and every employee's hash checked against a text
 // that matches none (the longest case).
 #include "bench/comun.h"
@@ -31,7 +31,7 @@ BENCHMARK(BM_ClaveContra50Empleados)->Unit(benchmark::kMillisecond)->UseRealTime
 namespace {
 
 void BM_CodigoSupervisorPorTecla(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
+  if (!benchdb::AbrirBd(state)) return;
   ClaveAdmin = Clave::HashAdministrador(QStringLiteral("administrador"));
   NivelUsuario = 0;
   for (auto _ : state) benchmark::DoNotOptimize(supervisor::ComprobarCodigo(QStringLiteral("otra clave"), 2));

@@ -1,24 +1,25 @@
 #include "bench/comun.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
-namespace bench10 {
+namespace benchdb {
 
 namespace {
 
 sqlite3* Cruda() {
-  static sqlite3* db = [] {
-    sqlite3* d = nullptr;
-    const QByteArray ruta = RutaBd().toUtf8();
-    // Opened as the program opens its own: no mutex, one thread.
-    if (sqlite3_open_v2(ruta.constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-      throw std::runtime_error("no se puede abrir la base de datos de prueba");
-    bd::conexion::RegistrarFunciones(d);
-    sqlite3_exec(d, bd::conexion::kAjustesLectura, nullptr, nullptr, nullptr);
-    return d;
-  }();
+  static sqlite3* db = AbrirCruda(RutaBd());
+  return db;
+}
+
+sqlite3* CrudaConLikeDelMotor() {
+  static sqlite3* db = AbrirCruda(RutaBd(), false);
   return db;
 }
 
@@ -43,10 +44,35 @@ bool AbrirBd(benchmark::State& state) {
   return true;
 }
 
-ConsultaCruda::ConsultaCruda(const char* sql, std::vector<bd::Valor> params) : params_(std::move(params)) {
-  if (sqlite3_prepare_v2(Cruda(), sql, -1, &st_, nullptr) != SQLITE_OK)
-    throw std::runtime_error(std::string(sqlite3_errmsg(Cruda())) + " [" + sql + "]");
+sqlite3* AbrirCruda(const QString& ruta, bool likeDelPrograma) {
+  sqlite3* d = nullptr;
+  const QByteArray r = QFile::encodeName(ruta);
+  // Opened as the program opens its own: no mutex, one thread, the schema
+  // read once, write-ahead log with full sync, the write lock taken once.
+  if (sqlite3_open_v2(r.constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    throw std::runtime_error("no se puede abrir la base de datos de prueba");
+  sqlite3_extended_result_codes(d, 1);
+  sqlite3_exec(d, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  sqlite3_exec(d, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;", nullptr, nullptr,
+               nullptr);
+  sqlite3_exec(d, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(d, bd::conexion::kEsperaMs);
+  sqlite3_exec(d, bd::conexion::kAjustesLectura, nullptr, nullptr, nullptr);
+  if (likeDelPrograma) {
+    bd::conexion::RegistrarFunciones(d);
+  } else {
+    sqlite3_create_collation_v2(
+        d, "UNOCASE", SQLITE_UTF8, nullptr,
+        [](void*, int na, const void* a, int nb, const void* b) {
+          return bd::CompararTexto(QString::fromUtf8(static_cast<const char*>(a), na),
+                                   QString::fromUtf8(static_cast<const char*>(b), nb));
+        },
+        nullptr);
+  }
+  return d;
 }
+
+ConsultaCruda::ConsultaCruda(const char* sql, std::vector<bd::Valor> params) : ConsultaCruda(Cruda(), sql, std::move(params)) {}
 
 ConsultaCruda::ConsultaCruda(sqlite3* db, const char* sql, std::vector<bd::Valor> params)
     : params_(std::move(params)) {
@@ -56,9 +82,11 @@ ConsultaCruda::ConsultaCruda(sqlite3* db, const char* sql, std::vector<bd::Valor
 
 ConsultaCruda::~ConsultaCruda() { sqlite3_finalize(st_); }
 
-int ConsultaCruda::Ejecutar() {
-  for (size_t i = 0; i < params_.size(); ++i) {
-    const bd::Valor& v = params_[i];
+int ConsultaCruda::Ejecutar() { return Ejecutar(params_); }
+
+int ConsultaCruda::Ejecutar(const std::vector<bd::Valor>& params) {
+  for (size_t i = 0; i < params.size(); ++i) {
+    const bd::Valor& v = params[i];
     const int n = int(i) + 1;
     switch (v.tipo()) {
       case bd::Valor::Tipo::Nulo: sqlite3_bind_null(st_, n); break;
@@ -73,7 +101,8 @@ int ConsultaCruda::Ejecutar() {
   }
   int filas = 0;
   const int cols = sqlite3_column_count(st_);
-  while (sqlite3_step(st_) == SQLITE_ROW) {
+  int rc;
+  while ((rc = sqlite3_step(st_)) == SQLITE_ROW) {
     ++filas;
     for (int c = 0; c < cols; ++c) {
       switch (sqlite3_column_type(st_, c)) {
@@ -84,27 +113,139 @@ int ConsultaCruda::Ejecutar() {
       }
     }
   }
+  if (rc != SQLITE_DONE) {
+    const std::string m = sqlite3_errmsg(sqlite3_db_handle(st_));
+    sqlite3_reset(st_);
+    throw std::runtime_error("consulta cruda: " + m);
+  }
   sqlite3_reset(st_);
   return filas;
 }
 
-void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::vector<ConsultaCruda*> crudas) {
-  using Reloj = std::chrono::steady_clock;
-  int64_t vueltas = 0;
-  const auto t0 = Reloj::now();
-  for (auto _ : state) {
-    nuestra();
-    ++vueltas;
-  }
-  const double nuestraSeg = std::chrono::duration<double>(Reloj::now() - t0).count();
-  const int64_t n = std::max<int64_t>(vueltas, 20);
-  for (ConsultaCruda* c : crudas) c->Ejecutar();  // warm, as the timed loop was
-  const auto t1 = Reloj::now();
-  for (int64_t i = 0; i < n; ++i)
-    for (ConsultaCruda* c : crudas) c->Ejecutar();
-  const double crudaSeg = std::chrono::duration<double>(Reloj::now() - t1).count() / double(n);
-  state.counters["bare_us"] = crudaSeg * 1e6;
-  if (vueltas > 0 && crudaSeg > 0) state.counters["ratio"] = (nuestraSeg / double(vueltas)) / crudaSeg;
+namespace {
+double Mediana(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+}  // namespace
+
+void Rondas::Contar() {
+  if (nuestra_.empty()) return;
+  const double n = Mediana(nuestra_);
+  state_.counters["ours_us"] = n * 1e6;
+  if (cruda_.empty()) return;
+  const double c = Mediana(cruda_);
+  state_.counters["bare_us"] = c * 1e6;
+  if (c > 0) state_.counters["ratio"] = n / c;
 }
 
-}  // namespace bench10
+void Contadores(benchmark::State& state, double nuestra, double cruda, int64_t vueltas) {
+  if (vueltas <= 0) return;
+  state.counters["bare_us"] = cruda / double(vueltas) * 1e6;
+  if (cruda > 0) state.counters["ratio"] = nuestra / cruda;
+}
+
+void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::vector<ConsultaCruda*> crudas) {
+  // Ours and the bare queries take turns, so that both meet the same load on
+  // a machine shared with other work; only ours is the benchmark's time.
+  for (ConsultaCruda* c : crudas) c->Ejecutar();  // warm, as ours is after the first round
+  double s1 = 0, s2 = 0;
+  int64_t vueltas = 0;
+  for (auto _ : state) {
+    const auto t0 = Reloj::now();
+    nuestra();
+    const double s = Segundos(t0);
+    state.SetIterationTime(s);
+    s1 += s;
+    const auto t1 = Reloj::now();
+    for (ConsultaCruda* c : crudas) c->Ejecutar();
+    s2 += Segundos(t1);
+    ++vueltas;
+  }
+  Contadores(state, s1, s2, vueltas);
+}
+
+namespace {
+
+void MedirPrimeraVez(benchmark::State& state, const Paso& paso) {
+  Rondas rondas(state);
+  const QString ruta = RutaBd();
+  for (auto _ : state) {
+    bd::CerrarTodas();
+    if (!AbrirBd(state)) return;
+    rondas.Nuestra(paso.nuestra);
+    sqlite3* db = AbrirCruda(ruta, !paso.likeDelMotor);
+    rondas.Cruda([&] {
+      for (const Consulta& c : paso.crudas) ConsultaCruda(db, c.sql.c_str(), c.params).Ejecutar();
+    });
+    sqlite3_close(db);
+  }
+  rondas.Contar();
+  if (paso.contar) paso.contar(state);
+}
+
+}  // namespace
+
+void RegistrarLectura(const std::string& nombre, Armar armar, benchmark::TimeUnit unidad) {
+  benchmark::RegisterBenchmark(nombre.c_str(), [armar](benchmark::State& state) {
+    if (!AbrirBd(state)) return;
+    Paso paso;
+    if (!armar(state, paso)) return;
+    std::vector<std::unique_ptr<ConsultaCruda>> crudas;
+    std::vector<ConsultaCruda*> punteros;
+    for (const Consulta& c : paso.crudas) {
+      crudas.push_back(std::make_unique<ConsultaCruda>(paso.likeDelMotor ? CrudaConLikeDelMotor() : Cruda(),
+                                                       c.sql.c_str(), c.params));
+      punteros.push_back(crudas.back().get());
+    }
+    Medir(state, paso.nuestra, punteros);
+    if (paso.contar) paso.contar(state);
+  })->Unit(unidad)->UseManualTime();
+  benchmark::RegisterBenchmark((nombre + "PrimeraVez").c_str(), [armar](benchmark::State& state) {
+    if (!AbrirBd(state)) return;
+    Paso paso;
+    if (!armar(state, paso)) return;
+    MedirPrimeraVez(state, paso);
+  })->Unit(unidad)->UseManualTime()->Iterations(40);
+}
+
+Copia::Copia() {
+  QTemporaryDir dir(QFileInfo(RutaBd()).absolutePath() + QStringLiteral("/escritura-XXXXXX"));
+  dir.setAutoRemove(false);
+  carpeta_ = dir.path();
+  ruta_ = carpeta_ + QStringLiteral("/data.mdb");
+}
+
+Copia::~Copia() {
+  bd::CerrarTodas();  // the other benchmarks open the database itself again
+  QDir(carpeta_).removeRecursively();
+}
+
+bool CopiarBd(const QString& destino) {
+  // Everything written so far into the file itself, so that the copy holds it.
+  bd::CerrarTodas();
+  sqlite3_wal_checkpoint_v2(Cruda(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  QFile::remove(destino);
+  if (!QFile::copy(RutaBd(), destino)) return false;
+  QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+  return true;
+}
+
+bool Copia::Abrir(benchmark::State& state) {
+  if (!CopiarBd(ruta_)) {
+    state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
+    return false;
+  }
+  QString error;
+  if (!bd::conexion::Abrir(ruta_, &error)) {
+    static std::string m;
+    m = ("no se puede abrir la copia: " + error).toStdString();
+    state.SkipWithError(m.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace benchdb

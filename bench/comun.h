@@ -1,7 +1,11 @@
-// What every benchmark of the ten-year database shares: the database opened
+// What every benchmark of the salon's database shares: the database opened
 // as the program opens it, and the bare query that returns the same rows,
-// run with the raw SQLite interface on the same file, to set each time
-// against ("ratio": our time over the bare query's).
+// run with the raw SQLite interface on the same file with the same engine
+// settings, to set each time against ("ratio": our time over the bare
+// query's). A read is measured twice: repeated on warm pages, and first after
+// the file is opened (nothing of it in the connection's page cache or
+// statement cache; the system's file cache is not emptied). Writes are
+// measured on a copy of the file.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,16 +15,23 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/bd.h"
 
-namespace bench10 {
+namespace benchdb {
 
 // Path of the database: TREMALO_BENCH_DB, or build/bench10.mdb.
 QString RutaBd();
 // Opens it as the program's connection (once); false when it is missing.
 bool AbrirBd(benchmark::State& state);
+
+// A raw connection opened as the program opens its own: the same checks,
+// journal, sync, page cache and memory map, with the program's text
+// collation and (unless told otherwise, to set our matcher against the
+// engine's own) its LIKE registered. The caller closes it.
+sqlite3* AbrirCruda(const QString& ruta, bool likeDelPrograma = true);
 
 // A prepared statement on a second, raw connection to the same file, with the
 // program's text collation and LIKE registered.
@@ -31,16 +42,103 @@ class ConsultaCruda {
   // to set our matcher against the engine's own).
   ConsultaCruda(sqlite3* db, const char* sql, std::vector<bd::Valor> params);
   ~ConsultaCruda();
+  ConsultaCruda(const ConsultaCruda&) = delete;
+  ConsultaCruda& operator=(const ConsultaCruda&) = delete;
   // Runs it once, reading every column of every row; returns the row count.
   int Ejecutar();
+  // The same with other values.
+  int Ejecutar(const std::vector<bd::Valor>& params);
 
  private:
   sqlite3_stmt* st_ = nullptr;
   std::vector<bd::Valor> params_;
 };
 
-// Runs the timed loop of `nuestra`, then times the bare queries as many times
-// and sets the counters "bare_us" (the bare queries of one call) and "ratio".
+// Times `nuestra` and the bare queries in turn, round after round, and sets
+// the counters "bare_us" (the bare queries of one call) and "ratio". The
+// benchmark uses manual time: its time is ours alone.
 void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::vector<ConsultaCruda*> crudas);
 
-}  // namespace bench10
+// A bare query: its text and values.
+struct Consulta {
+  std::string sql;
+  std::vector<bd::Valor> params;
+};
+
+// A step the desk waits on, and the bare queries doing the same work.
+struct Paso {
+  std::function<void()> nuestra;
+  std::vector<Consulta> crudas;
+  // The bare queries use the engine's own LIKE.
+  bool likeDelMotor = false;
+  // Counters to set after the rounds (how many rows, ...).
+  std::function<void(benchmark::State&)> contar;
+};
+
+// Registers a read as two benchmarks: `nombre`, repeated on warm pages, and
+// `nombre` followed by "PrimeraVez", first after the file is opened: before
+// each round the program's connection is closed and opened again, and the bare
+// queries are prepared and run on a raw connection opened just before (the
+// opening is not timed). `armar` readies what the step needs and gives it; it
+// calls SkipWithError and gives false when it cannot.
+using Armar = std::function<bool(benchmark::State&, Paso&)>;
+void RegistrarLectura(const std::string& nombre, Armar armar, benchmark::TimeUnit unidad = benchmark::kMicrosecond);
+
+// The seconds since a moment.
+using Reloj = std::chrono::steady_clock;
+inline double Segundos(Reloj::time_point desde) {
+  return std::chrono::duration<double>(Reloj::now() - desde).count();
+}
+
+// Copies the database file whole (the program's connection closed and every
+// page written into the file first); false when it cannot.
+bool CopiarBd(const QString& destino);
+
+// A copy of the database in a folder of its own, for the benchmarks that
+// write; removed with the object. Opens the program's connection on it.
+class Copia {
+ public:
+  Copia();
+  ~Copia();
+  Copia(const Copia&) = delete;
+  Copia& operator=(const Copia&) = delete;
+  bool Abrir(benchmark::State& state);
+  QString Ruta() const { return ruta_; }
+
+ private:
+  QString carpeta_, ruta_;
+};
+
+// Sets bare_us and ratio from the totals of the timed rounds.
+void Contadores(benchmark::State& state, double nuestra, double cruda, int64_t vueltas);
+
+// The rounds of a benchmark timed by hand, ours and the bare work's in turn.
+// Such benchmarks run few rounds (a first read after opening, a write made
+// durable), where one stall of a shared machine would weigh on a mean: the
+// counters are medians ("ours_us", "bare_us", and "ratio" their quotient);
+// the benchmark's own time, with manual time, stays the mean of ours.
+class Rondas {
+ public:
+  explicit Rondas(benchmark::State& state) : state_(state) {}
+  template <typename F>
+  void Nuestra(F&& f) {
+    const auto t = Reloj::now();
+    f();
+    const double s = Segundos(t);
+    state_.SetIterationTime(s);
+    nuestra_.push_back(s);
+  }
+  template <typename F>
+  void Cruda(F&& f) {
+    const auto t = Reloj::now();
+    f();
+    cruda_.push_back(Segundos(t));
+  }
+  void Contar();
+
+ private:
+  benchmark::State& state_;
+  std::vector<double> nuestra_, cruda_;
+};
+
+}  // namespace benchdb

@@ -22,7 +22,7 @@
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
 using namespace FuncTablaTurnos;
 
 const char* kSqlHueco =
@@ -39,8 +39,8 @@ const char* kSqlLog =
     "?, ?, ?)";
 
 bool Preparar(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return false;
-  FuncTurnera::FijarReloj([] { return bench10::Ahora(); });
+  if (!benchdb::AbrirBd(state)) return false;
+  FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
   if (!FuncTurnera::CargarAgenda()) {
     state.SkipWithError("la base de datos no tiene agenda");
     return false;
@@ -70,7 +70,7 @@ bool TurnoGuardable(Cajas& c, benchmark::State& state) {
     bd::Bd b("bench");
     bd::Uso uso(b);
     b.Recorrer("SELECT id FROM tblTurnos WHERE lugar = 1 AND fecha > ? ORDER BY fecha, posY LIMIT 300",
-               {bench10::kHoy}, [&](const bd::Fila& f) { ids.push_back(f.Entero(0)); });
+               {benchdb::kHoy}, [&](const bd::Fila& f) { ids.push_back(f.Entero(0)); });
   }
   for (qint64 id : ids) {
     c = FichaExistente(id, std::nullopt);
@@ -97,7 +97,7 @@ struct GuardadoCrudo {
                                t.apellido, t.tel, t.color, t.fecha, 1, 2, (long long)t.id});
     confirmar = std::make_unique<ConsultaCruda>("COMMIT", std::vector<bd::Valor>{});
     log = std::make_unique<ConsultaCruda>(
-        kSqlLog, std::vector<bd::Valor>{bench10::kHoy, bench10::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
+        kSqlLog, std::vector<bd::Valor>{benchdb::kHoy, benchdb::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
   }
   static FuncTurnera::Turno Leer(const Cajas& c) {
     FuncTurnera::Turno t;
@@ -135,7 +135,7 @@ void BM_GuardarTurno(benchmark::State& state) {
   GuardadoCrudo crudo(c);
   // The bare commits wait for the disk as the program's do.
   ConsultaCruda("PRAGMA synchronous=FULL", {}).Ejecutar();
-  bench10::Medir(state, [&] { Guardar(c); }, crudo.Todas());
+  benchdb::Medir(state, [&] { Guardar(c); }, crudo.Todas());
   BorrarLogsDesde(logs);
 }
 BENCHMARK(BM_GuardarTurno)->Unit(benchmark::kMicrosecond);
@@ -147,7 +147,7 @@ void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
   Cajas c;
   if (!TurnoGuardable(c, state)) return;
   const qint64 logs = MayorLog();
-  const QByteArray ruta = QFile::encodeName(bench10::RutaBd());
+  const QByteArray ruta = QFile::encodeName(benchdb::RutaBd());
   const FuncTurnera::Turno t = GuardadoCrudo::Leer(c);
   const QString idEmp = FuncGrales::IdEmpPorNick(t.posX);
   using Reloj = std::chrono::steady_clock;
@@ -157,7 +157,7 @@ void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
     state.PauseTiming();
     bd::CerrarTodas();
     bd::conexion::Cerrar();
-    bd::conexion::Abrir(bench10::RutaBd());
+    bd::conexion::Abrir(benchdb::RutaBd());
     state.ResumeTiming();
     const auto t0 = Reloj::now();
     Guardar(c);
@@ -181,7 +181,7 @@ void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
                                {t.posX, t.posY, (long long)t.idservicio, t.ocup, (long long)t.idcliente, t.nombre,
                                 t.apellido, t.tel, t.color, t.fecha, 1, 2, (long long)t.id});
       ConsultaCruda confirmar(db, "COMMIT", {});
-      ConsultaCruda log(db, kSqlLog, {bench10::kHoy, bench10::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
+      ConsultaCruda log(db, kSqlLog, {benchdb::kHoy, benchdb::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
       const auto t1 = Reloj::now();
       for (ConsultaCruda* q : {&hueco, &empleado, &francos, &bloqueos, &empezar, &actualizar, &confirmar, &empezar,
                                &log, &confirmar})
@@ -189,7 +189,7 @@ void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
       cruda += std::chrono::duration<double>(Reloj::now() - t1).count();
     }
     sqlite3_close(db);
-    bd::conexion::Abrir(bench10::RutaBd());
+    bd::conexion::Abrir(benchdb::RutaBd());
     ++vueltas;
     state.ResumeTiming();
   }
@@ -210,8 +210,8 @@ struct DiaLleno {
   DiaLleno() {
     bd::Bd b("bench");
     bd::Uso uso(b);
-    nick = b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(bench10::kEmpleadoLleno)}).Texto();
-    idEmp = QString::number(bench10::kEmpleadoLleno);
+    nick = b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(benchdb::kEmpleadoLleno)}).Texto();
+    idEmp = QString::number(benchdb::kEmpleadoLleno);
     c[kIdCliente] = "1";
     c[kNumero] = "1";
     c[kNombre] = "Prueba";
@@ -220,7 +220,7 @@ struct DiaLleno {
     c[kServicio] = "Servicio";
     c[kIdServicio] = "1";
     c[kDuracion] = "00:30:00";
-    c[kFecha] = FuncTurnera::TextoFecha(bench10::kHoy);
+    c[kFecha] = FuncTurnera::TextoFecha(benchdb::kHoy);
     c[kHora] = "16:30:00";
   }
 };
@@ -230,11 +230,11 @@ void BM_GuardarTurnoOcupado(benchmark::State& state) {
   DiaLleno d;
   // The occupancy twice (the question, then the chooser), the employee, the
   // working hours and the blocks.
-  ConsultaCruda hueco(kSqlHueco, {bench10::kHoy, d.nick, 0});
+  ConsultaCruda hueco(kSqlHueco, {benchdb::kHoy, d.nick, 0});
   ConsultaCruda empleado(kSqlEmpleado, {d.nick});
-  ConsultaCruda francos(kSqlFrancos, {d.idEmp, bench10::kHoy});
-  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, bench10::kHoy});
-  bench10::Medir(
+  ConsultaCruda francos(kSqlFrancos, {d.idEmp, benchdb::kHoy});
+  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, benchdb::kHoy});
+  benchdb::Medir(
       state,
       [&] {
         const Guardado g = GuardarTurno(d.c, 0, 0);
@@ -248,13 +248,13 @@ BENCHMARK(BM_GuardarTurnoOcupado)->Unit(benchmark::kMicrosecond);
 void BM_HorariosSugeridos(benchmark::State& state) {
   if (!Preparar(state)) return;
   DiaLleno d;
-  ConsultaCruda hueco(kSqlHueco, {bench10::kHoy, d.nick, 0});
+  ConsultaCruda hueco(kSqlHueco, {benchdb::kHoy, d.nick, 0});
   ConsultaCruda empleado(kSqlEmpleado, {d.nick});
-  ConsultaCruda francos(kSqlFrancos, {d.idEmp, bench10::kHoy});
-  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, bench10::kHoy});
-  bench10::Medir(
+  ConsultaCruda francos(kSqlFrancos, {d.idEmp, benchdb::kHoy});
+  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, benchdb::kHoy});
+  benchdb::Medir(
       state,
-      [&] { benchmark::DoNotOptimize(FuncTurnera::HorariosSugeridos(d.nick, bench10::kHoy, 198, 6)); },
+      [&] { benchmark::DoNotOptimize(FuncTurnera::HorariosSugeridos(d.nick, benchdb::kHoy, 198, 6)); },
       {&hueco, &empleado, &francos, &bloqueos});
 }
 BENCHMARK(BM_HorariosSugeridos)->Unit(benchmark::kMicrosecond);

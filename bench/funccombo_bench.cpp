@@ -1,12 +1,13 @@
-// The pickers a front desk waits on, on the ten-year database: the free start
-// times of an employee's day (the list alone, and written as the wheel's item
-// file), the employees free at a time, and the wheel opening on the last time
-// of the day (every step reads its item file again).
+// The pickers a front desk waits on: the free start times of an employee's
+// day (the list alone, and written as the wheel's item file), the employees
+// free at a time, and the wheel opening on the last time of the day (every
+// step reads its item file again).
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QTemporaryDir>
-
-#include <chrono>
 
 #include "appointments/funccombo_turnos.h"
 #include "appointments/globales.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
+using benchdb::Paso;
 
 const char* kSqlDia =
     "SELECT posY, ocup FROM tblTurnos WHERE posX = ? AND fecha = ? AND (lugar = 1 OR lugar > 4) ORDER BY posY ASC";
@@ -39,7 +41,7 @@ QTemporaryDir& Carpeta() {
 }
 
 bool Preparar(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return false;
+  if (!benchdb::AbrirBd(state)) return false;
   CarpetaApp = rutas::DePrograma(Carpeta().path());
   if (!FuncTurnera::CargarAgenda()) {
     state.SkipWithError("la base de datos no tiene agenda");
@@ -54,91 +56,71 @@ QString Nick(int id) {
   return b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(id)}).Texto();
 }
 
-QString Hoy() { return FuncTurnera::TextoFecha(bench10::kHoy); }
+QString Hoy() { return FuncTurnera::TextoFecha(benchdb::kHoy); }
 
 // The list of free starts of a day booked from opening to closing, and of a
-// day with some bookings.
-void BM_HorasLibres(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  const QString nick = Nick(static_cast<int>(state.range(0)));
-  ConsultaCruda cruda(kSqlDia, {nick, bench10::kHoy});
-  bench10::Medir(state, [&] { benchmark::DoNotOptimize(FuncCombo::HorasLibres(nick, Hoy(), 6)); }, {&cruda});
-  state.counters["turnos"] = double(cruda.Ejecutar());
-  state.counters["horas"] = double(FuncCombo::HorasLibres(nick, Hoy(), 6).size());
+// day with some bookings; the employees free at 15:00 for half an hour on the
+// busiest day.
+benchdb::Armar Horas(int empleado) {
+  return [empleado](benchmark::State& state, Paso& p) {
+    if (!Preparar(state)) return false;
+    const QString nick = Nick(empleado);
+    p.nuestra = [nick] { benchmark::DoNotOptimize(FuncCombo::HorasLibres(nick, Hoy(), 6)); };
+    p.crudas = {{kSqlDia, {nick, benchdb::kHoy}}};
+    p.contar = [nick](benchmark::State& s) {
+      s.counters["horas"] = double(FuncCombo::HorasLibres(nick, Hoy(), 6).size());
+    };
+    return true;
+  };
 }
-BENCHMARK(BM_HorasLibres)->Arg(bench10::kEmpleadoLleno)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The same list written as the wheel's item file, as the picker opens it.
+const bool registrados = [] {
+  benchdb::RegistrarLectura("BM_HorasLibresDiaLleno", Horas(benchdb::kEmpleadoLleno));
+  benchdb::RegistrarLectura("BM_HorasLibres", Horas(2));
+  benchdb::RegistrarLectura("BM_ProfLibres", [](benchmark::State& state, Paso& p) {
+    if (!Preparar(state)) return false;
+    p.nuestra = [] {
+      benchmark::DoNotOptimize(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()));
+    };
+    p.crudas = {{kSqlFecha, {benchdb::kHoy}}, {kSqlNicks, {}}};
+    p.contar = [](benchmark::State& s) {
+      s.counters["libres"] = double(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()).size());
+    };
+    return true;
+  });
+  return true;
+}();
+
+// The same list written as the wheel's item file, as the picker opens it: the
+// file replaced whole and made durable. Set against the bare query and the
+// same bytes written to a new file, synced and renamed over the old one.
 void BM_LlenarHorasLibres(benchmark::State& state) {
   if (!Preparar(state)) return;
   const QString nick = Nick(2);
-  ConsultaCruda cruda(kSqlDia, {nick, bench10::kHoy});
-  bench10::Medir(state, [&] { FuncCombo::LlenarHorasLibres(nick, Hoy(), 6); }, {&cruda});
-}
-BENCHMARK(BM_LlenarHorasLibres)->Unit(benchmark::kMicrosecond);
-
-// The first list after the database was opened: the connection is closed and
-// opened again before each round (not timed), so nothing of the file is in
-// the engine's cache. The bare query does the same on a connection of its own.
-void BM_HorasLibresPrimeraLectura(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  const QString nick = Nick(2);
-  const QByteArray ruta = bench10::RutaBd().toUtf8();
-  const std::string n = nick.toStdString();
-  const std::string f = bench10::kHoy.toString(Qt::ISODate).toStdString();
-  double nuestra = 0, cruda = 0;
-  int64_t vueltas = 0;
-  using Reloj = std::chrono::steady_clock;
+  ConsultaCruda cruda(kSqlDia, {nick, benchdb::kHoy});
+  FuncCombo::LlenarHorasLibres(nick, Hoy(), 6);
+  const QString archivo = FuncCombo::RutaItems(FuncCombo::kArchivoHoras);
+  QFile leido(archivo);
+  leido.open(QIODevice::ReadOnly);
+  const QByteArray bytes = leido.readAll();
+  const QByteArray destino = QFile::encodeName(Carpeta().path() + "/crudo.ini");
+  const QByteArray temporal = destino + ".tmp";
+  auto escribir = [&] {
+    cruda.Ejecutar();
+    const int fd = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0)
+      state.SkipWithError("no se pudo escribir el archivo crudo");
+    ::close(fd);
+    ::rename(temporal.constData(), destino.constData());
+  };
+  benchdb::Rondas rondas(state);
   for (auto _ : state) {
-    state.PauseTiming();
-    bd::CerrarTodas();
-    bd::conexion::Cerrar();
-    bd::conexion::Abrir(bench10::RutaBd());
-    state.ResumeTiming();
-    const auto t0 = Reloj::now();
-    benchmark::DoNotOptimize(FuncCombo::HorasLibres(nick, Hoy(), 6));
-    nuestra += std::chrono::duration<double>(Reloj::now() - t0).count();
-
-    state.PauseTiming();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    bd::conexion::RegistrarFunciones(db);
-    sqlite3_exec(db, bd::conexion::kAjustesLectura, nullptr, nullptr, nullptr);
-    const auto t1 = Reloj::now();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, kSqlDia, -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, n.data(), int(n.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 2, f.data(), int(f.size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
-      benchmark::DoNotOptimize(sqlite3_column_int64(st, 1));
-    }
-    sqlite3_finalize(st);
-    cruda += std::chrono::duration<double>(Reloj::now() - t1).count();
-    sqlite3_close(db);
-    ++vueltas;
-    state.ResumeTiming();
+    rondas.Nuestra([&] { FuncCombo::LlenarHorasLibres(nick, Hoy(), 6); });
+    rondas.Cruda(escribir);
   }
-  if (vueltas > 0) {
-    state.counters["ours_us"] = nuestra / double(vueltas) * 1e6;
-    state.counters["bare_us"] = cruda / double(vueltas) * 1e6;
-    if (cruda > 0) state.counters["ratio"] = nuestra / cruda;
-  }
+  rondas.Contar();
 }
-BENCHMARK(BM_HorasLibresPrimeraLectura)->Unit(benchmark::kMicrosecond)->Iterations(200);
-
-// The employees free at 15:00 for half an hour on the busiest day.
-void BM_ProfLibres(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  ConsultaCruda turnos(kSqlFecha, {bench10::kHoy});
-  ConsultaCruda nicks(kSqlNicks, {});
-  bench10::Medir(
-      state,
-      [&] { benchmark::DoNotOptimize(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString())); },
-      {&turnos, &nicks});
-  state.counters["libres"] = double(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()).size());
-}
-BENCHMARK(BM_ProfLibres)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LlenarHorasLibres)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // The all-day time picker opened for a box that held its last time: the list
 // written, the wheel shown and turned 282 steps, each reading the item file.

@@ -1,7 +1,8 @@
-// tremalo_bench: the program's engines on the ten-year database of a busy
-// salon (TREMALO_BENCH_DB, by default build/bench10.mdb). Goal: each one
-// within twice its bare query ("ratio") and under 16 ms; the password check
-// of the login under 300 ms.
+// tremalo_bench: the program's engines on the database of a busy salon
+// (TREMALO_BENCH_DB, by default the ten-year build/bench10.mdb; bench1 and
+// bench30 hold one and thirty years). Goal: each one within twice its bare
+// query ("ratio") and under 16 ms; the password check of the login under
+// 300 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -1,59 +1,170 @@
-// The ticket store's reads and numbering and the day's cash figures.
+// The ticket store's reads and numbering, the day's cash figures, and the two
+// writes the desk waits on: a ticket closed and a cash movement.
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
+#include "core/globales.h"
+#include "sales/dinero.h"
 #include "sales/funccaja.h"
 #include "sales/functicket.h"
 
 namespace {
 
-using bench10::ConsultaCruda;
+using benchdb::ConsultaCruda;
+using benchdb::Paso;
 
-// A ticket of five lines from the middle of the ten years.
+// A ticket of five lines from the middle of the years.
 qint64 TicketDeCincoLineas() {
   bd::Bd b("bench");
   bd::Uso uso(b);
-  return b.Escalar("SELECT IdTReal FROM tblFact WHERE Item = 5 ORDER BY IdTReal LIMIT 1 OFFSET 5000").Entero();
+  return b.Escalar("SELECT IdTReal FROM tblFact WHERE Item = 5 ORDER BY IdTReal LIMIT 1 "
+                   "OFFSET (SELECT COUNT(*) / 2 FROM tblFact WHERE Item = 5)")
+      .Entero();
 }
 
-void BM_LeerTicket(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
-  const qint64 id = TicketDeCincoLineas();
-  ConsultaCruda cruda(
-      "SELECT Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis,IdTReal,"
-      "status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,HoraAp,DuracServ,FPago,Realizado "
-      "FROM tblFact WHERE IdTReal = ? ORDER BY Item",
-      {id});
-  bench10::Medir(state, [&] { benchmark::DoNotOptimize(FuncTicket::LeerTicket(id)); }, {&cruda});
-}
-BENCHMARK(BM_LeerTicket)->Unit(benchmark::kMicrosecond);
+const bool registrados = [] {
+  benchdb::RegistrarLectura("BM_LeerTicket", [](benchmark::State&, Paso& p) {
+    const qint64 id = TicketDeCincoLineas();
+    p.nuestra = [id] { benchmark::DoNotOptimize(FuncTicket::LeerTicket(id)); };
+    p.crudas = {{"SELECT Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis,"
+                 "IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,HoraAp,DuracServ,"
+                 "FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item",
+                 {id}}};
+    return true;
+  });
+  benchdb::RegistrarLectura("BM_NuevoNroTicket", [](benchmark::State&, Paso& p) {
+    p.nuestra = [] { benchmark::DoNotOptimize(FuncTicket::NuevoNroTicket()); };
+    p.crudas = {{"SELECT MAX(IdTReal) FROM tblFact", {}}};
+    return true;
+  });
+  benchdb::RegistrarLectura("BM_NuevoClienteSinFicha", [](benchmark::State&, Paso& p) {
+    p.nuestra = [] { benchmark::DoNotOptimize(FuncTicket::NuevoClienteSinFicha()); };
+    p.crudas = {{"SELECT MAX(ClienteID) FROM tblFact WHERE ClienteID >= ?", {FuncTicket::kPrimerClienteSinFicha}}};
+    return true;
+  });
+  benchdb::RegistrarLectura("BM_NombreStatus", [](benchmark::State&, Paso& p) {
+    p.nuestra = [] { benchmark::DoNotOptimize(FuncTicket::NombreStatus(2)); };
+    p.crudas = {{"SELECT * FROM tblStatus WHERE nro = ? ORDER BY nro ASC", {"2"}}};
+    return true;
+  });
+  benchdb::RegistrarLectura("BM_CalcEstadoCaja", [](benchmark::State&, Paso& p) {
+    p.nuestra = [] { benchmark::DoNotOptimize(FuncCaja::CalcEstadoCaja(benchdb::kHoy)); };
+    p.crudas = {{"SELECT Tipo, importe FROM tblCaja WHERE fecha IN (?, ?)", {benchdb::kHoy, benchdb::kHoy.addDays(-1)}}};
+    return true;
+  });
+  return true;
+}();
 
-void BM_NuevoNroTicket(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
-  ConsultaCruda cruda("SELECT MAX(IdTReal) FROM tblFact", {});
-  bench10::Medir(state, [] { benchmark::DoNotOptimize(FuncTicket::NuevoNroTicket()); }, {&cruda});
+// Runs the writes of `nuestra` and of `cruda` in turn, each timed, and sets
+// the counters.
+void Escrituras(benchmark::State& state, const std::function<void()>& nuestra, const std::function<void()>& cruda) {
+  benchdb::Rondas rondas(state);
+  for (auto _ : state) {
+    rondas.Nuestra(nuestra);
+    rondas.Cruda(cruda);
+  }
+  rondas.Contar();
 }
-BENCHMARK(BM_NuevoNroTicket)->Unit(benchmark::kMicrosecond);
 
-void BM_NuevoClienteSinFicha(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
-  ConsultaCruda cruda("SELECT MAX(ClienteID) FROM tblFact WHERE ClienteID >= ?", {FuncTicket::kPrimerClienteSinFicha});
-  bench10::Medir(state, [] { benchmark::DoNotOptimize(FuncTicket::NuevoClienteSinFicha()); }, {&cruda});
-}
-BENCHMARK(BM_NuevoClienteSinFicha)->Unit(benchmark::kMicrosecond);
+// A new ticket of three lines closed from the ticket window: numbered inside
+// its transaction, its lines checked and stored, made durable. Set against
+// the same statements on a raw connection (the values already as the columns
+// keep them), on a copy of the database.
+void BM_GuardarTicket(benchmark::State& state) {
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  using FuncTicket::LineaTicket;
+  const std::vector<LineaTicket> lineas = {
+      {"Sofi", "10:00:00", "1", "10:45:00", "Servicio", "Corte de dama", "35.00", "1.00", "1.00", "0.00", "6.07",
+       "28.93"},
+      {"Lu", "10:45:00", "9", "11:45:00", "Servicio", "Color raíz", "40.00", "1.00", "1.00", "10.00", "6.25", "29.75"},
+      {"Sofi", "11:45:00", "7790000000123", "11:45:00", "Producto", "Champú Nutritivo", "12.50", "2.00", "2.00",
+       "0.00", "4.34", "20.66"}};
+  FuncTicket::CabeceraTicket cab;
+  cab.status = FuncTicket::kCerrado;
+  cab.fecha = benchdb::kHoy;
+  cab.clienteId = 1234;
+  cab.nombCli = "Ana";
+  cab.apeCli = "García";
+  cab.telCli = "555-1234";
+  cab.guardarropa = "12";
+  cab.horaAp = "10:00:00";
+  cab.duracServ = "01:45:00";
+  cab.fPago = "Efectivo";
 
-void BM_NombreStatus(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
-  ConsultaCruda cruda("SELECT * FROM tblStatus WHERE nro = ? ORDER BY nro ASC", {"2"});
-  bench10::Medir(state, [] { benchmark::DoNotOptimize(FuncTicket::NombreStatus(2)); }, {&cruda});
+  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
+  ConsultaCruda cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {});
+  ConsultaCruda insertar(db,
+                         "INSERT INTO tblFact (Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,"
+                         "Descuento,Total,TotalComis,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,"
+                         "FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
+                         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                         {});
+  ConsultaCruda borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {});
+  std::vector<std::vector<bd::Valor>> valores;
+  for (const LineaTicket& l : lineas) {
+    std::vector<bd::Valor> v;
+    for (int k = 0; k < FuncTicket::kCajasLinea; ++k) {
+      if (k >= FuncTicket::kPrecio) v.emplace_back(l[k].toDouble());
+      else v.emplace_back(l[k]);
+    }
+    for (const bd::Valor& x : std::vector<bd::Valor>{cab.status, cab.fecha, cab.clienteId, cab.nombCli, cab.apeCli,
+                                                     cab.telCli, cab.guardarropa, "\\fotos\\Sistema\\NoPic.jpg",
+                                                     "\\fotos\\Sistema\\NoPic.jpg", cab.horaAp, cab.duracServ,
+                                                     cab.fPago})
+      v.push_back(x);
+    valores.push_back(std::move(v));
+  }
+  sqlite3_stmt* maxSt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT MAX(IdTReal) FROM tblFact", -1, &maxSt, nullptr);
+  auto cruda = [&] {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_step(maxSt);
+    const long long id = sqlite3_column_int64(maxSt, 0) + 1;
+    sqlite3_reset(maxSt);
+    cuantas.Ejecutar({id});
+    for (size_t i = 0; i < valores.size(); ++i) {
+      std::vector<bd::Valor> v = valores[i];
+      v.insert(v.end(), {id, static_cast<long long>(i + 1), 0, 0});
+      insertar.Ejecutar(v);
+    }
+    borrar.Ejecutar({id, static_cast<long long>(valores.size())});
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  };
+  TasaImpuesto = 0.21;
+  Escrituras(
+      state,
+      [&] {
+        if (!FuncTicket::EscribirTicket(cab, lineas, true).Escrito()) state.SkipWithError("el ticket no se guardó");
+      },
+      cruda);
+  sqlite3_finalize(maxSt);
+  sqlite3_close(db);
 }
-BENCHMARK(BM_NombreStatus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuardarTicket)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
-void BM_CalcEstadoCaja(benchmark::State& state) {
-  if (!bench10::AbrirBd(state)) return;
-  ConsultaCruda cruda("SELECT Tipo, importe FROM tblCaja WHERE fecha IN (?, ?)",
-                      {bench10::kHoy, bench10::kHoy.addDays(-1)});
-  bench10::Medir(state, [] { benchmark::DoNotOptimize(FuncCaja::CalcEstadoCaja(bench10::kHoy)); }, {&cruda});
+// One cash movement of the cash window: numbered and stored in one
+// transaction, made durable.
+void BM_MovimientoCaja(benchmark::State& state) {
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  const FuncCaja::MovCaja mov{0, "Ingreso varios", 12.5, benchdb::kHoy, FuncCaja::CajaIngreso, "Efectivo", "1"};
+  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
+  sqlite3_stmt* maxSt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT MAX(MovNro) FROM tblCaja", -1, &maxSt, nullptr);
+  ConsultaCruda insertar(db, "INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) VALUES (?,?,?,?,?,?,?)",
+                         {});
+  auto cruda = [&] {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_step(maxSt);
+    const long long nro = sqlite3_column_int64(maxSt, 0) + 1;
+    sqlite3_reset(maxSt);
+    insertar.Ejecutar({mov.detalle, 12.5, mov.fecha, nro, mov.tipo, mov.fpago, mov.resp});
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  };
+  Escrituras(state, [&] { benchmark::DoNotOptimize(FuncCaja::RegistrarMov(mov)); }, cruda);
+  sqlite3_finalize(maxSt);
+  sqlite3_close(db);
 }
-BENCHMARK(BM_CalcEstadoCaja)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovimientoCaja)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

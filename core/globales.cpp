@@ -43,4 +43,14 @@ void ReiniciarGlobales() {
   TablaComboPend.clear();
   CatElegida.clear();
   ComboDesdeTicket = 0;
+  TablaReg.clear();
+  TipoReg.clear();
+  ColeccionEdicion.clear();
+  IdMostrar.clear();
+  NoEncontrado = 0;
+  Editando = 0;
+  EditaExistente = 0;
+  NuevoCliDesdeTicket = 0;
+  TablaEdicion.clear();
+  IdEdicion.clear();
 }

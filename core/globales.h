@@ -4,6 +4,7 @@
 // (the test fixtures call it between tests).
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -129,6 +130,31 @@ inline QString CatElegida;
 // 1 while the ticket window has just added a line whose value is being
 // picked; set and cleared by the ticket window.
 inline int ComboDesdeTicket = 0;
+
+// The record editor: the bound master table ("tblClientes", "tblProductos",
+// "tblServicios", "tblEmpleados") and its kind letter ("c", "p", "s", "e";
+// "" while the record form is closed), the boxes of the kind in column order
+// (box i is column i), the id to show at the next load ("" shows the first
+// record; emptied by every display) and 1 when that id was not found (never
+// cleared by the editor: a caller that wants to know clears it first).
+inline QString TablaReg;
+inline QString TipoReg;
+inline QList<QPointer<QWidget>> ColeccionEdicion;
+inline QString IdMostrar;
+inline int NoEncontrado = 0;
+// 1 while a record is being created or edited (set by the record form's new
+// and edit, cleared by the answers to the saved and the unsaved messages);
+// 1 when the edit started from a stored record, cleared by a save that
+// passed its checks; 1 while the record form registers a client for the
+// ticket on screen.
+inline int Editando = 0;
+inline int EditaExistente = 0;
+inline int NuevoCliDesdeTicket = 0;
+// The record the form shows: the table it walks (the bound table, or the
+// advanced search's tblIndex) and the id of the record on screen, "" when the
+// table has no record.
+inline QString TablaEdicion;
+inline QString IdEdicion;
 
 // Puts every value above back to its starting value.
 void ReiniciarGlobales();

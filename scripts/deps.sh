@@ -3,7 +3,7 @@
 # Only what is missing is installed, so a second run is quick.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
-      qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev qt6-multimedia-dev
+      qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
       libqt6svg6 qt6-qpa-plugins libgl-dev
       libsqlite3-dev sqlite3 libsodium-dev
       libgtest-dev libgmock-dev libbenchmark-dev

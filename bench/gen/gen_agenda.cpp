@@ -1,29 +1,42 @@
-// Working hours, blocked periods and appointments of the ten-year database.
+// Working hours, blocked periods and appointments of the benchmark database,
+// and the no-show sweep over them.
 //
 // Every employee works a weekly pattern (some with a split day) and takes two
-// weeks off a year. Appointments never overlap within an employee's day and
-// lie inside the working hours; today one employee is booked from opening to
-// closing. Those that started before "now" have left the booked state.
+// weeks off a year. Appointments lie inside the working hours and do not
+// overlap within an employee's day, but for the few that the card's forced
+// save put over another one; today one employee is booked from opening to
+// closing. Each appointment was saved from the card some days before it
+// starts and is numbered in the order they were saved; some were saved again,
+// a few were sent to the bin. Every one still booked five minutes after its
+// start has been made a no-show by the program's own sweep, which wrote the
+// line of each client's no-show history.
 #include <QTime>
 
 #include <algorithm>
 
+#include "appointments/horarios.h"
+#include "appointments/noshows.h"
+#include "appointments/turnos.h"
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
+#include "core/sinficha.h"
 #include "platform/vb.h"
 
 namespace gendb {
 
 namespace {
 
+using namespace benchdb;
+
 struct Tramo {
-  int desde, hasta;  // largo
+  int desde, hasta;  // slots
 };
 int Slot(int h, int m = 0) { return h * 12 + m / 5; }
-QString Hora(int slot) { return vb::TextoHora(QTime(0, 0).addSecs(slot * 300)); }
+QTime HoraSlot(int slot) { return QTime(0, 0).addSecs(slot * 300); }
+QString Hora(int slot) { return vb::TextoHora(HoraSlot(slot)); }
 
-// The agenda the shipped database opens with.
-const int kApertura = Slot(9);
+// The agenda the shipped database opens with: no appointment starts at or
+// after its closing, and a longer one is cut there.
 const int kCierre = Slot(21);
 
 // The ranges of a pattern on a weekday (1 Monday .. 7 Sunday).
@@ -38,29 +51,44 @@ std::vector<Tramo> Patron(int patron, int dia) {
   }
 }
 
-// The rows of a day: one row for one range; several ranges as the gaps
-// around them, bounded by the agenda.
-std::vector<Tramo> Filas(const std::vector<Tramo>& tramos) {
-  if (tramos.size() <= 1) return tramos;
-  std::vector<Tramo> f{{std::min(kApertura, tramos.front().desde), tramos.front().desde}};
-  for (size_t i = 1; i < tramos.size(); ++i) f.push_back({tramos[i - 1].hasta, tramos[i].desde});
-  f.push_back({tramos.back().hasta, std::max(kCierre, tramos.back().hasta)});
-  return f;
-}
-
 struct DiaEmp {
   QDate fecha;
   int emp;  // index
   std::vector<Tramo> tramos;
 };
 
+// One appointment as the card saved it, and what happened to it before now.
+struct Reserva {
+  size_t dia = 0;  // index into the working days
+  int inicio = 0, largo = 0;
+  QDateTime guardada;  // when the card saved it
+  bool enPapelera = false;
+  QDateTime aPapelera;
+  bool conBotonera = false;  // sent to the bin with the grid's toolbar
+  bool guardadaOtraVez = false;
+};
+Reserva Nueva(size_t dia, int inicio, int largo) {
+  Reserva r;
+  r.dia = dia;
+  r.inicio = inicio;
+  r.largo = largo;
+  return r;
+}
+
 const QStringList kMotivos = {"Capacitación", "Médico", "Almuerzo", "Trámite", "Reunión", "Curso de color"};
+const QStringList kNombresSinFicha = {"Marisa", "Gabriel", "Lorena", "Facundo", "Vanesa", "Ezequiel",
+                                      "Romina", "Leandro", "Yamila", "Cristian", "Daiana", "Matías"};
+
+QDateTime Inicio(const DiaEmp& d, int slot) { return Momento(d.fecha, HoraSlot(slot)); }
 
 }  // namespace
 
 void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m) {
-  using namespace bench10;
+  const Medidas& md = m.medidas;
+  const QDate primerDia = md.PrimerDia();
   const QDate ultimo = kHoy.addDays(kDiasFuturos);
+  const QDateTime ahora = Momento(kHoy, kHoraAhora);
+  const QDateTime abre = Momento(primerDia, QTime(9, 0));
 
   // Working days: the pattern, less two weeks off a year; today everyone
   // works the whole agenda.
@@ -81,16 +109,15 @@ void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m) {
     return a.fecha != b.fecha ? a.fecha < b.fecha : a.emp < b.emp;
   });
 
-  Insercion francos(db, "INSERT INTO tblFrancos (Dia,Horadesde,Horahasta,ProfID) VALUES (?,?,?,?)");
+  // The working hours through the program's own writer of a day; about one
+  // block every two working weeks, inside the working hours.
   Insercion bloqueos(db, "INSERT INTO tblBloqueos (Dia,Horadesde,Horahasta,ProfID,Motivo,ID) VALUES (?,?,?,?,?,?)");
   int64_t idBloqueo = 0;
   for (const DiaEmp& d : dias) {
     const QString prof = QString::number(m.empleados[size_t(d.emp)].id);
-    for (const Tramo& f : Filas(d.tramos)) {
-      francos << d.fecha << Hora(f.desde) << Hora(f.hasta) << prof;
-      francos.Fila();
-    }
-    // About one block every two working weeks, inside the working hours.
+    std::vector<Horarios::Tramo> tramos;
+    for (const Tramo& t : d.tramos) tramos.push_back({HoraSlot(t.desde), HoraSlot(t.hasta)});
+    Horarios::GuardarDia(prof, d.fecha, std::move(tramos));
     if (azar.Prob(0.09) && !(d.fecha == kHoy && d.emp == kEmpleadoLleno - 1)) {
       const Tramo& t = d.tramos[size_t(azar.Entero(int(d.tramos.size())))];
       const int largo = std::min(t.hasta - t.desde, azar.Entre(6, 18));
@@ -111,32 +138,29 @@ void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m) {
       lleno = i;
       continue;
     }
-    double p = (d.fecha.dayOfWeek() >= 5 ? 1.35 : 1.0) * (0.7 + 0.5 * kPrimerDia.daysTo(d.fecha) / 3650.0);
+    double p = (d.fecha.dayOfWeek() >= 5 ? 1.35 : 1.0) * (0.7 + 0.5 * double(primerDia.daysTo(d.fecha)) / md.Dias());
     if (d.fecha > kHoy) p *= std::max(0.12, 1.0 - double(kHoy.daysTo(d.fecha)) / kDiasFuturos);
     int libres = 0;
     for (const Tramo& t : d.tramos) libres += t.hasta - t.desde;
     pesos[i] = p * libres;
   }
-  std::vector<std::vector<int>> inicios(dias.size());  // start largo of each day
-  std::vector<std::vector<int>> largos(dias.size());
+  std::vector<Reserva> reservas;
+  reservas.reserve(size_t(md.turnos));
   {
     int s = Slot(kAbreHoy.hour());
-    while (true) {
-      const Servicio& sv = azar.De(m.servicios);
-      if (s + sv.largo > Slot(kCierraHoy.hour())) break;
-      inicios[lleno].push_back(s);
-      largos[lleno].push_back(sv.largo);
-      s += sv.largo;
-    }
-    if (s < Slot(kCierraHoy.hour())) {  // the last minutes too
-      inicios[lleno].push_back(s);
-      largos[lleno].push_back(Slot(kCierraHoy.hour()) - s);
+    const int fin = Slot(kCierraHoy.hour());
+    while (s < fin) {
+      const int largo = std::min(azar.De(m.servicios).largo, fin - s);  // the last minutes too
+      reservas.push_back(Nueva(lleno, s, largo));
+      s += largo;
     }
   }
-  const std::vector<int> cuotas = Repartir(kTurnos - int64_t(inicios[lleno].size()), pesos);
+  const std::vector<int> cuotas = Repartir(md.turnos - int64_t(reservas.size()), pesos);
 
   // Place each day's quota: the ranges share it by length, and each range is
-  // cut into equal parts holding one appointment each.
+  // cut into equal parts holding one appointment each. Now and then the
+  // card's forced save (the answer to "that position is taken") put one over
+  // the one before it; it is still cut at the agenda's closing.
   for (size_t i = 0; i < dias.size(); ++i) {
     if (i == lleno) continue;
     const DiaEmp& d = dias[i];
@@ -150,50 +174,106 @@ void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m) {
       const int parte = (t.hasta - t.desde) / q;
       if (parte < 1) throw std::runtime_error("demasiados turnos para un día");
       for (int j = 0; j < q; ++j) {
-        int largo = m.servicios[size_t(azar.Entero(int(m.servicios.size())))].largo;
+        int largo = azar.De(m.servicios).largo;
+        if (j > 0 && azar.Prob(0.006)) {
+          const Reserva& antes = reservas.back();
+          const int inicio = antes.inicio + azar.Entero(antes.largo);
+          reservas.push_back(Nueva(i, inicio, std::min(largo, kCierre - inicio)));
+          continue;
+        }
         largo = std::max(1, std::min(largo, parte));
-        inicios[i].push_back(t.desde + j * parte + azar.Entero(parte - largo + 1));
-        largos[i].push_back(largo);
+        reservas.push_back(Nueva(i, t.desde + j * parte + azar.Entero(parte - largo + 1), largo));
       }
     }
   }
 
-  Insercion turnos(db,
-                   "INSERT INTO tblTurnos (posX,posY,idservicio,ocup,idcliente,nombre,apellido,tel,color,id,fecha,"
-                   "lugar,cambio) VALUES (?,?,?,?,?,?,?,?,'-2147483633',?,?,?,?)");
-  int64_t id = 1000;
-  int posPapelera = 0, posGuardados = 0;
-  const QDateTime ahora = Ahora();
-  for (size_t i = 0; i < dias.size(); ++i) {
-    const DiaEmp& d = dias[i];
-    const QString nick = m.empleados[size_t(d.emp)].nick;
-    for (size_t j = 0; j < inicios[i].size(); ++j) {
-      const int inicio = inicios[i][j];
-      const bool pasado = QDateTime(d.fecha, QTime(0, 0).addSecs(inicio * 300)).addSecs(300) < ahora;
-      // Past bookings were swept into no-shows; a few were binned or parked,
-      // and a handful carry the colour states.
-      int lugar;
-      const double r = azar.Real();
-      if (i == lleno) lugar = pasado ? 4 : 1;
-      else if (r < 0.04) lugar = 2;
-      else if (r < 0.065) lugar = 3;
-      else if (r < 0.0665 && pasado) lugar = 5 + azar.Entero(5);
-      else lugar = pasado ? 4 : 1;
-      const int posY = lugar == 2 ? ++posPapelera : (lugar == 3 ? ++posGuardados : inicio);
-      int servicio = 1 + azar.Entero(int(m.servicios.size()));
-      for (const Servicio& s : m.servicios)  // a service of that length when there is one
-        if (s.largo == largos[i][j]) {
-          servicio = s.id.toInt();
-          break;
-        }
-      int64_t cliente = 1 + azar.Entero(int(m.clientes.size()));
-      const Cliente& c = m.clientes[size_t(cliente - 1)];
-      if (azar.Prob(0.02)) cliente = 0;  // booked by phone without a client id
-      turnos << nick << posY << servicio << largos[i][j] << cliente << c.nombre << c.apellido << c.tel << ++id
-             << d.fecha << lugar << (lugar == 2 && azar.Prob(0.5) ? 3 : (azar.Prob(0.3) ? 2 : 1));
-      turnos.Fila();
+  // When the card saved each one: up to three weeks before it starts, never
+  // in the past when it was saved, never after now, never before the salon's
+  // first morning. Some were opened and saved again, a few were sent to the
+  // bin before they started (the full day keeps all of its own).
+  for (Reserva& r : reservas) {
+    const DiaEmp& d = dias[r.dia];
+    const QDateTime inicio = Inicio(d, r.inicio);
+    QDateTime g = inicio.addDays(-azar.Entero(22)).addSecs(-60 * azar.Entre(10, 600));
+    if (g > ahora) g = ahora.addSecs(-60 * azar.Entre(1, 240));
+    if (g < abre) g = abre.addSecs(qMax<qint64>(0, abre.secsTo(inicio)) * azar.Entero(1000) / 1000);
+    r.guardada = g;
+    r.guardadaOtraVez = azar.Prob(0.3);
+    if (r.dia != lleno && azar.Prob(0.03)) {
+      r.enPapelera = true;
+      const QDateTime hasta = std::min(inicio, ahora);
+      r.aPapelera = g.addSecs(qMax<qint64>(0, g.secsTo(hasta)) * azar.Entero(1000) / 1000);
+      r.conBotonera = azar.Prob(0.5);
     }
   }
+
+  // Numbers in the order the card saved them (each one more than the highest,
+  // from 1001); the bin's positions in the order the appointments were binned
+  // (the side list renumbers them 1..n, the newest last).
+  std::vector<size_t> orden(reservas.size());
+  for (size_t i = 0; i < orden.size(); ++i) orden[i] = i;
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&](size_t a, size_t b) { return reservas[a].guardada < reservas[b].guardada; });
+  std::vector<size_t> papelera;
+  for (size_t i = 0; i < reservas.size(); ++i)
+    if (reservas[i].enPapelera) papelera.push_back(i);
+  std::stable_sort(papelera.begin(), papelera.end(),
+                   [&](size_t a, size_t b) { return reservas[a].aPapelera < reservas[b].aPapelera; });
+  std::vector<int> posPapelera(reservas.size(), 0);
+  for (size_t k = 0; k < papelera.size(); ++k) posPapelera[papelera[k]] = int(k) + 1;
+
+  // Written through the program's own insert, in the order they were saved.
+  // A client of the day, a walk-in (numbered upward in the order of the
+  // appointments, as the card's renumbering leaves them) or, when the card
+  // had no client id, 0.
+  qint64 id = FuncTurnera::NuevoNroTurno() - 1;
+  qint64 sinFicha = sinficha::kBaseTurnos;
+  for (size_t n : orden) {
+    const Reserva& r = reservas[n];
+    const DiaEmp& d = dias[r.dia];
+    FuncTurnera::Turno t;
+    t.id = ++id;
+    t.posX = m.empleados[size_t(d.emp)].nick;
+    t.fecha = d.fecha;
+    t.ocup = r.largo;
+    t.idservicio = 1 + azar.Entero(int(m.servicios.size()));
+    for (const Servicio& s : m.servicios)  // a service of that length when there is one
+      if (s.largo == r.largo) {
+        t.idservicio = s.id.toInt();
+        break;
+      }
+    const double rc = azar.Real();
+    if (rc < 0.06) {
+      t.idcliente = ++sinFicha;
+      t.nombre = azar.De(kNombresSinFicha);
+      t.tel = azar.Prob(0.5) ? QStringLiteral("%1-%2").arg(azar.Entre(400, 799)).arg(azar.Entre(1000, 9999))
+                             : QString();
+    } else {
+      const int64_t cliente = m.ClienteDelDia(azar, r.guardada.date());
+      const Cliente& c = m.clientes[size_t(cliente - 1)];
+      t.idcliente = rc < 0.08 ? 0 : cliente;
+      t.nombre = c.nombre;
+      t.apellido = c.apellido;
+      t.tel = c.tel;
+    }
+    t.cambio = r.guardadaOtraVez ? 2 : 1;
+    if (r.enPapelera) {
+      t.lugar = FuncTurnera::kPapelera;
+      t.posY = posPapelera[n];
+      if (r.conBotonera) t.cambio = 3;
+    } else {
+      t.lugar = FuncTurnera::kReservado;
+      t.posY = r.inicio;
+    }
+    FuncTurnera::InsertarTurno(t);
+  }
+
+  // The sweep, as the main window's tick runs it at "now": every booked
+  // appointment five minutes past its start becomes a no-show, and its line
+  // goes in front of the client's history.
+  FuncTurnera::FijarReloj([] { return Ahora(); });
+  FuncTurnera::MarcarNoShows();
+  FuncTurnera::FijarReloj({});
 }
 
 }  // namespace gendb

@@ -1,8 +1,13 @@
-// Employees, services, products and clients of the ten-year database.
+// Employees, services, products and clients of the benchmark database. The
+// record editor writes them; their histories (spend, visits, balance, no-shows)
+// are left by the tickets and the appointment book, afterwards.
+#include <algorithm>
+
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
 #include "core/funcgrales.h"
+#include "core/globales.h"
 #include "platform/vb.h"
 
 namespace gendb {
@@ -51,7 +56,7 @@ const ServicioBase kServicios[] = {
     {"Lifting de pestañas", "Estética", 35, 50},     {"Extensión de pestañas", "Estética", 60, 100},
     {"Barba", "Peluquería", 12, 20},                 {"Diseño de cejas", "Estética", 15, 25},
 };
-static_assert(sizeof(kServicios) / sizeof(kServicios[0]) == bench10::kServicios);
+static_assert(sizeof(kServicios) / sizeof(kServicios[0]) == benchdb::kServicios);
 
 const QStringList kProductosBase = {"Champú", "Acondicionador", "Mascarilla", "Sérum", "Aceite capilar",
                                     "Laca", "Espuma", "Cera", "Gel", "Protector térmico"};
@@ -63,25 +68,34 @@ QString Telefono(Azar& a) { return QStringLiteral("%1-%2").arg(a.Entre(400, 799)
 
 }  // namespace
 
-Maestros GenerarMaestros(sqlite3* db, Azar& azar) {
+int Maestros::ClientesAl(const QDate& d) const {
+  const double parte = std::clamp(double(medidas.PrimerDia().daysTo(d)) / double(medidas.Dias()), 0.0, 1.0);
+  const int n = int(double(clientes.size()) * (0.05 + 0.95 * parte));
+  return std::clamp(n, 1, int(clientes.size()));
+}
+
+Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medidas) {
   Maestros m;
+  m.medidas = medidas;
   const QString sinFoto = FuncGrales::kSinFoto;
+  const QDate primerDia = medidas.PrimerDia();
+  const int dias = medidas.Dias();
 
   Insercion emp(db,
                 "INSERT INTO tblEmpleados (id,Nombre,Apellido,fechaini,telmovil,categoria,statusemp,nivelacceso,pass,"
                 "nick,ShowTurn,showticket,showsched,allcheck,posLT,Foto) VALUES (?,?,?,?,?,?,?,?,?,?,1,1,1,0,?,?)");
-  for (int i = 1; i <= bench10::kEmpleados; ++i) {
+  for (int i = 1; i <= benchdb::kEmpleados; ++i) {
     Empleado e;
     e.id = i;
     e.nick = kNicks[i - 1];
     e.nombre = azar.De(kNombres);
     e.apellido = azar.De(kApellidos);
     // Most were there from the start; the rest joined over the years.
-    e.desde = i <= 14 ? bench10::kPrimerDia : bench10::kPrimerDia.addDays(azar.Entre(200, 3000));
+    e.desde = i <= 14 ? primerDia : primerDia.addDays(azar.Entre(dias / 18, dias * 9 / 11));
     e.patron = azar.Entero(5);
-    const int nivel = i == 1 ? 2 : (i <= 4 ? 1 : 0);
+    e.nivel = i == 1 ? 2 : (i <= 4 ? 1 : 0);
     emp << QString::number(i) << e.nombre << e.apellido << e.desde.toString("dd/MM/yyyy") << Telefono(azar)
-        << (i % 3 ? "Estilista" : "Esteticista") << "Activo" << nivel << Clave::Hash(bench10::ClaveEmpleado(i))
+        << (i % 3 ? "Estilista" : "Esteticista") << "Activo" << e.nivel << Clave::Hash(benchdb::ClaveEmpleado(i))
         << e.nick << i - 1 << sinFoto;
     emp.Fila();
     m.empleados.push_back(e);
@@ -100,7 +114,7 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar) {
 
   Insercion prod(db, "INSERT INTO tblProductos (id,Descripcion,cat,Preciovta,cantactual,comisvend,proveed,stockmin,Foto) "
                      "VALUES (?,?,?,?,?,?,?,?,?)");
-  for (int i = 0; i < bench10::kProductos; ++i) {
+  for (int i = 0; i < benchdb::kProductos; ++i) {
     Producto p;
     p.id = QString::number(7790000000000LL + 1000 * i + azar.Entero(1000));
     p.descripcion = kProductosBase[i % kProductosBase.size()] + ' ' + kLineas[i / kProductosBase.size()];
@@ -111,25 +125,21 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar) {
     m.productos.push_back(p);
   }
 
+  // A new client's empty texts hold the language's "empty" text; spend,
+  // balance, visits and no-shows start at nothing and are written by the
+  // history.
+  const QString vacio = TextoVacio;
   Insercion cli(db, "INSERT INTO tblClientes (id,Nombre,Apellido,tel1,tel3,email,ciudad,coment,logvisitas,noshows,"
                     "alertas,gastototP,gastototS,Descprod,DescServ,Balance,Foto) "
-                    "VALUES (?,?,?,?,?,?,?,'-','-','-','-',?,?,0,0,?,?)");
-  for (int i = 1; i <= bench10::kClientes; ++i) {
+                    "VALUES (?,?,?,?,?,?,?,?,?,?,?,0,0,0,0,0,?)");
+  for (int i = 1; i <= medidas.clientes; ++i) {
     Cliente c{azar.De(kNombres), azar.De(kApellidos), Telefono(azar)};
-    const int64_t balance = azar.Prob(0.03) ? -int64_t(azar.Entre(5, 120)) * 100 : 0;
     cli << QString::number(i) << c.nombre << c.apellido << c.tel << Telefono(azar)
-        << QStringLiteral("cliente%1@correo.test").arg(i) << "Ciudad" << double(azar.Entre(0, 800))
-        << double(azar.Entre(0, 3000)) << double(balance) / 100 << sinFoto;
+        << QStringLiteral("cliente%1@correo.test").arg(i) << "Ciudad" << vacio << vacio << vacio << vacio << sinFoto;
     cli.Fila();
     m.clientes.push_back(c);
   }
 
-  Insercion cfg(db, "UPDATE tblConfig SET valorN = ? WHERE Ref = ?");
-  for (const auto& [ref, v] : {std::pair{"cantcli", bench10::kClientes}, std::pair{"cantemp", bench10::kEmpleados},
-                               std::pair{"cantserv", bench10::kServicios}, std::pair{"cantprod", bench10::kProductos}}) {
-    cfg << double(v) << ref;
-    cfg.Fila();
-  }
   return m;
 }
 

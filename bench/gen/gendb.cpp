@@ -1,6 +1,14 @@
-// tremalo-gendb <out.mdb> [shipped data.mdb]: writes the database of a busy
-// salon over ten years, from a copy of the shipped database, for the
-// benchmarks. The same seed always gives the same file.
+// tremalo-gendb <out.mdb> [shipped data.mdb] [--anos N]: writes the database
+// of a busy salon over N years (10 unless told), from a copy of the shipped
+// database, for the benchmarks. The same seed always gives the same file.
+//
+// It holds only what the program itself writes: the file is opened as the
+// program opens it, the language texts are loaded first, and the rows go
+// through the program's own writers (appointments, the no-show sweep, working
+// hours, tickets, cash movements, the master counts) or, where the program's
+// writer is not built or bulk speed needs it (the master records, blocks, log
+// rows and the clients' histories), raw inserts of exactly what those writers
+// write.
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -9,9 +17,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
+#include "appointments/turnos.h"
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
+#include "core/funccarga.h"
+#include "core/idioma.h"
+#include "core/sesion.h"
 #include "platform/bd.h"
 
 namespace gendb {
@@ -86,15 +99,27 @@ std::vector<int> Repartir(int64_t total, const std::vector<double>& pesos) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "uso: tremalo-gendb <salida.mdb> [data.mdb de origen]\n");
+  QStringList args;
+  int anos = benchdb::kAnosPorDefecto;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--anos") == 0 && i + 1 < argc) {
+      bool ok = false;
+      anos = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
+      if (!ok || anos < 1 || anos > benchdb::kAnosMaximo) {
+        std::fprintf(stderr, "--anos: un número de años entre 1 y %d\n", benchdb::kAnosMaximo);
+        return 2;
+      }
+    } else {
+      args << QString::fromLocal8Bit(argv[i]);
+    }
+  }
+  if (args.isEmpty() || args.size() > 2) {
+    std::fprintf(stderr, "uso: tremalo-gendb <salida.mdb> [data.mdb de origen] [--anos N]\n");
     return 2;
   }
-  const QString salida = QString::fromLocal8Bit(argv[1]);
-  const QString origen = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(TREMALO_SHIPPED_DB);
-  QFile::remove(salida);
-  QFile::remove(salida + QStringLiteral("-wal"));
-  QFile::remove(salida + QStringLiteral("-shm"));
+  const QString salida = args[0];
+  const QString origen = args.size() == 2 ? args[1] : QStringLiteral(TREMALO_SHIPPED_DB);
+  for (const char* lado : {"", "-wal", "-shm", "-journal"}) QFile::remove(salida + QLatin1StringView(lado));
   if (!QFile::copy(origen, salida)) {
     std::fprintf(stderr, "no se puede copiar %s en %s\n", qPrintable(origen), qPrintable(salida));
     return 1;
@@ -103,29 +128,50 @@ int main(int argc, char** argv) {
 
   QElapsedTimer reloj;
   reloj.start();
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    std::fprintf(stderr, "no se puede abrir %s\n", argv[1]);
+  const benchdb::Medidas medidas = benchdb::MedidasDe(anos);
+  QString error;
+  if (!bd::conexion::Abrir(salida, &error)) {
+    std::fprintf(stderr, "no se puede abrir %s: %s\n", qPrintable(salida), qPrintable(error));
     return 1;
   }
-  bd::conexion::RegistrarFunciones(db);
+  sqlite3* db = bd::conexion::Crudo();
   try {
     // A file made from scratch: nothing to protect until it is complete.
-    gendb::Ejecutar(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-200000;");
-    gendb::Ejecutar(db, "BEGIN");
-    gendb::Azar azar(bench10::kSemilla);
-    const gendb::Maestros m = gendb::GenerarMaestros(db, azar);
-    gendb::GenerarAgenda(db, azar, m);
-    gendb::GenerarVentas(db, azar, m);
-    gendb::Ejecutar(db, "COMMIT");
+    gendb::Ejecutar(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA cache_size=-400000;");
+    // The texts of the active language and the empty text, as the start-up
+    // loads them, before anything that writes them.
+    FuncSql::CargarIdioma();
+    FuncSql::CargarConfigInicial();
+    if (!FuncTurnera::CargarAgenda()) throw std::runtime_error("la base de origen no tiene agenda");
+    {
+      bd::Transaccion t;
+      gendb::Azar azar(benchdb::kSemilla);
+      gendb::Historia historia;
+      QElapsedTimer parte;
+      parte.start();
+      auto paso = [&](const char* que) {
+        std::printf("  %-10s %6.1f s\n", que, double(parte.restart()) / 1000.0);
+        std::fflush(stdout);
+      };
+      const gendb::Maestros m = gendb::GenerarMaestros(db, azar, medidas);
+      paso("maestros");
+      gendb::GenerarAgenda(db, azar, m);
+      paso("agenda");
+      gendb::GenerarVentas(azar, m, historia);
+      paso("ventas");
+      gendb::GenerarRegistro(db, azar, m, historia);
+      FuncCarga::ContarYGuardarMaestros();
+      paso("registro");
+      t.Confirmar();
+    }
     gendb::Ejecutar(db, "PRAGMA journal_mode=DELETE;");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
-    sqlite3_close_v2(db);
+    bd::CerrarTodas();
     QFile::remove(salida);
     return 1;
   }
-  sqlite3_close_v2(db);
-  std::printf("%s escrito en %.1f s\n", argv[1], double(reloj.elapsed()) / 1000.0);
+  bd::CerrarTodas();
+  std::printf("%s (%d años) escrito en %.1f s\n", qPrintable(salida), anos, double(reloj.elapsed()) / 1000.0);
   return 0;
 }

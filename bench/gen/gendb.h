@@ -1,16 +1,19 @@
-// Pieces of the ten-year database generator: a seeded random source, prepared
+// Pieces of the benchmark database generator: a seeded random source, prepared
 // inserts, and the tables written by each part.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include "bench/gen/parametros.h"
 
 namespace gendb {
 
@@ -67,12 +70,17 @@ void Ejecutar(sqlite3* db, const char* sql);
 // total exactly.
 std::vector<int> Repartir(int64_t total, const std::vector<double>& pesos);
 
+// A moment of the history. Kept in UTC: the generator compares millions of
+// them, and a local time would read the time zone at every comparison.
+inline QDateTime Momento(const QDate& d, const QTime& t) { return QDateTime(d, t, Qt::UTC); }
+
 // What the parts share.
 struct Empleado {
   int id;
   QString nick, nombre, apellido;
   QDate desde;  // first working day
   int patron;   // working-hours pattern
+  int nivel;    // access level
 };
 struct Servicio {
   QString id, descripcion;
@@ -88,16 +96,40 @@ struct Cliente {
 };
 
 struct Maestros {
+  benchdb::Medidas medidas;
   std::vector<Empleado> empleados;
   std::vector<Servicio> servicios;
   std::vector<Producto> productos;
   std::vector<Cliente> clientes;  // client id i + 1 at index i
+  // The clients registered by a day: ids 1 to this. A share came with the
+  // salon's first day, the rest registered evenly over the years.
+  int ClientesAl(const QDate& d) const;
+  // A registered client of that day, at random.
+  int64_t ClienteDelDia(Azar& azar, const QDate& d) const { return 1 + azar.Entero(ClientesAl(d)); }
 };
 
-Maestros GenerarMaestros(sqlite3* db, Azar& azar);
-// Working hours, blocks and appointments.
+// What the history leaves on each client record and in the event log,
+// gathered while the parts write and stored at the end.
+struct Historia {
+  struct DeCliente {
+    int64_t balance = 0;  // cents; below 0 the client owes
+    int64_t gastoP = 0, gastoS = 0;
+    std::vector<QString> visitas;  // oldest first
+  };
+  std::vector<DeCliente> clientes;  // client id i + 1 at index i
+  struct Log {
+    QDateTime cuando;
+    QString texto;
+  };
+  std::vector<Log> logs;
+};
+
+Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medidas);
+// Working hours, blocks and appointments, and the no-show sweep over them.
 void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m);
 // Ticket lines and cash movements.
-void GenerarVentas(sqlite3* db, Azar& azar, const Maestros& m);
+void GenerarVentas(Azar& azar, const Maestros& m, Historia& h);
+// The log rows of every working day, and what the tickets left on the clients.
+void GenerarRegistro(sqlite3* db, Azar& azar, const Maestros& m, Historia& h);
 
 }  // namespace gendb

@@ -4,6 +4,7 @@
 
 #include "appointments/globales.h"
 #include "core/globales.h"
+#include "records/globales.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 
@@ -13,6 +14,7 @@ class Reinicio : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     ReiniciarGlobales();
     ReiniciarGlobalesTurnos();
+    ReiniciarGlobalesRegistros();
   }
 };
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "appointments/globales.h"
 #include "core/globales.h"
+#include "records/globales.h"
 
 namespace {
 // Every test starts from the program's starting state.
@@ -11,6 +12,7 @@ class Reinicio : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     ReiniciarGlobales();
     ReiniciarGlobalesTurnos();
+    ReiniciarGlobalesRegistros();
   }
 };
 }  // namespace

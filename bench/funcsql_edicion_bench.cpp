@@ -1,0 +1,140 @@
+// The record form's steps on the ten-year database: a client shown by id,
+// the first client of the table, the next one, the proposal of a new id and
+// the save of an edited client, each beside the bare queries that do the
+// same work; the save of an employee whose password was typed (its hash,
+// and the check that no other employee has it) is measured alone.
+#include <QStringList>
+
+#include "bench/comun.h"
+#include "bench/gen/parametros.h"
+#include "core/funcsql_edicion.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+
+namespace {
+
+using benchdb::ConsultaCruda;
+
+bool Preparar(benchmark::State& state) {
+  if (!benchdb::AbrirBd(state)) return false;
+  FuncSql::CargarIdioma();
+  TextoVacio = QStringLiteral("-");
+  NivelUsuario = 2;
+  return true;
+}
+
+const QString kId = QStringLiteral("25000");
+
+void BM_MostrarCliente(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  ConsultaCruda existe("SELECT id FROM tblClientes WHERE id = ?", {kId});
+  ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {kId});
+  benchdb::Medir(
+      state,
+      [&] {
+        IdMostrar = kId;
+        FuncSql::LeerTabla(QStringLiteral("tblClientes"));
+        benchmark::DoNotOptimize(FuncSql::LeerRegistro());
+      },
+      {&existe, &fila});
+  IdMostrar.clear();
+}
+BENCHMARK(BM_MostrarCliente)->Unit(benchmark::kMicrosecond);
+
+void BM_PrimerCliente(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  ConsultaCruda primero("SELECT id FROM tblClientes ORDER BY id LIMIT 1", {});
+  ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {QStringLiteral("1")});
+  benchdb::Medir(
+      state,
+      [&] {
+        FuncSql::LeerTabla(QStringLiteral("tblClientes"));
+        benchmark::DoNotOptimize(FuncSql::LeerRegistro());
+      },
+      {&primero, &fila});
+}
+BENCHMARK(BM_PrimerCliente)->Unit(benchmark::kMicrosecond);
+
+void BM_SiguienteCliente(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  ConsultaCruda siguiente("SELECT id FROM tblClientes WHERE id > ? ORDER BY id LIMIT 1", {kId});
+  ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {kId});
+  benchdb::Medir(
+      state,
+      [&] {
+        TablaEdicion = QStringLiteral("tblClientes");
+        IdEdicion = kId;
+        FuncSql::MoverRegistro(1);
+        benchmark::DoNotOptimize(FuncSql::LeerRegistro());
+      },
+      {&siguiente, &fila});
+}
+BENCHMARK(BM_SiguienteCliente)->Unit(benchmark::kMicrosecond);
+
+void BM_IdPropuesto(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  ConsultaCruda cruda("SELECT MAX(CAST(id AS INTEGER)) FROM tblClientes", {});
+  benchdb::Medir(
+      state, [] { benchmark::DoNotOptimize(FuncSql::IdPropuesto(QStringLiteral("tblClientes"))); }, {&cruda});
+}
+BENCHMARK(BM_IdPropuesto)->Unit(benchmark::kMicrosecond);
+
+// The client as its boxes show it, saved again as it is: every bound column
+// written in one transaction (and synced to the disk), as a save is.
+void BM_GuardarCliente(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  IdMostrar = kId;
+  FuncSql::LeerTabla(QStringLiteral("tblClientes"));
+  const FuncSql::Registro r = FuncSql::LeerRegistro();
+  FuncSql::Edicion e;
+  e.tabla = QStringLiteral("tblClientes");
+  e.existente = true;
+  for (int i = 0; i < 29; ++i) e.cajas.push_back(r.textos.value(i));
+  QStringList asignaciones;
+  std::vector<bd::Valor> valores;
+  for (int i = 1; i < 29; ++i) {
+    asignaciones << QStringLiteral("\"%1\" = ?").arg(r.columnas[i]);
+    valores.push_back(r.textos.value(i));
+  }
+  valores.push_back(kId);
+  const QByteArray sql =
+      (QStringLiteral("UPDATE tblClientes SET ") + asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"))
+          .toUtf8();
+  ConsultaCruda cruda(sql.constData(), valores);
+  benchdb::Medir(
+      state,
+      [&] {
+        const FuncSql::ResultadoGuardar g = FuncSql::GuardarFila(e);
+        if (!g.Guardado()) state.SkipWithError("el cliente no se guardó");
+      },
+      {&cruda});
+  IdMostrar.clear();
+}
+BENCHMARK(BM_GuardarCliente)->Unit(benchmark::kMicrosecond);
+
+// An employee saved with a new password: the hash of it and the check of
+// every other employee's password (as slow on purpose as the login's).
+void BM_GuardarEmpleadoConClave(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  TablaEdicion = QStringLiteral("tblEmpleados");
+  IdEdicion = QStringLiteral("5");
+  const FuncSql::Registro r = FuncSql::LeerRegistro();
+  FuncSql::Edicion e;
+  e.tabla = QStringLiteral("tblEmpleados");
+  e.existente = true;
+  for (int i = 0; i < 24; ++i) e.cajas.push_back(r.textos.value(i));
+  e.cajas[19] = benchdb::ClaveEmpleado(5);
+  e.showTurn = r.showTurn;
+  e.showTicket = r.showTicket;
+  e.showSched = r.showSched;
+  e.allCheck = r.allCheck;
+  e.servDisp = r.servDisp;
+  e.certEmp = r.certEmp;
+  for (auto _ : state) {
+    const FuncSql::ResultadoGuardar g = FuncSql::GuardarFila(e);
+    if (!g.Guardado()) state.SkipWithError("el empleado no se guardó");
+  }
+}
+BENCHMARK(BM_GuardarEmpleadoConClave)->Unit(benchmark::kMillisecond);
+
+}  // namespace

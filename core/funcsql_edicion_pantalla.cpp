@@ -1,0 +1,174 @@
+#include "core/funcsql_edicion_pantalla.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "core/frmmsgbox.h"
+#include "core/funccontrols_edicion_pantalla.h"
+#include "core/funcgrales.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/funcsql.h"
+#include "core/funcsql_edicion.h"
+#include "core/globales.h"
+#include "core/pilaforms.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+#include "records/frmcli.h"
+#include "records/globales.h"
+
+namespace FuncSql {
+
+namespace {
+
+const QString kQuien = QStringLiteral("frmCli");
+
+// Removes every apostrophe of the bound boxes but the password, which is
+// kept as typed (it is only hashed, and the login takes it as typed).
+void QuitarApostrofosColeccion(const frmCli& f) {
+  for (const QPointer<QWidget>& c : ColeccionEdicion) {
+    if (!c || c == f.Text4(19)) continue;
+    const QString t = FuncControls::TextoCaja(c);
+    if (t.contains(QChar('\''))) FuncControls::PonerTextoCaja(c, SinApostrofos(t));
+  }
+}
+
+QStringList Lineas(const QWidget* lista) {
+  const QString t = FuncControls::TextoCaja(lista);
+  // An empty list gives no rows; a trailing line break gives one empty row.
+  if (t.isEmpty()) return {};
+  return t.split(QStringLiteral("\r\n"));
+}
+
+// The message of a refused value, naming its box.
+QString TextoRechazo(const ResultadoGuardar& r, const frmCli& f, int coleccion) {
+  const QString caja = f.NombreCaja(coleccion, r.caja);
+  auto texto = [&](int codigo, const char* diseno) {
+    const QString t = Idioma.value(codigo).isEmpty() ? QString::fromUtf8(diseno) : Idioma.value(codigo);
+    return t.contains(QStringLiteral("%1")) ? t.arg(caja) : t;
+  };
+  switch (r.rechazo) {
+    case Rechazo::IdVacio: return texto(1102, "Escriba el ID del registro antes de guardarlo.");
+    case Rechazo::NoEsNumero: return texto(1103, "Escriba solo números en %1, con punto para los decimales.");
+    case Rechazo::NoEsEntero: return texto(1104, "Escriba un número entero en %1.");
+    case Rechazo::NoEsDuracion: return texto(1105, "Escriba la duración en minutos en %1.");
+    case Rechazo::NickInvalido:
+      return texto(1106, "El Nick no puede llevar los signos : ; , ni saltos de línea. Por favor elija uno distinto.");
+    case Rechazo::ImporteFuera: return r.mensaje;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void RegistrarMensajes() {
+  frmMsgBox::RegistrarFrame({kFrameDatoInvalido, QStringLiteral("MsgDatoInvalido"), 1101,
+                             QStringLiteral("El dato ingresado no es válido."), frmMsgBox::Botones::Uno});
+}
+
+void MostrarDatoInvalido(const QString& texto) {
+  RegistrarMensajes();
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  m.PrepararFrame(kFrameDatoInvalido, kQuien);
+  if (QLabel* l = m.TextoFrame(kFrameDatoInvalido)) l->setText(texto);
+  FuncGrales::MostrarForm(m);
+}
+
+void LimpiarIdMostrar() { IdMostrar.clear(); }
+
+void CargarTabla(const QString& tabla) {
+  LeerTabla(tabla);
+  MostrarRegistro();
+}
+
+void MostrarRegistro() {
+  frmCli& f = plataforma::Ventana<frmCli>();
+  const Registro r = LeerRegistro();
+  for (int i = 0; i < ColeccionEdicion.size(); ++i) {
+    QWidget* c = ColeccionEdicion.at(i);
+    if (!c) continue;
+    FuncControls::PonerTextoCaja(c, i < r.textos.size() ? r.textos.at(i) : QString());
+    c->setEnabled(false);
+  }
+  if (TablaReg.compare(QStringLiteral("tblEmpleados"), Qt::CaseInsensitive) == 0) {
+    f.Check1(2)->setChecked(r.showTurn != 0);
+    f.Check1(3)->setChecked(r.showTicket != 0);
+    f.Check1(4)->setChecked(r.showSched != 0);
+    f.Check1(7)->setChecked(r.allCheck != 0);
+    FuncControls::PonerTextoCaja(f.Text4(24), r.servDisp.join(QStringLiteral("\r\n")));
+    FuncControls::PonerTextoCaja(f.Text4(25), r.certEmp.join(QStringLiteral("\r\n")));
+    // The password is never shown; the dots only say that one is set.
+    if (auto* clave = qobject_cast<QLineEdit*>(f.Text4(19)))
+      clave->setPlaceholderText(r.conClave ? QStringLiteral("••••••") : QString());
+  }
+  if (r.existe && !r.foto.isEmpty() && FuncGrales::ExisteArchivo(CarpetaApp + r.foto)) {
+    QString ruta = r.foto;
+    FuncGrales::CargarFoto(f.Image1, ruta);
+  } else {
+    f.Image1->clear();
+  }
+  IdMostrar.clear();
+}
+
+void AsignarNuevoId(const QString& tabla) {
+  QString id;
+  try {
+    id = IdPropuesto(tabla);
+  } catch (const ErrorNuevoId& e) {
+    MostrarDatoInvalido(QString::fromUtf8(e.what()));
+    return;
+  }
+  if (!ColeccionEdicion.isEmpty() && ColeccionEdicion.first()) FuncControls::PonerTextoCaja(ColeccionEdicion.first(), id);
+  const QString linea = LineaLog(tabla, id, 556);
+  if (!linea.isEmpty()) FuncGrales::AgregarLog(linea);
+}
+
+bool GuardarRegistro(const QString& tabla, int silencio) {
+  frmCli& f = plataforma::Ventana<frmCli>();
+  QuitarApostrofosColeccion(f);
+  Edicion e;
+  e.tabla = tabla;
+  e.existente = EditaExistente == 1;
+  for (const QPointer<QWidget>& c : ColeccionEdicion) e.cajas.push_back(c ? FuncControls::TextoCaja(c) : QString());
+  const bool empleados = tabla.compare(QStringLiteral("tblEmpleados"), Qt::CaseInsensitive) == 0;
+  if (empleados) {
+    e.showTurn = f.Check1(2)->isChecked();
+    e.showTicket = f.Check1(3)->isChecked();
+    e.showSched = f.Check1(4)->isChecked();
+    e.allCheck = f.Check1(7)->isChecked();
+    e.servDisp = Lineas(f.Text4(24));
+    e.certEmp = Lineas(f.Text4(25));
+  }
+  const ResultadoGuardar r = GuardarFila(e);
+  if (!r.Guardado()) {
+    const int frame = FrameDe(r.rechazo);
+    if (frame != 0) {
+      frmMsgBox::MostrarFrame(frame, frmMsgBox::Botones::Uno, kQuien);
+    } else {
+      const TablaMaestra* m = Maestra(tabla);
+      MostrarDatoInvalido(TextoRechazo(r, f, m ? m->coleccion : 0));
+    }
+    return false;
+  }
+  EditaExistente = 0;
+  if (!r.lineaLog.isEmpty()) FuncGrales::AgregarLog(r.lineaLog);
+  IdMostrar = r.id;
+  CargarTabla(tabla);
+  if (silencio == 0) frmMsgBox::MostrarFrame(12, frmMsgBox::Botones::Uno, kQuien);
+  if (NuevoCliDesdeTicket == 1 && frmCli::Enchufado(registros::ClienteNuevoTicket))
+    registros::ClienteNuevoTicket(r.id);
+  return true;
+}
+
+void BorrarRegistro(const QString& tabla, int confirmado) {
+  if (IdEdicion.isEmpty()) return;  // an empty table: nothing to delete
+  if (confirmado == 0) {
+    frmMsgBox::MostrarConfirmarBorrado(NombreParaBorrar(tabla, LeerRegistro()), kQuien);
+    return;
+  }
+  IdMostrar = BorrarFila(tabla, IdEdicion);
+  CargarTabla(tabla);
+}
+
+void AvisarEdicion() { frmMsgBox::MostrarFrame(13, frmMsgBox::Botones::Dos, kQuien); }
+
+}  // namespace FuncSql

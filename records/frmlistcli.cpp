@@ -1,0 +1,236 @@
+#include "records/frmlistcli.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+
+#include "core/funcgrales_pantalla.h"
+#include "core/globales.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/pelicula.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+#include "records/busqueda.h"
+#include "records/frmcli.h"
+#include "records/globales.h"
+
+namespace {
+
+constexpr double kAncho = 8145;  // twips
+constexpr double kAlto = 7020;
+constexpr double kAnchoGrilla = 7905;
+constexpr quint32 kConFoco = 0x40F0;
+constexpr quint32 kSinFoco = 0x606060;
+
+void Fondo(QWidget* w, quint32 bgr) {
+  QPalette p = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    p.setColor(g, QPalette::Base, vb::ColorVB(bgr));
+  w->setPalette(p);
+}
+
+// The box of a window that is still loaded (a box outside any window counts
+// as its own).
+bool Escribible(QWidget* caja) {
+  if (!caja) return false;
+  for (QWidget* w = caja; w; w = w->parentWidget())
+    if (auto* f = qobject_cast<plataforma::Forma*>(w)) return frmCli::VentanaCargada(f);
+  return true;
+}
+
+void PonerTexto(QWidget* w, const QString& t) {
+  if (!Escribible(w)) return;
+  if (auto* l = qobject_cast<QLineEdit*>(w))
+    l->setText(t);
+  else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+    m->setPlainText(t);
+  else if (auto* x = qobject_cast<QTextEdit*>(w))
+    x->setPlainText(t);
+  else if (auto* e = qobject_cast<QLabel*>(w))
+    e->setText(t);
+}
+
+class FiltroCaja : public QObject {
+ public:
+  FiltroCaja(QLineEdit* caja, bool numerica) : QObject(caja), numerica_(numerica) {}
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* caja = static_cast<QLineEdit*>(o);
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        Fondo(caja, kConFoco);
+        break;
+      case QEvent::FocusOut:
+        CtrlFoco = caja;
+        Fondo(caja, kSinFoco);
+        break;
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete) return true;
+        if (!numerica_) break;
+        int tecla = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+          tecla = 13;
+        else if (k->key() == Qt::Key_Backspace)
+          tecla = 8;
+        else if (!k->text().isEmpty() && k->text().at(0).isPrint())
+          tecla = k->text().at(0).unicode();
+        if (tecla != 0 && FuncGrales::FiltrarNumerico(tecla) == 0) return true;
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool numerica_;
+};
+
+}  // namespace
+
+frmListCli::frmListCli() : Forma(QStringLiteral("frmListCli")) {
+  SetCaption(QStringLiteral("19"));
+  SetTag(QStringLiteral("!571"));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void frmListCli::Cargar() {
+  Move(0, 0, kAncho, kAlto);
+  lblTitulo = new QLabel(Idioma.value(571), this);
+  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+  QFont ft = lblTitulo->font();
+  ft.setPointSize(14);
+  ft.setBold(true);
+  lblTitulo->setFont(ft);
+
+  // Labels 3, 0, 1, 2 stand beside boxes 0 to 3: id, first name, surname, phone.
+  const int etiquetas[] = {3, 0, 1, 2};
+  const int codigos[] = {29, 33, 7, 5};
+  for (int i = 0; i < 4; ++i) {
+    const double y = 660 + 315 * i;
+    QLabel* l = Label1.Agregar(etiquetas[i], new QLabel(Idioma.value(codigos[i]), this));
+    l->setObjectName(QStringLiteral("Label1_%1").arg(etiquetas[i]));
+    l->setProperty("Tag", QStringLiteral("!%1").arg(codigos[i]));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Colocar(l, 135, y, 1380, 285);
+    QLineEdit* t = Text1.Agregar(i, new QLineEdit(this));
+    t->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    t->setFrame(false);
+    t->setTextMargins(3, 0, 3, 0);
+    Colocar(t, 1590, y, 2145, 285);
+    t->installEventFilter(new FiltroCaja(t, i == 3));
+    if (i > 0) connect(t, &QLineEdit::textChanged, this, [this, i] { AlCambiar(i); });
+  }
+  Text1(0)->setEnabled(false);
+
+  MSFlexGrid1 = new plataforma::Grilla(this);
+  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+  Colocar(MSFlexGrid1, 120, 2100, kAnchoGrilla, 4785);
+  MSFlexGrid1->SetCols(4);
+  MSFlexGrid1->SetRows(2);
+  MSFlexGrid1->SetFixedRows(1);
+  MSFlexGrid1->SetFixedCols(0);
+  MSFlexGrid1->SetSelectionMode(plataforma::Grilla::SeleccionPorFila);
+  const double anchos[] = {1000, 2633, 2633, kAnchoGrilla - 6266};
+  for (int c = 0; c < 4; ++c) {
+    MSFlexGrid1->SetColWidth(c, anchos[c]);
+    MSFlexGrid1->SetColAlignment(c, 1);
+    MSFlexGrid1->SetTextMatrix(0, c, Idioma.value(codigos[c]));
+  }
+  // The phone column takes what the grid has left beside the others (less
+  // the scroll bar of a long list): the four never need a horizontal one.
+  for (auto* v : MSFlexGrid1->findChildren<QTableView*>()) {
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->horizontalHeader()->setStretchLastSection(true);
+  }
+  connect(MSFlexGrid1, &plataforma::Grilla::Click, this,
+          [this] { plataforma::Protegido("frmListCli / MSFlexGrid1 / Click", [this] { ClicFila(); }); });
+
+  // The orange frame along the grid's left, right and bottom edges.
+  const double gx = 120, gy = 2100, gw = kAnchoGrilla, gh = 4785;
+  const double bordes[][4] = {{gx - 30, gy, 30, gh}, {gx + gw, gy, 30, gh}, {gx - 30, gy + gh, gw + 60, 30}};
+  for (int i = 0; i < 3; ++i) {
+    QFrame* l = Line1.Agregar(i, new QFrame(this));
+    l->setAutoFillBackground(true);
+    QPalette pl = l->palette();
+    pl.setColor(QPalette::Window, vb::ColorVB(0x80FF));
+    l->setPalette(pl);
+    Colocar(l, bordes[i][0], bordes[i][1], bordes[i][2], bordes[i][3]);
+  }
+
+  Botonera::CrearBotonera(*this);
+  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  modInterface::AplicarInterfaz(*this, SFBotonera);
+  for (int i = 0; i < 4; ++i) {
+    // Tall enough for the program's font.
+    QLineEdit* t = Text1(i);
+    if (t->height() < t->fontMetrics().height() + 4) t->resize(t->width(), t->fontMetrics().height() + 4);
+  }
+  modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
+  SFBotonera->raise();
+}
+
+Botonera::Diseno frmListCli::Diseno() const {
+  Botonera::Diseno d;
+  d.grandes = {{Idioma.value(41), 280, 46, false}, {Idioma.value(43), 380, 46, true}};
+  d.chicos = {{QStringLiteral("Cmb1"), 215, 253, false}};
+  return d;
+}
+
+void frmListCli::AlCambiar(int) {
+  if (CopiandoFila == 1) return;
+  Busqueda(Text1(1)->text(), Text1(2)->text(), Text1(3)->text());
+}
+
+void frmListCli::Busqueda(const QString& nombre, const QString& apellido, const QString& telefono) {
+  const std::vector<busqueda::FilaCliente> filas = busqueda::Clientes(nombre, apellido, telefono);
+  plataforma::Grilla& g = *MSFlexGrid1;
+  if (!filas.empty()) {
+    g.SetRedraw(false);
+    g.SetRows(int(filas.size()) + 1);
+    for (int i = 0; i < int(filas.size()); ++i) {
+      const busqueda::FilaCliente& f = filas[size_t(i)];
+      g.SetTextMatrix(i + 1, 0, f.id);
+      g.SetTextMatrix(i + 1, 1, f.nombre);
+      g.SetTextMatrix(i + 1, 2, f.apellido);
+      g.SetTextMatrix(i + 1, 3, f.telefono);
+    }
+    g.SetRedraw(true);
+  }
+  modInterface::AplicarEstiloGrilla(g);
+}
+
+void frmListCli::ClicFila() {
+  plataforma::Grilla& g = *MSFlexGrid1;
+  const int f = g.Row();
+  if (f < 1 || f >= g.Rows()) return;
+  CopiandoFila = 1;
+  for (int c = 0; c < 4; ++c) Text1(c)->setText(g.TextMatrix(f, c));
+  Botonera::CambiarMascaras(*SFBotonera, QStringLiteral("1,1"));
+  CopiandoFila = 0;
+}
+
+void frmListCli::Responder(const QString& comando) {
+  if (comando == QStringLiteral("0")) {
+    const QString t[] = {Text1(0)->text(), Text1(1)->text(), Text1(2)->text(), Text1(3)->text()};
+    PonerTexto(ctrlId, t[0]);
+    PonerTexto(ctrlNom, t[1]);
+    PonerTexto(ctrlApe, t[2]);
+    PonerTexto(ctrlTel, t[3]);
+    const bool completos = std::all_of(std::begin(t), std::end(t), [](const QString& s) { return !s.isEmpty(); });
+    if (completos && frmCli::Enchufado(registros::ListaCliCompleta)) registros::ListaCliCompleta();
+  }
+  FuncGrales::CerrarForm(*this);
+}

@@ -1,0 +1,27 @@
+#include "records/globales.h"
+
+void ReiniciarGlobalesRegistros() {
+  DesdeCreaTicket = 0;
+  DesdeTomaTurnos = 0;
+  DesdeTicket = 0;
+  PaginaCli.clear();
+  RutaFoto.clear();
+  ImgFoto.clear();
+  IdEmpHorario.clear();
+  registros::EntregaCreaTicket.Olvidar();
+  registros::EntregaTomaTurnos.Olvidar();
+  registros::EntregaTicket.Olvidar();
+  registros::ClienteNuevoTicket.Olvidar();
+  registros::ListaCliCompleta.Olvidar();
+  registros::ClienteDeFichaTurno.Olvidar();
+  registros::ClienteDeTicket.Olvidar();
+  registros::CrearClienteRapido = nullptr;
+  registros::ContarMaestros = nullptr;
+  registros::EncenderCam = nullptr;
+  registros::CerrarCam = nullptr;
+  registros::AbrirHorarios = nullptr;
+  registros::AbrirStock = nullptr;
+  registros::AbrirConsultas = nullptr;
+  registros::AbrirEtiquetas = nullptr;
+  registros::AbrirBusqueda = nullptr;
+}

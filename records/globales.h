@@ -1,0 +1,120 @@
+// The shared state of the records: who opened the record form and what it
+// hands back when it closes, the photo being taken, and the places where the
+// windows of the other subsystems plug into the record form and the client
+// list (they register there when they load; until then the record form does
+// without them). Everything here goes back to its starting value with
+// ReiniciarGlobalesRegistros (the test fixtures call it between tests).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+#include "appointments/globales.h"
+
+class QLabel;
+
+// The window that opened the record form to pick or register a client; the
+// record form hands the client shown back to it when it closes.
+inline int DesdeCreaTicket = 0;     // the ticket-opening window holds a client (set and cleared there)
+inline int DesdeTomaTurnos = 0;     // the booking wizard registers a client; cleared on close
+inline int DesdeTicket = 0;         // the ticket window shows its client; cleared on close
+// (The appointment card's CliDesdeFichaTurno lives with the card, in
+// appointments/globales.h.)
+// "color" opens the record form on the colour chart, "gral" on the data
+// page (the ticket window sets it).
+inline QString PaginaCli;
+// The photo being taken for a record: the path it is written to and the
+// picture that shows it (for the camera).
+inline QString RutaFoto;
+inline QPointer<QLabel> ImgFoto;
+// The employee whose working hours are open.
+inline QString IdEmpHorario;
+
+// The client the record form or the client list hands back.
+struct ClienteEntregado {
+  QString id, nombre, apellido, telefono;  // boxes 0, 1, 2 and 5 (home phone)
+  QString foto;                            // its photo's path, relative to the program folder
+  QString saldo;                           // the balance box
+  bool debe = false;                       // the balance is below 0
+  // The ticket-opening window's info lines: the balance line (only when the
+  // client owes), the alert note and the comments, each after its label.
+  QString lineaSaldo, lineaAlerta, lineaComentarios;
+};
+
+// A registered place of a window: called only while the window that
+// registered it exists (the caller also checks that it is loaded).
+template <class F>
+class Enchufe {
+ public:
+  void Registrar(QObject* ventana, std::function<F> f) {
+    ventana_ = ventana;
+    f_ = std::move(f);
+  }
+  void Olvidar() {
+    ventana_.clear();
+    f_ = nullptr;
+  }
+  bool Activo() const { return f_ && !ventana_.isNull(); }
+  QObject* Ventana() const { return ventana_.data(); }
+  template <class... A>
+  auto operator()(A&&... a) const {
+    return f_(std::forward<A>(a)...);
+  }
+
+ private:
+  QPointer<QObject> ventana_;
+  std::function<F> f_;
+};
+
+namespace registros {
+
+// Hand-backs of the record form's close (in this order, for each opener
+// flag that is set) and of the client list's accept.
+inline Enchufe<void(const ClienteEntregado&)> EntregaCreaTicket;  // frmCreaTicket, DesdeCreaTicket
+inline Enchufe<void(const ClienteEntregado&)> EntregaTomaTurnos;  // TfrmTomaTurnos, DesdeTomaTurnos
+inline Enchufe<void(const ClienteEntregado&)> EntregaTicket;      // frmTicket, DesdeTicket
+// The id of a client saved for the ticket on screen (NuevoCliDesdeTicket).
+inline Enchufe<void(const QString& id)> ClienteNuevoTicket;
+// The client list accepted with all four boxes filled: the ticket-opening
+// window keeps only its cancel and accept buttons.
+inline Enchufe<void()> ListaCliCompleta;
+
+// The client that message frame 11 registers at once, read from the window
+// that asked while it is still loaded: name, surname and phone of the
+// appointment card (CliDesdeFichaTurno) or of the ticket (DesdeTicket).
+struct DatosCliente {
+  QString nombre, apellido, telefono;
+};
+inline Enchufe<DatosCliente()> ClienteDeFichaTurno;
+inline Enchufe<DatosCliente()> ClienteDeTicket;
+
+// The program's services that other subsystems provide, installed when the
+// program starts (or by their tests):
+// the quick registration of a client from name, surname and phone; gives the
+// new id.
+inline std::function<QString(const QString& nombre, const QString& apellido, const QString& telefono)>
+    CrearClienteRapido;
+// The master-data counts and the missing-data flags, refreshed.
+inline std::function<void()> ContarMaestros;
+// Starts the camera for RutaFoto and ImgFoto; false when there is no usable
+// camera (the record form then shows the no-camera message).
+inline std::function<bool()> EncenderCam;
+// Closes the camera's capture (the record form closing).
+inline std::function<void()> CerrarCam;
+// The windows the record form opens: the employee's working hours (with its
+// id), the product stock, the lookup grid, the label sheets and the advanced
+// search. A window not installed has no button.
+inline std::function<void(const QString& idEmp)> AbrirHorarios;
+inline std::function<void()> AbrirStock;
+inline std::function<void()> AbrirConsultas;
+inline std::function<void()> AbrirEtiquetas;
+inline std::function<void()> AbrirBusqueda;
+
+}  // namespace registros
+
+// Puts every value above back to its starting value.
+void ReiniciarGlobalesRegistros();

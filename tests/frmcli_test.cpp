@@ -1,0 +1,754 @@
+// The record form: opened on each kind behind the supervisor code with its
+// toolbar, a new client saved with its two log lines, the refusals with
+// nothing written, navigation and deletes, the unsaved-changes question, the
+// level-1 restrictions, the rules of the boxes (capital, Delete, numeric
+// keys, the duration kept), passwords, the employee's lists through the
+// picker, the photo without camera, the openers' paths and the hand-backs.
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/clave.h"
+#include "core/frmcodsuperv.h"
+#include "core/frmcombo.h"
+#include "core/frmmsgbox.h"
+#include "core/funccontrols_edicion_pantalla.h"
+#include "core/funcgrales.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/funcsql_edicion_pantalla.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "core/supervisor.h"
+#include "movies/pelibotoncombo.h"
+#include "movies/pelibotonera.h"
+#include "movies/pelibotontexto.h"
+#include "platform/bd.h"
+#include "platform/vb.h"
+#include "records/frmcli.h"
+#include "records/globales.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+using FuncControls::PonerTextoCaja;
+using FuncControls::TextoCaja;
+
+QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
+
+void CopiarCarpeta(const QString& desde, const QString& hacia) {
+  QDir d(desde);
+  QDir().mkpath(hacia);
+  for (const QFileInfo& f : d.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (f.isDir())
+      CopiarCarpeta(f.filePath(), hacia + "/" + f.fileName());
+    else
+      QFile::copy(f.filePath(), hacia + "/" + f.fileName());
+  }
+}
+
+class RegistroCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    frmCodSuperv::OlvidarRegistros();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    TextoVacio = "-";
+    NivelUsuario = 2;
+    CopiarCarpeta(QStringLiteral(TREMALO_SHIPPED_DIR) + "/fotos", base_.Carpeta() + "/fotos");
+    base_.Ejecutar("INSERT INTO tblCatsServ (id, Descripcion) VALUES (1, 'Color'), (2, 'Peluquería')");
+    base_.Ejecutar("INSERT INTO tblCatsEmp (id, Descripcion) VALUES (1, 'Colorista')");
+    base_.Ejecutar("UPDATE tblConfig SET valorN = 12 WHERE Ref = 'cantserv'");
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    frmCli::RegistrarRespuestas();
+  }
+  void TearDown() override {
+    frmMsgBox::OlvidarRegistros();
+    LimpiarVentanas();
+  }
+
+  static frmCli& F() { return plataforma::Ventana<frmCli>(); }
+  static frmMsgBox& M() { return plataforma::Ventana<frmMsgBox>(); }
+  static void Cmd(const QString& c) { F().SFBotonera->Enviar(c); }
+  static void Responder(const QString& c) { M().SFBotonera->Enviar(c); }
+  // The main menu's entry for a kind: the code of level 0 opens the window.
+  static void Abrir(const QString& tipo) {
+    frmCli::AbrirDesdeMenu(tipo);
+    ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCli"; }));
+  }
+  static bd::Recordset Filas(const QString& sql, const bd::Params& p = {}) {
+    bd::Bd b("prueba");
+    bd::Uso uso(b);
+    return b.OpenRecordset(sql, p);
+  }
+  static QString Uno(const QString& sql, const bd::Params& p = {}) {
+    const bd::Recordset rs = Filas(sql, p);
+    return rs.Vacio() ? QStringLiteral("<ninguno>") : rs[0].Texto();
+  }
+  static QStringList Log() {
+    QStringList r;
+    const bd::Recordset rs = Filas("SELECT descrip FROM tblLogs ORDER BY orden");
+    for (int i = 0; i < rs.RecordCount(); ++i) r << rs.ValorEn(i, 0).Texto();
+    return r;
+  }
+  void Clientes(int n) {
+    for (int i = 1; i <= n; ++i)
+      base_.Ejecutar(QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance, Foto) VALUES "
+                                    "('%1', 'Nombre%1', 'Apellido%1', '555-%1', 0, '\\fotos\\Sistema\\NoPic.jpg')")
+                         .arg(i));
+  }
+  static void Entrar(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn);
+    QApplication::sendEvent(w, &e);
+  }
+  static void Salir(QWidget* w) {
+    QFocusEvent e(QEvent::FocusOut);
+    QApplication::sendEvent(w, &e);
+  }
+  static int FrameEnPantalla() { return Arriba() == "frmMsgBox" ? M().FrameAct : 0; }
+  void Paginas(int ancho, int alto);
+  BaseDatosPrueba base_;
+};
+
+TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
+  // Every window the buttons open is installed: the masks are the kinds' own.
+  registros::AbrirStock = [] {};
+  registros::AbrirConsultas = [] {};
+  registros::AbrirEtiquetas = [] {};
+  registros::AbrirBusqueda = [] {};
+  Abrir("p");
+  QTest::qWait(20);
+  auto* peli = static_cast<PeliBotonera*>(F().SFBotonera);
+  EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1");
+  EXPECT_EQ(peli->GetVariable("x"), "5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,97,257,417,577,97,187,277,367,900,457");
+  EXPECT_EQ(peli->GetVariable("y"),
+            "56,106,156,206,256,206,56,106,156,206,56,106,156,56,106,156,206,5,5,5,5,318,318,318,318,318,318");
+  EXPECT_EQ(peli->GetVariable("Ctitulos"), "rat1,rad2,lup1,vol1");
+  EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,1,1");
+  EXPECT_EQ(peli->BotonesGrandesVisibles(), 10);
+  EXPECT_EQ(TablaReg, "tblProductos");
+  EXPECT_EQ(TipoReg, "p");
+  EXPECT_EQ(F().lblTitulo->text(), "Registros");
+  EXPECT_TRUE(F().Frame2(8)->isVisible());
+  EXPECT_FALSE(F().Frame2(0)->isVisible());
+  // A page button brings its page.
+  Cmd("7");
+  EXPECT_TRUE(F().Frame2(9)->isVisible());
+  EXPECT_FALSE(F().Frame2(8)->isVisible());
+  Cmd("25");
+  EXPECT_EQ(TipoReg, "");
+  EXPECT_FALSE(plataforma::EstaCargada<frmCli>());
+
+  // Without the stock, lookup, labels and search windows their buttons are not drawn.
+  ReiniciarGlobalesRegistros();
+  Abrir("s");
+  QTest::qWait(20);
+  peli = static_cast<PeliBotonera*>(F().SFBotonera);
+  EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0,0,0,1,1,1,1,1,0");
+  EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,0,1");
+  EXPECT_TRUE(peli->RectBoton("Etiquetas").isEmpty());
+  EXPECT_FALSE(peli->RectBoton("Guardar").isEmpty());
+}
+
+TEST_F(RegistroCli, UnClienteNuevoConSoloSuIdYSusDosLineasDeLog) {
+  Abrir("c");
+  // An empty table shows an empty, locked form.
+  for (QWidget* c : F().Cajas(1)) {
+    EXPECT_EQ(TextoCaja(c), "");
+    EXPECT_FALSE(c->isEnabled());
+  }
+  EXPECT_FALSE(F().BotonesTextoVisibles());
+  Cmd("21");
+  EXPECT_EQ(Editando, 1);
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
+  EXPECT_FALSE(F().Text1(0)->isEnabled());
+  EXPECT_TRUE(F().Text1(1)->isEnabled());
+  EXPECT_TRUE(F().ShockwaveFlash3(7)->isVisible());
+  EXPECT_TRUE(F().ShockwaveFlash3(0)->isVisibleTo(F().Frame2(2)));
+  Cmd("23");
+  EXPECT_EQ(FrameEnPantalla(), 12);
+  EXPECT_FALSE(F().ShockwaveFlash3(7)->isVisible());
+  const bd::Recordset rs = Filas("SELECT * FROM tblClientes");
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs("Nombre").Texto(), "-");
+  EXPECT_EQ(rs("gastototP").Num(), 0);
+  EXPECT_EQ(rs("Foto").Texto(), FuncGrales::kSinFoto);
+  EXPECT_EQ(Log(), (QStringList{"Cliente: 1 nuevo registro", "Cliente: 1 guardado"}));
+  // The saved record is shown, locked; Editando ends with the answer.
+  EXPECT_EQ(TextoCaja(F().Text1(2)), "-");
+  EXPECT_FALSE(F().Text1(2)->isEnabled());
+  EXPECT_FALSE(F().Image1->pixmap().isNull());
+  EXPECT_EQ(Editando, 1);
+  Responder("0");
+  EXPECT_EQ(Editando, 0);
+  EXPECT_EQ(Arriba(), "frmCli");
+}
+
+TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, pass) VALUES ('1', 'Sofía', 'Sofi', '" +
+                 Clave::Hash("clave1") + "')");
+  Abrir("e");
+  struct Caso {
+    const char* id;
+    const char* nick;
+    const char* clave;
+    int frame;
+  };
+  const Caso casos[] = {{"2", "sofi", "otra", 19}, {"2", "Lu", "CLAVE1", 38}, {"1", "Lu", "otra", 46},
+                        {"2", "", "otra", 19},     {"2", "Lu::x", "otra", FuncSql::kFrameDatoInvalido}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nick);
+    Cmd("21");
+    PonerTextoCaja(F().Text4(0), c.id);
+    PonerTextoCaja(F().Text4(1), "Luisa");
+    PonerTextoCaja(F().Text4(19), c.clave);
+    PonerTextoCaja(F().Text4(20), c.nick);
+    PonerTextoCaja(F().Text4(24), "Color");
+    Cmd("23");
+    EXPECT_EQ(FrameEnPantalla(), c.frame);
+    if (c.frame == FuncSql::kFrameDatoInvalido) {
+      EXPECT_TRUE(M().TextoFrame(c.frame)->text().contains("Nick"));
+    }
+    Responder("0");
+    EXPECT_EQ(Uno("SELECT count(*) FROM tblEmpleados"), "1");
+    EXPECT_EQ(Uno("SELECT count(*) FROM tblServDisp"), "0");
+    // Still creating: the boxes keep what was typed, the buttons are hidden.
+    EXPECT_EQ(Editando, 1);
+    EXPECT_EQ(EditaExistente, 0);
+    EXPECT_TRUE(F().Text4(1)->isEnabled());
+    EXPECT_EQ(TextoCaja(F().Text4(1)), "Luisa");
+    EXPECT_FALSE(F().BotonesTextoVisibles());
+    // Frame 13 "1" drops the edit for the next case.
+    Cmd("C3");
+    EXPECT_EQ(FrameEnPantalla(), 13);
+    Responder("1");
+    EXPECT_EQ(Editando, 0);
+  }
+}
+
+TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
+  Abrir("p");
+  Cmd("21");
+  PonerTextoCaja(F().Text2(0), "77");
+  PonerTextoCaja(F().Text2(1), "Champú");
+  PonerTextoCaja(F().Text2(3), "doce");
+  Cmd("23");
+  EXPECT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
+  EXPECT_EQ(M().TextoFrame(FuncSql::kFrameDatoInvalido)->text(),
+            "Escriba solo números en Precio de Venta, con punto para los decimales.");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmcli_numero_rechazado_1024");
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT count(*) FROM tblProductos"), "0");
+  EXPECT_EQ(Editando, 1);
+  PonerTextoCaja(F().Text2(3), "12.50");
+  PonerTextoCaja(F().Text2(4), "3");
+  Cmd("23");
+  EXPECT_EQ(FrameEnPantalla(), 12);
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT Preciovta FROM tblProductos"), "12.5");
+  EXPECT_EQ(TextoCaja(F().Text2(4)), "3.00");
+}
+
+TEST_F(RegistroCli, NavegarYBorrarMuestranElSiguienteElAnteriorOUnaFichaVacia) {
+  Clientes(3);
+  Abrir("c");
+  EXPECT_EQ(TextoCaja(F().Text1(1)), "Nombre1");
+  Cmd("C0");  // already on the first
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
+  Cmd("C1");
+  Cmd("C1");
+  Cmd("C1");  // stays on the last
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "3");
+  Cmd("C3");
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
+  Cmd("C1");
+  // The second of three: the next is shown.
+  Cmd("22");
+  EXPECT_EQ(FrameEnPantalla(), 14);
+  EXPECT_EQ(M().Registro()->text(), "Apellido2, Nombre2");
+  Responder("0");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "3");
+  // The last: the one before it.
+  Cmd("22");
+  Responder("0");
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
+  // "No" deletes nothing.
+  Cmd("22");
+  Responder("1");
+  EXPECT_EQ(Uno("SELECT count(*) FROM tblClientes"), "1");
+  // The only one: an empty form, and nothing left to delete or edit.
+  Cmd("22");
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT count(*) FROM tblClientes"), "0");
+  for (QWidget* c : F().Cajas(1)) EXPECT_EQ(TextoCaja(c), "");
+  EXPECT_TRUE(F().Image1->pixmap().isNull());
+  Cmd("22");
+  Cmd("24");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Editando, 0);
+}
+
+TEST_F(RegistroCli, MientrasSeEditaLosComandosPreguntanYElSegundoDescartaSinPerderLoEscrito) {
+  Clientes(2);
+  Abrir("c");
+  Cmd("24");
+  EXPECT_EQ(EditaExistente, 1);
+  EXPECT_FALSE(F().Text1(0)->isEnabled());
+  PonerTextoCaja(F().Text1(1), "Cambiado");
+  for (const char* c : {"C1", "21", "22", "25", "18"}) {
+    SCOPED_TRACE(c);
+    Cmd(c);
+    EXPECT_EQ(FrameEnPantalla(), 13);
+    Responder("1");
+    EXPECT_EQ(Editando, 0);
+    EXPECT_EQ(TextoCaja(F().Text1(1)), "Cambiado");
+    Editando = 1;
+  }
+  // "Save now?" saves.
+  Cmd("C1");
+  Responder("0");
+  EXPECT_EQ(FrameEnPantalla(), 12);
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT Nombre FROM tblClientes WHERE id = '1'"), "Cambiado");
+  EXPECT_EQ(Editando, 0);
+  EXPECT_EQ(EditaExistente, 0);
+  // Page buttons, save and edit are not asked about.
+  Cmd("24");
+  Cmd("2");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_TRUE(F().Frame2(3)->isVisible());
+}
+
+TEST_F(RegistroCli, EditarMientrasSeCreaSigueSiendoUnAlta) {
+  Abrir("s");
+  Cmd("21");
+  Cmd("24");
+  EXPECT_EQ(EditaExistente, 0);
+  PonerTextoCaja(F().Text3(0), "12");
+  PonerTextoCaja(F().Text3(1), "Corte");
+  Cmd("23");
+  EXPECT_EQ(FrameEnPantalla(), 12);
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT Descripcion FROM tblServicios WHERE id = '12'"), "Corte");
+  // Save pressed while browsing: the record shown is taken as new, its id is in use.
+  Cmd("23");
+  EXPECT_EQ(FrameEnPantalla(), 46);
+  Responder("0");
+}
+
+TEST_F(RegistroCli, UnUsuarioDeNivelUnoNoTocaNivelNiClave) {
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, nivelacceso) VALUES ('1', 'Sofía', 'Sofi', 1)");
+  NivelUsuario = 1;
+  Abrir("e");
+  for (const char* c : {"24", "21"}) {
+    SCOPED_TRACE(c);
+    Cmd(c);
+    EXPECT_FALSE(F().ShockwaveFlash2(1)->isVisibleTo(F().Frame2(17)));
+    EXPECT_FALSE(F().Text4(18)->isEnabled());
+    EXPECT_FALSE(F().Text4(19)->isEnabled());
+    EXPECT_TRUE(F().Text4(17)->isEnabled());
+    Cmd("C3");
+    Responder("1");
+  }
+  Cmd("25");
+  NivelUsuario = 2;
+  Abrir("e");
+  Cmd("24");
+  EXPECT_TRUE(F().ShockwaveFlash2(1)->isVisibleTo(F().Frame2(17)));
+  EXPECT_TRUE(F().Text4(18)->isEnabled());
+  EXPECT_TRUE(F().Text4(19)->isEnabled());
+}
+
+TEST_F(RegistroCli, LasReglasDeLasCajas) {
+  Abrir("c");
+  Cmd("21");
+  QWidget* nombre = F().Text1(1);
+  QTest::keyClicks(nombre, "m");
+  EXPECT_EQ(TextoCaja(nombre), "M");
+  QTest::keyClicks(nombre, "aria");
+  EXPECT_EQ(TextoCaja(nombre), "Maria");
+  // Delete never deletes; backspace does.
+  static_cast<QLineEdit*>(nombre)->setCursorPosition(0);
+  QTest::keyClick(nombre, Qt::Key_Delete);
+  EXPECT_EQ(TextoCaja(nombre), "Maria");
+  static_cast<QLineEdit*>(nombre)->end(false);
+  QTest::keyClick(nombre, Qt::Key_Backspace);
+  EXPECT_EQ(TextoCaja(nombre), "Mari");
+  // Phones take digits and the point only.
+  int pitidos = 0;
+  FuncGrales::FijarPitido([&] { ++pitidos; });
+  QTest::keyClicks(F().Text1(5), "55a5.1-");
+  EXPECT_EQ(TextoCaja(F().Text1(5)), "555.1");
+  EXPECT_EQ(pitidos, 2);
+  FuncGrales::FijarPitido(nullptr);
+  // Focus colours, the keyboard's box and the first apostrophe.
+  PonerTextoCaja(F().Text1(2), "O'Do'nnell");
+  Entrar(F().Text1(2));
+  EXPECT_EQ(F().Text1(2)->palette().color(QPalette::Base), vb::ColorVB(0x40F0));
+  Salir(F().Text1(2));
+  EXPECT_EQ(F().Text1(2)->palette().color(QPalette::Base), vb::ColorVB(0x400040));
+  EXPECT_EQ(CtrlFoco.data(), F().Text1(2));
+  EXPECT_EQ(TextoCaja(F().Text1(2)), "ODo'nnell");
+  // The save removes every apostrophe of the bound boxes.
+  Cmd("23");
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT Apellido FROM tblClientes"), "ODonnell");
+  EXPECT_EQ(Uno("SELECT tel1 FROM tblClientes"), "555.1");
+}
+
+TEST_F(RegistroCli, LaDuracionGuardadaSeConservaAlPasarPorSuCaja) {
+  base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion, cat, Precio, Duracion) VALUES "
+                 "('1', 'Color completo', 'Color', 60, '01:30:00')");
+  Abrir("s");
+  EXPECT_EQ(TextoCaja(F().Text3(4)), "01:30:00");
+  Cmd("24");
+  Entrar(F().Text3(4));
+  Salir(F().Text3(4));
+  EXPECT_EQ(TextoCaja(F().Text3(4)), "01:30:00");
+  Cmd("23");
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT Duracion FROM tblServicios"), "01:30:00");
+  Cmd("24");
+  PonerTextoCaja(F().Text3(4), "45");
+  Salir(F().Text3(4));
+  EXPECT_EQ(TextoCaja(F().Text3(4)), "00:45:00");
+  PonerTextoCaja(F().Text3(4), "92");
+  Salir(F().Text3(4));
+  EXPECT_EQ(TextoCaja(F().Text3(4)), "01:30:00");
+  // A category is chosen with its picker, also by a key in its box.
+  QTest::keyClick(F().Text3(2), Qt::Key_A);
+  EXPECT_EQ(Arriba(), "frmCombo");
+  EXPECT_EQ(TextoCaja(F().Text3(2)), "");
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("C1");
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
+  EXPECT_EQ(TextoCaja(F().Text3(2)), "Peluquería");
+  Cmd("23");
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT cat FROM tblServicios"), "Peluquería");
+}
+
+TEST_F(RegistroCli, ClaveOcultaQueNuncaSeMuestraYConLaQueElEmpleadoEntra) {
+  Abrir("e");
+  Cmd("21");
+  auto* clave = static_cast<QLineEdit*>(F().Text4(19));
+  EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
+  PonerTextoCaja(F().Text4(0), "1");
+  PonerTextoCaja(F().Text4(1), "Lucía");
+  PonerTextoCaja(F().Text4(2), "Gómez");
+  PonerTextoCaja(F().Text4(18), "2 ");
+  PonerTextoCaja(F().Text4(19), "Azul'7");
+  PonerTextoCaja(F().Text4(20), "Lu");
+  Cmd("23");
+  EXPECT_EQ(FrameEnPantalla(), 12);
+  Responder("0");
+  // Shown again: the box is empty, its dots say that one is set.
+  EXPECT_EQ(clave->text(), "");
+  EXPECT_FALSE(clave->placeholderText().isEmpty());
+  const QString guardada = Uno("SELECT pass FROM tblEmpleados");
+  EXPECT_TRUE(Clave::EsHash(guardada));
+  EXPECT_EQ(Uno("SELECT nivelacceso FROM tblEmpleados"), "2");
+  // The employee's password, as typed or in another case, is a code of her level.
+  IdUsuario.clear();
+  NivelUsuario = 0;
+  EXPECT_TRUE(supervisor::ComprobarCodigo("azul'7", 2).Concedida());
+  EXPECT_FALSE(supervisor::ComprobarCodigo("azul7", 2).Concedida());
+  NivelUsuario = 2;
+  // Another employee without a password: nothing opens with an empty or placeholder text.
+  Cmd("21");
+  PonerTextoCaja(F().Text4(0), "2");
+  PonerTextoCaja(F().Text4(18), "2");
+  PonerTextoCaja(F().Text4(20), "Sofi");
+  Cmd("23");
+  Responder("0");
+  const QString sinClave = Uno("SELECT pass FROM tblEmpleados WHERE id = '2'");
+  EXPECT_FALSE(Clave::EsHash(sinClave));
+  EXPECT_TRUE(clave->placeholderText().isEmpty());
+  NivelUsuario = 0;
+  for (const char* intento : {"-", "", "0", " "}) {
+    EXPECT_FALSE(supervisor::ComprobarCodigo(intento, 1).Concedida()) << intento;
+    EXPECT_EQ(Clave::PrimeraQueCoincide(intento, {sinClave}), -1) << intento;
+  }
+}
+
+TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, ShowTurn, showticket, showsched, allcheck) VALUES "
+                 "('1', 'Sofía', 'Sofi', 1, 1, 1, 0)");
+  base_.Ejecutar("INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'Color')");
+  Abrir("e");
+  // The flags as saved, every one of them.
+  EXPECT_TRUE(F().Check1(2)->isChecked());
+  EXPECT_TRUE(F().Check1(3)->isChecked());
+  EXPECT_TRUE(F().Check1(4)->isChecked());
+  EXPECT_FALSE(F().Check1(7)->isChecked());
+  EXPECT_EQ(TextoCaja(F().Text4(24)), "Color");
+  Cmd("24");
+  Cmd("14");
+  EXPECT_TRUE(F().ShockwaveFlash3(1)->isVisible());
+  // Add a category: the picker adds a line.
+  F().ShockwaveFlash3(1)->Enviar("ITEMN", "01");
+  ASSERT_EQ(Arriba(), "frmCombo");
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("C1");
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
+  EXPECT_EQ(TextoCaja(F().Text4(24)), "Color\r\nPeluquería");
+  Cmd("16");
+  F().ShockwaveFlash3(3)->Enviar("ITEMN", "01");
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
+  EXPECT_EQ(TextoCaja(F().Text4(25)), "Colorista");
+  // All services: the marks and the add and clear buttons hidden.
+  Cmd("14");
+  QTest::mouseClick(F().Check1(7), Qt::LeftButton);
+  EXPECT_EQ(TextoCaja(F().Text4(23)), "111111111111");
+  EXPECT_FALSE(F().ShockwaveFlash3(1)->isVisible());
+  F().Check1(3)->setChecked(false);
+  Cmd("23");
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT group_concat(catserv, '|') FROM tblServDisp"), "Color|Peluquería");
+  EXPECT_EQ(Uno("SELECT certemp FROM tblCertEmp"), "Colorista");
+  EXPECT_EQ(Uno("SELECT showticket || allcheck || servdisp FROM tblEmpleados"), "01111111111111");
+  // Clear empties the list.
+  Cmd("24");
+  QTest::mouseClick(F().Check1(7), Qt::LeftButton);
+  EXPECT_TRUE(F().ShockwaveFlash3(2)->isVisible());
+  F().ShockwaveFlash3(2)->Enviar("ITEMN", "01");
+  EXPECT_EQ(TextoCaja(F().Text4(24)), "");
+}
+
+TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
+  Clientes(1);
+  Abrir("c");
+  Cmd("24");
+  int cuentas = 0;
+  registros::ContarMaestros = [&] { ++cuentas; };
+  F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
+  EXPECT_EQ(FrameEnPantalla(), 20);
+  EXPECT_EQ(cuentas, 1);
+  EXPECT_EQ(RutaFoto, "\\fotos\\Clientes\\1\\1.jpg");
+  EXPECT_EQ(ImgFoto.data(), F().Image1);
+  Responder("0");
+  EXPECT_EQ(Arriba(), "frmCli");
+  // With a camera the preview question stays.
+  int encendidas = 0;
+  registros::EncenderCam = [&] { return ++encendidas > 0; };
+  F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
+  EXPECT_EQ(FrameEnPantalla(), 6);
+  Responder("1");
+  Cmd("C3");
+  Responder("1");
+  // An id that cannot name a file, or a new record's id that another record
+  // has: no camera, nothing to overwrite.
+  Cmd("18");
+  base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion) VALUES ('77', 'Laca')");
+  const std::pair<const char*, int> casos[] = {
+      {"..\\..\\x", FuncSql::kFrameDatoInvalido}, {"a/b", FuncSql::kFrameDatoInvalido}, {"", FuncSql::kFrameDatoInvalido}, {"77", 46}};
+  for (const auto& [id, frame] : casos) {
+    SCOPED_TRACE(id);
+    RutaFoto.clear();
+    Cmd("21");
+    PonerTextoCaja(F().Text2(0), id);
+    F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
+    EXPECT_EQ(FrameEnPantalla(), frame);
+    Responder("0");
+    EXPECT_EQ(RutaFoto, "");
+    Cmd("C3");
+    Responder("1");
+  }
+  EXPECT_EQ(encendidas, 1);
+  Cmd("21");
+  PonerTextoCaja(F().Text2(0), "78");
+  F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
+  EXPECT_EQ(RutaFoto, "\\fotos\\Productos\\78\\78.jpg");
+  EXPECT_EQ(encendidas, 2);
+}
+
+TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
+  Clientes(1);
+  base_.Ejecutar("UPDATE tblClientes SET Balance = -45.5, alertas = 'Alérgica', coment = 'Puntual'");
+  auto& asistente = plataforma::Ventana<Demo<5>>();
+  ClienteEntregado recibido;
+  int entregas = 0;
+  registros::EntregaTomaTurnos.Registrar(&asistente, [&](const ClienteEntregado& c) {
+    recibido = c;
+    ++entregas;
+  });
+  frmCli::RegistrarDesdeTomaTurnos("Ana", "Pérez", "555-77");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "2");
+  EXPECT_EQ(TextoCaja(F().Text1(1)), "Ana");
+  // Browsing is not allowed while the wizard waits.
+  Cmd("23");
+  Responder("0");
+  Cmd("C0");
+  EXPECT_EQ(FrameEnPantalla(), 17);
+  Responder("0");
+  Cmd("25");
+  EXPECT_EQ(entregas, 1);
+  EXPECT_EQ(recibido.id, "2");
+  EXPECT_EQ(recibido.nombre, "Ana");
+  EXPECT_EQ(recibido.apellido, "Pérez");
+  EXPECT_EQ(recibido.telefono, "555-77");
+  EXPECT_EQ(recibido.foto, FuncGrales::kSinFoto);
+  EXPECT_EQ(DesdeTomaTurnos, 0);
+
+  // The ticket-opening window's lines, for a client who owes.
+  registros::EntregaCreaTicket.Registrar(&asistente, [&](const ClienteEntregado& c) { recibido = c; });
+  DesdeCreaTicket = 1;
+  Abrir("c");
+  Cmd("25");
+  EXPECT_EQ(recibido.id, "1");
+  EXPECT_TRUE(recibido.debe);
+  EXPECT_EQ(recibido.lineaSaldo, "Balance General: -45.5");
+  EXPECT_EQ(recibido.lineaAlerta, "Alertas: Alérgica");
+  EXPECT_EQ(recibido.lineaComentarios, "Comentarios: Puntual");
+  EXPECT_EQ(DesdeCreaTicket, 1);
+
+  // A window that was unloaded is not written.
+  asistente.Descargar();
+  DesdeTomaTurnos = 1;
+  entregas = 0;
+  Abrir("c");
+  Cmd("25");
+  EXPECT_EQ(entregas, 0);
+}
+
+TEST_F(RegistroCli, ElTicketRegistraUnClienteNuevoYSigueConEl) {
+  QString idTicket;
+  auto& ticket = plataforma::Ventana<Demo<6>>();
+  registros::ClienteNuevoTicket.Registrar(&ticket, [&](const QString& id) { idTicket = id; });
+  Clientes(4);
+  // The ticket's charge finds no record for its client.
+  frmMsgBox::MostrarFrame(11, frmMsgBox::Botones::Dos);
+  Responder("0");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(NuevoCliDesdeTicket, 1);
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "5");
+  PonerTextoCaja(F().Text1(1), "Nuevo");
+  Cmd("23");
+  EXPECT_EQ(idTicket, "5");
+  Responder("0");
+  // Once the saved message is answered the ticket goes on.
+  EXPECT_TRUE(EsperarHasta([] { return !plataforma::EstaCargada<frmCli>(); }));
+  EXPECT_EQ(NuevoCliDesdeTicket, 0);
+  // "No" forgets the ticket's client.
+  DesdeTicket = 1;
+  frmMsgBox::MostrarFrame(11, frmMsgBox::Botones::Dos, "frmTicket");
+  Responder("1");
+  EXPECT_EQ(DesdeTicket, 0);
+}
+
+TEST_F(RegistroCli, LaFichaDeTurnoYLaListaDeFaltantesAbrenElFormulario) {
+  Clientes(3);
+  frmCli::AbrirDesdeFichaTurno("2");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(TextoCaja(F().Text1(0)), "2");
+  EXPECT_EQ(CliDesdeFichaTurno, 1);
+  Cmd("25");
+  // A client without a record: frame 11, which registers him at once.
+  registros::CrearClienteRapido = [&](const QString& n, const QString& a, const QString& t) {
+    base_.Ejecutar(QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('9', '%1', '%2', '%3')")
+                       .arg(n, a, t));
+    return QStringLiteral("9");
+  };
+  auto& ficha = plataforma::Ventana<Demo<7>>();
+  registros::ClienteDeFichaTurno.Registrar(&ficha, [] { return registros::DatosCliente{"Eva", "Ruiz", "600"}; });
+  frmCli::AbrirDesdeFichaTurno("");
+  EXPECT_EQ(FrameEnPantalla(), 11);
+  Responder("0");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(TextoCaja(F().Text1(1)), "Eva");
+  EXPECT_EQ(Editando, 1);
+  EXPECT_EQ(EditaExistente, 1);
+  Cmd("23");
+  Responder("0");
+  Cmd("25");
+  CliDesdeFichaTurno = 0;
+
+  // The missing-data list: the kind chosen, behind the code.
+  frmMsgBox::MostrarDefinirDatos({Idioma.value(459)});
+  M().ElegirFaltante(Idioma.value(459));
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCli"; }));
+  EXPECT_EQ(TablaReg, "tblServicios");
+}
+
+TEST_F(RegistroCli, ElNuevoProductoDelStockYLaTeclaF2) {
+  Abrir("c");
+  frmCli::NuevoProductoConId("7791234");
+  EXPECT_EQ(TablaReg, "tblProductos");
+  EXPECT_TRUE(F().Frame2(8)->isVisible());
+  EXPECT_EQ(Editando, 1);
+  EXPECT_EQ(TextoCaja(F().Text2(0)), "7791234");
+  // F2 turns every stacked window white, and black again.
+  QTest::keyClick(&F(), Qt::Key_F2);
+  EXPECT_EQ(F().palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(plataforma::Ventana<Principal>().palette().color(QPalette::Window), QColor(Qt::white));
+  QTest::keyClick(&F(), Qt::Key_F2);
+  EXPECT_EQ(F().palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+// Pictures of every page of every kind, with a record, at both screen sizes.
+void RegistroCli::Paginas(int ancho, int alto) {
+  base_.Ejecutar("INSERT INTO tblClientes VALUES ('1024', 'María José', 'Fernández de la Cruz', 'Av. Libertador 1234',"
+                 " 'Florida 500, 3° B', '4555-1234', '4312-9876', '15-5555-4321', 'mariajose@correo.test', '1425',"
+                 " 'Arquitecta', 'F', 'Lic.', '12/05', '12/03/2025 - Rubio ceniza 9.1 + 20 vol.\r\n"
+                 "02/04/2025 - Matiz perla', 'Lucía Gómez', 'Sofi', 'Prefiere turnos por la mañana.',"
+                 " '12/03/2025 Color', '-', 1520.5, 3890, 10, 5, '-', -45.5, 'Alérgica a la PPD', 'Buenos Aires',"
+                 " 'CABA', '\\fotos\\Sistema\\NoPic.jpg')");
+  base_.Ejecutar("INSERT INTO tblProductos VALUES ('7790001', 'Champú Nutritivo', 'Champú', 18.5, 24, 1, 10,"
+                 " 'Distribuidora Central', '9.20', 5, '12', '\\fotos\\Sistema\\NoPic.jpg')");
+  base_.Ejecutar("INSERT INTO tblServicios VALUES ('12', 'Color completo', 'Color', 60, '01:30:00', 30, '10',"
+                 " 'Tintura, oxidante', '1', 1, '\\fotos\\Sistema\\NoPic.jpg')");
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, Apellido, fechanac, fechaini, direccion, ciudad, estado,"
+                 " codpostal, email, telcasa, telmovil, categoria, genero, numdoc, coment, statusemp, nivelacceso,"
+                 " pass, nick, ShowTurn, showticket, showsched, allcheck, Foto) VALUES ('3', 'Sofía', 'Martínez',"
+                 " '03/08/1990', '01/02/2015', 'Corrientes 2100', 'Buenos Aires', 'CABA', '1045', 'sofi@correo.test',"
+                 " '4555-0000', '15-4444-3333', 'Estilista', 'F', '30111222', 'Especialista en color.', 'Activa', 1,"
+                 " '" + Clave::Hash("x") + "', 'Sofi', 1, 1, 0, 0, '\\fotos\\Sistema\\NoPic.jpg')");
+  base_.Ejecutar("INSERT INTO tblServDisp VALUES ('3', 'Color'), ('3', 'Peluquería')");
+  base_.Ejecutar("INSERT INTO tblCertEmp VALUES ('3', 'Colorista')");
+  LimpiarVentanas();
+  PantallaDePrueba(ancho, alto);
+  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  const std::pair<const char*, std::vector<const char*>> clases[] = {
+      {"c", {"0", "1", "2", "3", "4"}}, {"p", {"6", "7"}}, {"s", {"10", "11"}}, {"e", {"13", "14", "15", "16"}}};
+  for (const auto& [tipo, paginas] : clases) {
+    Abrir(tipo);
+    for (const char* p : paginas) {
+      Cmd(p);
+      QTest::qWait(5);
+      GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("frmcli_%1_%2_%3").arg(tipo, p).arg(ancho));
+    }
+    Cmd("24");
+    for (const char* p : paginas) {
+      Cmd(p);
+      GuardarCaptura(&plataforma::Pantalla::Instancia(),
+                     QStringLiteral("frmcli_%1_%2_editar_%3").arg(tipo, p).arg(ancho));
+    }
+    // Every label shows its whole text, every box and button lies inside the window.
+    for (auto* a : {&F().Label1, &F().Label2, &F().Label3, &F().Label4})
+      for (int i : a->Indices()) {
+        QLabel* l = (*a)(i);
+        if (l->isHidden() || l->text().isEmpty()) continue;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+      }
+    for (QWidget* w : F().findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(&F()) || w->parentWidget() == F().SFBotonera) continue;
+      const QRect r(w->mapTo(&F(), QPoint(0, 0)), w->size());
+      EXPECT_TRUE(F().rect().contains(r)) << w->objectName().toStdString();
+    }
+    Cmd("C3");
+    Responder("1");
+    Cmd("25");
+  }
+}
+
+TEST_F(RegistroCli, PaginasDeCadaClaseA1024) { Paginas(1024, 768); }
+TEST_F(RegistroCli, PaginasDeCadaClaseA1920) { Paginas(1920, 1080); }
+
+}  // namespace

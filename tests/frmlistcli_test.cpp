@@ -1,0 +1,180 @@
+// The client list: its toolbar and grid, a search at every write of a prefix
+// box (the opener's writes included), a search that finds nobody keeping
+// the grid, a row clicked into the boxes without searching, accept writing
+// the opener's boxes (never a window that was unloaded) and telling the
+// ticket-opening window when all four are filled.
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/frmmsgbox.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "movies/pelibotonera.h"
+#include "records/frmlistcli.h"
+#include "records/globales.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
+
+class ListaCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
+                   "('1', 'María', 'Pérez', '555-1234'), ('2', 'Mario', 'Gómez', '555-9999'),"
+                   "('3', 'Marta', 'Pérez', '444-0000'), ('4', 'Ana', 'Ruiz', '555-1000')");
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    opener_ = &plataforma::Ventana<Demo<3>>();
+    for (int i = 0; i < 4; ++i) destinos_[i] = new QLineEdit(opener_);
+    FuncGrales::MostrarForm(*opener_);
+  }
+  void TearDown() override { LimpiarVentanas(); }
+  static frmListCli& L() { return plataforma::Ventana<frmListCli>(); }
+  // An opener sets the targets, opens the list and writes its texts into it.
+  void Abrir(const QString& n = {}, const QString& a = {}, const QString& t = {}) {
+    L().ctrlId = destinos_[0];
+    L().ctrlNom = destinos_[1];
+    L().ctrlApe = destinos_[2];
+    L().ctrlTel = destinos_[3];
+    FuncGrales::MostrarForm(L());
+    L().Text1(1)->setText(n);
+    L().Text1(2)->setText(a);
+    L().Text1(3)->setText(t);
+  }
+  static QStringList Grilla() {
+    QStringList r;
+    plataforma::Grilla& g = *L().MSFlexGrid1;
+    for (int f = 1; f < g.Rows(); ++f) r << g.TextMatrix(f, 0);
+    return r;
+  }
+  static void Clic(int fila) {
+    plataforma::Grilla& g = *L().MSFlexGrid1;
+    auto* vista = g.findChildren<QTableView*>().first();
+    const QRect r = vista->visualRect(g.Modelo()->index(fila, 1));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  BaseDatosPrueba base_;
+  Demo<3>* opener_ = nullptr;
+  QLineEdit* destinos_[4] = {};
+};
+
+TEST_F(ListaCli, AbreConSuBotoneraYSuGrillaSinDatos) {
+  Abrir();
+  QTest::qWait(10);
+  auto* peli = static_cast<PeliBotonera*>(L().SFBotonera);
+  EXPECT_EQ(peli->GetVariable("titulos"), "Aceptar,Cancelar");
+  EXPECT_EQ(peli->GetVariable("x"), "280,380");
+  EXPECT_EQ(peli->GetVariable("y"), "46,46");
+  EXPECT_EQ(peli->GetVariable("enables1"), "0,1");
+  EXPECT_EQ(peli->GetVariable("Ctitulos"), "Cmb1");
+  EXPECT_EQ(peli->GetVariable("Cenables1"), "0");
+  EXPECT_EQ(L().lblTitulo->text(), "Lista de Clientes");
+  plataforma::Grilla& g = *L().MSFlexGrid1;
+  EXPECT_EQ(g.Cols(), 4);
+  EXPECT_EQ((QStringList{g.TextMatrix(0, 0), g.TextMatrix(0, 1), g.TextMatrix(0, 2), g.TextMatrix(0, 3)}),
+            (QStringList{"ID", "Nombre", "Apellido", "Teléfono"}));
+  EXPECT_EQ(g.ColWidth(0), 1000);
+  EXPECT_EQ(g.ColWidth(3), 7905 - 6266);
+  EXPECT_EQ(Grilla(), QStringList{""});  // no search ran: no client shown
+  EXPECT_FALSE(L().Text1(0)->isEnabled());
+  EXPECT_EQ(L().Label1(3)->text(), "ID");
+}
+
+TEST_F(ListaCli, CadaEscrituraBuscaYUnaBusquedaSinResultadosDejaLaGrilla) {
+  Abrir("mar", "pér", "");
+  EXPECT_EQ(Grilla(), (QStringList{"1", "3"}));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmlistcli_1024");
+  // Widened by the user: every keystroke searches again.
+  L().Text1(2)->clear();
+  EXPECT_EQ(Grilla(), (QStringList{"1", "2", "3"}));
+  QTest::keyClicks(L().Text1(1), "x");
+  EXPECT_EQ(Grilla(), (QStringList{"1", "2", "3"}));
+  // Only digits and the point in the phone; Delete never deletes.
+  int pitidos = 0;
+  FuncGrales::FijarPitido([&] { ++pitidos; });
+  QTest::keyClicks(L().Text1(3), "5a5");
+  EXPECT_EQ(L().Text1(3)->text(), "55");
+  EXPECT_EQ(pitidos, 1);
+  FuncGrales::FijarPitido(nullptr);
+  L().Text1(3)->setCursorPosition(0);
+  QTest::keyClick(L().Text1(3), Qt::Key_Delete);
+  EXPECT_EQ(L().Text1(3)->text(), "55");
+  // The appointment card searches with its own texts, the boxes empty.
+  L().Busqueda("", "", "555-1");
+  EXPECT_EQ(Grilla(), (QStringList{"4", "1"}));
+}
+
+TEST_F(ListaCli, UnaFilaTocadaPasaALasCajasYAceptarLaEntrega) {
+  int completos = 0;
+  auto& creaTicket = plataforma::Ventana<Demo<4>>();
+  registros::ListaCliCompleta.Registrar(&creaTicket, [&] { ++completos; });
+  Abrir("ma", "", "");
+  ASSERT_EQ(Grilla(), (QStringList{"1", "2", "3"}));
+  Clic(2);
+  EXPECT_EQ(L().Text1(0)->text(), "2");
+  EXPECT_EQ(L().Text1(1)->text(), "Mario");
+  EXPECT_EQ(L().Text1(3)->text(), "555-9999");
+  // Copying the row searched nothing: the grid is as it was.
+  EXPECT_EQ(Grilla(), (QStringList{"1", "2", "3"}));
+  EXPECT_EQ(static_cast<PeliBotonera*>(L().SFBotonera)->GetVariable("enables1"), "1,1");
+  L().SFBotonera->Enviar("0");
+  EXPECT_EQ(destinos_[0]->text(), "2");
+  EXPECT_EQ(destinos_[1]->text(), "Mario");
+  EXPECT_EQ(destinos_[2]->text(), "Gómez");
+  EXPECT_EQ(destinos_[3]->text(), "555-9999");
+  EXPECT_EQ(completos, 1);
+  EXPECT_FALSE(plataforma::EstaCargada<frmListCli>());
+  EXPECT_EQ(Arriba(), "frmDemo3");
+
+  // A box emptied by hand: written as it is, and the ticket window not told.
+  Abrir("ana", "", "");
+  Clic(1);
+  L().Text1(3)->clear();
+  L().SFBotonera->Enviar("0");
+  EXPECT_EQ(destinos_[0]->text(), "4");
+  EXPECT_EQ(destinos_[3]->text(), "");
+  EXPECT_EQ(completos, 1);
+
+  // Close leaves the targets alone.
+  Abrir("mar", "", "");
+  Clic(1);
+  L().SFBotonera->Enviar("1");
+  EXPECT_EQ(destinos_[0]->text(), "4");
+}
+
+TEST_F(ListaCli, NoEscribeEnUnaVentanaQueSeDescargo) {
+  Abrir("ana", "", "");
+  Clic(1);
+  QLineEdit* suelta = destinos_[0];
+  opener_->Descargar();
+  L().SFBotonera->Enviar("0");
+  EXPECT_EQ(suelta->text(), "");
+  EXPECT_FALSE(plataforma::EstaCargada<frmListCli>());
+}
+
+TEST_F(ListaCli, SeVeAMilNovecientosVeinte) {
+  LimpiarVentanas();
+  PantallaDePrueba(1920, 1080);
+  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  opener_ = &plataforma::Ventana<Demo<3>>();
+  for (int i = 0; i < 4; ++i) destinos_[i] = new QLineEdit(opener_);
+  FuncGrales::MostrarForm(*opener_);
+  Abrir("", "", "5");
+  EXPECT_EQ(Grilla().size(), 3);
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmlistcli_1920");
+  for (int i = 0; i < 4; ++i) {
+    QLineEdit* t = L().Text1(i);
+    EXPECT_GE(t->height(), t->fontMetrics().height());
+  }
+}
+
+}  // namespace
