@@ -33,6 +33,27 @@ QString HoraCorta(int minutos) {
 
 int LimitarAnchoCol(int ancho) { return std::clamp(ancho, kAnchoColMinimo, kAnchoColMaximo); }
 
+int GeometriaGrilla::ColumnaDe(const QString& idEmp) const {
+  if (idEmp.isEmpty()) return -1;
+  for (size_t c = 0; c < columnasHoja.size(); ++c)
+    if (columnasHoja[c].idEmp == idEmp) return static_cast<int>(c);
+  return -1;
+}
+
+int MaximoScroll(double largoHoja, double largoVista) {
+  return std::max(kScrollMinimo, vb::CInt((largoHoja - (largoVista + 15)) / kTwipsPorUnidadScroll));
+}
+
+double PasoPad(double posicion, int paso, double largoHoja, double largoVista) {
+  // The pad's step is a 16-bit product, as its reports are.
+  const int avance = static_cast<qint16>(paso * 100);
+  double p = posicion + avance;
+  const double tope = (largoHoja - (largoVista + 15)) / kTwipsPorUnidadScroll;
+  if (p > tope) p = tope;
+  if (p < kScrollMinimo) p = kScrollMinimo;
+  return p;
+}
+
 GeometriaGrilla Disponer(const MarcoGrilla& m, const std::vector<EmpleadoGrilla>& mostrados, int anchoCol,
                          const std::optional<AgendaGrilla>& agenda, const QString& textoRelleno,
                          const QString& motivoError) {
@@ -44,6 +65,15 @@ GeometriaGrilla Disponer(const MarcoGrilla& m, const std::vector<EmpleadoGrilla>
   g.anchoFranjas = g.izquierdaPanel;
   g.altoInferior = m.altoPantalla - m.arribaInferior;
   g.anchoBordes = vb::CInt(g.izquierdaPanel - m.izquierdaBordes);
+  // A screen taller than the design's keeps the bottom strip at its bottom
+  // edge: the sheet shows more rows instead of a wider black band.
+  g.arribaInferior = std::max(m.arribaInferior, m.altoPantalla - m.altoInferior);
+  g.altoInferior = m.altoPantalla - g.arribaInferior;
+  // The sheet shows up to the right-hand panel (its vertical scroll bar is
+  // the panel's left edge) and down to the line above the bottom strip (whose
+  // top holds the horizontal one).
+  g.anchoVista = std::max(0.0, g.izquierdaPanel - m.izquierdaHoja);
+  g.altoVista = std::max(0.0, g.arribaInferior - 15 - m.arribaHoja);
   g.anchoCol = anchoCol;
   g.anchoHoja = g.izquierdaPanel - m.izquierdaHoja;
   if (mostrados.empty()) {
@@ -64,6 +94,7 @@ GeometriaGrilla Disponer(const MarcoGrilla& m, const std::vector<EmpleadoGrilla>
     g.anchoHoja = espacio;
     g.anchoCol = vb::CInt(g.anchoHoja / n);
   }
+  g.maxScrollH = MaximoScroll(g.anchoHoja, g.anchoVista);
 
   if (!agenda) {
     g.error = true;
@@ -76,6 +107,7 @@ GeometriaGrilla Disponer(const MarcoGrilla& m, const std::vector<EmpleadoGrilla>
   g.posYFinal = FuncGrales::HoraASlot(a.final);
   const int nslots = g.posYFinal - g.posYInicial + 1;
   g.altoHoja = kAltoDia / kSlotsDia * nslots;
+  g.maxScrollV = MaximoScroll(g.altoHoja, g.altoVista);
   const double slotsFila = g.intervalo / 5.0;
   g.altoIntervalo = static_cast<float>(g.altoHoja / nslots * slotsFila - 5);
 

@@ -25,7 +25,18 @@ struct MarcoGrilla {
   double anchoHoras = 720;          // Frame2: the hour column
   double altoEncabezado = 480;      // Frame4: the column headers
   double arribaInferior = 11010;    // Frame3(4): the bottom strip with the wait bar
+  double altoInferior = 510;        // its height at the design's 768 pixels: a taller
+                                    // screen keeps it at the bottom and shows more rows
+  double arribaEncabezado = 1440;   // Frame4: the column headers
+  double arribaHoja = 1995;         // Frame1 and Frame2, unscrolled
 };
+
+// The scroll bars of the sheet (17 pixels across: the vertical one along the
+// right-hand panel's left edge, the horizontal one along the bottom strip's
+// top), and their range: from 1, one unit moving the sheet 2 twips.
+inline constexpr double kGrosorBarra = 255;
+inline constexpr int kScrollMinimo = 1;
+inline constexpr double kTwipsPorUnidadScroll = 2;
 
 // Line colours, &H00BBGGRR&: the 5-minute lines light grey; the last line of
 // a row, the hour lines, the column lines and the header separators dark teal.
@@ -72,6 +83,11 @@ struct GeometriaGrilla {
   double anchoFranjas = 0;     // Frame3(1) and Frame3(4) width
   double altoInferior = 0;     // Frame3(4).Height
   double anchoBordes = 0;      // Frame5(0), (1), (10), (11) width
+  double arribaInferior = 0;   // Frame3(4).Top
+  // The part of the sheet the window shows: from the sheet's unscrolled
+  // corner to the right-hand panel and to the line above the bottom strip.
+  double anchoVista = 0;
+  double altoVista = 0;
   // The sheet.
   bool sinEmpleados = false;   // no employee has a column: nothing below is laid out
   int empleados = 0;           // employees with a column
@@ -91,7 +107,32 @@ struct GeometriaGrilla {
   std::vector<LineaHoja> lineasHoras;     // Line2(1..)
   std::vector<LineaHoja> separadores;     // Line3(PrimerCol..)
   std::vector<ColumnaHoja> columnasHoja;  // Label6(PrimerCol..)
+  // The scroll bars' maxima for this sheet (their minimum is kScrollMinimo).
+  int maxScrollH = kScrollMinimo;
+  int maxScrollV = kScrollMinimo;
+
+  // Height of one slot on the sheet (the distance between two 5-minute
+  // lines) and the y of the top of the k-th slot from PosYInicial; 0 without
+  // rows.
+  double AltoSlot() const { return intervalo > 0 ? altoIntervalo / (intervalo / 5.0) : 0; }
+  double YSlot(double k) const { return k * AltoSlot(); }
+  // The column width as the sheet's lines have it: the left edge of the
+  // second column.
+  double AnchoColumna() const { return columnasHoja.size() > 1 ? columnasHoja[1].left : anchoCol; }
+  // Whether the sheet has its rows and columns (the agenda frame was read).
+  bool Completa() const { return !sinEmpleados && !error && intervalo > 0; }
+  // The column of an employee (-1 when the employee has none).
+  int ColumnaDe(const QString& idEmp) const;
 };
+
+// The largest value of a scroll bar: the one that brings the sheet's far
+// edge 15 twips inside the part shown, never below the minimum (a sheet that
+// fits has nothing to scroll).
+int MaximoScroll(double largoHoja, double largoVista);
+// One step of the scroll pad (or of the automatic scrolling while dragging):
+// the pad's own position plus paso * 100, kept between 1 and the position
+// that brings the far edge 15 twips inside the part shown.
+double PasoPad(double posicion, int paso, double largoHoja, double largoVista);
 
 // The layout from its inputs, nothing read or written. agenda empty: the
 // agenda frame could not be read (error). textoRelleno heads the columns

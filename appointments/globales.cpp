@@ -12,6 +12,15 @@ void ReiniciarGlobalesTurnos() {
   PrimerCol = 0;
   FrancosDibujados = 0;
   BloqueosDibujados = 0;
+  ColSel = 0;
+  FilaSel = 0;
+  TablaLista = 0;
+  Moviendo = 0;
+  TarjetaPresionada = 0;
+  PadX = 0;
+  PadY = 0;
+  CantTarjetas = 0;
+  PaginasLista = 0;
   NombreCliTurno.clear();
   ApellidoCliTurno.clear();
   TelCliTurno.clear();

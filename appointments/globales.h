@@ -35,6 +35,26 @@ inline int PrimerCol = 0;
 inline int FrancosDibujados = 0;
 inline int BloqueosDibujados = 0;
 
+// The grid window's state. The selection: column (0-based) and row (slots
+// from PosYInicial) of the selected cell. TablaLista is 0 while the wait bar
+// of a day load shows, 1 once the sweep took it down. Moviendo is 1 while a
+// card is dragged (a redraw of the day then leaves the cards alone).
+// TarjetaPresionada is the card last pressed (0 after a new feed). PadX and
+// PadY are the scroll pad's own position in scroll-bar units, kept across
+// loads of the window. CantTarjetas counts the cards of the day drawn.
+inline double ColSel = 0;
+inline double FilaSel = 0;
+inline int TablaLista = 0;
+inline int Moviendo = 0;
+inline int TarjetaPresionada = 0;
+inline double PadX = 0;
+inline double PadY = 0;
+inline int CantTarjetas = 0;
+
+// The appointment list window: the pages of 36 rows known of the list shown
+// (those seen and, when there are more rows, the next one).
+inline double PaginasLista = 0;
+
 // The client a new appointment card starts with (a caller from the caller-ID
 // pop-up, or the booking wizard's choice).
 inline QString NombreCliTurno;

@@ -1,79 +1,194 @@
 #include "appointments/hojagrilla.h"
 
+#include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/forma.h"
 #include "platform/pantalla.h"
 #include "platform/vb.h"
+
+using FuncTurnera::Banda;
+using FuncTurnera::Rectangulo;
 
 namespace {
 
 double P(double twips) { return twips / vb::kTwipsPorPixel; }
+QRectF RP(const Rectangulo& r) { return QRectF(P(r.left), P(r.top), P(r.width), P(r.height)); }
+QColor Color(quint32 vbColor) { return vb::ColorVB(FuncTablaTurnos::ColorReal(vbColor)); }
 
-void Lineas(QPainter& p, const std::vector<FuncTurnera::LineaHoja>& lineas) {
+// The selection frame's orange, the time tip's and the selected header's
+// light green.
+const QColor kNaranja(0xFF, 0x80, 0x00);
+constexpr quint32 kColorResaltado = 0x80FF80;
+
+QFont Fuente(const QWidget* w, int pixeles, bool negrita) {
+  QFont f(plataforma::FuentePrograma());
+  if (f.family().isEmpty()) f = w->font();
+  f.setPixelSize(pixeles);
+  f.setBold(negrita);
+  return f;
+}
+
+bool Corta(const QRectF& zona, double x1, double y1, double x2, double y2) {
+  return !(std::max(x1, x2) < zona.left() - 1 || std::min(x1, x2) > zona.right() + 1 ||
+           std::max(y1, y2) < zona.top() - 1 || std::min(y1, y2) > zona.bottom() + 1);
+}
+
+void Lineas(QPainter& p, const QRectF& zona, const std::vector<FuncTurnera::LineaHoja>& lineas) {
   for (const FuncTurnera::LineaHoja& l : lineas) {
+    const double x1 = P(l.x1), y1 = P(l.y1), x2 = P(l.x2), y2 = P(l.y2);
+    if (!Corta(zona, x1, y1, x2, y2)) continue;
     p.setPen(QPen(vb::ColorVB(l.color), 1));
-    p.drawLine(QPointF(P(l.x1), P(l.y1) + 0.5), QPointF(P(l.x2), P(l.y2) + 0.5));
+    p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
   }
 }
 
-// One part of the sheet, painted from the layout its sheet holds.
-class Parte : public QWidget {
+}  // namespace
+
+// One part of the sheet, painted from the values its sheet holds; only what
+// lies in the area to paint is drawn.
+class ParteHoja : public QWidget {
  public:
   enum Tipo { Hoja, Horas, Encabezado };
-  Parte(HojaGrilla* hoja, Tipo tipo) : QWidget(hoja), hoja_(hoja), tipo_(tipo) {}
+  ParteHoja(HojaGrilla* hoja, QWidget* padre, Tipo tipo) : QWidget(padre), hoja_(hoja), tipo_(tipo) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
-    const FuncTurnera::GeometriaGrilla& g = hoja_->Geometria();
+    const QRectF zona = e->rect();
     switch (tipo_) {
-      case Hoja:
-        p.fillRect(rect(), Qt::white);
-        Lineas(p, g.lineas);
-        break;
-      case Horas: {
-        p.fillRect(rect(), Qt::black);
-        Lineas(p, g.lineasHoras);
-        QFont f(font());
-        f.setPixelSize(11);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        for (const FuncTurnera::EtiquetaHora& h : g.horas)
-          p.drawText(QRectF(0, P(h.top) + 1, width(), P(210)), Qt::AlignHCenter | Qt::AlignTop, h.texto);
-        break;
-      }
-      case Encabezado: {
-        p.fillRect(rect(), Qt::black);
-        QFont f(font());
-        f.setPixelSize(16);
-        f.setBold(true);
-        p.setFont(f);
-        for (const FuncTurnera::ColumnaHoja& c : g.columnasHoja) {
-          const QRectF r(P(c.left), 0, P(c.ancho), height());
-          p.fillRect(r, Qt::white);
-          p.setPen(Qt::black);
-          p.drawText(r, Qt::AlignCenter, c.titulo);
-        }
-        Lineas(p, g.separadores);
-        break;
-      }
+      case Hoja: PintarHoja(p, zona); break;
+      case Horas: PintarHoras(p, zona); break;
+      case Encabezado: PintarEncabezado(p, zona); break;
     }
   }
 
  private:
+  void PintarBanda(QPainter& p, const QRectF& zona, const Banda& b) {
+    const QRectF r = RP(b.rect);
+    if (!r.intersects(zona)) return;
+    p.fillRect(r, vb::ColorVB(b.EsHorario() ? FuncTurnera::kColorHorario : FuncTurnera::kColorBloqueo));
+    if (b.tipo == FuncTurnera::TipoBanda::Bloqueo && !b.motivo.isEmpty()) {
+      p.setPen(Qt::black);
+      p.setFont(Fuente(this, 16, true));
+      p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, b.motivo);
+    }
+  }
+
+  void PintarTarjeta(QPainter& p, const QRectF& zona, const FuncTablaTurnos::Tarjeta& t) {
+    const QRectF s = RP(t.sombra), c = RP(t.rect);
+    if (!s.united(c).intersects(zona)) return;
+    if (s.width() > 0 && s.height() > 0) p.fillRect(s, Color(t.colores.sombra));
+    if (c.width() <= 0 || c.height() <= 0) return;
+    p.fillRect(c, Color(t.colores.fondo));
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(c.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.save();
+    p.setClipRect(c.adjusted(1, 1, -1, -1), Qt::IntersectClip);
+    p.setPen(Color(t.colores.texto));
+    p.setFont(Fuente(this, 11, false));
+    QString texto = t.Caption();
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    p.drawText(c.adjusted(3, 2, -3, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    p.restore();
+  }
+
+  void PintarHoja(QPainter& p, const QRectF& zona) {
+    const FuncTurnera::GeometriaGrilla& g = hoja_->g_;
+    p.fillRect(zona, Qt::white);
+    for (const Banda& b : hoja_->horarios_) PintarBanda(p, zona, b);
+    for (const Banda& b : hoja_->bloqueos_) PintarBanda(p, zona, b);
+    Lineas(p, zona, g.lineas);
+    for (size_t i = 0; i < hoja_->tarjetas_.size(); ++i)
+      if (!hoja_->ocultas_[i]) PintarTarjeta(p, zona, hoja_->tarjetas_[i]);
+    if (hoja_->ahoraVisible_) {
+      // A picture 225 twips high ending at the time's line: fading in from
+      // above, the line itself red.
+      const double arriba = P(hoja_->ahoraTop_), linea = P(hoja_->ahoraTop_ + 215);
+      const QRectF r(0, arriba, width(), linea - arriba);
+      if (r.adjusted(0, 0, 0, 3).intersects(zona)) {
+        QLinearGradient gr(0, arriba, 0, linea);
+        gr.setColorAt(0, QColor(255, 0, 0, 0));
+        gr.setColorAt(1, QColor(255, 0, 0, 70));
+        p.fillRect(r, gr);
+        p.fillRect(QRectF(0, linea - 1, width(), 2), QColor(0xE0, 0x10, 0x10));
+      }
+    }
+    const HojaGrilla::Marco& m = hoja_->shape1_;
+    if (m.visible) {
+      p.setPen(QPen(kNaranja, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(RP(m.rect).adjusted(1, 1, -1, -1));
+    }
+  }
+
+  void PintarHoras(QPainter& p, const QRectF& zona) {
+    const FuncTurnera::GeometriaGrilla& g = hoja_->g_;
+    p.fillRect(zona, Qt::black);
+    Lineas(p, zona, g.lineasHoras);
+    p.setFont(Fuente(this, 11, true));
+    p.setPen(Qt::white);
+    for (const FuncTurnera::EtiquetaHora& h : g.horas) {
+      const QRectF r(0, P(h.top) + 1, width(), P(210));
+      if (r.intersects(zona)) p.drawText(r, Qt::AlignHCenter | Qt::AlignTop, h.texto);
+    }
+    if (hoja_->tipVisible_) {
+      const QRectF r(1, P(hoja_->tipTop_), width() - 2, P(225));
+      p.fillRect(r, vb::ColorVB(kColorResaltado));
+      p.setPen(Qt::black);
+      // The whole time in the column's width.
+      QFont f = Fuente(this, 11, true);
+      for (int px = 11; px > 6; --px) {
+        f.setPixelSize(px);
+        if (QFontMetricsF(f).horizontalAdvance(hoja_->tipTexto_) <= r.width() - 2) break;
+      }
+      p.setFont(f);
+      p.drawText(r, Qt::AlignCenter, hoja_->tipTexto_);
+    }
+  }
+
+  void PintarEncabezado(QPainter& p, const QRectF& zona) {
+    const FuncTurnera::GeometriaGrilla& g = hoja_->g_;
+    p.fillRect(zona, Qt::black);
+    p.setFont(Fuente(this, 16, true));
+    for (size_t c = 0; c < g.columnasHoja.size(); ++c) {
+      const FuncTurnera::ColumnaHoja& col = g.columnasHoja[c];
+      const QRectF r(P(col.left), 0, P(col.ancho), height());
+      if (!r.intersects(zona)) continue;
+      p.fillRect(r, static_cast<int>(c) == hoja_->resaltada_ ? vb::ColorVB(kColorResaltado) : QColor(Qt::white));
+      p.setPen(Qt::black);
+      p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextWordWrap, col.titulo);
+    }
+    Lineas(p, zona, g.separadores);
+  }
+
   HojaGrilla* hoja_;
   Tipo tipo_;
 };
 
-}  // namespace
-
 HojaGrilla::HojaGrilla(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("HojaGrilla"));
-  Frame1 = new Parte(this, Parte::Hoja);
-  Frame2 = new Parte(this, Parte::Horas);
-  Frame4 = new Parte(this, Parte::Encabezado);
+  Vista1 = new QWidget(this);
+  Vista2 = new QWidget(this);
+  Vista4 = new QWidget(this);
+  // Black where a part is smaller than its viewport (a short agenda on a tall
+  // screen); opaque, so a scroll moves what is painted.
+  for (QWidget* v : {Vista1, Vista2, Vista4}) {
+    QPalette p = v->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    v->setPalette(p);
+    v->setAutoFillBackground(true);
+  }
+  Vista1->setObjectName(QStringLiteral("Vista1"));
+  Vista2->setObjectName(QStringLiteral("Vista2"));
+  Vista4->setObjectName(QStringLiteral("Vista4"));
+  Frame1 = new ParteHoja(this, Vista1, ParteHoja::Hoja);
+  Frame2 = new ParteHoja(this, Vista2, ParteHoja::Horas);
+  Frame4 = new ParteHoja(this, Vista4, ParteHoja::Encabezado);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame2->setObjectName(QStringLiteral("Frame2"));
   Frame4->setObjectName(QStringLiteral("Frame4"));
@@ -81,17 +196,131 @@ HojaGrilla::HojaGrilla(QWidget* padre) : QWidget(padre) {
 
 void HojaGrilla::Aplicar(const FuncTurnera::GeometriaGrilla& g) {
   g_ = g;
-  const FuncTurnera::MarcoGrilla m;
-  Frame4->setGeometry(vb::TwipsAPixeles(m.izquierdaHoja), vb::TwipsAPixeles(1440), vb::TwipsAPixeles(g.anchoHoja),
-                      vb::TwipsAPixeles(m.altoEncabezado));
-  Frame2->setGeometry(vb::TwipsAPixeles(m.izquierdaBordes), vb::TwipsAPixeles(1995), vb::TwipsAPixeles(m.anchoHoras),
-                      vb::TwipsAPixeles(g.altoHoja));
-  Frame1->setGeometry(vb::TwipsAPixeles(m.izquierdaHoja), vb::TwipsAPixeles(1995), vb::TwipsAPixeles(g.anchoHoja),
-                      vb::TwipsAPixeles(g.altoHoja));
-  resize(std::max(Frame1->geometry().right(), Frame4->geometry().right()) + 1,
-         std::max(Frame1->geometry().bottom(), Frame2->geometry().bottom()) + 1);
-  update();
+  shape1_.visible = false;
+  shape1_.rect.width = g.anchoCol + 15;
+  shape1_.rect.height = 150;
+  tipVisible_ = false;
+  resaltada_ = -1;
+  if (!g.Completa()) {
+    horarios_.clear();
+    bloqueos_.clear();
+    QuitarTarjetas();
+  }
+  Colocar();
   for (QWidget* w : {Frame1, Frame2, Frame4}) w->update();
+}
+
+void HojaGrilla::FijarEnVentana(bool enVentana) {
+  enVentana_ = enVentana;
+  Colocar();
+}
+
+void HojaGrilla::Colocar() {
+  const FuncTurnera::MarcoGrilla m;
+  const double visW = enVentana_ ? g_.anchoVista : g_.anchoHoja;
+  const double visH = enVentana_ ? g_.altoVista : g_.altoHoja;
+  const double ox = m.izquierdaBordes, oy = m.arribaEncabezado;
+  const double hx = m.izquierdaHoja - ox, hy = m.arribaHoja - oy;
+  const auto px = [](double t) { return vb::TwipsAPixeles(t); };
+  setGeometry(px(ox), px(oy), px(hx + visW), px(hy + visH));
+  Vista4->setGeometry(px(hx), 0, px(visW), px(m.altoEncabezado));
+  Vista2->setGeometry(0, px(hy), px(m.anchoHoras), px(visH));
+  Vista1->setGeometry(px(hx), px(hy), px(visW), px(visH));
+  Frame1->setGeometry(-px(dx_), -px(dy_), px(g_.anchoHoja), px(g_.altoHoja));
+  Frame2->setGeometry(0, -px(dy_), px(m.anchoHoras), px(g_.altoHoja));
+  Frame4->setGeometry(-px(dx_), 0, px(g_.anchoHoja), px(m.altoEncabezado));
+}
+
+void HojaGrilla::Desplazar(double dx, double dy) {
+  const auto px = [](double t) { return vb::TwipsAPixeles(t); };
+  const int mx = px(dx_) - px(dx), my = px(dy_) - px(dy);
+  dx_ = dx;
+  dy_ = dy;
+  // The viewports scroll what they show: only the strip that comes into
+  // view is painted.
+  if (mx || my) Vista1->scroll(mx, my);
+  if (my) Vista2->scroll(0, my);
+  if (mx) Vista4->scroll(mx, 0);
+}
+
+void HojaGrilla::PonerHorarios(std::vector<Banda> bandas) {
+  horarios_ = std::move(bandas);
+  Frame1->update();
+}
+
+void HojaGrilla::PonerBloqueos(std::vector<Banda> bandas) {
+  bloqueos_ = std::move(bandas);
+  Frame1->update();
+}
+
+void HojaGrilla::QuitarTarjetas() {
+  tarjetas_.clear();
+  ocultas_.clear();
+  Frame1->update();
+}
+
+void HojaGrilla::AgregarTarjeta(FuncTablaTurnos::Tarjeta t) {
+  Repintar(t.rect);
+  Repintar(t.sombra);
+  tarjetas_.push_back(std::move(t));
+  ocultas_.push_back(false);
+}
+
+FuncTablaTurnos::Tarjeta* HojaGrilla::Tarjeta(int indice) {
+  if (indice < 1 || indice > static_cast<int>(tarjetas_.size())) return nullptr;
+  return &tarjetas_[static_cast<size_t>(indice - 1)];
+}
+
+int HojaGrilla::TarjetaEn(double x, double y) const {
+  for (size_t i = tarjetas_.size(); i-- > 0;)
+    if (!ocultas_[i] && tarjetas_[i].rect.Contiene(x, y)) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+int HojaGrilla::IndiceDe(qint64 id) const {
+  for (size_t i = 0; i < tarjetas_.size(); ++i)
+    if (tarjetas_[i].id == id) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void HojaGrilla::OcultarTarjeta(int indice, bool oculta) {
+  if (indice < 1 || indice > static_cast<int>(tarjetas_.size())) return;
+  const size_t i = static_cast<size_t>(indice - 1);
+  ocultas_[i] = oculta;
+  Repintar(tarjetas_[i].rect);
+  Repintar(tarjetas_[i].sombra);
+}
+
+void HojaGrilla::FijarShape1(const Marco& m) {
+  if (shape1_.visible) Repintar(shape1_.rect);
+  shape1_ = m;
+  if (shape1_.visible) Repintar(shape1_.rect);
+}
+
+void HojaGrilla::FijarTip(bool visible, double top, const QString& texto) {
+  tipVisible_ = visible;
+  tipTop_ = top;
+  tipTexto_ = texto;
+  Frame2->update();
+}
+
+void HojaGrilla::ResaltarColumna(int columna) {
+  if (resaltada_ == columna) return;
+  resaltada_ = columna;
+  Frame4->update();
+}
+
+void HojaGrilla::FijarAhora(bool visible, double top) {
+  if (visible == ahoraVisible_ && top == ahoraTop_) return;
+  const double antes = ahoraTop_;
+  ahoraVisible_ = visible;
+  ahoraTop_ = top;
+  Repintar({0, antes - 15, g_.anchoHoja, 260});
+  Repintar({0, top - 15, g_.anchoHoja, 260});
+}
+
+void HojaGrilla::Repintar(const Rectangulo& r) {
+  Frame1->update(RP(r).toAlignedRect().adjusted(-3, -3, 3, 3));
 }
 
 namespace FuncTurnera {

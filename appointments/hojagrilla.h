@@ -1,32 +1,125 @@
-// The grid window's day sheet, drawn from the layout: the hour column with
-// its labels and hour lines (Frame2), the column headers with their
-// separators (Frame4) and the sheet with its 5-minute and column lines
-// (Frame1), each at its place in the window's design. The grid window hosts
-// it; until the window exists it is loaded hidden on the screen.
+// The grid window's day sheet, drawn from the layout and the day's values:
+// the hour column with its labels and hour lines (Frame2), the column headers
+// with their separators (Frame4) and the sheet (Frame1) with its 5-minute and
+// column lines, the working-hours and block bands, the cards with their
+// shadows, the selection frame and the "now" line. Each part is the whole of
+// what it shows and sits in a viewport of its own at its place in the
+// window's design (twips / 15): scrolling moves the parts inside their
+// viewports, nothing is drawn again but what comes into view.
+//
+// The grid window hosts it (TfrmTablaTurnos); until the window exists it is
+// loaded hidden on the screen, its viewports as large as its parts.
 #pragma once
 
 #include <QWidget>
 
+#include <vector>
+
 #include "appointments/armargrilla.h"
+#include "appointments/bandas.h"
+#include "appointments/functablaturnos.h"
 
 class HojaGrilla : public QWidget {
   Q_OBJECT
  public:
   explicit HojaGrilla(QWidget* padre = nullptr);
 
-  // The three parts, placed in the window's design (twips / 15): Frame4 at
-  // (2670, 1440), Frame2 at (1860, 1995), Frame1 at (2670, 1995).
+  // The three parts, each as large as what it shows: Frame1 the sheet,
+  // Frame2 the hour column, Frame4 the headers. A point of Frame1 in pixels
+  // times 15 is a point of the sheet in twips.
   QWidget* Frame1 = nullptr;
   QWidget* Frame2 = nullptr;
   QWidget* Frame4 = nullptr;
+  // Their viewports: Vista4 at (2670, 1440), Vista2 at (1860, 1995), Vista1
+  // at (2670, 1995) in the window's design.
+  QWidget* Vista1 = nullptr;
+  QWidget* Vista2 = nullptr;
+  QWidget* Vista4 = nullptr;
 
-  // Draws the sheet of a layout; a layout without rows or columns leaves
-  // those parts empty.
+  // Draws the sheet of a layout and hides the selection; a layout without
+  // rows or columns leaves those parts empty and takes the day's drawing
+  // away.
   void Aplicar(const FuncTurnera::GeometriaGrilla& g);
   const FuncTurnera::GeometriaGrilla& Geometria() const { return g_; }
 
+  // Shown in the grid window (the viewports are the layout's visible part of
+  // the sheet) or loaded hidden (the viewports show everything).
+  void FijarEnVentana(bool enVentana);
+  bool EnVentana() const { return enVentana_; }
+  // How far the sheet is moved left and up, in twips (the scroll bars' value
+  // times 2): the headers follow left, the hour column up.
+  void Desplazar(double dx, double dy);
+  double DesplazamientoX() const { return dx_; }
+  double DesplazamientoY() const { return dy_; }
+
+  // ---- the day drawn on the sheet
+
+  // Working-hours bands (Label50, Label51 and the breaks of a split day) and
+  // block bands (Label52), behind the cards.
+  void PonerHorarios(std::vector<FuncTurnera::Banda> bandas);
+  void PonerBloqueos(std::vector<FuncTurnera::Banda> bandas);
+  const std::vector<FuncTurnera::Banda>& Horarios() const { return horarios_; }
+  const std::vector<FuncTurnera::Banda>& Bloqueos() const { return bloqueos_; }
+
+  // The cards (Label3) with their shadows (Label2), 1 to the count in the
+  // order they were loaded: a later card lies over an earlier one.
+  void QuitarTarjetas();
+  void AgregarTarjeta(FuncTablaTurnos::Tarjeta t);
+  const std::vector<FuncTablaTurnos::Tarjeta>& Tarjetas() const { return tarjetas_; }
+  // The card of that index (1 to the count), null when there is none.
+  FuncTablaTurnos::Tarjeta* Tarjeta(int indice);
+  // The card on top at a point of the sheet (twips): its index, 0 for none.
+  int TarjetaEn(double x, double y) const;
+  // A card's index by its appointment number, 0 for none.
+  int IndiceDe(qint64 id) const;
+  // Hides a card and its shadow, or shows them again (a card being dragged),
+  // and repaints it.
+  void OcultarTarjeta(int indice, bool oculta);
+
+  // The selection frame (Shape1): shown or not, where, and its Tag (the
+  // selected card's appointment number, "" for a free cell). Its width is the
+  // column width + 15 after a layout.
+  struct Marco {
+    bool visible = false;
+    FuncTurnera::Rectangulo rect;
+    QString Tag;
+  };
+  const Marco& Shape1() const { return shape1_; }
+  void FijarShape1(const Marco& m);
+  // The time tip beside the selection in the hour column (Label17), and the
+  // selected column's header in light green (-1: none).
+  void FijarTip(bool visible, double top, const QString& texto);
+  bool TipVisible() const { return tipVisible_; }
+  QString TipTexto() const { return tipTexto_; }
+  void ResaltarColumna(int columna);
+  int ColumnaResaltada() const { return resaltada_; }
+
+  // The "now" line (Image1): shown only on today's sheet; its top in twips.
+  void FijarAhora(bool visible, double top);
+  bool AhoraVisible() const { return ahoraVisible_; }
+  double AhoraTop() const { return ahoraTop_; }
+
+  // Repaints a rectangle of the sheet (twips).
+  void Repintar(const FuncTurnera::Rectangulo& r);
+
  private:
+  void Colocar();
+
   FuncTurnera::GeometriaGrilla g_;
+  bool enVentana_ = false;
+  double dx_ = 0, dy_ = 0;
+  std::vector<FuncTurnera::Banda> horarios_, bloqueos_;
+  std::vector<FuncTablaTurnos::Tarjeta> tarjetas_;
+  std::vector<bool> ocultas_;
+  Marco shape1_;
+  bool tipVisible_ = false;
+  double tipTop_ = 0;
+  QString tipTexto_;
+  int resaltada_ = -1;
+  bool ahoraVisible_ = false;
+  double ahoraTop_ = 0;
+
+  friend class ParteHoja;
 };
 
 namespace FuncTurnera {

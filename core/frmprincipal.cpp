@@ -7,9 +7,11 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include "appointments/armargrilla_pantalla.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
+#include "appointments/tfrmtablaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
@@ -211,6 +213,9 @@ void frmPrincipal::Cargar() {
   });
   // A window that cannot be frozen ends the program the orderly way.
   FuncGrales::FijarCierre([this] { CerrarAP(); });
+  // The grid layout ends by drawing the grid's day: the start-up's layout
+  // loads the grid window hidden, ready for the booking wizard.
+  FuncTurnera::FijarCargarDiaGrilla(&TfrmTablaTurnos::CargarDiaMostrado);
 
   aviso_ = new AvisoPrincipal(this);
   Colocar();

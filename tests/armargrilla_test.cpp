@@ -113,6 +113,53 @@ TEST(Grilla, SinAgendaLegibleNoHayFilasNiColumnas) {
   EXPECT_EQ(g.columnas, 6);
 }
 
+// The part of the sheet shown: to the right-hand panel and down to the
+// bottom strip, which a taller screen keeps at its bottom edge.
+TEST(Grilla, LaParteVisibleDeLaHoja) {
+  const AgendaGrilla a = Agenda(15, QTime(9, 0), QTime(20, 0));
+  GeometriaGrilla g = FuncTurnera::Disponer(Pantalla(1024, 768), Empleados(3), 1500, a, "---");
+  EXPECT_EQ(g.anchoVista, 15360 - 3915 - 2670);
+  EXPECT_EQ(g.arribaInferior, 11010);
+  EXPECT_EQ(g.altoVista, 11010 - 15 - 1995);
+  g = FuncTurnera::Disponer(Pantalla(1920, 1080), Empleados(3), 1500, a, "---");
+  EXPECT_EQ(g.arribaInferior, 16200 - 510);
+  EXPECT_EQ(g.altoVista, 16200 - 510 - 15 - 1995);
+  // A screen without employees still places its panels.
+  g = FuncTurnera::Disponer(Pantalla(1024, 768), {}, 1500, a, "---");
+  EXPECT_TRUE(g.sinEmpleados);
+  EXPECT_EQ(g.anchoVista, 8775);
+}
+
+TEST(Grilla, MaximosDeLasBarras) {
+  // Six columns of 1500 on 8775 twips shown: (9000 - 8790) / 2 = 105; the
+  // sheet from 09:00 to 20:00 (19950 high) on 9000 shown: 5467.5, to the even
+  // 5468. The far edge then lies 15 twips inside what is shown.
+  const GeometriaGrilla g =
+      FuncTurnera::Disponer(Pantalla(1024, 768), Empleados(3), 1500, Agenda(15, QTime(9, 0), QTime(20, 0)), "---");
+  EXPECT_EQ(g.maxScrollH, 105);
+  EXPECT_EQ(g.maxScrollV, 5468);
+  // A sheet that fits: the maximum is the minimum, never below it.
+  EXPECT_EQ(FuncTurnera::MaximoScroll(5000, 8775), FuncTurnera::kScrollMinimo);
+  EXPECT_EQ(FuncTurnera::MaximoScroll(8790, 8775), 1);
+  const GeometriaGrilla ancha =
+      FuncTurnera::Disponer(Pantalla(1920, 1080), Empleados(3), 1500, Agenda(15, QTime(9, 0), QTime(10, 0)), "---");
+  EXPECT_EQ(ancha.maxScrollH, 1);
+  EXPECT_EQ(ancha.maxScrollV, 1);
+}
+
+TEST(Grilla, PasosDelPad) {
+  // Sheet 9000 wide, 8775 shown: the pad stops at (9000 - 8790) / 2 = 105.
+  EXPECT_EQ(FuncTurnera::PasoPad(0, 1, 9000, 8775), 100);
+  EXPECT_EQ(FuncTurnera::PasoPad(100, 1, 9000, 8775), 105);  // at the right end it stays there
+  EXPECT_EQ(FuncTurnera::PasoPad(105, 1, 9000, 8775), 105);
+  EXPECT_EQ(FuncTurnera::PasoPad(105, -1, 9000, 8775), 5);
+  EXPECT_EQ(FuncTurnera::PasoPad(5, -1, 9000, 8775), 1);  // at 1 it stays at 1
+  EXPECT_EQ(FuncTurnera::PasoPad(1, -1, 9000, 8775), 1);
+  EXPECT_EQ(FuncTurnera::PasoPad(40, 0, 9000, 8775), 40);
+  // A sheet that fits: always 1.
+  EXPECT_EQ(FuncTurnera::PasoPad(0, 1, 5000, 8775), 1);
+}
+
 TEST(Grilla, LaLineaDeAhora) {
   Intervalo = 15;
   AltoIntervalo = 300;

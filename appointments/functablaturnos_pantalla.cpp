@@ -1,0 +1,99 @@
+#include "appointments/functablaturnos_pantalla.h"
+
+#include "appointments/bandas_pantalla.h"
+#include "appointments/globales.h"
+#include "appointments/hojagrilla.h"
+#include "appointments/tfrmtablaturnos.h"
+#include "appointments/turnos.h"
+#include "platform/errores.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+
+namespace FuncTablaTurnos {
+
+namespace {
+
+// Runs a step of the day load; a failure is logged and the load goes on (the
+// database gone still ends the program at its boundary).
+template <class F>
+void Paso(const char* donde, F&& f) {
+  try {
+    f();
+  } catch (const plataforma::ErrorFatal&) {
+    throw;
+  } catch (const std::exception& e) {
+    plataforma::RegistrarError(donde, e.what());
+  }
+}
+
+constexpr double kAnchoElemento = 1485, kAltoElemento = 450;
+
+}  // namespace
+
+void CargarTurnosDia(const QDate& dia) {
+  Paso("FuncTablaTurnos::CargarTurnosDia / bloqueos", [&] { FuncTurnera::DibujarBloqueos(dia); });
+  Paso("FuncTablaTurnos::CargarTurnosDia / horarios", [&] { FuncTurnera::DibujarHorarios(dia); });
+  if (TablaLista != 0) MostrarAguarde(-1);
+  if (Moviendo == 1) return;
+  HojaGrilla& h = FuncTurnera::Hoja();
+  const QDateTime ahora = FuncTurnera::Ahora();
+  double top = h.AhoraTop();
+  if (dia == ahora.date()) Paso("FuncTablaTurnos::CargarTurnosDia / ahora", [&] {
+      top = static_cast<double>(FuncTurnera::TopLineaAhora(ahora.time()));
+    });
+  h.FijarAhora(dia == ahora.date(), top);
+  h.QuitarTarjetas();
+  CantTarjetas = 0;
+  Paso("FuncTablaTurnos::CargarTurnosDia / tarjetas", [&] {
+    for (const Tarjeta& t : TarjetasDelDia(h.Geometria(), dia)) CrearTarjeta(t);
+  });
+}
+
+void CrearTarjeta(const Tarjeta& t) {
+  ++CantTarjetas;
+  FuncTurnera::Hoja().AgregarTarjeta(t);
+}
+
+void CargarListasLaterales() {
+  if (!plataforma::EstaCargada<TfrmTablaTurnos>()) return;
+  TfrmTablaTurnos& w = plataforma::Ventana<TfrmTablaTurnos>();
+  const int lugares[] = {FuncTurnera::kPapelera, FuncTurnera::kGuardado};
+  for (int k = 0; k < 2; ++k) {
+    plataforma::Arreglo<QLabel>& items = k == 0 ? w.Label10 : w.Label11;
+    for (int i : items.Indices())
+      if (i > 0) items.Quitar(i);
+    const ListaLateral l = LeerListaLateral(lugares[k]);
+    int j = 0;
+    for (const ElementoLista& e : l.elementos) {
+      ++j;
+      auto* item = items.Agregar(j, new QLabel(w.Frame6(k)));
+      item->setObjectName(QStringLiteral("%1_%2").arg(items.Nombre()).arg(j));
+      item->setText(e.nombre);
+      item->setProperty("Tag", QString::number(e.id));
+      const QColor fondo = vb::ColorVB(ColorReal(e.color));
+      item->setStyleSheet(QStringLiteral("QLabel { background: %1; color: black; border: 1px solid black; "
+                                         "padding-left: 3px; }")
+                              .arg(fondo.name()));
+      QFont f = item->font();
+      f.setPixelSize(11);
+      item->setFont(f);
+      const double izq = (w.Frame6(k)->width() * vb::kTwipsPorPixel - kAnchoElemento) / 2;
+      plataforma::Forma::Colocar(item, izq, j * 470 - 40, kAnchoElemento, kAltoElemento);
+      item->show();
+    }
+    w.Label9(k)->setText(QString::number(l.cantidad));
+    w.Label12(k)->setVisible(l.cantidad > kElementosLista);
+  }
+}
+
+void MostrarAguarde(int modo) {
+  TablaLista = modo == -1 ? 0 : 1;
+  if (!plataforma::EstaCargada<TfrmTablaTurnos>()) return;
+  TfrmTablaTurnos& w = plataforma::Ventana<TfrmTablaTurnos>();
+  const int banda = w.Frame3(4)->height();
+  const int arriba = modo == -1 ? banda - w.Image3->height() : banda + 2;
+  w.Image3->move(0, arriba);
+  w.Label16->move(w.Label16->x(), arriba);
+}
+
+}  // namespace FuncTablaTurnos
