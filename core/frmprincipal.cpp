@@ -10,6 +10,7 @@
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
+#include "appointments/tfrmtomaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
@@ -133,6 +134,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     // A caller's new appointment: the card for the client the number belongs
     // to (or none), with the caller's names and number handed over.
     x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
+    // The booking entry: the wizard on its first panel.
+    x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
     return x;
   }();
   return e;
