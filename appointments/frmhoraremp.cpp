@@ -148,19 +148,24 @@ QListWidget* frmHorarEmp::Lista(QWidget* padre, const QString& nombre, double x,
                                 quint32 fondo, quint32 texto) {
   auto* l = new QListWidget(padre);
   l->setObjectName(nombre);
-  l->setFrameShape(QFrame::NoFrame);
+  // A thin grey edge, so an empty black list still shows where it is.
+  l->setFrameShape(QFrame::Box);
+  l->setLineWidth(1);
   QPalette p = l->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(g, QPalette::Base, vb::ColorVB(fondo));
     p.setColor(g, QPalette::Text, vb::ColorVB(texto));
     p.setColor(g, QPalette::Highlight, vb::ColorVB(kNaranja));
     p.setColor(g, QPalette::HighlightedText, Qt::black);
+    p.setColor(g, QPalette::WindowText, QColor(0x60, 0x60, 0x60));
   }
   l->setPalette(p);
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Ten years of working days list at once: every row is one line.
+  l->setUniformItemSizes(true);
   Colocar(l, x, y, ancho, alto);
   return l;
 }
@@ -199,10 +204,10 @@ void frmHorarEmp::CrearRecurrencia() {
   Colocar(Frame2, kMarcoX, kMarcoY, kMarcoAncho, kMarcoAlto);
   QFrame* f = Frame2;
   Etiqueta(f, 11, 221, "Creador de Recurrencias", 60, 60, 5000, 375);
-  Etiqueta(f, 8, 218, "Empezando de:", 60, 645, 1860);
-  Caja(Text2, QStringLiteral("Text2"), f, 0, 1980, 630, 2280);
-  Etiqueta(f, 9, 219, "Terminar antes de:", 60, 1125, 1860);
-  Caja(Text2, QStringLiteral("Text2"), f, 1, 1980, 1110, 2280);
+  Etiqueta(f, 8, 218, "Empezando de:", 60, 645, 2280);
+  Caja(Text2, QStringLiteral("Text2"), f, 0, 2400, 630, 1980);
+  Etiqueta(f, 9, 219, "Terminar antes de:", 60, 1125, 2280);
+  Caja(Text2, QStringLiteral("Text2"), f, 1, 2400, 1110, 1980);
   Etiqueta(f, 10, 220, "Seleccione el tipo de variación:", 60, 1650, 5000);
   const char* variaciones[] = {"Variación Diaria", "Variación Semanal", "Variación Mensual"};
   for (int i = 0; i < 3; ++i) {
@@ -259,8 +264,8 @@ void frmHorarEmp::CrearRecurrencia() {
     });
   }
   Caja(Text2, QStringLiteral("Text2"), m, 5, 3240, 1140, 900);
-  Caja(Text2, QStringLiteral("Text2"), m, 6, 360, 2340, 1800);
-  Caja(Text2, QStringLiteral("Text2"), m, 7, 2700, 2340, 1800);
+  Caja(Text2, QStringLiteral("Text2"), m, 6, 360, 2340, 1650);
+  Caja(Text2, QStringLiteral("Text2"), m, 7, 2640, 2340, 1650);
   Picker(m, 3, Text2(6));
   Picker(m, 4, Text2(7));
   Picker(f, 5, Text2(0));
@@ -281,10 +286,16 @@ void frmHorarEmp::Cargar() {
   // The headings in white; Sunday in red; the option buttons and ticks in the
   // program's grey on black.
   for (int i : {0, 11}) {
-    ColorTexto(Label1(i), Qt::white);
-    QFont f = Label1(i)->font();
+    QLabel* l = Label1(i);
+    ColorTexto(l, Qt::white);
+    // The heading as large as the frame's width lets it be.
+    QFont f = l->font();
     f.setPointSizeF(13.5);
-    Label1(i)->setFont(f);
+    l->setFont(f);
+    while (l->fontMetrics().horizontalAdvance(l->text()) > l->width() - 4 && f.pointSizeF() > 8) {
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+      l->setFont(f);
+    }
   }
   for (int i : {12, 14, 16}) ColorTexto(Label1(i), QColor(0x00, 0xFF, 0xFF));
   for (auto* a : {static_cast<plataforma::ArregloBase*>(&Option1), static_cast<plataforma::ArregloBase*>(&Option2),

@@ -87,35 +87,4 @@ void GuardarDia(const QString& idEmp, const QDate& fecha, std::vector<Tramo> tra
   t.Confirmar();
 }
 
-HorarioEmpleado LeerEmpleado(const QString& idEmp) {
-  HorarioEmpleado h;
-  {
-    bd::Uso uso(BdFrancos);
-    const bd::Recordset rs = BdFrancos.OpenRecordset(
-        QStringLiteral("SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ? ORDER BY Dia"), {idEmp});
-    h.dias.reserve(static_cast<size_t>(rs.RecordCount()));
-    for (int i = 0; i < rs.RecordCount(); ++i) {
-      const QDate d = rs.ValorEn(i, 0).Fecha();
-      if (d.isValid()) h.dias.push_back(d);
-    }
-  }
-  if (!h.dias.empty()) h.tramos = VentanaDelDia(idEmp, h.dias.back());
-  return h;
-}
-
-void GuardarDias(const QString& idEmp, const std::vector<QDate>& dias, const std::vector<Tramo>& tramos) {
-  std::vector<QDate> unicos = dias;
-  std::sort(unicos.begin(), unicos.end());
-  unicos.erase(std::unique(unicos.begin(), unicos.end()), unicos.end());
-  bd::Uso uso(BdFrancos);
-  bd::Transaccion t;
-  for (const QDate& d : unicos) GuardarDia(idEmp, d, tramos);
-  t.Confirmar();
-}
-
-void BorrarEmpleado(const QString& idEmp) {
-  bd::Uso uso(BdFrancos);
-  BdFrancos.Execute(QStringLiteral("DELETE FROM tblFrancos WHERE ProfID = ?"), {idEmp});
-}
-
 }  // namespace Horarios

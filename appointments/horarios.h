@@ -44,21 +44,4 @@ std::vector<Tramo> Codificar(std::vector<Tramo> tramos);
 // The ranges that a day's stored rows describe.
 std::vector<Tramo> Decodificar(std::vector<Tramo> filas);
 
-// An employee's stored working hours as the working-hours editor opens them:
-// every date that has rows, in order, and the ranges of the latest of them
-// (read as VentanaDelDia reads a day, so a day of one row shows its range).
-struct HorarioEmpleado {
-  std::vector<QDate> dias;
-  std::vector<Tramo> tramos;
-};
-HorarioEmpleado LeerEmpleado(const QString& idEmp);
-
-// Replaces the employee's working hours of each date with the same ranges
-// (GuardarDia for every date), all in one transaction: either every date is
-// saved or none is. A date given twice is saved once.
-void GuardarDias(const QString& idEmp, const std::vector<QDate>& dias, const std::vector<Tramo>& tramos);
-
-// Deletes every working-hours row of the employee.
-void BorrarEmpleado(const QString& idEmp);
-
 }  // namespace Horarios

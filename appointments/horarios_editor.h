@@ -26,9 +26,31 @@ struct Listas {
   bool Vacias() const { return fechas.isEmpty() && desde.isEmpty() && hasta.isEmpty(); }
 };
 
+// An employee's stored working hours: every date that has rows, in order,
+// and the ranges of the latest of them (read as VentanaDelDia reads a day, so
+// a day of one row shows its range).
+struct HorarioEmpleado {
+  std::vector<QDate> dias;
+  std::vector<Tramo> tramos;
+};
+HorarioEmpleado LeerEmpleado(const QString& idEmp);
+
 // The lists an employee's stored hours open with: every date that has rows,
 // in order, and the ranges of the latest date.
 Listas ListasDeEmpleado(const QString& idEmp);
+
+// The dates in the date list's text form, the same text as
+// Recurrencia::TextoFechaLista gives each of them, built at once for a long
+// list (ten years of working days open in the editor).
+QStringList TextosFechaLista(const std::vector<QDate>& dias);
+
+// Replaces the employee's working hours of each date with the same ranges
+// (GuardarDia for every date), all in one transaction: either every date is
+// saved or none is. A date given twice is saved once.
+void GuardarDias(const QString& idEmp, const std::vector<QDate>& dias, const std::vector<Tramo>& tramos);
+
+// Deletes every working-hours row of the employee.
+void BorrarEmpleado(const QString& idEmp);
 
 // Whether a range may be listed: both texts read as times of day and the end
 // comes after the start.

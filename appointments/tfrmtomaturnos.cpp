@@ -122,8 +122,8 @@ QPixmap DibujoAgenda(const QSize& tam) {
     }
   }
   // The clock over the page's corner.
-  const double r = w * 0.2;
-  const QPointF c(hoja.right() - r * 0.2, hoja.bottom() - r * 0.2);
+  const double r = std::min(w, h) * 0.18;
+  const QPointF c(std::min(hoja.right(), w - r - 3), std::min(hoja.bottom() - r * 0.3, h - r - 3));
   p.setBrush(Qt::black);
   p.setPen(QPen(vb::ColorVB(kCian), std::max(2.0, w * 0.025)));
   p.drawEllipse(c, r, r);
@@ -233,7 +233,8 @@ void TfrmTomaTurnos::Cargar() {
     QFont f = b->font();
     f.setBold(true);
     b->setFont(f);
-    Colocar(b, 3480, o.y, kPanelAncho - 3480 - 30, 375);
+    // Left of the design's place, so the whole text shows in the program's font.
+    Colocar(b, 2880, o.y, kPanelAncho - 2880 - 30, 375);
   }
   Option1(kRegistrarAhora)->setChecked(true);
   Image1 = new plataforma::CuadroImagen(f1);
@@ -250,7 +251,7 @@ void TfrmTomaTurnos::Cargar() {
     Etiqueta(f2, i, 466 + i, nombres2[i], 2700, 1245 + 480 * i - 45, 1440, 285, true);
     Caja(Text2, QStringLiteral("Text2"), f2, i, 4230, 1200 + 480 * i, 2775);
   }
-  Etiqueta(f2, 21, 487, "Complete todos los campos !", 3135, 3540, 3495, 375)->hide();
+  Etiqueta(f2, 21, 487, "Complete todos los campos !", 2700, 3540, 4500, 375)->hide();
   Image2 = Foto(f2, QStringLiteral("Image2"), 360, 360);
 
   // Frame3: a registered client.
@@ -262,7 +263,7 @@ void TfrmTomaTurnos::Cargar() {
     Etiqueta(f3, 3 + i, 469 + i, nombres3[i], 2640, y3[i], 1485, 285, true);
     Caja(Text3, QStringLiteral("Text3"), f3, i, 4185, y3[i], 2775);
   }
-  Etiqueta(f3, 20, 486, "Complete Campo Nombre !!!", 3135, 3465, 3495, 375)->hide();
+  Etiqueta(f3, 20, 486, "Complete Campo Nombre !!!", 2700, 3465, 4500, 375)->hide();
   Image3 = Foto(f3, QStringLiteral("Image3"), 360, 360);
 
   // Frame4: the appointment.
@@ -318,9 +319,15 @@ void TfrmTomaTurnos::Cargar() {
   ColorTexto(Label1(17), kNaranja);
   for (int i : {20, 21}) ColorTexto(Label1(i), kRojo);
   for (int i : {16, 17, 18, 19, 20, 21}) {
-    QFont f = Label1(i)->font();
+    QLabel* l = Label1(i);
+    QFont f = l->font();
     f.setPointSizeF(i >= 20 ? 12 : 13.5);
-    Label1(i)->setFont(f);
+    l->setFont(f);
+    // The whole text, in a smaller type if the panel is too narrow for it.
+    while (l->fontMetrics().horizontalAdvance(l->text()) > l->width() - 2 && f.pointSizeF() > 8) {
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+      l->setFont(f);
+    }
   }
   for (auto* a : {&Text1, &Text2, &Text3})
     for (int i : a->Indices()) Fondo((*a)(i), kSinFoco);

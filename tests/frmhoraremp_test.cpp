@@ -299,6 +299,7 @@ TEST_F(EditorHorarios, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   EXPECT_EQ(E().Text2(6)->text().trimmed(), "Primer");
   E().Text2(7)->setText("Lunes");
   E().Text2(1)->setText("02/05/2006");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "horarios_creador");
   Cmd("10");
   EXPECT_EQ(Items(E().List1).mid(4), (QStringList{"lunes, 6 mar 2006", "lunes, 3 abr 2006", "lunes, 1 may 2006"}));
   // Back without generating.

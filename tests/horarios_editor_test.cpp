@@ -128,6 +128,15 @@ TEST_F(EditorHorarios, UnEmpleadoSinFilasAbreVacioYUnDiaDeUnaFilaMuestraSuTramo)
   EXPECT_TRUE(Filas().isEmpty());
 }
 
+TEST(TextosEditor, LaListaDeFechasEsElTextoDeCadaFecha) {
+  std::vector<QDate> dias;
+  for (QDate d(2023, 12, 25); d < QDate(2026, 1, 10); d = d.addDays(1)) dias.push_back(d);
+  const QStringList textos = Horarios::TextosFechaLista(dias);
+  ASSERT_EQ(textos.size(), qsizetype(dias.size()));
+  for (size_t i = 0; i < dias.size(); ++i) ASSERT_EQ(textos[qsizetype(i)], F(dias[i])) << i;
+  EXPECT_EQ(textos.first(), "lunes, 25 dic 2023");
+}
+
 TEST(TramoEditor, UnTramoSePuedeListarSoloSiTerminaDespuesDeEmpezar) {
   EXPECT_TRUE(Horarios::TramoValido("09:00:00", "09:05:00"));
   EXPECT_TRUE(Horarios::TramoValido("09:00", "13:00"));

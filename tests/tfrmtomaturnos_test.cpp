@@ -216,9 +216,12 @@ TEST_F(AsistenteTurnos, LosDatosIncompletosMuestranElMarco8YElAvisoRojo) {
   EXPECT_TRUE(W().Label1(21)->isVisible());
   EXPECT_EQ(W().Label1(21)->text(), "Complete todos los campos !");
   EXPECT_EQ(W().Label1(21)->palette().color(QPalette::WindowText), QColor(Qt::red));
-  GuardarCaptura(&plataforma::Pantalla::Instancia(), "asistente_incompleto");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "asistente_mensaje8");
   Responder("0");
   EXPECT_EQ(Arriba(), "TfrmTomaTurnos");
+  // The whole warning shows.
+  EXPECT_LE(W().Label1(21)->fontMetrics().horizontalAdvance(W().Label1(21)->text()), W().Label1(21)->width());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "asistente_incompleto");
   EXPECT_EQ(W().PanelActual(), kSinRegistro);
 
   // The registered client's panel: a beep, no message.
