@@ -29,4 +29,5 @@ void ReiniciarGlobalesTurnos() {
   DobleClicTarjeta = 0;
   CliDesdeFichaTurno = 0;
   ListaARefrescar = 0;
+  HorarioCargado = 0;
 }

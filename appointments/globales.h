@@ -76,4 +76,11 @@ inline int DobleClicTarjeta = 0;
 inline int CliDesdeFichaTurno = 0;
 inline int ListaARefrescar = 0;
 
+// The working-hours editor's lock: 1 after it opened an employee whose hours
+// are stored, until its three lists are all empty again. While it is 1,
+// adding a range or a date, or opening the recurrence creator, asks first
+// (frame 16) and deletes the stored hours when accepted. It outlives the
+// editor's window.
+inline int HorarioCargado = 0;
+
 void ReiniciarGlobalesTurnos();

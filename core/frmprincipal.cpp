@@ -12,6 +12,7 @@
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
 #include "appointments/tfrmtablaturnos.h"
+#include "appointments/tfrmtomaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
@@ -138,6 +139,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
     // Entries 0 to 3: the record form on its kind, behind the level-0 code.
     x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
+    // The booking entry: the wizard on its first panel.
+    x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
     return x;
   }();
   return e;

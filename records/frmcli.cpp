@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "appointments/frmhoraremp.h"
 #include "appointments/turnos.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
@@ -344,6 +345,9 @@ void frmCli::Cargar() {
   PonerPagina(1);
   SFBotonera->raise();
   RegistrarRespuestas();
+  // The employee page's working-hours button opens the appointment book's
+  // editor, unless the program installed another opener.
+  if (!registros::AbrirHorarios) registros::AbrirHorarios = frmHorarEmp::Abrir;
 
   if (DesdeTicket == 1) {
     Accion(QStringLiteral("17"));

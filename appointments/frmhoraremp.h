@@ -1,0 +1,100 @@
+// The employees' working-hours editor, opened for one employee from the
+// employee page of the record form. It holds two lists, time ranges and
+// dates; its save gives every listed date the listed ranges, replacing what
+// those dates held, and its delete-all removes every stored day of the
+// employee. Dates are added one at a time through the date picker or by the
+// recurrence creator, the window's second frame. A schedule opened from the
+// stored rows is locked: adding to it first asks (frame 16) and, when
+// accepted, deletes the stored schedule.
+//
+// What the lists read and write is the data half's (horarios_editor.h,
+// recurrencia.h); this window shows it.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QString>
+
+#include "appointments/horarios_editor.h"
+#include "appointments/recurrencia.h"
+#include "core/botonera.h"
+#include "platform/forma.h"
+
+class PeliBotonCombo;
+
+class frmHorarEmp : public plataforma::Forma {
+  Q_OBJECT
+
+ public:
+  frmHorarEmp();
+  void Cargar() override;
+
+  // The record form's working-hours button: the editor loaded on its hours
+  // frame, the employee's stored hours listed, the window shown on the stack.
+  static void Abrir(const QString& idEmp);
+
+  // Lists the employee's stored dates and the ranges of the latest of them,
+  // after what the lists hold, and locks the schedule when it found any.
+  void CargarHorarEmp(const QString& idEmp);
+  // Deletes every stored working-hours row of the employee being edited,
+  // empties the three lists and clears the lock.
+  void BorrarHE();
+  // Clears the lock when the three lists are all empty.
+  void ActLHEmp();
+
+  // ---- controls
+  QFrame* Frame1 = nullptr;  // hours and dates
+  QFrame* Frame2 = nullptr;  // recurrence creator
+  plataforma::Arreglo<QFrame>& Frame3 = Controles<QFrame>(QStringLiteral("Frame3"));  // its three rule panels
+  plataforma::Arreglo<QLineEdit>& Text1 = Controles<QLineEdit>(QStringLiteral("Text1"));
+  plataforma::Arreglo<QLineEdit>& Text2 = Controles<QLineEdit>(QStringLiteral("Text2"));
+  plataforma::Arreglo<QListWidget>& List2 = Controles<QListWidget>(QStringLiteral("List2"));
+  QListWidget* List1 = nullptr;
+  plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
+  plataforma::Arreglo<QRadioButton>& Option1 = Controles<QRadioButton>(QStringLiteral("Option1"));
+  plataforma::Arreglo<QRadioButton>& Option2 = Controles<QRadioButton>(QStringLiteral("Option2"));
+  plataforma::Arreglo<QCheckBox>& Check1 = Controles<QCheckBox>(QStringLiteral("Check1"));
+  plataforma::Arreglo<PeliBotonCombo>& ShockwaveFlash1 =
+      Controles<PeliBotonCombo>(QStringLiteral("ShockwaveFlash1"));
+
+  // The lists as texts, and the recurrence creator's boxes as read.
+  Horarios::Listas LeerListas() const;
+  Recurrencia::Creador LeerCreador() const;
+
+  // The toolbar's work for one command; the picker buttons' presses.
+  void Accion(const QString& comando);
+  void BotonPicker(int i);
+  Botonera::Diseno Diseno() const;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QLabel* Etiqueta(QWidget* padre, int i, int texto, const char* diseno, double x, double y, double ancho,
+                   double alto = 285);
+  QLineEdit* Caja(plataforma::Arreglo<QLineEdit>& a, const QString& nombre, QWidget* padre, int i, double x,
+                  double y, double ancho);
+  void Picker(QWidget* padre, int i, QLineEdit* caja);
+  QListWidget* Lista(QWidget* padre, const QString& nombre, double x, double y, double ancho, double alto,
+                     quint32 fondo, quint32 texto);
+  void CrearHoras();
+  void CrearRecurrencia();
+
+  void Mascara(const QString& enables);
+  bool Bloqueado();
+  void VaciarListas();
+  void Guardar();
+  void Generar();
+  void MostrarFrame(bool recurrencia);
+  void ElegirVariacion(int i);
+  void ElegirMensual(int i);
+  void CambioFecha();
+  QLineEdit* CajaDePicker(int i) const;
+
+  QString mascara_ = QStringLiteral("1,1,1,1,1,1,1,1,1,0,0");
+  int cambiandoFecha_ = 0;
+};
