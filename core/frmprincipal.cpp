@@ -151,13 +151,20 @@ void frmPrincipal::FijarEnlaces(Enlaces e) { Enlace() = std::move(e); }
 peli::PeliMenu* frmPrincipal::Peli() const { return static_cast<peli::PeliMenu*>(SFBotonera); }
 
 void frmPrincipal::Cargar() {
-  modInterface::AplicarInterfaz(*this, nullptr);
+  // The frozen picture and its background movie first, so the layout sizes
+  // them with the window.
   FuncGrales::CrearFondo(*this);
+  modInterface::AplicarInterfaz(*this, nullptr);
   auto* pm = new peli::PeliMenu(this);
   pm->setObjectName(QStringLiteral("SFBotonera"));
   SFBotonera = pm;
   PeliMenu = pm;
   connect(pm, &plataforma::Pelicula::FSCommand, this, [this](const QString& c, const QString&) { FSCommand(c); });
+  // The movie lays its parts out when it first gets its size, which can be
+  // after the window placed its boxes: they follow it.
+  connect(pm, &peli::PeliMenu::Dispuesto, this, [this] {
+    if (Text1) ColocarCajas();
+  });
   connect(pm, &peli::PeliMenu::EscenaCambiada, this, [this] {
     // The search box belongs to the menu: it stays out of the login panel.
     if (Peli()->EscenaActual() != peli::PeliMenu::Escena::Menu) {
@@ -225,6 +232,9 @@ void frmPrincipal::Cargar() {
 }
 
 void frmPrincipal::resizeEvent(QResizeEvent*) {
+  // The screen's size can change after the layout (the one window is sized
+  // to the screen): the frozen picture and the frames follow the window.
+  if (picFondo) modInterface::AplicarInterfaz(*this, nullptr);
   if (SFBotonera) Colocar();
 }
 
@@ -232,6 +242,10 @@ void frmPrincipal::Colocar() {
   // The movie covers the whole window; the search box sits in the movie's
   // search frame; the progress boxes under the intro's brand.
   SFBotonera->setGeometry(rect());
+  ColocarCajas();
+}
+
+void frmPrincipal::ColocarCajas() {
   const double s = Peli()->Escala();
   const QRect r = Peli()->RectBusqueda();
   Text1->setGeometry(r);

@@ -151,6 +151,7 @@ class frmPrincipal : public plataforma::Forma {
   void FocoEntra();
   void FocoSale();
   void Colocar();
+  void ColocarCajas();
 
   bool arrancado_ = false;
   AvisoPrincipal* aviso_ = nullptr;

@@ -1077,6 +1077,7 @@ void PeliMenu::Disponer() {
   marcos_->raise();
   OrdenarLlamadas();
   update();
+  emit Dispuesto();
 }
 
 QRect PeliMenu::RectBusqueda() const {

@@ -101,6 +101,9 @@ class PeliMenu : public plataforma::Pelicula {
   // The scene changed (the window hides its search box while the login
   // panel shows).
   void EscenaCambiada();
+  // Its parts were laid out again for a new size (the window places its own
+  // boxes over them).
+  void Dispuesto();
 
  protected:
   void Reproducir(const QString& destino) override;
