@@ -13,6 +13,7 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "movies/pelibotoncombo.h"
+#include "platform/controles.h"
 #include "platform/aplicacion.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
@@ -27,8 +28,8 @@ constexpr double kAlto = 8295;
 constexpr double kMarcoX = 120, kMarcoY = 120;
 constexpr double kMarcoAncho = 5100, kMarcoAlto = 7450;
 
-constexpr quint32 kConFoco = 0x40F0;
-constexpr quint32 kSinFoco = 0x606060;
+constexpr quint32 kConFoco = plataforma::kCajaConFoco;
+constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 constexpr quint32 kNaranja = 0x80FF;
 
 // The toolbar: captions (language texts) and places of the eleven buttons.
@@ -39,41 +40,11 @@ const QString kMascaraHoras = QStringLiteral("1,1,1,1,1,1,1,1,1,0,0");
 const QString kMascaraRecurrencia = QStringLiteral("0,0,0,0,0,0,0,0,0,1,1");
 
 void Fondo(QWidget* w, quint32 bgr) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(g, QPalette::Base, vb::ColorVB(bgr));
-    p.setColor(g, QPalette::Text, g == QPalette::Disabled ? QColor(0xA0, 0xA0, 0xA0) : QColor(Qt::white));
-  }
-  w->setPalette(p);
-}
-
-void ColorTexto(QWidget* w, const QColor& c) {
+  plataforma::PintarFondo(w, bgr);
   QPalette p = w->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    p.setColor(g, QPalette::WindowText, c);
+    p.setColor(g, QPalette::Text, g == QPalette::Disabled ? QColor(0xA0, 0xA0, 0xA0) : QColor(Qt::white));
   w->setPalette(p);
-}
-
-void Negro(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, Qt::black);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-bool EsTeclaDeCaracter(const QKeyEvent* k) {
-  switch (k->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
-    case Qt::Key_Backspace:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      return true;
-    default:
-      return !k->text().isEmpty() && k->text().at(0).isPrint();
-  }
 }
 
 QStringList Textos(const QListWidget* l) {
@@ -173,7 +144,7 @@ QListWidget* frmHorarEmp::Lista(QWidget* padre, const QString& nombre, double x,
 void frmHorarEmp::CrearHoras() {
   Frame1 = new QFrame(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  Negro(Frame1);
+  plataforma::FondoNegro(Frame1);
   Colocar(Frame1, kMarcoX, kMarcoY, kMarcoAncho, kMarcoAlto);
   QFrame* f = Frame1;
   Etiqueta(f, 0, 210, "Horarios de Trabajo de Empleados", 60, 60, 5000, 375);
@@ -200,7 +171,7 @@ void frmHorarEmp::CrearHoras() {
 void frmHorarEmp::CrearRecurrencia() {
   Frame2 = new QFrame(this);
   Frame2->setObjectName(QStringLiteral("Frame2"));
-  Negro(Frame2);
+  plataforma::FondoNegro(Frame2);
   Colocar(Frame2, kMarcoX, kMarcoY, kMarcoAncho, kMarcoAlto);
   QFrame* f = Frame2;
   Etiqueta(f, 11, 221, "Creador de Recurrencias", 60, 60, 5000, 375);
@@ -225,7 +196,7 @@ void frmHorarEmp::CrearRecurrencia() {
     QFrame* p = Frame3.Agregar(i, new QFrame(f));
     p->setObjectName(QStringLiteral("Frame3_%1").arg(i));
     p->setFrameShape(QFrame::Box);
-    Negro(p);
+    plataforma::FondoNegro(p);
     QPalette pb = p->palette();
     pb.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
     p->setPalette(pb);
@@ -287,7 +258,7 @@ void frmHorarEmp::Cargar() {
   // program's grey on black.
   for (int i : {0, 11}) {
     QLabel* l = Label1(i);
-    ColorTexto(l, Qt::white);
+    plataforma::PintarLetra(l, Qt::white);
     // The heading as large as the frame's width lets it be.
     QFont f = l->font();
     f.setPointSizeF(13.5);
@@ -297,17 +268,17 @@ void frmHorarEmp::Cargar() {
       l->setFont(f);
     }
   }
-  for (int i : {12, 14, 16}) ColorTexto(Label1(i), QColor(0x00, 0xFF, 0xFF));
+  for (int i : {12, 14, 16}) plataforma::PintarLetra(Label1(i), QColor(0x00, 0xFF, 0xFF));
   for (auto* a : {static_cast<plataforma::ArregloBase*>(&Option1), static_cast<plataforma::ArregloBase*>(&Option2),
                   static_cast<plataforma::ArregloBase*>(&Check1)})
     for (int i : a->Indices()) {
       QWidget* w = a->Elemento(i);
-      ColorTexto(w, QColor(0xC0, 0xC0, 0xC0));
+      plataforma::PintarLetra(w, QColor(0xC0, 0xC0, 0xC0));
       QFont f = w->font();
       f.setBold(true);
       w->setFont(f);
     }
-  ColorTexto(Check1(0), Qt::red);
+  plataforma::PintarLetra(Check1(0), Qt::red);
   for (int i : Text1.Indices()) Fondo(Text1(i), kSinFoco);
   for (int i : Text2.Indices()) Fondo(Text2(i), kSinFoco);
 
@@ -581,7 +552,7 @@ bool frmHorarEmp::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Delete) return true;
-      if (!EsTeclaDeCaracter(k)) break;
+      if (!plataforma::EsTeclaDeCaracter(k)) break;
       // The boxes filled by a picker take no typing: a key opens the picker.
       for (int i = 0; i <= 6; ++i)
         if (CajaDePicker(i) == t) {

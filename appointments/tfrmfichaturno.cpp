@@ -18,6 +18,7 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "platform/vb.h"
@@ -29,8 +30,8 @@ using namespace FuncTablaTurnos;
 
 constexpr double kAncho = 9705;  // twips
 constexpr double kAlto = 6600;
-constexpr quint32 kConFoco = 0x40F0;
-constexpr quint32 kSinFoco = 0x606060;
+constexpr quint32 kConFoco = plataforma::kCajaConFoco;
+constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 
 // Boxes: index, left, top, width (all 285 twips tall).
 struct DisenoCaja {
@@ -63,12 +64,6 @@ constexpr DisenoEtiqueta kEtiquetas[] = {
     {14, 299, "No Show", 4395, 600, 1200, false},
 };
 
-void Fondo(QWidget* w, quint32 bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, vb::ColorVB(bgr));
-  w->setPalette(p);
-}
-
 QFrame* Raya(QWidget* padre, quint32 bgr) {
   auto* f = new QFrame(padre);
   f->setFrameShape(QFrame::NoFrame);
@@ -77,23 +72,6 @@ QFrame* Raya(QWidget* padre, quint32 bgr) {
   f->setPalette(p);
   f->setAutoFillBackground(true);
   return f;
-}
-
-// A key VB hands to a box's key-press handler: one that types a character,
-// and Backspace, Enter and Escape; not Tab, the arrows or the function keys.
-bool EsTeclaDeCaracter(const QKeyEvent* k) {
-  switch (k->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
-    case Qt::Key_Backspace:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      return true;
-    default:
-      return !k->text().isEmpty() && k->text().at(0).isPrint();
-  }
 }
 
 }  // namespace
@@ -169,7 +147,7 @@ void TfrmFichaTurno::Cargar() {
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
-  for (int i = 0; i < kCajas; ++i) Fondo(Text1(i), kSinFoco);
+  for (int i = 0; i < kCajas; ++i) plataforma::PintarFondo(Text1(i), kSinFoco);
   RegistrarMensajesFicha();
 }
 
@@ -297,14 +275,14 @@ bool TfrmFichaTurno::eventFilter(QObject* o, QEvent* e) {
       return comer;
     }
     case QEvent::FocusIn:
-      Fondo(t, kConFoco);
+      plataforma::PintarFondo(t, kConFoco);
       // After the click that brought the focus has placed the caret.
       QTimer::singleShot(0, t, [t] { t->selectAll(); });
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);
       FuncSql::QuitarApostrofo(t);
-      Fondo(t, kSinFoco);
+      plataforma::PintarFondo(t, kSinFoco);
       if (i == kIdCliente && t->text().isEmpty() && isVisible())
         plataforma::Protegido("TfrmFichaTurno / Text1 / LostFocus", [&] { DarNumeroSinFicha(); });
       break;
@@ -317,7 +295,7 @@ bool TfrmFichaTurno::eventFilter(QObject* o, QEvent* e) {
 // True when the key is dropped.
 bool TfrmFichaTurno::Tecla(int i, QKeyEvent* k) {
   if (k->key() == Qt::Key_Delete) return true;
-  if (!EsTeclaDeCaracter(k)) return false;
+  if (!plataforma::EsTeclaDeCaracter(k)) return false;
   switch (i) {
     case kIdCliente:
     case kNumero:

@@ -8,6 +8,7 @@
 #include "appointments/globales.h"
 #include "appointments/papelera_pantalla.h"
 #include "appointments/turnos.h"
+#include "core/idioma.h"
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
 #include "core/globales.h"
@@ -37,11 +38,6 @@ constexpr double kXNombre = 420;
 constexpr double kAnchoFecha = 1500, kAnchoHora = 1200, kAnchoFalta = 1800, kAnchoNick = 1800, kSep = 60;
 
 const QColor kNaranja(0xFF, 0x80, 0x00);
-
-QString Texto(int n, const char* siFalta) {
-  const QString t = Idioma.value(n);
-  return t.isEmpty() ? QString::fromUtf8(siFalta) : t;
-}
 
 QLabel* Rotulo(QWidget* padre, const QString& texto, int pixeles, bool negrita, const QColor& color) {
   auto* l = new QLabel(texto, padre);
@@ -105,7 +101,7 @@ void TfrmPapElim::Cargar() {
   const double espacio = W - kIzquierda - 600;
   const Columnas c = Medidas(espacio);
   const double izquierda = kIzquierda + std::max(0.0, (espacio - c.fin - kSep) / 2);
-  QLabel* titulo = Label1.Agregar(5, Rotulo(this, Texto(309, "Papelera de Turnos"), 22, true, Qt::white));
+  QLabel* titulo = Label1.Agregar(5, Rotulo(this, TextoIdioma(309, "Papelera de Turnos"), 22, true, Qt::white));
   titulo->setObjectName(QStringLiteral("Label1_5"));
   Colocar(titulo, izquierda, 300, W - izquierda - 1500, 600);
 
@@ -123,11 +119,11 @@ void TfrmPapElim::Cargar() {
       QLabel* l = Rotulo(f, t, 11, true, kNaranja);
       Colocar(l, x, 30, ancho, kAltoFila);
     };
-    encabezado(Texto(302, "Nombre Cliente"), c.nombre, c.anchoNombre);
-    encabezado(Texto(303, "Fecha"), c.fecha, kAnchoFecha);
-    encabezado(Texto(932, "Hora"), c.hora, kAnchoHora);
-    encabezado(Texto(933, "Falta"), c.falta, kAnchoFalta);
-    encabezado(Texto(230, "Profesional"), c.nick, kAnchoNick);
+    encabezado(TextoIdioma(302, "Nombre Cliente"), c.nombre, c.anchoNombre);
+    encabezado(TextoIdioma(303, "Fecha"), c.fecha, kAnchoFecha);
+    encabezado(TextoIdioma(932, "Hora"), c.hora, kAnchoHora);
+    encabezado(TextoIdioma(933, "Falta"), c.falta, kAnchoFalta);
+    encabezado(TextoIdioma(230, "Profesional"), c.nick, kAnchoNick);
     (k == 0 ? Frame3 : Frame4) = f;
     f->hide();
   }
@@ -156,7 +152,7 @@ void TfrmPapElim::Cargar() {
     celda(Label5, c.falta, kAnchoFalta);
     celda(Label6, c.nick, kAnchoNick);
   }
-  QLabel* vacia = Label1.Agregar(6, Rotulo(Frame2, Texto(308, "No se encontraron turnos en este momento..."), 14,
+  QLabel* vacia = Label1.Agregar(6, Rotulo(Frame2, TextoIdioma(308, "No se encontraron turnos en este momento..."), 14,
                                            true, Qt::white));
   vacia->setObjectName(QStringLiteral("Label1_6"));
   vacia->setProperty("Tag", QStringLiteral("!308"));
@@ -199,7 +195,7 @@ Botonera::Diseno TfrmPapElim::Diseno() const {
   Botonera::Diseno d;
   const QStringList m = Mascara().split(QChar(','));
   for (int i = 0; i < 9; ++i)
-    d.grandes.push_back({Texto(kBotones[i].codigo, kBotones[i].diseno), 18, kBotones[i].y, m.value(i) == "1"});
+    d.grandes.push_back({TextoIdioma(kBotones[i].codigo, kBotones[i].diseno), 18, kBotones[i].y, m.value(i) == "1"});
   d.chicos = {{QStringLiteral("Cmb1"), 215, 253, false}};
   return d;
 }
@@ -222,7 +218,7 @@ void TfrmPapElim::Llenar(ModoLista modo) {
   lleno_ = true;
   Check2(0)->setChecked(false);
   const bool bin = modo == ModoLista::Papelera;
-  Label1(5)->setText(bin ? Texto(309, "Papelera de Turnos") : Texto(310, "Turnos Guardados"));
+  Label1(5)->setText(bin ? TextoIdioma(309, "Papelera de Turnos") : TextoIdioma(310, "Turnos Guardados"));
   Frame3->setVisible(bin);
   Frame4->setVisible(!bin);
   (bin ? Frame3 : Frame4)->raise();
@@ -275,7 +271,7 @@ void TfrmPapElim::MostrarPagina() {
     Check1(j)->setChecked(std::find(marcados_.begin(), marcados_.end(), f.id) != marcados_.end());
   }
   Label1(6)->setVisible(filas_ == 0);
-  Label1(7)->setText(filas_ == 0 ? QString() : QStringLiteral("%1 %2").arg(Texto(934, "Página")).arg(pagina_ + 1));
+  Label1(7)->setText(filas_ == 0 ? QString() : QStringLiteral("%1 %2").arg(TextoIdioma(934, "Página")).arg(pagina_ + 1));
   if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, Mascara());
   plataforma::EjecutarEventosPendientes();
 }

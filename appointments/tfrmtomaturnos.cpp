@@ -18,6 +18,7 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "platform/pelicula.h"
@@ -37,8 +38,8 @@ constexpr double kPanelAncho = 7260;
 constexpr double kPanelAlto = 5535;
 
 constexpr quint32 kDiseno = 0xC0C0C0;
-constexpr quint32 kConFoco = 0x40F0;
-constexpr quint32 kSinFoco = 0x606060;
+constexpr quint32 kConFoco = plataforma::kCajaConFoco;
+constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 constexpr quint32 kCian = 0xFFFF00;
 constexpr quint32 kNaranja = 0x80FF;
 constexpr quint32 kRojo = 0xFF;
@@ -49,43 +50,8 @@ std::function<void()>& GanchoGrilla() {
 }
 
 void Fondo(QWidget* w, quint32 bgr) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(g, QPalette::Base, vb::ColorVB(bgr));
-    p.setColor(g, QPalette::Text, Qt::white);
-  }
-  w->setPalette(p);
-}
-
-void ColorTexto(QWidget* w, quint32 bgr) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    p.setColor(g, QPalette::WindowText, vb::ColorVB(bgr));
-  w->setPalette(p);
-}
-
-void Negro(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, Qt::black);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-// A key VB hands to a box's key-press handler: one that types a character,
-// and Backspace, Enter and Escape; not Tab, the arrows or the function keys.
-bool EsTeclaDeCaracter(const QKeyEvent* k) {
-  switch (k->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
-    case Qt::Key_Backspace:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      return true;
-    default:
-      return !k->text().isEmpty() && k->text().at(0).isPrint();
-  }
+  plataforma::PintarFondo(w, bgr);
+  plataforma::PintarLetraCaja(w, Qt::white);
 }
 
 // The kind panel's picture: a page of the appointment book with a clock.
@@ -153,7 +119,7 @@ QFrame* TfrmTomaTurnos::CrearPanel(int n) {
   QFrame* f = Frame.Agregar(n, new QFrame(this));
   f->setObjectName(QStringLiteral("Frame%1").arg(n));
   f->setFrameShape(QFrame::NoFrame);
-  Negro(f);
+  plataforma::FondoNegro(f);
   Colocar(f, 0, kPanelY, kPanelAncho, kPanelAlto);
   return f;
 }
@@ -164,7 +130,7 @@ QLabel* TfrmTomaTurnos::Etiqueta(QWidget* padre, int i, int texto, const char* d
   l->setObjectName(QStringLiteral("Label1_%1").arg(i));
   l->setProperty("Tag", QStringLiteral("!%1").arg(texto));
   l->setAlignment((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-  ColorTexto(l, kDiseno);
+  plataforma::PintarLetra(l, vb::ColorVB(kDiseno));
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
@@ -199,7 +165,7 @@ QLabel* TfrmTomaTurnos::Foto(QWidget* padre, const QString& nombre, double x, do
   Colocar(marco, x - 30, y - 30, 2085 + 60, 2085 + 60);
   auto* img = new plataforma::CuadroImagen(padre);
   img->setObjectName(nombre);
-  Negro(img);
+  plataforma::FondoNegro(img);
   Colocar(img, x, y, 2085, 2085);
   return img;
 }
@@ -240,7 +206,7 @@ void TfrmTomaTurnos::Cargar() {
   Option1(kRegistrarAhora)->setChecked(true);
   Image1 = new plataforma::CuadroImagen(f1);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Negro(Image1);
+  plataforma::FondoNegro(Image1);
   Colocar(Image1, 195, 195, 2535, 2670);
   Image1->setPixmap(DibujoAgenda(Image1->size()));
 
@@ -316,9 +282,9 @@ void TfrmTomaTurnos::Cargar() {
 
   // The common look paints every label orange: the panels' titles and the
   // warnings keep their own colours.
-  for (int i : {16, 18, 19}) ColorTexto(Label1(i), kCian);
-  ColorTexto(Label1(17), kNaranja);
-  for (int i : {20, 21}) ColorTexto(Label1(i), kRojo);
+  for (int i : {16, 18, 19}) plataforma::PintarLetra(Label1(i), vb::ColorVB(kCian));
+  plataforma::PintarLetra(Label1(17), vb::ColorVB(kNaranja));
+  for (int i : {20, 21}) plataforma::PintarLetra(Label1(i), vb::ColorVB(kRojo));
   for (int i : {16, 17, 18, 19, 20, 21}) {
     QLabel* l = Label1(i);
     QFont f = l->font();
@@ -634,7 +600,7 @@ bool TfrmTomaTurnos::eventFilter(QObject* o, QEvent* e) {
 // True when the key is dropped.
 bool TfrmTomaTurnos::Tecla(QLineEdit* caja, QKeyEvent* k) {
   if (k->key() == Qt::Key_Delete) return true;
-  if (!EsTeclaDeCaracter(k)) return false;
+  if (!plataforma::EsTeclaDeCaracter(k)) return false;
   if (caja == Text1(kServicio)) {
     ComandoPorTecla(QStringLiteral("C0"));
     return true;

@@ -1,3 +1,4 @@
+#include "core/idioma.h"
 #include "core/frmprincipal.h"
 
 #include <QApplication>
@@ -49,11 +50,6 @@ constexpr int kTextoNoDisponible = 664;
 constexpr int kTextoNoAutorizado = 142;
 constexpr int kTextoDefinirDatos = 563;
 constexpr int kTextoDefinirAgenda = 565;
-
-QString Texto(int n, const char* siFalta) {
-  const QString t = Idioma.value(n);
-  return t.isEmpty() ? QString::fromUtf8(siFalta) : t;
-}
 
 // The progress boxes of the start-up: 660 x 150 twips in a row at top 6300.
 constexpr double kIzquierdaProgreso[] = {2730, 3435, 4140, 4845, 5550};
@@ -189,7 +185,7 @@ void frmPrincipal::Cargar() {
   Text1->hide();
   CambioPorCodigo = 1;
   Text1->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: #808080; border: none; }"));
-  Text1->setText(Texto(kTextoBusqueda, "Buscar..."));
+  Text1->setText(TextoIdioma(kTextoBusqueda, "Buscar..."));
   CambioPorCodigo = 0;
   connect(Text1, &QLineEdit::textChanged, this, [this] { TextoCambiado(); });
 
@@ -431,7 +427,7 @@ void frmPrincipal::Abrir(const std::function<void()>& f) {
     f();
     return;
   }
-  MostrarAviso(Texto(kTextoNoDisponible, "Esta función no se encuentra disponible en esta versión."));
+  MostrarAviso(TextoIdioma(kTextoNoDisponible, "Esta función no se encuentra disponible en esta versión."));
 }
 
 void frmPrincipal::MostrarMensaje(int marco, const QStringList& lista, bool mostrar) {
@@ -588,7 +584,7 @@ void frmPrincipal::FocoSale() {
     f.setBold(false);
     Text1->setFont(f);
     Text1->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: #808080; border: none; }"));
-    Text1->setText(Texto(kTextoBusqueda, "Buscar..."));
+    Text1->setText(TextoIdioma(kTextoBusqueda, "Buscar..."));
     CambioPorCodigo = 0;
   }
 }

@@ -13,6 +13,7 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/aplicacion.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
@@ -23,8 +24,8 @@ namespace {
 
 constexpr double kAncho = 4995;  // twips
 constexpr double kAlto = 2370;
-constexpr quint32 kConFoco = 0x40F0;
-constexpr quint32 kSinFoco = 0x606060;
+constexpr quint32 kConFoco = plataforma::kCajaConFoco;
+constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 // Amounts the register can hold: past this a typed number is not a balance.
 constexpr double kImporteMaximo = 1e12;
 
@@ -37,12 +38,6 @@ std::function<void()>& AlAjustarSaldo() {
   return f;
 }
 
-void Fondo(QWidget* w, quint32 bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, vb::ColorVB(bgr));
-  w->setPalette(p);
-}
-
 // Focus colours, the keyboard's target and the first apostrophe of a box of
 // the dialogs; Enter accepts.
 class FiltroCaja : public QObject {
@@ -53,12 +48,12 @@ class FiltroCaja : public QObject {
     auto* caja = static_cast<QLineEdit*>(o);
     switch (e->type()) {
       case QEvent::FocusIn:
-        Fondo(caja, kConFoco);
+        plataforma::PintarFondo(caja, kConFoco);
         break;
       case QEvent::FocusOut:
         CtrlFoco = caja;
         FuncSql::QuitarApostrofo(caja);
-        Fondo(caja, kSinFoco);
+        plataforma::PintarFondo(caja, kSinFoco);
         break;
       case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();

@@ -1,3 +1,4 @@
+#include "core/idioma.h"
 #include "core/funccontrols.h"
 
 #include <fcntl.h>
@@ -47,13 +48,6 @@ const QString kBackup = QStringLiteral("Backup.dat");
 const QString kBackupNuevo = QStringLiteral("Backup.dat.nuevo");
 // The copy of a moved database before it takes its name in the new folder.
 const QString kDataNueva = QStringLiteral("data.mdb.nuevo");
-
-// Texts the user reads (language texts of the program, with their Spanish
-// wording when the texts are not loaded).
-QString Texto(int codigo, const char* espanol) {
-  const QString t = Idioma.value(codigo);
-  return t.isEmpty() ? QString::fromUtf8(espanol) : t;
-}
 
 // A failure of one step: its message names the step and the cause.
 struct Fallo : std::runtime_error {
@@ -346,7 +340,7 @@ bool CarpetaDatosValida(const QString& carpeta, QString* motivo) {
   const bool cabe = !carpeta.isEmpty() && !carpeta.contains(QChar('\r')) && !carpeta.contains(QChar('\n')) &&
                     ansi::Decodificar(ansi::Codificar(carpeta)) == carpeta;
   if (!cabe && motivo)
-    *motivo = Texto(904,
+    *motivo = TextoIdioma(904,
                     "La carpeta elegida para los datos tiene caracteres que no se pueden guardar. Elija una carpeta "
                     "cuyo nombre no los tenga. Los datos no se movieron.");
   return cabe;
@@ -413,7 +407,7 @@ ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo) {
     if (copiaHecha) Borrar(copia);
     if (qzEscrito) restaurarQz();
     if (motivo)
-      *motivo = Texto(905, "No se pudo mover la base de datos a la carpeta elegida. Los datos siguen en la carpeta "
+      *motivo = TextoIdioma(905, "No se pudo mover la base de datos a la carpeta elegida. Los datos siguen en la carpeta "
                            "anterior.") +
                 QStringLiteral(" (") + QString::fromUtf8(e.what()) + QChar(')');
     return ResultadoMover::Fallida;

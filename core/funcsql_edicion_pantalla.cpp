@@ -1,3 +1,4 @@
+#include "core/idioma.h"
 #include "core/funcsql_edicion_pantalla.h"
 
 #include <QLineEdit>
@@ -43,7 +44,7 @@ QStringList Lineas(const QWidget* lista) {
 QString TextoRechazo(const ResultadoGuardar& r, const frmCli& f, int coleccion) {
   const QString caja = f.NombreCaja(coleccion, r.caja);
   auto texto = [&](int codigo, const char* diseno) {
-    const QString t = Idioma.value(codigo).isEmpty() ? QString::fromUtf8(diseno) : Idioma.value(codigo);
+    const QString t = TextoIdioma(codigo, diseno);
     return t.contains(QStringLiteral("%1")) ? t.arg(caja) : t;
   };
   switch (r.rechazo) {

@@ -35,3 +35,8 @@ void CargarIdioma() {
 }
 
 }  // namespace FuncSql
+
+QString TextoIdioma(int codigo, const char* diseno) {
+  const QString t = Idioma.value(codigo);
+  return t.isEmpty() ? QString::fromUtf8(diseno) : t;
+}

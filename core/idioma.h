@@ -2,6 +2,8 @@
 // shows; from then on a text is asked for by its number (Idioma).
 #pragma once
 
+#include <QString>
+
 namespace FuncSql {
 
 // Sets ColIdioma and CodLangActivo from the row of tblLangs marked active
@@ -9,5 +11,14 @@ namespace FuncSql {
 // of tblIdioma: index 0 to the highest code, "" for codes without a row and
 // for texts left empty. A missing table fails and ends the start-up.
 void CargarIdioma();
+
+}  // namespace FuncSql
+
+// Language text n of the active language, or the window's design text when
+// the table has none for it (a window stays readable with an incomplete
+// language).
+QString TextoIdioma(int codigo, const char* diseno);
+
+namespace FuncSql {
 
 }  // namespace FuncSql

@@ -13,6 +13,7 @@
 
 #include "appointments/frmhoraremp.h"
 #include "appointments/turnos.h"
+#include "core/idioma.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/funccarga_pantalla.h"
@@ -31,6 +32,7 @@
 #include "core/pilaforms.h"
 #include "movies/pelibotoncombo.h"
 #include "movies/pelibotontexto.h"
+#include "platform/controles.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "platform/pelicula.h"
@@ -48,7 +50,7 @@ constexpr double kAlto = 5415;
 
 // Colours of the boxes: while they have the focus, and the bound ones
 // otherwise.
-constexpr quint32 kConFoco = 0x40F0;
+constexpr quint32 kConFoco = plataforma::kCajaConFoco;
 constexpr quint32 kSinFoco = FuncControls::kFondoColeccion;
 
 const std::array<frmCli::Clase, 4> kClases = {{
@@ -92,25 +94,6 @@ int ContenedorDe(int pagina) {
 
 // Where the pages sit in the window, in pixels.
 constexpr int kPagX = 93, kPagY = 49, kPagAncho = 715, kPagAlto = 264;
-
-void Fondo(QWidget* w, quint32 bgr) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    p.setColor(g, QPalette::Base, vb::ColorVB(bgr));
-  w->setPalette(p);
-}
-
-void Negro(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, Qt::black);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-QString Texto(int codigo, const char* diseno) {
-  const QString t = Idioma.value(codigo);
-  return t.isEmpty() ? QString::fromUtf8(diseno) : t;
-}
 
 // The client that frame 11 registers, read while the window that asked is
 // still loaded.
@@ -193,7 +176,7 @@ class Columna {
         anCaja_(anchoCaja) {}
 
   static QLabel* Etiqueta(QWidget* padre, plataforma::Arreglo<QLabel>& a, int i, int codigo, const char* diseno) {
-    QLabel* l = a.Agregar(i, new QLabel(Texto(codigo, diseno), padre));
+    QLabel* l = a.Agregar(i, new QLabel(TextoIdioma(codigo, diseno), padre));
     l->setObjectName(a.Nombre() + QStringLiteral("_%1").arg(i));
     l->setProperty("Tag", QStringLiteral("!%1").arg(codigo));
     return l;
@@ -293,12 +276,12 @@ bool frmCli::VentanaCargada(const QObject* ventana) {
 frmCli::frmCli() : Forma(kNombre) {
   SetCaption(QStringLiteral("8"));
   SetTag(QStringLiteral("!649"));
-  Negro(this);
+  plataforma::FondoNegro(this);
 }
 
 void frmCli::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(Texto(649, "Registros"), this);
+  lblTitulo = new QLabel(TextoIdioma(649, "Registros"), this);
   lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
   QFont ft = lblTitulo->font();
   ft.setPointSize(14);
@@ -307,12 +290,12 @@ void frmCli::Cargar() {
 
   frame1 = new QFrame(this);
   frame1->setObjectName(QStringLiteral("frame1"));
-  Negro(frame1);
+  plataforma::FondoNegro(frame1);
   frame1->setGeometry(kPagX, kPagY, kPagAncho, kPagAlto);
   for (int c : {0, 6, 10, 14}) {
     QFrame* k = Frame2.Agregar(c, new QFrame(frame1));
     k->setObjectName(QStringLiteral("Frame2_%1").arg(c));
-    Negro(k);
+    plataforma::FondoNegro(k);
     k->setGeometry(0, 0, kPagAncho, kPagAlto);
     k->hide();
   }
@@ -320,7 +303,7 @@ void frmCli::Cargar() {
     (void)comando;
     QFrame* p = Frame2.Agregar(pagina, new QFrame(Frame2(ContenedorDe(pagina))));
     p->setObjectName(QStringLiteral("Frame2_%1").arg(pagina));
-    Negro(p);
+    plataforma::FondoNegro(p);
     p->setGeometry(0, 0, kPagAncho, kPagAlto);
     p->hide();
   }
@@ -500,10 +483,10 @@ void frmCli::CrearPaginasProductos() {
   c0.Fila(7, 377, "Comision x Vta:", 6);
   ShockwaveFlash2.Agregar(2, new PeliBotonCombo(p))->move(10 + 130 + 230 - 2, 30 + 2 * 27 - 9);
   Columna::Etiqueta(p, et, 8, 381, "Uso para:")->setGeometry(450, 32, 200, 18);
-  QCheckBox* k0 = Check1.Agregar(0, new QCheckBox(Texto(488, "Complemento de Servicio"), p));
+  QCheckBox* k0 = Check1.Agregar(0, new QCheckBox(TextoIdioma(488, "Complemento de Servicio"), p));
   k0->setProperty("Tag", QStringLiteral("!488"));
   k0->setGeometry(450, 56, 240, 24);
-  QCheckBox* k1 = Check1.Agregar(1, new QCheckBox(Texto(489, "Solo Venta"), p));
+  QCheckBox* k1 = Check1.Agregar(1, new QCheckBox(TextoIdioma(489, "Solo Venta"), p));
   k1->setProperty("Tag", QStringLiteral("!489"));
   k1->setGeometry(450, 84, 240, 24);
 
@@ -539,8 +522,8 @@ void frmCli::CrearPaginasServicios() {
   c1.Fila(11, 392, "Cant. x Uso:", 8);
   c1.Fila(12, 393, "Cant. x Compra:", 9);
   Columna::Etiqueta(p, et, 13, 394, "Servicios Prepagos:")->setGeometry(450, 32, 200, 18);
-  QCheckBox* k5 = Check1.Agregar(5, new QCheckBox(Texto(493, "Si"), p));
-  QCheckBox* k6 = Check1.Agregar(6, new QCheckBox(Texto(494, "No"), p));
+  QCheckBox* k5 = Check1.Agregar(5, new QCheckBox(TextoIdioma(493, "Si"), p));
+  QCheckBox* k6 = Check1.Agregar(6, new QCheckBox(TextoIdioma(494, "No"), p));
   k5->setProperty("Tag", QStringLiteral("!493"));
   k5->setGeometry(450, 56, 120, 24);
   k6->setProperty("Tag", QStringLiteral("!494"));
@@ -624,7 +607,7 @@ void frmCli::CrearPaginasEmpleados() {
   certif->hide();
   servdisp->hide();
 
-  QCheckBox* todos = Check1.Agregar(7, new QCheckBox(Texto(495, "Realiza todos los Servicios"), Frame2(16)));
+  QCheckBox* todos = Check1.Agregar(7, new QCheckBox(TextoIdioma(495, "Realiza todos los Servicios"), Frame2(16)));
   todos->setProperty("Tag", QStringLiteral("!495"));
   todos->setGeometry(455, 176, 250, 24);
   connect(todos, &QCheckBox::clicked, this,
@@ -966,7 +949,7 @@ void frmCli::TomarFoto() {
   // The id names the photo's folder and file: it must be a plain name, and a
   // record being created must not take the photo of a stored one.
   if (!IdParaFoto(id)) {
-    FuncSql::MostrarDatoInvalido(Texto(1107, "El ID del registro no sirve como nombre de la foto: no puede estar "
+    FuncSql::MostrarDatoInvalido(TextoIdioma(1107, "El ID del registro no sirve como nombre de la foto: no puede estar "
                                              "vacío ni llevar los signos \\ / : * ? < > | ni comillas."));
     return;
   }
@@ -1027,7 +1010,7 @@ QWidget* frmCli::Caja(int arreglo, int i) const {
 }
 
 void frmCli::AlEntrar(QWidget* caja) {
-  Fondo(caja, kConFoco);
+  plataforma::PintarFondo(caja, kConFoco);
   if (caja == Caja(1, 14)) return;  // the colour chart only changes colour
   // After the press that gave the focus has placed the caret.
   QTimer::singleShot(0, caja, [caja] {
@@ -1053,7 +1036,7 @@ void frmCli::AlSalir(QWidget* caja) {
     FuncSql::QuitarApostrofoTexto(t);
     if (t.size() != n) FuncControls::PonerTextoCaja(caja, t);
   }
-  Fondo(caja, kSinFoco);
+  plataforma::PintarFondo(caja, kSinFoco);
   if (caja == Caja(3, 4)) {
     const QString t = FuncControls::TextoCaja(caja);
     const QString d = FuncControls::DuracionAlSalir(t);

@@ -13,6 +13,7 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/aplicacion.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
@@ -26,15 +27,8 @@ namespace {
 constexpr double kAncho = 8145;  // twips
 constexpr double kAlto = 7020;
 constexpr double kAnchoGrilla = 7905;
-constexpr quint32 kConFoco = 0x40F0;
-constexpr quint32 kSinFoco = 0x606060;
-
-void Fondo(QWidget* w, quint32 bgr) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    p.setColor(g, QPalette::Base, vb::ColorVB(bgr));
-  w->setPalette(p);
-}
+constexpr quint32 kConFoco = plataforma::kCajaConFoco;
+constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 
 // The box of a window that is still loaded (a box outside any window counts
 // as its own).
@@ -65,11 +59,11 @@ class FiltroCaja : public QObject {
     auto* caja = static_cast<QLineEdit*>(o);
     switch (e->type()) {
       case QEvent::FocusIn:
-        Fondo(caja, kConFoco);
+        plataforma::PintarFondo(caja, kConFoco);
         break;
       case QEvent::FocusOut:
         CtrlFoco = caja;
-        Fondo(caja, kSinFoco);
+        plataforma::PintarFondo(caja, kSinFoco);
         break;
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -1,0 +1,31 @@
+// The small things every window does to its boxes and panels: colours given
+// as the program writes them (blue-green-red numbers), and which keys type.
+#pragma once
+
+#include <QColor>
+
+#include <cstdint>
+
+class QKeyEvent;
+class QWidget;
+
+namespace plataforma {
+
+// The boxes' background with and without the focus.
+inline constexpr std::uint32_t kCajaConFoco = 0x40F0;
+inline constexpr std::uint32_t kCajaSinFoco = 0x606060;
+
+// A box's background, in every state (enabled, inactive, disabled).
+void PintarFondo(QWidget* w, std::uint32_t bgr);
+// A box's letters, in every state.
+void PintarLetraCaja(QWidget* w, const QColor& c);
+// A label's or panel's letters, in every state.
+void PintarLetra(QWidget* w, const QColor& c);
+// A panel painted black behind its controls.
+void FondoNegro(QWidget* w);
+
+// A key that types in a box: one that writes a character, and Backspace,
+// Enter and Escape; not Tab, the arrows or the function keys.
+bool EsTeclaDeCaracter(const QKeyEvent* k);
+
+}  // namespace plataforma
