@@ -43,24 +43,6 @@ bool SinId(const QString& id) {
   return t.isEmpty() || (vb::IsNumeric(t) && vb::Val(t) == 0);
 }
 
-// A filler's list; a query that cannot run gives an empty list (written to
-// the error log), as the picker must open whatever happens.
-QStringList Calcular(const char* donde, const std::function<QStringList()>& leer) {
-  try {
-    return leer();
-  } catch (const plataforma::ErrorFatal&) {
-    throw;
-  } catch (const std::exception& e) {
-    plataforma::RegistrarError(donde, e.what());
-    return {};
-  }
-}
-
-void Escribir(const char* donde, const QString& archivo, const QStringList& items) {
-  if (!EscribirItems(archivo, items))
-    plataforma::RegistrarError(donde, ("no se pudo escribir " + archivo).toUtf8().constData());
-}
-
 QStringList Textos(const QString& sql, const bd::Params& p) {
   bd::Uso uso(BdCombo);
   QStringList r;
@@ -98,7 +80,7 @@ std::vector<int> IniciosLibres(std::vector<Ocupacion> turnos, int duracion, int 
 }
 
 QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion) {
-  return Calcular("FuncCombo::LlenarHorasLibres", [&] {
+  return ItemsOVacio("FuncCombo::LlenarHorasLibres", [&] {
     // The agenda frame is read when the appointment book was not laid out yet.
     if (PosYFinal == 0 && !FuncTurnera::CargarAgenda()) return QStringList();
     if (clave.isEmpty() || duracion <= 0) return Horas(Rango(PosYInicial, PosYFinal));
@@ -120,13 +102,13 @@ QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion
 }
 
 void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion) {
-  Escribir("FuncCombo::LlenarHorasLibres", kArchivoHoras, HorasLibres(clave, fecha, duracion));
+  EscribirONotar("FuncCombo::LlenarHorasLibres", kArchivoHoras, HorasLibres(clave, fecha, duracion));
 }
 
-void LlenarHorasDia() { Escribir("FuncCombo::LlenarHorasDia", kArchivoHoras, Horas(Rango(0, kUltimoSlotDelDia))); }
+void LlenarHorasDia() { EscribirONotar("FuncCombo::LlenarHorasDia", kArchivoHoras, Horas(Rango(0, kUltimoSlotDelDia))); }
 
 QStringList Profesionales(const QString& idServ) {
-  return Calcular("FuncCombo::LlenarProfesionales", [&] {
+  return ItemsOVacio("FuncCombo::LlenarProfesionales", [&] {
     if (SinId(idServ)) return Textos(QStringLiteral("SELECT nick FROM tblEmpleados ORDER BY nick ASC"), {});
     bd::Valor cat;
     {
@@ -143,11 +125,11 @@ QStringList Profesionales(const QString& idServ) {
 }
 
 void LlenarProfesionales(const QString& idServ) {
-  Escribir("FuncCombo::LlenarProfesionales", kArchivoProfesionales, Profesionales(idServ));
+  EscribirONotar("FuncCombo::LlenarProfesionales", kArchivoProfesionales, Profesionales(idServ));
 }
 
 QStringList ServiciosEmp(const QString& idEmp) {
-  return Calcular("FuncCombo::LlenarServiciosEmp", [&] {
+  return ItemsOVacio("FuncCombo::LlenarServiciosEmp", [&] {
     return Textos(QStringLiteral("SELECT s.Descripcion FROM tblServDisp d JOIN tblServicios s ON s.cat = d.catserv "
                                  "WHERE d.idemp = ? ORDER BY d.rowid, s.rowid"),
                   {idEmp.trimmed()});
@@ -155,13 +137,13 @@ QStringList ServiciosEmp(const QString& idEmp) {
 }
 
 void LlenarServiciosEmp(const QString& idEmp) {
-  Escribir("FuncCombo::LlenarServiciosEmp", kArchivoServiciosEmp, ServiciosEmp(idEmp));
+  EscribirONotar("FuncCombo::LlenarServiciosEmp", kArchivoServiciosEmp, ServiciosEmp(idEmp));
 }
 
 QStringList ProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ,
                        QStringList* ocupados) {
   if (ocupados) ocupados->clear();
-  return Calcular("FuncCombo::LlenarProfLibres", [&] {
+  return ItemsOVacio("FuncCombo::LlenarProfLibres", [&] {
     const QDate dia = LeerFecha(fecha);
     const QTime inicio = LeerHora(hora);
     if (!dia.isValid() || !inicio.isValid()) return QStringList();
@@ -200,7 +182,7 @@ QStringList ProfLibres(const QString& fecha, const QString& hora, const QString&
 }
 
 void LlenarProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ) {
-  Escribir("FuncCombo::LlenarProfLibres", kArchivoProfLibres, ProfLibres(fecha, hora, duracion, idServ));
+  EscribirONotar("FuncCombo::LlenarProfLibres", kArchivoProfLibres, ProfLibres(fecha, hora, duracion, idServ));
 }
 
 QDate LeerFecha(const QString& texto) {

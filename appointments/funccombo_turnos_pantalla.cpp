@@ -9,17 +9,6 @@ namespace FuncCombo {
 
 namespace {
 
-class Ocupado {
- public:
-  explicit Ocupado(bool& bandera) : bandera_(bandera) { bandera_ = true; }
-  ~Ocupado() { bandera_ = false; }
-  Ocupado(const Ocupado&) = delete;
-  Ocupado& operator=(const Ocupado&) = delete;
-
- private:
-  bool& bandera_;
-};
-
 bool SinEmpleado(const QString& id) {
   const QString t = id.trimmed();
   return t.isEmpty() || (vb::IsNumeric(t) && vb::Val(t) == 0);

@@ -45,25 +45,6 @@ QString TablaAdmitida(const QString& tabla, std::initializer_list<const char*> t
   return {};
 }
 
-// The items of a writer's query. A query that cannot run gives no items (the
-// picker then shows an empty list); the failure goes to the error log. A
-// database that is gone ends the program at the handler's boundary.
-QStringList Items(const char* donde, const std::function<QStringList()>& leer) {
-  try {
-    return leer();
-  } catch (const plataforma::ErrorFatal&) {
-    throw;
-  } catch (const std::exception& e) {
-    plataforma::RegistrarError(donde, e.what());
-    return {};
-  }
-}
-
-void Escribir(const char* donde, const QString& archivo, const QStringList& items) {
-  if (!EscribirItems(archivo, items))
-    plataforma::RegistrarError(donde, ("no se pudo escribir " + archivo).toUtf8().constData());
-}
-
 // Rows of the table in its own order, one line per row.
 using Linea = std::function<QString(const bd::Recordset&, int fila)>;
 QStringList Filas(const QString& sql, const bd::Params& p, const Linea& linea) {
@@ -79,7 +60,7 @@ QStringList Filas(const QString& sql, const bd::Params& p, const Linea& linea) {
 // table's order, or the key and that column.
 void LlenarPorIdioma(const char* donde, const QString& tabla, std::initializer_list<const char*> tablas,
                      const QString& archivo, bool conClave) {
-  const QStringList items = Items(donde, [&] {
+  const QStringList items = ItemsOVacio(donde, [&] {
     const QString t = TablaAdmitida(tabla, tablas);
     if (t.isEmpty()) throw bd::ErrorBD("tabla no admitida: " + tabla.toStdString());
     return Filas(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" ORDER BY rowid"), {},
@@ -88,13 +69,13 @@ void LlenarPorIdioma(const char* donde, const QString& tabla, std::initializer_l
                    return conClave ? LineaConClave(rs.ValorEn(i, 0).Texto(), texto) : texto;
                  });
   });
-  Escribir(donde, archivo, items);
+  EscribirONotar(donde, archivo, items);
 }
 
 // "id - Descripcion" of a category table by id.
 void LlenarCategoriasEn(const char* donde, const QString& tabla, std::initializer_list<const char*> tablas,
                         const QString& archivo) {
-  const QStringList items = Items(donde, [&] {
+  const QStringList items = ItemsOVacio(donde, [&] {
     const QString t = TablaAdmitida(tabla, tablas);
     if (t.isEmpty()) throw bd::ErrorBD("tabla no admitida: " + tabla.toStdString());
     return Filas(QStringLiteral("SELECT id, Descripcion FROM ") + t + QStringLiteral(" ORDER BY id ASC"), {},
@@ -102,7 +83,7 @@ void LlenarCategoriasEn(const char* donde, const QString& tabla, std::initialize
                    return LineaConClave(rs.ValorEn(i, 0).Texto(), rs.ValorEn(i, 1).Texto());
                  });
   });
-  Escribir(donde, archivo, items);
+  EscribirONotar(donde, archivo, items);
 }
 
 QStringList Lineas(const QString& texto) {
@@ -120,6 +101,22 @@ const Lista* ListaDePrompt(int codigo) {
   for (const Lista& l : kListas)
     if (l.prompt == codigo) return &l;
   return nullptr;
+}
+
+QStringList ItemsOVacio(const char* donde, const std::function<QStringList()>& leer) {
+  try {
+    return leer();
+  } catch (const plataforma::ErrorFatal&) {
+    throw;
+  } catch (const std::exception& e) {
+    plataforma::RegistrarError(donde, e.what());
+    return {};
+  }
+}
+
+void EscribirONotar(const char* donde, const QString& archivo, const QStringList& items) {
+  if (!EscribirItems(archivo, items))
+    plataforma::RegistrarError(donde, ("no se pudo escribir " + archivo).toUtf8().constData());
 }
 
 QString RutaItems(const QString& archivo) { return rutas::Nativa(CarpetaApp + QChar('\\') + archivo); }
@@ -174,7 +171,7 @@ void LlenarCertificados(const QString& tabla) {
 
 void LlenarItems(const QString& tabla, const QString& categoria) {
   const char* donde = "FuncCombo::LlenarItems";
-  const QStringList items = Items(donde, [&] {
+  const QStringList items = ItemsOVacio(donde, [&] {
     const QString t = TablaAdmitida(tabla, {"tblServicios", "tblProductos"});
     if (t.isEmpty()) throw bd::ErrorBD("tabla no admitida: " + tabla.toStdString());
     const Linea linea = [](const bd::Recordset& rs, int i) {
@@ -187,7 +184,7 @@ void LlenarItems(const QString& tabla, const QString& categoria) {
     return Filas(QStringLiteral("SELECT id, Descripcion FROM ") + t + QStringLiteral(" WHERE cat = ? ORDER BY id ASC"),
                  {categoria}, linea);
   });
-  Escribir(donde, kArchivoItems, items);
+  EscribirONotar(donde, kArchivoItems, items);
 }
 
 void LlenarCategorias(const QString& tabla) {
@@ -196,13 +193,13 @@ void LlenarCategorias(const QString& tabla) {
 
 void LlenarIdiomas(const QString& tabla) {
   const char* donde = "FuncCombo::LlenarIdiomas";
-  const QStringList items = Items(donde, [&] {
+  const QStringList items = ItemsOVacio(donde, [&] {
     const QString t = TablaAdmitida(tabla, {"tblLangs"});
     if (t.isEmpty()) throw bd::ErrorBD("tabla no admitida: " + tabla.toStdString());
     return Filas(QStringLiteral("SELECT DispLang FROM ") + t + QStringLiteral(" ORDER BY DispLang ASC"), {},
                  [](const bd::Recordset& rs, int i) { return rs.ValorEn(i, 0).Texto(); });
   });
-  Escribir(donde, kArchivoIdiomas, items);
+  EscribirONotar(donde, kArchivoIdiomas, items);
 }
 
 void LlenarNombresDia(const QString& tabla) {

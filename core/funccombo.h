@@ -12,6 +12,8 @@
 #pragma once
 
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 
 #include <array>
@@ -81,6 +83,15 @@ QString RutaItems(const QString& archivo);
 // lines. The old file is replaced only once the new one is whole; false, with
 // the old file as it was, when it cannot be written.
 bool EscribirItems(const QString& archivo, const QStringList& items);
+
+// A writer's items. A query that cannot run gives no items (the picker then
+// shows an empty list, as it must open whatever happens); the failure goes to
+// the error log. A database that is gone ends the program at the handler's
+// boundary.
+QStringList ItemsOVacio(const char* donde, const std::function<QStringList()>& leer);
+// Writes an item file; a file that cannot be written is noted in the error
+// log (the picker then shows what the file held).
+void EscribirONotar(const char* donde, const QString& archivo, const QStringList& items);
 
 // Keyed lines: the key, " - ", the text. A row shows what follows the first
 // "-" and the blank after it; the key is what comes before that "-", the blank

@@ -17,18 +17,6 @@ namespace FuncCombo {
 
 namespace {
 
-// An opener's busy flag: set while it runs, cleared on every way out.
-class Ocupado {
- public:
-  explicit Ocupado(bool& bandera) : bandera_(bandera) { bandera_ = true; }
-  ~Ocupado() { bandera_ = false; }
-  Ocupado(const Ocupado&) = delete;
-  Ocupado& operator=(const Ocupado&) = delete;
-
- private:
-  bool& bandera_;
-};
-
 // Runs the opener unless the same opener is still running.
 void UnaVez(bool& ocupado, const std::function<void()>& abrir) {
   if (ocupado) return;

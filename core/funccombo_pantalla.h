@@ -17,6 +17,18 @@
 
 namespace FuncCombo {
 
+// An opener's busy flag: set while it runs, cleared on every way out.
+class Ocupado {
+ public:
+  explicit Ocupado(bool& bandera) : bandera_(bandera) { bandera_ = true; }
+  ~Ocupado() { bandera_ = false; }
+  Ocupado(const Ocupado&) = delete;
+  Ocupado& operator=(const Ocupado&) = delete;
+
+ private:
+  bool& bandera_;
+};
+
 // The text of the box named in CtrlDestino, the lines of a multi-line box
 // joined by CR LF; "" when there is none.
 QString TextoDestino();
