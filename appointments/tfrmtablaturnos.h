@@ -12,7 +12,7 @@
 //
 // The appointment card opens from its toolbar and reads its selection
 // (FuncTablaTurnos::FijarSeleccionGrilla); the block editor goes through the
-// named place of Enlaces.
+// named places of Enlaces.
 #pragma once
 
 #include <QCalendarWidget>
@@ -100,7 +100,11 @@ class TfrmTablaTurnos : public plataforma::Forma, public RelojDeVentana {
     // The block editor for a new block of the selected column on the day
     // shown, starting at that time.
     std::function<void(const QTime& desde)> abrirBloqueoNuevo;
+    // The block editor on a stored block (a double click on its band).
+    std::function<void(qint64 id)> abrirBloqueo;
   };
+  // The block editor (frmBlock) fills them; a place left empty when they are
+  // set keeps the editor's.
   static Enlaces& Enlace();
   static void FijarEnlaces(Enlaces e);
 
