@@ -235,6 +235,8 @@ TEST_F(Arrastre, ElOrdenDeLasColumnas) {
       "BEGIN SELECT RAISE(ABORT, 'falla'); END");
   EXPECT_ANY_THROW(FuncTablaTurnos::MoverColumna("3", 3, 0));
   EXPECT_EQ(orden(), "1,7,007,3,9");
+  EXPECT_EQ(Valor("SELECT posLT FROM tblEmpleados WHERE id = '1'"), 0);
+  EXPECT_EQ(Valor("SELECT posLT FROM tblEmpleados WHERE id = '3'"), 3);
 }
 
 }  // namespace
