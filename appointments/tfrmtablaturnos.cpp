@@ -21,6 +21,7 @@
 #include "appointments/jornada.h"
 #include "appointments/noshows_pantalla.h"
 #include "appointments/papelera_pantalla.h"
+#include "appointments/tfrmtablaturnos_puntero.h"
 #include "appointments/turnos.h"
 #include "core/funcgrales.h"
 #include "core/globales.h"
@@ -260,6 +261,7 @@ void TfrmTablaTurnos::Cargar() {
     s.filaSel = FilaSel;
     return s;
   });
+  Puntero = new PunteroGrilla(*this);
   qApp->installEventFilter(this);
 
   // The load sequence: panels fitted to the screen, the sheet laid out for
@@ -548,6 +550,7 @@ bool TfrmTablaTurnos::TeclaZoom(QKeyEvent* k) {
 }
 
 bool TfrmTablaTurnos::eventFilter(QObject* o, QEvent* e) {
+  if (Puntero && Puntero->Atender(o, e)) return true;
   if (e->type() == QEvent::KeyPress && isVisible() && FuncGrales::VentanaActiva() == this) {
     auto* w = qobject_cast<QWidget*>(o);
     if (w && (w == this || isAncestorOf(w)) && TeclaZoom(static_cast<QKeyEvent*>(e))) return true;
