@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-
 #include <optional>
 
 namespace FuncTurnera {

@@ -133,8 +133,8 @@ void frmBlock::Cargar() {
 Botonera::Diseno frmBlock::Diseno() const {
   Botonera::Diseno d;
   // Delete only while a stored block is edited.
-  d.grandes = {{Idioma.value(41), 275, 40}, {Idioma.value(43), 275, 90}, {Idioma.value(112), 275, 140,
-                                                                             BloqueoEdicion == 1}};
+  d.grandes = {
+      {Idioma.value(41), 275, 40}, {Idioma.value(43), 275, 90}, {Idioma.value(112), 275, 140, BloqueoEdicion == 1}};
   d.chicos = {{QStringLiteral("Cmb1"), 185, 49}, {QStringLiteral("Cmb2"), 185, 78}};
   return d;
 }

@@ -62,14 +62,22 @@ Caida CaidaEn(const GeometriaGrilla& g, double x, double y) {
 
 std::optional<Paso> PasoDeZona(Zona z) {
   switch (z) {
-    case Zona::Horas: return Paso{-1, 0};
-    case Zona::Encabezado: return Paso{0, -1};
-    case Zona::BarraSuperior: return Paso{0, -1};
-    case Zona::BandaInferior: return Paso{0, 1};
-    case Zona::PanelDerecho: return Paso{1, 0};
-    case Zona::BarraIzquierda: return Paso{-1, 0};
-    case Zona::OtroPanel: return Paso{0, 0};
-    default: return std::nullopt;
+    case Zona::Horas:
+      return Paso{-1, 0};
+    case Zona::Encabezado:
+      return Paso{0, -1};
+    case Zona::BarraSuperior:
+      return Paso{0, -1};
+    case Zona::BandaInferior:
+      return Paso{0, 1};
+    case Zona::PanelDerecho:
+      return Paso{1, 0};
+    case Zona::BarraIzquierda:
+      return Paso{-1, 0};
+    case Zona::OtroPanel:
+      return Paso{0, 0};
+    default:
+      return std::nullopt;
   }
 }
 

@@ -33,8 +33,8 @@ void MostrarAguarde(int modo);
 // dragged; the grid window's pointer moves its ghost and drops it.
 struct Arrastre {
   bool activo = false;
-  int tarjeta = 0;         // the card's index on the sheet; 0 for a side-list item
-  QPointer<QLabel> item;   // the side-list item (Label10 or Label11)
+  int tarjeta = 0;        // the card's index on the sheet; 0 for a side-list item
+  QPointer<QLabel> item;  // the side-list item (Label10 or Label11)
   qint64 id = 0;
 };
 const Arrastre& ArrastreActual();

@@ -82,11 +82,16 @@ Zona PunteroGrilla::ZonaDe(const QWidget* w) const {
   for (int k = 0; k <= 6; ++k) {
     if (!v_.Frame3.Existe(k) || w != v_.Frame3(k)) continue;
     switch (k) {
-      case 2: return Zona::BarraSuperior;
-      case 4: return Zona::BandaInferior;
-      case 5: return Zona::PanelDerecho;
-      case 6: return Zona::BarraIzquierda;
-      default: return Zona::OtroPanel;
+      case 2:
+        return Zona::BarraSuperior;
+      case 4:
+        return Zona::BandaInferior;
+      case 5:
+        return Zona::PanelDerecho;
+      case 6:
+        return Zona::BarraIzquierda;
+      default:
+        return Zona::OtroPanel;
     }
   }
   return Zona::Otra;
@@ -106,10 +111,18 @@ bool PunteroGrilla::Atender(QObject* o, QEvent* e) {
     tomado = true;
     plataforma::Protegido(donde, [&] {
       switch (e->type()) {
-        case QEvent::MouseButtonPress: PresionHoja(m); break;
-        case QEvent::MouseMove: MovimientoHoja(m); break;
-        case QEvent::MouseButtonRelease: SoltarHoja(m); break;
-        default: DobleClicHoja(m); break;
+        case QEvent::MouseButtonPress:
+          PresionHoja(m);
+          break;
+        case QEvent::MouseMove:
+          MovimientoHoja(m);
+          break;
+        case QEvent::MouseButtonRelease:
+          SoltarHoja(m);
+          break;
+        default:
+          DobleClicHoja(m);
+          break;
       }
     });
   } else if (o == h.Frame4) {
@@ -117,9 +130,15 @@ bool PunteroGrilla::Atender(QObject* o, QEvent* e) {
     plataforma::Protegido("TfrmTablaTurnos / Label6 / Mouse", [&] {
       switch (e->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: PresionEncabezado(m); break;
-        case QEvent::MouseMove: MovimientoEncabezado(m); break;
-        default: SoltarEncabezado(); break;
+        case QEvent::MouseButtonDblClick:
+          PresionEncabezado(m);
+          break;
+        case QEvent::MouseMove:
+          MovimientoEncabezado(m);
+          break;
+        default:
+          SoltarEncabezado();
+          break;
       }
     });
   } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {

@@ -1,9 +1,10 @@
 // The block editor's writes: a new block's number, what a block stores, the
 // refusals that write nothing, an edit that changes only its times and
 // reason, and a delete of that block alone.
+#include "appointments/bloqueos.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/bloqueos.h"
 #include "platform/bd.h"
 #include "tests/support/agenda_prueba.h"
 
@@ -43,8 +44,9 @@ TEST_F(Bloqueos, UnBloqueoNuevoTomaElNumeroSiguiente) {
   EXPECT_EQ(r.id, 2);
   EXPECT_EQ(Fila(2), "2025-06-17|09:30:00|10:45:00|2|Curso d'O");
   // After 1, 2 and 7, the next is 8.
-  base_.Ejecutar("INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
-                 "VALUES ('2025-06-18', '09:00:00', '10:00:00', '1', 'x', 7)");
+  base_.Ejecutar(
+      "INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
+      "VALUES ('2025-06-18', '09:00:00', '10:00:00', '1', 'x', 7)");
   r = FuncTurnera::GuardarBloqueo(0, "007", kDia.addDays(2), "12:00:00", "13:00:00", "Médico");
   EXPECT_EQ(r.id, 8);
   EXPECT_EQ(Fila(8), "2025-06-19|12:00:00|13:00:00|007|Médico");
@@ -93,7 +95,8 @@ TEST_F(Bloqueos, EditarCambiaSoloHorasYMotivo) {
   EXPECT_EQ(b->motivo, "Almuerzo");
   EXPECT_FALSE(FuncTurnera::LeerBloqueo(99));
   // The employee and day given are not the block's: they do not change.
-  const FuncTurnera::BloqueoGuardado r = FuncTurnera::GuardarBloqueo(1, "3", kDia.addDays(5), "12:30", "14:00", "Reunión");
+  const FuncTurnera::BloqueoGuardado r =
+      FuncTurnera::GuardarBloqueo(1, "3", kDia.addDays(5), "12:30", "14:00", "Reunión");
   EXPECT_TRUE(r.guardado);
   EXPECT_EQ(r.id, 1);
   EXPECT_EQ(Fila(1), "2025-06-17|12:30:00|14:00:00|1|Reunión");

@@ -4,11 +4,13 @@
 // employee), an edit that changes only times and reason, a delete of the
 // block being edited only, and the time boxes that open the time picker.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QTest>
+#include "appointments/frmblock.h"
+
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "appointments/armargrilla_pantalla.h"
-#include "appointments/frmblock.h"
 #include "appointments/functablaturnos_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/tfrmtablaturnos.h"
@@ -64,9 +66,10 @@ class EditorDeBloqueos : public ::testing::Test {
     bd::Bd b("prueba");
     bd::Uso u(b);
     return b
-        .Escalar("SELECT Dia || '|' || Horadesde || '|' || Horahasta || '|' || ProfID || '|' || Motivo "
-                 "FROM tblBloqueos WHERE ID = ?",
-                 {id})
+        .Escalar(
+            "SELECT Dia || '|' || Horadesde || '|' || Horahasta || '|' || ProfID || '|' || Motivo "
+            "FROM tblBloqueos WHERE ID = ?",
+            {id})
         .Texto();
   }
   qint64 Cuantos() {
@@ -93,10 +96,18 @@ TEST_F(EditorDeBloqueos, LaBarraYLasCajas) {
   ASSERT_TRUE(EsperarHasta(Listo));
   EXPECT_EQ(Arriba(), "frmBlock");
   auto* peli = static_cast<PeliBotonera*>(b->SFBotonera);
-  const std::pair<const char*, const char*> esperado[] = {
-      {"titulos", "Aceptar,Cancelar,Borrar"}, {"x", "275,275,275"}, {"y", "40,90,140"}, {"w", "80,80,80"},
-      {"h", "40,40,40"},  {"enables", "1,1,0"},  {"Ctitulos", "Cmb1,Cmb2"}, {"Cx", "185,185"},
-      {"Cy", "49,78"},     {"Cw", "28,28"},      {"Ch", "20,20"},            {"Cenables", "1,1"}};
+  const std::pair<const char*, const char*> esperado[] = {{"titulos", "Aceptar,Cancelar,Borrar"},
+                                                          {"x", "275,275,275"},
+                                                          {"y", "40,90,140"},
+                                                          {"w", "80,80,80"},
+                                                          {"h", "40,40,40"},
+                                                          {"enables", "1,1,0"},
+                                                          {"Ctitulos", "Cmb1,Cmb2"},
+                                                          {"Cx", "185,185"},
+                                                          {"Cy", "49,78"},
+                                                          {"Cw", "28,28"},
+                                                          {"Ch", "20,20"},
+                                                          {"Cenables", "1,1"}};
   for (const auto& [var, valor] : esperado) EXPECT_EQ(peli->GetVariable(var), valor) << var;
   EXPECT_EQ(b->Caption(), "2");
   EXPECT_EQ(b->lblTitulo->text(), "Bloqueo de Horario");
@@ -168,8 +179,9 @@ TEST_F(EditorDeBloqueos, LoRechazadoDejaElEditorAbiertoYNoEscribe) {
 // Editing changes the times and the reason, not the block's day or
 // employee; delete removes that block only, and a new block has none.
 TEST_F(EditorDeBloqueos, EditarYBorrar) {
-  base_.Ejecutar("INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
-                 "VALUES ('2025-06-17', '16:00:00', '17:00:00', '2', 'Médico', 5)");
+  base_.Ejecutar(
+      "INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
+      "VALUES ('2025-06-17', '16:00:00', '17:00:00', '2', 'Médico', 5)");
   TfrmTablaTurnos::Enlace().abrirBloqueo(1);
   ASSERT_EQ(Arriba(), "frmBlock");
   ASSERT_TRUE(EsperarHasta(Listo));

@@ -2,9 +2,10 @@
 // frame, where a dropped card lands, the border areas that scroll a drag,
 // the selection kept in view, a stretched card's length and the column order
 // written by a dragged header.
+#include "appointments/functablaturnos_arrastre.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/functablaturnos_arrastre.h"
 #include "appointments/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
@@ -53,9 +54,9 @@ TEST_F(Arrastre, LaCeldaBajoUnPunto) {
   };
   // The whole part, except within 0.005 of the next whole number.
   const Caso casos[] = {
-      {0, 0, 0, 0},           {4490, 0, 2, 0},       {4495, 0, 3, 0},  {1492, 0, 0, 0},
-      {1493, 0, 1, 0},        {0, 5 * 445.0 / 3, 0, 5}, {0, 741, 0, 5}, {0, 740, 0, 4},
-      {8999, 19949, 6, 134},  {-1000, -300, -1, -2},
+      {0, 0, 0, 0},          {4490, 0, 2, 0},          {4495, 0, 3, 0}, {1492, 0, 0, 0},
+      {1493, 0, 1, 0},       {0, 5 * 445.0 / 3, 0, 5}, {0, 741, 0, 5},  {0, 740, 0, 4},
+      {8999, 19949, 6, 134}, {-1000, -300, -1, -2},
   };
   for (const Caso& c : casos) {
     const FuncTablaTurnos::CeldaHoja r = FuncTablaTurnos::CeldaEn(g_, c.x, c.y);
@@ -113,9 +114,9 @@ TEST_F(Arrastre, LasZonasDeLosBordesDesplazanCadaDosInformes) {
     std::optional<Paso> paso;
   };
   const Caso casos[] = {
-      {Zona::Horas, Paso{-1, 0}},         {Zona::Encabezado, Paso{0, -1}},   {Zona::BarraSuperior, Paso{0, -1}},
-      {Zona::BandaInferior, Paso{0, 1}},  {Zona::PanelDerecho, Paso{1, 0}},  {Zona::BarraIzquierda, Paso{-1, 0}},
-      {Zona::OtroPanel, Paso{0, 0}},      {Zona::Hoja, std::nullopt},        {Zona::Otra, std::nullopt},
+      {Zona::Horas, Paso{-1, 0}},        {Zona::Encabezado, Paso{0, -1}},  {Zona::BarraSuperior, Paso{0, -1}},
+      {Zona::BandaInferior, Paso{0, 1}}, {Zona::PanelDerecho, Paso{1, 0}}, {Zona::BarraIzquierda, Paso{-1, 0}},
+      {Zona::OtroPanel, Paso{0, 0}},     {Zona::Hoja, std::nullopt},       {Zona::Otra, std::nullopt},
   };
   for (const Caso& c : casos) EXPECT_EQ(FuncTablaTurnos::PasoDeZona(c.zona), c.paso) << int(c.zona);
 

@@ -6,9 +6,12 @@
 // columns, a side-list item dropped on the sheet opens its own card, and a
 // double click opens a new card, the card pressed or the block editor.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "appointments/tfrmtablaturnos_puntero.h"
+
+#include <gtest/gtest.h>
+
 #include <QPointingDevice>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "appointments/armargrilla_pantalla.h"
 #include "appointments/frmblock.h"
@@ -16,7 +19,6 @@
 #include "appointments/globales.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmtablaturnos.h"
-#include "appointments/tfrmtablaturnos_puntero.h"
 #include "core/frmmsgbox.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -76,7 +78,8 @@ class Puntero : public ::testing::Test {
   QString Fila1001() {
     bd::Bd b("prueba");
     bd::Uso u(b);
-    return b.Escalar("SELECT posX || ' ' || posY || ' ' || ocup || ' ' || lugar FROM tblTurnos WHERE id = 1001").Texto();
+    return b.Escalar("SELECT posX || ' ' || posY || ' ' || ocup || ' ' || lugar FROM tblTurnos WHERE id = 1001")
+        .Texto();
   }
   // A press held until the card is picked up.
   void Levantar(QPoint p) {
@@ -189,7 +192,8 @@ TEST_F(Puntero, SoltarFueraDeLaAgendaCancelaConElMensaje5) {
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     EXPECT_EQ(m.FrameAct, 5) << donde;
     // The catalogue breaks the line where the text's run of blanks is.
-    EXPECT_EQ(m.TextoFrame(5)->text(), "Esta intentando mover un turno fuera de la planilla.\nEl movimiento sera cancelado.");
+    EXPECT_EQ(m.TextoFrame(5)->text(),
+              "Esta intentando mover un turno fuera de la planilla.\nEl movimiento sera cancelado.");
     EXPECT_EQ(Moviendo, 0) << donde;
     EXPECT_FALSE(Fantasma().visible) << donde;
     EXPECT_FALSE(Oculta(1001)) << donde;
