@@ -5,7 +5,9 @@
 #include "appointments/hojagrilla.h"
 #include "appointments/tfrmtablaturnos.h"
 #include "appointments/turnos.h"
+#include "core/frmmsgbox.h"
 #include "platform/errores.h"
+#include "platform/fin.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 
@@ -27,6 +29,11 @@ void Paso(const char* donde, F&& f) {
 }
 
 constexpr double kAnchoElemento = 1485, kAltoElemento = 450;
+
+Arrastre& ElArrastre() {
+  static Arrastre a;
+  return a;
+}
 
 }  // namespace
 
@@ -94,6 +101,68 @@ void MostrarAguarde(int modo) {
   const int arriba = modo == -1 ? banda - w.Image3->height() : banda + 2;
   w.Image3->move(0, arriba);
   w.Label16->move(w.Label16->x(), arriba);
+}
+
+const Arrastre& ArrastreActual() { return ElArrastre(); }
+
+void IniciarArrastre(int tarjeta, int boton, double x, double y) {
+  if (boton != 1) return;
+  HojaGrilla& h = FuncTurnera::Hoja();
+  const Tarjeta* t = h.Tarjeta(tarjeta);
+  if (!t) return;
+  ArrastreX = x;
+  ArrastreY = y;
+  h.FijarFantasma({false, t->rect, t->Caption()});
+  Arrastre& a = ElArrastre();
+  a = Arrastre{};
+  a.activo = true;
+  a.tarjeta = tarjeta;
+  a.id = t->id;
+  h.OcultarTarjeta(tarjeta, true);
+}
+
+void IniciarArrastre(QLabel* item, int boton, double x, double y) {
+  if (boton != 1 || !item) return;
+  ArrastreX = x;
+  ArrastreY = y;
+  const Rectangulo r{0, 0, double(item->width() * vb::kTwipsPorPixel), double(item->height() * vb::kTwipsPorPixel)};
+  FuncTurnera::Hoja().FijarFantasma({false, r, item->text()});
+  Arrastre& a = ElArrastre();
+  a = Arrastre{};
+  a.activo = true;
+  a.item = item;
+  a.id = vb::CLng(vb::Val(item->property("Tag").toString()));
+  item->hide();
+}
+
+void FinArrastreLista(QLabel* item, int boton, double, double) {
+  if (boton != 1 || !item) return;
+  item->show();
+  item->raise();
+  if (ElArrastre().item == item) ElArrastre() = Arrastre{};
+}
+
+void TerminarArrastre() {
+  Arrastre& a = ElArrastre();
+  HojaGrilla& h = FuncTurnera::Hoja();
+  if (a.tarjeta > 0) h.OcultarTarjeta(a.tarjeta, false);
+  if (a.item) {
+    a.item->show();
+    a.item->raise();
+  }
+  HojaGrilla::Fantasma f = h.FantasmaActual();
+  f.visible = false;
+  h.FijarFantasma(f);
+  a = Arrastre{};
+}
+
+void CancelarMovimiento() {
+  // The grid is put back before the message freezes it under its picture.
+  TerminarArrastre();
+  Moviendo = 0;
+  if (plataforma::EstaCargada<TfrmTablaTurnos>()) plataforma::Ventana<TfrmTablaTurnos>().RedibujarDia();
+  frmMsgBox::MostrarFrame(5);
+  plataforma::EjecutarEventosPendientes();
 }
 
 }  // namespace FuncTablaTurnos

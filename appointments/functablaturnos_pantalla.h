@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDate>
+#include <QLabel>
+#include <QPointer>
 
 #include "appointments/functablaturnos.h"
 
@@ -23,5 +25,36 @@ void CargarListasLaterales();
 // -1 shows the grid's wait bar (TablaLista 0), any other value hides it
 // (TablaLista 1).
 void MostrarAguarde(int modo);
+
+// ---------------------------------------------------------------- dragging
+
+// The object being dragged: a card of the sheet (its index) or an item of a
+// side list, with its appointment's number. It is hidden while it is
+// dragged; the grid window's pointer moves its ghost and drops it.
+struct Arrastre {
+  bool activo = false;
+  int tarjeta = 0;        // the card's index on the sheet; 0 for a side-list item
+  QPointer<QLabel> item;  // the side-list item (Label10 or Label11)
+  qint64 id = 0;
+};
+const Arrastre& ArrastreActual();
+
+// Starts dragging a card (its index) or a side-list item, held at (x, y)
+// inside it (twips), for the left button (1) only: the grab point goes to
+// ArrastreX and ArrastreY, the ghost takes the object's size and caption
+// (hidden until the pointer moves it), and the object is hidden.
+void IniciarArrastre(int tarjeta, int boton, double x, double y);
+void IniciarArrastre(QLabel* item, int boton, double x, double y);
+// The release of a side-list item's press (left button only): the item is
+// shown again and its drag ends; nothing else.
+void FinArrastreLista(QLabel* item, int boton, double x, double y);
+// The dragged object shown again, the ghost hidden and the drag ended (a
+// drop that opens the appointment card does this first).
+void TerminarArrastre();
+// A move dropped where it cannot go: the object back in its place, the
+// ghost hidden, the drag ended, Moviendo 0, the grid's day drawn again, and
+// message frame 5 ("Esta intentando mover un turno fuera de la
+// planilla..."), whose answer only closes it.
+void CancelarMovimiento();
 
 }  // namespace FuncTablaTurnos

@@ -20,6 +20,11 @@ void ReiniciarGlobalesTurnos() {
   PadX = 0;
   PadY = 0;
   CantTarjetas = 0;
+  ModoArrastre = 0;
+  ArrastreX = 0;
+  ArrastreY = 0;
+  BloqueoEdicion = 0;
+  BloqueoID = 0;
   PaginasLista = 0;
   NombreCliTurno.clear();
   ApellidoCliTurno.clear();

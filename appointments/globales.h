@@ -51,6 +51,20 @@ inline double PadX = 0;
 inline double PadY = 0;
 inline int CantTarjetas = 0;
 
+// Moving a card. ModoArrastre is 1 while the end of the 500 ms hold replays
+// the press that picks the card up; ArrastreX and ArrastreY are the grab
+// point inside the dragged card or side-list item (twips), where the pointer
+// holds it.
+inline int ModoArrastre = 0;
+inline double ArrastreX = 0;
+inline double ArrastreY = 0;
+
+// The block editor: BloqueoEdicion is 1 while it edits the stored block
+// BloqueoID, 0 for a new block; BloqueoID keeps the last block edited or
+// created.
+inline int BloqueoEdicion = 0;
+inline qint64 BloqueoID = 0;
+
 // The appointment list window: the pages of 36 rows known of the list shown
 // (those seen and, when there are more rows, the next one).
 inline double PaginasLista = 0;

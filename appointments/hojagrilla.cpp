@@ -22,6 +22,8 @@ QColor Color(quint32 vbColor) { return vb::ColorVB(FuncTablaTurnos::ColorReal(vb
 // light green.
 const QColor kNaranja(0xFF, 0x80, 0x00);
 constexpr quint32 kColorResaltado = 0x80FF80;
+// The column-drop markers' blue.
+const QColor kAzul(0x00, 0x00, 0xFF);
 
 QFont Fuente(const QWidget* w, int pixeles, bool negrita) {
   QFont f(plataforma::FuentePrograma());
@@ -124,6 +126,33 @@ class ParteHoja : public QWidget {
       p.setBrush(Qt::NoBrush);
       p.drawRect(RP(m.rect).adjusted(1, 1, -1, -1));
     }
+    if (hoja_->marcadores_) {
+      const double x = P(hoja_->xMarcadores_);
+      p.fillRect(QRectF(x - 1, 0, 3, height()), kAzul);
+    }
+    const HojaGrilla::Fantasma& f = hoja_->fantasma_;
+    if (f.visible) PintarFantasma(p, zona, f);
+  }
+
+  // The ghost: the card's box, see-through enough to show the cells it would
+  // take, its caption over it and an orange edge.
+  void PintarFantasma(QPainter& p, const QRectF& zona, const HojaGrilla::Fantasma& f) {
+    const QRectF c = RP(f.rect);
+    if (!c.adjusted(-3, -3, 3, 3).intersects(zona) || c.width() <= 0 || c.height() <= 0) return;
+    QColor fondo = Color(FuncTablaTurnos::kColorCaraBoton);
+    fondo.setAlpha(190);
+    p.fillRect(c, fondo);
+    p.setPen(QPen(kNaranja, 2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(c.adjusted(1, 1, -1, -1));
+    p.save();
+    p.setClipRect(c.adjusted(2, 2, -2, -2), Qt::IntersectClip);
+    p.setPen(Qt::black);
+    p.setFont(Fuente(this, 11, false));
+    QString texto = f.caption;
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    p.drawText(c.adjusted(4, 3, -3, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    p.restore();
   }
 
   void PintarHoras(QPainter& p, const QRectF& zona) {
@@ -164,6 +193,7 @@ class ParteHoja : public QWidget {
       p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextWordWrap, col.titulo);
     }
     Lineas(p, zona, g.separadores);
+    if (hoja_->marcadores_) p.fillRect(QRectF(P(hoja_->xMarcadores_) - 1, 0, 3, height()), kAzul);
   }
 
   HojaGrilla* hoja_;
@@ -289,6 +319,49 @@ void HojaGrilla::OcultarTarjeta(int indice, bool oculta) {
   ocultas_[i] = oculta;
   Repintar(tarjetas_[i].rect);
   Repintar(tarjetas_[i].sombra);
+}
+
+bool HojaGrilla::TarjetaOculta(int indice) const {
+  if (indice < 1 || indice > static_cast<int>(tarjetas_.size())) return false;
+  return ocultas_[static_cast<size_t>(indice - 1)];
+}
+
+void HojaGrilla::FijarAltoTarjeta(int indice, double alto) {
+  FuncTablaTurnos::Tarjeta* t = Tarjeta(indice);
+  if (!t || t->rect.height == alto) return;
+  Repintar(t->rect);
+  Repintar(t->sombra);
+  // Its shadow, the same size behind it, goes with it.
+  t->rect.height = alto;
+  t->sombra.height = alto;
+  Repintar(t->rect);
+  Repintar(t->sombra);
+}
+
+void HojaGrilla::FijarFondoTarjeta(int indice, quint32 color) {
+  FuncTablaTurnos::Tarjeta* t = Tarjeta(indice);
+  if (!t) return;
+  t->colores.fondo = color;
+  Repintar(t->rect);
+}
+
+void HojaGrilla::FijarFantasma(const Fantasma& f) {
+  if (fantasma_.visible) Repintar(fantasma_.rect);
+  fantasma_ = f;
+  if (fantasma_.visible) Repintar(fantasma_.rect);
+}
+
+void HojaGrilla::FijarMarcadores(bool visible, double x) {
+  if (visible == marcadores_ && x == xMarcadores_) return;
+  const auto franja = [this](double en) {
+    const int px = vb::TwipsAPixeles(en);
+    Frame1->update(px - 3, 0, 7, Frame1->height());
+    Frame4->update(px - 3, 0, 7, Frame4->height());
+  };
+  if (marcadores_) franja(xMarcadores_);
+  marcadores_ = visible;
+  xMarcadores_ = x;
+  if (marcadores_) franja(xMarcadores_);
 }
 
 void HojaGrilla::FijarShape1(const Marco& m) {

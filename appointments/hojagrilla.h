@@ -75,6 +75,30 @@ class HojaGrilla : public QWidget {
   // Hides a card and its shadow, or shows them again (a card being dragged),
   // and repaints it.
   void OcultarTarjeta(int indice, bool oculta);
+  bool TarjetaOculta(int indice) const;
+  // A card's height (its shadow's too) while its bottom edge is dragged, and
+  // its background (a right-button press turns it green), until the day is
+  // drawn again.
+  void FijarAltoTarjeta(int indice, double alto);
+  void FijarFondoTarjeta(int indice, quint32 color);
+
+  // The ghost of a dragged card or side-list item (Label5, with Label8's
+  // caption over it): the object's caption where its top-left corner would
+  // go, over everything on the sheet; hidden while nothing is dragged and
+  // while the pointer is over a border area.
+  struct Fantasma {
+    bool visible = false;
+    FuncTurnera::Rectangulo rect;
+    QString caption;
+  };
+  void FijarFantasma(const Fantasma& f);
+  const Fantasma& FantasmaActual() const { return fantasma_; }
+
+  // The two blue markers of a dragged column header (Line4 across the sheet,
+  // Line5 across the header band), at x of the sheet.
+  void FijarMarcadores(bool visible, double x);
+  bool MarcadoresVisibles() const { return marcadores_; }
+  double XMarcadores() const { return xMarcadores_; }
 
   // The selection frame (Shape1): shown or not, where, and its Tag (the
   // selected card's appointment number, "" for a free cell). Its width is the
@@ -118,6 +142,9 @@ class HojaGrilla : public QWidget {
   int resaltada_ = -1;
   bool ahoraVisible_ = false;
   double ahoraTop_ = 0;
+  Fantasma fantasma_;
+  bool marcadores_ = false;
+  double xMarcadores_ = 0;
 
   friend class ParteHoja;
 };

@@ -13,12 +13,15 @@
 #include "appointments/armargrilla_pantalla.h"
 #include "appointments/bandas_pantalla.h"
 #include "appointments/disponibilidad.h"
+#include "appointments/frmblock.h"
+#include "appointments/functablaturnos_arrastre.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/functablaturnos_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/jornada.h"
 #include "appointments/noshows_pantalla.h"
 #include "appointments/papelera_pantalla.h"
+#include "appointments/tfrmtablaturnos_puntero.h"
 #include "appointments/turnos.h"
 #include "core/funcgrales.h"
 #include "core/globales.h"
@@ -124,12 +127,28 @@ TfrmTablaTurnos::~TfrmTablaTurnos() {
   FuncTablaTurnos::FijarSeleccionGrilla({});
 }
 
-TfrmTablaTurnos::Enlaces& TfrmTablaTurnos::Enlace() {
-  static Enlaces e;
+namespace {
+
+TfrmTablaTurnos::Enlaces EnlacesDelEditor() {
+  TfrmTablaTurnos::Enlaces e;
+  e.abrirBloqueoNuevo = [](const QTime& desde) { frmBlock::AbrirNuevo(desde); };
+  e.abrirBloqueo = [](qint64 id) { frmBlock::AbrirExistente(id); };
   return e;
 }
 
-void TfrmTablaTurnos::FijarEnlaces(Enlaces e) { Enlace() = std::move(e); }
+}  // namespace
+
+TfrmTablaTurnos::Enlaces& TfrmTablaTurnos::Enlace() {
+  static Enlaces e = EnlacesDelEditor();
+  return e;
+}
+
+void TfrmTablaTurnos::FijarEnlaces(Enlaces e) {
+  const Enlaces d = EnlacesDelEditor();
+  if (!e.abrirBloqueoNuevo) e.abrirBloqueoNuevo = d.abrirBloqueoNuevo;
+  if (!e.abrirBloqueo) e.abrirBloqueo = d.abrirBloqueo;
+  Enlace() = std::move(e);
+}
 
 void TfrmTablaTurnos::Cargar() {
   modInterface::AplicarInterfaz(*this, nullptr);
@@ -242,6 +261,7 @@ void TfrmTablaTurnos::Cargar() {
     s.filaSel = FilaSel;
     return s;
   });
+  Puntero = new PunteroGrilla(*this);
   qApp->installEventFilter(this);
 
   // The load sequence: panels fitted to the screen, the sheet laid out for
@@ -403,10 +423,10 @@ void TfrmTablaTurnos::SeleccionarCelda(double columna, double fila) {
   FilaSel = fila;
   const FuncTurnera::GeometriaGrilla& g = Hoja->Geometria();
   HojaGrilla::Marco m = Hoja->Shape1();
-  m.rect = {g.anchoCol * columna + 10, g.AltoSlot() * fila + 10, g.anchoCol + 15.0, 150};
+  m.rect = FuncTablaTurnos::MarcoCelda(g, columna, fila);
   m.visible = true;
   Hoja->FijarShape1(m);
-  if (fila >= 0 && columna >= 0 && columna < static_cast<double>(g.columnasHoja.size())) {
+  if (FuncTablaTurnos::CeldaConEncabezado(g, columna, fila)) {
     Hoja->FijarTip(true, m.rect.top - 40, TextoTip(PosYInicial + static_cast<int>(vb::CLng(fila))));
     Hoja->ResaltarColumna(static_cast<int>(columna));
   }
@@ -441,10 +461,7 @@ void TfrmTablaTurnos::OcultarSeleccion() {
 }
 
 QString TfrmTablaTurnos::EmpleadoSeleccionado() const {
-  const FuncTurnera::GeometriaGrilla& g = Hoja->Geometria();
-  const int c = static_cast<int>(ColSel);
-  if (ColSel < 0 || c >= g.empleados || c >= static_cast<int>(g.columnasHoja.size())) return {};
-  return g.columnasHoja[static_cast<size_t>(c)].idEmp;
+  return FuncTablaTurnos::EmpleadoDeColumna(Hoja->Geometria(), ColSel);
 }
 
 QTime TfrmTablaTurnos::HoraSeleccionada() const {
@@ -533,6 +550,7 @@ bool TfrmTablaTurnos::TeclaZoom(QKeyEvent* k) {
 }
 
 bool TfrmTablaTurnos::eventFilter(QObject* o, QEvent* e) {
+  if (Puntero && Puntero->Atender(o, e)) return true;
   if (e->type() == QEvent::KeyPress && isVisible() && FuncGrales::VentanaActiva() == this) {
     auto* w = qobject_cast<QWidget*>(o);
     if (w && (w == this || isAncestorOf(w)) && TeclaZoom(static_cast<QKeyEvent*>(e))) return true;

@@ -10,9 +10,11 @@
 // wizard; its toolbar's "0" closes and unloads it. While it is on top the
 // main window's one-second tick moves its "now" line.
 //
-// The appointment card opens from its toolbar and reads its selection
-// (FuncTablaTurnos::FijarSeleccionGrilla); the block editor goes through the
-// named place of Enlaces.
+// The appointment card opens from its toolbar and from the pointer and reads
+// its selection (FuncTablaTurnos::FijarSeleccionGrilla); the block editor
+// goes through the named places of Enlaces. What the finger or the mouse does
+// on the sheet, its cards, the headers and the side lists is the pointer's
+// (tfrmtablaturnos_puntero.h).
 #pragma once
 
 #include <QCalendarWidget>
@@ -28,6 +30,8 @@
 #include "core/botonera.h"
 #include "core/frmprincipal.h"
 #include "platform/forma.h"
+
+class PunteroGrilla;
 
 class TfrmTablaTurnos : public plataforma::Forma, public RelojDeVentana {
   Q_OBJECT
@@ -95,12 +99,19 @@ class TfrmTablaTurnos : public plataforma::Forma, public RelojDeVentana {
   // ---- the main window's tick, while this window is on top
   void Segundo(const QDateTime& ahora) override;
 
+  // ---- the pointer on the sheet, the headers and the side lists
+  PunteroGrilla* Puntero = nullptr;
+
   // ---- named places
   struct Enlaces {
     // The block editor for a new block of the selected column on the day
     // shown, starting at that time.
     std::function<void(const QTime& desde)> abrirBloqueoNuevo;
+    // The block editor on a stored block (a double click on its band).
+    std::function<void(qint64 id)> abrirBloqueo;
   };
+  // The block editor (frmBlock) fills them; a place left empty when they are
+  // set keeps the editor's.
   static Enlaces& Enlace();
   static void FijarEnlaces(Enlaces e);
 
