@@ -17,6 +17,7 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/aplicacion.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
@@ -27,8 +28,8 @@ namespace {
 
 constexpr double kAncho = 5625;  // twips
 constexpr double kAlto = 3060;
-constexpr quint32 kConFoco = 0x40F0;
-constexpr quint32 kSinFoco = 0x606060;
+constexpr quint32 kConFoco = plataforma::kCajaConFoco;
+constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 
 // The boxes and their captions: index, caption's language text and design
 // text, caption's place, box's place (left, top, width), all 330 twips tall.
@@ -47,30 +48,7 @@ constexpr DisenoCaja kCajas[] = {
 
 const QString kQuien = QStringLiteral("frmBlock");
 
-void Fondo(QWidget* w, quint32 bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, vb::ColorVB(bgr));
-  w->setPalette(p);
-}
-
 bool EsCajaDeHora(int i) { return i == 1 || i == 2; }
-
-// A key that types a character (or Backspace, Enter, Escape): in a time box
-// it opens the picker instead.
-bool EsTeclaDeCaracter(const QKeyEvent* k) {
-  switch (k->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return false;
-    case Qt::Key_Backspace:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-      return true;
-    default:
-      return !k->text().isEmpty() && k->text().at(0).isPrint();
-  }
-}
 
 }  // namespace
 
@@ -126,7 +104,7 @@ void frmBlock::Cargar() {
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
-  for (int i = 0; i < 3; ++i) Fondo(Text1(i), kSinFoco);
+  for (int i = 0; i < 3; ++i) plataforma::PintarFondo(Text1(i), kSinFoco);
   RegistrarMensajes();
 }
 
@@ -261,19 +239,19 @@ bool frmBlock::eventFilter(QObject* o, QEvent* e) {
       auto* k = static_cast<QKeyEvent*>(e);
       if (!EsCajaDeHora(i)) break;
       if (k->key() == Qt::Key_Delete) return true;
-      if (!EsTeclaDeCaracter(k)) break;
+      if (!plataforma::EsTeclaDeCaracter(k)) break;
       plataforma::Protegido("frmBlock / Text1 / KeyPress",
                             [&] { Comando(i == 1 ? QStringLiteral("C0") : QStringLiteral("C1")); });
       return true;
     }
     case QEvent::FocusIn:
-      Fondo(t, kConFoco);
+      plataforma::PintarFondo(t, kConFoco);
       QTimer::singleShot(0, t, [t] { t->selectAll(); });
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);
       FuncSql::QuitarApostrofo(t);
-      Fondo(t, kSinFoco);
+      plataforma::PintarFondo(t, kSinFoco);
       break;
     default:
       break;

@@ -23,6 +23,7 @@
 #include "appointments/papelera_pantalla.h"
 #include "appointments/tfrmtablaturnos_puntero.h"
 #include "appointments/turnos.h"
+#include "core/idioma.h"
 #include "core/funcgrales.h"
 #include "core/globales.h"
 #include "core/modinterface.h"
@@ -56,11 +57,6 @@ constexpr double kAnchoElemento = 1485, kAltoElemento = 450;
 constexpr double kAnchoAguarde = 480, kAltoAguarde = 240;
 
 const QColor kNaranja(0xFF, 0x80, 0x00);
-
-QString Texto(int n, const char* siFalta) {
-  const QString t = Idioma.value(n);
-  return t.isEmpty() ? QString::fromUtf8(siFalta) : t;
-}
 
 void Colorear(QWidget* w, QPalette::ColorRole rol, const QColor& c) {
   QPalette p = w->palette();
@@ -156,7 +152,7 @@ void TfrmTablaTurnos::Cargar() {
 
   for (int i = 0; i <= 6; ++i) Frame3.Agregar(i, Panel(this, QStringLiteral("Frame3_%1").arg(i)));
 
-  lblTitulo = Rotulo(Frame3(1), Texto(550, "Agenda de Turnos"), 22, true, Qt::white);
+  lblTitulo = Rotulo(Frame3(1), TextoIdioma(550, "Agenda de Turnos"), 22, true, Qt::white);
   lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
   LabelDia = Rotulo(Frame3(1), QString(), 16, true, kNaranja);
   LabelDia->setObjectName(QStringLiteral("LabelDia"));
@@ -358,7 +354,7 @@ void TfrmTablaTurnos::ColocarPaneles() {
 
 Botonera::Diseno TfrmTablaTurnos::Diseno() const {
   Botonera::Diseno d;
-  for (int i = 0; i < 10; ++i) d.grandes.push_back({Texto(kTitulos[i], kTitulosDiseno[i]), 18, kYBotones[i]});
+  for (int i = 0; i < 10; ++i) d.grandes.push_back({TextoIdioma(kTitulos[i], kTitulosDiseno[i]), 18, kYBotones[i]});
   d.chicos = {{QStringLiteral("Cmb1"), 215, 253, false}};
   return d;
 }
