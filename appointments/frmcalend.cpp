@@ -1,14 +1,13 @@
 #include "appointments/frmcalend.h"
 
 #include <QLocale>
-#include <QTextCharFormat>
-#include <QToolButton>
 
 #include "appointments/funccombo_turnos.h"
 #include "appointments/turnos.h"
 #include "core/funccombo_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 
 frmCalend::frmCalend() : Forma(QStringLiteral("frmCalend")) {
   SetCaption(QStringLiteral("5"));
@@ -47,31 +46,8 @@ void frmCalend::Cargar() {
   Calendario1->setFont(f);
   // Dark like the program's windows; the chosen day in its orange, today
   // underlined, the days of the months around it dimmed.
-  Calendario1->setStyleSheet(QStringLiteral(
-      "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #303030; }"
-      "QCalendarWidget QToolButton { color: white; background: transparent; border: none; font-weight: bold;"
-      "  padding: 2px; }"
-      "QCalendarWidget QToolButton:hover { background: #505050; border-radius: 3px; }"
-      "QCalendarWidget QToolButton::menu-indicator { image: none; }"
-      "QCalendarWidget QMenu { background: #303030; color: white; }"
-      "QCalendarWidget QSpinBox { background: #303030; color: white; selection-background-color: #FF8000; }"
-      "QCalendarWidget QAbstractItemView { background: #1A1A1A; color: white; outline: 0;"
-      "  selection-background-color: #FF8000; selection-color: black; }"
-      "QCalendarWidget QAbstractItemView:disabled { color: #606060; }"));
-  QTextCharFormat encabezado;
-  encabezado.setForeground(QColor(0xFF, 0x80, 0x00));
-  encabezado.setBackground(QColor(0x1A, 0x1A, 0x1A));
-  encabezado.setFontWeight(QFont::Bold);
-  Calendario1->setHeaderTextFormat(encabezado);
-  QTextCharFormat dia;
-  dia.setForeground(Qt::white);
-  for (int d = Qt::Monday; d <= Qt::Sunday; ++d) Calendario1->setWeekdayTextFormat(Qt::DayOfWeek(d), dia);
-  QTextCharFormat hoy;
-  hoy.setFontUnderline(true);
-  hoy.setFontWeight(QFont::Bold);
-  Calendario1->setDateTextFormat(QDate::currentDate(), hoy);
+  plataforma::EstiloCalendario(Calendario1, QDate::currentDate());
   Colocar(Calendario1, 180, 525, 3090, 3225);
-  for (QToolButton* b : Calendario1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::NoFocus);
 
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(

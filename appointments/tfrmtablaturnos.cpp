@@ -28,6 +28,7 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "platform/pantalla.h"
@@ -170,32 +171,7 @@ void TfrmTablaTurnos::Cargar() {
   Calendario1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   Calendario1->setGridVisible(false);
   Calendario1->setSelectedDate(FuncTurnera::Ahora().date());
-  Calendario1->setStyleSheet(QStringLiteral(
-      "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #303030; }"
-      "QCalendarWidget QToolButton { color: white; background: transparent; border: none; font-weight: bold;"
-      "  padding: 2px; }"
-      "QCalendarWidget QToolButton:hover { background: #505050; border-radius: 3px; }"
-      "QCalendarWidget QToolButton::menu-indicator { image: none; }"
-      "QCalendarWidget QMenu { background: #303030; color: white; }"
-      "QCalendarWidget QSpinBox { background: #303030; color: white; selection-background-color: #FF8000; }"
-      "QCalendarWidget QAbstractItemView { background: #1A1A1A; color: white; outline: 0;"
-      "  selection-background-color: #FF8000; selection-color: black; }"
-      "QCalendarWidget QAbstractItemView:disabled { color: #606060; }"));
-  {
-    QTextCharFormat encabezado;
-    encabezado.setForeground(kNaranja);
-    encabezado.setBackground(QColor(0x1A, 0x1A, 0x1A));
-    encabezado.setFontWeight(QFont::Bold);
-    Calendario1->setHeaderTextFormat(encabezado);
-    QTextCharFormat dia;
-    dia.setForeground(Qt::white);
-    for (int d = Qt::Monday; d <= Qt::Sunday; ++d) Calendario1->setWeekdayTextFormat(Qt::DayOfWeek(d), dia);
-    QTextCharFormat hoy;
-    hoy.setFontUnderline(true);
-    hoy.setFontWeight(QFont::Bold);
-    Calendario1->setDateTextFormat(FuncTurnera::Ahora().date(), hoy);
-    for (QToolButton* b : Calendario1->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::NoFocus);
-  }
+  plataforma::EstiloCalendario(Calendario1, FuncTurnera::Ahora().date());
   QLabel* pad = Rotulo(Frame3(5), QStringLiteral("Mouse Pad"), 13, true, kNaranja);
   pad->setObjectName(QStringLiteral("CaptionPad"));
   MousePad1 = new MousePad(Frame3(5));

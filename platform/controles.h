@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class QCalendarWidget;
+class QDate;
 class QKeyEvent;
 class QWidget;
 
@@ -23,6 +25,10 @@ void PintarLetraCaja(QWidget* w, const QColor& c);
 void PintarLetra(QWidget* w, const QColor& c);
 // A panel painted black behind its controls.
 void FondoNegro(QWidget* w);
+
+// The program's dark calendar: white days on near black, orange headers and
+// selection, today underlined, and month arrows that take no keyboard focus.
+void EstiloCalendario(QCalendarWidget* c, const QDate& hoy);
 
 // A key that types in a box: one that writes a character, and Backspace,
 // Enter and Escape; not Tab, the arrows or the function keys.
