@@ -73,7 +73,7 @@ BENCHMARK(BM_SiguienteCliente)->Unit(benchmark::kMicrosecond);
 
 void BM_IdPropuesto(benchmark::State& state) {
   if (!Preparar(state)) return;
-  ConsultaCruda cruda("SELECT MAX(CAST(id AS INTEGER)) FROM tblClientes", {});
+  ConsultaCruda cruda("SELECT MAX(CAST(id AS INTEGER) COLLATE BINARY) FROM tblClientes", {});
   benchdb::Medir(
       state, [] { benchmark::DoNotOptimize(FuncSql::IdPropuesto(QStringLiteral("tblClientes"))); }, {&cruda});
 }
