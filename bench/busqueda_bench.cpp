@@ -1,6 +1,6 @@
 // The client list on the 50,000 clients of the ten-year database: one
 // keystroke is one search by the three prefixes and the grid filled with
-// its hits. Measured as the engine's search beside the bare query, as the
+// the first page of its hits. Measured as the engine's search beside the bare query, as the
 // whole keystroke of the window (search and grid), and as the first search
 // after the database was opened.
 #include <sqlite3.h>
@@ -23,10 +23,11 @@ struct Caso {
   const char* telefono;
 };
 // What a front desk types: the first letter of a first name (the longest
-// list but one), more letters, a surname, a phone, two boxes at once, and
-// every box empty (the whole list).
-constexpr Caso kCasos[] = {{"M", "", ""},  {"Mar", "", ""}, {"Marti", "", ""}, {"", "G", ""},
-                           {"", "", "55"}, {"Ma", "Pé", ""}, {"", "", ""}};
+// list but one), more letters, a surname, a phone, two boxes at once, every
+// box empty (the whole list), and an accented surname alone and with a
+// phone (few hits among the many surnames that differ only in accents).
+constexpr Caso kCasos[] = {{"M", "", ""},  {"Mar", "", ""}, {"Marti", "", ""}, {"", "G", ""},   {"", "", "55"},
+                           {"Ma", "Pé", ""}, {"", "", ""}, {"", "Pé", ""},    {"", "Gó", "5"}};
 
 const Caso& CasoDe(const benchmark::State& state) { return kCasos[state.range(0)]; }
 
@@ -56,10 +57,34 @@ void BM_BuscarClientes(benchmark::State& state) {
   const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
   Cruda cruda(c);
   benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(n, a, t)); }, {cruda.consulta.get()});
-  state.counters["clientes"] = double(busqueda::Clientes(n, a, t).size());
+  state.counters["clientes"] = double(busqueda::Clientes(n, a, t).filas.size());
   Etiquetar(state);
 }
-BENCHMARK(BM_BuscarClientes)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuscarClientes)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+
+// Scrolling far down a long list: the page after the first forty.
+void BM_PaginaSiguienteClientes(benchmark::State& state) {
+  if (!benchdb::AbrirBd(state)) return;
+  const Caso& c = CasoDe(state);
+  const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
+  busqueda::Marca m;
+  busqueda::Pagina p = busqueda::Clientes(n, a, t);
+  for (int i = 0; i < 40 && p.hayMas; ++i) {
+    m = {p.filas.back().nombre, p.filas.back().fila};
+    p = busqueda::Clientes(n, a, t, &m);
+  }
+  if (!p.hayMas) {
+    state.SkipWithError("la lista no tiene tantas páginas");
+    return;
+  }
+  m = {p.filas.back().nombre, p.filas.back().fila};
+  const busqueda::Consulta q = busqueda::ConsultaClientes(n, a, t, &m);
+  const QByteArray sql = q.sql.toUtf8();
+  benchdb::ConsultaCruda cruda(sql.constData(), q.params);
+  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(n, a, t, &m)); }, {&cruda});
+  Etiquetar(state);
+}
+BENCHMARK(BM_PaginaSiguienteClientes)->Arg(0)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // The keystroke as the user waits on it: the search and the grid of the
 // list window filled with the hits and styled.
@@ -77,7 +102,7 @@ void BM_TeclaListaClientes(benchmark::State& state) {
   Etiquetar(state);
   l.Descargar();
 }
-BENCHMARK(BM_TeclaListaClientes)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TeclaListaClientes)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 // The first search after the file was opened: the connection closed and
 // opened again before each round (not timed), the bare query on a fresh

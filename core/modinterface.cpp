@@ -60,7 +60,7 @@ void AplicarEstiloGrilla(plataforma::Grilla& g) {
   g.SetBackColorFixed(0x80FF);
   g.SetFontName(plataforma::FuentePrograma());
   for (int f = 1; f < g.Rows(); f += 2)
-    for (int c = 0; c < g.Cols(); ++c) g.SetCellBackColorEn(f, c, 0x808080);
+    for (int c = 0; c < g.Cols(); ++c) g.SetCellBackColorEn(f, c, kFondoFilaImpar);
   g.SetRedraw(true);
   const int fila = filaSel != 0 ? filaSel : 1;
   // A grid with only its header row has no row 1 to make current.

@@ -4,6 +4,8 @@
 // orange grid style with alternating rows.
 #pragma once
 
+#include <QtGlobal>
+
 namespace plataforma {
 class Forma;
 class Grilla;
@@ -19,6 +21,9 @@ constexpr double kBandaTeclado = 3300;
 // Run by each window's load handler. movie: its toolbar player, or null for
 // a window without one. Missing parts are skipped without a message.
 void AplicarInterfaz(plataforma::Forma& forma, plataforma::Pelicula* peli);
+
+// The darker background of the odd body rows of a list grid.
+inline constexpr quint32 kFondoFilaImpar = 0x808080;
 
 // Styles a list grid after it was filled: no fixed column, grey body, orange
 // header, every odd row darker; the selected row is kept (row 1 when none)

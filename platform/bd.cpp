@@ -471,9 +471,10 @@ class Sentencia {
   ~Sentencia() { Soltar(); }
 
   // Walks the rows one by one, reading them straight from the engine.
-  void Recorrer(const std::function<void(const Fila&)>& f) {
+  void Recorrer(const std::function<bool(const Fila&)>& f) {
     const Fila fila(st_);
-    while (Paso()) f(fila);
+    while (Paso())
+      if (!f(fila)) return;
   }
 
   bool Paso() {
@@ -577,6 +578,13 @@ QString Fila::Texto(int i) const {
 }
 
 void Bd::Recorrer(const QString& sql, const Params& p, const std::function<void(const Fila&)>& f) const {
+  RecorrerMientras(sql, p, [&f](const Fila& fila) {
+    f(fila);
+    return true;
+  });
+}
+
+void Bd::RecorrerMientras(const QString& sql, const Params& p, const std::function<bool(const Fila&)>& f) const {
   Comprobar();
   Sentencia s(sql, p);
   s.Recorrer(f);

@@ -219,6 +219,9 @@ class Bd {
   // lists that are only turned into text (the main screen's feeds). The
   // statement is finished when it returns.
   void Recorrer(const QString& sql, const Params& p, const std::function<void(const Fila&)>& f) const;
+  // The same walk, ended as soon as `f` answers false: for a list read a
+  // page at a time, where the rows after the page are never read.
+  void RecorrerMientras(const QString& sql, const Params& p, const std::function<bool(const Fila&)>& f) const;
   // The first field of the first row, NULL when there is none.
   Valor Escalar(const QString& sql, const Params& p = {}) const;
 

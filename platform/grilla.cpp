@@ -173,6 +173,7 @@ Grilla::Grilla(QWidget* padre) : QWidget(padre) {
   connect(vista_->horizontalScrollBar(), &QScrollBar::valueChanged, fijas_->horizontalScrollBar(),
           &QScrollBar::setValue);
   connect(vista_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { AjustarFijas(); });
+  connect(vista_->verticalScrollBar(), &QScrollBar::valueChanged, this, &Grilla::Scroll);
   for (int c = 0; c < 2; ++c) SetColWidth(c, kAnchoInicial);
   SetBackColor(fondo_);
   AjustarFijas();
@@ -322,6 +323,12 @@ void Grilla::SetColSel(int col) {
 }
 
 int Grilla::TopRow() const { return vista_->verticalScrollBar()->value() + fijasF_; }
+
+bool Grilla::CercaDelFinal(int filas) const {
+  const int ultima = vista_->rowAt(vista_->viewport()->height() - 1);
+  // No row at the bottom edge: the last row is shown above it.
+  return ultima < 0 || ultima >= Rows() - 1 - filas;
+}
 
 void Grilla::SetTopRow(int fila) { vista_->verticalScrollBar()->setValue(std::max(0, fila - fijasF_)); }
 

@@ -69,6 +69,9 @@ class Grilla : public QWidget {
   // First body row shown below the fixed rows.
   int TopRow() const;
   void SetTopRow(int fila);
+  // Whether the body shows a row among the last `filas` + 1 rows (a list
+  // read a page at a time reads the next one then).
+  bool CercaDelFinal(int filas) const;
 
   // Background of the current cell / of any cell; a cell without a colour of
   // its own shows BackColor, or BackColorFixed in the fixed rows and columns.
@@ -121,6 +124,8 @@ class Grilla : public QWidget {
   void DblClick();
   // The current cell moved (by the user or by code).
   void RowColChange();
+  // The body scrolled up or down.
+  void Scroll();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -18,22 +18,41 @@ inline bd::Bd BdBusqueda("BdBusqueda");
 
 struct FilaCliente {
   QString id, nombre, apellido, telefono;  // id, Nombre, Apellido, tel1
+  qint64 fila = 0;  // the row's number: orders the clients of one first name
 };
+
+// Where a page ended: the last client it showed.
+struct Marca {
+  QString nombre;
+  qint64 fila = 0;
+};
+
+// One page of the list, and whether more clients follow it.
+struct Pagina {
+  std::vector<FilaCliente> filas;
+  bool hayMas = false;
+};
+
+// How many clients a page holds: a few screens of the grid.
+inline constexpr int kPagina = 100;
 
 // The clients whose Nombre begins with `nombre`, whose Apellido begins with
 // `apellido` and whose tel1 begins with `telefono` (letters in any case),
-// ordered by first name. Each text loses its first apostrophe, as the list
-// always searched. An empty text takes every value of its column but none:
-// a client without a first name, surname or home phone at all is not
-// listed.
-std::vector<FilaCliente> Clientes(const QString& nombre, const QString& apellido, const QString& telefono);
+// ordered by first name, a page at a time: the `cuantas` after `despues`
+// (from the first without it). Each text loses its first apostrophe, as the
+// list always searched. An empty text takes every value of its column but
+// none: a client without a first name, surname or home phone at all is not
+// listed. A keystroke reads one page, whatever the size of the file.
+Pagina Clientes(const QString& nombre, const QString& apellido, const QString& telefono,
+                const Marca* despues = nullptr, int cuantas = kPagina);
 
-// The same search as one SQL text ordered by first name, with its values:
-// what the bare query of the benchmark runs.
+// The same page as one SQL text, with its values: what the bare query of
+// the benchmark runs.
 struct Consulta {
   QString sql;
   bd::Params params;
 };
-Consulta ConsultaClientes(const QString& nombre, const QString& apellido, const QString& telefono);
+Consulta ConsultaClientes(const QString& nombre, const QString& apellido, const QString& telefono,
+                          const Marca* despues = nullptr, int cuantas = kPagina);
 
 }  // namespace busqueda

@@ -29,6 +29,8 @@ constexpr double kAlto = 7020;
 constexpr double kAnchoGrilla = 7905;
 constexpr quint32 kConFoco = plataforma::kCajaConFoco;
 constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
+// Rows left below the shown ones when the next page is read.
+constexpr int kFilasAntesDelFinal = 20;
 
 // The box of a window that is still loaded (a box outside any window counts
 // as its own).
@@ -149,6 +151,12 @@ void frmListCli::Cargar() {
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->horizontalHeader()->setStretchLastSection(true);
   }
+  // The next page is read before the user reaches the end of this one.
+  connect(MSFlexGrid1, &plataforma::Grilla::Scroll, this, [this] {
+    plataforma::Protegido("frmListCli / MSFlexGrid1 / Scroll", [this] {
+      if (!poniendo_ && MSFlexGrid1->CercaDelFinal(kFilasAntesDelFinal)) MasClientes();
+    });
+  });
   connect(MSFlexGrid1, &plataforma::Grilla::Click, this,
           [this] { plataforma::Protegido("frmListCli / MSFlexGrid1 / Click", [this] { ClicFila(); }); });
 
@@ -189,21 +197,54 @@ void frmListCli::AlCambiar(int) {
 }
 
 void frmListCli::Busqueda(const QString& nombre, const QString& apellido, const QString& telefono) {
-  const std::vector<busqueda::FilaCliente> filas = busqueda::Clientes(nombre, apellido, telefono);
-  plataforma::Grilla& g = *MSFlexGrid1;
-  if (!filas.empty()) {
-    g.SetRedraw(false);
-    g.SetRows(int(filas.size()) + 1);
-    for (int i = 0; i < int(filas.size()); ++i) {
-      const busqueda::FilaCliente& f = filas[size_t(i)];
-      g.SetTextMatrix(i + 1, 0, f.id);
-      g.SetTextMatrix(i + 1, 1, f.nombre);
-      g.SetTextMatrix(i + 1, 2, f.apellido);
-      g.SetTextMatrix(i + 1, 3, f.telefono);
-    }
-    g.SetRedraw(true);
+  const busqueda::Pagina p = busqueda::Clientes(nombre, apellido, telefono);
+  if (!p.filas.empty()) {
+    buscado_[0] = nombre;
+    buscado_[1] = apellido;
+    buscado_[2] = telefono;
+    Poner(p, 1);
+    MSFlexGrid1->SetTopRow(1);
   }
-  modInterface::AplicarEstiloGrilla(g);
+  modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
+}
+
+bool frmListCli::MasClientes() {
+  if (!hayMas_) return false;
+  const busqueda::Pagina p = busqueda::Clientes(buscado_[0], buscado_[1], buscado_[2], &marca_);
+  if (p.filas.empty()) {
+    hayMas_ = false;
+    return false;
+  }
+  plataforma::Grilla& g = *MSFlexGrid1;
+  const int desde = g.Rows();
+  Poner(p, desde);
+  // Only the new rows take the stripes: the rows above keep theirs, and the
+  // current row stays where the user left it.
+  g.SetRedraw(false);
+  for (int f = desde; f < g.Rows(); ++f)
+    if (f % 2 == 1)
+      for (int c = 0; c < g.Cols(); ++c) g.SetCellBackColorEn(f, c, modInterface::kFondoFilaImpar);
+  g.SetRedraw(true);
+  return true;
+}
+
+void frmListCli::Poner(const busqueda::Pagina& p, int desde) {
+  plataforma::Grilla& g = *MSFlexGrid1;
+  // Growing or shrinking the grid scrolls it: no page is read meanwhile.
+  poniendo_ = true;
+  g.SetRedraw(false);
+  g.SetRows(desde + int(p.filas.size()));
+  for (int i = 0; i < int(p.filas.size()); ++i) {
+    const busqueda::FilaCliente& f = p.filas[size_t(i)];
+    g.SetTextMatrix(desde + i, 0, f.id);
+    g.SetTextMatrix(desde + i, 1, f.nombre);
+    g.SetTextMatrix(desde + i, 2, f.apellido);
+    g.SetTextMatrix(desde + i, 3, f.telefono);
+  }
+  g.SetRedraw(true);
+  marca_ = {p.filas.back().nombre, p.filas.back().fila};
+  hayMas_ = p.hayMas;
+  poniendo_ = false;
 }
 
 void frmListCli::ClicFila() {

@@ -20,6 +20,7 @@
 #include "core/botonera.h"
 #include "platform/forma.h"
 #include "platform/grilla.h"
+#include "records/busqueda.h"
 
 class frmListCli : public plataforma::Forma {
   Q_OBJECT
@@ -34,8 +35,12 @@ class frmListCli : public plataforma::Forma {
 
   // Fills the grid with the clients whose first name, surname and home
   // phone begin with the three texts, by first name. A search that finds
-  // nobody leaves the grid as it was.
+  // nobody leaves the grid as it was. The grid holds the first page of
+  // them; scrolling near its end adds the next (MasClientes).
   void Busqueda(const QString& nombre, const QString& apellido, const QString& telefono);
+  // The next page of the last search at the end of the grid; false when
+  // the grid holds them all already.
+  bool MasClientes();
 
   plataforma::Arreglo<QLineEdit>& Text1 = Controles<QLineEdit>(QStringLiteral("Text1"));
   plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
@@ -52,5 +57,14 @@ class frmListCli : public plataforma::Forma {
 
  private:
   Botonera::Diseno Diseno() const;
+  // Writes the rows from grid row `desde` on, growing the grid to hold them.
+  void Poner(const busqueda::Pagina& p, int desde);
+
+  // The search the grid shows, and where its last page ended.
+  QString buscado_[3];
+  busqueda::Marca marca_;
+  bool hayMas_ = false;
+  bool poniendo_ = false;
+
   void AlCambiar(int i);
 };

@@ -23,9 +23,24 @@ class Busqueda : public ::testing::Test {
       b.Execute("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES (?,?,?,?)", {c[0], c[1], c[2], c[3]});
     b.Execute("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('9', 'Mariela', NULL, '555')");
   }
+  // Every hit, read three at a time: the pages follow on without a gap or
+  // a client twice.
+  static std::vector<busqueda::FilaCliente> Todos(const QString& n, const QString& a, const QString& t,
+                                                  int cuantas = 3) {
+    std::vector<busqueda::FilaCliente> r;
+    busqueda::Marca m;
+    for (;;) {
+      busqueda::Pagina p = busqueda::Clientes(n, a, t, r.empty() ? nullptr : &m, cuantas);
+      EXPECT_LE(int(p.filas.size()), cuantas);
+      r.insert(r.end(), p.filas.begin(), p.filas.end());
+      if (!p.hayMas) return r;
+      EXPECT_EQ(int(p.filas.size()), cuantas);
+      m = {r.back().nombre, r.back().fila};
+    }
+  }
   static QStringList Ids(const QString& n, const QString& a, const QString& t) {
     QStringList r;
-    for (const busqueda::FilaCliente& f : busqueda::Clientes(n, a, t)) r << f.id;
+    for (const busqueda::FilaCliente& f : Todos(n, a, t)) r << f.id;
     return r;
   }
   BaseDatosPrueba base_;
@@ -42,7 +57,7 @@ TEST_F(Busqueda, PorElComienzoDeCadaColumnaEnCualquierLetraYPorNombre) {
   // All three empty: every client with the three values; 9 has no surname.
   EXPECT_EQ(Ids("", "", "").size(), 8);
   EXPECT_FALSE(Ids("", "", "").contains("9"));
-  const std::vector<busqueda::FilaCliente> f = busqueda::Clientes("marí", "", "");
+  const std::vector<busqueda::FilaCliente> f = Todos("marí", "", "");
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0].nombre, "María");
   EXPECT_EQ(f[0].apellido, "Pérez");
@@ -84,6 +99,53 @@ TEST_F(Busqueda, OrdenaComoLaBaseDeDatos) {
   EXPECT_EQ(Ids("", "", "77"), enBase);
   // Ordered by the database too when a first name is typed.
   EXPECT_EQ(Ids("ma", "zed", ""), (QStringList{"18", "15", "16", "17", "20", "19"}));
+}
+
+// A long list is read a page at a time, whichever index answers: the first
+// names' walked in order, or a short range of surnames or phones read whole.
+// The pages, one after another, are the list the database orders itself.
+TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
+  const char* nombres[] = {"María", "maria", "MARÍA", "Mario", "Ana", "Ángel", "Ñusta", "Nora", "Zoë", "zoe", "Élida"};
+  base_.Ejecutar("DELETE FROM tblClientes");
+  {
+    bd::Bd b("prueba");
+    bd::Uso uso(b);
+    b.Execute("BEGIN IMMEDIATE");
+    // 3,000 clients: three in four surnames begin with G (more than a
+    // search reads whole), one in six of them with "Gar"; four in five
+    // phones with 55, one in thirty with "555-1".
+    for (int i = 0; i < 3000; ++i) {
+      const QString apellido = i % 4 == 3 ? QStringLiteral("Ruiz") : i % 6 == 0 ? QStringLiteral("García")
+                                                                                : QStringLiteral("Gómez");
+      const QString tel = i % 5 == 4 ? QStringLiteral("44-%1").arg(i) : QStringLiteral("555-%1").arg(i % 30 == 0 ? 1 : 2);
+      b.Execute("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES (?, ?, ?, ?)",
+                {QString::number(i + 1), QString::fromUtf8(nombres[(i * 7) % 11]), apellido, tel});
+    }
+    b.Execute("COMMIT");
+  }
+  struct Caso {
+    const char *n, *a, *t;
+  };
+  const Caso casos[] = {{"", "", ""},   {"mar", "", ""},   {"", "g", ""},       {"", "gar", ""}, {"", "", "55"},
+                        {"", "", "555-1"}, {"ma", "gó", ""}, {"", "g", "555-1"}, {"zo", "", "44"},
+                        {"zo", "gar", ""}, {"", "", "44-1"}};
+  for (const Caso& c : casos) {
+    QStringList esperados;
+    {
+      bd::Bd b("prueba");
+      bd::Uso uso(b);
+      const bd::Recordset rs = b.OpenRecordset(
+          "SELECT id FROM tblClientes WHERE Nombre LIKE ? ESCAPE '\\' AND Apellido LIKE ? ESCAPE '\\' "
+          "AND tel1 LIKE ? ESCAPE '\\' ORDER BY Nombre, rowid",
+          {QString::fromUtf8(c.n) + "%", QString::fromUtf8(c.a) + "%", QString::fromUtf8(c.t) + "%"});
+      for (int i = 0; i < rs.RecordCount(); ++i) esperados << rs.ValorEn(i, 0).Texto();
+    }
+    ASSERT_FALSE(esperados.isEmpty()) << c.n << "|" << c.a << "|" << c.t;
+    QStringList hallados;
+    for (const busqueda::FilaCliente& f : Todos(c.n, c.a, c.t, 97)) hallados << f.id;
+    EXPECT_EQ(hallados, esperados) << c.n << "|" << c.a << "|" << c.t;
+    EXPECT_EQ(int(busqueda::Clientes(c.n, c.a, c.t).filas.size()), std::min<int>(busqueda::kPagina, esperados.size()));
+  }
 }
 
 }  // namespace

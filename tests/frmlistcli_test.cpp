@@ -177,4 +177,42 @@ TEST_F(ListaCli, SeVeAMilNovecientosVeinte) {
   }
 }
 
+// A long list shows its first page; scrolling towards its end adds the next
+// ones, in order, until every client is shown; a new search starts again
+// from the top.
+TEST_F(ListaCli, LaListaLargaCreceAlDesplazarse) {
+  base_.Ejecutar("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 239) "
+                 "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) "
+                 "SELECT i, 'Cliente ' || substr('000' || i, -3), 'Apellido', '600-' || i FROM n");
+  Abrir();
+  QTest::qWait(10);
+  L().Busqueda("", "", "");
+  plataforma::Grilla& g = *L().MSFlexGrid1;
+  ASSERT_EQ(g.Rows(), busqueda::kPagina + 1);
+  EXPECT_EQ(g.TextMatrix(1, 1), "Ana");
+  EXPECT_EQ(g.TextMatrix(2, 1), "Cliente 010");
+  // The middle of the first page: nothing more yet.
+  QTest::qWait(10);
+  g.SetTopRow(30);
+  EXPECT_EQ(g.TopRow(), 30);
+  EXPECT_EQ(g.Rows(), busqueda::kPagina + 1);
+  for (int pagina = 2; pagina <= 3; ++pagina) {
+    QTest::qWait(10);
+    g.SetTopRow(g.Rows() - 1);
+    EXPECT_EQ(g.Rows(), std::min(pagina * busqueda::kPagina, 234) + 1) << pagina;
+  }
+  QStringList esperados{"4"};
+  for (int i = 10; i < 240; ++i) esperados << QString::number(i);
+  esperados << "1" << "2" << "3";
+  EXPECT_EQ(Grilla(), esperados);
+  EXPECT_FALSE(L().MasClientes());
+  EXPECT_EQ(g.ColorDeFondo(233, 0), 0x808080u);
+  EXPECT_EQ(g.ColorDeFondo(234, 0), 0xC0C0C0u);
+  // A new search: its first page, from the top.
+  L().Busqueda("cliente 1", "", "");
+  EXPECT_EQ(g.Rows(), busqueda::kPagina + 1);
+  EXPECT_EQ(g.TopRow(), 1);
+  EXPECT_EQ(g.TextMatrix(1, 1), "Cliente 100");
+}
+
 }  // namespace
