@@ -206,6 +206,7 @@ TEST_F(ListaCli, LaListaLargaCreceAlDesplazarse) {
   esperados << "1" << "2" << "3";
   EXPECT_EQ(Grilla(), esperados);
   EXPECT_FALSE(L().MasClientes());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmlistcli_final_lista");
   EXPECT_EQ(g.ColorDeFondo(233, 0), 0x808080u);
   EXPECT_EQ(g.ColorDeFondo(234, 0), 0xC0C0C0u);
   // A new search: its first page, from the top.
