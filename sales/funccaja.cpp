@@ -11,7 +11,6 @@ namespace FuncCaja {
 namespace {
 
 // Types are compared as the database compares text: regardless of case.
-bool Es(const QString& tipo, const QString& cual) { return tipo.compare(cual, Qt::CaseInsensitive) == 0; }
 bool Es(const std::string& tipo, const char* cual) { return strcasecmp(tipo.c_str(), cual) == 0; }
 
 // Every amount is kept to the cent, an adjustment worked out in single

@@ -194,7 +194,9 @@ TEST_F(AsistenteTurnos, CadaPanelTieneSuMascaraYVolverLleva) {
     EXPECT_EQ(W().PanelActual(), c.panel) << c.tipo;
     EXPECT_TRUE(W().Frame(c.panel)->isVisible()) << c.tipo;
     EXPECT_EQ(Peli()->GetVariable("enables1"), Mascara(c.panel)) << c.tipo;
-    if (c.panel == kSinRegistro) EXPECT_EQ(W().RegistrarCliente, c.tipo == kRegistrarAhora ? 1 : 0) << c.tipo;
+    if (c.panel == kSinRegistro) {
+      EXPECT_EQ(W().RegistrarCliente, c.tipo == kRegistrarAhora ? 1 : 0) << c.tipo;
+    }
     Cmd(c.volver);
     EXPECT_EQ(W().PanelActual(), kTipo) << c.tipo;
     EXPECT_EQ(Peli()->GetVariable("enables1"), Mascara(kTipo));
