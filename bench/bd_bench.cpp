@@ -33,8 +33,8 @@ void BM_LikePeorCasoUnValor(benchmark::State& state) {
 }
 BENCHMARK(BM_LikePeorCasoUnValor)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The client list's search by name over every client, with a usual pattern
-// and with the worst one.
+// The matcher over every client's name and surname, with a usual pattern
+// that may match anywhere and with the worst one.
 benchdb::Armar LikeClientes(const QString& patron) {
   return [patron](benchmark::State&, Paso& p) {
     const char* sql = "SELECT id, Nombre, Apellido FROM tblClientes WHERE Nombre LIKE ? OR Apellido LIKE ?";
