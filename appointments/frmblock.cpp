@@ -17,8 +17,8 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
-#include "platform/controles.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/vb.h"
@@ -73,28 +73,19 @@ void frmBlock::RegistrarMensajes() {
 
 void frmBlock::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(QStringLiteral("Bloqueo de Horario"), this);
-  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-  QFont ft = lblTitulo->font();
-  ft.setPointSizeF(14.25);
-  ft.setBold(true);
-  lblTitulo->setFont(ft);
+  CrearTitulo(QStringLiteral("Bloqueo de Horario"), 14.25);
 
   for (const DisenoCaja& d : kCajas) {
     QLabel* l = Label1.Agregar(d.i, new QLabel(QString::fromUtf8(d.diseno), this));
     l->setObjectName(QStringLiteral("Label1_%1").arg(d.i));
     l->setProperty("Tag", QStringLiteral("!%1").arg(d.texto));
     l->setAlignment((EsCajaDeHora(d.i) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    plataforma::Negrita(l);
     Colocar(l, d.xEtiqueta, d.yEtiqueta, d.anchoEtiqueta, 330);
     QLineEdit* t = Text1.Agregar(d.i, new QLineEdit(this));
     t->setObjectName(QStringLiteral("Text1_%1").arg(d.i));
     t->setFrame(false);
-    QFont fc = t->font();
-    fc.setBold(true);
-    t->setFont(fc);
+    plataforma::Negrita(t);
     t->installEventFilter(this);
     Colocar(t, d.x, d.y, d.ancho, 330);
   }

@@ -23,12 +23,7 @@ frmCalend::frmCalend() : Forma(QStringLiteral("frmCalend")) {
 void frmCalend::Cargar() {
   Move(0, 0, 3465, 4560);
 
-  lblTitulo = new QLabel(QStringLiteral("Calendario"), this);
-  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-  QFont titulo = lblTitulo->font();
-  titulo.setPointSizeF(14.25);
-  titulo.setBold(true);
-  lblTitulo->setFont(titulo);
+  CrearTitulo(QStringLiteral("Calendario"), 14.25);
 
   QLabel* oculto = Label1.Agregar(0, new QLabel(QStringLiteral("Calendario"), this));
   oculto->setProperty("Tag", QStringLiteral("!196"));

@@ -13,8 +13,8 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "movies/pelibotoncombo.h"
-#include "platform/controles.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/vb.h"
@@ -83,9 +83,7 @@ QLabel* frmHorarEmp::Etiqueta(QWidget* padre, int i, int texto, const char* dise
   QLabel* l = Label1.Agregar(i, new QLabel(QString::fromUtf8(diseno), padre));
   l->setObjectName(QStringLiteral("Label1_%1").arg(i));
   l->setProperty("Tag", QStringLiteral("!%1").arg(texto));
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
+  plataforma::Negrita(l);
   Colocar(l, x, y, ancho, alto);
   return l;
 }
@@ -96,9 +94,7 @@ QLineEdit* frmHorarEmp::Caja(plataforma::Arreglo<QLineEdit>& a, const QString& n
   t->setObjectName(QStringLiteral("%1_%2").arg(nombre).arg(i));
   t->setFrame(false);
   t->setTextMargins(3, 0, 3, 0);
-  QFont f = t->font();
-  f.setBold(true);
-  t->setFont(f);
+  plataforma::Negrita(t);
   t->installEventFilter(this);
   Colocar(t, x, y, ancho, 285);
   return t;
@@ -131,9 +127,7 @@ QListWidget* frmHorarEmp::Lista(QWidget* padre, const QString& nombre, double x,
     p.setColor(g, QPalette::WindowText, QColor(0x60, 0x60, 0x60));
   }
   l->setPalette(p);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
+  plataforma::Negrita(l);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Ten years of working days list at once: every row is one line.
   l->setUniformItemSizes(true);
@@ -274,9 +268,7 @@ void frmHorarEmp::Cargar() {
     for (int i : a->Indices()) {
       QWidget* w = a->Elemento(i);
       plataforma::PintarLetra(w, QColor(0xC0, 0xC0, 0xC0));
-      QFont f = w->font();
-      f.setBold(true);
-      w->setFont(f);
+      plataforma::Negrita(w);
     }
   plataforma::PintarLetra(Check1(0), Qt::red);
   for (int i : Text1.Indices()) Fondo(Text1(i), kSinFoco);

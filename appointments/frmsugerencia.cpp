@@ -8,6 +8,7 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
@@ -54,10 +55,7 @@ void frmSugerencia::Cargar() {
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
-  QFont t = lblTitulo->font();
-  t.setPointSizeF(14.25);
-  t.setBold(true);
-  lblTitulo->setFont(t);
+  plataforma::Negrita(lblTitulo, 14.25);
   QPalette pt = lblTitulo->palette();
   pt.setColor(QPalette::WindowText, vb::ColorVB(0xFFFF80));
   lblTitulo->setPalette(pt);

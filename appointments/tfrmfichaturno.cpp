@@ -18,8 +18,8 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
-#include "platform/controles.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
@@ -87,12 +87,7 @@ TfrmFichaTurno::TfrmFichaTurno() : Forma(QStringLiteral("TfrmFichaTurno")) {
 
 void TfrmFichaTurno::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(QStringLiteral("Ficha de Turno"), this);
-  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-  QFont ft = lblTitulo->font();
-  ft.setPointSizeF(14.25);
-  ft.setBold(true);
-  lblTitulo->setFont(ft);
+  CrearTitulo(QStringLiteral("Ficha de Turno"), 14.25);
 
   for (const DisenoEtiqueta& d : kEtiquetas) {
     QLabel* l = Label1.Agregar(d.i, new QLabel(QString::fromUtf8(d.diseno), this));
@@ -113,9 +108,7 @@ void TfrmFichaTurno::Cargar() {
     QLineEdit* t = Text1.Agregar(d.i, new QLineEdit(this));
     t->setObjectName(QStringLiteral("Text1_%1").arg(d.i));
     t->setFrame(false);
-    QFont f = t->font();
-    f.setBold(true);
-    t->setFont(f);
+    plataforma::Negrita(t);
     t->installEventFilter(this);
     Colocar(t, d.x, d.y, d.ancho, 285);
     connect(t, &QLineEdit::textChanged, this, [this, i = d.i] {

@@ -8,8 +8,8 @@
 
 #include "appointments/frmcalend.h"
 #include "appointments/funccombo_turnos_pantalla.h"
-#include "appointments/tfrmtablaturnos.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
+#include "appointments/tfrmtablaturnos.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funcgrales.h"
@@ -18,8 +18,8 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
-#include "platform/controles.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
@@ -131,9 +131,7 @@ QLabel* TfrmTomaTurnos::Etiqueta(QWidget* padre, int i, int texto, const char* d
   l->setProperty("Tag", QStringLiteral("!%1").arg(texto));
   l->setAlignment((derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   plataforma::PintarLetra(l, vb::ColorVB(kDiseno));
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
+  plataforma::Negrita(l);
   // Nothing reaches past the panel's edge.
   Colocar(l, x, y, std::min(ancho, kPanelAncho - x - 30), alto);
   return l;
@@ -145,9 +143,7 @@ QLineEdit* TfrmTomaTurnos::Caja(plataforma::Arreglo<QLineEdit>& a, const QString
   t->setObjectName(QStringLiteral("%1_%2").arg(nombre).arg(i));
   t->setFrame(false);
   t->setTextMargins(3, 0, 3, 0);
-  QFont f = t->font();
-  f.setBold(true);
-  t->setFont(f);
+  plataforma::Negrita(t);
   Fondo(t, kDiseno);
   t->installEventFilter(this);
   Colocar(t, x, y, ancho, 285);
@@ -172,12 +168,7 @@ QLabel* TfrmTomaTurnos::Foto(QWidget* padre, const QString& nombre, double x, do
 
 void TfrmTomaTurnos::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(QStringLiteral("Asistente para Turnos"), this);
-  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-  QFont ft = lblTitulo->font();
-  ft.setPointSizeF(14.25);
-  ft.setBold(true);
-  lblTitulo->setFont(ft);
+  CrearTitulo(QStringLiteral("Asistente para Turnos"), 14.25);
 
   // Frame1: the client kind.
   QFrame* f1 = CrearPanel(1);
@@ -197,9 +188,7 @@ void TfrmTomaTurnos::Cargar() {
     p.setColor(QPalette::WindowText, vb::ColorVB(kNaranja));
     p.setColor(QPalette::Window, Qt::black);
     b->setPalette(p);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
+    plataforma::Negrita(b);
     // Left of the design's place, so the whole text shows in the program's font.
     Colocar(b, 2880, o.y, kPanelAncho - 2880 - 30, 375);
   }

@@ -1,6 +1,7 @@
 #include "core/frmaguarde.h"
 
 #include "core/modinterface.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/vb.h"
 
@@ -27,10 +28,7 @@ void frmAguarde::Cargar() {
   QLabel* mensaje = Label1.Agregar(0, new QLabel(QStringLiteral("Por Favor Aguarde"), Frame1));
   mensaje->setProperty("Tag", QStringLiteral("!158"));
   mensaje->setAlignment(Qt::AlignCenter);
-  QFont f = mensaje->font();
-  f.setPointSize(12);
-  f.setBold(true);
-  mensaje->setFont(f);
+  plataforma::Negrita(mensaje, 12);
   QPalette gris = mensaje->palette();
   gris.setColor(QPalette::WindowText, vb::ColorVB(0xE0E0E0));
   mensaje->setPalette(gris);

@@ -17,6 +17,7 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/bd.h"
+#include "platform/controles.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
@@ -69,10 +70,7 @@ void frmCerrando::Cargar() {
   QLabel* texto = Label1.Agregar(0, new QLabel(QStringLiteral("Cerrando..."), this));
   texto->setProperty("Tag", QStringLiteral("!198"));
   texto->setAlignment(Qt::AlignCenter);
-  QFont f = texto->font();
-  f.setPointSize(20);
-  f.setBold(true);
-  texto->setFont(f);
+  plataforma::Negrita(texto, 20);
   FuncControls::TraducirEtiquetas(*this);
   QPalette blanco = texto->palette();
   blanco.setColor(QPalette::WindowText, vb::ColorVB(0xE0E0E0));

@@ -8,6 +8,7 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
@@ -70,11 +71,7 @@ Botonera::Diseno frmCodSuperv::Diseno() const {
 
 void frmCodSuperv::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(QStringLiteral("Código de Supervisor"), this);
-  QFont ft = lblTitulo->font();
-  ft.setPointSize(12);
-  ft.setBold(true);
-  lblTitulo->setFont(ft);
+  CrearTitulo(QStringLiteral("Código de Supervisor"), 12);
 
   QFrame* pedido = Frame1.Agregar(0, NuevoFrame(this, QStringLiteral("Frame1_0")));
   QFrame* concedido = Frame1.Agregar(1, NuevoFrame(this, QStringLiteral("Frame1_1")));
@@ -86,10 +83,7 @@ void frmCodSuperv::Cargar() {
   aviso->setProperty("Tag", QStringLiteral("!199"));
   aviso->setAlignment(Qt::AlignCenter);
   aviso->setWordWrap(true);
-  QFont fa = aviso->font();
-  fa.setPointSize(12);
-  fa.setBold(true);
-  aviso->setFont(fa);
+  plataforma::Negrita(aviso, 12);
   Colocar(aviso, 0, 60, 8475, 720);
 
   Text1 = Controles<QLineEdit>(QStringLiteral("Text1")).Agregar(0, new QLineEdit(pedido));
@@ -99,10 +93,7 @@ void frmCodSuperv::Cargar() {
   estilo->setParent(Text1);
   Text1->setStyle(estilo);
   Text1->setAlignment(Qt::AlignCenter);
-  QFont fc = Text1->font();
-  fc.setPointSize(12);
-  fc.setBold(true);
-  Text1->setFont(fc);
+  plataforma::Negrita(Text1, 12);
   Colocar(Text1, 2280, 840, 3900, 375);
   SeguirFoco(Text1);
   connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -112,10 +103,7 @@ void frmCodSuperv::Cargar() {
   QLabel* ok = Label1.Agregar(1, new QLabel(QStringLiteral("ACCESO AUTORIZADO"), concedido));
   ok->setProperty("Tag", QStringLiteral("!200"));
   ok->setAlignment(Qt::AlignCenter);
-  QFont fo = ok->font();
-  fo.setPointSize(24);
-  fo.setBold(true);
-  ok->setFont(fo);
+  plataforma::Negrita(ok, 24);
   Colocar(ok, 0, 300, 8475, 900);
 
   Timer1 = new QTimer(this);

@@ -9,6 +9,7 @@
 #include "core/funccombo_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
@@ -107,12 +108,7 @@ frmCombo::frmCombo() : Forma(QStringLiteral("frmCombo")) {
 void frmCombo::Cargar() {
   Move(0, 0, 9945, 3810);
 
-  lblTitulo = new QLabel(this);
-  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-  QFont titulo = lblTitulo->font();
-  titulo.setPointSizeF(14.25);
-  titulo.setBold(true);
-  lblTitulo->setFont(titulo);
+  CrearTitulo(QString(), 14.25);
   Colocar(lblTitulo, 0, 0, 5700, 360);
 
   Image1 = new QLabel(this);
@@ -122,10 +118,7 @@ void frmCombo::Cargar() {
 
   QLabel* prompt = Label2.Agregar(0, new FilaRueda(this));
   prompt->setObjectName(QStringLiteral("Label2_0"));
-  QFont fp = prompt->font();
-  fp.setPointSize(12);
-  fp.setBold(true);
-  prompt->setFont(fp);
+  plataforma::Negrita(prompt, 12);
   prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   Colorear(prompt, kBlanco);
   Colocar(prompt, 3075, 540, 3795, 375);

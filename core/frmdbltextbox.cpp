@@ -4,6 +4,7 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/vb.h"
 
 namespace {
@@ -36,12 +37,8 @@ Botonera::Diseno frmDblTextBox::Diseno() const {
 
 void frmDblTextBox::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(QStringLiteral("Ingreso de Datos"), this);
   // The narrow window leaves its title little room beside the icons.
-  QFont ft = lblTitulo->font();
-  ft.setPointSize(10);
-  ft.setBold(true);
-  lblTitulo->setFont(ft);
+  CrearTitulo(QStringLiteral("Ingreso de Datos"), 10);
 
   struct Fila {
     const char* tag;
@@ -52,18 +49,12 @@ void frmDblTextBox::Cargar() {
   for (int i = 0; i < 2; ++i) {
     QLabel* l = Label1.Agregar(i, new QLabel(QString::fromUtf8(filas[i].texto), this));
     l->setProperty("Tag", QString::fromLatin1(filas[i].tag));
-    QFont fl = l->font();
-    fl.setPointSize(10);
-    fl.setBold(true);
-    l->setFont(fl);
+    plataforma::Negrita(l, 10);
     Colocar(l, 360, filas[i].arribaEtiqueta, 3270, 270);
 
     QLineEdit* c = Text1.Agregar(i, new QLineEdit(this));
     c->setObjectName(QStringLiteral("Text1_%1").arg(i));
-    QFont fc = c->font();
-    fc.setPointSize(12);
-    fc.setBold(true);
-    c->setFont(fc);
+    plataforma::Negrita(c, 12);
     Colocar(c, 345, filas[i].arribaCaja, 3270, 390);
     frmTextBox::PrepararCaja(c, [this] {
       Botonera::Atender(*this, QStringLiteral("1"), [this] { return Diseno(); },

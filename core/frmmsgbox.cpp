@@ -13,6 +13,7 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
@@ -147,13 +148,6 @@ void Colorear(QWidget* w, quint32 bgr) {
   w->setPalette(p);
 }
 
-QFont Negrita(QWidget* w, double puntos) {
-  QFont f = w->font();
-  f.setPointSizeF(puntos);
-  f.setBold(true);
-  return f;
-}
-
 void CargarImagen(QLabel* img, const QString& ruta) {
   if (!img) return;
   const QPixmap px(rutas::Nativa(CarpetaApp + ruta));
@@ -180,8 +174,7 @@ const std::vector<frmMsgBox::DisenoFrame>& frmMsgBox::Catalogo() { return kCatal
 
 void frmMsgBox::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(QStringLiteral("Mensaje"), this);
-  lblTitulo->setFont(Negrita(lblTitulo, 12));
+  CrearTitulo(QStringLiteral("Mensaje"), 12);
 
   Image6 = new QLabel(this);
   Image6->setObjectName(QStringLiteral("Image6"));
@@ -198,7 +191,7 @@ void frmMsgBox::Cargar() {
   QLabel* importe = Label1.Agregar(10, new QLabel(f10));
   importe->setObjectName(QStringLiteral("Label1_10"));
   importe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  importe->setFont(Negrita(importe, 13));
+  plataforma::Negrita(importe, 13);
   Colorear(importe, kColorExtra);
   Colocar(importe, 1335, 1350, 1725, 315);
   Colocar(textos_.at(10), 60, 60, kAnchoFrame - 120, 1230);
@@ -207,14 +200,14 @@ void frmMsgBox::Cargar() {
   QLabel* registro = Label1.Agregar(15, new QLabel(f14));
   registro->setObjectName(QStringLiteral("Label1_15"));
   registro->setAlignment(Qt::AlignCenter);
-  registro->setFont(Negrita(registro, 12));
+  plataforma::Negrita(registro, 12);
   Colorear(registro, kColorExtra);
   Colocar(registro, 105, 765, 3765, 315);
   Colocar(textos_.at(14), 60, 150, kAnchoFrame - 120, 555);
   QLabel* seguro = Label1.Agregar(Label1.UBound() + 1, new QLabel(QStringLiteral("Esta seguro?"), f14));
   seguro->setProperty("Tag", QStringLiteral("!156"));
   seguro->setAlignment(Qt::AlignCenter);
-  seguro->setFont(Negrita(seguro, 12));
+  plataforma::Negrita(seguro, 12);
   Colocar(seguro, 105, 1200, 3765, 555);
 
   QFrame* f36 = frames_.at(36);
@@ -283,7 +276,7 @@ void frmMsgBox::CrearFrame(const DisenoFrame& d) {
   l->setProperty("Tag", QStringLiteral("!%1").arg(d.codigo));
   l->setAlignment(Qt::AlignCenter);
   l->setWordWrap(true);
-  l->setFont(Negrita(l, 12));
+  plataforma::Negrita(l, 12);
   Colorear(l, 0x80FF);
   Colocar(l, 60, 0, kAnchoFrame - 120, f->height() * vb::kTwipsPorPixel);
   textos_[d.numero] = l;

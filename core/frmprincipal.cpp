@@ -33,6 +33,7 @@
 #include "movies/pelimenu.h"
 #include "platform/aplicacion.h"
 #include "platform/bd.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/pantalla.h"
 #include "platform/vb.h"
@@ -566,9 +567,7 @@ void frmPrincipal::FocoEntra() {
   if (!Text1->font().bold()) {
     CambioPorCodigo = 1;
     Text1->clear();
-    QFont f = Text1->font();
-    f.setBold(true);
-    Text1->setFont(f);
+    plataforma::Negrita(Text1);
     Text1->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
     CambioPorCodigo = 0;
   }

@@ -13,8 +13,8 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
-#include "platform/controles.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
@@ -109,28 +109,18 @@ Botonera::Diseno frmTextBox::Diseno() const {
 
 void frmTextBox::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(QStringLiteral("Ingreso de Datos"), this);
-  QFont ft = lblTitulo->font();
-  ft.setPointSize(12);
-  ft.setBold(true);
-  lblTitulo->setFont(ft);
+  CrearTitulo(QStringLiteral("Ingreso de Datos"), 12);
 
   QLabel* prompt = Label1.Agregar(0, new QLabel(QStringLiteral("Ingrese Valor:"), this));
   prompt->setProperty("Tag", QStringLiteral("!264"));
   prompt->setAlignment(Qt::AlignCenter);
-  QFont fp = prompt->font();
-  fp.setPointSize(11);
-  fp.setBold(true);
-  prompt->setFont(fp);
+  plataforma::Negrita(prompt, 11);
   Colocar(prompt, 1335, 600, 2310, 480);
 
   Text1 = Controles<QLineEdit>(QStringLiteral("Text1")).Agregar(0, new QLineEdit(this));
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setAlignment(Qt::AlignCenter);
-  QFont fc = Text1->font();
-  fc.setPointSize(12);
-  fc.setBold(true);
-  Text1->setFont(fc);
+  plataforma::Negrita(Text1, 12);
   QPalette pc = Text1->palette();
   pc.setColor(QPalette::Base, vb::ColorVB(0x404040));
   pc.setColor(QPalette::Text, Qt::white);

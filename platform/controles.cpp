@@ -30,6 +30,13 @@ void FondoNegro(QWidget* w) {
   w->setAutoFillBackground(true);
 }
 
+void Negrita(QWidget* w, double puntos) {
+  QFont f = w->font();
+  if (puntos > 0) f.setPointSizeF(puntos);
+  f.setBold(true);
+  w->setFont(f);
+}
+
 void EstiloCalendario(QCalendarWidget* c, const QDate& hoy) {
   c->setStyleSheet(QStringLiteral(
       "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #303030; }"

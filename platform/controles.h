@@ -25,6 +25,8 @@ void PintarLetraCaja(QWidget* w, const QColor& c);
 void PintarLetra(QWidget* w, const QColor& c);
 // A panel painted black behind its controls.
 void FondoNegro(QWidget* w);
+// A control's letters in bold, at `puntos` points (0: the size it has).
+void Negrita(QWidget* w, double puntos = 0);
 
 // The program's dark calendar: white days on near black, orange headers and
 // selection, today underlined, and month arrows that take no keyboard focus.

@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QPainter>
 
+#include "core/globales.h"  // NoDescargar
+#include "platform/controles.h"
 #include "platform/pantalla.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "core/globales.h"  // NoDescargar
 
 namespace plataforma {
 
@@ -103,6 +104,13 @@ void Forma::Colocar(QWidget* c, double left, double top, double width, double he
   if (!c) return;
   c->setGeometry(vb::TwipsAPixeles(left), vb::TwipsAPixeles(top), vb::TwipsAPixeles(width),
                  vb::TwipsAPixeles(height));
+}
+
+QLabel* Forma::CrearTitulo(const QString& texto, double puntos) {
+  lblTitulo = new QLabel(texto, this);
+  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+  Negrita(lblTitulo, puntos);
+  return lblTitulo;
 }
 
 ArregloBase* Forma::BuscarArreglo(const QString& nombre) const {

@@ -124,6 +124,8 @@ class Forma : public QWidget {
 
   // Places one of the form's controls, in twips from the form's corner.
   static void Colocar(QWidget* control, double left, double top, double width, double height);
+  // The form's title label (lblTitulo): the text in bold at `puntos` points.
+  QLabel* CrearTitulo(const QString& texto, double puntos);
 
   // Optional parts; null when the form has none.
   QLabel* picFondo = nullptr;     // frozen picture holder, normally hidden

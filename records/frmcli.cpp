@@ -13,11 +13,9 @@
 
 #include "appointments/frmhoraremp.h"
 #include "appointments/turnos.h"
-#include "core/idioma.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/funccarga_pantalla.h"
-#include "core/funcsql_registros.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funccontrols_edicion.h"
 #include "core/funccontrols_edicion_pantalla.h"
@@ -27,13 +25,15 @@
 #include "core/funcsql_edicion.h"
 #include "core/funcsql_edicion_pantalla.h"
 #include "core/funcsql_pantalla.h"
+#include "core/funcsql_registros.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "movies/pelibotoncombo.h"
 #include "movies/pelibotontexto.h"
-#include "platform/controles.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
@@ -184,9 +184,7 @@ class Columna {
 
   void Titulo(int i, int codigo, const char* diseno) {
     QLabel* l = Etiqueta(pagina_, et_, i, codigo, diseno);
-    QFont fb = l->font();
-    fb.setBold(true);
-    l->setFont(fb);
+    plataforma::Negrita(l);
     l->setGeometry(x_, y_ + 2, anEt_ + anCaja_, 18);
     y_ += 22;
   }
@@ -281,12 +279,7 @@ frmCli::frmCli() : Forma(kNombre) {
 
 void frmCli::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(TextoIdioma(649, "Registros"), this);
-  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-  QFont ft = lblTitulo->font();
-  ft.setPointSize(14);
-  ft.setBold(true);
-  lblTitulo->setFont(ft);
+  CrearTitulo(TextoIdioma(649, "Registros"), 14);
 
   frame1 = new QFrame(this);
   frame1->setObjectName(QStringLiteral("frame1"));

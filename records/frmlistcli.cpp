@@ -13,8 +13,8 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
-#include "platform/controles.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
@@ -104,12 +104,7 @@ frmListCli::frmListCli() : Forma(QStringLiteral("frmListCli")) {
 
 void frmListCli::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  lblTitulo = new QLabel(Idioma.value(571), this);
-  lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-  QFont ft = lblTitulo->font();
-  ft.setPointSize(14);
-  ft.setBold(true);
-  lblTitulo->setFont(ft);
+  CrearTitulo(Idioma.value(571), 14);
 
   // Labels 3, 0, 1, 2 stand beside boxes 0 to 3: id, first name, surname, phone.
   const int etiquetas[] = {3, 0, 1, 2};
