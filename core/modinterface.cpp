@@ -52,6 +52,14 @@ void AplicarInterfaz(plataforma::Forma& forma, plataforma::Pelicula* peli) {
   }
 }
 
+void RayarFilas(plataforma::Grilla& g, int desde) {
+  const bool redibujar = g.Redraw();
+  g.SetRedraw(false);
+  for (int f = desde + (desde % 2 == 0 ? 1 : 0); f < g.Rows(); f += 2)
+    for (int c = 0; c < g.Cols(); ++c) g.SetCellBackColorEn(f, c, 0x808080);
+  g.SetRedraw(redibujar);
+}
+
 void AplicarEstiloGrilla(plataforma::Grilla& g) {
   const int filaSel = g.RowSel();
   g.SetFixedCols(0);
@@ -59,8 +67,7 @@ void AplicarEstiloGrilla(plataforma::Grilla& g) {
   g.SetBackColor(0xC0C0C0);
   g.SetBackColorFixed(0x80FF);
   g.SetFontName(plataforma::FuentePrograma());
-  for (int f = 1; f < g.Rows(); f += 2)
-    for (int c = 0; c < g.Cols(); ++c) g.SetCellBackColorEn(f, c, kFondoFilaImpar);
+  RayarFilas(g);
   g.SetRedraw(true);
   const int fila = filaSel != 0 ? filaSel : 1;
   // A grid with only its header row has no row 1 to make current.

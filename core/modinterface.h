@@ -4,8 +4,6 @@
 // orange grid style with alternating rows.
 #pragma once
 
-#include <QtGlobal>
-
 namespace plataforma {
 class Forma;
 class Grilla;
@@ -22,8 +20,9 @@ constexpr double kBandaTeclado = 3300;
 // a window without one. Missing parts are skipped without a message.
 void AplicarInterfaz(plataforma::Forma& forma, plataforma::Pelicula* peli);
 
-// The darker background of the odd body rows of a list grid.
-inline constexpr quint32 kFondoFilaImpar = 0x808080;
+// Darkens every odd body row of a list grid from row `desde` on (drawing
+// off meanwhile), leaving the current row and the scroll as they are.
+void RayarFilas(plataforma::Grilla& grilla, int desde = 1);
 
 // Styles a list grid after it was filled: no fixed column, grey body, orange
 // header, every odd row darker; the selected row is kept (row 1 when none)

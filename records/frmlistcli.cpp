@@ -215,11 +215,7 @@ bool frmListCli::MasClientes() {
   Poner(p, desde);
   // Only the new rows take the stripes: the rows above keep theirs, and the
   // current row stays where the user left it.
-  g.SetRedraw(false);
-  for (int f = desde; f < g.Rows(); ++f)
-    if (f % 2 == 1)
-      for (int c = 0; c < g.Cols(); ++c) g.SetCellBackColorEn(f, c, modInterface::kFondoFilaImpar);
-  g.SetRedraw(true);
+  modInterface::RayarFilas(g, desde);
   return true;
 }
 
