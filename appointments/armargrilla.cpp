@@ -146,7 +146,8 @@ GeometriaGrilla Disponer(const MarcoGrilla& m, const std::vector<EmpleadoGrilla>
     col.left = static_cast<double>(x);
     col.ancho = w;
     if (c < g.empleados) {
-      col.titulo = mostrados[c].nombre;
+      // The nick, unique among employees, tells apart three of one first name.
+      col.titulo = mostrados[c].nick;
       col.nick = mostrados[c].nick;
       col.idEmp = mostrados[c].id;
     } else {

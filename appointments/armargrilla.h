@@ -59,7 +59,7 @@ struct EtiquetaHora {
 struct ColumnaHoja {
   double left = 0;
   double ancho = 0;
-  QString titulo;  // the employee's first name, or language text 0 for a filler column
+  QString titulo;  // the employee's nick, or language text 0 for a filler column
   QString nick;    // empty for a filler column
   QString idEmp;
 };

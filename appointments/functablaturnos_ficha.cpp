@@ -277,7 +277,9 @@ Guardado GuardarTurno(const Cajas& c, int modo, int forzar, bool nuevoSinFicha) 
   {
     bd::Uso uso(BdFicha);
     bd::Transaccion tr;
-    if (nuevoSinFicha) t.idcliente = SiguienteSinFicha();
+    // A walk-in gets its number here, whatever had the focus before the
+    // save: an empty client box never stores client 0.
+    if (nuevoSinFicha || c[kIdCliente].trimmed().isEmpty()) t.idcliente = SiguienteSinFicha();
     if (modo == 0) {
       t.id = FuncTurnera::NuevoNroTurno();
       FuncTurnera::InsertarTurno(t);

@@ -9,6 +9,7 @@
 #include "core/funcsql.h"
 #include "core/sinficha.h"
 #include "platform/bd.h"
+#include "platform/listas.h"
 
 namespace FuncTurnera {
 
@@ -45,7 +46,10 @@ Vigente PrimerVigente(const QDateTime& ahora) {
 void MarcarAusente(qint64 id, const QDate& fecha, int posY, qint64 idCliente) {
   const QString linea = QStringLiteral("(") + QString::number(id) + QStringLiteral(") ") +
                         TextoFechaHora(fecha, FuncGrales::SlotAHora(posY)) + QStringLiteral("\r\n");
-  BdNoShows.Execute(QStringLiteral("UPDATE tblTurnos SET lugar = 4 WHERE id = ? AND lugar = 1"), {id});
+  // Only the sweep that turns the booking writes its history line: another
+  // copy (or a save) that got there first leaves nothing to add.
+  if (BdNoShows.Execute(QStringLiteral("UPDATE tblTurnos SET lugar = 4 WHERE id = ? AND lugar = 1"), {id}) == 0)
+    return;
   // A walk-in's number belongs to no client record.
   if (idCliente > 0 && !sinficha::Es(idCliente))
     BdNoShows.Execute(QStringLiteral("UPDATE tblClientes SET noshows = ? || COALESCE(noshows, '') WHERE id = ?"),
@@ -59,14 +63,18 @@ int MarcarNoShows() {
   bd::Uso u(BdNoShows);
   // Every booking before the first one still within its grace; one range of
   // the (lugar, fecha, posY) index that is empty while nothing is overdue.
-  const bd::Recordset rs = BdNoShows.OpenRecordset(
-      QStringLiteral("SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
-                     "ORDER BY fecha, posY, id"),
-      {vigente.dia, vigente.slot});
-  if (rs.Vacio()) return 0;
+  const QString sql = QStringLiteral(
+      "SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
+      "ORDER BY fecha, posY, id");
+  const bd::Params params{vigente.dia, vigente.slot};
+  // The idle tick reads without taking the write lock; only when something
+  // is overdue is the list read again under it, so that what is marked is
+  // what is still booked when the batch commits.
+  if (BdNoShows.OpenRecordset(sql, params).Vacio()) return 0;
   // The first tick of a morning finds every booking of the night: one commit
   // for the batch, not one disk sync per booking.
   bd::Transaccion t;
+  const bd::Recordset rs = BdNoShows.OpenRecordset(sql, params);
   for (int i = 0; i < rs.RecordCount(); ++i)
     MarcarAusente(rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Fecha(), static_cast<int>(rs.ValorEn(i, 2).Entero()),
                   rs.ValorEn(i, 3).Entero());
@@ -88,7 +96,8 @@ ListaTurnos LeerListaTurnos(const QString& filtro) {
   }
 
   // The lists go to the movie joined by "::"; they are written joined while
-  // the rows are walked, since a busy book has thousands of entries.
+  // the rows are walked, since a busy book has thousands of entries. Texts
+  // as typed go in escaped, so a "::" inside a name stays in its row.
   const QLatin1StringView sep("::");
   ListaTurnos l;
   QHash<qint64, QString> descripciones;
@@ -99,7 +108,7 @@ ListaTurnos LeerListaTurnos(const QString& filtro) {
         lista->append(sep);
     }
     l.ids += QLatin1StringView(f.Utf8(0));
-    l.nombres += f.Texto(1);
+    listas::AgregarItem(l.nombres, f.Texto(1));
     AgregarFecha(l.fechas, f.Utf8(2));
     AgregarHoraSlot(l.horas, static_cast<int>(f.Entero(3)));
     // The appointment keeps the service's id as a number: its text is the key.
@@ -107,8 +116,8 @@ ListaTurnos LeerListaTurnos(const QString& filtro) {
     auto it = descripciones.find(idServ);
     if (it == descripciones.end())
       it = descripciones.insert(idServ, FuncGrales::DescServ(QString::number(idServ)));
-    l.servicios += *it;
-    l.empleados += f.Texto(5);
+    listas::AgregarItem(l.servicios, *it);
+    listas::AgregarItem(l.empleados, f.Texto(5));
   });
   return l;
 }

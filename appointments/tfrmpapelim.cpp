@@ -270,6 +270,10 @@ void TfrmPapElim::MostrarPagina() {
     }
     Check1(j)->setChecked(std::find(marcados_.begin(), marcados_.end(), f.id) != marcados_.end());
   }
+  // "All" speaks of the page on screen: ticked only when every row shown is.
+  bool todas = filas_ > 0;
+  for (int j = 1; j <= filas_ && todas; ++j) todas = Check1(j)->isChecked();
+  Check2(0)->setChecked(todas);
   Label1(6)->setVisible(filas_ == 0);
   Label1(7)->setText(filas_ == 0 ? QString() : QStringLiteral("%1 %2").arg(TextoIdioma(934, "Página")).arg(pagina_ + 1));
   if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, Mascara());
@@ -282,6 +286,7 @@ void TfrmPapElim::Marcar(int fila, bool marcada) {
   const auto it = std::find(marcados_.begin(), marcados_.end(), id);
   if (marcada && it == marcados_.end()) marcados_.push_back(id);
   if (!marcada && it != marcados_.end()) marcados_.erase(it);
+  if (!marcada) Check2(0)->setChecked(false);
 }
 
 void TfrmPapElim::MarcarTodas(bool marcadas) {
@@ -303,10 +308,16 @@ void TfrmPapElim::Accion(const QString& c) {
     if (id == 0) return;
     FuncTablaTurnos::AbrirFichaExistente(1, id, 0);
     ListaARefrescar = c == QStringLiteral("1") ? 1 : 2;
-  } else if (c == QStringLiteral("2")) {
-    frmMsgBox::MostrarFrame(1, kQuien);
-  } else if (c == QStringLiteral("4")) {
-    frmMsgBox::MostrarFrame(2, kQuien);
+  } else if (c == QStringLiteral("2") || c == QStringLiteral("4")) {
+    // Ticks are kept across pages, so the question says how many rows they
+    // cover, those of pages not on screen included.
+    const int frame = c == QStringLiteral("2") ? 1 : 2;
+    frmMsgBox::MostrarFrame(frame, kQuien);
+    if (QLabel* l = plataforma::Ventana<frmMsgBox>().TextoFrame(frame))
+      l->setText((frame == 1 ? TextoIdioma(124, "Esta seguro de eliminar esta selección permanentemente?")
+                             : TextoIdioma(144, "Esta seguro de enviar esta selección a la Papelera?")) +
+                 QStringLiteral("\n") + TextoIdioma(2800, "Turnos seleccionados:") + QStringLiteral(" ") +
+                 QString::number(marcados_.size()));
   } else if (c == QStringLiteral("5") || c == QStringLiteral("7")) {
     if (pagina_ == 0) return;
     --pagina_;

@@ -8,6 +8,7 @@
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "platform/listas.h"
 
 namespace FuncSql {
 
@@ -52,7 +53,7 @@ ResultadoSesion ComprobarSesion(const QString& clave) {
     r.aceptada = true;
     r.administrador = true;
     r.nivel = kNivelAdministrador;
-    r.login = Idioma.value(kNombreAdministrador) + QStringLiteral("::") + QStringLiteral(" ") +
+    r.login = listas::Item(Idioma.value(kNombreAdministrador)) + QStringLiteral("::") + QStringLiteral(" ") +
               QStringLiteral("::") + QStringLiteral("NoPic.jpg") + QStringLiteral("::") +
               QString::number(kNivelAdministrador);
     r.loginC = NombreNivel(b, r.nivel);
@@ -72,8 +73,8 @@ ResultadoSesion ComprobarSesion(const QString& clave) {
   r.nivel = static_cast<int>(rs.ValorEn(fila, 4).Entero());
   QString foto = CarpetaApp + rs.ValorEn(fila, 3).Texto();
   foto.replace(QChar('\\'), QChar('/'));
-  r.login = rs.ValorEn(fila, 1).Texto() + QStringLiteral("::") + rs.ValorEn(fila, 2).Texto() + QStringLiteral("::") +
-            foto + QStringLiteral("::") + rs.ValorEn(fila, 4).Texto();
+  r.login = listas::Item(rs.ValorEn(fila, 1).Texto()) + QStringLiteral("::") + listas::Item(rs.ValorEn(fila, 2).Texto()) +
+            QStringLiteral("::") + listas::Item(foto) + QStringLiteral("::") + rs.ValorEn(fila, 4).Texto();
   r.loginC = NombreNivel(b, r.nivel);
   return r;
 }

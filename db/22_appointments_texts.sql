@@ -6,3 +6,7 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (931, 'Siguiente', 'Next');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (932, 'Hora', 'Time');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (933, 'Falta', 'Time left');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (934, 'Página', 'Page');
+
+-- The delete and cancel questions of the list window say how many appointments the ticks cover, on this page
+-- and on the others.
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (2800, 'Turnos seleccionados:', 'Selected appointments:');

@@ -15,6 +15,7 @@
 #include "core/globales.h"
 #include "movies/efectos.h"
 #include "movies/menupiezas.h"
+#include "platform/listas.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
 
@@ -25,7 +26,11 @@ namespace color = menu::color;
 
 namespace {
 
-QStringList Partir(const QString& s, const QString& sep) { return s.isEmpty() ? QStringList() : s.split(sep); }
+// Lists of the program's texts are split where their separator is not
+// escaped, so a name holding "::" stays one item.
+QStringList Partir(const QString& s, const QString& sep, bool quitarEscapes = true) {
+  return listas::Partir(s, sep, quitarEscapes);
+}
 QString En(const QStringList& l, qsizetype i) { return i < l.size() ? l.at(i) : QString(); }
 
 QPainterPath Redondeado(const QRectF& r, double radio) {
@@ -728,6 +733,17 @@ int PeliMenu::Paginas() const {
 }
 
 int PeliMenu::TicketsMostrados() const { return tablero_->Cuantos(); }
+QStringList PeliMenu::FilaTurno(int i) const {
+  return {En(tNombres_, i), En(tFechas_, i), En(tHoras_, i), En(tServicios_, i), En(tEmpleados_, i)};
+}
+
+QStringList PeliMenu::TextosTicket(int i) const {
+  if (i < 0 || i >= static_cast<int>(tickets_.size())) return {};
+  QStringList r{tickets_[static_cast<size_t>(i)].nombre};
+  for (const LineaTicket& l : tickets_[static_cast<size_t>(i)].lineas) r << l.descripcion;
+  return r;
+}
+
 int PeliMenu::TurnosMostrados() const { return turnos_->Cuantos(); }
 int PeliMenu::EmpleadosMostrados() const { return tira_->Cuantos(); }
 int PeliMenu::LlamadasMostradas() const {
@@ -758,7 +774,7 @@ void PeliMenu::Reproducir(const QString& destino) {
     tickets_.clear();
     if (n > 0) {
       const QStringList ids = Partir(vars_.value(QStringLiteral("id")), QStringLiteral("::"));
-      const QStringList ser = Partir(vars_.value(QStringLiteral("servicios")), QStringLiteral("::"));
+      const QStringList ser = Partir(vars_.value(QStringLiteral("servicios")), QStringLiteral("::"), false);
       const QStringList nom = Partir(vars_.value(QStringLiteral("nombre")), QStringLiteral("::"));
       const QStringList pre = Partir(vars_.value(QStringLiteral("precios")), QStringLiteral("::"));
       const QStringList fot = Partir(vars_.value(QStringLiteral("foto")), QStringLiteral("::"));
@@ -840,7 +856,7 @@ void PeliMenu::Respuesta() {
     clave_->setFocus(Qt::OtherFocusReason);
     return;
   }
-  const QStringList f = login.split(QStringLiteral("::"));
+  const QStringList f = Partir(login, QStringLiteral("::"));
   nombreUsuario_ = (En(f, 0) + QChar(' ') + En(f, 1)).trimmed();
   fotoUsuario_ = En(f, 2);
   nivelUsuario_ = vars_.value(QStringLiteral("LoginC"));

@@ -91,6 +91,10 @@ class PeliMenu : public plataforma::Pelicula {
   int TicketsMostrados() const;
   int PaginaTablero() const { return pagina_; }
   int TurnosMostrados() const;
+  // The texts of row i of the feed (name, date, time, service, employee) and
+  // of ticket i of the board (client, then its lines), as the movie read them.
+  QStringList FilaTurno(int i) const;
+  QStringList TextosTicket(int i) const;
   int EmpleadosMostrados() const;
   int LlamadasMostradas() const;
   bool AvisoActualizacionVisible() const;

@@ -2,6 +2,7 @@
 
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "platform/listas.h"
 #include "platform/vb.h"
 
 namespace FuncTicket {
@@ -46,7 +47,9 @@ Tablero LeerTablero(const QString& filtro) {
   BdTablero.Recorrer(sql, p, [&](const bd::Fila& f) {
     const qint64 id = f.Entero(0);
     const int color = Bandera(f, 3);
-    const QString linea = f.Texto(1) + QString::number(Bandera(f, 2)) + QString::number(color);
+    // A line is its description (escaped: it is text as typed) and its two
+    // flags; the movie splits the tickets, then each ticket's lines.
+    const QString linea = listas::Item(f.Texto(1)) + QString::number(Bandera(f, 2)) + QString::number(color);
     if (primero || id != actual) {
       cerrarTicket();
       if (!primero) {
@@ -59,10 +62,10 @@ Tablero LeerTablero(const QString& filtro) {
       colorSuma = 0;
       t.ids += QString::number(id);
       t.servicios += linea;
-      t.nombres += f.Texto(6) + QChar(' ') + f.Texto(7);
+      listas::AgregarItem(t.nombres, f.Texto(6) + QChar(' ') + f.Texto(7));
       QString foto = CarpetaApp + f.Texto(8);
       foto.replace(QChar('\\'), QChar('/'));
-      t.fotos += foto;
+      listas::AgregarItem(t.fotos, foto);
     } else {
       t.servicios += QStringLiteral(";;") + linea;
     }
@@ -89,8 +92,8 @@ TiraEmpleados LeerTiraEmpleados(const QString& filtro) {
     if (t.cantidad++ > 0) {
       for (QString* l : {&t.nicks, &t.fotos, &t.pendientes}) l->append(kSep);
     }
-    t.nicks += f.Texto(0);
-    t.fotos += f.Texto(1);
+    listas::AgregarItem(t.nicks, f.Texto(0));
+    listas::AgregarItem(t.fotos, f.Texto(1));
     t.pendientes += QString::number(f.Entero(2));
   });
   return t;

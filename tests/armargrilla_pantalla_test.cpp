@@ -29,7 +29,7 @@ class GrillaEnPantalla : public ::testing::Test {
 
 TEST_F(GrillaEnPantalla, UnaGrillaCompletaDejaSusValoresYCargaElDia) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES "
-                 "('1', 'ana', 'Ana', 1, 0), ('2', 'bea', 'Beatriz', 1, 1), ('3', 'caro', 'Carolina', 1, 2)");
+                 "('1', 'ana', 'Begoña', 1, 0), ('2', 'bea', 'Begoña', 1, 1), ('3', 'caro', 'Begoña', 1, 2)");
   base_.Ejecutar("UPDATE tblFHt SET intervalo = 30, HInicial = '08:00:00', Hfinal = '20:00:00'");
   FrancosDibujados = BloqueosDibujados = 1;
   int ancho = 1500;
@@ -45,7 +45,9 @@ TEST_F(GrillaEnPantalla, UnaGrillaCompletaDejaSusValoresYCargaElDia) {
   EXPECT_EQ(GrillaSinEmpleados, 0);
   EXPECT_EQ(ErrorGrilla, 0);
   const HojaGrilla& h = FuncTurnera::Hoja();
-  EXPECT_EQ(h.Geometria().columnasHoja[2].titulo, "Carolina");
+  // Three of one first name are told apart by their nicks.
+  EXPECT_EQ(h.Geometria().columnasHoja[0].titulo, "ana");
+  EXPECT_EQ(h.Geometria().columnasHoja[2].titulo, "caro");
   EXPECT_EQ(h.Frame1->height(), 145 * 10);  // 150 twips a slot
   GuardarCaptura(const_cast<HojaGrilla*>(&h), "hoja_grilla_1920");
 }

@@ -41,7 +41,7 @@ TEST(Grilla, TresEmpleadosDanSeisColumnasQueSeEnsanchanSiSobraLugar) {
   EXPECT_EQ(g.anchoCol, 1500);
   EXPECT_EQ(g.anchoHoja, 9000);
   ASSERT_EQ(g.columnasHoja.size(), 6u);
-  EXPECT_EQ(g.columnasHoja[2].titulo, "Nombre 2");
+  EXPECT_EQ(g.columnasHoja[2].titulo, "n2");  // the nick: first names repeat
   for (int c = 3; c < 6; ++c) {
     EXPECT_EQ(g.columnasHoja[c].titulo, "---");
     EXPECT_EQ(g.columnasHoja[c].left, 1500.0 * c);

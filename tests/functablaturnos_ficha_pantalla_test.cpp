@@ -271,7 +271,7 @@ TEST_F(AbrirYGuardar, LaFichaDelAsistenteSiempreInsertaUnTurnoNuevo) {
   EXPECT_EQ(Caja(kServicio), "Color");
   EXPECT_EQ(Caja(kNumero), "1002");
   Ficha("3");
-  EXPECT_EQ(Fila(1002), "Bruno|180|12|12|0|Luz|2024-03-05|1|1");
+  EXPECT_EQ(Fila(1002), "Bruno|180|12|12|1000000001|Luz|2024-03-05|1|1");
   EXPECT_EQ(Fila(1001), "Ana|120|1|6|25|Flor|2024-03-05|1|1");
   Espejados(1);
 }

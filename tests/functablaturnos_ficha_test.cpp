@@ -213,7 +213,7 @@ TEST_F(FichaTurno, LaFichaDelAsistenteEsSiempreUnTurnoNuevo) {
   EXPECT_EQ(c[kHora], "15:00:00");
   const Guardado g = GuardarTurno(c, 0, 0);
   ASSERT_TRUE(g.guardado);
-  EXPECT_EQ(Fila(1002), "Ana|180|12|12|0|Luz||4441111|-2147483633|2024-03-05|1|1");
+  EXPECT_EQ(Fila(1002), "Ana|180|12|12|1000000001|Luz||4441111|-2147483633|2024-03-05|1|1");
   EXPECT_EQ(Fila(1001).section('|', 0, 1), "Bruno|130");
 }
 
@@ -361,7 +361,8 @@ TEST_F(FichaTurno, LasCajasQueFaltanOQueNoSeLeen) {
   c[kIdCliente].clear();
   const Guardado g = GuardarTurno(c, 0, 0);
   ASSERT_TRUE(g.guardado);
-  EXPECT_EQ(g.turno.idcliente, 0);
+  // Without a client it is a walk-in, numbered by the save.
+  EXPECT_EQ(g.turno.idcliente, sinficha::kPrimeroTurnos);
 }
 
 // Walk-in numbers: the highest plus one, taken when the card is saved;

@@ -11,7 +11,10 @@
 #include "core/funcsql.h"
 #include "core/sinficha.h"
 #include "platform/bd.h"
+#include "platform/listas.h"
 #include "tests/support/basedatos.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -162,6 +165,79 @@ TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
   EXPECT_EQ(FuncTurnera::MarcarNoShows(), 1);
   EXPECT_EQ(ListaTurnosAlDia, 0);
   EXPECT_EQ(FuncTurnera::LeerListaTurnos(QString()).ids, "1001::1003::1006");
+}
+
+int ContarConfirmaciones(void* ctx) {
+  ++*static_cast<int*>(ctx);
+  return 0;
+}
+
+TEST_F(Ausentes, UnaTandaEsUnaSolaConfirmacionYUnFalloNoDejaNada) {
+  for (int i = 0; i < 6; ++i) Reservar(1001 + i, kHoy, QTime(9, 5 * i), i % 2 ? 7 : 8);
+  FuncSql::AbrirBD(b_);
+  int confirmaciones = 0;
+  sqlite3_commit_hook(bd::conexion::Crudo(), &ContarConfirmaciones, &confirmaciones);
+
+  // A row that cannot be written half way through the morning's batch: the
+  // whole batch stays as it was, history lines included.
+  db_.Ejecutar("CREATE TRIGGER falla BEFORE UPDATE OF lugar ON tblTurnos WHEN OLD.id = 1004 "
+               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+  confirmaciones = 0;
+  EXPECT_ANY_THROW(FuncTurnera::MarcarNoShows());
+  for (qint64 id = 1001; id <= 1006; ++id) EXPECT_EQ(Lugar(id), 1) << id;
+  EXPECT_TRUE(NoShows("7").EsNulo());
+  EXPECT_EQ(NoShows("8").Texto(), "vieja\r\n");
+  EXPECT_EQ(confirmaciones, 0);
+
+  db_.Ejecutar("DROP TRIGGER falla");
+  confirmaciones = 0;
+  EXPECT_EQ(FuncTurnera::MarcarNoShows(), 6);
+  EXPECT_EQ(confirmaciones, 1);
+  sqlite3_commit_hook(bd::conexion::Crudo(), nullptr, nullptr);
+}
+
+// Another copy of the program sweeping the same file: it marks the overdue
+// bookings between this copy's idle look and its batch.
+struct OtraCopia {
+  sqlite3* otra = nullptr;
+  bool hecho = false;
+};
+int AlTerminarLectura(unsigned, void* ctx, void*, void*) {
+  auto* o = static_cast<OtraCopia*>(ctx);
+  if (o->hecho) return 0;
+  o->hecho = true;
+  sqlite3_exec(o->otra,
+               "BEGIN IMMEDIATE; UPDATE tblClientes SET noshows = '(1001) otra copia' || char(13, 10) "
+               "WHERE id = '7'; UPDATE tblTurnos SET lugar = 4 WHERE id = 1001; COMMIT;",
+               nullptr, nullptr, nullptr);
+  return 0;
+}
+
+TEST_F(Ausentes, DosBarridosALaVezEscribenCadaLineaUnaVez) {
+  Reservar(1001, kHoy, QTime(9, 0), 7);
+  FuncSql::AbrirBD(b_);
+  OtraCopia o;
+  ASSERT_EQ(sqlite3_open_v2(db_.RutaBd().toUtf8().constData(), &o.otra, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  bd::conexion::RegistrarFunciones(o.otra);
+  sqlite3_busy_timeout(o.otra, 2000);
+  sqlite3_trace_v2(bd::conexion::Crudo(), SQLITE_TRACE_PROFILE, &AlTerminarLectura, &o);
+  FuncTurnera::MarcarNoShows();
+  sqlite3_trace_v2(bd::conexion::Crudo(), 0, nullptr, nullptr);
+  sqlite3_close(o.otra);
+
+  ASSERT_TRUE(o.hecho);
+  EXPECT_EQ(Lugar(1001), 4);
+  EXPECT_EQ(NoShows("7").Texto(), "(1001) otra copia\r\n");
+}
+
+TEST_F(Ausentes, UnNombreConSeparadorQuedaEnSuFila) {
+  db_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('5', 'Brushing::largo')");
+  Reservar(1001, kHoy.addDays(1), QTime(11, 0), 7, 1, "ana", "Ana::B", 5);
+  Reservar(1002, kHoy.addDays(1), QTime(12, 0), 8, 1, "bea", "Berta", 3);
+  const FuncTurnera::ListaTurnos l = FuncTurnera::LeerListaTurnos(QString());
+  EXPECT_EQ(listas::Partir(l.nombres, "::"), (QStringList{"Ana::B", "Berta"}));
+  EXPECT_EQ(listas::Partir(l.servicios, "::"), (QStringList{"Brushing::largo", "Corte"}));
+  EXPECT_EQ(listas::Partir(l.horas, "::"), (QStringList{"11:00:00", "12:00:00"}));
 }
 
 TEST_F(Ausentes, ElFiltroBuscaLosNicksAlPieDeLaLetra) {

@@ -11,6 +11,7 @@
 
 #include "core/globales.h"
 #include "movies/pelimenu.h"
+#include "platform/listas.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 
@@ -179,6 +180,18 @@ TEST_F(Menu, LaListaDeTurnosLaTiraYElRegistro) {
   EXPECT_EQ(peli_->TurnosMostrados(), 2);
   Tocar("turno:56");
   EXPECT_EQ(Ultimo(), "A56");
+  // Names and services as typed, "::" inside them included, each in its row.
+  QString nombres, servicios;
+  listas::AgregarItem(nombres, "Ana::B");
+  nombres += "::";
+  listas::AgregarItem(nombres, "Berta");
+  listas::AgregarItem(servicios, "Brushing::largo");
+  servicios += "::Corte";
+  peli_->SetVariable("Tnombre", nombres);
+  peli_->SetVariable("Trest", servicios);
+  peli_->TPlay("_root.fifu3");
+  EXPECT_EQ(peli_->FilaTurno(0), (QStringList{"Ana::B", "17/06/2025", "13:30:00", "Brushing::largo", "ana"}));
+  EXPECT_EQ(peli_->FilaTurno(1), (QStringList{"Berta", "18/06/2025", "09:00:00", "Corte", "bea"}));
   peli_->SetVariable("canttur", "0");
   peli_->TPlay("_root.fifu3");
   EXPECT_EQ(peli_->TurnosMostrados(), 0);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
+#include "platform/listas.h"
 #include "sales/tablero.h"
 #include "tests/support/basedatos.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -52,6 +55,19 @@ TEST_F(Tablero, CadaTicketAbiertoConSusLineasSuTotalYSuFoto) {
   EXPECT_EQ(t.colores, "1::0");
 }
 
+TEST_F(Tablero, UnSeparadorEnLosDatosNoCorreLasFilas) {
+  Linea(7, 1, 1, "Ana::B", "Paz", "Brushing::largo", "0", "0", 1, 1);
+  Linea(7, 2, 1, "Ana::B", "Paz", "Mechas;;rubias", "1", "0", 1, 1);
+  Linea(8, 1, 1, "Berta", "Gil:", "Corte", "0", "0", 1, 1);
+  const FuncTicket::Tablero t = FuncTicket::LeerTablero("");
+  ASSERT_EQ(t.cantidad, 2);
+  EXPECT_EQ(listas::Partir(t.nombres, "::"), (QStringList{"Ana::B Paz", "Berta Gil:"}));
+  const QStringList tickets = listas::Partir(t.servicios, "::", false);
+  ASSERT_EQ(tickets.size(), 2);
+  EXPECT_EQ(listas::Partir(tickets[0], ";;"), (QStringList{"Brushing::largo00", "Mechas;;rubias10"}));
+  EXPECT_EQ(listas::Partir(tickets[1], ";;"), QStringList{"Corte00"});
+}
+
 TEST_F(Tablero, ElFiltroBuscaEnNombreYApellidoTalCual) {
   Linea(1, 1, 1, "Eva", "Paz", "Corte", "0", "0", 1, 1);
   Linea(2, 1, 1, "Flor", "Evans", "Corte", "0", "0", 1, 1);
@@ -76,7 +92,8 @@ TEST_F(Tablero, LaTiraCuentaLasLineasPendientesDeCadaEmpleado) {
   const FuncTicket::TiraEmpleados t = FuncTicket::LeerTiraEmpleados("");
   EXPECT_EQ(t.cantidad, 3);
   EXPECT_EQ(t.nicks, "ana::bea::caro");
-  EXPECT_EQ(t.fotos, "\\fotos\\a.jpg::\\fotos\\b.jpg::\\fotos\\c.jpg");
+  // Paths go escaped, like every text of the lists.
+  EXPECT_EQ(listas::Partir(t.fotos, "::"), (QStringList{"\\fotos\\a.jpg", "\\fotos\\b.jpg", "\\fotos\\c.jpg"}));
   EXPECT_EQ(t.pendientes, "2::1::0");
   const FuncTicket::TiraEmpleados f = FuncTicket::LeerTiraEmpleados("a");
   EXPECT_EQ(f.nicks, "ana::bea::caro");

@@ -148,7 +148,8 @@ TEST_F(ListaVentana, BorrarLoMarcadoTrasLaPregunta) {
   l.SFBotonera->Enviar("2");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(m.FrameAct, 1);
-  EXPECT_EQ(m.TextoFrame(1)->text(), "Los turnos marcados se eliminarán definitivamente. Desea continuar?");
+  EXPECT_EQ(m.TextoFrame(1)->text(),
+            "Los turnos marcados se eliminarán definitivamente. Desea continuar?\nTurnos seleccionados: 2");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "papelera_pregunta");
   m.SFBotonera->Enviar("1");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 40);
@@ -170,6 +171,30 @@ TEST_F(ListaVentana, BorrarLoMarcadoTrasLaPregunta) {
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 38);
   EXPECT_DOUBLE_EQ(AvanceAguarde, 3465);
+}
+
+TEST_F(ListaVentana, TodosHablaDeLaPaginaALaVistaYLaPreguntaCuentaLoMarcado) {
+  Turnos(40, 4, 1001);
+  TfrmPapElim& l = Abrir(0);
+  QTest::mouseClick(l.Check2(0), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(l.Marcados().size(), 36u);
+  // The next page shows its rows unticked, and so is "all".
+  l.SFBotonera->Enviar("6");
+  EXPECT_FALSE(l.Check1(1)->isChecked());
+  EXPECT_FALSE(l.Check2(0)->isChecked());
+  QTest::mouseClick(l.Check1(1), Qt::LeftButton, {}, QPoint(8, 8));
+  // Back on the first page every row is ticked again; untick one and "all"
+  // goes.
+  l.SFBotonera->Enviar("5");
+  EXPECT_TRUE(l.Check2(0)->isChecked());
+  QTest::mouseClick(l.Check1(5), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_FALSE(l.Check2(0)->isChecked());
+  // The question says how many rows go, those of the page not shown too.
+  l.SFBotonera->Enviar("2");
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_TRUE(m.TextoFrame(1)->text().endsWith("Turnos seleccionados: 36"));
+  m.SFBotonera->Enviar("0");
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 4);
 }
 
 TEST_F(ListaVentana, LosActivosConElTiempoQueFaltaYAnular) {
@@ -199,7 +224,7 @@ TEST_F(ListaVentana, LosActivosConElTiempoQueFaltaYAnular) {
   l.SFBotonera->Enviar("4");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(m.FrameAct, 2);
-  EXPECT_EQ(m.TextoFrame(2)->text(), "Los turnos marcados serán anulados. Desea continuar?");
+  EXPECT_EQ(m.TextoFrame(2)->text(), "Los turnos marcados serán anulados. Desea continuar?\nTurnos seleccionados: 2");
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos WHERE lugar = 4"), 3);
   EXPECT_EQ(l.FilasMostradas(), 1);

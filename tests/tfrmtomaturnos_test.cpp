@@ -275,7 +275,8 @@ TEST_F(AsistenteTurnos, UnClienteSinFichaPasaPorLosPickersHastaUnaFichaGuardada)
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kFecha)->text(), "05/03/2024");
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kHora)->text(), "10:00:00");
   f.SFBotonera->Enviar("3");
-  EXPECT_EQ(Turnos(), QStringList{"1001|Ana|120|1|6|0|Flor|Gil|555-1|2024-03-05|1|1"});
+  // A walk-in: its number taken by the save, whatever had the focus.
+  EXPECT_EQ(Turnos(), QStringList{"1001|Ana|120|1|6|1000000001|Flor|Gil|555-1|2024-03-05|1|1"});
   EXPECT_EQ(Arriba(), "frmPrincipal");
 }
 
@@ -303,7 +304,7 @@ TEST_F(AsistenteTurnos, LaConfirmacionEsSiempreUnTurnoNuevoAunqueLaFichaTuvieraU
   EXPECT_EQ(FichaEdicion, 0);
   plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("3");
   EXPECT_EQ(Turnos(), (QStringList{"1001|Anabel|108|1|6|0|Otra|||2024-03-05|1|1",
-                                   "1002|Ana|132|1|6|0|Flor|Gil|555-1|2024-03-05|1|1"}));
+                                   "1002|Ana|132|1|6|1000000001|Flor|Gil|555-1|2024-03-05|1|1"}));
 }
 
 TEST_F(AsistenteTurnos, UnClienteRegistradoDeLaListaConSuFotoOLaFotoPorDefecto) {
