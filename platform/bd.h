@@ -31,11 +31,14 @@ class ErrorBD : public std::runtime_error {
   explicit ErrorBD(const std::string& m) : std::runtime_error(m) {}
 };
 
-// data.mdb is missing, damaged or held by another program: the program cannot
-// go on, and the user is told to run the recovery.
+// data.mdb cannot be used: the program cannot go on. A missing or damaged
+// file tells the user to run the recovery; any other trouble (a read-only
+// file, a full disk, a folder in its place, another program's file or one in
+// use by another program) is said as what it is.
 class ErrorSinBase : public plataforma::ErrorFatal {
  public:
   ErrorSinBase();
+  explicit ErrorSinBase(const QString& mensaje);
 };
 inline const QString kMsgSinBase =
     QStringLiteral("No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
@@ -165,7 +168,9 @@ namespace conexion {
 // engine's header, readable, not locked by another program, and holding the
 // language tables (tblIdioma, tblLangs). Returns false, with the file left
 // byte for byte as it was and nothing made beside it, when it is not.
-bool Abrir(const QString& rutaNativa, QString* error = nullptr);
+// `recuperable` says whether the trouble is one the recovery mends (the file
+// missing or damaged) rather than one to say as it is.
+bool Abrir(const QString& rutaNativa, QString* error = nullptr, bool* recuperable = nullptr);
 bool Abierta();
 void Cerrar();
 // The file the handles open when the connection is not open yet (the data

@@ -15,6 +15,7 @@
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "platform/errores.h"
 #include "platform/rutas.h"
 
 namespace {
@@ -184,14 +185,21 @@ class AbrirBd : public ::testing::Test {
     CarpetaDatos = rutas::DePrograma(dir_.path());
   }
   void TearDown() override { bd::CerrarTodas(); }
-  // The typed error the program's boundary turns into the recovery message.
-  void EsperarFin() {
+  // The typed error the program's boundary shows before it ends: the
+  // recovery message for a missing or damaged file, else what the trouble is.
+  void EsperarFin(const QString& motivo = QString()) {
     bd::Bd b("prueba");
     try {
       FuncSql::AbrirBD(b);
       ADD_FAILURE() << "se abrió la base de datos";
     } catch (const bd::ErrorSinBase& e) {
-      EXPECT_STREQ(e.what(), "No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
+      if (motivo.isEmpty())
+        EXPECT_STREQ(e.what(), "No se encuentra la Base de Datos. Ejecute el asistente de Recuperacion");
+      else
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("No se puede usar la Base de Datos \"%1\": %2. Avise al "
+                                                              "servicio técnico.")
+                                                   .arg(QDir::toNativeSeparators(dir_.path() + "/data.mdb"), motivo))
+            << e.what();
     }
     EXPECT_FALSE(b.Abierta());
   }
@@ -222,9 +230,35 @@ TEST_F(AbrirBd, UnaBaseBloqueadaPorOtroProgramaSeRechaza) {
   ASSERT_EQ(sqlite3_exec(otro, "CREATE TABLE t(a); PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
                          nullptr, nullptr),
             SQLITE_OK);
-  EsperarFin();
+  EsperarFin("otro programa lo tiene en uso");
   sqlite3_exec(otro, "ROLLBACK;", nullptr, nullptr, nullptr);
   sqlite3_close(otro);
+}
+
+TEST_F(AbrirBd, UnaCarpetaEnSuLugarSeDiceComoEsYQuedaEnElRegistro) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("data.mdb"));
+  plataforma::FijarArchivoErrores(dir_.path() + "/Errores.log");
+  EsperarFin("hay una carpeta con ese nombre");
+  QFile log(dir_.path() + "/Errores.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("hay una carpeta con ese nombre"));
+  plataforma::FijarArchivoErrores(QString());
+}
+
+TEST_F(AbrirBd, LaBaseYSusArchivosSonSoloDelDueno) {
+  const QString ruta = dir_.path() + "/data.mdb";
+  ASSERT_TRUE(QFile::copy(TREMALO_SHIPPED_DB, ruta));
+  ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther));
+  bd::Bd b("prueba");
+  FuncSql::AbrirBD(b);
+  b.Execute("INSERT INTO tblConfig (Ref, valorT) VALUES ('prueba', 'x')");
+  const QFileDevice::Permissions soloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  for (const char* lado : {"", "-wal", "-shm"}) {
+    SCOPED_TRACE(lado);
+    ASSERT_TRUE(QFileInfo::exists(ruta + lado));
+    EXPECT_EQ(QFile::permissions(ruta + lado) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), soloDueno);
+  }
 }
 
 // Every file that is not a usable data.mdb of the program is refused before
@@ -244,19 +278,23 @@ TEST_F(AbrirBd, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
     sqlite3_close(db);
   };
   QByteArray cabecera("SQLite format 3", 16);
+  // A file that is no database, or a damaged one, is the recovery's; a
+  // database of another program is said as such.
+  const QString ajena = "es la base de datos de otro programa: no tiene las tablas del idioma";
   struct Caso {
     const char* que;
     std::function<void()> preparar;
+    QString motivo;  // empty: the recovery message
   } casos[] = {
-      {"vacío", [&] { escribir({}); }},
-      {"más corto que una página", [&] { escribir(cabecera + QByteArray(100, '\0')); }},
-      {"de otro programa", [&] { escribir(QByteArray(8192, 'x')); }},
-      {"de otro programa con la cabecera casi igual", [&] { escribir("SQLite format 2" + QByteArray(8192, '\0')); }},
-      {"una base sin las tablas del idioma", [&] { base("CREATE TABLE tblClientes (id TEXT);"); }},
-      {"una base sin tblLangs", [&] { base("CREATE TABLE tblIdioma (Codigo INTEGER);"); }},
-      {"una base sin tblIdioma", [&] { base("CREATE TABLE tblLangs (CodLang TEXT);"); }},
+      {"vacío", [&] { escribir({}); }, {}},
+      {"más corto que una página", [&] { escribir(cabecera + QByteArray(100, '\0')); }, {}},
+      {"de otro programa", [&] { escribir(QByteArray(8192, 'x')); }, {}},
+      {"de otro programa con la cabecera casi igual", [&] { escribir("SQLite format 2" + QByteArray(8192, '\0')); }, {}},
+      {"una base sin las tablas del idioma", [&] { base("CREATE TABLE tblClientes (id TEXT);"); }, ajena},
+      {"una base sin tblLangs", [&] { base("CREATE TABLE tblIdioma (Codigo INTEGER);"); }, ajena},
+      {"una base sin tblIdioma", [&] { base("CREATE TABLE tblLangs (CodLang TEXT);"); }, ajena},
       {"una base en modo de registro previo sin las tablas del idioma",
-       [&] { base("PRAGMA journal_mode=WAL; CREATE TABLE tblClientes (id TEXT);"); }},
+       [&] { base("PRAGMA journal_mode=WAL; CREATE TABLE tblClientes (id TEXT);"); }, ajena},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -267,7 +305,7 @@ TEST_F(AbrirBd, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
     const QByteArray antes = f.readAll();
     f.close();
     const QStringList archivos = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
-    EsperarFin();
+    EsperarFin(c.motivo);
     bd::CerrarTodas();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
@@ -290,7 +328,7 @@ TEST_F(AbrirBd, UnaBaseBloqueadaQuedaComoEstabaYSinArchivosAlLado) {
   const QByteArray antes = f.readAll();
   f.close();
   const QStringList archivos = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
-  EsperarFin();
+  EsperarFin("otro programa lo tiene en uso");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), antes);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), archivos);
