@@ -136,21 +136,21 @@ void frmCerrando::CerrarAP() {
     FuncGrales::AgregarLog(Idioma.value(559) + QStringLiteral(": ") + QTime::currentTime().toString("HH:mm:ss"));
   });
   SinDetenerse("CerrarAP", [] { bd::CerrarTodas(); });
-  bool compactada = false;
-  SinDetenerse("CerrarAP", [&] { compactada = FuncControls::CompactarBD(CarpetaDatos + QStringLiteral("\\data.mdb")); });
-  if (compactada) {
+  int aviso = 43;
+  SinDetenerse("CerrarAP", [&] { aviso = FuncControls::CompactarBD(CarpetaDatos + QStringLiteral("\\data.mdb")); });
+  if (aviso == 0) {
     // The picture of the last frozen window can show client data.
     const QString fondo = CarpetaApp + QStringLiteral("\\fondo.bmp");
     if (rutas::ExisteArchivo(fondo)) rutas::BorrarArchivo(fondo);
     TerminarDeCerrar();
   }
   plataforma::EjecutarEventosPendientes();
-  SinDetenerse("CerrarAP", [] {
+  SinDetenerse("CerrarAP", [aviso] {
     frmMsgBox::Seguimiento terminar;
     terminar.antes = [] { plataforma::Ventana<frmCerrando>().TerminarDeCerrar(); };
     for (auto r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Rechazar, frmMsgBox::Respuesta::Otra})
-      frmMsgBox::Registrar(43, r, terminar);
-    frmMsgBox::MostrarFrame(43, frmMsgBox::Botones::Uno);
+      frmMsgBox::Registrar(aviso, r, terminar);
+    frmMsgBox::MostrarFrame(aviso, frmMsgBox::Botones::Uno);
   });
   plataforma::EjecutarEventosPendientes();
 }

@@ -96,6 +96,17 @@ const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
      Botones::Uno},
     {49, "MsgSoloNombreArchivo", 902,
      "Escriba solo el nombre del archivo, sin carpetas: se guardará en la carpeta de datos.", Botones::Uno},
+    // What a shutdown's compaction found instead of "could not compact": the
+    // database damaged (the last good backup kept), or only the backup
+    // failing after the compacted database took its place.
+    {110, "MsgBaseDanada", 2801,
+     "La Base de Datos está dañada: no se compactó ni se tocó la copia de seguridad (Backup.dat), que se conserva. "
+     "Avise al servicio técnico.",
+     Botones::Uno},
+    {111, "MsgRespaldoFallido", 2802,
+     "Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad (Backup.dat). La base anterior quedó "
+     "como Backup.dat.nuevo. Avise al servicio técnico.",
+     Botones::Uno},
 };
 
 // ---------------------------------------------------------------- registrations
@@ -416,6 +427,9 @@ frmMsgBox::Orden frmMsgBox::OrdenDe(int frame, Respuesta r, const QString& quien
       if (acepta) return Orden::CerrarYActuar;
       break;
     case 43:
+    case 110:
+    case 111:
+      // The shutdown's notices: their answer unloads everything.
       return Orden::ActuarSinCerrar;
     default:
       // A frame the subsystem that needs it added: its answers act on both

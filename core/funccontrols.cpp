@@ -54,6 +54,11 @@ struct Fallo : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The database, or the copy made of it, is damaged: no step after it runs.
+struct FalloDanada : Fallo {
+  using Fallo::Fallo;
+};
+
 [[noreturn]] void Fallar(const QString& que) { throw Fallo(que.toStdString()); }
 
 void Paso(PasoCompactar p) {
@@ -174,7 +179,10 @@ class Conexion {
 
  private:
   [[noreturn]] void Error(const QString& sql) {
-    Fallar(QStringLiteral("%1: %2").arg(sql, QString::fromUtf8(sqlite3_errmsg(db_))));
+    const QString m = QStringLiteral("%1: %2").arg(sql, QString::fromUtf8(sqlite3_errmsg(db_)));
+    const int codigo = sqlite3_errcode(db_);
+    if (codigo == SQLITE_CORRUPT || codigo == SQLITE_NOTADB) throw FalloDanada(m.toStdString());
+    Fallar(m);
   }
   sqlite3* db_ = nullptr;
 };
@@ -288,7 +296,10 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
 
     Paso(PasoCompactar::Comprobacion);
     QString problema;
-    if (!ComprobarArchivo(temporal, &problema)) Fallar(QStringLiteral("la copia no pasó la comprobación: %1").arg(problema));
+    // The copy holds what the file holds: a copy that fails the check says
+    // the file is damaged, and neither data.mdb nor the backup is touched.
+    if (!ComprobarArchivo(temporal, &problema))
+      throw FalloDanada(QStringLiteral("la copia no pasó la comprobación: %1").arg(problema).toStdString());
     for (const QString& l : Laterales(temporal))
       if (QFileInfo::exists(l) && !Borrar(l)) Fallar(QStringLiteral("no se pudo borrar %1").arg(l));
     if (!Sincronizar(temporal, false)) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(temporal));
@@ -324,10 +335,19 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
     Sincronizar(carpetaRespaldo, true);
     r.resultado = ResultadoCompactar::Hecha;
     return r;
+  } catch (const FalloDanada& e) {
+    r.resultado = ResultadoCompactar::Danada;
+    r.motivo = QString::fromUtf8(e.what());
   } catch (const std::exception& e) {
     r.resultado = ResultadoCompactar::Fallida;
     r.motivo = QString::fromUtf8(e.what());
-    if (reemplazada) r.motivo += QStringLiteral(" (la base ya estaba compactada)");
+    if (reemplazada) {
+      // data.mdb is the checked copy; what failed is the backup. The file as
+      // it was stays under its working name, the only copy of it.
+      r.resultado = ResultadoCompactar::SinRespaldo;
+      r.motivo += QStringLiteral(" (la base ya estaba compactada; la anterior quedó como %1)").arg(backupNuevo);
+      backupNuevoHecho = false;
+    }
   }
   if (temporalHecho) BorrarConLaterales(temporal);
   if (backupNuevoHecho) Borrar(backupNuevo);

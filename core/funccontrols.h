@@ -23,6 +23,9 @@ enum class ResultadoCompactar {
   Hecha,       // compacted, checked and rotated
   SinEspacio,  // not tried: the data folder has no room for the copy
   Fallida,     // not done; the database is whole (see CompactarArchivo)
+  Danada,      // not done: the database (its copy) failed the check; data.mdb and Backup.dat as they were
+  SinRespaldo, // data.mdb compacted and checked, but the file as it was could not become Backup.dat: it stays
+               // beside it as "Backup.dat.nuevo", and the previous Backup.dat as it was
 };
 
 struct Compactacion {
@@ -41,9 +44,10 @@ struct Compactacion {
 // atomic rename, only after it passed the check. "Backup.dat" is replaced (in
 // one rename too) only after the new data.mdb is in place, so it is always
 // the database as it was before the last successful compaction. A failure at
-// any step leaves data.mdb and Backup.dat as they were (a failure of the very
-// last rename leaves the compacted data.mdb and the previous Backup.dat) and
-// removes the files it made.
+// any step leaves data.mdb and Backup.dat as they were and removes the files
+// it made; a failure of the very last rename leaves the compacted data.mdb,
+// the previous Backup.dat, and the file as it was under its working name,
+// since the backup has not taken it (SinRespaldo).
 Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo,
                               const QDateTime& ahora = QDateTime::currentDateTime());
 

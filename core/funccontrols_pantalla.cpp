@@ -15,7 +15,7 @@
 
 namespace FuncControls {
 
-bool CompactarBD(const QString& ruta) {
+int CompactarBD(const QString& ruta) {
   frmMsgBox::MostrarFrame(42);
   plataforma::EjecutarEventosPendientes();
   plataforma::EjecutarEventosPendientes();
@@ -28,7 +28,7 @@ bool CompactarBD(const QString& ruta) {
   plataforma::EjecutarEventosPendientes();
   switch (c.resultado) {
     case ResultadoCompactar::Hecha:
-      return true;
+      return 0;
     case ResultadoCompactar::SinEspacio: {
       plataforma::RegistrarError("CompactarBD", c.motivo.toUtf8().constData());
       const QString texto = Idioma.value(903);
@@ -38,13 +38,17 @@ bool CompactarBD(const QString& ruta) {
       // The line went through the connection: closed again, so the file is
       // whole on the disk for whatever follows.
       bd::CerrarTodas();
-      return true;
+      return 0;
     }
     case ResultadoCompactar::Fallida:
+    case ResultadoCompactar::Danada:
+    case ResultadoCompactar::SinRespaldo:
       break;
   }
   plataforma::RegistrarError("CompactarBD", c.motivo.toUtf8().constData());
-  return false;
+  if (c.resultado == ResultadoCompactar::Danada) return 110;
+  if (c.resultado == ResultadoCompactar::SinRespaldo) return 111;
+  return 43;
 }
 
 }  // namespace FuncControls

@@ -7,10 +7,12 @@
 namespace FuncControls {
 
 // Compacts the database at ruta (program path form) with its backup
-// (funccontrols.h), showing frame 42 meanwhile. True when the shutdown goes on
-// at once: the database was compacted, or the compaction was skipped for lack
-// of room in the data folder (with a line in the event log). False when it
-// failed: the reason goes to the error log and the database is as it was.
-bool CompactarBD(const QString& ruta);
+// (funccontrols.h), showing frame 42 meanwhile. 0 when the shutdown goes on at
+// once: the database was compacted, or the compaction was skipped for lack of
+// room in the data folder (with a line in the event log). Otherwise the
+// frame that says what failed, the reason in the error log: 43 the
+// compaction (the database as it was), 110 a damaged database (nothing
+// touched, the backup kept), 111 the backup (the database compacted).
+int CompactarBD(const QString& ruta);
 
 }  // namespace FuncControls

@@ -1,6 +1,9 @@
 #include "core/globales.h"
 
+#include "platform/errores.h"
+
 void ReiniciarGlobales() {
+  plataforma::OlvidarAvisos();
   CarpetaApp.clear();
   CarpetaDatos.clear();
   PathCursorMano.clear();

@@ -116,6 +116,8 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (572, 'El Ticket debe contener a
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (600, 'El profesional seleccionado no tiene clientes en lista de espera', 'The chosen professional has no clients waiting.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (644, 'Compactando Bases de Datos y realizando copia de seguridad.', 'Compacting the database and making a backup copy.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (645, 'No se pudo compactar su Base de Datos.', 'The database could not be compacted.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (2801, 'La Base de Datos está dañada: no se compactó ni se tocó la copia de seguridad (Backup.dat), que se conserva. Avise al servicio técnico.', 'The database is damaged: it was not compacted and the backup copy (Backup.dat) was kept as it was. Call your technician.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (2802, 'Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad (Backup.dat). La base anterior quedó como Backup.dat.nuevo. Avise al servicio técnico.', 'The database was compacted, but the backup copy (Backup.dat) could not be saved. The previous database was left as Backup.dat.nuevo. Call your technician.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (647, 'Ud. necesita de una conexión a internet para usar QZ', 'You need an internet connection to use QZ');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (662, 'El ID elegido ya esta en uso. Por favor elija uno distinto.', 'That ID is already in use. Please choose another one.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (664, 'Esta función no se encuentra disponible en esta versión.', 'This function is not available in this version.');

@@ -11,6 +11,13 @@ Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void InformarError(const char* donde, const char* que) { RegistrarError(donde, que); }
 
+void InformarError(const char* donde, const std::exception& e) {
+  RegistrarError(donde, e.what());
+  const auto* conAviso = dynamic_cast<const ErrorConAviso*>(&e);
+  if (!conAviso || conAviso->Aviso().isEmpty()) return;
+  if (AvisoAMostrar(conAviso->Aviso())) MsgBox(conAviso->Aviso(), Icono::Exclamacion);
+}
+
 void TerminarPorError(const ErrorFatal& e) {
   RegistrarError("fin", e.what());
   MsgBox(QString::fromStdString(e.what()));
@@ -23,7 +30,7 @@ bool Aplicacion::notify(QObject* receptor, QEvent* evento) {
   } catch (const ErrorFatal& e) {
     TerminarPorError(e);
   } catch (const std::exception& e) {
-    InformarError(receptor ? receptor->metaObject()->className() : "evento", e.what());
+    InformarError(receptor ? receptor->metaObject()->className() : "evento", e);
   }
   return false;
 }

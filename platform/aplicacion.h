@@ -19,6 +19,9 @@ class Aplicacion : public QApplication {
 template <typename F>
 void Protegido(const char* donde, F&& f);
 void InformarError(const char* donde, const char* que);
+// The same for a failure the desk must be told of (ErrorConAviso): it is
+// logged and its notice shown (see AvisoAMostrar).
+void InformarError(const char* donde, const std::exception& e);
 // Shows the message of a fatal failure and ends the program.
 [[noreturn]] void TerminarPorError(const ErrorFatal& e);
 
@@ -29,7 +32,7 @@ void Protegido(const char* donde, F&& f) {
   } catch (const ErrorFatal& e) {
     TerminarPorError(e);
   } catch (const std::exception& e) {
-    InformarError(donde, e.what());
+    InformarError(donde, e);
   }
 }
 

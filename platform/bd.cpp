@@ -412,8 +412,8 @@ bool SoloRelleno(const char* p) {
   return true;
 }
 
-[[noreturn]] void Fallar(const std::string& que, const QString& sql) {
-  throw ErrorBD(que + " [" + sql.toStdString() + "]");
+[[noreturn]] void Fallar(const std::string& que, const QString& sql, int codigo = SQLITE_ERROR) {
+  throw ErrorBD(que + " [" + sql.toStdString() + "]", AvisoDeCodigo(codigo));
 }
 
 }  // namespace
@@ -434,7 +434,7 @@ class Sentencia {
       const char* resto = nullptr;
       if (sqlite3_prepare_v3(e.db, texto.c_str(), static_cast<int>(texto.size()), SQLITE_PREPARE_PERSISTENT, &st_,
                              &resto) != SQLITE_OK)
-        Fallar(sqlite3_errmsg(e.db), sql);
+        Fallar(sqlite3_errmsg(e.db), sql, sqlite3_extended_errcode(e.db));
       if (!st_) Fallar("sentencia vacía", sql);
       if (resto && !SoloRelleno(resto)) {
         sqlite3_finalize(st_);
@@ -483,8 +483,9 @@ class Sentencia {
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     const std::string m = sqlite3_errmsg(E().db);
+    const int codigo = sqlite3_extended_errcode(E().db);
     sqlite3_reset(st_);
-    Fallar(m, sql_);
+    Fallar(m, sql_, codigo);
   }
 
   Recordset Leer() {
@@ -798,6 +799,32 @@ void Bd::Abrir() {
   ++usos_;
 }
 
+QString AvisoDeCodigo(int codigo) {
+  const QString sigue = QStringLiteral(" Lo escrito sigue en pantalla y no se guardó nada de ello.");
+  switch (codigo & 0xff) {
+    case SQLITE_FULL:
+      return QStringLiteral("No se pudieron guardar los datos: el disco de la carpeta de datos está lleno.") + sigue +
+             QStringLiteral(" Libere lugar y vuelva a intentarlo.");
+    case SQLITE_READONLY:
+      return QStringLiteral("No se pudieron guardar los datos: la Base de Datos o su carpeta son de solo lectura.") +
+             sigue + QStringLiteral(" Avise al servicio técnico.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return QStringLiteral("No se pudieron guardar los datos: otro programa tiene la Base de Datos en uso.") + sigue +
+             QStringLiteral(" Vuelva a intentarlo en unos momentos.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return QStringLiteral("La Base de Datos está dañada. Avise al servicio técnico; la última copia de seguridad "
+                            "(Backup.dat) se conserva.");
+    case SQLITE_IOERR:
+      if (codigo == SQLITE_IOERR_READ || codigo == SQLITE_IOERR_SHORT_READ)
+        return QStringLiteral("No se pudo leer la Base de Datos del disco. Avise al servicio técnico.");
+      return QStringLiteral("No se pudieron guardar los datos: falló la escritura en el disco.") + sigue +
+             QStringLiteral(" Avise al servicio técnico.");
+    default: return {};
+  }
+}
+
 ErrorSinBase::ErrorSinBase() : plataforma::ErrorFatal(kMsgSinBase) {}
 ErrorSinBase::ErrorSinBase(const QString& mensaje) : plataforma::ErrorFatal(mensaje) {}
 
@@ -842,7 +869,7 @@ Transaccion::Transaccion() {
   const std::string sql = externa_ ? "BEGIN IMMEDIATE" : "SAVEPOINT " + nombre_;
   if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     --e.savepoints;
-    throw ErrorBD(sqlite3_errmsg(e.db));
+    throw ErrorBD(sqlite3_errmsg(e.db), AvisoDeCodigo(sqlite3_extended_errcode(e.db)));
   }
 }
 
@@ -859,7 +886,8 @@ void Transaccion::Confirmar() {
   Estado& e = E();
   if (hecha_ || !e.db) return;
   const std::string sql = externa_ ? "COMMIT" : "RELEASE " + nombre_;
-  if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) throw ErrorBD(sqlite3_errmsg(e.db));
+  if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw ErrorBD(sqlite3_errmsg(e.db), AvisoDeCodigo(sqlite3_extended_errcode(e.db)));
   hecha_ = true;
   --e.savepoints;
 }

@@ -25,11 +25,17 @@ struct sqlite3;
 
 namespace bd {
 
-// A statement the engine refused, or a handle used while closed.
-class ErrorBD : public std::runtime_error {
+// A statement the engine refused, or a handle used while closed. When the
+// cause is one the desk must know of (the disk full, the file read-only or
+// held by another program, the file damaged), Aviso() says so in its words;
+// nothing of the failed write was kept.
+class ErrorBD : public plataforma::ErrorConAviso {
  public:
-  explicit ErrorBD(const std::string& m) : std::runtime_error(m) {}
+  explicit ErrorBD(const std::string& m, const QString& aviso = QString()) : plataforma::ErrorConAviso(m, aviso) {}
 };
+// What the desk is told of an engine result code (extended or primary);
+// empty for a failure that is the program's own.
+QString AvisoDeCodigo(int codigo);
 
 // data.mdb cannot be used: the program cannot go on. A missing or damaged
 // file tells the user to run the recovery; any other trouble (a read-only

@@ -1,6 +1,7 @@
 #include "platform/errores.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
@@ -28,6 +29,23 @@ void Recortar(QFile& f) {
 }  // namespace
 
 void FijarArchivoErrores(const QString& ruta) { gArchivo = ruta; }
+
+namespace {
+QString gUltimoAviso;
+QElapsedTimer gDesdeAviso;
+}  // namespace
+
+bool AvisoAMostrar(const QString& aviso) {
+  if (aviso == gUltimoAviso && gDesdeAviso.isValid() && gDesdeAviso.elapsed() < 30000) return false;
+  gUltimoAviso = aviso;
+  gDesdeAviso.start();
+  return true;
+}
+
+void OlvidarAvisos() {
+  gUltimoAviso.clear();
+  gDesdeAviso.invalidate();
+}
 QString ArchivoErrores() { return gArchivo; }
 
 void RegistrarError(const char* donde, const char* que) {

@@ -17,6 +17,25 @@ class ErrorFatal : public std::runtime_error {
   explicit ErrorFatal(const QString& mensaje) : std::runtime_error(mensaje.toStdString()) {}
 };
 
+// A failure the front desk must be told of, not only the error log: a save
+// that did not reach the disk (full, read-only, held by another program) or a
+// damaged database. `Aviso` is what the desk reads; what() stays the
+// technician's detail.
+class ErrorConAviso : public std::runtime_error {
+ public:
+  ErrorConAviso(const std::string& detalle, const QString& aviso) : std::runtime_error(detalle), aviso_(aviso) {}
+  const QString& Aviso() const { return aviso_; }
+
+ private:
+  QString aviso_;
+};
+
+// Whether a notice is to be shown now: not the one shown last, when that was
+// less than half a minute ago (the one-second tick meets a full disk every
+// second). OlvidarAvisos forgets it (tests, through the globals' reset).
+bool AvisoAMostrar(const QString& aviso);
+void OlvidarAvisos();
+
 // The error log file (native path); empty for none (standard error only).
 // The file is the owner's only, and it keeps its last part when it grows past
 // its bound.

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/frmcerrando.h"
@@ -184,6 +185,54 @@ TEST_F(Cierre, UnaCompactacionFallidaMuestraEl43YSuRespuestaTermina) {
   EXPECT_EQ(plataforma::Cargadas().size(), 1u);
   // The database opens at the next start, with the log line.
   EXPECT_TRUE(Log(base_.Carpeta()).last().startsWith("Cierre del sistema: "));
+}
+
+TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
+  struct Caso {
+    const char* que;
+    std::function<void()> preparar;
+    int frame;
+    QString texto;
+  } casos[] = {
+      // A folder where the backup goes: data.mdb was compacted, the backup
+      // is what failed.
+      {"respaldo imposible", [&] { ASSERT_TRUE(QDir(base_.Carpeta()).mkdir("Backup.dat")); }, 111,
+       "Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad"},
+      // Pages of the database overwritten: the copy fails its check.
+      {"base dañada",
+       [&] {
+         FuncControls::FijarFallaDePrueba([&](FuncControls::PasoCompactar p) {
+           if (p == FuncControls::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
+           if (p != FuncControls::PasoCompactar::Comprobacion) return;
+           for (const QString& n : QDir(base_.Carpeta()).entryList({"Temporal_*.mdb"})) {
+             QFile f(base_.Carpeta() + "/" + n);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.seek(f.size() / 2);
+             f.write(QByteArray(8192, '\xA5'));
+           }
+         });
+       },
+       110, "La Base de Datos está dañada"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    c.preparar();
+    plataforma::Ventana<frmCerrando>().CerrarAP();
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    EXPECT_EQ(m.FrameAct, c.frame);
+    EXPECT_TRUE(m.TextoFrame(c.frame)->text().startsWith(c.texto)) << m.TextoFrame(c.frame)->text().toStdString();
+    if (c.frame == 110) EXPECT_EQ(Bytes(base_.RutaBd()), antes_);  // nothing touched
+    if (c.frame == 111) EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat.nuevo"), antes_);
+    EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
+    // Ready for the next case.
+    CierreEnCurso = 0;
+    FuncControls::FijarFallaDePrueba(nullptr);
+    QDir(base_.Carpeta()).rmdir("Backup.dat");
+    QFile::remove(base_.Carpeta() + "/Backup.dat.nuevo");
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  }
 }
 
 TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeTerminaIgual) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "core/clave.h"
 #include "core/frmcodsuperv.h"
@@ -26,6 +27,7 @@
 #include "movies/pelibotonera.h"
 #include "movies/pelibotontexto.h"
 #include "platform/bd.h"
+#include "platform/fin.h"
 #include "platform/vb.h"
 #include "records/frmcli.h"
 #include "records/globales.h"
@@ -188,6 +190,32 @@ TEST_F(RegistroCli, UnClienteNuevoConSoloSuIdYSusDosLineasDeLog) {
   EXPECT_EQ(Editando, 1);
   Responder("0");
   EXPECT_EQ(Editando, 0);
+  EXPECT_EQ(Arriba(), "frmCli");
+}
+
+TEST_F(RegistroCli, UnDiscoLlenoLoDiceYDejaLoEscritoSinGuardarNada) {
+  Abrir("c");
+  Cmd("21");
+  const QString largo = QString(20000, QChar('a'));
+  PonerTextoCaja(F().Text1(1), largo);
+  PonerTextoCaja(F().Text1(2), "Pérez");
+  // The file may not grow by a page more: a full disk, as the engine meets it.
+  {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    const qint64 paginas = b.Escalar("PRAGMA page_count").Entero();
+    sqlite3_exec(bd::conexion::Crudo(), ("PRAGMA max_page_count = " + std::to_string(paginas)).c_str(), nullptr,
+                 nullptr, nullptr);
+  }
+  plataforma::MensajesMostrados().clear();
+  Cmd("23");
+  ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
+  EXPECT_TRUE(plataforma::MensajesMostrados()[0].texto.contains("el disco de la carpeta de datos está lleno"))
+      << plataforma::MensajesMostrados()[0].texto.toStdString();
+  EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblClientes"), "0");
+  EXPECT_EQ(TextoCaja(F().Text1(1)), largo);
+  EXPECT_EQ(TextoCaja(F().Text1(2)), "Pérez");
+  EXPECT_EQ(Editando, 1);
   EXPECT_EQ(Arriba(), "frmCli");
 }
 

@@ -117,6 +117,7 @@ TEST_F(Compactacion, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
                {PasoCompactar::Respaldo, false},
                {PasoCompactar::Reemplazo, false},
                {PasoCompactar::Rotacion, true}};
+  const QString backupNuevo = base_.Carpeta() + "/Backup.dat.nuevo";
   for (const Caso& caso : casos) {
     SCOPED_TRACE(int(caso.paso));
     const QByteArray antes = Antes();
@@ -125,15 +126,20 @@ TEST_F(Compactacion, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
       if (p == caso.paso) throw std::runtime_error("falla de prueba");
     });
     const FuncControls::Compactacion c = Compactar();
-    EXPECT_EQ(c.resultado, ResultadoCompactar::Fallida);
+    // Once the compacted copy took data.mdb's place, what failed is the
+    // backup, and the file as it was is kept under its working name.
+    EXPECT_EQ(c.resultado, caso.yaCompactada ? ResultadoCompactar::SinRespaldo : ResultadoCompactar::Fallida);
     EXPECT_TRUE(c.motivo.contains("falla de prueba"));
     // The backup is never touched by a compaction that did not end.
     EXPECT_EQ(Bytes(Backup()), backupAntes);
-    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
-    if (caso.yaCompactada)
+    if (caso.yaCompactada) {
       EXPECT_LT(QFileInfo(base_.RutaBd()).size(), antes.size());
-    else
+      EXPECT_EQ(Bytes(backupNuevo), antes);
+      QFile::remove(backupNuevo);
+    } else {
       EXPECT_EQ(Bytes(base_.RutaBd()), antes);
+    }
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
     EXPECT_EQ(FilasAlAbrir(base_.RutaBd()), 2000);
     FuncControls::FijarFallaDePrueba(nullptr);
     bd::conexion::Abrir(base_.RutaBd());
@@ -152,7 +158,7 @@ TEST_F(Compactacion, UnaCopiaDanadaNoReemplazaNada) {
     f.write(QByteArray(8192, '\xA5'));
   });
   const FuncControls::Compactacion c = Compactar();
-  EXPECT_EQ(c.resultado, ResultadoCompactar::Fallida);
+  EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
   EXPECT_TRUE(c.motivo.contains("comprobación")) << c.motivo.toStdString();
   EXPECT_EQ(Bytes(base_.RutaBd()), antes);
   EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
