@@ -186,7 +186,7 @@ void frmCaja::CrearEstado() {
   for (const FilaEstado& r : kFilas) {
     QLabel* n = Label1.Agregar(r.nombre, Etiqueta(f, QString::fromUtf8(r.diseno), kAmarillo, 12));
     n->setProperty("Tag", QStringLiteral("!%1").arg(r.texto));
-    Colocar(n, 795, r.y, 1410, 330);
+    Colocar(n, 795, r.y, 2700, 330);
     QLabel* v = Label1.Agregar(r.valor, Etiqueta(f, QStringLiteral("0.00"), kAmarillo, 12));
     v->setObjectName(QStringLiteral("Label1_%1").arg(r.valor));
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -241,7 +241,8 @@ void frmCaja::CrearDetalle(Detalle d) {
 
 // The cash window's detail lines: description, amount and method at their
 // columns, 330 twips tall, line i 400 twips below line i - 1 (the template,
-// hidden, at 1100).
+// hidden, at 1100). The method's box takes the panel's width to its right, so
+// a method's whole name shows in the program's letters.
 QLineEdit* frmCaja::CajaLinea(Detalle d, int caja, int i) {
   const CajasDetalle c = Cajas(d);
   plataforma::Arreglo<QLineEdit>* a = caja == 0 ? c.descripcion : caja == 1 ? c.importe : c.fpago;
@@ -258,7 +259,7 @@ void frmCaja::CargarLinea(Detalle d, int i) {
     double x, ancho;
   } cols[] = {{c.descripcion, ingresos ? 165.0 : 180.0, ingresos ? 2925.0 : 2910.0},
               {c.importe, 3000, 1020},
-              {c.fpago, 4080, ingresos ? 780.0 : 765.0}};
+              {c.fpago, 4080, 1320}};
   for (int k = 0; k < 3; ++k) {
     QLineEdit* plantilla = (*cols[k].a)(0);
     auto* e = cols[k].a->Agregar(i, new QLineEdit(plantilla->text(), f));
@@ -423,6 +424,7 @@ void frmCaja::Listar(Detalle d) {
     CajaLinea(d, 0, i)->setProperty("Tag", lineas[k].movNro);
     CajaLinea(d, 1, i)->setText(lineas[k].importe);
     CajaLinea(d, 2, i)->setText(lineas[k].fpago);
+    for (int c = 0; c < 3; ++c) CajaLinea(d, c, i)->setCursorPosition(0);
   }
   SumarTotalesDetalle();
 }
@@ -483,9 +485,10 @@ void frmCaja::Guardar() {
   for (size_t k = 0; k < g.nros.size(); ++k)
     CajaLinea(d, 0, int(k) + 1)->setProperty("Tag", QString::number(g.nros[k]));
   AlFrente(kEstado);
-  frmMsgBox::MostrarFrame(12, kQuien);
+  // The figures first: the window is shown frozen under the message.
   CalcEstadoCaja();
   SumarTotalesDetalle();
+  frmMsgBox::MostrarFrame(12, kQuien);
 }
 
 void frmCaja::Volver() {

@@ -40,7 +40,7 @@ void frmCaja::CrearContador() {
   Label1.Agregar(26, titulo);
   titulo->setProperty("Tag", QStringLiteral("!194"));
   titulo->setAlignment(Qt::AlignCenter);
-  Colocar(titulo, 1200, 45, 3000, 420);
+  Colocar(titulo, 900, 45, 3600, 420);
   for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
     const double y = 825 + 400.0 * k;
     auto* l = Label5.Agregar(k, new QLabel(FuncCaja::kTextosDenominacion[size_t(k)], f));
