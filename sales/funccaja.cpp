@@ -90,7 +90,8 @@ qint64 AjustarSaldoInicial(qint64 centavosNuevos, qint64 centavosMostrados, cons
       {0, kDetalleAjuste, Dinero::Importe(diferencia), hoy.addDays(-1), CajaAjuste, kDetalleAjuste, resp});
 }
 
-void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago, const QString& resp) {
+void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago,
+                   const QString& resp) {
   bd::Uso uso(BdCaja);
   bd::Transaccion tr;
   const bd::Valor tipo = BdCaja.Escalar(QStringLiteral("SELECT Tipo FROM tblCaja WHERE MovNro = ?"), {movNro});
@@ -102,8 +103,7 @@ void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const 
 
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos) {
   bd::Uso uso(BdCaja);
-  QString sql =
-      QStringLiteral("SELECT detalle, importe, fecha, MovNro, Tipo, fpago, resp FROM tblCaja WHERE fecha = ?");
+  QString sql = QStringLiteral("SELECT detalle, importe, fecha, MovNro, Tipo, fpago, resp FROM tblCaja WHERE fecha = ?");
   bd::Params p{dia};
   if (!tipos.isEmpty()) {
     sql += QStringLiteral(" AND Tipo IN (");

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
 #include <stdexcept>
 #include <vector>
 
@@ -25,11 +26,11 @@ class ErrorCaja : public std::runtime_error {
 };
 
 // Movement types.
-inline const QString CajaIngreso = QStringLiteral("I");  // manual income
-inline const QString CajaEgreso = QStringLiteral("E");   // expense, change handed back, remainder on account
-inline const QString CajaVenta = QStringLiteral("F");    // one payment of a ticket
-inline const QString CajaCtaCte = QStringLiteral("CC");  // payment into a client's account
-inline const QString CajaAjuste = QStringLiteral("A");   // correction of the initial balance
+inline const QString CajaIngreso = QStringLiteral("I");   // manual income
+inline const QString CajaEgreso = QStringLiteral("E");    // expense, change handed back, remainder on account
+inline const QString CajaVenta = QStringLiteral("F");     // one payment of a ticket
+inline const QString CajaCtaCte = QStringLiteral("CC");   // payment into a client's account
+inline const QString CajaAjuste = QStringLiteral("A");    // correction of the initial balance
 bool TipoValido(const QString& tipo);
 
 struct MovCaja {
@@ -61,7 +62,8 @@ inline const QString kDetalleAjuste = QStringLiteral("AjusteQZCD");
 
 // What the cash window may change of a movement it lists; its day, number and
 // type stay. ErrorCaja when no movement has that number.
-void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago, const QString& resp);
+void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago,
+                   const QString& resp);
 // A day's movements of the given types (all types when none), in number order.
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos = {});
 
