@@ -60,19 +60,10 @@ constexpr FilaEstado kFilas[] = {
     {10, 178, "Otros", 13, 5025},        {14, 182, "Saldo", 15, 5580},   {18, 186, "Descuadre", 19, 6105},
 };
 
-void Letra(QWidget* w, double puntos, bool negrita = false, bool subrayada = false) {
-  QFont f = w->font();
-  f.setFamily(plataforma::FuentePrograma());
-  f.setPointSizeF(puntos);
-  f.setBold(negrita);
-  f.setUnderline(subrayada);
-  w->setFont(f);
-}
-
 QLabel* Etiqueta(QWidget* padre, const QString& texto, quint32 color, double puntos) {
   auto* l = new QLabel(texto, padre);
   plataforma::PintarLetra(l, vb::ColorVB(color));
-  Letra(l, puntos);
+  frmCaja::Letra(l, puntos);
   return l;
 }
 
@@ -89,9 +80,18 @@ QPixmap Tilde() {
 
 void Colorear(QLabel* l, quint32 color) { plataforma::PintarLetra(l, vb::ColorVB(color)); }
 
-qint64 CentavosDe(const QLabel* l) { return Dinero::CentavosTexto(l->text()); }
-
 }  // namespace
+
+void frmCaja::Letra(QWidget* w, double puntos, bool negrita, bool subrayada) {
+  QFont f = w->font();
+  f.setFamily(plataforma::FuentePrograma());
+  f.setPointSizeF(puntos);
+  f.setBold(negrita);
+  f.setUnderline(subrayada);
+  w->setFont(f);
+}
+
+qint64 frmCaja::CentavosDe(const QLabel* l) { return Dinero::CentavosTexto(l->text()); }
 
 const QString frmCaja::kMascaraEstado = QStringLiteral("1,1,1,1,1,1,1,1,0,0,0,0,0,1");
 const QString frmCaja::kMascaraDetalle = QStringLiteral("0,0,0,0,0,0,0,0,1,1,1,0,0,0");

@@ -97,6 +97,11 @@ class frmCaja : public plataforma::Forma {
   // The answers to frame 15 asked by this window, registered on load.
   static void RegistrarMensajes();
 
+  // A control's letters in the program's font at `puntos` points; the amount
+  // a label shows, in cents (0 for what is not a number).
+  static void Letra(QWidget* w, double puntos, bool negrita = false, bool subrayada = false);
+  static qint64 CentavosDe(const QLabel* l);
+
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -22,16 +22,6 @@ constexpr int kContador = 3;
 // The system's window colours, which a count starts the boxes with.
 constexpr quint32 kFondoVentana = 0xFFFFFF;
 
-void Letra(QWidget* w, double puntos, bool negrita = false) {
-  QFont f = w->font();
-  f.setFamily(plataforma::FuentePrograma());
-  f.setPointSizeF(puntos);
-  f.setBold(negrita);
-  w->setFont(f);
-}
-
-qint64 CentavosDe(const QLabel* l) { return Dinero::CentavosTexto(l->text()); }
-
 }  // namespace
 
 void frmCaja::CrearContador() {

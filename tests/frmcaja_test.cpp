@@ -25,6 +25,7 @@
 #include "sales/funccaja.h"
 #include "sales/globales.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/caja_prueba.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -85,16 +86,7 @@ class Caja : public ::testing::Test {
            const QString& detalle = "T-1") {
     FuncCaja::RegistrarMov({0, detalle, importe, fecha, tipo, fpago, "1"});
   }
-  QStringList Filas() {
-    bd::Bd b("prueba");
-    bd::Uso uso(b);
-    const bd::Recordset rs = b.OpenRecordset(
-        "SELECT MovNro || '|' || Tipo || '|' || fecha || '|' || detalle || '|' || printf('%.2f', importe) || '|' || "
-        "fpago || '|' || resp FROM tblCaja ORDER BY MovNro");
-    QStringList r;
-    for (int f = 0; f < rs.RecordCount(); ++f) r << rs.ValorEn(f, 0).Texto();
-    return r;
-  }
+  static QStringList Filas() { return MovimientosCaja(); }
   // A line's three boxes of the detail shown.
   static QLineEdit* Caja_(int caja, int i) {
     const frmCaja::CajasDetalle c = C().Cajas(FuncCaja::Detalle(C().ModoDetalle));

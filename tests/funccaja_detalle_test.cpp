@@ -10,6 +10,7 @@
 #include "platform/vb.h"
 #include "sales/funccaja.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/caja_prueba.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -29,16 +30,7 @@ class DetalleCaja : public ::testing::Test {
  protected:
   void SetUp() override { CodLangActivo = "Esp"; }
   // Every movement: number, type, day, detail, amount, method, user.
-  QStringList Filas() {
-    bd::Bd b("prueba");
-    bd::Uso uso(b);
-    const bd::Recordset rs = b.OpenRecordset(
-        "SELECT MovNro || '|' || Tipo || '|' || fecha || '|' || detalle || '|' || printf('%.2f', importe) || '|' || "
-        "fpago || '|' || resp FROM tblCaja ORDER BY MovNro");
-    QStringList r;
-    for (int f = 0; f < rs.RecordCount(); ++f) r << rs.ValorEn(f, 0).Texto();
-    return r;
-  }
+  static QStringList Filas() { return MovimientosCaja(); }
   BaseDatosPrueba base_;
 };
 
