@@ -404,6 +404,28 @@ TEST_F(Caja, UnArqueoCuadraAlCentavoTrasMilPagos) {
   EXPECT_EQ(Texto(15), Texto(6));
 }
 
+TEST_F(Caja, EnOtroIdiomaElEfectivoSigueSiendoEfectivo) {
+  CodLangActivo = "Eng";
+  Mov("F", 10, "Efectivo");  // booked while the program spoke Spanish
+  Abrir();
+  Enviar("2");
+  Enviar("8");
+  EXPECT_EQ(C().Text7(1)->text(), "Cash");  // a new line is paid in cash, in the active language's words
+  C().Text3(1)->setText("Rifa");
+  C().Text4(1)->setText("3");
+  Enviar("9");
+  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Filas().last(), "2|I|2024-05-14|Rifa|3.00|Cash|4");
+  // Both count as the cash in the drawer.
+  Enviar("4");
+  C().Text1(6)->setText("6");
+  C().Text1(7)->setText("1");
+  Enviar("11");
+  Enviar("1");
+  EXPECT_EQ(Texto(11), "13.00");
+  EXPECT_TRUE(C().Image1(0)->isVisible());
+}
+
 TEST_F(Caja, LasVentasDelDiaVanALaGrillaDeConsultas) {
   base_.Ejecutar(
       "INSERT INTO tblFact (Emp, TipoServ, Descrip, TotalComis, IdTReal, Item, status, fecha, NombCli, ApeCli) "
