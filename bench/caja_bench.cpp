@@ -21,13 +21,12 @@ QDate DiaMayor() {
 }
 
 const bool registrados = [] {
-  benchdb::RegistrarLectura("BM_AbrirCajaDiaMayor", [](benchmark::State& state, Paso& p) {
+  benchdb::RegistrarLectura("BM_AbrirCajaDiaMayor", [](benchmark::State&, Paso& p) {
     const QDate dia = DiaMayor();
     p.nuestra = [dia] { benchmark::DoNotOptimize(FuncCaja::CalcEstadoCaja(dia)); };
     p.crudas = {{"SELECT Tipo, importe FROM tblCaja WHERE fecha = ?", {dia}},
                 {"SELECT Tipo, importe FROM tblCaja WHERE fecha = ?", {dia.addDays(-1)}}};
     p.contar = [dia](benchmark::State& s) { s.counters["movimientos"] = double(FuncCaja::MovimientosDia(dia).size()); };
-    (void)state;
     return true;
   });
   benchdb::RegistrarLectura("BM_ListarEgresosDiaMayor", [](benchmark::State&, Paso& p) {
