@@ -5,6 +5,7 @@
 #include "appointments/globales.h"
 #include "core/globales.h"
 #include "records/globales.h"
+#include "sales/globales.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 
@@ -15,6 +16,7 @@ class Reinicio : public ::testing::EmptyTestEventListener {
     ReiniciarGlobales();
     ReiniciarGlobalesTurnos();
     ReiniciarGlobalesRegistros();
+    ReiniciarGlobalesVentas();
   }
 };
 }  // namespace

@@ -5,6 +5,7 @@
 #include "appointments/globales.h"
 #include "core/globales.h"
 #include "records/globales.h"
+#include "sales/globales.h"
 
 namespace {
 // Every test starts from the program's starting state.
@@ -13,6 +14,7 @@ class Reinicio : public ::testing::EmptyTestEventListener {
     ReiniciarGlobales();
     ReiniciarGlobalesTurnos();
     ReiniciarGlobalesRegistros();
+    ReiniciarGlobalesVentas();
   }
 };
 }  // namespace

@@ -1,0 +1,610 @@
+#include "sales/frmcaja.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "core/frmmsgbox.h"
+#include "core/frmteclado.h"
+#include "core/frmtextbox.h"
+#include "core/funccombo_pantalla.h"
+#include "core/funcsql_pantalla.h"
+#include "core/globales.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/controles.h"
+#include "platform/errores.h"
+#include "platform/fin.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+#include "sales/dinero.h"
+#include "sales/funccaja.h"
+#include "sales/funccaja_arqueo.h"
+#include "sales/globales.h"
+
+using FuncCaja::Detalle;
+
+namespace {
+
+constexpr double kAncho = 9885;  // twips
+constexpr double kAlto = 6645;
+// The four panels share one place.
+constexpr double kXPanel = 1350, kYPanel = 75, kAnchoPanel = 5595, kAltoPanel = 6390;
+
+constexpr quint32 kConFoco = plataforma::kCajaConFoco;
+constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
+constexpr quint32 kAmarillo = 0x80FFFF;
+constexpr quint32 kVerde = 0x00FF00;
+constexpr quint32 kRojo = 0x0000FF;
+constexpr quint32 kVerdeClaro = 0x80FF80;
+constexpr quint32 kGris = 0x808080;
+
+const QString kQuien = QStringLiteral("frmCaja");
+
+constexpr int kEstado = 0, kPanelEgresos = 1, kPanelIngresos = 2;
+
+// The state panel's rows: name label (language text, design text), value
+// label, top.
+struct FilaEstado {
+  int nombre, texto;
+  const char* diseno;
+  int valor;
+  double y;
+};
+constexpr FilaEstado kFilas[] = {
+    {16, 184, "Saldo Inicial", 17, 900}, {1, 169, "Ingresos", 3, 1440},  {2, 170, "Egresos", 5, 1935},
+    {4, 172, "Saldo", 6, 2595},          {8, 176, "Efectivo", 11, 4140}, {9, 177, "Tarjeta", 12, 4590},
+    {10, 178, "Otros", 13, 5025},        {14, 182, "Saldo", 15, 5580},   {18, 186, "Descuadre", 19, 6105},
+};
+
+QLabel* Etiqueta(QWidget* padre, const QString& texto, quint32 color, double puntos) {
+  auto* l = new QLabel(texto, padre);
+  plataforma::PintarLetra(l, vb::ColorVB(color));
+  frmCaja::Letra(l, puntos);
+  return l;
+}
+
+// The tick: a red check mark.
+QPixmap Tilde() {
+  QPixmap px(30, 20);
+  px.fill(Qt::transparent);
+  QPainter p(&px);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(vb::ColorVB(kRojo), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(4, 10), QPointF(11, 17), QPointF(26, 3)}));
+  return px;
+}
+
+void Colorear(QLabel* l, quint32 color) { plataforma::PintarLetra(l, vb::ColorVB(color)); }
+
+}  // namespace
+
+void frmCaja::Letra(QWidget* w, double puntos, bool negrita, bool subrayada) {
+  QFont f = w->font();
+  f.setFamily(plataforma::FuentePrograma());
+  f.setPointSizeF(puntos);
+  f.setBold(negrita);
+  f.setUnderline(subrayada);
+  w->setFont(f);
+}
+
+qint64 frmCaja::CentavosDe(const QLabel* l) { return Dinero::CentavosTexto(l->text()); }
+
+const QString frmCaja::kMascaraEstado = QStringLiteral("1,1,1,1,1,1,1,1,0,0,0,0,0,1");
+const QString frmCaja::kMascaraDetalle = QStringLiteral("0,0,0,0,0,0,0,0,1,1,1,0,0,0");
+const QString frmCaja::kMascaraLineaNueva = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+const QString frmCaja::kMascaraContador = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,1,1,0");
+
+frmCaja::frmCaja() : Forma(QStringLiteral("frmCaja")) {
+  SetCaption(QStringLiteral("4"));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void frmCaja::RegistrarMensajes() {
+  // Frame 15 asked by this window while lines were added: save them, or
+  // leave them unsaved and go back to the state panel.
+  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Aceptar,
+                       {[] {
+                          if (plataforma::EstaCargada<frmCaja>()) plataforma::Ventana<frmCaja>().Comando("9");
+                        },
+                        {}},
+                       kQuien);
+  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Rechazar,
+                       {[] {
+                          if (!plataforma::EstaCargada<frmCaja>()) return;
+                          frmCaja& c = plataforma::Ventana<frmCaja>();
+                          c.CambiosSi = 0;
+                          c.Comando("10");
+                        },
+                        {}},
+                       kQuien);
+  // A correction of the initial balance shows the day again.
+  frmTextBox::FijarAlAjustarSaldo([] {
+    if (!plataforma::EstaCargada<frmCaja>()) return;
+    frmCaja& c = plataforma::Ventana<frmCaja>();
+    c.CalcEstadoCaja();
+    c.SumarTotalesDetalle();
+  });
+}
+
+void frmCaja::Cargar() {
+  Move(0, 0, kAncho, kAlto);
+  for (int i = 0; i < 4; ++i) {
+    QFrame* f = Frame1.Agregar(i, new QFrame(this));
+    f->setObjectName(QStringLiteral("Frame1_%1").arg(i));
+    plataforma::FondoNegro(f);
+    Colocar(f, kXPanel, kYPanel, kAnchoPanel, kAltoPanel);
+  }
+  CrearEstado();
+  CrearDetalle(Detalle::Egresos);
+  CrearDetalle(Detalle::Ingresos);
+  CrearContador();
+
+  FuncGrales::CrearFondo(*this);
+  Botonera::CrearBotonera(*this);
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
+  modInterface::AplicarInterfaz(*this, SFBotonera);
+
+  // The design's own colours and letters over the shared skin.
+  for (int i = 0; i <= 27; ++i) Colorear(Label1(i), kAmarillo);
+  Colorear(Label1(18), kVerde);
+  for (int i : {20, 21, 22, 25}) Colorear(Label1(i), kVerdeClaro);
+  for (int i : {23, 24}) Colorear(Label1(i), 0xFFFFFF);
+  Colorear(Label1(26), 0x80C0FF);
+  Colorear(Label1(27), 0x0080FF);
+  for (int i : {0, 20, 21}) Letra(Label1(i), 15.75);
+  Letra(Label1(7), 14.25);
+  Letra(Label1(26), 15.75, false, true);
+  Letra(Label1(27), 15.75, true);
+  for (Detalle d : {Detalle::Ingresos, Detalle::Egresos}) {
+    const CajasDetalle c = Cajas(d);
+    for (auto* a : {c.descripcion, c.importe, c.fpago}) {
+      plataforma::PintarFondo((*a)(0), 0);
+      plataforma::PintarLetraCaja((*a)(0), vb::ColorVB(a == c.fpago ? kGris : 0xFFFFFF));
+    }
+  }
+  for (int k = 0; k < FuncCaja::kDenominaciones; ++k) plataforma::PintarFondo(Text1(k), kSinFoco);
+  AlFrente(kEstado);
+  RegistrarMensajes();
+}
+
+void frmCaja::CrearEstado() {
+  QFrame* f = Frame1(kEstado);
+  QLabel* titulo = Label1.Agregar(0, Etiqueta(f, QStringLiteral("Estado de Caja"), kAmarillo, 15.75));
+  titulo->setProperty("Tag", QStringLiteral("!168"));
+  Colocar(titulo, 50, 50, 4500, 420);
+  QLabel* arqueo = Label1.Agregar(7, Etiqueta(f, QStringLiteral("Arqueo"), kAmarillo, 14.25));
+  arqueo->setProperty("Tag", QStringLiteral("!175"));
+  Colocar(arqueo, 825, 3405, 2500, 390);
+  for (const FilaEstado& r : kFilas) {
+    QLabel* n = Label1.Agregar(r.nombre, Etiqueta(f, QString::fromUtf8(r.diseno), kAmarillo, 12));
+    n->setProperty("Tag", QStringLiteral("!%1").arg(r.texto));
+    Colocar(n, 795, r.y, 2700, 330);
+    QLabel* v = Label1.Agregar(r.valor, Etiqueta(f, QStringLiteral("0.00"), kAmarillo, 12));
+    v->setObjectName(QStringLiteral("Label1_%1").arg(r.valor));
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Colocar(v, 3585, r.y, 1410, 330);
+  }
+  const QPixmap tilde = Tilde();
+  const double yTilde[] = {4125, 4560, 5010};
+  for (int i = 0; i < 3; ++i) {
+    QLabel* t = Image1.Agregar(i, new QLabel(f));
+    t->setObjectName(QStringLiteral("Image1_%1").arg(i));
+    t->setPixmap(tilde);
+    t->setScaledContents(true);
+    Colocar(t, 5055, yTilde[i], 405, 285);
+    t->hide();
+  }
+}
+
+void frmCaja::CrearDetalle(Detalle d) {
+  const bool ingresos = d == Detalle::Ingresos;
+  QFrame* f = Frame1(ingresos ? kPanelIngresos : kPanelEgresos);
+  const int iTitulo = ingresos ? 20 : 21, iTexto = ingresos ? 22 : 25, iTotal = ingresos ? 23 : 24;
+  QLabel* t = Label1.Agregar(
+      iTitulo, Etiqueta(f, ingresos ? QStringLiteral("Detalle de Ingresos") : QStringLiteral("Detalle de Egresos"),
+                        kVerdeClaro, 15.75));
+  t->setProperty("Tag", ingresos ? QStringLiteral("!188") : QStringLiteral("!189"));
+  Colocar(t, 50, ingresos ? 5 : 50, 5000, 420);
+  QLabel* n = Label1.Agregar(
+      iTexto,
+      Etiqueta(f, ingresos ? QStringLiteral("Total Ingresos :") : QStringLiteral("Total Egresos :"), kVerdeClaro, 12));
+  n->setProperty("Tag", ingresos ? QStringLiteral("!190") : QStringLiteral("!193"));
+  Colocar(n, 180, 1005, 2600, 330);
+  QLabel* v = Label1.Agregar(iTotal, Etiqueta(f, QStringLiteral("0.00"), 0xFFFFFF, 12));
+  v->setObjectName(QStringLiteral("Label1_%1").arg(iTotal));
+  v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Colocar(v, 2865, 1005, 1140, 330);
+  auto* linea = new QFrame(f);
+  linea->setFrameShape(QFrame::HLine);
+  linea->setStyleSheet(QStringLiteral("color: #808080; background: #808080;"));
+  Colocar(linea, 85, 1365, 4765, 15);
+
+  // The template row: hidden, never written or saved.
+  const CajasDetalle c = Cajas(d);
+  const QString textos[] = {ingresos ? QStringLiteral("Ingreso") : QStringLiteral("Egreso"), QStringLiteral("0.00"),
+                            QStringLiteral("Efectivo")};
+  plataforma::Arreglo<QLineEdit>* arreglos[] = {c.descripcion, c.importe, c.fpago};
+  for (int k = 0; k < 3; ++k) {
+    auto* e = arreglos[k]->Agregar(0, new QLineEdit(textos[k], f));
+    e->setFrame(false);
+    e->hide();
+  }
+}
+
+// The cash window's detail lines: description, amount and method at their
+// columns, 330 twips tall, line i 400 twips below line i - 1 (the template,
+// hidden, at 1100). The method's box takes the panel's width to its right, so
+// a method's whole name shows in the program's letters.
+QLineEdit* frmCaja::CajaLinea(Detalle d, int caja, int i) {
+  const CajasDetalle c = Cajas(d);
+  plataforma::Arreglo<QLineEdit>* a = caja == 0 ? c.descripcion : caja == 1 ? c.importe : c.fpago;
+  return a->Existe(i) ? (*a)(i) : nullptr;
+}
+
+void frmCaja::CargarLinea(Detalle d, int i) {
+  const bool ingresos = d == Detalle::Ingresos;
+  QFrame* f = Frame1(ingresos ? kPanelIngresos : kPanelEgresos);
+  const CajasDetalle c = Cajas(d);
+  const double y = 1100 + 400.0 * i;
+  struct Col {
+    plataforma::Arreglo<QLineEdit>* a;
+    double x, ancho;
+  } cols[] = {{c.descripcion, ingresos ? 165.0 : 180.0, ingresos ? 2925.0 : 2910.0},
+              {c.importe, 3000, 1020},
+              {c.fpago, 4080, 1320}};
+  for (int k = 0; k < 3; ++k) {
+    QLineEdit* plantilla = (*cols[k].a)(0);
+    auto* e = cols[k].a->Agregar(i, new QLineEdit(plantilla->text(), f));
+    e->setObjectName(QStringLiteral("%1_%2").arg(cols[k].a->Nombre()).arg(i));
+    e->setFrame(false);
+    e->setFont(plantilla->font());
+    e->setPalette(plantilla->palette());
+    e->setAutoFillBackground(true);
+    if (k == 1) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Letra(e, ingresos && k == 0 ? 11.25 : k == 0 ? 12 : 11.25);
+    Colocar(e, cols[k].x, y, cols[k].ancho, 330);
+    e->installEventFilter(this);
+    e->show();
+  }
+}
+
+void frmCaja::QuitarLineas(Detalle d) {
+  const CajasDetalle c = Cajas(d);
+  quitando_ = true;
+  for (int i = Lineas(d); i >= 1; --i)
+    for (auto* a : {c.descripcion, c.importe, c.fpago}) a->Quitar(i);
+  quitando_ = false;
+}
+
+frmCaja::CajasDetalle frmCaja::Cajas(Detalle d) {
+  if (d == Detalle::Ingresos) return {&Text3, &Text4, &Text7};
+  return {&Text2, &Text5, &Text6};
+}
+
+int frmCaja::Lineas(Detalle d) { return std::max(0, Cajas(d).descripcion->UBound()); }
+
+std::vector<FuncCaja::LineaCaja> frmCaja::LineasDetalle(Detalle d) {
+  std::vector<FuncCaja::LineaCaja> r;
+  for (int i = 1; i <= Lineas(d); ++i)
+    r.push_back({CajaLinea(d, 0, i)->property("Tag").toString(), CajaLinea(d, 0, i)->text(), CajaLinea(d, 1, i)->text(),
+                 CajaLinea(d, 2, i)->text()});
+  return r;
+}
+
+void frmCaja::AlFrente(int frame) {
+  for (int i = 0; i < 4; ++i) Frame1(i)->setVisible(i == frame);
+  // Over the toolbar movie, which lies over the whole window: the panel
+  // stands between its two columns of buttons.
+  Frame1(frame)->raise();
+}
+
+Botonera::Diseno frmCaja::Diseno() const {
+  Botonera::Diseno d;
+  const int textos[] = {75, 76, 169, 170, 176, 177, 178, 184, 80, 40, 79, 41, 43, 118};
+  const double x[] = {569, 569, 5, 5, 5, 5, 5, 5, 569, 569, 569, 569, 569, 569};
+  const double y[] = {393, 338, 118, 173, 283, 338, 393, 63, 63, 118, 173, 228, 283, 278};
+  for (int i = 0; i < 14; ++i)
+    d.grandes.push_back({Idioma.value(textos[i]), x[i], y[i], i != 13 || bool(ventas::MostrarConsulta)});
+  d.chicos = {{QStringLiteral("Cmb1"), 480, 171, false}, {QStringLiteral("Cmb2"), 480, 228, false}};
+  return d;
+}
+
+void frmCaja::Mascara(const QString& enables, const QString& cenables) {
+  if (!SFBotonera) return;
+  QString e = enables;
+  // No lookup grid installed: no sales button.
+  if (!ventas::MostrarConsulta && e.size() == kMascaraEstado.size()) e[e.size() - 1] = QChar('0');
+  Botonera::CambiarMascaras(*SFBotonera, e, cenables);
+}
+
+// ---------------------------------------------------------------- opening
+
+void frmCaja::Abrir() {
+  frmCaja& f = plataforma::Ventana<frmCaja>();
+  RegistrarMensajes();
+  for (int i = 0; i < 3; ++i) f.Image1(i)->hide();
+  f.AlFrente(kEstado);
+  Colorear(f.Label1(18), kAmarillo);
+  Colorear(f.Label1(19), kAmarillo);
+  f.CalcEstadoCaja();
+  f.SumarTotalesDetalle();
+  f.Mascara(kMascaraEstado, QStringLiteral("0,0"));
+  FuncGrales::MostrarForm(f);
+}
+
+// ---------------------------------------------------------------- figures
+
+void frmCaja::CalcEstadoCaja() {
+  const FuncCaja::EstadoCaja e = FuncCaja::CalcEstadoCaja(ventas::HoyCaja());
+  Label1(3)->setText(Dinero::Texto(e.ingresos));
+  Label1(5)->setText(Dinero::Texto(e.egresos));
+  Label1(17)->setText(Dinero::Texto(e.saldoInicial));
+  Label1(6)->setText(Dinero::Texto(e.saldo));
+  Descuadre();
+}
+
+void frmCaja::SumarTotalesDetalle() {
+  auto importes = [this](Detalle d) {
+    QStringList r;
+    for (int i = 1; i <= Lineas(d); ++i) r << CajaLinea(d, 1, i)->text();
+    return r;
+  };
+  const FuncCaja::TotalesDetalle t =
+      FuncCaja::SumarTotalesDetalle(importes(Detalle::Ingresos), importes(Detalle::Egresos));
+  Label1(24)->setText(Dinero::Texto(t.egresos));
+  Label1(23)->setText(Dinero::Texto(t.ingresos));
+}
+
+// ---------------------------------------------------------------- commands
+
+void frmCaja::Comando(const QString& comando) {
+  Botonera::Atender(
+      *this, comando, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
+}
+
+void frmCaja::Accion(const QString& c) {
+  if (c.startsWith(QChar('C'))) return PasoContador(c);
+  bool ok = false;
+  const int n = c.toInt(&ok);
+  if (!ok) return;
+  switch (n) {
+    case 0:
+      return FuncGrales::CerrarForm(*this);
+    case 1:
+      CheqArqueo();
+      CalcEstadoCaja();
+      return SumarTotalesDetalle();
+    case 2:
+      return Listar(Detalle::Ingresos);
+    case 3:
+      return Listar(Detalle::Egresos);
+    case 4:
+      return EmpezarConteo(Label1(11));
+    case 5:
+      return EmpezarConteo(Label1(12));
+    case 6:
+      return EmpezarConteo(Label1(13));
+    case 7:
+      return CorregirSaldo();
+    case 8:
+      return AgregarLinea();
+    case 9:
+      return Guardar();
+    case 10:
+      return Volver();
+    case 11:
+      return AceptarConteo();
+    case 12:
+      return CancelarConteo();
+    case 13:
+      return VentasDelDia();
+    default:
+      return;
+  }
+}
+
+void frmCaja::Listar(Detalle d) {
+  Mascara(kMascaraDetalle);
+  ModoDetalle = int(d);
+  QuitarLineas(d);
+  AlFrente(d == Detalle::Ingresos ? kPanelIngresos : kPanelEgresos);
+  const std::vector<FuncCaja::LineaCaja> lineas = FuncCaja::LeerDetalle(d, ventas::HoyCaja());
+  for (size_t k = 0; k < lineas.size(); ++k) {
+    const int i = int(k) + 1;
+    CargarLinea(d, i);
+    CajaLinea(d, 0, i)->setText(lineas[k].detalle);
+    CajaLinea(d, 0, i)->setProperty("Tag", lineas[k].movNro);
+    CajaLinea(d, 1, i)->setText(lineas[k].importe);
+    CajaLinea(d, 2, i)->setText(lineas[k].fpago);
+    for (int c = 0; c < 3; ++c) CajaLinea(d, c, i)->setCursorPosition(0);
+  }
+  SumarTotalesDetalle();
+}
+
+void frmCaja::AgregarLinea() {
+  Mascara(kMascaraLineaNueva);
+  CambiosSi = 1;
+  const Detalle d = Detalle(ModoDetalle);
+  const int n = Lineas(d);
+  for (int k = 0; k < 3; ++k) {
+    QLineEdit* caja = CajaLinea(d, k, n);
+    if (caja->text().isEmpty()) {
+      QApplication::beep();
+      caja->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  CargarLinea(d, n + 1);
+  QLineEdit* desc = CajaLinea(d, 0, n + 1);
+  desc->clear();
+  // A new line is paid in cash unless the front desk picks another method:
+  // cash in the active language's words.
+  const QString efectivo = FuncCaja::NombreFormaPago(FuncCaja::kFormaEfectivo);
+  if (!efectivo.isEmpty()) CajaLinea(d, 2, n + 1)->setText(efectivo);
+  desc->setFocus(Qt::OtherFocusReason);
+  CalcEstadoCaja();
+  SumarTotalesDetalle();
+}
+
+void frmCaja::Guardar() {
+  const Detalle d = Detalle(ModoDetalle);
+  // The box still being typed in loses its first apostrophe as it would on
+  // leaving it.
+  if (auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      f && f->parentWidget() && f->parentWidget()->parentWidget() == this)
+    FuncSql::QuitarApostrofo(f);
+  FuncCaja::DetalleGuardado g;
+  try {
+    g = FuncCaja::GuardarDetalle(d, LineasDetalle(d), IdUsuario, ventas::HoyCaja());
+  } catch (const plataforma::ErrorFatal&) {
+    throw;
+  } catch (const std::exception& e) {
+    plataforma::RegistrarError("frmCaja / Guardar", e.what());
+    frmMsgBox::MostrarFrame(28, kQuien);
+    return;
+  }
+  if (!g.Guardado()) {
+    // Nothing written: the lines stay to be completed and saved.
+    QLineEdit* caja = CajaLinea(d, g.rechazo.caja, g.rechazo.linea);
+    QApplication::beep();
+    Mascara(kMascaraDetalle);
+    frmMsgBox::MostrarFrame(g.rechazo.importeInvalido ? 48 : 8, kQuien);
+    if (caja) caja->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  CambiosSi = 0;
+  Mascara(kMascaraEstado, QStringLiteral("0,0"));
+  for (size_t k = 0; k < g.nros.size(); ++k)
+    CajaLinea(d, 0, int(k) + 1)->setProperty("Tag", QString::number(g.nros[k]));
+  AlFrente(kEstado);
+  // The figures first: the window is shown frozen under the message.
+  CalcEstadoCaja();
+  SumarTotalesDetalle();
+  frmMsgBox::MostrarFrame(12, kQuien);
+}
+
+void frmCaja::Volver() {
+  if (CambiosSi == 1) {
+    frmMsgBox::MostrarFrame(15, kQuien);
+    return;
+  }
+  Mascara(kMascaraEstado, QStringLiteral("0,0"));
+  AlFrente(kEstado);
+  CalcEstadoCaja();
+  SumarTotalesDetalle();
+}
+
+void frmCaja::CorregirSaldo() {
+  RegistrarMensajes();
+  TextoAnterior = Label1(17)->text();
+  CtrlDestino = Label1(17);
+  frmTextBox::Pedir(frmTextBox::kSaldoInicial, Label1(17)->text());
+}
+
+void frmCaja::VentasDelDia() {
+  if (!ventas::MostrarConsulta) return;
+  ventas::MostrarConsulta(FuncCaja::VentasProductosDia(ventas::HoyCaja()));
+}
+
+void frmCaja::ElegirPago(QLineEdit* importe, QLineEdit* fpago, bool desdeImporte) {
+  if (desdeImporte) {
+    RecordarFoco(importe);
+    try {
+      importe->setText(FuncCaja::TextoImporte(importe->text()));
+    } catch (const vb::ErrorImporte&) {
+      // Kept as typed: the save refuses it with its message.
+      frmMsgBox::MostrarFrame(48, kQuien);
+      return;
+    }
+    TextoAnterior = fpago->text();
+    fpago->clear();
+  } else {
+    plataforma::EjecutarEventosPendientes();
+    fpago->clear();
+    TextoAnterior.clear();
+  }
+  CtrlDestino = fpago;
+  FuncCombo::ElegirFormaPago(QStringLiteral("tblFPagos"));
+  Mascara(kMascaraDetalle);
+}
+
+// ---------------------------------------------------------------- boxes
+
+bool frmCaja::DetalleDeCaja(QObject* o, Detalle& d, int& caja, int& i) {
+  for (Detalle x : {Detalle::Ingresos, Detalle::Egresos}) {
+    const CajasDetalle c = Cajas(x);
+    plataforma::Arreglo<QLineEdit>* a[] = {c.descripcion, c.importe, c.fpago};
+    for (int k = 0; k < 3; ++k)
+      for (int j : a[k]->Indices())
+        if (j > 0 && (*a[k])(j) == o) {
+          d = x;
+          caja = k;
+          i = j;
+          return true;
+        }
+  }
+  return false;
+}
+
+bool frmCaja::eventFilter(QObject* o, QEvent* e) {
+  if (auto* t = qobject_cast<QLineEdit*>(o); t && Text1.Indices().size() && t->parentWidget() == Frame1(3))
+    if (EventoContador(t, e)) return true;
+  Detalle d;
+  int caja = -1, i = 0;
+  if (quitando_ || !DetalleDeCaja(o, d, caja, i)) return Forma::eventFilter(o, e);
+  auto* t = static_cast<QLineEdit*>(o);
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Delete) return true;
+      if (caja == FuncCaja::kFormaPago) {
+        if (!plataforma::EsTeclaDeCaracter(k)) break;
+        plataforma::Protegido("frmCaja / Text6 / KeyPress", [&] { ElegirPago(CajaLinea(d, 1, i), t, false); });
+        return true;
+      }
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        CajaLinea(d, caja + 1, i)->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn:
+      plataforma::PintarFondo(t, kConFoco);
+      if (caja != FuncCaja::kFormaPago) QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      break;
+    case QEvent::FocusOut: {
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+      plataforma::PintarFondo(t, kSinFoco);
+      if (caja == FuncCaja::kImporte) {
+        // The method is picked when the front desk moves on from the amount;
+        // a window opened over this one or a closing takes the focus too,
+        // and then only the amount is put in form.
+        const bool sigue = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
+        if (sigue && isVisible() && OcupadoBotonera == 0)
+          plataforma::Protegido("frmCaja / Text4 / LostFocus", [&] { ElegirPago(t, CajaLinea(d, 2, i), true); });
+        else
+          plataforma::Protegido("frmCaja / Text4 / LostFocus", [&] {
+            try {
+              t->setText(FuncCaja::TextoImporte(t->text()));
+            } catch (const vb::ErrorImporte&) {
+            }
+          });
+      } else {
+        RecordarFoco(t);
+        if (caja == FuncCaja::kDescripcion) FuncSql::QuitarApostrofo(t);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return Forma::eventFilter(o, e);
+}

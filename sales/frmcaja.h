@@ -1,0 +1,137 @@
+// The cash register: the state of the day (initial balance, income, expenses,
+// balance), today's income and expense details with the manual lines the
+// front desk adds and corrects, the correction of the initial balance, the
+// count of the money in hand against the day, and today's product sales in
+// the lookup grid. Four panels share one place and one of them is in front:
+// the state (where the window opens), the income detail, the expense detail
+// and the money counter. The figures come from the cash engines; nothing of
+// the count is stored.
+//
+// A detail line shows one movement: its description box's "Tag" holds the
+// movement's number, empty for a line added on screen until it is saved. A
+// save writes every line of the detail shown in one transaction, each line by
+// its own number, so a detail listed before midnight and saved after it
+// rewrites the same movements. A save or an added line stopped by an empty
+// box beeps and puts the focus there; a save writes nothing then.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <array>
+
+#include "core/botonera.h"
+#include "platform/forma.h"
+#include "sales/funccaja_detalle.h"
+
+class frmCaja : public plataforma::Forma {
+  Q_OBJECT
+
+ public:
+  frmCaja();
+  void Cargar() override;
+
+  // The main menu's entry: the state panel in front with the day's figures,
+  // no tick, the verdict in the panel's colour.
+  static void Abrir();
+
+  // Frame1(0) state, Frame1(1) expenses, Frame1(2) income, Frame1(3) counter.
+  plataforma::Arreglo<QFrame>& Frame1 = Controles<QFrame>(QStringLiteral("Frame1"));
+  plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
+  // The counter's denominations 0 to 11 and its total, 13.
+  plataforma::Arreglo<QLabel>& Label5 = Controles<QLabel>(QStringLiteral("Label5"));
+  // The ticks of cash, card and other methods.
+  plataforma::Arreglo<QLabel>& Image1 = Controles<QLabel>(QStringLiteral("Image1"));
+  // The counter's twelve boxes.
+  plataforma::Arreglo<QLineEdit>& Text1 = Controles<QLineEdit>(QStringLiteral("Text1"));
+  // Detail lines (element 0 the hidden template): expenses Text2 description,
+  // Text5 amount, Text6 method; income Text3, Text4, Text7.
+  plataforma::Arreglo<QLineEdit>& Text2 = Controles<QLineEdit>(QStringLiteral("Text2"));
+  plataforma::Arreglo<QLineEdit>& Text3 = Controles<QLineEdit>(QStringLiteral("Text3"));
+  plataforma::Arreglo<QLineEdit>& Text4 = Controles<QLineEdit>(QStringLiteral("Text4"));
+  plataforma::Arreglo<QLineEdit>& Text5 = Controles<QLineEdit>(QStringLiteral("Text5"));
+  plataforma::Arreglo<QLineEdit>& Text6 = Controles<QLineEdit>(QStringLiteral("Text6"));
+  plataforma::Arreglo<QLineEdit>& Text7 = Controles<QLineEdit>(QStringLiteral("Text7"));
+
+  // 0 income, 1 expenses: the detail that adding and saving work on.
+  int ModoDetalle = 0;
+  // 1 from a line added until the lines are saved or the detail is left.
+  int CambiosSi = 0;
+  // The count box the small buttons step, and the state label that takes
+  // the counter's total when the count is accepted.
+  QPointer<QLineEdit> CtrlContador;
+  QPointer<QLabel> LblArqueo;
+
+  // The three boxes of a detail, and how many lines it has loaded.
+  struct CajasDetalle {
+    plataforma::Arreglo<QLineEdit>* descripcion;
+    plataforma::Arreglo<QLineEdit>* importe;
+    plataforma::Arreglo<QLineEdit>* fpago;
+  };
+  CajasDetalle Cajas(FuncCaja::Detalle d);
+  int Lineas(FuncCaja::Detalle d);
+  // The lines of a detail as the engine takes them.
+  std::vector<FuncCaja::LineaCaja> LineasDetalle(FuncCaja::Detalle d);
+
+  // The day's figures into the state panel, and the totals of the details.
+  void CalcEstadoCaja();
+  void SumarTotalesDetalle();
+  // Checks the counted values against today's movements and shows the tick
+  // of each group that matches (a tick is never hidden here).
+  void CheqArqueo();
+
+  // The toolbar's (and the message catalogue's) commands.
+  void Accion(const QString& comando);
+  void Comando(const QString& comando);
+  Botonera::Diseno Diseno() const;
+
+  // The button sets of the window's views.
+  static const QString kMascaraEstado;
+  static const QString kMascaraDetalle;
+  static const QString kMascaraLineaNueva;
+  static const QString kMascaraContador;
+  // Sends a set; the sales button stays off while no lookup grid is installed.
+  void Mascara(const QString& enables, const QString& cenables = QString());
+
+  // The answers to frame 15 asked by this window, registered on load.
+  static void RegistrarMensajes();
+
+  // A control's letters in the program's font at `puntos` points; the amount
+  // a label shows, in cents (0 for what is not a number).
+  static void Letra(QWidget* w, double puntos, bool negrita = false, bool subrayada = false);
+  static qint64 CentavosDe(const QLabel* l);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void CrearEstado();
+  void CrearDetalle(FuncCaja::Detalle d);
+  void CrearContador();
+  QLineEdit* CajaLinea(FuncCaja::Detalle d, int caja, int i);
+  void CargarLinea(FuncCaja::Detalle d, int i);
+  void QuitarLineas(FuncCaja::Detalle d);
+  void AlFrente(int frame);
+
+  void Listar(FuncCaja::Detalle d);
+  void AgregarLinea();
+  void Guardar();
+  void Volver();
+  void CorregirSaldo();
+  void VentasDelDia();
+  void ElegirPago(QLineEdit* importe, QLineEdit* fpago, bool desdeImporte);
+
+  // The count.
+  void EmpezarConteo(QLabel* destino);
+  void AceptarConteo();
+  void CancelarConteo();
+  void PasoContador(const QString& comando);
+  void TotalContador();
+  void Descuadre();
+
+  bool DetalleDeCaja(QObject* o, FuncCaja::Detalle& d, int& caja, int& i);
+  bool EventoContador(QLineEdit* t, QEvent* e);
+
+  bool quitando_ = false;  // lines being unloaded: their events do nothing
+};

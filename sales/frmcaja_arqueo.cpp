@@ -1,0 +1,145 @@
+// The cash register's money counter: twelve count boxes by denomination and
+// their total, the counted values of the state panel, the difference against
+// the day's balance and the ticks of the check against the movements.
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "core/frmteclado.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/funcsql_pantalla.h"
+#include "platform/controles.h"
+#include "platform/vb.h"
+#include "sales/dinero.h"
+#include "sales/frmcaja.h"
+#include "sales/funccaja_arqueo.h"
+#include "sales/globales.h"
+
+namespace {
+
+constexpr int kContador = 3;
+// The system's window colours, which a count starts the boxes with.
+constexpr quint32 kFondoVentana = 0xFFFFFF;
+
+}  // namespace
+
+void frmCaja::CrearContador() {
+  QFrame* f = Frame1(kContador);
+  auto* titulo = new QLabel(QStringLiteral("Contador de Dinero"), f);
+  Label1.Agregar(26, titulo);
+  titulo->setProperty("Tag", QStringLiteral("!194"));
+  titulo->setAlignment(Qt::AlignCenter);
+  Colocar(titulo, 900, 45, 3600, 420);
+  for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
+    const double y = 825 + 400.0 * k;
+    auto* l = Label5.Agregar(k, new QLabel(FuncCaja::kTextosDenominacion[size_t(k)], f));
+    plataforma::PintarLetra(l, Qt::white);
+    Letra(l, 15.75);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Colocar(l, 3885, y - 30, 705, 375);
+    auto* t = Text1.Agregar(k, new QLineEdit(QStringLiteral("0"), f));
+    t->setObjectName(QStringLiteral("Text1_%1").arg(k));
+    t->setFrame(false);
+    t->setAlignment(Qt::AlignCenter);
+    Colocar(t, 4710, y, 660, 315);
+    t->installEventFilter(this);
+    connect(t, &QLineEdit::textChanged, this, [this] { TotalContador(); });
+  }
+  auto* total = new QLabel(QStringLiteral("Total"), f);
+  Label1.Agregar(27, total);
+  total->setProperty("Tag", QStringLiteral("!195"));
+  total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Colocar(total, 930, 5775, 2340, 420);
+  auto* valor = Label5.Agregar(13, new QLabel(QStringLiteral("0.00"), f));
+  valor->setObjectName(QStringLiteral("Label5_13"));
+  plataforma::PintarLetra(valor, vb::ColorVB(0x00FF00));
+  Letra(valor, 15.75, true);
+  valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Colocar(valor, 3330, 5775, 2040, 420);
+}
+
+void frmCaja::EmpezarConteo(QLabel* destino) {
+  Mascara(kMascaraContador, QStringLiteral("1,1"));
+  for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
+    Text1(k)->setText(QStringLiteral("0"));
+    plataforma::PintarFondo(Text1(k), kFondoVentana);
+    plataforma::PintarLetraCaja(Text1(k), Qt::black);
+  }
+  AlFrente(kContador);
+  LblArqueo = destino;
+}
+
+void frmCaja::TotalContador() {
+  QStringList cajas;
+  for (int k = 0; k < FuncCaja::kDenominaciones; ++k) cajas << (Text1.Existe(k) ? Text1(k)->text() : QString());
+  if (Label5.Existe(13)) Label5(13)->setText(Dinero::Texto(FuncCaja::TotalContador(cajas)));
+}
+
+void frmCaja::AceptarConteo() {
+  Mascara(kMascaraEstado, QStringLiteral("0,0"));
+  if (LblArqueo) LblArqueo->setText(Dinero::Texto(CentavosDe(Label5(13))));
+  Label1(15)->setText(Dinero::Texto(CentavosDe(Label1(11)) + CentavosDe(Label1(12)) + CentavosDe(Label1(13))));
+  Descuadre();
+  AlFrente(0);
+}
+
+void frmCaja::CancelarConteo() {
+  Mascara(kMascaraEstado, QStringLiteral("0,0"));
+  AlFrente(0);
+}
+
+void frmCaja::PasoContador(const QString& comando) {
+  // Before any count box had the focus the buttons step the first one.
+  QLineEdit* caja = CtrlContador ? CtrlContador.data() : Text1(0);
+  if (comando == QStringLiteral("C0") || comando == QStringLiteral("C1"))
+    caja->setText(FuncCaja::PasoContador(caja->text(), comando == QStringLiteral("C0")));
+  caja->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCaja::Descuadre() {
+  const FuncCaja::Descuadre d = FuncCaja::CalcDescuadre(CentavosDe(Label1(15)), CentavosDe(Label1(6)));
+  Label1(19)->setText(Dinero::Texto(d.centavos));
+  Label1(18)->setText(d.Texto());
+  const QColor c = vb::ColorVB(d.veredicto == FuncCaja::Veredicto::Exacta ? 0x00FF00 : 0x0000FF);
+  plataforma::PintarLetra(Label1(18), c);
+  plataforma::PintarLetra(Label1(19), c);
+}
+
+void frmCaja::CheqArqueo() {
+  const std::array<bool, 3> iguales =
+      FuncCaja::CheqArqueo({CentavosDe(Label1(11)), CentavosDe(Label1(12)), CentavosDe(Label1(13))}, ventas::HoyCaja());
+  for (int i = 0; i < 3; ++i)
+    if (iguales[size_t(i)]) Image1(i)->show();
+}
+
+bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::FocusIn:
+      plataforma::PintarFondo(t, plataforma::kCajaConFoco);
+      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CtrlContador = t;
+      break;
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (!plataforma::EsTeclaDeCaracter(k)) break;
+      int tecla = 0;
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        tecla = 13;
+      else if (k->key() == Qt::Key_Backspace)
+        tecla = 8;
+      else if (!k->text().isEmpty())
+        tecla = k->text().at(0).unicode();
+      // Digits, "." and backspace type; Enter moves on; the rest beeps.
+      return tecla == 13 ? (FuncGrales::FiltrarNumerico(tecla), true) : FuncGrales::FiltrarNumerico(tecla) == 0;
+    }
+    case QEvent::FocusOut:
+      RecordarFoco(t);
+      FuncSql::QuitarApostrofo(t);
+      plataforma::PintarFondo(t, plataforma::kCajaSinFoco);
+      break;
+    default:
+      break;
+  }
+  return false;
+}

@@ -1,0 +1,444 @@
+// The cash register driven as the front desk drives it: the day's state when
+// it opens, a detail listed, a manual line added, its method picked and the
+// detail saved (by each line's own movement number, also after midnight),
+// the refusals that write nothing, the question about unsaved lines, the
+// initial balance corrected, the count by denominations with its verdict and
+// ticks (to the cent after a thousand payments), and the day's product sales
+// handed to the lookup grid.
+#include "sales/frmcaja.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "core/frmcombo.h"
+#include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
+#include "core/frmtextbox.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "movies/pelibotonera.h"
+#include "platform/bd.h"
+#include "platform/ventanas.h"
+#include "sales/dinero.h"
+#include "sales/funccaja.h"
+#include "sales/globales.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/caja_prueba.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QDate kHoy(2024, 5, 14);
+const QDate kAyer = kHoy.addDays(-1);
+
+class Caja : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plataforma::Pelicula::GrabarNuevas(true);
+    LimpiarVentanas();
+    frmTextBox::OlvidarRegistros();
+    frmMsgBox::OlvidarRegistros();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    IdUsuario = "4";
+    ventas::Hoy = [this] { return hoy_; };
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  }
+  void TearDown() override {
+    plataforma::Pelicula::GrabarNuevas(false);
+    frmTextBox::OlvidarRegistros();
+    frmMsgBox::OlvidarRegistros();
+    LimpiarVentanas();
+  }
+
+  static frmCaja& C() { return plataforma::Ventana<frmCaja>(); }
+  static void Enviar(const QString& c) { C().SFBotonera->Enviar(c); }
+  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Texto(int i) { return C().Label1(i)->text(); }
+  static QString Mascara() { return C().SFBotonera->GetVariable("enables1"); }
+  static int Frente() {
+    for (int i = 0; i < 4; ++i)
+      if (C().Frame1(i)->isVisible()) return i;
+    return -1;
+  }
+  // The frame on top of the message catalogue, answered with the button.
+  static int Responder(const char* boton) {
+    if (Arriba() != "frmMsgBox") return 0;
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    const int n = m.FrameAct;
+    m.SFBotonera->Enviar(boton);
+    return n;
+  }
+  static bool Abierta() {
+    return plataforma::EstaCargada<frmCaja>() && !C().SFBotonera->GetVariable("titulos").isEmpty();
+  }
+  void Abrir() {
+    frmCaja::Abrir();
+    ASSERT_TRUE(EsperarHasta(Abierta));
+  }
+  void Mov(const QString& tipo, double importe, const QString& fpago = "Efectivo", const QDate& fecha = kHoy,
+           const QString& detalle = "T-1") {
+    FuncCaja::RegistrarMov({0, detalle, importe, fecha, tipo, fpago, "1"});
+  }
+  static QStringList Filas() { return MovimientosCaja(); }
+  // A line's three boxes of the detail shown.
+  static QLineEdit* Caja_(int caja, int i) {
+    const frmCaja::CajasDetalle c = C().Cajas(FuncCaja::Detalle(C().ModoDetalle));
+    plataforma::Arreglo<QLineEdit>* a[] = {c.descripcion, c.importe, c.fpago};
+    return (*a[caja])(i);
+  }
+  // Types a new line: its description, then its amount, then leaves the
+  // amount for the method picker and accepts the wheel's choice.
+  void EscribirLinea(const QString& detalle, const QString& importe, int pasos = 0) {
+    Enviar("8");
+    const int i = C().Lineas(FuncCaja::Detalle(C().ModoDetalle));
+    QLineEdit* d = Caja_(0, i);
+    ASSERT_TRUE(EsperarHasta([&] { return d->hasFocus(); }));
+    QTest::keyClicks(d, detalle);
+    QTest::keyClick(d, Qt::Key_Return);
+    QLineEdit* m = Caja_(1, i);
+    ASSERT_TRUE(m->hasFocus());
+    m->setText(importe);
+    QTest::keyClick(m, Qt::Key_Tab);
+    ASSERT_EQ(Arriba(), "frmCombo");
+    frmCombo& rueda = plataforma::Ventana<frmCombo>();
+    for (int k = 0; k < pasos; ++k) rueda.SFBotonera->Enviar("C1");
+    rueda.SFBotonera->Enviar("0");
+    ASSERT_EQ(Arriba(), "frmCaja");
+  }
+
+  QDate hoy_ = kHoy;
+  BaseDatosPrueba base_;
+};
+
+TEST_F(Caja, AlAbrirMuestraElDia) {
+  Mov("F", 100, "Efectivo", kAyer);
+  Mov("E", 30, "Efectivo", kAyer);
+  Mov("A", -60, "AjusteQZCD", kAyer);
+  Mov("F", 50);
+  Mov("CC", 20);
+  Mov("I", 5);
+  Mov("E", 12.5);
+  // The main menu's cash entry is the window's opener.
+  frmPrincipal::Enlace().abrirCaja();
+  ASSERT_TRUE(EsperarHasta(Abierta));
+  EXPECT_EQ(Arriba(), "frmCaja");
+  EXPECT_EQ(C().Caption(), "4");
+  EXPECT_EQ(C().size(), QSize(659, 443));
+  EXPECT_EQ(Frente(), 0);
+  EXPECT_EQ(Texto(17), "10.00");
+  EXPECT_EQ(Texto(3), "75.00");
+  EXPECT_EQ(Texto(5), "12.50");
+  EXPECT_EQ(Texto(6), "72.50");
+  EXPECT_EQ(Texto(15), "0.00");
+  // Nothing counted yet: the whole balance is short.
+  EXPECT_EQ(Texto(19), "-72.50");
+  EXPECT_EQ(Texto(18), "Faltan -->");
+  EXPECT_EQ(C().Label1(18)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(C().Image1(i)->isVisible()) << i;
+  EXPECT_EQ(Texto(0), "Estado de Caja");
+  EXPECT_EQ(Texto(16), "Saldo Inicial");
+  auto* peli = C().SFBotonera;
+  EXPECT_EQ(peli->GetVariable("titulos"),
+            "Cerrar,Verificar,Ingresos,Egresos,Efectivo,Tarjeta,Otros,Saldo Inicial,Agregar,Guardar,Volver,Aceptar,"
+            "Cancelar,Ventas");
+  EXPECT_EQ(peli->GetVariable("x"), "569,569,5,5,5,5,5,5,569,569,569,569,569,569");
+  EXPECT_EQ(peli->GetVariable("y"), "393,338,118,173,283,338,393,63,63,118,173,228,283,278");
+  EXPECT_EQ(peli->GetVariable("Ctitulos"), "Cmb1,Cmb2");
+  // The state set, without the sales button: no lookup grid is installed.
+  EXPECT_EQ(Mascara(), "1,1,1,1,1,1,1,1,0,0,0,0,0,0");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_estado");
+
+  // The panels stand clear of the two columns of buttons.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GT(C().Frame1(i)->geometry().left(), 85) << i;
+    EXPECT_LT(C().Frame1(i)->geometry().right(), 569) << i;
+  }
+
+  // A day with nothing and a balance of 0 is exact.
+  Enviar("0");
+  EXPECT_FALSE(plataforma::EstaCargada<frmCaja>());
+  hoy_ = kHoy.addDays(5);
+  Abrir();
+  for (int i : {17, 3, 5, 6, 19}) EXPECT_EQ(Texto(i), "0.00") << i;
+  EXPECT_EQ(Texto(18), "Caja Exacta");
+}
+
+TEST_F(Caja, UnGastoManualAgregadoYGuardado) {
+  Mov("E", 4, "Efectivo", kHoy, "Luz");
+  Mov("E", 9, "Efectivo", kAyer, "Gas");
+  Abrir();
+  Enviar("3");
+  EXPECT_EQ(Frente(), 1);
+  EXPECT_EQ(C().ModoDetalle, 1);
+  EXPECT_EQ(Mascara(), frmCaja::kMascaraDetalle);
+  ASSERT_EQ(C().Lineas(FuncCaja::Detalle::Egresos), 1);
+  EXPECT_EQ(C().Text2(1)->text(), "Luz");
+  EXPECT_EQ(C().Text2(1)->property("Tag").toString(), "1");
+  EXPECT_EQ(C().Text5(1)->text(), "4.00");
+  EXPECT_EQ(Texto(24), "4.00");
+
+  // A new line: every button off until its method is picked.
+  EscribirLinea("Cafe", "2.4", 1);
+  EXPECT_EQ(C().CambiosSi, 1);
+  EXPECT_EQ(C().Text5(2)->text(), "2.40");
+  EXPECT_EQ(C().Text6(2)->text(), "Tarjeta");
+  EXPECT_EQ(Mascara(), frmCaja::kMascaraDetalle);
+  EscribirLinea("Flores", "abc");
+  EXPECT_EQ(C().Text5(3)->text(), "0.00");
+  EXPECT_EQ(C().Text6(3)->text(), "Efectivo");
+  C().Text5(3)->setText("8");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_gasto_nuevo");
+  EXPECT_EQ(Texto(24), "6.40");  // the total follows at the next command that sums
+
+  Enviar("9");
+  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Frente(), 0);
+  EXPECT_EQ(C().CambiosSi, 0);
+  EXPECT_EQ(Mascara(), "1,1,1,1,1,1,1,1,0,0,0,0,0,0");
+  EXPECT_EQ(Filas(), (QStringList{"1|E|2024-05-14|Luz|4.00|Efectivo|4", "2|E|2024-05-13|Gas|9.00|Efectivo|1",
+                                  "3|E|2024-05-14|Cafe|2.40|Tarjeta|4", "4|E|2024-05-14|Flores|8.00|Efectivo|4"}));
+  EXPECT_EQ(Texto(5), "14.40");
+  EXPECT_EQ(Texto(24), "14.40");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_gasto_guardado");
+
+  // Listed again with their numbers; saved again, nothing new is written.
+  Enviar("3");
+  EXPECT_EQ(C().Text2(3)->property("Tag").toString(), "4");
+  Enviar("9");
+  Responder("0");
+  EXPECT_EQ(Filas().size(), 4);
+}
+
+TEST_F(Caja, UnDetalleListadoAntesDeMedianocheSeGuardaDespues) {
+  Mov("CC", 20, "Efectivo", kHoy, "(7) Ana Paz");
+  Mov("I", 5, "Efectivo", kHoy, "Propina");
+  Abrir();
+  Enviar("2");
+  EXPECT_EQ(Frente(), 2);
+  ASSERT_EQ(C().Lineas(FuncCaja::Detalle::Ingresos), 2);
+  EscribirLinea("Rifa", "3");
+  C().Text4(1)->setText("21");
+  hoy_ = kHoy.addDays(1);  // midnight passes with the detail open
+  Enviar("9");
+  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Filas(), (QStringList{"1|CC|2024-05-14|(7) Ana Paz|21.00|Efectivo|4",
+                                  "2|I|2024-05-14|Propina|5.00|Efectivo|4", "3|I|2024-05-15|Rifa|3.00|Efectivo|4"}));
+  EXPECT_EQ(Texto(3), "3.00");
+  EXPECT_EQ(Texto(17), "26.00");
+}
+
+TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
+  Mov("E", 4, "Efectivo", kHoy, "Luz");
+  Abrir();
+  Enviar("3");
+  EscribirLinea("Cafe", "2");
+  // A line whose description was emptied: adding stops on it.
+  C().Text2(2)->clear();
+  Enviar("8");
+  EXPECT_EQ(C().Lineas(FuncCaja::Detalle::Egresos), 2);
+  EXPECT_TRUE(EsperarHasta([] { return C().Text2(2)->hasFocus(); }));
+  // So does the save, with its message, and nothing is written.
+  C().Text2(2)->setText("Cafe");
+  C().Text6(1)->clear();
+  Enviar("9");
+  EXPECT_EQ(Responder("0"), 8);
+  EXPECT_EQ(Frente(), 1);
+  EXPECT_EQ(C().CambiosSi, 1);
+  EXPECT_EQ(Mascara(), frmCaja::kMascaraDetalle);
+  EXPECT_EQ(Filas(), QStringList{"1|E|2024-05-14|Luz|4.00|Efectivo|1"});
+  // An amount past what is kept to the cent is refused the same way.
+  C().Text6(1)->setText("Efectivo");
+  C().Text5(2)->setText("1e20");
+  Enviar("9");
+  EXPECT_EQ(Responder("0"), 48);
+  EXPECT_EQ(Filas().size(), 1);
+  C().Text5(2)->setText("2");
+  Enviar("9");
+  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Filas().size(), 2);
+}
+
+TEST_F(Caja, VolverConLineasSinGuardarPregunta) {
+  Abrir();
+  Enviar("2");
+  EscribirLinea("Rifa", "3");
+  Enviar("10");
+  EXPECT_EQ(Responder("1"), 15);  // leave them unsaved
+  EXPECT_EQ(Arriba(), "frmCaja");
+  EXPECT_EQ(Frente(), 0);
+  EXPECT_EQ(C().CambiosSi, 0);
+  EXPECT_TRUE(Filas().isEmpty());
+  EXPECT_EQ(Mascara(), "1,1,1,1,1,1,1,1,0,0,0,0,0,0");
+
+  Enviar("2");
+  EscribirLinea("Rifa", "3");
+  Enviar("10");
+  EXPECT_EQ(Responder("0"), 15);  // save them
+  EXPECT_EQ(Arriba(), "frmCaja");
+  EXPECT_EQ(Filas(), QStringList{"1|I|2024-05-14|Rifa|3.00|Efectivo|4"});
+  EXPECT_EQ(Frente(), 0);
+  EXPECT_EQ(Texto(3), "3.00");
+
+  // Without changes, back goes straight to the state panel.
+  Enviar("3");
+  Enviar("10");
+  EXPECT_EQ(Arriba(), "frmCaja");
+  EXPECT_EQ(Frente(), 0);
+}
+
+TEST_F(Caja, ElSaldoInicialSeCorrige) {
+  ventas::Hoy = nullptr;  // the correction is dated by the system's clock
+  Mov("F", 10, "Efectivo", QDate::currentDate().addDays(-1));
+  Abrir();
+  EXPECT_EQ(Texto(17), "10.00");
+  Enviar("7");
+  ASSERT_EQ(Arriba(), "frmTextBox");
+  frmTextBox& t = plataforma::Ventana<frmTextBox>();
+  EXPECT_EQ(t.Text1->text(), "10.00");
+  t.Text1->setText("25");
+  t.SFBotonera->Enviar("1");
+  EXPECT_EQ(Arriba(), "frmCaja");
+  EXPECT_EQ(Texto(17), "25.00");
+  EXPECT_EQ(Texto(6), "25.00");
+  EXPECT_EQ(Filas().last().section('|', 1, 4),
+            "A|" + QDate::currentDate().addDays(-1).toString(Qt::ISODate) + "|AjusteQZCD|15.00");
+}
+
+TEST_F(Caja, ElArqueoPorDenominaciones) {
+  Mov("F", 120);
+  Mov("E", 20);
+  Mov("CC", 30);
+  Mov("E", 25, "A Cuenta");
+  Abrir();
+  EXPECT_EQ(Texto(6), "105.00");
+  Enviar("4");
+  EXPECT_EQ(Frente(), 3);
+  EXPECT_EQ(Mascara(), frmCaja::kMascaraContador);
+  EXPECT_EQ(C().SFBotonera->GetVariable("Cenables1"), "1,1");
+  EXPECT_EQ(C().Label5(13)->text(), "0.00");
+  C().Text1(1)->setFocus();  // 100
+  Enviar("C0");
+  EXPECT_EQ(C().Text1(1)->text(), "1");
+  EXPECT_TRUE(EsperarHasta([] { return C().Text1(1)->hasFocus(); }));
+  C().Text1(11)->setFocus();  // 0.05
+  ASSERT_TRUE(EsperarHasta([] { return C().Text1(11)->selectedText() == "0"; }));
+  QTest::keyClicks(C().Text1(11), "x2");  // only digits type
+  EXPECT_EQ(C().Text1(11)->text(), "2");
+  Enviar("C1");
+  Enviar("C1");
+  Enviar("C1");
+  EXPECT_EQ(C().Text1(11)->text(), "0");
+  C().Text1(11)->setText("0");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_contador");
+  EXPECT_EQ(C().Label5(13)->text(), "100.00");
+  Enviar("11");
+  EXPECT_EQ(Frente(), 0);
+  EXPECT_EQ(Texto(11), "100.00");
+  EXPECT_EQ(Texto(15), "100.00");
+  EXPECT_EQ(Texto(19), "-5.00");
+  EXPECT_EQ(Texto(18), "Faltan -->");
+
+  // The check: cash matches (the account payment is not in the drawer);
+  // other methods ("A Cuenta") should hold -25.00, and hold 0.00.
+  Enviar("1");
+  EXPECT_TRUE(C().Image1(0)->isVisible());
+  EXPECT_TRUE(C().Image1(1)->isVisible());  // no card today, none counted
+  EXPECT_FALSE(C().Image1(2)->isVisible());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_arqueo");
+
+  // A cancelled count leaves every value; a new count with another value
+  // keeps the tick shown.
+  Enviar("4");
+  C().Text1(0)->setText("3");
+  EXPECT_EQ(C().Label5(13)->text(), "1500.00");
+  Enviar("12");
+  EXPECT_EQ(Texto(11), "100.00");
+  EXPECT_EQ(Texto(19), "-5.00");
+  Enviar("4");
+  EXPECT_EQ(C().Text1(0)->text(), "0");
+  C().Text1(0)->setText("1");
+  Enviar("11");
+  Enviar("1");
+  EXPECT_EQ(Texto(11), "500.00");
+  EXPECT_TRUE(C().Image1(0)->isVisible());
+}
+
+TEST_F(Caja, UnArqueoCuadraAlCentavoTrasMilPagos) {
+  QRandomGenerator azar(24);
+  const QString metodos[] = {"Efectivo", "Tarjeta", "Cheque"};
+  qint64 esperado[3] = {0, 0, 0};
+  std::vector<FuncCaja::MovCaja> movs;
+  for (int i = 0; i < 1000; ++i) {
+    // Prices in steps of five cents, as the counter's coins can make them.
+    const qint64 centavos = 5 * qint64(azar.bounded(1, 4000));
+    const int m = int(azar.bounded(3));
+    esperado[m] += centavos;
+    movs.push_back({0, "T-" + QString::number(i), Dinero::Importe(centavos), kHoy, "F", metodos[m], "1"});
+  }
+  FuncCaja::RegistrarMovs(movs);
+  Abrir();
+  // The largest denominations first, as a person counts.
+  const qint64 denominaciones[] = {50000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 25, 10, 5};
+  for (int g = 0; g < 3; ++g) {
+    Enviar(QString::number(4 + g));
+    qint64 resto = esperado[g];
+    for (int k = 0; k < 12; ++k) {
+      C().Text1(k)->setText(QString::number(resto / denominaciones[k]));
+      resto %= denominaciones[k];
+    }
+    ASSERT_EQ(resto, 0);
+    EXPECT_EQ(C().Label5(13)->text(), Dinero::Texto(esperado[g])) << g;
+    Enviar("11");
+  }
+  Enviar("1");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(C().Image1(i)->isVisible()) << i;
+  EXPECT_EQ(Texto(18), "Caja Exacta");
+  EXPECT_EQ(Texto(19), "0.00");
+  EXPECT_EQ(Texto(15), Texto(6));
+}
+
+TEST_F(Caja, EnOtroIdiomaElEfectivoSigueSiendoEfectivo) {
+  CodLangActivo = "Eng";
+  Mov("F", 10, "Efectivo");  // booked while the program spoke Spanish
+  Abrir();
+  Enviar("2");
+  Enviar("8");
+  EXPECT_EQ(C().Text7(1)->text(), "Cash");  // a new line is paid in cash, in the active language's words
+  C().Text3(1)->setText("Rifa");
+  C().Text4(1)->setText("3");
+  Enviar("9");
+  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Filas().last(), "2|I|2024-05-14|Rifa|3.00|Cash|4");
+  // Both count as the cash in the drawer.
+  Enviar("4");
+  C().Text1(6)->setText("6");
+  C().Text1(7)->setText("1");
+  Enviar("11");
+  Enviar("1");
+  EXPECT_EQ(Texto(11), "13.00");
+  EXPECT_TRUE(C().Image1(0)->isVisible());
+}
+
+TEST_F(Caja, LasVentasDelDiaVanALaGrillaDeConsultas) {
+  base_.Ejecutar(
+      "INSERT INTO tblFact (Emp, TipoServ, Descrip, TotalComis, IdTReal, Item, status, fecha, NombCli, ApeCli) "
+      "VALUES ('ana', 'Producto', 'Champú', 12.5, 1, 1, 2, '2024-05-14', 'Eva', 'Sol')");
+  std::vector<ventas::ListadoGrilla> mostrados;
+  ventas::MostrarConsulta = [&](const ventas::ListadoGrilla& l) { mostrados.push_back(l); };
+  Abrir();
+  EXPECT_EQ(Mascara(), frmCaja::kMascaraEstado);  // the sales button, now that there is a grid
+  Enviar("13");
+  ASSERT_EQ(mostrados.size(), 1u);
+  ASSERT_EQ(mostrados[0].filas.size(), 1u);
+  EXPECT_EQ(mostrados[0].filas[0][4], "Champú");
+  EXPECT_EQ(mostrados[0].titulos.size(), 7);
+}
+
+}  // namespace
