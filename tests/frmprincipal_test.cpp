@@ -401,7 +401,7 @@ TEST_F(VentanaPrincipal, LaHojaDeLaGrillaQuedaArmadaYOculta) {
   const HojaGrilla& h = FuncTurnera::Hoja();
   EXPECT_FALSE(h.isVisible());
   ASSERT_EQ(h.Geometria().columnasHoja.size(), 6u);
-  EXPECT_EQ(h.Geometria().columnasHoja[1].titulo, "Beatriz");
+  EXPECT_EQ(h.Geometria().columnasHoja[1].titulo, "bea");  // the header shows the nick
   EXPECT_EQ(h.Frame1->width(), 600);
   GuardarCaptura(const_cast<HojaGrilla*>(&h), "principal_hoja_grilla");
 }

@@ -122,7 +122,7 @@ TEST_F(Grilla, LaCargaDibujaElDiaYLaBarraSaluda) {
   EXPECT_EQ(h.Bloqueos().size(), 1u);
   EXPECT_EQ(FrancosDibujados, 1);
   EXPECT_EQ(BloqueosDibujados, 1);
-  EXPECT_EQ(h.Geometria().columnasHoja[1].titulo, "Beatriz");
+  EXPECT_EQ(h.Geometria().columnasHoja[1].titulo, "bea");  // the nick: first names repeat
   EXPECT_EQ(h.Geometria().columnasHoja[1].nick, "bea");
   EXPECT_TRUE(h.AhoraVisible());
   EXPECT_EQ(h.AhoraTop(), FuncTurnera::TopLineaAhora(QTime(10, 30)));
