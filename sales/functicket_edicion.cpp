@@ -227,9 +227,10 @@ std::optional<RechazoLinea> RevisarLineas(const std::vector<LineaTicket>& lineas
     const LineaTicket& l = lineas[i];
     const int n = int(i) + 1;
     for (int k = kPrecio; k <= kTotalComis; ++k) {
+      // An empty box is the save's own question, asked in its order.
+      if (l[k].trimmed().isEmpty()) continue;
       const auto v = Numero(l[k]);
       if (!v) {
-        if (l[k].trimmed().isEmpty()) return Rechazo(n, k, QStringLiteral("está vacío y debe llevar un número."));
         return Rechazo(n, k,
                        QStringLiteral("dice \"%1\", que no es un número. Escríbalo con punto decimal, como 12.50.")
                            .arg(l[k]));
@@ -243,10 +244,9 @@ std::optional<RechazoLinea> RevisarLineas(const std::vector<LineaTicket>& lineas
     // A voided ticket's own line holds 0 in every number.
     if (l[kTipoServ] != kTipoAnulacion) {
       for (int k : {int(kCantComp), int(kCantUs)})
-        if (vb::CDbl(l[k]) <= 0) return Rechazo(n, k, QStringLiteral("la cantidad debe ser mayor que 0."));
+        if (!l[k].trimmed().isEmpty() && vb::CDbl(l[k]) <= 0) return Rechazo(n, k, QStringLiteral("la cantidad debe ser mayor que 0."));
     }
-    const double descuento = vb::CDbl(l[kDescuento]);
-    if (descuento > 100) return Rechazo(n, kDescuento, QStringLiteral("el descuento no puede pasar de 100."));
+    if (!l[kDescuento].trimmed().isEmpty() && vb::CDbl(l[kDescuento]) > 100) return Rechazo(n, kDescuento, QStringLiteral("el descuento no puede pasar de 100."));
     if (ReglaLinea(l[kPrecio], l[kDescuento], l[kCantUs], tasa).fuera)
       return Rechazo(n, kPrecio, QStringLiteral("el importe de la línea es demasiado grande."));
   }

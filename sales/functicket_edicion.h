@@ -126,8 +126,9 @@ inline bool EsEfectivo(const QString& nombre) { return IdFormaPago(nombre) == kF
 // The first box of the lines the store cannot keep as the front desk means
 // it: a price, quantity, discount or part that holds no number, an amount
 // past the exact range, a quantity bought or used of 0 or below (not on a
-// voided ticket's own line), a discount above 100. Nothing when the lines
-// can be saved.
+// voided ticket's own line), a discount above 100. An empty box is left to
+// the save, which asks for it in its own order. Nothing when the lines can
+// be saved.
 struct RechazoLinea {
   int linea = 0;  // from 1
   int caja = 0;   // column
