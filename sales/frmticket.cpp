@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
@@ -525,8 +527,13 @@ void frmTicket::CambioTipo(int n) {
   const QString tipo = Text1(Indice(n, kTipoServ))->text();
   if (tipo.isEmpty() || CargandoTicket[0] == 1 || CargandoTicket[1] == 1) return;
   if (!Text1(Indice(n, kDescrip))->text().isEmpty()) return;
-  Objetivo(Text1(Indice(n, kDescrip)));
-  FuncCombo::ElegirItemPorCat(TablaDeTipo(FuncGrales::SiglaTipoServ(tipo)));
+  QPointer<QLineEdit> descripcion = Text1(Indice(n, kDescrip));
+  const QString tabla = TablaDeTipo(FuncGrales::SiglaTipoServ(tipo));
+  Seguir([this, descripcion, tabla] {
+    if (!descripcion) return;
+    Objetivo(descripcion);
+    FuncCombo::ElegirItemPorCat(tabla);
+  });
   plataforma::EjecutarEventosPendientes();
 }
 
@@ -551,8 +558,26 @@ void frmTicket::CambioDescripcion(int n) {
   plataforma::EjecutarEventosPendientes();
   if (CargandoTicket[1] == 1 || !Text1.Existe(Indice(n, kEmp))) return;
   if (!Text1(Indice(n, kEmp))->text().isEmpty()) return;
-  Objetivo(Text1(Indice(n, kEmp)));
-  FuncCombo::ElegirProfesional(item->servicio ? item->id : QString());
+  QPointer<QLineEdit> profesional = Text1(Indice(n, kEmp));
+  const QString servicio = item->servicio ? item->id : QString();
+  Seguir([this, profesional, servicio] {
+    if (!profesional || !profesional->text().isEmpty()) return;
+    Objetivo(profesional);
+    FuncCombo::ElegirProfesional(servicio);
+  });
+}
+
+// The next picker of a line being built. When the choice came from the wheel
+// it opens once the wheel has closed (the wheel closes after it writes, and
+// would take the next one with it); otherwise at once.
+void frmTicket::Seguir(const std::function<void()>& abrir, int esperas) {
+  const plataforma::Forma* arriba = FuncGrales::VentanaActiva();
+  if (arriba && arriba->Name() == QStringLiteral("frmCombo")) {
+    // A wheel that stays open (another choice under way) drops the step.
+    if (esperas < 50) QTimer::singleShot(0, this, [this, abrir, esperas] { Seguir(abrir, esperas + 1); });
+    return;
+  }
+  plataforma::Protegido("frmTicket / Text1 / Change", abrir);
 }
 
 // ---------------------------------------------------------------- cash block

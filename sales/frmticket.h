@@ -153,6 +153,7 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   bool TeclaLinea(int indice, class QKeyEvent* k);
   bool TeclaPago(QLineEdit* t, class QKeyEvent* k);
   void Objetivo(QLineEdit* t);
+  void Seguir(const std::function<void()>& abrir, int esperas = 0);
   void AbrirSelectorPago(QLineEdit* t);
   void Guardar(int modo);
   void PagoCuenta();
