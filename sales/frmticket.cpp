@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "core/frmcodsuperv.h"
@@ -409,20 +410,38 @@ void frmTicket::AgregarLinea(int n) {
   const double alto = Frame1->property("alto").toDouble() + kAltoCaja;
   Frame1->setProperty("alto", alto);
   Colocar(Frame1, 375, Frame1->property("top").toDouble(), 11205, alto);
+  // The boxes of a line removed before serve again, as new: a ticket loaded
+  // anew does not build its hundred boxes from nothing.
+  std::array<QLineEdit*, kCajasLinea> cajas{};
+  if (!reserva_.empty()) {
+    cajas = reserva_.back();
+    reserva_.pop_back();
+  }
   const QFont fuente = Text1(0)->font();
   for (int k = 0; k < kCajasLinea; ++k) {
     const int i = Indice(n, k);
-    QLineEdit* t = Text1.Agregar(i, new QLineEdit(Frame1));
+    QLineEdit* t = cajas[k];
+    if (t) {
+      const QSignalBlocker b(t);
+      t->clear();
+      t->setReadOnly(false);
+    } else {
+      t = new QLineEdit(Frame1);
+      t->setFrame(false);
+      t->setFont(fuente);
+      t->setProperty("Tag", QString::number(k));
+      plataforma::PintarLetraCaja(t, QApplication::palette().color(QPalette::Text));
+      t->installEventFilter(this);
+      connect(t, &QLineEdit::textChanged, this, [this, t] {
+        const int indice = IndiceDe(t);
+        if (indice >= 0) Cambio(indice);
+      });
+    }
+    Text1.Agregar(i, t);
     t->setObjectName(QStringLiteral("Text1_%1").arg(i));
-    t->setFrame(false);
-    t->setFont(fuente);
     t->setAlignment(Qt::AlignLeft);
-    t->setProperty("Tag", QString::number(k));
     Colocar(t, kColumnas[k].x, top, kColumnas[k].ancho, kAltoCaja);
     plataforma::PintarFondo(t, kColumnas[k].fondo ? kColumnas[k].fondo : FondoSistema());
-    plataforma::PintarLetraCaja(t, QApplication::palette().color(QPalette::Text));
-    t->installEventFilter(this);
-    connect(t, &QLineEdit::textChanged, this, [this, i] { Cambio(i); });
     t->show();
   }
 }
@@ -430,7 +449,17 @@ void frmTicket::AgregarLinea(int n) {
 void frmTicket::QuitarLinea() {
   const int n = LineasTicket;
   if (n < 1) return;
-  for (int k = 0; k < kCajasLinea; ++k) Text1.Quitar(Indice(n, k));
+  std::array<QLineEdit*, kCajasLinea> cajas{};
+  for (int k = 0; k < kCajasLinea; ++k) {
+    const int i = Indice(n, k);
+    if (!Text1.Existe(i)) continue;
+    cajas[k] = Text1(i);
+    if (cajas[k]->hasFocus()) setFocus();
+    cajas[k]->hide();
+    // Out of the array: the line no longer exists for anyone.
+    Text1.Agregar(i, nullptr);
+  }
+  reserva_.push_back(cajas);
 }
 
 void frmTicket::EncogerLineas() {
@@ -958,18 +987,30 @@ void frmTicket::AbrirGuardado(qint64 nro) {
   }
   frmTicket& f = plataforma::Ventana<frmTicket>();
   VistaTicket v(f);
-  f.CargandoTicket[0] = 1;
+  // Drawn once, when every box holds its text; loading, whatever happens.
+  struct Carga {
+    frmTicket& f;
+    explicit Carga(frmTicket& x) : f(x) {
+      f.setUpdatesEnabled(false);
+      f.CargandoTicket[0] = 1;
+    }
+    ~Carga() {
+      f.CargandoTicket[0] = 0;
+      f.setUpdatesEnabled(true);
+    }
+  };
+  std::optional<Carga> carga(std::in_place, f);
   v.QuitarLineas();
   v.PonerCabecera(t.cabecera);
   for (const LineaTicket& l : t.lineas) v.EscribirLinea(v.NuevaLinea(), l);
-  f.CargandoTicket[0] = 0;
-  f.soloLectura_ = true;
   for (int n = 1; n <= f.LineasTicket; ++n)
     for (int k = 0; k < kCajasLinea; ++k) v.Caja(n, k)->setReadOnly(true);
   for (QLineEdit* c : {f.Text2(0), f.Text2(1), f.Text3(0), f.Text3(1)}) c->setReadOnly(true);
   f.Check1(0)->setEnabled(false);
-  if (f.SFBotonera)
+  if (f.SFBotonera && !f.soloLectura_)
     Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("0,1,1,0,0,0,1,0,1,0"), QStringLiteral("0,0,1,1"));
+  f.soloLectura_ = true;
+  carga.reset();
   FuncGrales::MostrarForm(f);
 }
 

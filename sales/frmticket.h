@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/botonera.h"
 #include "core/frmprincipal.h"
@@ -170,4 +171,6 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
 
   QString colorGuardado_;  // background of the box that got the focus last
   bool soloLectura_ = false;
+  // Boxes of removed lines, hidden, for the next lines.
+  std::vector<std::array<QLineEdit*, 12>> reserva_;
 };
