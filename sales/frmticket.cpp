@@ -208,6 +208,9 @@ void frmTicket::Cargar() {
     t->setObjectName(QStringLiteral("Text1_%1").arg(k));
     t->setProperty("Tag", QString::number(k));
     t->setFrame(false);
+    QFont f = t->font();
+    f.setPointSizeF(8.25);
+    t->setFont(f);
     Colocar(t, kColumnas[k].x, -300, kColumnas[k].ancho, kAltoCaja);
     t->hide();
   }
