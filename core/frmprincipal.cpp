@@ -40,7 +40,6 @@
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
 #include "records/frmrecomend.h"
-#include "sales/frmticket.h"
 #include "sales/functicket_pantalla.h"
 
 namespace {
@@ -139,8 +138,6 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
     // The booking entry: the wizard on its first panel.
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
-    // A ticket of the board: shown as stored.
-    x.cargarTicket = [](qint64 nro) { frmTicket::AbrirGuardado(nro); };
     return x;
   }();
   return e;

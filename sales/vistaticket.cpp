@@ -66,6 +66,25 @@ void VistaTicket::QuitarLineas() const {
   f_.EncogerLineas();
 }
 
+void VistaTicket::Cargar(const Ticket& t) const {
+  // Loading, whatever happens on the way; drawn once, when every box holds
+  // its text.
+  struct Carga {
+    frmTicket& f;
+    explicit Carga(frmTicket& x) : f(x) {
+      f.setUpdatesEnabled(false);
+      f.CargandoTicket[0] = 1;
+    }
+    ~Carga() {
+      f.CargandoTicket[0] = 0;
+      f.setUpdatesEnabled(true);
+    }
+  } carga(f_);
+  QuitarLineas();
+  PonerCabecera(t.cabecera);
+  for (const LineaTicket& l : t.lineas) EscribirLinea(NuevaLinea(), l);
+}
+
 CabeceraTicket VistaTicket::Cabecera() const {
   CabeceraTicket c;
   c.idTReal = qint64(vb::Val(f_.Label2(0)->text()));

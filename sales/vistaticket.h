@@ -46,6 +46,11 @@ class VistaTicket {
   // Removes every line and shrinks the lines' frame to its design height
   // (the loader's start).
   void QuitarLineas() const;
+  // A stored ticket into the window, as the loader shows it: every line
+  // removed, the header, then its lines written with CargandoTicket(0) held
+  // at 1 (no lookup, no picker; the stored parts are what stays), the window
+  // drawn once at the end.
+  void Cargar(const FuncTicket::Ticket& t) const;
 
   // ---- header, as the store keeps it: number, status name, date (ISO),
   // opening time, elapsed time, client, wardrobe, photos, payment 1's type.

@@ -62,16 +62,7 @@ class Ticket : public ::testing::Test {
     e.abrirCliente = [this](const QString& id, bool color) { clientes_ << id + (color ? "/color" : "/gral"); };
     frmTicket::FijarEnlaces(e);
     frmTicket& f = F();
-    CabeceraTicket c;
-    c.idTReal = 41;
-    c.status = kAbierto;
-    c.fecha = QDate::currentDate();
-    c.clienteId = 25;
-    c.nombCli = "Flor";
-    c.apeCli = "Gil";
-    c.telCli = "5551234";
-    c.horaAp = "09:00:00";
-    VistaTicket(f).PonerCabecera(c);
+    VistaTicket(f).PonerCabecera(Cabecera(41));
     FuncGrales::MostrarForm(f);
     f.activateWindow();
   }
@@ -82,6 +73,19 @@ class Ticket : public ::testing::Test {
     LimpiarVentanas();
   }
 
+  // An open ticket of today for the client with a record.
+  static CabeceraTicket Cabecera(qint64 id) {
+    CabeceraTicket c;
+    c.idTReal = id;
+    c.status = kAbierto;
+    c.fecha = QDate::currentDate();
+    c.clienteId = 25;
+    c.nombCli = "Flor";
+    c.apeCli = "Gil";
+    c.telCli = "5551234";
+    c.horaAp = "09:00:00";
+    return c;
+  }
   static frmTicket& F() { return plataforma::Ventana<frmTicket>(); }
   static VistaTicket V() { return VistaTicket(F()); }
   static QLineEdit* Caja(int n, int k) { return F().Text1(frmTicket::Indice(n, k)); }
@@ -556,53 +560,48 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_1024");
 }
 
-// A ticket of the board shown as stored: its lines and figures, nothing to
-// type, add or save; the close button only closes.
-TEST_F(Ticket, UnTicketGuardadoSeMuestraSoloParaLeer) {
-  CabeceraTicket c;
+// A stored ticket loaded into the window: its lines as stored, no lookup
+// and no picker, the stored parts what stays, the figures of the cash block;
+// loaded again, the lines are replaced and the frame starts over.
+TEST_F(Ticket, UnTicketGuardadoEntraEnLaVentana) {
+  CabeceraTicket c = Cabecera(0);
   c.status = kCerrado;
-  c.fecha = QDate(2024, 3, 8);
-  c.clienteId = 25;
-  c.nombCli = "Flor";
-  c.horaAp = "09:00:00";
   c.duracServ = "00:40:00";
   c.fPago = "Tarjeta";
   std::vector<LineaTicket> lineas;
   for (int i = 0; i < 10; ++i) {
-    LineaTicket l{"Ana", "10:00:00", "3", "10:45:00", "Servicio", QString("Corte %1").arg(i), "20.00", "1.00",
+    LineaTicket l{"Nadie", "10:00:00", "3", "10:45:00", "Servicio", QString("Corte %1").arg(i), "20.00", "1.00",
                   "1.00", "10.00"};
     CalcularLinea(l, 0.21);
     lineas.push_back(l);
   }
+  // A stored part the rule would not give stays as stored.
+  lineas[9][kTotal] = "3.77";
+  lineas[9][kTotalComis] = "14.23";
   const ResultadoEscritura r = EscribirTicket(c, lineas, true);
   ASSERT_TRUE(r.Escrito());
-  F().Descargar();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  NuevaLinea();
+  NuevaLinea();
 
-  frmTicket::AbrirGuardado(r.idTReal);
-  ASSERT_EQ(Arriba(), "frmTicket");
-  EXPECT_TRUE(F().SoloLectura());
+  V().Cargar(LeerTicket(r.idTReal));
+  EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_EQ(F().LineasTicket, 10);
+  EXPECT_EQ(F().Label2(5)->text(), "10");
+  EXPECT_EQ(F().AltoLineas(), 360 + 300 * 10);
+  EXPECT_EQ(F().CargandoTicket[0], 0);
+  EXPECT_TRUE(F().updatesEnabled());
   EXPECT_EQ(V().Texto(7, kDescrip), "Corte 6");
-  EXPECT_EQ(V().Texto(7, kEmp), "Ana");
+  EXPECT_EQ(V().Texto(7, kEmp), "Nadie");
+  EXPECT_EQ(V().Texto(10, kTotal), "3.77");
+  EXPECT_EQ(F().Label2(0)->text(), QString::number(r.idTReal));
   EXPECT_EQ(F().Label2(1)->text(), "Cerrado");
+  EXPECT_EQ(F().Label3(1)->text(), "00:40:00");
   EXPECT_EQ(F().Text2(0)->text(), "Tarjeta");
   EXPECT_EQ(Etiqueta(13), "180.00");
-  EXPECT_EQ(Etiqueta(26), "37.80");
-  EXPECT_EQ(F().SFBotonera->GetVariable("enables"), "0,1,1,0,0,0,1,0,1,0");
-  QTest::keyClicks(Caja(3, kPrecio), "9");
-  EXPECT_EQ(V().Texto(3, kPrecio), "20.00");
-  for (const char* cmd : {"3", "9", "5", "7", "C0"}) Enviar(cmd);
-  EXPECT_EQ(F().LineasTicket, 10);
-  EXPECT_EQ(Arriba(), "frmTicket");
-  EXPECT_TRUE(guardados_.empty());
-  GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_diez_lineas_1024");
-  Enviar("6");
-  EXPECT_EQ(Arriba(), "frmPrincipal");
-
-  // A number without lines shows nothing.
-  frmTicket::AbrirGuardado(9999);
-  Frame(frmTicket::kFrameAvisoTicket);
+  EXPECT_EQ(Etiqueta(26), "37.79");
+  EXPECT_EQ(V().Cabecera().status, kCerrado);
+  EXPECT_EQ(V().Cabecera().duracServ, "00:40:00");
+  EXPECT_EQ(V().TodasLasLineas(), LeerTicket(r.idTReal).lineas);
 }
 
 // Ten lines typed as the desk types them, a discount, two payments and the
@@ -613,14 +612,7 @@ TEST_F(Ticket, DiezLineasYDosPagosEnAmbasPantallas) {
     LimpiarVentanas();
     PantallaDePrueba(pantalla.width(), pantalla.height());
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-    CabeceraTicket c;
-    c.idTReal = 42;
-    c.fecha = QDate::currentDate();
-    c.clienteId = 25;
-    c.nombCli = "Flor";
-    c.apeCli = "Gil";
-    c.telCli = "5551234";
-    c.horaAp = "09:00:00";
+    CabeceraTicket c = Cabecera(42);
     c.guardarropa = "12";
     VistaTicket(F()).PonerCabecera(c);
     V().PonerInfo("Balance General: -35.5", "Alertas: Alérgica", "Comentarios: Puntual");
