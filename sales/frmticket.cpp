@@ -163,7 +163,13 @@ void frmTicket::Avisar(int frame, const QString& texto) {
   RegistrarMensajes();
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(frame, kQuien);
-  if (QLabel* l = m.TextoFrame(frame); l && !texto.isEmpty()) l->setText(texto);
+  // The frame keeps the last text shown in it: without one of its own, its
+  // message again.
+  const QString mensaje = !texto.isEmpty()                ? texto
+                          : frame == kFrameLineaInvalida ? Texto(2100, "Una línea del ticket no se puede guardar.")
+                                                          : Texto(2101, "Esta función no se encuentra disponible en "
+                                                                        "esta versión.");
+  if (QLabel* l = m.TextoFrame(frame)) l->setText(mensaje);
   FuncGrales::MostrarForm(m);
 }
 

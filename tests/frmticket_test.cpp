@@ -485,6 +485,11 @@ TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
   EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(frmTicket::kFrameAvisoTicket)->text().contains("1500000001"));
   EXPECT_EQ(F().LineasTicket, 1);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  // The same frame without a text of its own shows its message again.
+  frmTicket::Avisar(frmTicket::kFrameAvisoTicket, QString());
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(frmTicket::kFrameAvisoTicket)->text(),
+            "Esta función no se encuentra disponible en esta versión.");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
 
   // A discount over 100: the line and box are named, nothing is handed to
   // the save, the box gets the focus.
