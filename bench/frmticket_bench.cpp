@@ -6,7 +6,6 @@
 #include "bench/comun.h"
 #include "core/globales.h"
 #include "core/idioma.h"
-#include "core/pilaforms.h"
 #include "platform/pantalla.h"
 #include "platform/ventanas.h"
 #include "sales/frmticket.h"
@@ -82,8 +81,7 @@ const bool registrados = [] {
   benchdb::RegistrarLectura("BM_AbrirTicketDiezLineas", [](benchmark::State&, Paso& p) {
     PrepararVentana();
     const qint64 id = TicketDeDiezLineas();
-    FuncGrales::MostrarForm(plataforma::Ventana<frmTicket>());
-    p.nuestra = [id] { VistaTicket::Ventana().Cargar(LeerTicket(id)); };
+    p.nuestra = [id] { frmTicket::AbrirGuardado(id); };
     p.crudas = {{kSqlTicket, {id}}};
     p.contar = [](benchmark::State& s) { s.counters["lineas"] = VistaTicket::Ventana().Lineas(); };
     return true;
@@ -113,10 +111,10 @@ const bool registrados = [] {
 void BM_TotalesTrasEdicion(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
   PrepararVentana();
+  frmTicket::AbrirGuardado(TicketDeDiezLineas());
   frmTicket& f = plataforma::Ventana<frmTicket>();
-  FuncGrales::MostrarForm(f);
+  // Editable again, as a ticket still open is.
   VistaTicket v(f);
-  v.Cargar(LeerTicket(TicketDeDiezLineas()));
   int i = 0;
   for (auto _ : state) {
     v.Escribir(5, kPrecio, (++i % 2) ? QStringLiteral("30.00") : QStringLiteral("25.00"));

@@ -40,6 +40,7 @@
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
 #include "records/frmrecomend.h"
+#include "sales/frmticket.h"
 #include "sales/functicket_pantalla.h"
 
 namespace {
@@ -138,6 +139,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
     // The booking entry: the wizard on its first panel.
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
+    // A ticket of the board: shown as stored.
+    x.cargarTicket = [](qint64 nro) { frmTicket::AbrirGuardado(nro); };
     return x;
   }();
   return e;

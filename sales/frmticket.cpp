@@ -1,5 +1,7 @@
 #include "sales/frmticket.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -802,6 +804,7 @@ bool frmTicket::eventFilter(QObject* o, QEvent* e) {
 
 // True when the key is dropped.
 bool frmTicket::TeclaLinea(int indice, QKeyEvent* k) {
+  if (soloLectura_) return k->key() == Qt::Key_Delete || plataforma::EsTeclaDeCaracter(k);
   const int n = indice / kCajasLinea, col = indice % kCajasLinea;
   if (k->key() == Qt::Key_Delete) return !(col >= kPrecio && col <= kDescuento);
   if (!plataforma::EsTeclaDeCaracter(k)) return false;
@@ -835,6 +838,7 @@ bool frmTicket::TeclaLinea(int indice, QKeyEvent* k) {
 }
 
 bool frmTicket::TeclaPago(QLineEdit* t, QKeyEvent* k) {
+  if (soloLectura_) return k->key() == Qt::Key_Delete || plataforma::EsTeclaDeCaracter(k);
   const bool tipo = t == Text2(0) || t == Text3(0);
   if (k->key() == Qt::Key_Delete) return tipo;
   if (!plataforma::EsTeclaDeCaracter(k)) return false;
@@ -856,6 +860,7 @@ void frmTicket::Accion(const QString& c) {
   VistaTicket v(*this);
   if (c.startsWith(QLatin1Char('C'))) {
     const QChar ultimo = c.back();
+    if (soloLectura_ && (ultimo == QLatin1Char('0') || ultimo == QLatin1Char('1'))) return;
     if (ultimo == QLatin1Char('0')) AbrirSelectorPago(Text2(0));
     else if (ultimo == QLatin1Char('1')) AbrirSelectorPago(Text3(0));
     else if (ultimo == QLatin1Char('2')) {
@@ -867,6 +872,7 @@ void frmTicket::Accion(const QString& c) {
     return;
   }
   if (c == QStringLiteral("F2")) {
+    if (soloLectura_) return;
     CargandoTicket[0] = 0;
     if (Enlace().abrirLectura) Enlace().abrirLectura(Label2(0)->text());
     return;
@@ -874,6 +880,13 @@ void frmTicket::Accion(const QString& c) {
   bool ok = false;
   const int n = c.toInt(&ok);
   if (!ok) return;
+  if (soloLectura_) {
+    // Only the client, the photos and leaving.
+    if (n == 1 || n == 2) Enlace().abrirCliente(Label2(3)->text(), n == 2);
+    else if (n == 8) Fotos();
+    else if (n == 6) FuncGrales::CerrarForm(*this);
+    return;
+  }
   switch (n) {
     case 0:
       TextoAnterior = Label2(9)->text();
@@ -975,6 +988,29 @@ void frmTicket::PagoCuenta() {
   const int n = v.NuevaLinea();
   v.EscribirLinea(n, l);
   CargandoTicket[0] = 0;
+}
+
+void frmTicket::AbrirGuardado(qint64 nro) {
+  const Ticket t = LeerTicket(nro);
+  if (!t.Existe()) {
+    Avisar(kFrameAvisoTicket, QStringLiteral("No existe el ticket %1.").arg(nro));
+    return;
+  }
+  frmTicket& f = plataforma::Ventana<frmTicket>();
+  VistaTicket v(f);
+  // Drawn once, when every box holds its text and its lock.
+  f.setUpdatesEnabled(false);
+  const std::unique_ptr<frmTicket, void (*)(frmTicket*)> dibujar(&f, [](frmTicket* x) { x->setUpdatesEnabled(true); });
+  v.Cargar(t);
+  for (int n = 1; n <= f.LineasTicket; ++n)
+    for (int k = 0; k < kCajasLinea; ++k) v.Caja(n, k)->setReadOnly(true);
+  for (QLineEdit* c : {f.Text2(0), f.Text2(1), f.Text3(0), f.Text3(1)}) c->setReadOnly(true);
+  f.Check1(0)->setEnabled(false);
+  if (f.SFBotonera && !f.soloLectura_)
+    Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("0,1,1,0,0,0,1,0,1,0"), QStringLiteral("0,0,1,1"));
+  f.soloLectura_ = true;
+  f.setUpdatesEnabled(true);
+  FuncGrales::MostrarForm(f);
 }
 
 void frmTicket::Fotos() {

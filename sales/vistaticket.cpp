@@ -71,13 +71,14 @@ void VistaTicket::Cargar(const Ticket& t) const {
   // its text.
   struct Carga {
     frmTicket& f;
-    explicit Carga(frmTicket& x) : f(x) {
+    const bool dibujaba;
+    explicit Carga(frmTicket& x) : f(x), dibujaba(x.updatesEnabled()) {
       f.setUpdatesEnabled(false);
       f.CargandoTicket[0] = 1;
     }
     ~Carga() {
       f.CargandoTicket[0] = 0;
-      f.setUpdatesEnabled(true);
+      f.setUpdatesEnabled(dibujaba);
     }
   } carga(f_);
   QuitarLineas();

@@ -565,6 +565,51 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_1024");
 }
 
+// A ticket of the board shown as stored: its lines and figures, nothing to
+// type, add or save; the close button only closes.
+TEST_F(Ticket, UnTicketGuardadoSeMuestraSoloParaLeer) {
+  CabeceraTicket c = Cabecera(0);
+  c.status = kCerrado;
+  c.duracServ = "00:40:00";
+  c.fPago = "Tarjeta";
+  std::vector<LineaTicket> lineas;
+  for (int i = 0; i < 10; ++i) {
+    LineaTicket l{"Ana", "10:00:00", "3", "10:45:00", "Servicio", QString("Corte %1").arg(i), "20.00", "1.00",
+                  "1.00", "10.00"};
+    CalcularLinea(l, 0.21);
+    lineas.push_back(l);
+  }
+  const ResultadoEscritura r = EscribirTicket(c, lineas, true);
+  ASSERT_TRUE(r.Escrito());
+  F().Descargar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  frmTicket::AbrirGuardado(r.idTReal);
+  ASSERT_EQ(Arriba(), "frmTicket");
+  EXPECT_TRUE(F().SoloLectura());
+  EXPECT_EQ(F().LineasTicket, 10);
+  EXPECT_EQ(V().Texto(7, kDescrip), "Corte 6");
+  EXPECT_EQ(V().Texto(7, kEmp), "Ana");
+  EXPECT_EQ(F().Label2(1)->text(), "Cerrado");
+  EXPECT_EQ(F().Text2(0)->text(), "Tarjeta");
+  EXPECT_EQ(Etiqueta(13), "180.00");
+  EXPECT_EQ(Etiqueta(26), "37.80");
+  EXPECT_EQ(F().SFBotonera->GetVariable("enables"), "0,1,1,0,0,0,1,0,1,0");
+  QTest::keyClicks(Caja(3, kPrecio), "9");
+  EXPECT_EQ(V().Texto(3, kPrecio), "20.00");
+  for (const char* cmd : {"3", "9", "5", "7", "C0"}) Enviar(cmd);
+  EXPECT_EQ(F().LineasTicket, 10);
+  EXPECT_EQ(Arriba(), "frmTicket");
+  EXPECT_TRUE(guardados_.empty());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_diez_lineas_1024");
+  Enviar("6");
+  EXPECT_EQ(Arriba(), "frmPrincipal");
+
+  // A number without lines shows nothing.
+  frmTicket::AbrirGuardado(9999);
+  Frame(frmTicket::kFrameAvisoTicket);
+}
+
 // A stored ticket loaded into the window: its lines as stored, no lookup
 // and no picker, the stored parts what stays, the figures of the cash block;
 // loaded again, the lines are replaced and the frame starts over.
