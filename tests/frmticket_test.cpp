@@ -86,6 +86,24 @@ class Ticket : public ::testing::Test {
     c.horaAp = "09:00:00";
     return c;
   }
+  // A closed ticket to be stored, and ten lines of 20.00 less 10 %.
+  static CabeceraTicket Cerrado() {
+    CabeceraTicket c = Cabecera(0);
+    c.status = kCerrado;
+    c.duracServ = "00:40:00";
+    c.fPago = "Tarjeta";
+    return c;
+  }
+  static std::vector<LineaTicket> DiezLineas(const QString& emp) {
+    std::vector<LineaTicket> lineas;
+    for (int i = 0; i < 10; ++i) {
+      LineaTicket l{emp, "10:00:00", "3", "10:45:00", "Servicio", QString("Corte %1").arg(i), "20.00", "1.00", "1.00",
+                    "10.00"};
+      CalcularLinea(l, 0.21);
+      lineas.push_back(l);
+    }
+    return lineas;
+  }
   static frmTicket& F() { return plataforma::Ventana<frmTicket>(); }
   static VistaTicket V() { return VistaTicket(F()); }
   static QLineEdit* Caja(int n, int k) { return F().Text1(frmTicket::Indice(n, k)); }
@@ -568,18 +586,7 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
 // A ticket of the board shown as stored: its lines and figures, nothing to
 // type, add or save; the close button only closes.
 TEST_F(Ticket, UnTicketGuardadoSeMuestraSoloParaLeer) {
-  CabeceraTicket c = Cabecera(0);
-  c.status = kCerrado;
-  c.duracServ = "00:40:00";
-  c.fPago = "Tarjeta";
-  std::vector<LineaTicket> lineas;
-  for (int i = 0; i < 10; ++i) {
-    LineaTicket l{"Ana", "10:00:00", "3", "10:45:00", "Servicio", QString("Corte %1").arg(i), "20.00", "1.00",
-                  "1.00", "10.00"};
-    CalcularLinea(l, 0.21);
-    lineas.push_back(l);
-  }
-  const ResultadoEscritura r = EscribirTicket(c, lineas, true);
+  const ResultadoEscritura r = EscribirTicket(Cerrado(), DiezLineas("Ana"), true);
   ASSERT_TRUE(r.Escrito());
   F().Descargar();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -614,21 +621,11 @@ TEST_F(Ticket, UnTicketGuardadoSeMuestraSoloParaLeer) {
 // and no picker, the stored parts what stays, the figures of the cash block;
 // loaded again, the lines are replaced and the frame starts over.
 TEST_F(Ticket, UnTicketGuardadoEntraEnLaVentana) {
-  CabeceraTicket c = Cabecera(0);
-  c.status = kCerrado;
-  c.duracServ = "00:40:00";
-  c.fPago = "Tarjeta";
-  std::vector<LineaTicket> lineas;
-  for (int i = 0; i < 10; ++i) {
-    LineaTicket l{"Nadie", "10:00:00", "3", "10:45:00", "Servicio", QString("Corte %1").arg(i), "20.00", "1.00",
-                  "1.00", "10.00"};
-    CalcularLinea(l, 0.21);
-    lineas.push_back(l);
-  }
+  std::vector<LineaTicket> lineas = DiezLineas("Nadie");
   // A stored part the rule would not give stays as stored.
   lineas[9][kTotal] = "3.77";
   lineas[9][kTotalComis] = "14.23";
-  const ResultadoEscritura r = EscribirTicket(c, lineas, true);
+  const ResultadoEscritura r = EscribirTicket(Cerrado(), lineas, true);
   ASSERT_TRUE(r.Escrito());
   NuevaLinea();
   NuevaLinea();
