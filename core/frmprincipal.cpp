@@ -41,6 +41,7 @@
 #include "records/frmcli.h"
 #include "records/frmrecomend.h"
 #include "sales/frmcaja.h"
+#include "sales/frmticket.h"
 #include "sales/functicket_pantalla.h"
 
 namespace {
@@ -141,6 +142,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
     // The cash entry: the cash register on the day's state.
     x.abrirCaja = [] { frmCaja::Abrir(); };
+    // A ticket of the board: shown as stored.
+    x.cargarTicket = [](qint64 nro) { frmTicket::AbrirGuardado(nro); };
     return x;
   }();
   return e;
