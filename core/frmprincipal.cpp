@@ -41,6 +41,7 @@
 #include "records/frmcli.h"
 #include "records/frmrecomend.h"
 #include "sales/functicket_pantalla.h"
+#include "staff/frmestad.h"
 
 namespace {
 
@@ -138,6 +139,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
     // The booking entry: the wizard on its first panel.
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
+    // Entry 5: the invoicing listing, behind the level-2 code.
+    x.prepararFacturacion = []() -> plataforma::Forma* { return &plataforma::Ventana<frmEstad>(); };
     return x;
   }();
   return e;
