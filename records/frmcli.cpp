@@ -38,6 +38,7 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "staff/frmconsultas.h"
 
 namespace {
 
@@ -324,6 +325,8 @@ void frmCli::Cargar() {
   // The employee page's working-hours button opens the appointment book's
   // editor, unless the program installed another opener.
   if (!registros::AbrirHorarios) registros::AbrirHorarios = frmHorarEmp::Abrir;
+  // The lookup grid of the product and service pages.
+  if (!registros::AbrirConsultas) registros::AbrirConsultas = frmConsultas::Abrir;
 
   if (DesdeTicket == 1) {
     Accion(QStringLiteral("17"));
