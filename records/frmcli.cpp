@@ -39,6 +39,7 @@
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "staff/frmconsultas.h"
+#include "staff/frmetiquetas.h"
 
 namespace {
 
@@ -327,6 +328,8 @@ void frmCli::Cargar() {
   if (!registros::AbrirHorarios) registros::AbrirHorarios = frmHorarEmp::Abrir;
   // The lookup grid of the product and service pages.
   if (!registros::AbrirConsultas) registros::AbrirConsultas = frmConsultas::Abrir;
+  // The label sheets of the products' page.
+  if (!registros::AbrirEtiquetas) registros::AbrirEtiquetas = frmEtiquetas::Abrir;
 
   if (DesdeTicket == 1) {
     Accion(QStringLiteral("17"));
