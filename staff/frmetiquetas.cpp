@@ -78,24 +78,6 @@ class FiltroPar : public QObject {
   frmEtiquetas* f_;
 };
 
-// The parameter boxes: focus colours, the keyboard's target, their first
-// apostrophe.
-class FiltroCaja : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* caja = static_cast<QLineEdit*>(o);
-    if (e->type() == QEvent::FocusIn) {
-      plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
-    } else if (e->type() == QEvent::FocusOut) {
-      CtrlFoco = caja;
-      FuncSql::QuitarApostrofo(caja);
-      plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
-    }
-    return false;
-  }
-};
-
 struct DisenoCaja {
   int i;
   const char* valor;
@@ -150,7 +132,9 @@ void frmEtiquetas::Cargar() {
     t->setFrame(false);
     t->setAlignment(Qt::AlignCenter);
     Colocar(t, c.x, c.y, 900, 285);
-    t->installEventFilter(new FiltroCaja(t));
+    // Focus colours, the keyboard's target and the first apostrophe, as the
+    // value dialogs' boxes.
+    frmTextBox::PrepararCaja(t, {});
     QLabel* u = Label4.Agregar(c.i, new QLabel(QStringLiteral("cm."), this));
     u->setProperty("Tag", QStringLiteral("!628"));
     Colocar(u, c.x + 960, c.y, 450, 285);
@@ -196,6 +180,15 @@ void frmEtiquetas::Cargar() {
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
+  // The longer captions in a smaller letter, so they fit beside the sheet.
+  for (int i : Label2.Indices()) {
+    QLabel* r = Label2(i);
+    QFont f = r->font();
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(r->text()) > r->width()) {
+      f.setPointSizeF(f.pointSizeF() - 0.5);
+      r->setFont(f);
+    }
+  }
   SFBotonera->raise();
 
   impresion::RegistrarMensaje();

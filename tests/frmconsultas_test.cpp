@@ -20,6 +20,7 @@
 #include "platform/ventanas.h"
 #include "staff/impresion.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -104,6 +105,7 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
   // Nothing found: the rows stay.
   Escribir("zzz");
   EXPECT_EQ(Columna(0), QStringList({"30", "7"}));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmconsultas_catalogo");
 
   // Services, then typing searches services and enables low stock.
   Enviar("1");

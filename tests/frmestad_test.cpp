@@ -19,6 +19,7 @@
 #include "platform/bd.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -132,6 +133,7 @@ TEST_F(Facturacion, UnaFilaPorTicketYElPieDelPeriodo) {
   EXPECT_EQ(Fila(g, 6), QStringList({"TOTALES", "", "2", "121.00", ""}));
   EXPECT_EQ(Mascara(), "1,1,0,1,0");
   EXPECT_EQ(Arriba(), "frmEstad");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmestad_lista");
 
   // The export proposes the period's name and writes the list's report.
   Enviar("3");
@@ -199,6 +201,7 @@ TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
   EXPECT_EQ(d.Col(), 5);
   EXPECT_EQ(E().HayCambios, 1);
   EXPECT_EQ(Mascara(), "1,0,1,1,1");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmestad_lineas");
   Enviar("2");
   EXPECT_EQ(Mensaje(), 12);
   EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94"}));

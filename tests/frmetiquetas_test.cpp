@@ -23,6 +23,7 @@
 #include "platform/ventanas.h"
 #include "staff/impresion.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -107,6 +108,7 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
   QTest::mouseClick(E().Label3(4), Qt::LeftButton);
   EXPECT_TRUE(E().Seleccionada(4));
   EXPECT_EQ(E().Label3(4)->palette().color(QPalette::Window), QColor(255, 0, 0));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmetiquetas_hoja");
   QTest::mouseClick(E().Label1(4), Qt::LeftButton);
   EXPECT_FALSE(E().Seleccionada(4));
 

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
@@ -233,6 +236,42 @@ TEST_F(Informes, UnInformeQueNoSePuedeEscribirNoDejaNada) {
   CarpetaDatos = datos;
   for (const QString& f : QDir(base_.Carpeta()).entryList(QDir::Files))
     EXPECT_TRUE(f == "Rem.htm" || f.startsWith("data.mdb")) << f.toStdString();
+}
+
+// Each report opened in a real browser, headless: it reads the file and
+// draws its tables (the picture is kept in TREMALO_CAPTURAS for a person).
+TEST_F(Informes, ElNavegadorDibujaCadaInforme) {
+  const QString chromium = QStandardPaths::findExecutable("chromium");
+  if (chromium.isEmpty()) GTEST_SKIP() << "chromium (scripts/deps.sh)";
+  base_.Ejecutar(
+      "INSERT INTO tblFact (IdTReal, Item, Emp, TipoServ, Descrip, CantComp, Descuento, Precio, DuracServ, FPago) "
+      "VALUES (7, 1, 'Ana', 'Servicios', 'Corte y peinado', 1, 10, 50, '00:30:00', 'Efectivo')");
+  modPrint::ImprimirEstad("estad.htm", {{"Ticket", "Fecha", "Cliente", "Importe", "Estado"},
+                                        {"7", "02/03/2026", "María Núñez", "45", "Cerrado"},
+                                        {},
+                                        {"Sub-Total", "", "", "35.55", ""},
+                                        {"Impuestos", "", "", "9.45", ""},
+                                        {"TOTALES", "", "1", "45.00", ""}});
+  modPrint::ImprimirSueldos("rem.htm", "01/03/2026", "31/03/2026", "",
+                            {{"Item", "Base", "%", "Comisión"}, {"Corte", "100", "10", "10"}, {}, {"", "100", "", "10"}});
+  modPrint::ImprimirEtiquetas("labels.htm", {{"*50001*", "Champú"}, {"*50002*", "Laca"}});
+  for (const QString n : {"estad", "rem", "labels"}) {
+    const QString png = base_.Carpeta() + "/" + n + ".png";
+    QProcess p;
+    p.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--window-size=900,700",
+                       "--user-data-dir=" + base_.Carpeta() + "/chromium", "--screenshot=" + png,
+                       "file://" + base_.Carpeta() + "/" + n + ".htm"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QImage img(png);
+    ASSERT_FALSE(img.isNull()) << n.toStdString();
+    // Text was drawn: dark pixels on the white page.
+    int oscuros = 0;
+    for (int y = 0; y < img.height(); y += 2)
+      for (int x = 0; x < img.width(); x += 2) oscuros += qGray(img.pixel(x, y)) < 96;
+    EXPECT_GT(oscuros, 50) << n.toStdString();
+    if (const QByteArray dir = qgetenv("TREMALO_CAPTURAS"); !dir.isEmpty())
+      QFile::copy(png, QString::fromLocal8Bit(dir) + "/informe_" + n + ".png");
+  }
 }
 
 TEST(InformesTexto, EscapeCodificacionYDinero) {
