@@ -13,7 +13,10 @@ const bool registrados = [] {
       [](benchmark::State&, benchdb::Paso& p) {
         const QDate hasta = benchdb::kHoy, desde = hasta.addDays(-30);
         p.nuestra = [desde, hasta] { benchmark::DoNotOptimize(Facturacion::CargarFacturacion(desde, hasta, 0.21)); };
-        p.crudas = {{"SELECT IdTReal, fecha, NombCli, ApeCli, status, Total, TotalComis FROM tblFact "
+        // The count first (the progress bar's steps), then the lines in the
+        // listing's order, and a status name.
+        p.crudas = {{"SELECT COUNT(*) FROM tblFact WHERE fecha BETWEEN ? AND ?", {desde, hasta}},
+                    {"SELECT IdTReal, fecha, NombCli, ApeCli, status, Total, TotalComis FROM tblFact "
                      "WHERE fecha BETWEEN ? AND ? ORDER BY fecha, status, IdTReal, Item",
                      {desde, hasta}},
                     {"SELECT * FROM tblStatus WHERE nro = ?", {"2"}}};

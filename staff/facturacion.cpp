@@ -20,38 +20,45 @@ QString Importe(qint64 centavos) { return vb::CStr(static_cast<double>(centavos)
 Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImpuesto,
                           const std::function<void(int, int)>& alAvanzar) {
   bd::Uso uso(BdLiquidacion);
-  const bd::Recordset rs = BdLiquidacion.OpenRecordset(
-      QStringLiteral("SELECT IdTReal, fecha, NombCli, ApeCli, status, Total, TotalComis FROM tblFact "
-                     "WHERE fecha BETWEEN ? AND ? ORDER BY fecha, status, IdTReal, Item"),
-      {desde, hasta});
   Periodo p;
-  p.lineas = rs.RecordCount();
+  const bd::Params params = {desde, hasta};
+  p.lineas = static_cast<int>(
+      BdLiquidacion.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblFact WHERE fecha BETWEEN ? AND ?"), params)
+          .Entero());
   // The status names, looked up once per status.
   std::map<qint64, QString> nombres;
   qint64 actual = 0, centavos = 0;
-  for (int r = 0; r < p.lineas; ++r) {
-    const qint64 nro = rs.ValorEn(r, 0).Entero();
-    if (r == 0 || nro != actual) {
-      if (r > 0) p.tickets.back().importe = Importe(centavos);
-      p.tickets.emplace_back();
-      actual = nro;
-      centavos = 0;
-    }
-    // The row shows the ticket's last line, as the listing always has.
-    FilaTicket& t = p.tickets.back();
-    t.nro = rs.ValorEn(r, 0).Texto();
-    const QDate f = rs.ValorEn(r, 1).Fecha();
-    t.fecha = f.isValid() ? FuncTurnera::TextoFecha(f) : rs.ValorEn(r, 1).Texto();
-    t.cliente = rs.ValorEn(r, 2).Texto() + QChar(' ') + rs.ValorEn(r, 3).Texto();
-    const qint64 status = rs.ValorEn(r, 4).Entero();
-    auto it = nombres.find(status);
-    if (it == nombres.end()) it = nombres.emplace(status, FuncTicket::NombreStatus(static_cast<int>(status))).first;
-    t.status = it->second;
-    centavos += Centavos(rs.ValorEn(r, 5)) + Centavos(rs.ValorEn(r, 6));
-    p.totalCentavos += Centavos(rs.ValorEn(r, 5)) + Centavos(rs.ValorEn(r, 6));
-    if (alAvanzar) alAvanzar(r + 1, p.lineas);
-  }
+  int hechas = 0;
+  BdLiquidacion.Recorrer(
+      QStringLiteral("SELECT IdTReal, fecha, NombCli, ApeCli, status, Total, TotalComis FROM tblFact "
+                     "WHERE fecha BETWEEN ? AND ? ORDER BY fecha, status, IdTReal, Item"),
+      params, [&](const bd::Fila& f) {
+        const qint64 nro = f.Entero(0);
+        if (hechas == 0 || nro != actual) {
+          if (hechas > 0) p.tickets.back().importe = Importe(centavos);
+          actual = nro;
+          centavos = 0;
+          // The ticket's header, repeated on each of its lines.
+          FilaTicket t;
+          t.nro = QString::number(nro);
+          const QDate d = f.Fecha(1);
+          t.fecha = d.isValid() ? FuncTurnera::TextoFecha(d) : f.Texto(1);
+          t.cliente = f.Texto(2) + QChar(' ') + f.Texto(3);
+          const qint64 status = f.Entero(4);
+          auto it = nombres.find(status);
+          if (it == nombres.end())
+            it = nombres.emplace(status, FuncTicket::NombreStatus(static_cast<int>(status))).first;
+          t.status = it->second;
+          p.tickets.push_back(std::move(t));
+        }
+        const qint64 linea = vb::Centavos(f.Num(5)) + vb::Centavos(f.Num(6));
+        centavos += linea;
+        p.totalCentavos += linea;
+        ++hechas;
+        if (alAvanzar) alAvanzar(hechas, std::max(hechas, p.lineas));
+      });
   if (!p.tickets.empty()) p.tickets.back().importe = Importe(centavos);
+  p.lineas = hechas;
   p.impuestoCentavos = vb::Centavos(static_cast<double>(p.totalCentavos) / 100.0 * tasaImpuesto);
   p.subtotalCentavos = p.totalCentavos - p.impuestoCentavos;
   return p;

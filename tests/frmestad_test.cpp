@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -112,6 +113,9 @@ class Facturacion : public ::testing::Test {
 };
 
 TEST_F(Facturacion, UnaFilaPorTicketYElPieDelPeriodo) {
+  // The main menu's entry 5 asks the code for this window.
+  ASSERT_TRUE(frmPrincipal::Enlace().prepararFacturacion);
+  EXPECT_EQ(frmPrincipal::Enlace().prepararFacturacion(), &E());
   EXPECT_EQ(E().Caption(), "15");
   EXPECT_EQ(E().lblTitulo->text(), "Consulta de Facturacion");
   EXPECT_EQ(Peli()->GetVariable("titulos"), "Cerrar,Calcular,Guardar,Exportar,Volver");
