@@ -53,6 +53,8 @@ class FiltroFecha : public QObject {
       case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Tab || k == Qt::Key_Backtab) break;
+        // Delete only does nothing; any other key picks the date.
+        if (k == Qt::Key_Delete) return true;
         plataforma::Protegido("frmEstad / Text2 / KeyPress", [this] { f_->ElegirFecha(i_); });
         return true;
       }

@@ -172,6 +172,14 @@ TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {
   Enviar("1");
   EXPECT_EQ(Arriba(), "frmEstad");
   EXPECT_EQ(Mascara(), "1,1,0,0,1");
+
+  // The date boxes take no typing: Delete does nothing, a key picks a date.
+  QTest::keyClick(E().Text2(1), Qt::Key_Delete);
+  EXPECT_EQ(E().Text2(1)->text(), "31/02/2026");
+  QTest::keyClick(E().Text2(1), Qt::Key_5);
+  EXPECT_EQ(Arriba(), "frmCalend");
+  EXPECT_EQ(E().Text2(1)->text(), "");
+  EXPECT_EQ(TextoAnterior, "31/02/2026");
 }
 
 TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
