@@ -42,7 +42,10 @@
 #include "records/frmrecomend.h"
 #include "sales/frmcaja.h"
 #include "sales/frmticket.h"
+#include "sales/globales.h"
 #include "sales/functicket_pantalla.h"
+#include "staff/frmconsultas.h"
+#include "staff/frmestad.h"
 
 namespace {
 
@@ -144,6 +147,13 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirCaja = [] { frmCaja::Abrir(); };
     // A ticket of the board: shown as stored.
     x.cargarTicket = [](qint64 nro) { frmTicket::AbrirGuardado(nro); };
+    // Entry 5: the invoicing listing, behind the level-2 code.
+    x.prepararFacturacion = []() -> plataforma::Forma* { return &plataforma::Ventana<frmEstad>(); };
+    // The cash register's list of the day's product sales is shown by the
+    // lookup grid.
+    ventas::MostrarConsulta = [](const ventas::ListadoGrilla& l) {
+      frmConsultas::MostrarListado(l.titulos, l.anchos, l.filas);
+    };
     return x;
   }();
   return e;

@@ -38,6 +38,8 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "staff/frmconsultas.h"
+#include "staff/frmetiquetas.h"
 
 namespace {
 
@@ -324,6 +326,10 @@ void frmCli::Cargar() {
   // The employee page's working-hours button opens the appointment book's
   // editor, unless the program installed another opener.
   if (!registros::AbrirHorarios) registros::AbrirHorarios = frmHorarEmp::Abrir;
+  // The lookup grid of the product and service pages.
+  if (!registros::AbrirConsultas) registros::AbrirConsultas = frmConsultas::Abrir;
+  // The label sheets of the products' page.
+  if (!registros::AbrirEtiquetas) registros::AbrirEtiquetas = frmEtiquetas::Abrir;
 
   if (DesdeTicket == 1) {
     Accion(QStringLiteral("17"));

@@ -7,7 +7,8 @@ PKGS=(build-essential cmake ninja-build pkg-config
       libqt6svg6 qt6-qpa-plugins libgl-dev
       libsqlite3-dev sqlite3 libsodium-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-dejavu-core unzip xvfb xauth)
+      fonts-dejavu-core unzip xvfb xauth
+      libzint-dev zbar-tools poppler-utils chromium)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -148,14 +148,15 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   EXPECT_EQ(TipoReg, "");
   EXPECT_FALSE(plataforma::EstaCargada<frmCli>());
 
-  // Without the stock, lookup, labels and search windows their buttons are not drawn.
+  // Without the stock and search windows their buttons are not drawn; the
+  // record form installs the lookup grid and the label sheets itself.
   ReiniciarGlobalesRegistros();
   Abrir("s");
   QTest::qWait(20);
   peli = static_cast<PeliBotonera*>(F().SFBotonera);
-  EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0,0,0,1,1,1,1,1,0");
+  EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,0,0,0,0,0,1,1,1,0,0,0,0,0,0,0,0,1,1,1,1,1,1");
   EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,0,1");
-  EXPECT_TRUE(peli->RectBoton("Etiquetas").isEmpty());
+  EXPECT_FALSE(peli->RectBoton("Etiquetas").isEmpty());
   EXPECT_FALSE(peli->RectBoton("Guardar").isEmpty());
 }
 

@@ -1,0 +1,29 @@
+// The invoicing listing of a month: every line of the month's tickets read in
+// the listing's order, one row per ticket with its amount, the status names
+// and the period's totals.
+#include "bench/comun.h"
+#include "bench/gen/parametros.h"
+#include "staff/facturacion.h"
+
+namespace {
+
+const bool registrados = [] {
+  benchdb::RegistrarLectura(
+      "BM_ListadoFacturacionMes",
+      [](benchmark::State&, benchdb::Paso& p) {
+        const QDate hasta = benchdb::kHoy, desde = hasta.addDays(-30);
+        p.nuestra = [desde, hasta] { benchmark::DoNotOptimize(Facturacion::CargarFacturacion(desde, hasta, 0.21)); };
+        // The count first (the progress bar's steps), then the lines in the
+        // listing's order, and a status name.
+        p.crudas = {{"SELECT COUNT(*) FROM tblFact WHERE fecha BETWEEN ? AND ?", {desde, hasta}},
+                    {"SELECT IdTReal, fecha, NombCli, ApeCli, status, Total, TotalComis FROM tblFact "
+                     "WHERE fecha BETWEEN ? AND ? ORDER BY fecha, status, IdTReal, Item",
+                     {desde, hasta}},
+                    {"SELECT * FROM tblStatus WHERE nro = ?", {"2"}}};
+        return true;
+      },
+      benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace

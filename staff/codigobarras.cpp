@@ -1,0 +1,44 @@
+#include "staff/codigobarras.h"
+
+#include <QPainter>
+
+#include <memory>
+
+#include <zint.h>
+
+namespace CodigoBarras {
+
+Simbolo Code39(const QString& leyenda) {
+  QString codigo = leyenda;
+  if (codigo.size() >= 2 && codigo.startsWith(QChar('*')) && codigo.endsWith(QChar('*')))
+    codigo = codigo.mid(1, codigo.size() - 2);
+  Simbolo s;
+  if (codigo.isEmpty()) return s;
+  const QByteArray datos = codigo.toLatin1();
+  std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> z(ZBarcode_Create(), &ZBarcode_Delete);
+  if (!z) return s;
+  z->symbology = BARCODE_CODE39;
+  z->show_hrt = 0;
+  z->whitespace_width = 0;
+  z->border_width = 0;
+  if (ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(datos.constData()),
+                      static_cast<int>(datos.size())) >= ZINT_ERROR)
+    return s;
+  if (ZBarcode_Buffer_Vector(z.get(), 0) >= ZINT_ERROR || !z->vector) return s;
+  s.ancho = z->vector->width;
+  s.alto = z->vector->height;
+  for (const zint_vector_rect* r = z->vector->rectangles; r; r = r->next) s.barras.emplace_back(r->x, r->y, r->width, r->height);
+  return s;
+}
+
+bool Pintar(QPainter& p, const QRectF& destino, const QString& leyenda) {
+  const Simbolo s = Code39(leyenda);
+  if (!s.Valido() || s.ancho <= 0 || s.alto <= 0) return false;
+  const double ex = destino.width() / s.ancho, ey = destino.height() / s.alto;
+  for (const QRectF& b : s.barras)
+    p.fillRect(QRectF(destino.left() + b.x() * ex, destino.top() + b.y() * ey, b.width() * ex, b.height() * ey),
+               Qt::black);
+  return true;
+}
+
+}  // namespace CodigoBarras

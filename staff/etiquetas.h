@@ -1,0 +1,49 @@
+// The label sheet's layout: ten boxes (labels per row and per column,
+// margins, label size, gaps, sheet size, in centimetres) turned into the
+// places of the labels on the half-scale preview and on the printed page.
+// One centimetre is 566 twips, as the sheets have always been measured; the
+// preview shows half of it.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace Etiquetas {
+
+inline constexpr float kTwipsPorCm = 566;
+inline constexpr float kEscalaVista = 0.5f;
+// More labels than this are no sheet: the layout is refused like an empty
+// box (thousands of labels would only freeze the window).
+inline constexpr int kMaxEtiquetas = 1000;
+
+// A label's two lines on the preview, in twips from the sheet's top-left
+// corner: the code line and, under it, the text line.
+struct Par {
+  float codigoIzq = 0, codigoArriba = 0;
+  float textoIzq = 0, textoArriba = 0;
+};
+
+struct Hoja {
+  float ancho = 0, alto = 0;                  // the sheet
+  float anchoEtiqueta = 0, altoLinea = 0;     // each line: the label's width, half its height
+  std::vector<Par> pares;                     // at least label 0
+};
+
+struct Disposicion {
+  int cajaRechazada = -1;  // the first box to mend (empty, or too many labels); -1 when laid out
+  Hoja hoja;
+};
+
+// The layout of the boxes' texts, in box order 0 to 9; a text is read as
+// its leading number (none is 0), the counts rounded half to even.
+Disposicion Disponer(const QStringList& cajas);
+
+// Where the printer puts a pair's lines, in twips from the printable area's
+// top-left corner: twice the preview, the text line 100 twips lower.
+QPointF ImpresoCodigo(const Par& p);
+QPointF ImpresoTexto(const Par& p);
+
+}  // namespace Etiquetas

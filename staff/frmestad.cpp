@@ -1,0 +1,481 @@
+#include "staff/frmestad.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "appointments/frmcalend.h"
+#include "appointments/funccombo_turnos.h"
+#include "appointments/turnos.h"
+#include "core/frmaguarde.h"
+#include "core/frmmsgbox.h"
+#include "core/frmtextbox.h"
+#include "core/funcsql_pantalla.h"
+#include "core/globales.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/controles.h"
+#include "platform/fin.h"
+#include "platform/pelicula.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+#include "staff/facturacion.h"
+#include "staff/modprint_pantalla.h"
+
+namespace {
+
+constexpr double kAncho = 13005;  // twips
+constexpr double kAlto = 6825;
+constexpr int kColsLista = 5;
+constexpr int kColsDetalle = 8;
+constexpr int kFilasDiseno = 30;
+constexpr int kColDescuento = 4;
+constexpr int kColImporte = 5;
+const int kEncabLista[kColsLista] = {591, 303, 592, 593, 594};
+const int kEncabDetalle[kColsDetalle] = {230, 595, 596, 578, 34, 195, 597, 598};
+
+// The date boxes take no typing: a key opens the date picker.
+class FiltroFecha : public QObject {
+ public:
+  FiltroFecha(frmEstad* f, int i) : QObject(f->Text2(i)), f_(f), i_(i) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* caja = static_cast<QLineEdit*>(o);
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
+        caja->selectAll();
+        break;
+      case QEvent::FocusOut:
+        CtrlFoco = caja;
+        plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
+        break;
+      case QEvent::KeyPress: {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) break;
+        // Delete only does nothing; any other key picks the date.
+        if (k == Qt::Key_Delete) return true;
+        plataforma::Protegido("frmEstad / Text2 / KeyPress", [this] { f_->ElegirFecha(i_); });
+        return true;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  frmEstad* f_;
+  int i_;
+};
+
+// The cell editor: its colours, the keyboard's target, and its keys.
+class FiltroEditor : public QObject {
+ public:
+  FiltroEditor(frmEstad* f) : QObject(f->Text1), f_(f) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* caja = static_cast<QLineEdit*>(o);
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
+        caja->end(false);
+        break;
+      case QEvent::FocusOut:
+        // Leaving the editor commits what it holds.
+        CtrlFoco = caja;
+        plataforma::Protegido("frmEstad / Text1 / LostFocus", [this] { f_->TeclaEditor(0); });
+        plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
+        break;
+      case QEvent::KeyPress: {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
+          plataforma::Protegido("frmEstad / Text1 / KeyPress", [this, k] { f_->TeclaEditor(k); });
+          return true;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  frmEstad* f_;
+};
+
+void Encabezados(plataforma::Grilla& g, const int* codigos, int n) {
+  for (int c = 0; c < n; ++c) g.SetTextMatrix(0, c, Idioma.value(codigos[c]));
+}
+
+QString Dinero(qint64 centavos) { return vb::Format(static_cast<double>(centavos) / 100.0, QStringLiteral("###0.00")); }
+
+}  // namespace
+
+frmEstad::frmEstad() : Forma(QStringLiteral("frmEstad")) {
+  SetCaption(QStringLiteral("15"));
+  SetTag(QStringLiteral("!206"));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+Botonera::Diseno frmEstad::Diseno() const {
+  Botonera::Diseno d;
+  d.grandes = {{Idioma.value(75), 729, 363},
+               {Idioma.value(115), 729, 213},
+               {Idioma.value(40), 729, 263, false},
+               {Idioma.value(575), 729, 313, false},
+               {Idioma.value(79), 729, 163, false}};
+  d.chicos = {{QStringLiteral("Cmb1"), 818, 78}, {QStringLiteral("Cmb2"), 818, 120}};
+  return d;
+}
+
+void frmEstad::Cargar() {
+  Move(0, 0, kAncho, kAlto);
+  CrearTitulo(Idioma.value(206), 14.25);
+
+  Picture1 = new QFrame(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setAutoFillBackground(true);
+  QPalette pn = Picture1->palette();
+  pn.setColor(QPalette::Window, Qt::black);
+  Picture1->setPalette(pn);
+  Colocar(Picture1, 165, 660, 10065, 5985);
+
+  auto grilla = [this](const char* nombre, int cols, const double* anchos) {
+    auto* g = new plataforma::Grilla(Picture1);
+    g->setObjectName(QString::fromLatin1(nombre));
+    Colocar(g, 0, 0, 10005, 5985);
+    g->SetCols(cols);
+    g->SetRows(kFilasDiseno);
+    g->SetFixedRows(1);
+    g->SetFixedCols(0);
+    for (int c = 0; c < cols; ++c) g->SetColWidth(c, anchos[c]);
+    return g;
+  };
+  const double anchosLista[] = {1000, 2000, 3775, 1000, 2000};
+  const double anchosDetalle[] = {1000, 1000, 2775, 1000, 1000, 1000, 1000, 1000};
+  MSFlexGrid1 = grilla("MSFlexGrid1", kColsLista, anchosLista);
+  MSFlexGrid2 = grilla("MSFlexGrid2", kColsDetalle, anchosDetalle);
+  MSFlexGrid2->hide();
+  connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
+          [this] { plataforma::Protegido("frmEstad / MSFlexGrid1 / DblClick", [this] { AbrirTicket(); }); });
+  connect(MSFlexGrid2, &plataforma::Grilla::DblClick, this,
+          [this] { plataforma::Protegido("frmEstad / MSFlexGrid2 / DblClick", [this] { EditarCelda(); }); });
+
+  Text1 = new QLineEdit(Picture1);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->hide();
+  Text1->installEventFilter(new FiltroEditor(this));
+
+  struct Rotulo {
+    int i, codigo;
+    double x, y, w, h;
+  };
+  const Rotulo rotulos[] = {{1, 207, 10725, 645, 705, 225}, {2, 208, 10980, 945, 1095, 225},
+                            {3, 209, 10980, 1575, 1095, 225}};
+  for (const Rotulo& r : rotulos) {
+    QLabel* l = Label1.Agregar(r.i, new QLabel(Idioma.value(r.codigo), this));
+    l->setObjectName(QStringLiteral("Label1_%1").arg(r.i));
+    l->setProperty("Tag", QStringLiteral("!%1").arg(r.codigo));
+    Colocar(l, r.x, r.y, r.w, r.h);
+  }
+  const QString hoy = FuncTurnera::TextoFecha(QDate::currentDate());
+  for (int i = 0; i < 2; ++i) {
+    QLineEdit* t = Text2.Agregar(i, new QLineEdit(this));
+    t->setObjectName(QStringLiteral("Text2_%1").arg(i));
+    t->setAlignment(Qt::AlignCenter);
+    t->setFrame(false);
+    Colocar(t, 10980, i == 0 ? 1200 : 1815, 1185, 315);
+    t->installEventFilter(new FiltroFecha(this, i));
+  }
+
+  FuncGrales::CrearFondo(*this);
+  Botonera::CrearBotonera(*this);
+  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  modInterface::AplicarInterfaz(*this, SFBotonera);
+  for (int i = 0; i < 2; ++i) {
+    QLineEdit* t = Text2(i);
+    plataforma::Negrita(t, 8.25);
+    QPalette pt = t->palette();
+    pt.setColor(QPalette::Base, Qt::white);
+    pt.setColor(QPalette::Text, vb::ColorVB(vb::RGB(64, 64, 64)));
+    t->setPalette(pt);
+    t->setText(hoy);
+  }
+  for (int i = 1; i <= 3; ++i) {
+    QPalette pl = Label1(i)->palette();
+    pl.setColor(QPalette::WindowText, vb::ColorVB(vb::RGB(192, 192, 192)));
+    Label1(i)->setPalette(pl);
+  }
+  modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
+  modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
+  SFBotonera->raise();
+
+  frmMsgBox::RegistrarFrame({kFrameDescuento, QStringLiteral("MsgDescuentoNoValido"), 2601,
+                             QStringLiteral("El descuento debe ser un número de 0 a 100. No se guardó ningún cambio."),
+                             frmMsgBox::Botones::Uno});
+  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Aceptar, {{}, [] {
+                         if (plataforma::EstaCargada<frmEstad>()) plataforma::Ventana<frmEstad>().Guardar();
+                       }},
+                       Name());
+  modPrint::RegistrarInforme(frmTextBox::kInformeEstad, [](const QString& nombre) {
+    // The report of the list as it stands, also while the lines are shown.
+    const modPrint::Tabla t = plataforma::EstaCargada<frmEstad>()
+                                  ? modPrint::TablaDeGrilla(*plataforma::Ventana<frmEstad>().MSFlexGrid1)
+                                  : modPrint::Tabla{};
+    modPrint::ImprimirEstad(nombre, t);
+  });
+}
+
+void frmEstad::Mascara(const QString& m) {
+  if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, m);
+}
+
+void frmEstad::Preguntar(const QString& mascara) {
+  frmMsgBox::MostrarFrame(15, frmMsgBox::Botones::Dos, Name());
+  HayCambios = 0;
+  Mascara(mascara);
+}
+
+void frmEstad::Responder(const QString& comando) {
+  if (comando == QStringLiteral("0")) {
+    if (HayCambios == 1) return Preguntar(QStringLiteral("1,1,0,1,0"));
+    FuncGrales::CerrarForm(*this);
+  } else if (comando == QStringLiteral("1")) {
+    Consultar();
+  } else if (comando == QStringLiteral("2")) {
+    if (Guardar()) {
+      HayCambios = 0;
+      Mascara(QStringLiteral("1,0,0,1,1"));
+    }
+  } else if (comando == QStringLiteral("3")) {
+    Exportar();
+  } else if (comando == QStringLiteral("4")) {
+    MSFlexGrid2->hide();
+    Mascara(HayCambios == 1 ? QStringLiteral("1,1,1,1,0") : QStringLiteral("1,1,0,1,0"));
+  } else if (comando == QStringLiteral("C0")) {
+    ElegirFecha(0);
+  } else if (comando == QStringLiteral("C1")) {
+    ElegirFecha(1);
+  }
+}
+
+void frmEstad::ElegirFecha(int i) {
+  if (HayCambios == 1) return Preguntar(QStringLiteral("1,0,0,1,1"));
+  QLineEdit* caja = Text2(i);
+  TextoAnterior = caja->text();
+  caja->clear();
+  CtrlDestino = caja;
+  FuncGrales::MostrarForm(plataforma::Ventana<frmCalend>());
+}
+
+void frmEstad::Consultar() {
+  for (int i = 0; i < 2; ++i) {
+    if (!FuncCombo::LeerFecha(Text2(i)->text()).isValid()) {
+      QApplication::beep();
+      Text2(i)->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  if (HayCambios == 1) return Preguntar(QStringLiteral("1,1,0,1,0"));
+  LimpiarGrilla();
+  Encabezados(*MSFlexGrid1, kEncabLista, kColsLista);
+  CargarFacturacion();
+}
+
+void frmEstad::LimpiarGrilla() {
+  MSFlexGrid1->Clear();
+  MSFlexGrid1->SetCols(kColsLista);
+  MSFlexGrid1->SetRows(kFilasDiseno);
+}
+
+void frmEstad::CargarFacturacion() {
+  const QDate desde = FuncCombo::LeerFecha(Text2(0)->text());
+  const QDate hasta = FuncCombo::LeerFecha(Text2(1)->text());
+  // The progress window shows while the lines are gone through, and goes on
+  // every way out.
+  frmAguarde* aguarde = nullptr;
+  struct Cierre {
+    frmAguarde*& a;
+    ~Cierre() {
+      if (a) FuncGrales::CerrarForm(*a);
+    }
+  } cierre{aguarde};
+  const Facturacion::Periodo p =
+      Facturacion::CargarFacturacion(desde, hasta, TasaImpuesto, [this, &aguarde](int hechas, int total) {
+        if (!aguarde) {
+          aguarde = &plataforma::Ventana<frmAguarde>();
+          aguarde->IniciarFase(total);
+          FuncGrales::MostrarForm(*aguarde);
+          Mascara(QStringLiteral("1,1,0,1,0"));
+        }
+        // The bar is drawn every few lines: a month has thousands.
+        if (hechas % 32 == 0 || hechas == total) {
+          AvanceAguarde = PasoAguarde * hechas;
+          aguarde->SetAnchoBarra(AvanceAguarde);
+          plataforma::EjecutarEventosPendientes();
+        }
+      });
+  if (p.lineas == 0) {
+    frmMsgBox::MostrarFrame(27, frmMsgBox::Botones::Uno, Name());
+    Mascara(QStringLiteral("1,1,0,0,0"));
+    return;
+  }
+  const int n = static_cast<int>(p.tickets.size());
+  MSFlexGrid1->SetRedraw(false);
+  MSFlexGrid1->SetRows(n + 1);
+  for (int r = 1; r <= n; ++r) {
+    const Facturacion::FilaTicket& t = p.tickets[r - 1];
+    const QString celdas[kColsLista] = {t.nro, t.fecha, t.cliente, t.importe, t.status};
+    for (int c = 0; c < kColsLista; ++c) MSFlexGrid1->SetTextMatrix(r, c, celdas[c]);
+  }
+  if (aguarde) FuncGrales::CerrarForm(*aguarde);
+  aguarde = nullptr;
+  plataforma::EjecutarEventosPendientes();
+
+  // The footer: sub-total, tax, total and the count of tickets.
+  MSFlexGrid1->SetRows(n + 5);
+  MSFlexGrid1->SetTextMatrix(n + 2, 0, Idioma.value(659));
+  MSFlexGrid1->SetTextMatrix(n + 3, 0, Idioma.value(658));
+  MSFlexGrid1->SetTextMatrix(n + 4, 0, Idioma.value(22));
+  if (p.totalCentavos != 0) {
+    MSFlexGrid1->SetTextMatrix(n + 2, 3, Dinero(p.subtotalCentavos));
+    MSFlexGrid1->SetTextMatrix(n + 3, 3, Dinero(p.impuestoCentavos));
+    MSFlexGrid1->SetTextMatrix(n + 4, 3, Dinero(p.totalCentavos));
+  }
+  MSFlexGrid1->SetTextMatrix(n + 4, 2, QString::number(n));
+  modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
+  MSFlexGrid1->SetRedraw(true);
+  if (p.totalCentavos == 0) {
+    LimpiarGrilla();
+    frmMsgBox::MostrarFrame(27, frmMsgBox::Botones::Uno, Name());
+    Mascara(QStringLiteral("1,1,0,0,1"));
+  }
+}
+
+void frmEstad::AbrirTicket() {
+  Encabezados(*MSFlexGrid2, kEncabDetalle, kColsDetalle);
+  IDTRs = MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), 0);
+  const qint64 nro = static_cast<qint64>(vb::Val(IDTRs));
+  if (nro == 0) return;
+  const std::vector<Facturacion::LineaTicket> lineas = Facturacion::CargarDetalleTicket(nro);
+  const int m = static_cast<int>(lineas.size());
+  MSFlexGrid2->SetRows(m + 1);
+  nroDetalle_ = nro;
+  items_.clear();
+  cargados_.clear();
+  for (int r = 1; r <= m; ++r) {
+    const Facturacion::LineaTicket& l = lineas[r - 1];
+    const QString celdas[kColsDetalle] = {l.emp, l.tipo, l.descrip, l.cantidad, l.descuento, l.importe, l.duracion,
+                                          l.fpago};
+    for (int c = 0; c < kColsDetalle; ++c) MSFlexGrid2->SetTextMatrix(r, c, celdas[c]);
+    items_.push_back(l.item);
+    cargados_.push_back(l.descuento);
+  }
+  CalcTotalTicket(true);
+  modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
+  MSFlexGrid2->show();
+  MSFlexGrid2->raise();
+  Mascara(QStringLiteral("1,0,0,1,1"));
+  plataforma::EjecutarEventosPendientes();
+}
+
+void frmEstad::CalcTotalTicket(bool trasCarga) {
+  plataforma::Grilla& g = *MSFlexGrid2;
+  if (trasCarga) {
+    const int m = g.Rows() - 1;
+    g.SetRows(m + 3);
+    for (int c = 0; c < kColsDetalle; ++c) {
+      g.SetTextMatrix(m + 1, c, QString());
+      g.SetTextMatrix(m + 2, c, QString());
+    }
+  }
+  const int total = g.Rows() - 1;
+  g.SetTextMatrix(total, 0, Idioma.value(22));
+  qint64 suma = 0;
+  for (int r = 1; r < total; ++r) suma += vb::Centavos(vb::Val(g.TextMatrix(r, kColImporte)));
+  if (suma != 0) g.SetTextMatrix(total, kColImporte, vb::CStr(static_cast<double>(suma) / 100.0));
+}
+
+void frmEstad::EditarCelda() {
+  plataforma::Grilla& g = *MSFlexGrid2;
+  FilaEdit = g.Row();
+  ColEdit = g.Col();
+  if (ColEdit != kColDescuento || FilaEdit < 1 || FilaEdit > g.Rows() - 3) return;
+  if (g.RowSel() != FilaEdit || g.ColSel() != ColEdit) return;
+  QString texto = g.TextMatrix(FilaEdit, ColEdit);
+  if (texto.isEmpty() && FilaEdit > 1) texto = g.TextMatrix(FilaEdit - 1, ColEdit);
+  Colocar(Text1, g.CellLeft() - vb::kTwipsPorPixel, g.CellTop() - vb::kTwipsPorPixel,
+          g.CellWidth() + 2 * vb::kTwipsPorPixel, g.CellHeight() + 2 * vb::kTwipsPorPixel);
+  Text1->setText(texto);
+  editando_ = true;
+  Text1->show();
+  Text1->raise();
+  Text1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmEstad::TeclaEditor(int tecla) {
+  if (!editando_) return;
+  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+    TerminarEdicion();
+    AvanzarCelda();
+  } else {
+    // Escape, and leaving the editor, commit without moving on.
+    TerminarEdicion();
+  }
+}
+
+void frmEstad::TerminarEdicion() {
+  editando_ = false;
+  FuncSql::QuitarApostrofo(Text1);
+  const QString texto = Text1->text();
+  Text1->hide();
+  MSFlexGrid2->SetTextMatrix(FilaEdit, ColEdit, texto);
+  HayCambios = 1;
+  Mascara(QStringLiteral("1,0,1,1,1"));
+  CalcTotalTicket(false);
+}
+
+void frmEstad::AvanzarCelda() {
+  plataforma::Grilla& g = *MSFlexGrid2;
+  if (g.Col() == g.Cols() - 1) {
+    if (g.Row() < g.Rows() - 1) g.SetRow(g.Row() + 1);
+    g.SetCol(1);
+  } else {
+    g.SetCol(g.Col() + 1);
+  }
+}
+
+bool frmEstad::Guardar() {
+  // Only the lines whose discount differs from the one loaded, each into
+  // the line it was loaded from; amounts are left as stored.
+  std::vector<Facturacion::Descuento> cambios;
+  std::vector<int> filas;
+  for (int r = 1; r <= static_cast<int>(items_.size()) && r < MSFlexGrid2->Rows(); ++r) {
+    const QString t = MSFlexGrid2->TextMatrix(r, kColDescuento);
+    if (t == cargados_[r - 1]) continue;
+    cambios.push_back({items_[r - 1], t});
+    filas.push_back(r);
+  }
+  try {
+    if (!cambios.empty()) Facturacion::GuardarDescuentos(nroDetalle_, cambios);
+  } catch (const Facturacion::ErrorDescuento&) {
+    frmMsgBox::MostrarFrame(kFrameDescuento, frmMsgBox::Botones::Uno, Name());
+    return false;
+  }
+  for (size_t i = 0; i < filas.size(); ++i) cargados_[filas[i] - 1] = cambios[i].texto;
+  frmMsgBox::MostrarFrame(12, frmMsgBox::Botones::Uno, Name());
+  return true;
+}
+
+void frmEstad::Exportar() {
+  auto ddmmyy = [this](int i) {
+    const QDate d = FuncCombo::LeerFecha(Text2(i)->text());
+    return d.isValid() ? vb::FormatFecha(d, QStringLiteral("ddmmyy")) : QString();
+  };
+  frmTextBox::Pedir(frmTextBox::kInformeEstad,
+                    QStringLiteral("Estad ") + ddmmyy(0) + QChar('-') + ddmmyy(1) + QStringLiteral(".htm"));
+}

@@ -1,0 +1,188 @@
+// The lookup grid: the catalogue as the desk types (by id or description,
+// letter case aside, wildcards and apostrophes taken literally), a search
+// that finds nothing keeping the rows, header clicks sorting from the
+// listing's fixed list, a row click taking the description for the item's
+// sales, low stock, the cash register's listing, and the printout of the
+// grid (a PDF here; no printer gives a message).
+#include "staff/frmconsultas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTableView>
+#include <QTest>
+
+#include "core/frmmsgbox.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "core/pilaforms.h"
+#include "movies/pelibotonera.h"
+#include "platform/ventanas.h"
+#include "staff/impresion.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class Consultas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    base_.Ejecutar(
+        "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, cantactual, comisvend, proveed, stockmin) VALUES "
+        "('12', 'Shampoo', 'Cabello', 15.5, 3, 10, 'Prov A', 5),"
+        "('7', 'Acondicionador', 'Cabello', 12, 5, 10, 'Prov B', 5),"
+        "('30', 'Laca 100%', 'Peinado', 9, 1, 5, 'Prov C', 2),"
+        "('41', 'Gel d''or', 'Peinado', 7, 9, 5, 'Prov A', 2)");
+    base_.Ejecutar(
+        "INSERT INTO tblServicios (id, Descripcion, cat, Precio, Duracion, comisserv) VALUES "
+        "('1', 'Corte', 'Cabello', 40, '00:30:00', 20), ('2', 'Brushing', 'Peinado', 25, '00:20:00', 15)");
+    base_.Ejecutar(
+        "INSERT INTO tblFact (IdTReal, Item, fecha, status, NombCli, ApeCli, Emp, TipoServ, Descrip, CantComp, Precio) "
+        "VALUES (3, 1, '2026-03-01', 2, 'Ana', 'Ruiz', 'Lu', 'Productos', 'Shampoo', 1, 15.5),"
+        "(5, 2, '2026-03-04', 2, 'Eva', 'Sol', 'Eva', 'Productos', 'Shampoo', 2, 14),"
+        "(4, 1, '2026-03-02', 3, 'Luis', 'Paz', 'Lu', 'Productos', 'Shampoo grande', 1, 20),"
+        "(6, 1, '2026-03-05', 2, 'Juan', 'Gil', 'Lu', 'Servicios', 'Corte', 1, 40)");
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    frmConsultas::Abrir();
+    ASSERT_TRUE(EsperarHasta([] { return !Peli()->GetVariable("labels").isEmpty(); }));
+  }
+  void TearDown() override {
+    LimpiarVentanas();
+    impresion::FijarArchivoPdf({});
+    frmMsgBox::OlvidarRegistros();
+  }
+  static frmConsultas& C() { return plataforma::Ventana<frmConsultas>(); }
+  static PeliBotonera* Peli() { return static_cast<PeliBotonera*>(C().SFBotonera); }
+  static QString Mascara() { return Peli()->GetVariable("enables1"); }
+  static void Enviar(const char* c) { C().SFBotonera->Enviar(c); }
+  static void Escribir(const QString& t) { C().Text1(0)->setText(t); }
+  static QStringList Columna(int c) {
+    QStringList r;
+    for (int f = 1; f < C().MSFlexGrid1->Rows(); ++f) r << C().MSFlexGrid1->TextMatrix(f, c);
+    return r;
+  }
+  static QStringList Encabezados() {
+    QStringList r;
+    for (int c = 0; c < 7; ++c) r << C().MSFlexGrid1->TextMatrix(0, c);
+    return r;
+  }
+  BaseDatosPrueba base_;
+};
+
+TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
+  EXPECT_EQ(C().Caption(), "39");
+  EXPECT_EQ(C().lblTitulo->text(), "Consultas");
+  EXPECT_EQ(Peli()->GetVariable("titulos"), "Productos,Servicios,Stock Bajo,Ventas Item,Cerrar,Imprimir");
+  EXPECT_EQ(Peli()->GetVariable("x"), "280,380,480,580,780,680");
+  EXPECT_EQ(Mascara(), "1,1,0,0,1,1");
+  EXPECT_EQ(C().MSFlexGrid1->ColWidth(3), 1299);
+  EXPECT_EQ(Encabezados(), QStringList({"", "", "", "", "", "", ""}));
+
+  Enviar("0");
+  EXPECT_EQ(Columna(0), QStringList({"12", "30", "41", "7"}));  // ids in text order
+  EXPECT_EQ(Encabezados(), QStringList({"ID", "Descripción", "Categoría", "Precio:", "Cantidad Actual:",
+                                        "Comis x Vend:", "Stock Minimo:"}));
+  EXPECT_EQ(Mascara(), "1,1,1,0,1,1");
+  // By id and by description, letter case aside; a wildcard or an
+  // apostrophe after the first is taken as it is.
+  const std::pair<const char*, QStringList> casos[] = {{"2", {"12"}},
+                                                       {"SHAM", {"12"}},
+                                                       {"100%", {"30"}},
+                                                       {"d''or", {"41"}},
+                                                       {"ac", {"30", "7"}}};
+  for (const auto& [texto, ids] : casos) {
+    Escribir(texto);
+    EXPECT_EQ(Columna(0), ids) << texto;
+  }
+  EXPECT_EQ(C().UltimoTexto, "ac");
+  // Nothing found: the rows stay.
+  Escribir("zzz");
+  EXPECT_EQ(Columna(0), QStringList({"30", "7"}));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmconsultas_catalogo");
+
+  // Services, then typing searches services and enables low stock.
+  Enviar("1");
+  EXPECT_EQ(Columna(1), QStringList({"Corte", "Brushing"}));
+  EXPECT_EQ(Encabezados().value(4), "Duración");
+  EXPECT_EQ(Encabezados().value(6), "");
+  Escribir("bru");
+  EXPECT_EQ(Columna(1), QStringList({"Brushing"}));
+  EXPECT_EQ(Mascara(), "1,1,1,0,1,1");
+}
+
+TEST_F(Consultas, EncabezadosOrdenanYUnaFilaLlevaALasVentas) {
+  Enviar("0");
+  // Products by description; services' column 6 sorts by description too.
+  C().ClicGrilla(0, 1);
+  EXPECT_EQ(Columna(1), QStringList({"Acondicionador", "Gel d'or", "Laca 100%", "Shampoo"}));
+  C().ClicGrilla(0, 3);
+  EXPECT_EQ(Columna(3), QStringList({"7", "9", "12", "15.5"}));
+  Enviar("1");
+  C().ClicGrilla(0, 6);
+  EXPECT_EQ(Columna(1), QStringList({"Brushing", "Corte"}));
+
+  // A row click takes its description; "3" lists its sales, newest first,
+  // every status; a header click sorts them descending.
+  Enviar("0");
+  C().MSFlexGrid1->SetRow(1);
+  C().ClicGrilla(1, 0);
+  EXPECT_EQ(C().Text1(0)->text(), "Shampoo");
+  EXPECT_EQ(Columna(0), QStringList({"12", "30", "41", "7"}));  // no search ran
+  EXPECT_EQ(Mascara(), "1,1,0,1,1,1");
+  Enviar("3");
+  EXPECT_EQ(C().ModoGrilla, 1);
+  EXPECT_EQ(Columna(0), QStringList({"04/03/2026", "02/03/2026", "01/03/2026"}));
+  EXPECT_EQ(Encabezados(), QStringList({"Fecha", "Nro. Ticket", "Nombre Cliente", "Apellido Cliente", "Cantidad",
+                                        "Precio:", "Profesional"}));
+  C().ClicGrilla(0, 5);
+  EXPECT_EQ(Columna(5), QStringList({"20", "15.5", "14"}));
+
+  // Low stock: below the minimum only (5 of 5 is not); the box is emptied
+  // and the list stays.
+  Enviar("2");
+  EXPECT_EQ(C().ModoGrilla, 2);
+  EXPECT_EQ(Columna(0), QStringList({"12", "30"}));
+  EXPECT_EQ(Columna(3), QStringList({"Prov A", "Prov C"}));
+  EXPECT_EQ(C().Text1(0)->text(), "");
+  C().ClicGrilla(0, 4);
+  EXPECT_EQ(Columna(0), QStringList({"30", "12"}));
+  // The empty box with "3": nothing changes but the mode.
+  Enviar("3");
+  EXPECT_EQ(C().ModoGrilla, 1);
+  EXPECT_EQ(Columna(0), QStringList({"30", "12"}));
+}
+
+TEST_F(Consultas, ElListadoDeLaCajaYLaImpresion) {
+  frmConsultas::MostrarListado({"Fecha", "NombCli", "ApeCli", "TipoServ", "Descrip", "Precio", "Vendedor"},
+                               {1500, 1500, 1500, 1500, 3000, 800, 1000},
+                               {{"13/03/2026", "Ana", "Ruiz", "Productos", "Shampoo", "15.5", "Lu"}});
+  EXPECT_EQ(FuncGrales::VentanaActiva()->Name(), "frmConsultas");
+  EXPECT_EQ(Encabezados().value(6), "Vendedor");
+  EXPECT_EQ(C().MSFlexGrid1->ColWidth(4), 3000);
+  EXPECT_EQ(Columna(4), QStringList({"Shampoo"}));
+  EXPECT_EQ(C().MSFlexGrid1->Row(), 0);
+  EXPECT_EQ(C().ModoGrilla, 0);
+  EXPECT_EQ(C().UltimoTipo, "");
+  // A header click lists nothing new.
+  C().ClicGrilla(0, 2);
+  EXPECT_EQ(Columna(4), QStringList({"Shampoo"}));
+
+  // The printout: the grid's picture on one page.
+  const QString pdf = base_.Carpeta() + "/grilla.pdf";
+  impresion::FijarArchivoPdf(pdf);
+  Enviar("5");
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray b = f.readAll();
+  EXPECT_TRUE(b.startsWith("%PDF"));
+  EXPECT_EQ(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page "), 1);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The invoicing listing: one row per ticket with its amount and the footer
+// of sub-total, tax, total and count; the empty and the zero periods; the
+// lines of a ticket, a corrected discount saved into its own line only
+// (amounts untouched, a discount that is not a percent refused with nothing
+// written); the unsaved-changes question; the export of the list.
+#include "staff/frmestad.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+
+#include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
+#include "core/frmtextbox.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "core/pilaforms.h"
+#include "movies/pelibotonera.h"
+#include "platform/bd.h"
+#include "platform/ventanas.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class Facturacion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    TasaImpuesto = 0.21;
+    // Ticket 7: three lines stored out of item order, 40 + 30.5 + 20.5;
+    // ticket 9: one line of 30; both closed on 2 March. Ticket 8 on 5 March,
+    // voided (amount 0).
+    base_.Ejecutar(
+        "INSERT INTO tblFact (IdTReal, Item, fecha, status, NombCli, ApeCli, Emp, TipoServ, Descrip, CantComp, "
+        "Descuento, Precio, Total, TotalComis, DuracServ, FPago) VALUES "
+        "(7, 3, '2026-03-02', 2, 'Ana', 'Ruiz', 'Lu', 'Productos', 'Laca', 1, 0, 20.5, 3.56, 16.94, '00:00:00', "
+        "'Efectivo'),"
+        "(7, 1, '2026-03-02', 2, 'Ana', 'Ruiz', 'Lu', 'Servicios', 'Corte', 1, 0, 40, 6.94, 33.06, '00:30:00', "
+        "'Efectivo'),"
+        "(7, 2, '2026-03-02', 2, 'Ana', 'Ruiz', 'Eva', 'Servicios', 'Peinado', 1, 5, 32.11, 5.29, 25.21, "
+        "'00:20:00', 'Efectivo'),"
+        "(9, 1, '2026-03-02', 2, 'Luis', 'Paz', 'Eva', 'Servicios', 'Color', 1, 0, 30, 5.21, 24.79, '01:00:00', "
+        "'Tarjeta'),"
+        "(8, 1, '2026-03-05', 3, 'Eva', 'Sol', 'Lu', 'Cancel', 'Anulado', 1, 0, 0, 0, 0, '00:00:00', 'Efectivo')");
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    FuncGrales::MostrarForm(E());
+    ASSERT_TRUE(EsperarHasta([] { return !Peli()->GetVariable("labels").isEmpty(); }));
+  }
+  void TearDown() override {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    frmTextBox::OlvidarRegistros();
+  }
+  static frmEstad& E() { return plataforma::Ventana<frmEstad>(); }
+  static PeliBotonera* Peli() { return static_cast<PeliBotonera*>(E().SFBotonera); }
+  static QString Mascara() { return Peli()->GetVariable("enables1"); }
+  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static void Enviar(const char* c) { E().SFBotonera->Enviar(c); }
+  static void Periodo(const QString& desde, const QString& hasta) {
+    E().Text2(0)->setText(desde);
+    E().Text2(1)->setText(hasta);
+    Enviar("1");
+  }
+  // The message frame on top, answered with the button given.
+  static int Mensaje(const char* boton = "0") {
+    if (Arriba() != "frmMsgBox") return 0;
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    const int n = m.FrameAct;
+    m.SFBotonera->Enviar(boton);
+    return n;
+  }
+  static QStringList Fila(const plataforma::Grilla& g, int f) {
+    QStringList r;
+    for (int c = 0; c < g.Cols(); ++c) r << g.TextMatrix(f, c);
+    return r;
+  }
+  // What the ticket store holds of a ticket's lines, by item.
+  static QStringList Lineas(int nro) {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    QStringList r;
+    const bd::Recordset rs = b.OpenRecordset(
+        "SELECT Item || '|' || Descuento || '|' || Total || '|' || TotalComis FROM tblFact WHERE IdTReal = ? "
+        "ORDER BY Item",
+        {nro});
+    for (int i = 0; i < rs.RecordCount(); ++i) r << rs.ValorEn(i, 0).Texto();
+    return r;
+  }
+  // The lines of the ticket in list row `fila`, and the discount of detail
+  // row `linea` typed over in the cell editor.
+  static void AbrirTicket(int fila) {
+    E().MSFlexGrid1->SetRow(fila);
+    E().AbrirTicket();
+  }
+  static void Corregir(int linea, const QString& texto) {
+    plataforma::Grilla& g = *E().MSFlexGrid2;
+    g.SetRow(linea);
+    g.SetCol(4);
+    E().EditarCelda();
+    ASSERT_TRUE(E().Text1->isVisible());
+    E().Text1->setText(texto);
+    QTest::keyClick(E().Text1, Qt::Key_Return);
+  }
+  BaseDatosPrueba base_;
+};
+
+TEST_F(Facturacion, UnaFilaPorTicketYElPieDelPeriodo) {
+  // The main menu's entry 5 asks the code for this window.
+  ASSERT_TRUE(frmPrincipal::Enlace().prepararFacturacion);
+  EXPECT_EQ(frmPrincipal::Enlace().prepararFacturacion(), &E());
+  EXPECT_EQ(E().Caption(), "15");
+  EXPECT_EQ(E().lblTitulo->text(), "Consulta de Facturacion");
+  EXPECT_EQ(Peli()->GetVariable("titulos"), "Cerrar,Calcular,Guardar,Exportar,Volver");
+  EXPECT_EQ(Peli()->GetVariable("y"), "363,213,263,313,163");
+  EXPECT_EQ(Mascara(), "1,1,0,0,0");
+  EXPECT_EQ(Peli()->GetVariable("Cenables1"), "1,1");
+  EXPECT_EQ(E().Text2(0)->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+
+  Periodo("01/03/2026", "04/03/2026");
+  const plataforma::Grilla& g = *E().MSFlexGrid1;
+  ASSERT_EQ(g.Rows(), 2 + 5);
+  EXPECT_EQ(Fila(g, 0), QStringList({"Ticket", "Fecha", "Cliente", "Importe", "Estado"}));
+  EXPECT_EQ(Fila(g, 1), QStringList({"7", "02/03/2026", "Ana Ruiz", "91", "Cerrado"}));
+  EXPECT_EQ(Fila(g, 2), QStringList({"9", "02/03/2026", "Luis Paz", "30", "Cerrado"}));
+  // S = 121: the tax is 21% of it, the sub-total what is left.
+  EXPECT_EQ(Fila(g, 3), QStringList({"", "", "", "", ""}));
+  EXPECT_EQ(Fila(g, 4), QStringList({"Sub-Total", "", "", "95.59", ""}));
+  EXPECT_EQ(Fila(g, 5), QStringList({"Impuestos", "", "", "25.41", ""}));
+  EXPECT_EQ(Fila(g, 6), QStringList({"TOTALES", "", "2", "121.00", ""}));
+  EXPECT_EQ(Mascara(), "1,1,0,1,0");
+  EXPECT_EQ(Arriba(), "frmEstad");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmestad_lista");
+
+  // The export proposes the period's name and writes the list's report.
+  Enviar("3");
+  ASSERT_EQ(Arriba(), "frmTextBox");
+  frmTextBox& t = plataforma::Ventana<frmTextBox>();
+  EXPECT_EQ(t.Text1->text(), "Estad 010326-040326.htm");
+  t.SFBotonera->Enviar("1");
+  QFile f(base_.Carpeta() + "/Estad 010326-040326.htm");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray html = f.readAll();
+  EXPECT_TRUE(html.contains("<font size='3' face='Arial' color='#0000FF'>Luis Paz</font>"));
+  EXPECT_TRUE(html.contains("<p align='right'>121.00</p>"));
+  EXPECT_EQ(Arriba(), "frmEstad");
+}
+
+TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {
+  Periodo("01/01/2026", "31/01/2026");
+  EXPECT_EQ(Mensaje(), 27);
+  EXPECT_EQ(Mascara(), "1,1,0,0,0");
+  EXPECT_EQ(E().MSFlexGrid1->TextMatrix(0, 0), "Ticket");
+  EXPECT_EQ(E().MSFlexGrid1->TextMatrix(1, 0), "");
+
+  // Only the voided ticket: the list is emptied, its headers too.
+  Periodo("05/03/2026", "05/03/2026");
+  EXPECT_EQ(Mensaje(), 27);
+  EXPECT_EQ(Mascara(), "1,1,0,0,1");
+  EXPECT_EQ(E().MSFlexGrid1->TextMatrix(0, 0), "");
+  EXPECT_EQ(E().MSFlexGrid1->Rows(), 30);
+
+  // A box that holds no date: nothing runs.
+  E().Text2(1)->setText("31/02/2026");
+  Enviar("1");
+  EXPECT_EQ(Arriba(), "frmEstad");
+  EXPECT_EQ(Mascara(), "1,1,0,0,1");
+
+  // The date boxes take no typing: Delete does nothing, a key picks a date.
+  QTest::keyClick(E().Text2(1), Qt::Key_Delete);
+  EXPECT_EQ(E().Text2(1)->text(), "31/02/2026");
+  QTest::keyClick(E().Text2(1), Qt::Key_5);
+  EXPECT_EQ(Arriba(), "frmCalend");
+  EXPECT_EQ(E().Text2(1)->text(), "");
+  EXPECT_EQ(TextoAnterior, "31/02/2026");
+}
+
+TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
+  Periodo("01/03/2026", "04/03/2026");
+  const QStringList antes9 = Lineas(9);
+  AbrirTicket(1);
+  const plataforma::Grilla& d = *E().MSFlexGrid2;
+  ASSERT_TRUE(d.isVisible());
+  ASSERT_EQ(d.Rows(), 3 + 3);
+  EXPECT_EQ(Fila(d, 0), QStringList({"Profesional", "Tipo", "Descripción", "Cantidad", "Descuento", "Total",
+                                     "Duración", "Forma de Pago"}));
+  EXPECT_EQ(Fila(d, 1), QStringList({"Lu", "Servicios", "Corte", "1", "0", "40", "00:30:00", "Efectivo"}));
+  EXPECT_EQ(Fila(d, 2), QStringList({"Eva", "Servicios", "Peinado", "1", "5", "30.5", "00:20:00", "Efectivo"}));
+  EXPECT_EQ(d.TextMatrix(5, 0), "TOTALES");
+  EXPECT_EQ(d.TextMatrix(5, 5), "91");
+  EXPECT_EQ(Mascara(), "1,0,0,1,1");
+
+  // Not the amount column, nor the total row: no editor.
+  E().MSFlexGrid2->SetRow(1);
+  E().MSFlexGrid2->SetCol(5);
+  E().EditarCelda();
+  E().MSFlexGrid2->SetRow(5);
+  E().MSFlexGrid2->SetCol(4);
+  E().EditarCelda();
+  EXPECT_FALSE(E().Text1->isVisible());
+
+  // The second line's discount corrected: item 2 only, its amounts as they
+  // were, the other lines untouched.
+  Corregir(2, "12.5");
+  EXPECT_EQ(d.TextMatrix(2, 4), "12.5");
+  EXPECT_EQ(d.Col(), 5);
+  EXPECT_EQ(E().HayCambios, 1);
+  EXPECT_EQ(Mascara(), "1,0,1,1,1");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmestad_lineas");
+  Enviar("2");
+  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94"}));
+  EXPECT_EQ(Lineas(9), antes9);
+  EXPECT_EQ(E().HayCambios, 0);
+  EXPECT_EQ(Mascara(), "1,0,0,1,1");
+
+  // A discount that is not a percent: refused, nothing written, still to save.
+  Corregir(1, "diez");
+  Corregir(3, "15");
+  Enviar("2");
+  EXPECT_EQ(Mensaje(), frmEstad::kFrameDescuento);
+  EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94"}));
+  EXPECT_EQ(E().HayCambios, 1);
+  Corregir(1, "110");
+  Enviar("2");
+  EXPECT_EQ(Mensaje(), frmEstad::kFrameDescuento);
+  EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94"}));
+}
+
+TEST_F(Facturacion, SinGuardarPreguntaYLaPrimeraRespuestaGuarda) {
+  Periodo("01/03/2026", "04/03/2026");
+  AbrirTicket(2);
+  Corregir(1, "10");
+  // Back to the list: the edits stay and can still be saved from there; a
+  // double click on the footer opens nothing.
+  Enviar("4");
+  EXPECT_FALSE(E().MSFlexGrid2->isVisible());
+  EXPECT_EQ(Mascara(), "1,1,1,1,0");
+  E().MSFlexGrid1->SetRow(5);
+  E().AbrirTicket();
+  EXPECT_FALSE(E().MSFlexGrid2->isVisible());
+
+  // Closing asks instead; the first answer saves ticket 9's line.
+  Enviar("0");
+  EXPECT_EQ(Arriba(), "frmMsgBox");
+  EXPECT_EQ(E().HayCambios, 0);
+  EXPECT_EQ(Mascara(), "1,1,0,1,0");
+  EXPECT_EQ(Mensaje("0"), 15);
+  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Lineas(9), QStringList({"1|10.0|5.21|24.79"}));
+
+  // A date box with edits asks too (the second answer saves nothing); then
+  // the picker opens.
+  AbrirTicket(1);
+  Corregir(1, "3");
+  Enviar("C0");
+  EXPECT_EQ(Mascara(), "1,0,0,1,1");
+  EXPECT_EQ(Mensaje("1"), 15);
+  EXPECT_EQ(Lineas(7).value(0), "1|0.0|6.94|33.06");
+  Enviar("C0");
+  EXPECT_EQ(Arriba(), "frmCalend");
+  EXPECT_EQ(E().Text2(0)->text(), "");
+  EXPECT_EQ(TextoAnterior, "01/03/2026");
+}
+
+}  // namespace

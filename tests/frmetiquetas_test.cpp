@@ -1,0 +1,183 @@
+// The label sheets: the layout's preview, a click on either line toggling
+// its pair, a double click opening the label editor whose accept writes the
+// label, an empty box refusing the layout, the export of the first labels,
+// and the selected labels printed (to a PDF here) with bars a bar-code
+// reader decodes; without a printer, a message.
+#include "staff/frmetiquetas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "core/frmdbltextbox.h"
+#include "core/frmmsgbox.h"
+#include "core/frmtextbox.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "core/pilaforms.h"
+#include "movies/pelibotonera.h"
+#include "platform/ventanas.h"
+#include "staff/impresion.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class HojaEtiquetas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    frmEtiquetas::Abrir();
+    ASSERT_TRUE(EsperarHasta([] { return !Peli()->GetVariable("labels").isEmpty(); }));
+  }
+  void TearDown() override {
+    LimpiarVentanas();
+    impresion::FijarArchivoPdf({});
+    frmMsgBox::OlvidarRegistros();
+    frmTextBox::OlvidarRegistros();
+    frmDblTextBox::OlvidarRegistros();
+  }
+  static frmEtiquetas& E() { return plataforma::Ventana<frmEtiquetas>(); }
+  static PeliBotonera* Peli() { return static_cast<PeliBotonera*>(E().SFBotonera); }
+  static void Enviar(const char* c) { E().SFBotonera->Enviar(c); }
+  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  // What a bar-code reader finds on the PDF's page, one "TYPE:data" a line.
+  static QStringList Leer(const QString& pdf) {
+    const QString png = pdf + "-pagina";
+    QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png});
+    QProcess zbar;
+    zbar.start("zbarimg", {"--quiet", png + ".png"});
+    zbar.waitForFinished(30000);
+    QStringList r = QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    r.sort();
+    return r;
+  }
+  BaseDatosPrueba base_;
+};
+
+TEST_F(HojaEtiquetas, LaVistaPreviaDeLaHojaDeDiseno) {
+  EXPECT_EQ(E().Caption(), "38");
+  EXPECT_EQ(E().lblTitulo->text(), "Etiquetas de Código de Barras");
+  EXPECT_EQ(Peli()->GetVariable("titulos"), "Generar,Imprimir,Exportar,Salir");
+  EXPECT_EQ(Peli()->GetVariable("x"), "440,550,440,550");
+  EXPECT_EQ(Peli()->GetVariable("y"), "393,393,453,453");
+  EXPECT_EQ(Peli()->GetVariable("Cenables1"), "0");
+  EXPECT_EQ(E().Text1(7)->text(), "0.25");
+  EXPECT_EQ(E().Label2(7)->text(), "Separacion horizontal");
+  EXPECT_FALSE(E().Label1(0)->isVisible());
+
+  Enviar("0");
+  ASSERT_EQ(E().Pares(), 24);
+  // The sheet at half size, 15 twips to the pixel.
+  EXPECT_EQ(E().Frame1->size(), QSize(396, 558));
+  EXPECT_EQ(E().Label1(0)->geometry(), QRect(11, 23, 121, 32));
+  EXPECT_EQ(E().Label3(0)->geometry().topLeft(), QPoint(11, 55));
+  EXPECT_EQ(E().Label1(1)->pos(), QPoint(137, 23));
+  EXPECT_EQ(E().Label1(3)->pos(), QPoint(11, 87));
+  EXPECT_EQ(E().Label1(23)->text(), "*50001*");
+  EXPECT_EQ(E().Label3(23)->text(), frmEtiquetas::kTextoMuestra);
+  EXPECT_TRUE(E().Label3(23)->isVisible());
+
+  // A layout of 2 x 2 replaces them; an empty box refuses the next one.
+  E().Text1(0)->setText("2");
+  E().Text1(1)->setText("2");
+  Enviar("0");
+  EXPECT_EQ(E().Pares(), 4);
+  EXPECT_FALSE(E().Label1.Existe(4));
+  E().Text1(5)->clear();
+  E().Text1(0)->setText("3");
+  Enviar("0");
+  EXPECT_EQ(E().Pares(), 4);
+  EXPECT_EQ(QApplication::focusWidget(), E().Text1(5));
+}
+
+TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
+  Enviar("0");
+  // Either line toggles the pair, both lines alike.
+  QTest::mouseClick(E().Label3(4), Qt::LeftButton);
+  EXPECT_TRUE(E().Seleccionada(4));
+  EXPECT_EQ(E().Label3(4)->palette().color(QPalette::Window), QColor(255, 0, 0));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmetiquetas_hoja");
+  QTest::mouseClick(E().Label1(4), Qt::LeftButton);
+  EXPECT_FALSE(E().Seleccionada(4));
+
+  // A double click on a code line: its click, then the editor, empty.
+  QTest::mouseDClick(E().Label1(2), Qt::LeftButton);
+  EXPECT_TRUE(E().Seleccionada(2));
+  ASSERT_EQ(Arriba(), "frmDblTextBox");
+  frmDblTextBox& d = plataforma::Ventana<frmDblTextBox>();
+  EXPECT_EQ(d.Indice, 2);
+  EXPECT_EQ(d.Text1(0)->text(), "");
+  d.Text1(0)->setText("AB-12");
+  d.Text1(1)->setText("Laca <fuerte> & brillo");
+  d.SFBotonera->Enviar("1");
+  EXPECT_EQ(Arriba(), "frmEtiquetas");
+  EXPECT_EQ(E().Label1(2)->text(), "*AB-12*");
+  EXPECT_EQ(E().Label3(2)->text(), "Laca <fuerte> & brillo");
+
+  // The export proposes today's name and writes labels 0 to 23.
+  Enviar("2");
+  ASSERT_EQ(Arriba(), "frmTextBox");
+  frmTextBox& t = plataforma::Ventana<frmTextBox>();
+  const QString nombre = "Labels " + QDate::currentDate().toString("ddMMyy") + ".htm";
+  EXPECT_EQ(t.Text1->text(), nombre);
+  t.SFBotonera->Enviar("1");
+  QFile f(base_.Carpeta() + "/" + nombre);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray html = f.readAll();
+  EXPECT_EQ(html.count("face='IDAutomationHC39M'>*50001*<"), 23);
+  EXPECT_TRUE(html.contains("<p><PRE><font size='3' face='Arial'>Laca &lt;fuerte&gt; &amp; brillo</font></PRE></p></td>"));
+  // The layout a second time: the sample again, the selection of pair 0
+  // copied to every pair.
+  E().AlternarSeleccion(0);
+  Enviar("0");
+  EXPECT_EQ(E().Label1(2)->text(), "*50001*");
+  EXPECT_TRUE(E().Seleccionada(23));
+}
+
+TEST_F(HojaEtiquetas, LaHojaImpresaSeLeeConUnLector) {
+  if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+    GTEST_SKIP() << "zbarimg y pdftoppm (scripts/deps.sh)";
+  Enviar("0");
+  E().PonerEtiqueta(0, "TINTE-7", "Tinte rojo");
+  E().AlternarSeleccion(0);
+  E().AlternarSeleccion(4);
+  const QString pdf = base_.Carpeta() + "/hoja.pdf";
+
+  // Nothing selected prints nothing.
+  E().AlternarSeleccion(0);
+  E().AlternarSeleccion(4);
+  impresion::FijarArchivoPdf(pdf);
+  Enviar("1");
+  EXPECT_FALSE(QFile::exists(pdf));
+
+  E().AlternarSeleccion(0);
+  E().AlternarSeleccion(4);
+  Enviar("1");
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(Leer(pdf), QStringList({"CODE-39:50001", "CODE-39:TINTE-7"}));
+  EXPECT_TRUE(E().Seleccionada(4));
+}
+
+TEST_F(HojaEtiquetas, SinImpresoraUnMensaje) {
+  // The test machine has no printer installed.
+  if (QPrinterInfo::defaultPrinter().isNull() == false) GTEST_SKIP() << "hay una impresora";
+  Enviar("0");
+  E().AlternarSeleccion(1);
+  Enviar("1");
+  EXPECT_EQ(Arriba(), "frmMsgBox");
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, impresion::kFrameSinImpresora);
+}
+
+}  // namespace
