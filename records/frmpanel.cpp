@@ -89,8 +89,7 @@ void frmPanel::Cargar() {
     l->setObjectName(QStringLiteral("Label1_%1").arg(d.etiqueta));
     l->setProperty("Tag", QStringLiteral("!%1").arg(d.texto));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    plataforma::Negrita(l);
-    Colocar(l, 150, d.y, 2325, 285);
+    Colocar(l, 30, d.y, 2475, 285);
     QLineEdit* t = Text1.Agregar(d.i, new QLineEdit(this));
     t->setObjectName(QStringLiteral("Text1_%1").arg(d.i));
     t->setFrame(false);
@@ -100,12 +99,11 @@ void frmPanel::Cargar() {
   }
   QLabel* minutos = Label1.Agregar(5, new QLabel(QStringLiteral("Minutos."), this));
   minutos->setProperty("Tag", QStringLiteral("!534"));
-  plataforma::Negrita(minutos);
   Colocar(minutos, 3765, 2938, 990, 285);
   QLabel* categorias = Label1.Agregar(6, new QLabel(QStringLiteral("Categorias:"), this));
   categorias->setProperty("Tag", QStringLiteral("!564"));
-  plataforma::Negrita(categorias);
-  Colocar(categorias, 6015, 1745, 1695, 285);
+  categorias->setAlignment(Qt::AlignCenter);
+  Colocar(categorias, 5535, 1745, 2160, 285);
   for (int i : {4, 5}) {
     Text1(i)->setMaxLength(4);
     Text1(i)->setEchoMode(QLineEdit::Password);

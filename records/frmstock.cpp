@@ -59,7 +59,7 @@ void frmStock::Pitar(int veces) {
 
 void frmStock::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  CrearTitulo(QStringLiteral("Movimiento de Stock"), 14.25);
+  CrearTitulo(QStringLiteral("Movimiento de Stock"), 12);
 
   const struct {
     int texto;
@@ -76,9 +76,10 @@ void frmStock::Cargar() {
   QLineEdit* id = Text1.Agregar(0, new QLineEdit(this));
   id->setObjectName(QStringLiteral("Text1_0"));
   id->setFrame(false);
-  plataforma::Negrita(id, 11);
+  plataforma::Negrita(id, 10);
   id->installEventFilter(this);
-  Colocar(id, 1710, 2235, 1920, 270);
+  // Wide enough for a 13-digit bar code.
+  Colocar(id, 1230, 2235, 2400, 300);
   QLineEdit* desc = Text1.Agregar(1, new QLineEdit(this));
   Solo(desc);
   plataforma::Negrita(desc);
@@ -155,7 +156,8 @@ Botonera::Diseno frmStock::Diseno() const {
   Botonera::Diseno d;
   const bool manual = ModoAutomatico == 0;
   d.grandes = {{Idioma.value(41), 67, 378}, {Idioma.value(43), 179, 378, manual}};
-  d.chicos = {{QStringLiteral("Cmb1"), 179, 256, manual}, {QStringLiteral("Cmb2"), 179, 307, manual}};
+  // Up and down arrows: the count one more, one less.
+  d.chicos = {{QStringLiteral("Flu1"), 179, 256, manual}, {QStringLiteral("Fld2"), 179, 307, manual}};
   return d;
 }
 
