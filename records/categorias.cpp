@@ -7,9 +7,9 @@ namespace Categorias {
 namespace {
 
 constexpr Diseno kDisenos[] = {
-    {Clase::Servicios, "tblCatsServ", "prcatsserv", 535, 538, "servdisp"},
-    {Clase::Productos, "tblCatsProd", "prcatsprod", 536, 539, nullptr},
-    {Clase::Empleados, "tblCatsEmp", "prcatsemp", 537, 540, "certif"},
+    {Clase::Servicios, "tblCatsServ", "prcatsserv", 535, 538, "servdisp", "tblServDisp", "catserv"},
+    {Clase::Productos, "tblCatsProd", "prcatsprod", 536, 539, nullptr, nullptr, nullptr},
+    {Clase::Empleados, "tblCatsEmp", "prcatsemp", 537, 540, "certif", "tblCertEmp", "certemp"},
 };
 
 QString Vacio() { return TextoVacio.isEmpty() ? Idioma.value(71) : TextoVacio; }
@@ -46,6 +46,10 @@ void Guardar(Clase c, const QStringList& lineas) {
   if (d.columnaEmp)
     BdPanel.Execute(QStringLiteral("UPDATE tblEmpleados SET ") + QLatin1String(d.columnaEmp) + QStringLiteral(" = ?"),
                     {Vacio()});
+  if (d.listaEmp)
+    BdPanel.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(d.listaEmp) + QStringLiteral(" WHERE ") +
+                    QLatin1String(d.columnaLista) + QStringLiteral(" NOT IN (SELECT Descripcion FROM ") + tabla +
+                    QStringLiteral(")"));
   t.Confirmar();
 }
 

@@ -26,6 +26,8 @@ struct Diseno {
   int titulo;              // language text naming the list
   int aviso;               // language text of the notice shown under it
   const char* columnaEmp;  // the employees' column a save empties, or null
+  const char* listaEmp;    // the employees' list of these categories, or null
+  const char* columnaLista;
 };
 const Diseno& De(Clase c);
 
@@ -34,8 +36,10 @@ QStringList Leer(Clase c);
 
 // Replaces the table with the lines, ids base + 1 + position; for service
 // and employee categories every employee's servdisp or certif column gets
-// the empty-text placeholder. Throws bd::ErrorBD when it fails: nothing is
-// then written.
+// the empty-text placeholder, and the employees' lists (what each performs,
+// the certificates each holds) lose the categories no longer in the list;
+// the others stay, since the lists name categories by their text. Throws
+// bd::ErrorBD when it fails: nothing is then written.
 void Guardar(Clase c, const QStringList& lineas);
 
 }  // namespace Categorias

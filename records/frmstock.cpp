@@ -59,7 +59,7 @@ void frmStock::Pitar(int veces) {
 
 void frmStock::Cargar() {
   Move(0, 0, kAncho, kAlto);
-  CrearTitulo(QStringLiteral("Movimiento de Stock"), 12);
+  CrearTitulo(QStringLiteral("Movimiento de Stock"), 11);
 
   const struct {
     int texto;

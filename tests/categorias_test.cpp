@@ -38,7 +38,10 @@ class ListasCategorias : public ::testing::Test {
         "INSERT INTO tblCatsServ (id, Descripcion) VALUES (5, 'Viejo');"
         "INSERT INTO tblCatsProd (id, Descripcion) VALUES (7, 'Champú');"
         "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp, certif) VALUES ('1', 'Ana', 'Ani', 'Color', 'Colorista');"
-        "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp, certif) VALUES ('2', 'Bea', 'Bea', 'Corte', 'Barbero');");
+        "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp, certif) VALUES ('2', 'Bea', 'Bea', 'Corte', 'Barbero');"
+        "DELETE FROM tblServDisp; DELETE FROM tblCertEmp;"
+        "INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'peinado'), ('1', 'Viejo'), ('2', 'Viejo');"
+        "INSERT INTO tblCertEmp (idemp, certemp) VALUES ('1', 'Colorista'), ('2', 'L''Oréal');");
   }
   static QString Uno(const QString& sql) {
     bd::Bd b("prueba");
@@ -50,6 +53,10 @@ class ListasCategorias : public ::testing::Test {
                    .arg(QLatin1String(t)));
   }
   static QString Columnas() { return Uno("SELECT group_concat(servdisp || '/' || certif, '|') FROM tblEmpleados"); }
+  static QString Listas() {
+    return Uno("SELECT (SELECT group_concat(idemp || ':' || catserv) FROM tblServDisp) || ' / ' || "
+               "(SELECT group_concat(idemp || ':' || certemp) FROM tblCertEmp)");
+  }
   BaseDatosPrueba base_;
 };
 
@@ -59,12 +66,17 @@ TEST_F(ListasCategorias, CadaClaseReemplazaSuTablaDesdeSuBaseYVaciaSuColumna) {
     const char* tabla;
     const char* filas;
     const char* columnas;
+    const char* listas;
   } casos[] = {
       // Descriptions keep their text, apostrophes and repeats included, each
-      // under the id of its own position.
-      {Clase::Servicios, "tblCatsServ", "101:Peinado|102:L'Oréal|103:|104:Peinado", "-/Colorista|-/Barbero"},
-      {Clase::Productos, "tblCatsProd", "201:Peinado|202:L'Oréal|203:|204:Peinado", "Color/Colorista|Corte/Barbero"},
-      {Clase::Empleados, "tblCatsEmp", "301:Peinado|302:L'Oréal|303:|304:Peinado", "Color/-|Corte/-"},
+      // under the id of its own position; the employees keep the categories
+      // still listed (in any letter case) and lose the others.
+      {Clase::Servicios, "tblCatsServ", "101:Peinado|102:L'Oréal|103:|104:Peinado", "-/Colorista|-/Barbero",
+       "1:peinado / 1:Colorista,2:L'Oréal"},
+      {Clase::Productos, "tblCatsProd", "201:Peinado|202:L'Oréal|203:|204:Peinado", "Color/Colorista|Corte/Barbero",
+       "1:peinado,1:Viejo,2:Viejo / 1:Colorista,2:L'Oréal"},
+      {Clase::Empleados, "tblCatsEmp", "301:Peinado|302:L'Oréal|303:|304:Peinado", "Color/-|Corte/-",
+       "1:peinado,1:Viejo,2:Viejo / 2:L'Oréal"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tabla);
@@ -72,6 +84,7 @@ TEST_F(ListasCategorias, CadaClaseReemplazaSuTablaDesdeSuBaseYVaciaSuColumna) {
     Categorias::Guardar(c.clase, {"Peinado", "L'Oréal", "", "Peinado"});
     EXPECT_EQ(Tabla(c.tabla), c.filas);
     EXPECT_EQ(Columnas(), c.columnas);
+    EXPECT_EQ(Listas(), c.listas);
     EXPECT_EQ(Categorias::Leer(c.clase), QStringList({"Peinado", "L'Oréal", "", "Peinado"}));
   }
 }
@@ -91,6 +104,7 @@ TEST_F(ListasCategorias, UnGuardadoQueFallaAMitadDejaLaTablaComoEstaba) {
   EXPECT_THROW(Categorias::Guardar(Clase::Servicios, {"Color", "Roto", "Uñas"}), bd::ErrorBD);
   EXPECT_EQ(Tabla("tblCatsServ"), "5:Viejo");
   EXPECT_EQ(Columnas(), "Color/Colorista|Corte/Barbero");
+  EXPECT_EQ(Listas(), "1:peinado,1:Viejo,2:Viejo / 1:Colorista,2:L'Oréal");
 }
 
 // ---------------------------------------------------------------- settings
