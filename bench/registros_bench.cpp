@@ -10,6 +10,7 @@
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "records/buscar.h"
+#include "records/busqueda.h"
 #include "records/stock.h"
 
 namespace {
@@ -25,9 +26,10 @@ void BusquedaCruda(sqlite3* db, const std::string& definicion, const QString& cl
   Ejecutar(db, "BEGIN IMMEDIATE");
   Ejecutar(db, "DROP TABLE IF EXISTS tblIndex");
   Ejecutar(db, definicion.c_str());
-  benchdb::ConsultaCruda(db, "INSERT INTO tblIndex SELECT * FROM tblClientes WHERE CAST(Nombre AS TEXT) LIKE ? "
-                             "ESCAPE '\\'",
-                         {bd::EscaparLike(clave) + QStringLiteral("%")})
+  benchdb::ConsultaCruda(db,
+                         "INSERT INTO tblIndex SELECT * FROM tblClientes WHERE Nombre >= ? AND Nombre < ? AND Nombre "
+                         "LIKE ? ESCAPE '\\'",
+                         {clave, busqueda::Tope(clave), bd::EscaparLike(clave) + QStringLiteral("%")})
       .Ejecutar();
   Ejecutar(db, "COMMIT");
   benchdb::ConsultaCruda(db, "SELECT * FROM tblIndex ORDER BY id LIMIT 1", {}).Ejecutar();

@@ -4,6 +4,7 @@
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "records/busqueda.h"
 
 namespace BusquedaAvanzada {
 
@@ -26,6 +27,16 @@ QString Maestra(const QString& tabla) {
 QString ColumnaIdioma(const QString& criterios) {
   const QString cod = CodLangActivo.isEmpty() ? QStringLiteral("Esp") : CodLangActivo;
   return bd::NombreColumna(criterios, cod);
+}
+
+// Whether the column is declared as text (kept in the database's text order).
+bool EsTexto(const QString& tabla, const QString& columna) {
+  bd::Uso u(FuncSql::BdGrales);
+  const QString tipo = FuncSql::BdGrales
+                           .Escalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                                    {tabla, columna})
+                           .Texto();
+  return tipo.compare(QStringLiteral("TEXT"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -65,10 +76,18 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
     if (!m.isEmpty()) bd::SeleccionarEn(QLatin1String(kTablaIndice), m, QStringLiteral("0"));
     return 0;
   }
+  const QString col = bd::NombreColumna(m, columna);
+  const bd::Valor patron = bd::EscaparLike(clave) + QStringLiteral("%");
+  // A text column is walked on its index (when it has one) from the key on,
+  // in the database's text order; a number column is compared in its text
+  // form, row by row.
+  if (!clave.isEmpty() && EsTexto(m, columna))
+    return bd::SeleccionarEn(QLatin1String(kTablaIndice), m,
+                             col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") + col +
+                                 QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                             {clave, busqueda::Tope(clave), patron});
   return bd::SeleccionarEn(QLatin1String(kTablaIndice), m,
-                           QStringLiteral("CAST(") + bd::NombreColumna(m, columna) +
-                               QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"),
-                           {bd::EscaparLike(clave) + QStringLiteral("%")});
+                           QStringLiteral("CAST(") + col + QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"), {patron});
 }
 
 }  // namespace BusquedaAvanzada
