@@ -103,6 +103,7 @@ TEST_F(InstalacionNueva, CadaPickerDiceQueFaltaHastaQueSeReserva) {
   HastaElTurno();
   // No service category yet.
   Cmd("C0");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "falta_categoria");
   EXPECT_EQ(Falta(), "• Categorías de servicios, en el Panel de Configuración");
   EXPECT_EQ(TablaComboPend, "");
   EXPECT_EQ(Arriba(), "TfrmTomaTurnos");
