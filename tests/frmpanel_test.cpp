@@ -175,6 +175,16 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   q.SFBotonera->Enviar("1");
   EXPECT_EQ(Mensaje(), 32);
   EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, rutas::DePrograma(otra.path()) + "\\");
+
+  // A folder QZ.ini cannot name is refused before anything is saved.
+  frmPanel& r = Abrir();
+  r.Text1(7)->setText("7");
+  r.CarpetaElegida(otra.path() + "/日本/data.mdb");
+  r.SFBotonera->Enviar("1");
+  EXPECT_EQ(Mensaje(), frmPanel::kFrameCarpetaInvalida);
+  EXPECT_EQ(Arriba(), "frmPanel");
+  EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "21");
+  EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, rutas::DePrograma(otra.path()) + "\\");
 }
 
 TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
