@@ -21,39 +21,23 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
-#include "tests/support/ventana_demo.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/registros_prueba.h"
 
 namespace {
 
-QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
-
-class BusquedaAvanzadaVentana : public ::testing::Test {
+class BusquedaAvanzadaVentana : public VentanaDeRegistros {
  protected:
   void SetUp() override {
-    plataforma::Pelicula::GrabarNuevas(true);
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
-    PantallaDePrueba();
-    FuncSql::CargarIdioma();
-    TextoVacio = "-";
-    NivelUsuario = 2;
+    VentanaDeRegistros::SetUp();
     base_.Ejecutar(
         "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance) VALUES "
         "('1', 'Ana', 'Pérez', '555', 0), ('2', 'Berta', 'Anaya', '556', 0), ('3', 'ANALÍA', 'Gómez', '123', 1.5),"
         "('4', 'Susana', 'Ruiz', '557', 0), ('5', 'An%a', 'Díaz', '558', 0), ('10', 'Ana', 'Sol', '777', 0);");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     frmCli::RegistrarRespuestas();
     FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(17));
     ASSERT_EQ(Arriba(), "frmCli");
     Cli().SFBotonera->Enviar("C2");
     ASSERT_EQ(Arriba(), "frmBuscar");
-  }
-  void TearDown() override {
-    plataforma::Pelicula::GrabarNuevas(false);
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
   }
   static frmCli& Cli() { return plataforma::Ventana<frmCli>(); }
   static frmBuscar& B() { return plataforma::Ventana<frmBuscar>(); }
@@ -69,17 +53,11 @@ class BusquedaAvanzadaVentana : public ::testing::Test {
     }
     return ids;
   }
-  static QString Uno(const QString& sql) {
-    bd::Bd b("prueba");
-    bd::Uso u(b);
-    return b.Escalar(sql).Texto();
-  }
   void Buscar(const char* criterio, const char* clave) {
     B().Text1(0)->setText(QString::fromUtf8(criterio));
     B().Text1(1)->setText(QString::fromUtf8(clave));
     Cmd("0");
   }
-  BaseDatosPrueba base_;
 };
 
 TEST_F(BusquedaAvanzadaVentana, LaClaveEsUnComienzoYElRegistroRecorreLosHallados) {

@@ -27,33 +27,21 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
-#include "tests/support/ventana_demo.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/registros_prueba.h"
 
 namespace {
 
-QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
-
-class PanelAjustes : public ::testing::Test {
+class PanelAjustes : public VentanaDeRegistros {
  protected:
   void SetUp() override {
-    plataforma::Pelicula::GrabarNuevas(true);
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
+    VentanaDeRegistros::SetUp();
     frmTextBox::OlvidarRegistros();
-    PantallaDePrueba();
-    FuncSql::CargarIdioma();
-    TextoVacio = "-";
     base_.Ejecutar("UPDATE tblConfig SET valorN = 100 WHERE Ref = 'prcatsserv';"
                    "INSERT INTO tblCatsServ (id, Descripcion) VALUES (1, 'Color'), (2, 'Corte');"
                    "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp) VALUES ('1', 'Ana', 'Ani', 'Color');");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
-    plataforma::Pelicula::GrabarNuevas(false);
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
+    VentanaDeRegistros::TearDown();
     frmTextBox::OlvidarRegistros();
   }
   // What entry 10 prepares, shown as the granted code shows it.
@@ -66,23 +54,10 @@ class PanelAjustes : public ::testing::Test {
   static frmPanel& P() { return plataforma::Ventana<frmPanel>(); }
   static frmLists& L() { return plataforma::Ventana<frmLists>(); }
   static QString Mascara(plataforma::Forma& f) { return f.SFBotonera->GetVariable("enables"); }
-  static QString Uno(const QString& sql) {
-    bd::Bd b("prueba");
-    bd::Uso u(b);
-    return b.Escalar(sql).Texto();
-  }
-  static int Mensaje() {
-    if (Arriba() != "frmMsgBox") return 0;
-    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-    const int n = m.FrameAct;
-    m.SFBotonera->Enviar("0");
-    return n;
-  }
   static void Escribir(QLineEdit* caja, const QString& texto) {
     caja->setFocus();
     QTest::keyClicks(caja, texto);
   }
-  BaseDatosPrueba base_;
 };
 
 TEST_F(PanelAjustes, AbreConLosValoresGuardadosSinGuardarYLaPrimeraTeclaLoMuestra) {

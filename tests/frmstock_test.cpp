@@ -20,29 +20,18 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
-#include "tests/support/ventana_demo.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/registros_prueba.h"
 
 namespace {
 
-QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
-
-class Stock : public ::testing::Test {
+class Stock : public VentanaDeRegistros {
  protected:
   void SetUp() override {
-    plataforma::Pelicula::GrabarNuevas(true);
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
-    PantallaDePrueba();
-    FuncSql::CargarIdioma();
-    TextoVacio = "-";
-    NivelUsuario = 2;
+    VentanaDeRegistros::SetUp();
     base_.Ejecutar(
         "INSERT INTO tblProductos (id, Descripcion, cat, cantactual) VALUES "
         "('1', 'Champú', 'Champú', 10), ('12', 'Laca', 'Laca', 5), ('7790', 'Cera', 'Cera', 0);");
     frmStock::FijarPitido([this] { ++pitidos_; });
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     frmCli::RegistrarRespuestas();
     FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(18));
     ASSERT_EQ(Arriba(), "frmCli");
@@ -50,10 +39,8 @@ class Stock : public ::testing::Test {
     ASSERT_EQ(Arriba(), "frmStock");
   }
   void TearDown() override {
-    plataforma::Pelicula::GrabarNuevas(false);
     frmStock::FijarPitido({});
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
+    VentanaDeRegistros::TearDown();
   }
   static frmStock& S() { return plataforma::Ventana<frmStock>(); }
   static void Cmd(const char* c) { S().SFBotonera->Enviar(c); }
@@ -67,14 +54,6 @@ class Stock : public ::testing::Test {
     bd::Uso u(b);
     return b.Escalar("SELECT cantactual FROM tblProductos WHERE id = ?", {QString::fromLatin1(id)}).Texto();
   }
-  static int Mensaje(const char* respuesta = "0") {
-    if (Arriba() != "frmMsgBox") return 0;
-    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-    const int n = m.FrameAct;
-    m.SFBotonera->Enviar(respuesta);
-    return n;
-  }
-  BaseDatosPrueba base_;
   int pitidos_ = 0;
 };
 
