@@ -24,9 +24,7 @@
 #include "records/frmcli.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
-#include "tests/support/ventana_demo.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include "tests/support/registros_prueba.h"
 
 namespace {
 
@@ -35,26 +33,17 @@ using namespace TomaTurnos;
 const QDate kDia(2024, 3, 5);
 const QDateTime kAhora(QDate(2024, 3, 4), QTime(12, 0, 30));
 
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
-
-class InstalacionNueva : public ::testing::Test {
+class InstalacionNueva : public VentanaDeRegistros {
  protected:
   void SetUp() override {
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
-    PantallaDePrueba();
-    FuncSql::CargarIdioma();
-    TextoVacio = "-";
-    NivelUsuario = 2;
+    VentanaDeRegistros::SetUp();
     ASSERT_TRUE(FuncTurnera::CargarAgenda());
     FuncTurnera::FijarReloj([] { return kAhora; });
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     frmCli::RegistrarRespuestas();
   }
   void TearDown() override {
     FuncTurnera::FijarReloj({});
-    frmMsgBox::OlvidarRegistros();
-    LimpiarVentanas();
+    VentanaDeRegistros::TearDown();
   }
   static TfrmTomaTurnos& W() { return plataforma::Ventana<TfrmTomaTurnos>(); }
   static void Cmd(const QString& c) { W().SFBotonera->Enviar(c); }
@@ -96,7 +85,6 @@ class InstalacionNueva : public ::testing::Test {
     bd::Uso u(b);
     return b.Escalar("SELECT group_concat(posX || '|' || idservicio || '|' || fecha, ',') FROM tblTurnos").Texto();
   }
-  BaseDatosPrueba base_;
 };
 
 TEST_F(InstalacionNueva, CadaPickerDiceQueFaltaHastaQueSeReserva) {
