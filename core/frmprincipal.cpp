@@ -19,6 +19,7 @@
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
+#include "core/funccombo.h"
 #include "core/funcgrales.h"
 #include "core/funclang.h"
 #include "core/funcserver.h"
@@ -39,6 +40,7 @@
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
+#include "records/frmpanel.h"
 #include "records/frmrecomend.h"
 #include "sales/frmcaja.h"
 #include "sales/frmticket.h"
@@ -154,6 +156,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     ventas::MostrarConsulta = [](const ventas::ListadoGrilla& l) {
       frmConsultas::MostrarListado(l.titulos, l.anchos, l.filas);
     };
+    // Entry 10: the settings panel filled, behind the level-2 code.
+    x.prepararPanel = []() -> plataforma::Forma* { return frmPanel::CargarData(); };
     return x;
   }();
   return e;
@@ -401,7 +405,8 @@ void frmPrincipal::EntradaMenu(int n) {
     case 7:
       if (CheqBDIncom() == 1) return;
       if (GrillaSinEmpleados == 1) {
-        MostrarMensaje(37);
+        MostrarMensaje(37, {TextoIdioma(FuncCombo::kTextoFaltanGrilla,
+                                        "Un empleado con la casilla «Turnos» marcada, en su ficha de Registros")});
         plataforma::EjecutarEventosPendientes();
         return;
       }
@@ -454,6 +459,8 @@ void frmPrincipal::MostrarMensaje(int marco, const QStringList& lista, bool most
   }
   if (marco == 36) {
     frmMsgBox::MostrarDefinirDatos(lista, Name());
+  } else if (marco == 37) {
+    frmMsgBox::MostrarDefinirAgenda(lista, Name());
   } else if (mostrar) {
     frmMsgBox::MostrarFrame(marco, Name());
   } else {

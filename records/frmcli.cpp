@@ -40,6 +40,8 @@
 #include "platform/ventanas.h"
 #include "staff/frmconsultas.h"
 #include "staff/frmetiquetas.h"
+#include "records/frmbuscar.h"
+#include "records/frmstock.h"
 
 namespace {
 
@@ -330,6 +332,10 @@ void frmCli::Cargar() {
   if (!registros::AbrirConsultas) registros::AbrirConsultas = frmConsultas::Abrir;
   // The label sheets of the products' page.
   if (!registros::AbrirEtiquetas) registros::AbrirEtiquetas = frmEtiquetas::Abrir;
+  // The product pages' stock button and the small search button open the
+  // records' own windows.
+  if (!registros::AbrirStock) registros::AbrirStock = frmStock::Abrir;
+  if (!registros::AbrirBusqueda) registros::AbrirBusqueda = frmBuscar::Abrir;
 
   if (DesdeTicket == 1) {
     Accion(QStringLiteral("17"));

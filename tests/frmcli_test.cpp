@@ -148,14 +148,14 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   EXPECT_EQ(TipoReg, "");
   EXPECT_FALSE(plataforma::EstaCargada<frmCli>());
 
-  // Without the stock and search windows their buttons are not drawn; the
-  // record form installs the lookup grid and the label sheets itself.
+  // The record form installs the windows its buttons open (stock, advanced
+  // search, lookup grid, label sheets) itself: every button is drawn.
   ReiniciarGlobalesRegistros();
   Abrir("s");
   QTest::qWait(20);
   peli = static_cast<PeliBotonera*>(F().SFBotonera);
   EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,0,0,0,0,0,1,1,1,0,0,0,0,0,0,0,0,1,1,1,1,1,1");
-  EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,0,1");
+  EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,1,1");
   EXPECT_FALSE(peli->RectBoton("Etiquetas").isEmpty());
   EXPECT_FALSE(peli->RectBoton("Guardar").isEmpty());
 }
