@@ -46,10 +46,6 @@ void Guardar(Clase c, const QStringList& lineas) {
   if (d.columnaEmp)
     BdPanel.Execute(QStringLiteral("UPDATE tblEmpleados SET ") + QLatin1String(d.columnaEmp) + QStringLiteral(" = ?"),
                     {Vacio()});
-  if (d.listaEmp)
-    BdPanel.Execute(QStringLiteral("DELETE FROM ") + QLatin1String(d.listaEmp) + QStringLiteral(" WHERE ") +
-                    QLatin1String(d.columnaLista) + QStringLiteral(" NOT IN (SELECT Descripcion FROM ") + tabla +
-                    QStringLiteral(")"));
   t.Confirmar();
 }
 

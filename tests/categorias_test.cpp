@@ -69,14 +69,14 @@ TEST_F(ListasCategorias, CadaClaseReemplazaSuTablaDesdeSuBaseYVaciaSuColumna) {
     const char* listas;
   } casos[] = {
       // Descriptions keep their text, apostrophes and repeats included, each
-      // under the id of its own position; the employees keep the categories
-      // still listed (in any letter case) and lose the others.
+      // under the id of its own position; the employees' column of the kind
+      // is emptied and their lists stay as they were.
       {Clase::Servicios, "tblCatsServ", "101:Peinado|102:L'Oréal|103:|104:Peinado", "-/Colorista|-/Barbero",
-       "1:peinado / 1:Colorista,2:L'Oréal"},
+       "1:peinado,1:Viejo,2:Viejo / 1:Colorista,2:L'Oréal"},
       {Clase::Productos, "tblCatsProd", "201:Peinado|202:L'Oréal|203:|204:Peinado", "Color/Colorista|Corte/Barbero",
        "1:peinado,1:Viejo,2:Viejo / 1:Colorista,2:L'Oréal"},
       {Clase::Empleados, "tblCatsEmp", "301:Peinado|302:L'Oréal|303:|304:Peinado", "Color/-|Corte/-",
-       "1:peinado,1:Viejo,2:Viejo / 2:L'Oréal"},
+       "1:peinado,1:Viejo,2:Viejo / 1:Colorista,2:L'Oréal"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tabla);
