@@ -40,6 +40,8 @@
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
 #include "records/frmrecomend.h"
+#include "sales/cierreticket_pantalla.h"
+#include "sales/frmcreaticket.h"
 #include "sales/functicket_pantalla.h"
 
 namespace {
@@ -129,8 +131,16 @@ frmPrincipal::~frmPrincipal() {
 frmPrincipal::Enlaces& frmPrincipal::Enlace() {
   static Enlaces e = [] {
     Enlaces x;
-    // An appointment chosen in the feed opens its card.
-    x.abrirTurno = [](qint64 id) { FuncTablaTurnos::AbrirFichaExistente(1, id, 0); };
+    // An appointment chosen in the feed: the desk picks it when its client
+    // arrives, so a booked appointment of today first asks whether to make
+    // its ticket (frame 30); "no", and any other appointment, opens its card.
+    x.abrirTurno = [](qint64 id) {
+      const auto ficha = [id] {
+        qint64 n = id;
+        FuncTablaTurnos::AbrirFichaExistente(1, n, 0);
+      };
+      if (!FuncTicket::PreguntarTicketDeTurno(id, ficha)) ficha();
+    };
     // A caller's new appointment: the card for the client the number belongs
     // to (or none), with the caller's names and number handed over.
     x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
@@ -138,6 +148,11 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
     // The booking entry: the wizard on its first panel.
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
+    // A new ticket: the ticket-opening window; a ticket of the board: the
+    // ticket window on it.
+    x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
+    x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
+    FuncTicket::RegistrarMensajesCierre();
     return x;
   }();
   return e;

@@ -8,6 +8,7 @@
 #include "core/globales.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
+#include "sales/functicket_edicion.h"
 
 namespace FuncTicket {
 
@@ -43,6 +44,9 @@ bool TieneFicha(qint64 idCliente) {
          BdTicket.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblClientes WHERE id = ?"), {IdCliente(idCliente)})
                  .Entero() > 0;
 }
+
+// Cash by its name, in the active language or as the store writes it.
+bool EsPagoEfectivo(const QString& tipo) { return tipo == kEfectivo || EsEfectivo(tipo); }
 
 bool ImporteValido(const QString& t) { return t.trimmed().isEmpty() || vb::IsNumeric(t); }
 
@@ -150,9 +154,9 @@ PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro) {
       p.movimientos.push_back(Mov(t, detalle, a1 - vuelto - cc, FuncCaja::CajaVenta, t1));
       return p;
     }
-    if (t1 == kEfectivo)
+    if (EsPagoEfectivo(t1))
       a1 -= vuelto;
-    else if (t2 == kEfectivo)
+    else if (EsPagoEfectivo(t2))
       a2 -= vuelto;
     else
       p.movimientos.push_back(Mov(t, detalle, vuelto, FuncCaja::CajaEgreso, kEfectivo));

@@ -1,13 +1,18 @@
 #include "sales/cierreticket_pantalla.h"
 
+#include "core/botonera.h"
 #include "core/frmmsgbox.h"
+#include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
-#include "platform/aplicacion.h"
+#include "core/pilaforms.h"
 #include "platform/errores.h"
+#include "platform/pelicula.h"
 #include "platform/ventanas.h"
 #include "sales/dinero.h"
+#include "sales/frmticket.h"
 #include "sales/functicket_pantalla.h"
+#include "sales/vistaticket.h"
 
 namespace FuncTicket {
 
@@ -16,35 +21,57 @@ namespace {
 using Respuesta = frmMsgBox::Respuesta;
 const QString kQuien = QStringLiteral("frmTicket");
 const QString kQuienPrincipal = QStringLiteral("frmPrincipal");
+const QString kAbriendo = QStringLiteral("Abriendo");
 
-VentanaTicket& Ventana_() {
-  static VentanaTicket v;
-  return v;
-}
+// The ticket on the window was never stored: its first write numbers it.
+bool gNuevo = false;
+
 std::function<void()>& SiNoTurno() {
   static std::function<void()> f;
   return f;
 }
 
-void Avisar(const QString& texto) {
-  frmMsgBox::MostrarFrame(kFrameAvisoCierre, frmMsgBox::Botones::Uno, kQuien);
-  if (QLabel* l = plataforma::Ventana<frmMsgBox>().TextoFrame(kFrameAvisoCierre)) l->setText(texto);
+// What the desk may do on the window: everything on an open ticket, only look
+// at a closed or voided one.
+void PermitirEdicion(frmTicket& f, bool editable) {
+  for (int i : f.Text1.Indices())
+    if (i >= 12) f.Text1(i)->setReadOnly(!editable);
+  for (QLineEdit* t : {f.Text2(0), f.Text2(1), f.Text3(0), f.Text3(1)}) t->setReadOnly(!editable);
+  f.Check1(0)->setEnabled(editable);
+}
+
+TicketPantalla Leer(frmTicket& f) {
+  VistaTicket v(f);
+  TicketPantalla t;
+  t.cabecera = v.Cabecera();
+  if (gNuevo) t.cabecera.idTReal = 0;
+  t.lineas = v.TodasLasLineas();
+  t.pagos.tipo1 = v.FormaPago1();
+  t.pagos.importe1 = f.Text2(1)->text();
+  t.pagos.mixto = v.Mixto();
+  t.pagos.tipo2 = v.FormaPago2();
+  t.pagos.importe2 = f.Text3(1)->text();
+  t.resp = IdUsuario;
+  return t;
 }
 
 void Ejecutar(Accion accion) {
-  const VentanaTicket& v = Ventana_();
-  if (!v.leer) return;
-  const TicketPantalla t = v.leer();
+  if (!plataforma::EstaCargada<frmTicket>()) return;
+  frmTicket& f = plataforma::Ventana<frmTicket>();
   ResultadoGuardado r;
   try {
-    r = GuardarTicket(t, accion);
+    r = GuardarTicket(Leer(f), accion);
   } catch (const std::exception& e) {
     // Nothing was kept: the window stays with the ticket as the desk left it.
     plataforma::RegistrarError("FuncTicket::GuardarTicket", e.what());
-    frmMsgBox::MostrarFrame(28, frmMsgBox::Botones::Uno, kQuien);
+    frmTicket::Avisar(frmTicket::kFrameAvisoTicket, QString::fromUtf8(e.what()));
     return;
   }
   using E = ResultadoGuardado::Estado;
+  const auto enfocar = [&f](int linea, int caja) {
+    if (f.Text1.Existe(frmTicket::Indice(linea, caja)))
+      f.Text1(frmTicket::Indice(linea, caja))->setFocus(Qt::OtherFocusReason);
+  };
   switch (r.estado) {
     case E::Hecho:
       break;
@@ -52,16 +79,16 @@ void Ejecutar(Accion accion) {
       frmMsgBox::MostrarFrame(9, frmMsgBox::Botones::Uno, kQuien);
       return;
     case E::CajaVacia:
-      if (v.enfocar) v.enfocar(r.escritura.linea, r.escritura.caja);
+      enfocar(r.escritura.linea, r.escritura.caja);
       frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, kQuien);
       return;
     case E::CajaInvalida:
-      if (v.enfocar) v.enfocar(r.escritura.linea, r.escritura.caja);
-      Avisar(r.Mensaje());
+      enfocar(r.escritura.linea, r.escritura.caja);
+      frmTicket::Avisar(frmTicket::kFrameLineaInvalida, r.Mensaje());
       return;
     case E::PagoInvalido:
     case E::YaCerrado:
-      Avisar(r.Mensaje());
+      frmTicket::Avisar(frmTicket::kFrameAvisoTicket, r.Mensaje());
       return;
     case E::FaltaPagar:
       frmMsgBox::MostrarSaldoPendiente(Dinero::Texto(r.totales.adeudado), kQuien);
@@ -70,15 +97,53 @@ void Ejecutar(Accion accion) {
       frmMsgBox::MostrarFrame(11, frmMsgBox::Botones::Dos, kQuien);
       return;
   }
-  if (v.cerrar) v.cerrar();
+  gNuevo = false;
+  FuncGrales::CerrarForm(f);
   for (const QString& a : r.avisos) FuncGrales::AgregarLog(a);
   ActListaTickets(QString());
 }
 
 }  // namespace
 
-void FijarVentanaTicket(VentanaTicket v) { Ventana_() = std::move(v); }
-const VentanaTicket& Ventana() { return Ventana_(); }
+void AbrirTicketNuevo(const TicketNuevo& t) {
+  frmTicket& f = plataforma::Ventana<frmTicket>();
+  VistaTicket v(f);
+  f.CargandoTicket[0] = 1;
+  v.QuitarLineas();
+  f.CargandoTicket[0] = 0;
+  v.PonerCabecera(t.cabecera);
+  f.PonerEtiqueta(f.Label2(1), kAbriendo);
+  v.PonerMixto(false);
+  v.PonerPago(1, f.Text2(0)->text(), QStringLiteral("0.00"));
+  v.PonerPago(2, f.Text3(0)->text(), QStringLiteral("0.00"));
+  v.PonerInfo(t.lineaSaldo, t.lineaAlerta, t.lineaComentarios);
+  PermitirEdicion(f, true);
+  gNuevo = true;
+  if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, t.botones, QStringLiteral("1,0"));
+  FuncGrales::MostrarForm(f);
+}
+
+void AbrirTicketGuardado(qint64 idTReal) {
+  const TicketCargado c = FuncTicket::CargarTicket(idTReal);
+  if (!c.Existe()) {
+    frmTicket::Avisar(frmTicket::kFrameAvisoTicket, QStringLiteral("No existe el ticket %1.").arg(idTReal));
+    return;
+  }
+  frmTicket& f = plataforma::Ventana<frmTicket>();
+  FuncGrales::MostrarForm(f);
+  VistaTicket v(f);
+  f.CargandoTicket[0] = 1;
+  v.QuitarLineas();
+  v.PonerCabecera(c.ticket.cabecera);
+  for (const LineaTicket& l : c.ticket.lineas) v.EscribirLinea(v.NuevaLinea(), l);
+  f.CargandoTicket[0] = 0;
+  v.PonerPago(1, f.Text2(0)->text(), QStringLiteral("0.00"));
+  v.PonerPago(2, f.Text3(0)->text(), QStringLiteral("0.00"));
+  v.PonerInfo(c.lineaSaldo, c.lineaAlerta, c.lineaComentarios);
+  PermitirEdicion(f, !c.soloLectura);
+  gNuevo = false;
+  if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, c.botones);
+}
 
 void GuardarTicket(int modo) {
   if (modo == 1) Ejecutar(Accion::Guardar);
@@ -88,8 +153,6 @@ void GuardarTicket(int modo) {
 void CobrarResto() { Ejecutar(Accion::CerrarConResto); }
 
 void RegistrarMensajesCierre() {
-  frmMsgBox::RegistrarFrame({kFrameAvisoCierre, QStringLiteral("MsgAvisoCierre"), 2200,
-                             QStringLiteral("El ticket no se puede guardar."), frmMsgBox::Botones::Uno});
   frmMsgBox::RegistrarFrame({kFrameTicketDeTurno, QStringLiteral("MsgGenerarTicket"), 157,
                              QStringLiteral("Desea generar un Ticket para este cliente agendado?"),
                              frmMsgBox::Botones::Dos});

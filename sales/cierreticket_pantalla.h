@@ -1,8 +1,9 @@
-// The screen half of saving, closing and charging: what the desk is told
-// (frames 8, 9, 10 and 11, a box that cannot be kept), the remainder charged
-// when frame 10 is accepted, the ticket window closed, the log lines and the
-// board sent again; and the question of a ticket for an arriving client's
-// appointment (frame 30).
+// The screen half of the ticket's life on the ticket window: opening it on a
+// new ticket or on a stored one, and its save and close with what the desk is
+// told (frames 8, 9, 10 and 11, a box or a payment that cannot be kept), the
+// remainder charged when frame 10 is accepted, the window closed, the log
+// lines written and the board sent again; and the question of a ticket for an
+// arriving client's appointment (frame 30).
 #pragma once
 
 #include <QString>
@@ -10,19 +11,17 @@
 #include <functional>
 
 #include "sales/cierreticket.h"
+#include "sales/creaticket.h"
 
 namespace FuncTicket {
 
-// What the save and close need of the ticket window, filled where the
-// window joins the program: the ticket on screen (number 0 while it was never
-// stored), the focus on a line's box, closing the window.
-struct VentanaTicket {
-  std::function<TicketPantalla()> leer;
-  std::function<void(int linea, int caja)> enfocar;
-  std::function<void()> cerrar;
-};
-void FijarVentanaTicket(VentanaTicket v);
-const VentanaTicket& Ventana();
+// The ticket window on a new, empty ticket (nothing stored until its first
+// save, which numbers it).
+void AbrirTicketNuevo(const TicketNuevo& t);
+// The ticket window on a stored ticket: its lines in item order, both payment
+// amounts at 0.00; a closed or voided ticket only to be looked at. A number
+// no ticket has is told and opens nothing.
+void AbrirTicketGuardado(qint64 idTReal);
 
 // The ticket window's save (1) and close (2, or a void when its status says
 // so): the engine's checks and writes, then the window closed, the log lines
@@ -30,10 +29,7 @@ const VentanaTicket& Ventana();
 void GuardarTicket(int modo);
 // Frame 10 accepted: the close again, with the remainder on the account.
 void CobrarResto();
-
-// The notice frame of the tickets: a box or a payment that cannot be kept, a
-// ticket that can no longer change.
-inline constexpr int kFrameAvisoCierre = 80;
+// The answers of frames 10 and 30 and the frame 30 itself.
 void RegistrarMensajesCierre();
 
 // The appointment whose arriving client frame 30 asks about.

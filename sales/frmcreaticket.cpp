@@ -17,6 +17,7 @@
 #include "platform/ventanas.h"
 #include "records/frmlistcli.h"
 #include "records/globales.h"
+#include "sales/cierreticket_pantalla.h"
 #include "sales/functicket.h"
 
 namespace {
@@ -44,7 +45,7 @@ constexpr DisenoCaja kCajas[] = {
 }  // namespace
 
 std::function<void(const FuncTicket::TicketNuevo&)>& frmCreaTicket::AbrirTicket() {
-  static std::function<void(const FuncTicket::TicketNuevo&)> f;
+  static std::function<void(const FuncTicket::TicketNuevo&)> f = FuncTicket::AbrirTicketNuevo;
   return f;
 }
 
