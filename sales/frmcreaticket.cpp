@@ -35,7 +35,8 @@ struct DisenoCaja {
   double puntos;
 };
 constexpr DisenoCaja kCajas[] = {
-    {6285, 555, 1350, 390, 202, plataforma::kCajaSinFoco, 11.25},
+    // Wide enough for a walk-in's ten digits.
+    {5700, 555, 1935, 390, 202, plataforma::kCajaSinFoco, 11.25},
     {3315, 1245, 4845, 465, 203, 0x00FF00, 14.25},
     {3315, 2070, 4845, 465, 204, 0x0040F0, 14.25},
     {3330, 2925, 4845, 465, 205, 0xFFFFFF, 14.25},
@@ -71,11 +72,14 @@ void frmCreaTicket::Cargar() {
     QLabel* l = Label1.Agregar(i, new QLabel(Idioma.value(d.texto), this));
     l->setObjectName(QStringLiteral("Label1_%1").arg(i));
     l->setProperty("Tag", QStringLiteral("!%1").arg(d.texto));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette pl = l->palette();
-    pl.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(pl);
-    Colocar(l, d.x - 2200, d.y, 2100, d.h);
+    // The name boxes carry their caption above them, clear of the photo; the
+    // short boxes beside them.
+    const bool arriba = i >= 1 && i <= 3;
+    l->setAlignment((arriba ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom);
+    if (arriba)
+      Colocar(l, d.x, d.y - 300, 2400, 285);
+    else
+      Colocar(l, d.x - 2200, d.y, 2100, d.h);
     QLineEdit* t = Text1.Agregar(i, new QLineEdit(this));
     t->setObjectName(QStringLiteral("Text1_%1").arg(i));
     t->setFrame(false);
