@@ -66,98 +66,10 @@ void Escrituras(benchmark::State& state, const std::function<void()>& nuestra, c
   rondas.Contar();
 }
 
-// A new ticket of three lines closed from the ticket window: numbered inside
-// its transaction, its lines checked and stored, made durable. Set against
-// the same statements on a raw connection (the values already as the columns
-// keep them), on a copy of the database.
-void BM_GuardarTicket(benchmark::State& state) {
-  benchdb::Copia copia;
-  if (!copia.Abrir(state)) return;
-  using FuncTicket::LineaTicket;
-  const std::vector<LineaTicket> lineas = {
-      {"Sofi", "10:00:00", "1", "10:45:00", "Servicio", "Corte de dama", "35.00", "1.00", "1.00", "0.00", "6.07",
-       "28.93"},
-      {"Lu", "10:45:00", "9", "11:45:00", "Servicio", "Color raíz", "40.00", "1.00", "1.00", "10.00", "6.25", "29.75"},
-      {"Sofi", "11:45:00", "7790000000123", "11:45:00", "Producto", "Champú Nutritivo", "12.50", "2.00", "2.00",
-       "0.00", "4.34", "20.66"}};
-  FuncTicket::CabeceraTicket cab;
-  cab.status = FuncTicket::kCerrado;
-  cab.fecha = benchdb::kHoy;
-  cab.clienteId = 1234;
-  cab.nombCli = "Ana";
-  cab.apeCli = "García";
-  cab.telCli = "555-1234";
-  cab.guardarropa = "12";
-  cab.horaAp = "10:00:00";
-  cab.duracServ = "01:45:00";
-  cab.fPago = "Efectivo";
-
-  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
-  ConsultaCruda cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {});
-  ConsultaCruda insertar(db,
-                         "INSERT INTO tblFact (Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,"
-                         "Descuento,Total,TotalComis,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,"
-                         "FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
-                         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                         {});
-  ConsultaCruda borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {});
-  std::vector<std::vector<bd::Valor>> valores;
-  for (const LineaTicket& l : lineas) {
-    std::vector<bd::Valor> v;
-    for (int k = 0; k < FuncTicket::kCajasLinea; ++k) {
-      if (k >= FuncTicket::kPrecio) v.emplace_back(l[k].toDouble());
-      else v.emplace_back(l[k]);
-    }
-    for (const bd::Valor& x : std::vector<bd::Valor>{cab.status, cab.fecha, cab.clienteId, cab.nombCli, cab.apeCli,
-                                                     cab.telCli, cab.guardarropa, "\\fotos\\Sistema\\NoPic.jpg",
-                                                     "\\fotos\\Sistema\\NoPic.jpg", cab.horaAp, cab.duracServ,
-                                                     cab.fPago})
-      v.push_back(x);
-    valores.push_back(std::move(v));
-  }
-  sqlite3_stmt* maxSt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT MAX(IdTReal) FROM tblFact", -1, &maxSt, nullptr);
-  auto cruda = [&] {
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_step(maxSt);
-    const long long id = sqlite3_column_int64(maxSt, 0) + 1;
-    sqlite3_reset(maxSt);
-    cuantas.Ejecutar({id});
-    for (size_t i = 0; i < valores.size(); ++i) {
-      std::vector<bd::Valor> v = valores[i];
-      v.insert(v.end(), {id, static_cast<long long>(i + 1), 0, 0});
-      insertar.Ejecutar(v);
-    }
-    borrar.Ejecutar({id, static_cast<long long>(valores.size())});
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  };
-  TasaImpuesto = 0.21;
-  Escrituras(
-      state,
-      [&] {
-        if (!FuncTicket::EscribirTicket(cab, lineas, true).Escrito()) state.SkipWithError("el ticket no se guardó");
-      },
-      cruda);
-  sqlite3_finalize(maxSt);
-  sqlite3_close(db);
-}
-BENCHMARK(BM_GuardarTicket)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-
-// A new ticket of three lines closed and charged with two payments, as the
-// ticket window's close does it: the lines, the product's stock, the client's
-// spend and visit log and the two cash rows in one transaction, made durable.
-// Set against the same statements on a raw connection, on a copy.
-void BM_CerrarTicketDosPagos(benchmark::State& state) {
-  benchdb::Copia copia;
-  if (!copia.Abrir(state)) return;
-  CodLangActivo = QStringLiteral("Esp");
-  using FuncTicket::LineaTicket;
+// The ticket both writes close: three lines (two services and a product) of
+// a registered client, opened today.
+FuncTicket::TicketPantalla TicketDePrueba(const QString& producto) {
   FuncTicket::TicketPantalla t;
-  const QString producto = [] {
-    bd::Bd b("bench");
-    bd::Uso uso(b);
-    return b.Escalar("SELECT id FROM tblProductos ORDER BY id LIMIT 1").Texto();
-  }();
   t.lineas = {
       {"Sofi", "10:00:00", "1", "10:45:00", "Servicio", "Corte de dama", "35.00", "1.00", "1.00", "0.00", "6.07",
        "28.93"},
@@ -174,18 +86,105 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
   cab.guardarropa = "12";
   cab.horaAp = "10:00:00";
   cab.duracServ = "01:45:00";
-  cab.fPago = "Tarjeta";
-  t.pagos = {"Tarjeta", "60.00", true, "Efectivo", "50.00"};
+  cab.fPago = "Efectivo";
   t.resp = "1";
+  return t;
+}
+
+// The bare insert of a ticket's lines, with the values as the columns keep
+// them; each row gets its ticket number and item when it is run.
+struct LineasCrudas {
+  LineasCrudas(sqlite3* db, const FuncTicket::TicketPantalla& t)
+      : insertar(db,
+                 "INSERT INTO tblFact (Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,"
+                 "Descuento,Total,TotalComis,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,"
+                 "FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
+                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 {}) {
+    const FuncTicket::CabeceraTicket& cab = t.cabecera;
+    for (const FuncTicket::LineaTicket& l : t.lineas) {
+      std::vector<bd::Valor> v;
+      for (int k = 0; k < FuncTicket::kCajasLinea; ++k) {
+        if (k >= FuncTicket::kPrecio) v.emplace_back(l[k].toDouble());
+        else v.emplace_back(l[k]);
+      }
+      for (const bd::Valor& x : std::vector<bd::Valor>{cab.status, cab.fecha, cab.clienteId, cab.nombCli, cab.apeCli,
+                                                       cab.telCli, cab.guardarropa, "\\fotos\\Sistema\\NoPic.jpg",
+                                                       "\\fotos\\Sistema\\NoPic.jpg", cab.horaAp, cab.duracServ,
+                                                       cab.fPago})
+        v.push_back(x);
+      valores.push_back(std::move(v));
+    }
+  }
+  void Ejecutar(long long id) {
+    for (size_t i = 0; i < valores.size(); ++i) {
+      std::vector<bd::Valor> v = valores[i];
+      v.insert(v.end(), {id, static_cast<long long>(i + 1), 0, 0});
+      insertar.Ejecutar(v);
+    }
+  }
+  ConsultaCruda insertar;
+  std::vector<std::vector<bd::Valor>> valores;
+};
+
+// A new ticket of three lines closed from the ticket window: numbered inside
+// its transaction, its lines checked and stored, made durable. Set against
+// the same statements on a raw connection (the values already as the columns
+// keep them), on a copy of the database.
+void BM_GuardarTicket(benchmark::State& state) {
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  const FuncTicket::TicketPantalla t = TicketDePrueba("7790000000123");
+  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
+  ConsultaCruda cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {});
+  LineasCrudas lineas(db, t);
+  ConsultaCruda borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {});
+  sqlite3_stmt* maxSt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT MAX(IdTReal) FROM tblFact", -1, &maxSt, nullptr);
+  auto cruda = [&] {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_step(maxSt);
+    const long long id = sqlite3_column_int64(maxSt, 0) + 1;
+    sqlite3_reset(maxSt);
+    cuantas.Ejecutar({id});
+    lineas.Ejecutar(id);
+    borrar.Ejecutar({id, static_cast<long long>(t.lineas.size())});
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  };
+  TasaImpuesto = 0.21;
+  Escrituras(
+      state,
+      [&] {
+        if (!FuncTicket::EscribirTicket(t.cabecera, t.lineas, true).Escrito())
+          state.SkipWithError("el ticket no se guardó");
+      },
+      cruda);
+  sqlite3_finalize(maxSt);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_GuardarTicket)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A new ticket of three lines closed and charged with two payments, as the
+// ticket window's close does it: the lines, the product's stock, the client's
+// spend and visit log and the two cash rows in one transaction, made durable.
+// Set against the same statements on a raw connection, on a copy.
+void BM_CerrarTicketDosPagos(benchmark::State& state) {
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  CodLangActivo = QStringLiteral("Esp");
+  using FuncTicket::LineaTicket;
+  const QString producto = [] {
+    bd::Bd b("bench");
+    bd::Uso uso(b);
+    return b.Escalar("SELECT id FROM tblProductos ORDER BY id LIMIT 1").Texto();
+  }();
+  FuncTicket::TicketPantalla t = TicketDePrueba(producto);
+  const FuncTicket::CabeceraTicket& cab = t.cabecera;
+  t.pagos = {"Tarjeta", "60.00", true, "Efectivo", "50.00"};
 
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
   ConsultaCruda cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {});
-  ConsultaCruda insertar(db,
-                         "INSERT INTO tblFact (Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,"
-                         "Descuento,Total,TotalComis,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,"
-                         "FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
-                         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                         {});
+  LineasCrudas lineas(db, t);
   ConsultaCruda borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {});
   ConsultaCruda tipo(db, "SELECT Esp FROM tblTipoServ WHERE sigla = 'P'", {});
   ConsultaCruda cliente(db, "SELECT COUNT(*) FROM tblClientes WHERE id = '1234'", {});
@@ -208,21 +207,7 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
     const long long id = sqlite3_column_int64(maxSt, 0) + 1;
     sqlite3_reset(maxSt);
     cuantas.Ejecutar({id});
-    for (size_t i = 0; i < t.lineas.size(); ++i) {
-      const LineaTicket& l = t.lineas[i];
-      std::vector<bd::Valor> v;
-      for (int k = 0; k < FuncTicket::kCajasLinea; ++k) {
-        if (k >= FuncTicket::kPrecio) v.emplace_back(l[k].toDouble());
-        else v.emplace_back(l[k]);
-      }
-      for (const bd::Valor& x : std::vector<bd::Valor>{cab.status, cab.fecha, cab.clienteId, cab.nombCli, cab.apeCli,
-                                                       cab.telCli, cab.guardarropa, "\\fotos\\Sistema\\NoPic.jpg",
-                                                       "\\fotos\\Sistema\\NoPic.jpg", cab.horaAp, cab.duracServ,
-                                                       cab.fPago})
-        v.push_back(x);
-      v.insert(v.end(), {id, static_cast<long long>(i + 1), 0, 0});
-      insertar.Ejecutar(v);
-    }
+    lineas.Ejecutar(id);
     borrar.Ejecutar({id, static_cast<long long>(t.lineas.size())});
     tipo.Ejecutar();
     cliente.Ejecutar();

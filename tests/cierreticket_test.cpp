@@ -11,6 +11,7 @@
 
 #include "appointments/globales.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "sales/cierreticket.h"
@@ -20,18 +21,6 @@
 namespace {
 
 using namespace FuncTicket;
-
-void CargarTextos() {
-  bd::Bd b("textos");
-  bd::Uso uso(b);
-  const bd::Recordset rs = b.OpenRecordset(QStringLiteral("SELECT Codigo, Esp FROM tblIdioma"));
-  Idioma.clear();
-  for (int f = 0; f < rs.RecordCount(); ++f) {
-    const int codigo = int(rs.ValorEn(f, 0).Entero());
-    while (Idioma.size() <= codigo) Idioma << QString();
-    Idioma[codigo] = rs.ValorEn(f, 1).Texto();
-  }
-}
 
 // Rows of a query as "a|b|c" texts.
 QStringList Filas(const QString& sql) {
@@ -74,7 +63,7 @@ LineaTicket Cuenta(const QString& deuda) { return LineaPagoCuenta(-vb::Val(deuda
 class Cierre : public ::testing::Test {
  protected:
   void SetUp() override {
-    CargarTextos();
+    FuncSql::CargarIdioma();
     base_.Ejecutar(
         "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance, gastototS, gastototP, logvisitas) VALUES "
         "('42', 'Ana', 'Pérez', '555', -30, 0, 0, 'antes' || char(13) || char(10)),"
@@ -431,14 +420,15 @@ TEST(CierreMatado, CadaTicketCerradoEnteroOComoAntes) {
   }
   bd::CerrarTodas();
   QRandomGenerator azar(20261213);
-  int cerrados = 0, vueltas = 0, cortados = 0;
+  int cerrados = 0, vueltas = 0, cortados = 0, espera = 150;
   while (cerrados < n && vueltas < 200) {
     ++vueltas;
     QProcess hijo;
     hijo.start(QStringLiteral(TREMALO_OTRA_COPIA), {base.Carpeta(), "--cerrar"});
     ASSERT_TRUE(hijo.waitForStarted());
-    // The child takes a moment to start; then each close is a few milliseconds.
-    QThread::msleep(azar.bounded(150, 600));
+    // The child takes a moment to start, longer on a busy machine; then each
+    // close is a few milliseconds.
+    QThread::msleep(espera + azar.bounded(0, 450));
     hijo.kill();
     hijo.waitForFinished();
 
@@ -448,7 +438,9 @@ TEST(CierreMatado, CadaTicketCerradoEnteroOComoAntes) {
               "(SELECT IdTReal, MIN(status) AS s, MAX(status) AS m FROM tblFact GROUP BY IdTReal) f "
               "WHERE f.s <> f.m OR (f.s = 2) <> ((SELECT COUNT(*) FROM tblCaja WHERE detalle = 'T-' || f.IdTReal) = 1)");
     EXPECT_TRUE(malos.isEmpty()) << malos.join(' ').toStdString();
+    const int antes = cerrados;
     cerrados = Uno("SELECT COUNT(DISTINCT IdTReal) FROM tblFact WHERE status = 2").toInt();
+    if (cerrados == antes) espera = std::min(espera + 150, 5000);  // killed before it began
     if (cerrados < n) ++cortados;
     EXPECT_EQ(Uno("SELECT COUNT(*), IFNULL(SUM(importe), 0) FROM tblCaja"),
               QStringLiteral("%1|%2").arg(cerrados).arg(30 * cerrados));
