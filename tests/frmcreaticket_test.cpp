@@ -34,13 +34,8 @@ using namespace FuncTicket;
 QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 QString Uno(const QString& sql) {
-  bd::Bd b("uno");
-  bd::Uso uso(b);
-  const bd::Recordset rs = b.OpenRecordset(sql);
-  if (rs.Vacio()) return QString();
-  QStringList c;
-  for (int k = 0; k < rs.FieldCount(); ++k) c << rs[k].Texto();
-  return c.join('|');
+  const QStringList r = FilasDe(sql);
+  return r.isEmpty() ? QString() : r.front();
 }
 
 class CreaTicket : public ::testing::Test {
