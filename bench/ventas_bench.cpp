@@ -1,8 +1,11 @@
 // The ticket store's reads and numbering, the day's cash figures, and the two
 // writes the desk waits on: a ticket closed and a cash movement.
+#include <memory>
+
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
 #include "core/globales.h"
+#include "sales/cierreticket.h"
 #include "sales/dinero.h"
 #include "sales/funccaja.h"
 #include "sales/functicket.h"
@@ -65,21 +68,17 @@ void Escrituras(benchmark::State& state, const std::function<void()>& nuestra, c
   rondas.Contar();
 }
 
-// A new ticket of three lines closed from the ticket window: numbered inside
-// its transaction, its lines checked and stored, made durable. Set against
-// the same statements on a raw connection (the values already as the columns
-// keep them), on a copy of the database.
-void BM_GuardarTicket(benchmark::State& state) {
-  benchdb::Copia copia;
-  if (!copia.Abrir(state)) return;
-  using FuncTicket::LineaTicket;
-  const std::vector<LineaTicket> lineas = {
+// The ticket both writes close: three lines (two services and a product) of
+// a registered client, opened today.
+FuncTicket::TicketPantalla TicketDePrueba(const QString& producto) {
+  FuncTicket::TicketPantalla t;
+  t.lineas = {
       {"Sofi", "10:00:00", "1", "10:45:00", "Servicio", "Corte de dama", "35.00", "1.00", "1.00", "0.00", "6.07",
        "28.93"},
       {"Lu", "10:45:00", "9", "11:45:00", "Servicio", "Color raíz", "40.00", "1.00", "1.00", "10.00", "6.25", "29.75"},
-      {"Sofi", "11:45:00", "7790000000123", "11:45:00", "Producto", "Champú Nutritivo", "12.50", "2.00", "2.00",
-       "0.00", "4.34", "20.66"}};
-  FuncTicket::CabeceraTicket cab;
+      {"Sofi", "11:45:00", producto, "11:45:00", "Producto", "Champú Nutritivo", "12.50", "2.00", "2.00", "0.00",
+       "4.34", "20.66"}};
+  FuncTicket::CabeceraTicket& cab = t.cabecera;
   cab.status = FuncTicket::kCerrado;
   cab.fecha = benchdb::kHoy;
   cab.clienteId = 1234;
@@ -90,33 +89,43 @@ void BM_GuardarTicket(benchmark::State& state) {
   cab.horaAp = "10:00:00";
   cab.duracServ = "01:45:00";
   cab.fPago = "Efectivo";
+  t.resp = "1";
+  return t;
+}
 
-  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
-  ConsultaCruda cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {});
-  ConsultaCruda insertar(db,
-                         "INSERT INTO tblFact (Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,"
-                         "Descuento,Total,TotalComis,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,"
-                         "FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
-                         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                         {});
-  ConsultaCruda borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {});
-  std::vector<std::vector<bd::Valor>> valores;
-  for (const LineaTicket& l : lineas) {
-    std::vector<bd::Valor> v;
-    for (int k = 0; k < FuncTicket::kCajasLinea; ++k) {
-      if (k >= FuncTicket::kPrecio) v.emplace_back(l[k].toDouble());
-      else v.emplace_back(l[k]);
+// The bare statements of a ticket's first write, with the values as the
+// columns keep them: opens the immediate transaction, takes the next ticket
+// number, counts its stored lines, inserts the lines and deletes any above
+// them; gives the number (the caller commits).
+struct TicketCrudo {
+  TicketCrudo(sqlite3* base, const FuncTicket::TicketPantalla& t)
+      : db(base),
+        cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {}),
+        insertar(db,
+                 "INSERT INTO tblFact (Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,"
+                 "Descuento,Total,TotalComis,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,"
+                 "FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
+                 "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                 {}),
+        borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {}) {
+    sqlite3_prepare_v2(db, "SELECT MAX(IdTReal) FROM tblFact", -1, &maxSt, nullptr);
+    const FuncTicket::CabeceraTicket& cab = t.cabecera;
+    for (const FuncTicket::LineaTicket& l : t.lineas) {
+      std::vector<bd::Valor> v;
+      for (int k = 0; k < FuncTicket::kCajasLinea; ++k) {
+        if (k >= FuncTicket::kPrecio) v.emplace_back(l[k].toDouble());
+        else v.emplace_back(l[k]);
+      }
+      for (const bd::Valor& x : std::vector<bd::Valor>{cab.status, cab.fecha, cab.clienteId, cab.nombCli, cab.apeCli,
+                                                       cab.telCli, cab.guardarropa, "\\fotos\\Sistema\\NoPic.jpg",
+                                                       "\\fotos\\Sistema\\NoPic.jpg", cab.horaAp, cab.duracServ,
+                                                       cab.fPago})
+        v.push_back(x);
+      valores.push_back(std::move(v));
     }
-    for (const bd::Valor& x : std::vector<bd::Valor>{cab.status, cab.fecha, cab.clienteId, cab.nombCli, cab.apeCli,
-                                                     cab.telCli, cab.guardarropa, "\\fotos\\Sistema\\NoPic.jpg",
-                                                     "\\fotos\\Sistema\\NoPic.jpg", cab.horaAp, cab.duracServ,
-                                                     cab.fPago})
-      v.push_back(x);
-    valores.push_back(std::move(v));
   }
-  sqlite3_stmt* maxSt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT MAX(IdTReal) FROM tblFact", -1, &maxSt, nullptr);
-  auto cruda = [&] {
+  ~TicketCrudo() { sqlite3_finalize(maxSt); }
+  long long Escribir() {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_step(maxSt);
     const long long id = sqlite3_column_int64(maxSt, 0) + 1;
@@ -128,19 +137,110 @@ void BM_GuardarTicket(benchmark::State& state) {
       insertar.Ejecutar(v);
     }
     borrar.Ejecutar({id, static_cast<long long>(valores.size())});
+    return id;
+  }
+  sqlite3* db;
+  sqlite3_stmt* maxSt = nullptr;
+  ConsultaCruda cuantas, insertar, borrar;
+  std::vector<std::vector<bd::Valor>> valores;
+};
+
+// A new ticket of three lines closed from the ticket window: numbered inside
+// its transaction, its lines checked and stored, made durable. Set against
+// the same statements on a raw connection (the values already as the columns
+// keep them), on a copy of the database.
+void BM_GuardarTicket(benchmark::State& state) {
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  const FuncTicket::TicketPantalla t = TicketDePrueba("7790000000123");
+  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
+  auto crudo = std::make_unique<TicketCrudo>(db, t);
+  auto cruda = [&] {
+    crudo->Escribir();
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   };
   TasaImpuesto = 0.21;
   Escrituras(
       state,
       [&] {
-        if (!FuncTicket::EscribirTicket(cab, lineas, true).Escrito()) state.SkipWithError("el ticket no se guardó");
+        if (!FuncTicket::EscribirTicket(t.cabecera, t.lineas, true).Escrito())
+          state.SkipWithError("el ticket no se guardó");
       },
       cruda);
-  sqlite3_finalize(maxSt);
+  crudo.reset();
   sqlite3_close(db);
 }
 BENCHMARK(BM_GuardarTicket)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A new ticket of three lines closed and charged with two payments, as the
+// ticket window's close does it: the lines, the product's stock, the client's
+// spend and visit log and the two cash rows in one transaction, made durable.
+// Set against the same statements on a raw connection, on a copy.
+void BM_CerrarTicketDosPagos(benchmark::State& state) {
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  CodLangActivo = QStringLiteral("Esp");
+  using FuncTicket::LineaTicket;
+  const QString producto = [] {
+    bd::Bd b("bench");
+    bd::Uso uso(b);
+    return b.Escalar("SELECT id FROM tblProductos ORDER BY id LIMIT 1").Texto();
+  }();
+  FuncTicket::TicketPantalla t = TicketDePrueba(producto);
+  const FuncTicket::CabeceraTicket& cab = t.cabecera;
+  t.pagos = {"Tarjeta", "60.00", true, "Efectivo", "50.00"};
+
+  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
+  auto crudo = std::make_unique<TicketCrudo>(db, t);
+  ConsultaCruda tipo(db, "SELECT Esp FROM tblTipoServ WHERE sigla = 'P'", {});
+  ConsultaCruda cliente(db, "SELECT COUNT(*) FROM tblClientes WHERE id = '1234'", {});
+  ConsultaCruda stock(db, "SELECT cantactual FROM tblProductos WHERE id = ?", {});
+  ConsultaCruda descontar(db, "UPDATE tblProductos SET cantactual = cantactual - ? WHERE id = ?", {});
+  ConsultaCruda gastoS(db, "UPDATE tblClientes SET gastototS = (ROUND(gastototS * 100) + ?) / 100.0 WHERE id = '1234'",
+                       {});
+  ConsultaCruda gastoP(db, "UPDATE tblClientes SET gastototP = (ROUND(gastototP * 100) + ?) / 100.0 WHERE id = '1234'",
+                       {});
+  ConsultaCruda visita(db, "UPDATE tblClientes SET logvisitas = ? || COALESCE(logvisitas, '') WHERE id = '1234'", {});
+  ConsultaCruda caja(db, "INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) VALUES (?,?,?,?,?,?,?)",
+                     {});
+  sqlite3_stmt* movSt = nullptr;
+  sqlite3_prepare_v2(db, "SELECT MAX(MovNro) FROM tblCaja", -1, &movSt, nullptr);
+  auto cruda = [&] {
+    const long long id = crudo->Escribir();
+    tipo.Ejecutar();
+    cliente.Ejecutar();
+    for (const LineaTicket& l : t.lineas) {
+      const bool esProducto = l[FuncTicket::kTipoServ] == QLatin1String("Producto");
+      if (esProducto) {
+        stock.Ejecutar({l[FuncTicket::kIdServ]});
+        descontar.Ejecutar({2, l[FuncTicket::kIdServ]});
+      }
+      (esProducto ? gastoP : gastoS).Ejecutar({Dinero::CentavosTexto(l[FuncTicket::kPrecio])});
+      visita.Ejecutar({QStringLiteral("17/06/2025 - (%1) %2 (%3) $ %4\r\n")
+                           .arg(id)
+                           .arg(l[FuncTicket::kDescrip], l[FuncTicket::kEmp], l[FuncTicket::kPrecio])});
+    }
+    for (const auto& [importe, fpago] : {std::pair{60.0, "Tarjeta"}, std::pair{36.0, "Efectivo"}}) {
+      sqlite3_step(movSt);
+      const long long nro = sqlite3_column_int64(movSt, 0) + 1;
+      sqlite3_reset(movSt);
+      caja.Ejecutar({QStringLiteral("T-%1").arg(id), importe, cab.fecha, nro, "F", fpago, t.resp});
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  };
+  TasaImpuesto = 0.21;
+  Escrituras(
+      state,
+      [&] {
+        if (!FuncTicket::GuardarTicket(t, FuncTicket::Accion::Cerrar).Hecho())
+          state.SkipWithError("el ticket no se cerró");
+      },
+      cruda);
+  crudo.reset();
+  sqlite3_finalize(movSt);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_CerrarTicketDosPagos)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // One cash movement of the cash window: numbered and stored in one
 // transaction, made durable.

@@ -45,6 +45,8 @@
 #include "sales/frmcaja.h"
 #include "sales/frmticket.h"
 #include "sales/globales.h"
+#include "sales/cierreticket_pantalla.h"
+#include "sales/frmcreaticket.h"
 #include "sales/functicket_pantalla.h"
 #include "staff/frmconsultas.h"
 #include "staff/frmestad.h"
@@ -136,8 +138,16 @@ frmPrincipal::~frmPrincipal() {
 frmPrincipal::Enlaces& frmPrincipal::Enlace() {
   static Enlaces e = [] {
     Enlaces x;
-    // An appointment chosen in the feed opens its card.
-    x.abrirTurno = [](qint64 id) { FuncTablaTurnos::AbrirFichaExistente(1, id, 0); };
+    // An appointment chosen in the feed: the desk picks it when its client
+    // arrives, so a booked appointment of today first asks whether to make
+    // its ticket (frame 30); "no", and any other appointment, opens its card.
+    x.abrirTurno = [](qint64 id) {
+      const auto ficha = [id] {
+        qint64 n = id;
+        FuncTablaTurnos::AbrirFichaExistente(1, n, 0);
+      };
+      if (!FuncTicket::PreguntarTicketDeTurno(id, ficha)) ficha();
+    };
     // A caller's new appointment: the card for the client the number belongs
     // to (or none), with the caller's names and number handed over.
     x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
@@ -147,8 +157,6 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
     // The cash entry: the cash register on the day's state.
     x.abrirCaja = [] { frmCaja::Abrir(); };
-    // A ticket of the board: shown as stored.
-    x.cargarTicket = [](qint64 nro) { frmTicket::AbrirGuardado(nro); };
     // Entry 5: the invoicing listing, behind the level-2 code.
     x.prepararFacturacion = []() -> plataforma::Forma* { return &plataforma::Ventana<frmEstad>(); };
     // The cash register's list of the day's product sales is shown by the
@@ -158,6 +166,11 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     };
     // Entry 10: the settings panel filled, behind the level-2 code.
     x.prepararPanel = []() -> plataforma::Forma* { return frmPanel::CargarData(); };
+    // A new ticket: the ticket-opening window; a ticket of the board: the
+    // ticket window on it (only to be looked at once closed).
+    x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
+    x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
+    FuncTicket::RegistrarMensajesCierre();
     return x;
   }();
   return e;

@@ -29,6 +29,7 @@
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
 #include "records/globales.h"
+#include "sales/cierreticket_pantalla.h"
 #include "sales/dinero.h"
 #include "sales/functicket_edicion.h"
 #include "sales/vistaticket.h"
@@ -126,6 +127,7 @@ namespace {
 frmTicket::Enlaces PorOmision() {
   frmTicket::Enlaces e;
   e.abrirCliente = [](const QString& id, bool color) { frmCli::AbrirDesdeTicket(id, color); };
+  e.guardarTicket = [](int modo) { FuncTicket::GuardarTicket(modo); };
   return e;
 }
 
@@ -138,6 +140,7 @@ frmTicket::Enlaces& frmTicket::Enlace() {
 
 void frmTicket::FijarEnlaces(Enlaces e) {
   if (!e.abrirCliente) e.abrirCliente = PorOmision().abrirCliente;
+  if (!e.guardarTicket) e.guardarTicket = PorOmision().guardarTicket;
   Enlace() = std::move(e);
 }
 

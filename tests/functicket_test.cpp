@@ -423,14 +423,16 @@ TEST(DosCopias, NingunTicketReemplazadoNiMovimientoPerdido) {
   EXPECT_EQ(tickets.RecordCount(), 2 * n);
   EXPECT_EQ(Faltan(esperados, clientes), "") << "tickets";
 
+  // Each ticket's payment is booked once, under the ticket's number.
   const bd::Recordset caja = b.OpenRecordset("SELECT MovNro, detalle FROM tblCaja ORDER BY MovNro");
-  QSet<QString> pagos;
+  QSet<QString> pagos, tiquetes;
   for (int f = 0; f < caja.RecordCount(); ++f) {
     EXPECT_EQ(caja.ValorEn(f, 0).Entero(), f + 1);
     pagos << caja.ValorEn(f, 1).Texto();
   }
+  for (int f = 0; f < tickets.RecordCount(); ++f) tiquetes << "T-" + tickets.ValorEn(f, 0).Texto();
   EXPECT_EQ(caja.RecordCount(), 2 * n);
-  EXPECT_EQ(Faltan(esperados, pagos), "") << "pagos";
+  EXPECT_EQ(Faltan(tiquetes, pagos), "") << "pagos";
 }
 
 }  // namespace

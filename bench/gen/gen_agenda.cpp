@@ -267,10 +267,13 @@ void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m) {
     }
     FuncTurnera::InsertarTurno(t);
   }
+}
 
+void BarrerNoShows() {
   // The sweep, as the main window's tick runs it at "now": every booked
-  // appointment five minutes past its start becomes a no-show, and its line
-  // goes in front of the client's history.
+  // appointment five minutes past its start (its client never came to the
+  // desk) becomes a no-show, and its line goes in front of the client's
+  // history.
   FuncTurnera::FijarReloj([] { return Ahora(); });
   FuncTurnera::MarcarNoShows();
   FuncTurnera::FijarReloj({});

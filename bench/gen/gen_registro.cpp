@@ -1,9 +1,7 @@
 // What the days leave besides appointments and tickets: the event log's
 // rows (each morning's logins, each evening's shutdown, and the supervisor
-// grants gathered with the tickets), and on each client record what the
-// closed tickets added up: spend on products and services, the visit log
-// (newest first, in front of what the record held) and the balance of the
-// account.
+// grants and the closes' own lines gathered with the tickets). What a close
+// leaves on the client (spend, visit log, balance) its own transaction wrote.
 #include <QHash>
 #include <QTime>
 
@@ -57,18 +55,6 @@ void GenerarRegistro(sqlite3* db, Azar& azar, const Maestros& m, Historia& h) {
   for (const Historia::Log& l : h.logs) {
     log << ++orden << l.cuando.date() << vb::TextoHora(l.cuando.time()) << l.texto;
     log.Fila();
-  }
-
-  Insercion cli(db, "UPDATE tblClientes SET gastototP = ?, gastototS = ?, Balance = ?, "
-                    "logvisitas = ? || COALESCE(logvisitas, '') WHERE id = ?");
-  for (size_t i = 0; i < h.clientes.size(); ++i) {
-    const Historia::DeCliente& c = h.clientes[i];
-    if (c.visitas.empty() && c.balance == 0) continue;
-    QString visitas;
-    for (auto it = c.visitas.rbegin(); it != c.visitas.rend(); ++it) visitas += *it;
-    cli << Dinero::Importe(c.gastoP) << Dinero::Importe(c.gastoS) << Dinero::Importe(c.balance) << visitas
-        << QString::number(i + 1);
-    cli.Fila();
   }
 }
 

@@ -7,10 +7,13 @@
 // earlier days). A client who owes may pay the debt with an account-payment
 // line; a few leave a remainder on their account. The charges are the cash
 // rows, together with the manual income and expenses of each day and a
-// monthly correction of the initial balance. What a close leaves on the
-// client (spend, visit log, balance) is gathered for the end.
+// monthly correction of the initial balance. Every save and close goes
+// through the ticket window's own (FuncTicket::GuardarTicket), which writes
+// the lines, the stock, the client's spend, visit log and balance and the
+// cash rows in one transaction.
 #include <QTime>
 
+#include "appointments/turnos.h"
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
 #include "core/funcgrales.h"
@@ -18,7 +21,9 @@
 #include "core/inicio.h"
 #include "core/sinficha.h"
 #include "core/supervisor.h"
+#include "platform/bd.h"
 #include "platform/vb.h"
+#include "sales/cierreticket.h"
 #include "sales/dinero.h"
 #include "sales/funccaja.h"
 #include "sales/functicket.h"
@@ -44,8 +49,13 @@ QString FormaPago(Azar& a) {
 
 constexpr int kFinDelDia = 22 * 3600;
 
-void Escribir(const FuncTicket::ResultadoEscritura& r) {
-  if (!r.Escrito()) throw std::runtime_error("el ticket no se pudo escribir: " + r.Mensaje().toStdString());
+// A save or close that must go through, as the desk's would.
+FuncTicket::ResultadoGuardado Guardar(const FuncTicket::TicketPantalla& t, FuncTicket::Accion a, const QTime& hora) {
+  const FuncTicket::ResultadoGuardado r = FuncTicket::GuardarTicket(t, a, hora);
+  if (!r.Hecho())
+    throw std::runtime_error("el ticket no se pudo guardar: " + std::to_string(int(r.estado)) + " " +
+                             r.Mensaje().toStdString());
+  return r;
 }
 
 }  // namespace
@@ -54,7 +64,6 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
   using FuncTicket::LineaTicket;
   const Medidas& md = m.medidas;
   const QString efectivo = QStringLiteral("Efectivo");
-  const QString aCuenta = QStringLiteral("A Cuenta");
   if (!FuncLang::LeerImpuesto()) throw std::runtime_error("la base no tiene tasa de impuesto");
   const QString sinAsignar = Idioma.value(604);
   const QString tipoProducto = FuncGrales::NombreTipoServ(QStringLiteral("P"));
@@ -84,9 +93,82 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
   };
   auto responsable = [&] { return QString::number(1 + azar.Entero(4)); };
 
+  // A line as the desk adds it at `hora` (which moves to the line's end).
+  auto nuevaLinea = [&](QTime& hora) {
+    const bool producto = azar.Prob(0.22);
+    const Servicio& sv = azar.De(m.servicios);
+    const Producto& pr = azar.De(m.productos);
+    const QString cant = producto && azar.Prob(0.15) ? QStringLiteral("2.00") : QStringLiteral("1.00");
+    const double rd = azar.Real();
+    const QString emp = azar.Prob(0.005) ? sinAsignar : m.empleados[size_t(azar.Entero(kEmpleados))].nick;
+    // Services follow one another; none runs past the evening.
+    const int segundos = producto ? 0 : std::clamp(kFinDelDia - hora.msecsSinceStartOfDay() / 1000, 0, sv.largo * 300);
+    LineaTicket l{emp,
+                  vb::TextoHora(hora),
+                  producto ? pr.id : sv.id,
+                  vb::TextoHora(hora.addSecs(segundos)),
+                  producto ? tipoProducto : tipoServicio,
+                  producto ? pr.descripcion : sv.descripcion,
+                  Dinero::Texto(producto ? pr.precioCent : sv.precioCent),
+                  cant,
+                  cant,
+                  rd < 0.85 ? "0.00" : (rd < 0.95 ? "10.00" : "15.00")};
+    FuncTicket::CalcularLinea(l, TasaImpuesto);
+    hora = hora.addSecs(segundos);
+    return l;
+  };
+
+  // The appointments booked for a day, in start order: their number and slot.
+  bd::Bd turnos("gen_turnos");
+  bd::Uso usoTurnos(turnos);
+  auto turnosDelDia = [&](const QDate& d) {
+    std::vector<std::pair<qint64, int>> r;
+    turnos.Recorrer(QStringLiteral("SELECT id, posY FROM tblTurnos WHERE fecha = ? AND lugar = ? ORDER BY posY, id"),
+                    {d, int(FuncTurnera::kReservado)},
+                    [&](const bd::Fila& f) { r.emplace_back(f.Entero(0), int(f.Entero(1))); });
+    return r;
+  };
+
   for (size_t di = 0; di < dias.size(); ++di) {
     const QDate d = dias[di];
     int quedan = lineasDia[di];
+
+    // Today most clients with an appointment arrive: the desk makes the
+    // ticket from the appointment (frame 30) and closes it, paid, when the
+    // service ends; they take up to three fifths of the day's lines, the rest
+    // are tickets opened at the desk. Earlier days are left to the no-show
+    // sweep: the main screen's feed lists every appointment made into a
+    // ticket whatever its date, so years of them would fill it.
+    int llegadas = d == kHoy ? quedan * 3 / 5 : 0;
+    for (const auto& [idTurno, slot] : turnosDelDia(d)) {
+      if (llegadas <= 0 || quedan <= 0) break;
+      const QDateTime inicio(d, FuncGrales::SlotAHora(slot));
+      if (inicio.addSecs(5 * 60) >= Ahora() || !azar.Prob(0.85)) continue;
+      const FuncTicket::ResultadoTurno rt = FuncTicket::CrearTicketDeTurno(idTurno, inicio);
+      if (!rt.hecho) continue;
+      --llegadas;
+      --quedan;
+      FuncTicket::TicketPantalla t;
+      const FuncTicket::Ticket guardado = FuncTicket::LeerTicket(rt.idTReal);
+      t.cabecera = guardado.cabecera;
+      t.cabecera.status = FuncTicket::kCerrado;
+      t.lineas = guardado.lineas;
+      // What else the client takes: more services or products, as at the desk.
+      QTime hora = vb::LeerHora(QStringView(t.lineas.back()[FuncTicket::kFTime]));
+      const double rl = azar.Real();
+      for (int k = rl < 0.1 ? 0 : rl < 0.45 ? 1 : rl < 0.8 ? 2 : 3; k > 0 && quedan > 0 && llegadas > 0; --k) {
+        t.lineas.push_back(nuevaLinea(hora));
+        --quedan;
+        --llegadas;
+      }
+      t.resp = responsable();
+      t.pagos.tipo1 = FormaPago(azar);
+      t.pagos.importe1 = Dinero::Texto(FuncTicket::TotalesCobro(t.lineas, {}).total);
+      const QTime fin = hora;
+      const FuncTicket::ResultadoGuardado r = Guardar(t, FuncTicket::Accion::Cerrar, fin);
+      escritos += int64_t(r.movimientos.size());
+      for (const QString& a : r.avisos) h.logs.push_back({Momento(d, fin), a});
+    }
     while (quedan > 0) {
       const double rl = azar.Real();
       const int n = std::min(quedan, rl < 0.15 ? 1 : rl < 0.45 ? 2 : rl < 0.75 ? 3 : rl < 0.90 ? 4 : 5);
@@ -125,29 +207,7 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
       // owes, added when the ticket is charged.
       std::vector<LineaTicket> lineas;
       QTime hora = apertura;
-      for (int item = 1; item <= n && !vacioAnulado; ++item) {
-        const bool producto = azar.Prob(0.22);
-        const Servicio& sv = azar.De(m.servicios);
-        const Producto& pr = azar.De(m.productos);
-        const QString cant = producto && azar.Prob(0.15) ? QStringLiteral("2.00") : QStringLiteral("1.00");
-        const double rd = azar.Real();
-        const QString emp = azar.Prob(0.005) ? sinAsignar : m.empleados[size_t(azar.Entero(kEmpleados))].nick;
-        // Services follow one another; none runs past the evening.
-        const int segundos = producto ? 0 : std::clamp(kFinDelDia - hora.msecsSinceStartOfDay() / 1000, 0, sv.largo * 300);
-        LineaTicket l{emp,
-                      vb::TextoHora(hora),
-                      producto ? pr.id : sv.id,
-                      vb::TextoHora(hora.addSecs(segundos)),
-                      producto ? tipoProducto : tipoServicio,
-                      producto ? pr.descripcion : sv.descripcion,
-                      Dinero::Texto(producto ? pr.precioCent : sv.precioCent),
-                      cant,
-                      cant,
-                      rd < 0.85 ? "0.00" : (rd < 0.95 ? "10.00" : "15.00")};
-        FuncTicket::CalcularLinea(l, TasaImpuesto);
-        hora = hora.addSecs(segundos);
-        lineas.push_back(l);
-      }
+      for (int item = 1; item <= n && !vacioAnulado; ++item) lineas.push_back(nuevaLinea(hora));
       cab.duracServ = vb::TextoHora(QTime(0, 0).addSecs(apertura.secsTo(hora)));
       std::vector<LineaTicket> alCobrar = lineas;
       const bool pagaDeuda = hc && status == FuncTicket::kCerrado && hc->balance < 0 && azar.Prob(0.5);
@@ -158,22 +218,26 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
         --quedan;
       }
 
-      // Saved while the client is served (not every ticket), then closed;
-      // a voided ticket's prices become 0 first, and one voided before any
+      // Saved while the client is served (not every ticket), then closed
+      // through the ticket window's close: the lines, the stock, the client's
+      // spend and visits, the cash rows and the balance in one transaction.
+      // A voided ticket's prices become 0 first, and one voided before any
       // line holds the void placeholder.
+      FuncTicket::TicketPantalla t;
+      t.cabecera = cab;
+      t.resp = responsable();
       if (status == FuncTicket::kAbierto) {
-        cab.status = FuncTicket::kAbierto;
-        Escribir(FuncTicket::EscribirTicket(cab, lineas, false));
+        t.cabecera.status = FuncTicket::kAbierto;
+        t.lineas = lineas;
+        Guardar(t, FuncTicket::Accion::Guardar, hora);
         continue;
       }
       if (!vacioAnulado && azar.Prob(0.6)) {
-        FuncTicket::CabeceraTicket abierta = cab;
-        abierta.status = FuncTicket::kAbierto;
-        const FuncTicket::ResultadoEscritura r = FuncTicket::EscribirTicket(abierta, lineas, false);
-        Escribir(r);
-        cab.idTReal = r.idTReal;
+        t.cabecera.status = FuncTicket::kAbierto;
+        t.lineas = lineas;
+        t.cabecera.idTReal = Guardar(t, FuncTicket::Accion::Guardar, hora).idTReal;
       }
-      cab.status = status;
+      t.cabecera.status = status;
       if (status == FuncTicket::kAnulado) {
         if (vacioAnulado) alCobrar = {FuncTicket::LineaAnulacion(hora)};
         for (LineaTicket& l : alCobrar) {
@@ -193,54 +257,30 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
           h.logs.push_back({Momento(d, hora), supervisor::LineaLog(c, -1)});
         }
       }
-      const FuncTicket::ResultadoEscritura r = FuncTicket::EscribirTicket(cab, alCobrar, true);
-      Escribir(r);
-      const qint64 idTicket = r.idTReal;
+      t.lineas = alCobrar;
 
-      // What the close leaves on a registered client: the unit price of each
-      // line added to the spend on products or services, and a visit line in
-      // front of the visit log.
-      int64_t total = 0;
-      for (const LineaTicket& l : alCobrar) {
-        total += Dinero::CentavosTexto(l[FuncTicket::kTotal]) + Dinero::CentavosTexto(l[FuncTicket::kTotalComis]);
-        if (!hc) continue;
-        const int64_t precio = Dinero::CentavosTexto(l[FuncTicket::kPrecio]);
-        (l[FuncTicket::kTipoServ] == tipoProducto ? hc->gastoP : hc->gastoS) += precio;
-        hc->visitas.push_back(vb::FormatFecha(d, QStringLiteral("dd/mm/yyyy")) + QStringLiteral(" - (") +
-                              QString::number(idTicket) + QStringLiteral(") ") + l[FuncTicket::kDescrip] +
-                              QStringLiteral(" (") + l[FuncTicket::kEmp] + QStringLiteral(") $ ") +
-                              Dinero::Texto(precio) + QStringLiteral("\r\n"));
-      }
-
-      // The charge: account payments, then the payments of the sale; or the
-      // payments in full and the remainder to the client's account.
-      const QString detalle = QStringLiteral("T-%1").arg(idTicket);
-      const QString resp = responsable();
-      auto mov = [&](const QString& det, int64_t centavos, const QString& tipo, const QString& fp) {
-        return FuncCaja::MovCaja{0, det, Dinero::Importe(centavos), d, tipo, fp, resp};
-      };
-      std::vector<FuncCaja::MovCaja> movs;
-      if (cc) {
-        movs.push_back(mov(QStringLiteral("(%1) %2 %3").arg(cab.clienteId).arg(cab.nombCli, cab.apeCli), cc,
-                           FuncCaja::CajaCtaCte, efectivo));
-        hc->balance += cc;
-      }
+      // The payments: the whole total in one; or half of the sale with the
+      // remainder put on the client's account; or two methods. An account
+      // payment comes off the first payment.
+      const int64_t total = FuncTicket::TotalesCobro(t.lineas, {}).total;
       const int64_t venta = total - cc;
+      FuncTicket::Accion accion = FuncTicket::Accion::Cerrar;
+      t.pagos.tipo1 = fpago;
+      t.pagos.importe1 = Dinero::Texto(total);
       if (hc && !cc && venta > 1000 && status == FuncTicket::kCerrado && azar.Prob(0.015)) {
-        const int64_t pagado = venta / 2;
-        movs.push_back(mov(detalle, pagado, FuncCaja::CajaVenta, fpago));
-        movs.push_back(mov(detalle, venta - pagado, FuncCaja::CajaEgreso, aCuenta));
-        hc->balance -= venta - pagado;
+        t.pagos.importe1 = Dinero::Texto(venta / 2);
+        accion = FuncTicket::Accion::CerrarConResto;
       } else if (venta > 1000 && azar.Prob(0.1)) {
         const int64_t a1 = venta / 2 + azar.Entero(int(venta / 4));
-        const QString otra = FormaPago(azar);
-        if (fpago != efectivo && otra != efectivo) movs.push_back(mov(detalle, 0, FuncCaja::CajaEgreso, efectivo));
-        movs.push_back(mov(detalle, a1, FuncCaja::CajaVenta, fpago));
-        movs.push_back(mov(detalle, venta - a1, FuncCaja::CajaVenta, otra));
-      } else {
-        movs.push_back(mov(detalle, venta, FuncCaja::CajaVenta, fpago));
+        t.pagos.importe1 = Dinero::Texto(a1 + cc);
+        t.pagos.mixto = true;
+        t.pagos.tipo2 = FormaPago(azar);
+        t.pagos.importe2 = Dinero::Texto(venta - a1);
       }
-      registrar(movs);
+      const FuncTicket::ResultadoGuardado r = Guardar(t, accion, hora);
+      escritos += int64_t(r.movimientos.size());
+      if (hc) hc->balance += r.cambioSaldo;
+      for (const QString& a : r.avisos) h.logs.push_back({Momento(d, hora), a});
     }
 
     // The day's own income and expenses up to its share, and on the first

@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
       gendb::GenerarAgenda(db, azar, m);
       paso("agenda");
       gendb::GenerarVentas(azar, m, historia);
+      gendb::BarrerNoShows();
       paso("ventas");
       gendb::GenerarRegistro(db, azar, m, historia);
       FuncCarga::ContarYGuardarMaestros();

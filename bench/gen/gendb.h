@@ -108,13 +108,11 @@ struct Maestros {
   int64_t ClienteDelDia(Azar& azar, const QDate& d) const { return 1 + azar.Entero(ClientesAl(d)); }
 };
 
-// What the history leaves on each client record and in the event log,
-// gathered while the parts write and stored at the end.
+// What the history leaves in the event log, gathered while the parts write
+// and stored at the end, and each client's balance as the closes leave it.
 struct Historia {
   struct DeCliente {
     int64_t balance = 0;  // cents; below 0 the client owes
-    int64_t gastoP = 0, gastoS = 0;
-    std::vector<QString> visitas;  // oldest first
   };
   std::vector<DeCliente> clientes;  // client id i + 1 at index i
   struct Log {
@@ -125,11 +123,14 @@ struct Historia {
 };
 
 Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medidas);
-// Working hours, blocks and appointments, and the no-show sweep over them.
+// Working hours, blocks and appointments.
 void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m);
-// Ticket lines and cash movements.
+// The no-show sweep over the appointments still booked before "now".
+void BarrerNoShows();
+// Ticket lines and cash movements; most past appointments' clients arrive
+// and their appointments become tickets.
 void GenerarVentas(Azar& azar, const Maestros& m, Historia& h);
-// The log rows of every working day, and what the tickets left on the clients.
+// The log rows of every working day.
 void GenerarRegistro(sqlite3* db, Azar& azar, const Maestros& m, Historia& h);
 
 }  // namespace gendb

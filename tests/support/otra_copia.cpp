@@ -1,11 +1,13 @@
 // A second copy of the program at the front desk, for the tests of two
 // copies on one data.mdb: it opens the data folder's database as the program
-// does and, n times, saves a new ticket of three lines and books its payment,
-// as closing a ticket does.
+// does and either, n times, saves a new ticket of three lines and closes it
+// with its payment, or closes every open ticket with its payment, as the
+// ticket window's close does.
 //
 //   tremalo_otra_copia <data folder> <label> <n>
+//   tremalo_otra_copia <data folder> --cerrar
 //
-// Ends with 0 when every save and booking went through.
+// Ends with 0 when every save and close went through.
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -18,14 +20,20 @@
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "uso: tremalo_otra_copia <carpeta de datos> <etiqueta> <n>\n");
+  const bool cerrar = argc == 3 && QByteArray(argv[2]) == "--cerrar";
+  if (argc != 4 && !cerrar) {
+    std::fprintf(stderr, "uso: tremalo_otra_copia <carpeta de datos> <etiqueta> <n>\n"
+                         "     tremalo_otra_copia <carpeta de datos> --cerrar\n");
     return 2;
   }
   CarpetaDatos = rutas::DePrograma(QString::fromLocal8Bit(argv[1]));
   bd::conexion::FijarArchivo(FuncSql::RutaBD());
+  CodLangActivo = QStringLiteral("Esp");  // as start-up sets it: the product type's name
   try {
-    VentasDePrueba(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (cerrar)
+      CerrarTicketsAbiertos();
+    else
+      VentasDePrueba(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "otra copia: %s\n", e.what());
     return 1;

@@ -4,8 +4,21 @@
 
 #include <stdexcept>
 
-#include "sales/funccaja.h"
+#include "platform/bd.h"
+#include "sales/cierreticket.h"
+#include "sales/dinero.h"
 #include "sales/functicket.h"
+
+namespace {
+
+FuncTicket::PagosTicket EnEfectivo(const QString& importe) {
+  FuncTicket::PagosTicket p;
+  p.tipo1 = FuncTicket::kEfectivo;
+  p.importe1 = importe;
+  return p;
+}
+
+}  // namespace
 
 void VentasDePrueba(const QString& etiqueta, int n) {
   for (int i = 1; i <= n; ++i) {
@@ -15,34 +28,54 @@ void VentasDePrueba(const QString& etiqueta, int n) {
     if (mostrado < 1) throw std::runtime_error("número de ticket no válido");
     QThread::msleep(2);
     const QString cliente = QStringLiteral("%1 %2").arg(etiqueta).arg(i);
-    FuncTicket::CabeceraTicket c;
+    FuncTicket::TicketPantalla t;
+    FuncTicket::CabeceraTicket& c = t.cabecera;
     c.idTReal = 0;  // never stored: numbered as it is written
     c.fecha = QDate(2024, 3, 8);
     c.clienteId = 12;
     c.nombCli = cliente;
     c.horaAp = QStringLiteral("09:45:00");
     c.duracServ = QStringLiteral("00:20:00");
-    c.fPago = QStringLiteral("Efectivo");
-    std::vector<FuncTicket::LineaTicket> lineas;
+    c.fPago = FuncTicket::kEfectivo;
+    t.resp = QStringLiteral("3");
     for (int k = 1; k <= 3; ++k)
-      lineas.push_back({QStringLiteral("Sofi"), QStringLiteral("10:00:00"), QStringLiteral("7"),
-                        QStringLiteral("10:30:00"), QStringLiteral("Servicio"),
-                        QStringLiteral("%1 %2").arg(cliente).arg(k), QStringLiteral("10.00"), QStringLiteral("1.00"),
-                        QStringLiteral("1.00"), QStringLiteral("0.00"), QStringLiteral("1.74"),
-                        QStringLiteral("8.26")});
-    const FuncTicket::ResultadoEscritura r = FuncTicket::EscribirTicket(c, lineas, false);
-    if (!r.Escrito()) throw std::runtime_error("ticket no escrito");
-    c.idTReal = r.idTReal;
-    c.status = FuncTicket::kCerrado;
-    if (!FuncTicket::EscribirTicket(c, lineas, true).Escrito()) throw std::runtime_error("ticket no cerrado");
-    FuncCaja::MovCaja m;
-    m.detalle = cliente;
-    m.importe = 30;
-    m.fecha = c.fecha;
-    m.tipo = FuncCaja::CajaVenta;
-    m.fpago = c.fPago;
-    m.resp = QStringLiteral("3");
-    FuncCaja::RegistrarMov(m);
+      t.lineas.push_back({QStringLiteral("Sofi"), QStringLiteral("10:00:00"), QStringLiteral("7"),
+                          QStringLiteral("10:30:00"), QStringLiteral("Servicio"),
+                          QStringLiteral("%1 %2").arg(cliente).arg(k), QStringLiteral("10.00"),
+                          QStringLiteral("1.00"), QStringLiteral("1.00"), QStringLiteral("0.00"),
+                          QStringLiteral("1.74"), QStringLiteral("8.26")});
+    const FuncTicket::ResultadoGuardado g = FuncTicket::GuardarTicket(t, FuncTicket::Accion::Guardar);
+    if (!g.Hecho()) throw std::runtime_error("ticket no guardado");
+    t.cabecera.idTReal = g.idTReal;
+    t.cabecera.status = FuncTicket::kCerrado;
+    t.pagos = EnEfectivo(QStringLiteral("30.00"));
+    if (!FuncTicket::GuardarTicket(t, FuncTicket::Accion::Cerrar).Hecho())
+      throw std::runtime_error("ticket no cerrado");
     QThread::msleep(1);  // the next client comes to the desk
   }
+}
+
+int CerrarTicketsAbiertos() {
+  std::vector<qint64> abiertos;
+  {
+    bd::Bd b("abiertos");
+    bd::Uso uso(b);
+    b.Recorrer(QStringLiteral("SELECT DISTINCT IdTReal FROM tblFact WHERE status IN (1, 5) ORDER BY IdTReal"), {},
+               [&](const bd::Fila& f) { abiertos.push_back(f.Entero(0)); });
+  }
+  int n = 0;
+  for (qint64 id : abiertos) {
+    FuncTicket::TicketPantalla t;
+    const FuncTicket::Ticket guardado = FuncTicket::LeerTicket(id);
+    t.cabecera = guardado.cabecera;
+    t.cabecera.status = FuncTicket::kCerrado;
+    t.lineas = guardado.lineas;
+    t.resp = QStringLiteral("3");
+    const FuncTicket::TotalesTicket tot = FuncTicket::TotalesCobro(t.lineas, {});
+    t.pagos = EnEfectivo(Dinero::Texto(tot.total));
+    if (!FuncTicket::GuardarTicket(t, FuncTicket::Accion::Cerrar).Hecho())
+      throw std::runtime_error("ticket no cerrado");
+    ++n;
+  }
+  return n;
 }
