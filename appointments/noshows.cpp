@@ -88,8 +88,11 @@ ListaTurnos LeerListaTurnos(const QString& filtro) {
   // "+fecha" keeps the planner on the state index and sorts the few rows it
   // finds, instead of walking every appointment of ten years in date order.
   const QString orden = QStringLiteral(" ORDER BY +fecha, posY, id");
-  QString sql = campos + kSqlLugarOcupa;
-  bd::Params params;
+  // Booked appointments, and those of today on made into a ticket or the
+  // like: a ticket made from an appointment of an earlier day is history, and
+  // the feed would grow with every day the desk works.
+  QString sql = campos + QStringLiteral("(lugar = 1 OR (lugar > 4 AND fecha >= ?))");
+  bd::Params params{Ahora().date()};
   if (!filtro.isEmpty()) {
     sql += QStringLiteral(" AND posX LIKE ? ESCAPE '\\'");
     params.push_back(QStringLiteral("%") + bd::EscaparLike(filtro) + QStringLiteral("%"));

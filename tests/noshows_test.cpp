@@ -149,15 +149,19 @@ TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
   Reservar(1004, manana, QTime(11, 0), 7, 2, "ana", "Bin", 3);
   Reservar(1005, manana, QTime(12, 0), 7, 4, "ana", "Anulado", 3);
   Reservar(1006, pasado, QTime(10, 0), 7, 1, "cris", "Hugo", 99);  // a service that is gone
+  // Made into a ticket on an earlier day: history, not in the feed; today's is.
+  Reservar(1007, kHoy.addDays(-3), QTime(10, 0), 7, 5, "ana", "Ayer", 3);
+  Reservar(1008, kHoy, QTime(8, 0), 7, 5, "ana", "Hoy", 3);
 
   const FuncTurnera::ListaTurnos l = FuncTurnera::LeerListaTurnos(QString());
-  EXPECT_EQ(l.cantidad, 4);
-  EXPECT_EQ(l.ids, "1002::1001::1003::1006");
-  EXPECT_EQ(l.nombres, "Flor::Eva::Gus::Hugo");
-  EXPECT_EQ(l.fechas, "06/03/2024::06/03/2024::07/03/2024::07/03/2024");
-  EXPECT_EQ(l.horas, "09:30:00::10:00:00::09:00:00::10:00:00");
-  EXPECT_EQ(l.servicios, "Color::Corte::Corte::");
-  EXPECT_EQ(l.empleados, "bea::ana::ana::cris");
+  EXPECT_EQ(l.cantidad, 5);
+  EXPECT_EQ(l.ids, "1008::1002::1001::1003::1006");
+  EXPECT_EQ(l.nombres, "Hoy::Flor::Eva::Gus::Hugo");
+  EXPECT_EQ(l.fechas, "05/03/2024::06/03/2024::06/03/2024::07/03/2024::07/03/2024");
+  EXPECT_EQ(l.horas, "08:00:00::09:30:00::10:00:00::09:00:00::10:00:00");
+  EXPECT_EQ(l.servicios, "Corte::Color::Corte::Corte::");
+  EXPECT_EQ(l.empleados, "ana::bea::ana::ana::cris");
+  db_.Ejecutar("DELETE FROM tblTurnos WHERE id = 1008");
 
   // A no-show leaves the feed and marks it out of date.
   ListaTurnosAlDia = 1;
