@@ -38,7 +38,9 @@
 #include "platform/pantalla.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/frmcallid.h"
 #include "records/frmcli.h"
+#include "records/funccam_pantalla.h"
 #include "records/frmrecomend.h"
 #include "sales/functicket_pantalla.h"
 
@@ -138,6 +140,10 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
     // The booking entry: the wizard on its first panel.
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
+    // The caller-ID window, loaded hidden: it looks for its modem.
+    x.precargarLlamadas = [] { plataforma::Ventana<frmCallID>(); };
+    // One frame of the camera on TimerCam.
+    x.refrescarCam = [] { FuncCam::RefrescarCam(); };
     return x;
   }();
   return e;
