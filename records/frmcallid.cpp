@@ -89,6 +89,7 @@ bool frmCallID::AbrirPuerto(const QString& nombre) {
     return false;
   }
   MSComm1.clear();
+  puerto_ = nombre;
   return true;
 }
 

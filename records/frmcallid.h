@@ -44,7 +44,7 @@ class frmCallID : public plataforma::Forma {
   // The devices the probe goes through, in order (read from the setting at
   // load); the one the modem answered on, empty while none did.
   const QStringList& Puertos() const { return puertos_; }
-  QString PuertoDelModem() const { return ModemHallado == 1 ? MSComm1.portName() : QString(); }
+  QString PuertoDelModem() const { return ModemHallado == 1 ? puerto_ : QString(); }
   // True while the probe has devices left to try.
   bool Sondeando() const { return sondeando_; }
   const llamadas::Conversacion& Conversacion() const { return conversacion_; }
@@ -59,6 +59,7 @@ class frmCallID : public plataforma::Forma {
   void CerrarPuerto();
 
   QStringList puertos_;
+  QString puerto_;  // the device open, as the list names it
   int siguiente_ = 0;
   int comandoEsperado_ = 0;  // 1 "ATI1", 2 "ATI3", 0 not waiting
   bool sondeando_ = false;

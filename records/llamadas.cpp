@@ -122,7 +122,7 @@ Llamador BuscarLlamador(const QString& numero) {
   r.id = rs[0].Texto();
   r.nombre = rs[1].Texto();
   r.apellido = rs[2].Texto();
-  r.foto = FuncGrales::FotoOSinFoto(rs[3].Texto());
+  r.foto = rs[3].Texto().isEmpty() ? FuncGrales::kSinFoto : rs[3].Texto();
   return r;
 }
 

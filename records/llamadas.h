@@ -86,7 +86,7 @@ class Conversacion {
 struct Llamador {
   bool hallado = false;
   QString id, nombre, apellido;
-  QString foto;  // relative to the program folder; the default picture when it has none
+  QString foto;  // as stored, relative to the program folder; the default picture when empty
 };
 Llamador BuscarLlamador(const QString& numero);
 
