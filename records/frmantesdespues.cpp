@@ -58,7 +58,8 @@ void frmAntesDespues::Cargar() {
   CancelAD = NoDescargar;
   FuncGrales::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   QString sinFoto;
   for (int i = 0; i < 2; ++i) FuncGrales::CargarFoto(Image1(i), sinFoto);
@@ -94,8 +95,9 @@ void frmAntesDespues::TomarFoto(int cual) {
   // The ticket's number and client name the file: both must be plain names.
   const QString ruta = FuncCam::RutaFotoTicket(IDCAD, IDTAD, cual == 1);
   if (ruta.isEmpty()) {
-    FuncSql::MostrarDatoInvalido(TextoIdioma(2400, "El ticket no tiene un cliente o un número que sirvan como nombre "
-                                                   "de la foto."));
+    FuncSql::MostrarDatoInvalido(TextoIdioma(2400,
+                                             "El ticket no tiene un cliente o un número que sirvan como nombre "
+                                             "de la foto."));
     return;
   }
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();

@@ -42,11 +42,11 @@ frmCallID::~frmCallID() {
 void frmCallID::Cargar() {
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  connect(&Timer1, &QTimer::timeout, this, [this] { plataforma::Protegido("frmCallID / Timer1", [this] { TickEspera(); }); });
+  connect(&Timer1, &QTimer::timeout, this,
+          [this] { plataforma::Protegido("frmCallID / Timer1", [this] { TickEspera(); }); });
   connect(&Timer2, &QTimer::timeout, this, [this] { plataforma::Protegido("frmCallID / Timer2", [this] { Poll(); }); });
-  connect(&MSComm1, &QSerialPort::readyRead, this, [this] {
-    plataforma::Protegido("frmCallID / MSComm1", [this] { AlLeerSondeo(); });
-  });
+  connect(&MSComm1, &QSerialPort::readyRead, this,
+          [this] { plataforma::Protegido("frmCallID / MSComm1", [this] { AlLeerSondeo(); }); });
   QString ajuste;
   try {
     ajuste = llamadas::LeerAjustePuertos();

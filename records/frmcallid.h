@@ -27,8 +27,8 @@ class frmCallID : public plataforma::Forma {
   void Cargar() override;
 
   QSerialPort MSComm1;
-  QTimer Timer1;  // the probe's 500 ms ticks
-  QTimer Timer2;  // the 100 ms poll
+  QTimer Timer1;             // the probe's 500 ms ticks
+  QTimer Timer2;             // the 100 ms poll
   QLabel* Label1 = nullptr;  // the last caller, as the log line quotes it
 
   int ModemHallado = 0;

@@ -61,9 +61,9 @@ QString RutaFotoTicket(const QString& idCliente, const QString& idTicket, bool d
 
 QString RutaFotoPresente(const QString& idEmp, const QDate& dia, int tipoMarca) {
   if (!NombreParaFoto(idEmp) || !dia.isValid() || tipoMarca < 1 || tipoMarca > 4) return QString();
-  return EnCarpeta("Empleados", idEmp,
-                   dia.toString(QStringLiteral("dd-MM-yyyy")) + QChar('p') + QString::number(tipoMarca) +
-                       QStringLiteral(".jpg"));
+  return EnCarpeta(
+      "Empleados", idEmp,
+      dia.toString(QStringLiteral("dd-MM-yyyy")) + QChar('p') + QString::number(tipoMarca) + QStringLiteral(".jpg"));
 }
 
 bool RutaEnAlmacen(const QString& ruta) {

@@ -90,8 +90,7 @@ Conversacion::Paso Conversacion::Tick(const QByteArray& entrada) {
     inicio = k + 1;
   }
   pendiente_ = pendiente_.mid(inicio);
-  if (!pendiente_.isEmpty() &&
-      (ticksSinEntrada_ >= kTicksLineaAbierta || pendiente_.size() >= kLargoMaximoLinea)) {
+  if (!pendiente_.isEmpty() && (ticksSinEntrada_ >= kTicksLineaAbierta || pendiente_.size() >= kLargoMaximoLinea)) {
     completas << pendiente_;
     pendiente_.clear();
   }
@@ -111,12 +110,13 @@ Conversacion::Paso Conversacion::Tick(const QByteArray& entrada) {
 
 Llamador BuscarLlamador(const QString& numero) {
   Llamador r;
+  if (numero.isEmpty()) return r;
   bd::Uso u(BdLlamada);
-  const QString patron = QChar('%') + bd::EscaparLike(numero) + QChar('%');
+  // A plain search for the digits inside each phone: no pattern to escape.
   const bd::Recordset rs = BdLlamada.OpenRecordset(
-      QStringLiteral("SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE tel1 LIKE ?1 ESCAPE '\\' "
-                     "OR tel2 LIKE ?1 ESCAPE '\\' OR tel3 LIKE ?1 ESCAPE '\\' ORDER BY rowid LIMIT 1"),
-      {patron});
+      QStringLiteral("SELECT id, Nombre, Apellido, Foto FROM tblClientes "
+                     "WHERE instr(tel1, ?1) > 0 OR instr(tel2, ?1) > 0 OR instr(tel3, ?1) > 0 ORDER BY rowid LIMIT 1"),
+      {numero});
   if (rs.Vacio()) return r;
   r.hallado = true;
   r.id = rs[0].Texto();

@@ -76,8 +76,8 @@ class Conversacion {
   static constexpr int kLargoMaximoLinea = 512;
 
  private:
-  QString pendiente_;      // the start of a line whose end has not come yet
-  QString anterior_;       // the lines completed at the previous tick
+  QString pendiente_;  // the start of a line whose end has not come yet
+  QString anterior_;   // the lines completed at the previous tick
   int ticksSinEntrada_ = 0;
 };
 

@@ -2,10 +2,13 @@
 // before photo taken with the camera into the client's folder, a cancelled
 // after photo that keeps its picture, accept handing both paths to the
 // ticket, and a ticket whose ids cannot name a file refused.
+#include "records/frmantesdespues.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/frmmsgbox.h"
 #include "core/funcsql_edicion_pantalla.h"
@@ -14,7 +17,6 @@
 #include "platform/bd.h"
 #include "platform/camara.h"
 #include "platform/pelicula.h"
-#include "records/frmantesdespues.h"
 #include "records/funccam_pantalla.h"
 #include "records/globales.h"
 #include "tests/support/basedatos.h"
@@ -46,9 +48,7 @@ class AntesDespues : public ::testing::Test {
     base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Foto) VALUES ('15', 'Ana', '\\fotos\\Clientes\\15\\15.jpg')");
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     // The ticket window: it receives the paths.
-    frmAntesDespues::Entrega.Registrar(&ticket_, [this](const QString& a, const QString& d) {
-      entregadas << a << d;
-    });
+    frmAntesDespues::Entrega.Registrar(&ticket_, [this](const QString& a, const QString& d) { entregadas << a << d; });
   }
   void TearDown() override {
     plataforma::Pelicula::GrabarNuevas(false);

@@ -3,19 +3,20 @@
 // answers "OK", a report split over two reads raising the main screen's
 // pop-up with the client found by phone and its log line, a private number;
 // a silent device and a missing one given up without holding the start-up.
+#include "records/frmcallid.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
 
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
-#include "records/frmcallid.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"

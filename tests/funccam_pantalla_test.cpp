@@ -4,13 +4,16 @@
 // camera that stops, gives frame 20 with the camera closed; every other
 // answer to frame 6 puts the camera away; the attendance mode's preview and
 // record.
+#include "records/funccam_pantalla.h"
+
+#include <gtest/gtest.h>
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
@@ -22,7 +25,6 @@
 #include "platform/camara.h"
 #include "records/frmcli.h"
 #include "records/funccam.h"
-#include "records/funccam_pantalla.h"
 #include "records/globales.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -63,9 +65,10 @@ class Camara : public ::testing::Test {
     QDir().mkpath(base_.Carpeta() + "/fotos/Sistema");
     for (const char* f : {"exclam.jpg", "lipwEsp.jpg", "NoPic.jpg"})
       QFile::copy(QStringLiteral(TREMALO_SHIPPED_DIR) + "/fotos/Sistema/" + f, base_.Carpeta() + "/fotos/Sistema/" + f);
-    base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, Balance, Foto) VALUES "
-                   "('007', 'Ana', 'Paz', 0, '\\fotos\\Sistema\\NoPic.jpg'),"
-                   "('7', 'Otra', 'Sol', 0, '\\fotos\\Sistema\\NoPic.jpg')");
+    base_.Ejecutar(
+        "INSERT INTO tblClientes (id, Nombre, Apellido, Balance, Foto) VALUES "
+        "('007', 'Ana', 'Paz', 0, '\\fotos\\Sistema\\NoPic.jpg'),"
+        "('7', 'Otra', 'Sol', 0, '\\fotos\\Sistema\\NoPic.jpg')");
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {

@@ -1,14 +1,16 @@
 // The photo store: the path of each kind of photo with the id as it is
 // written, the ids and paths refused, the JPEG written at quality 100 with
 // every missing folder made, and the record's path stored by its text id.
+#include "records/funccam.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "core/globales.h"
 #include "platform/bd.h"
-#include "records/funccam.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -63,8 +65,9 @@ TEST(AlmacenFotos, UnIdQueNoEsUnNombreSimpleNoHaceRuta) {
     EXPECT_EQ(FuncCam::RutaFotoTicket(id, "1", false), "");
     EXPECT_EQ(FuncCam::RutaFotoTicket("1", id, true), "");
   }
-  for (const char* ruta : {"\\fotos\\Clientes\\..\\..\\data.mdb.jpg", "\\otros\\a\\a.jpg", "\\fotos\\Clientes\\1\\1.exe",
-                           "\\fotos\\a.jpg", "\\fotos\\Clientes\\\\1.jpg", "fotos\\Clientes\\1\\1.jpg"}) {
+  for (const char* ruta :
+       {"\\fotos\\Clientes\\..\\..\\data.mdb.jpg", "\\otros\\a\\a.jpg", "\\fotos\\Clientes\\1\\1.exe", "\\fotos\\a.jpg",
+        "\\fotos\\Clientes\\\\1.jpg", "fotos\\Clientes\\1\\1.jpg"}) {
     SCOPED_TRACE(ruta);
     EXPECT_FALSE(FuncCam::RutaEnAlmacen(ruta));
   }

@@ -2,10 +2,11 @@
 // number of a report (with or without blanks, private, long, split over
 // reads), the switch-on of the first family that answers, a report read
 // twice, and the client found by any of his phones.
+#include "records/llamadas.h"
+
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
-#include "records/llamadas.h"
 #include "tests/support/basedatos.h"
 
 namespace {
