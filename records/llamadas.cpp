@@ -113,10 +113,7 @@ Llamador BuscarLlamador(const QString& numero) {
   if (numero.isEmpty()) return r;
   bd::Uso u(BdLlamada);
   // A plain search for the digits inside each phone: no pattern to escape.
-  const bd::Recordset rs = BdLlamada.OpenRecordset(
-      QStringLiteral("SELECT id, Nombre, Apellido, Foto FROM tblClientes "
-                     "WHERE instr(tel1, ?1) > 0 OR instr(tel2, ?1) > 0 OR instr(tel3, ?1) > 0 ORDER BY rowid LIMIT 1"),
-      {numero});
+  const bd::Recordset rs = BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamador), {numero});
   if (rs.Vacio()) return r;
   r.hallado = true;
   r.id = rs[0].Texto();

@@ -89,5 +89,13 @@ struct Llamador {
   QString foto;  // as stored, relative to the program folder; the default picture when empty
 };
 Llamador BuscarLlamador(const QString& numero);
+// Its statement, with the number as its one value.
+// Each phone is searched in its own index, narrower than the table's rows;
+// the first client in the order they were written wins.
+inline constexpr const char* kSqlLlamador =
+    "SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE rowid = (SELECT min(r) FROM ("
+    "SELECT rowid AS r FROM tblClientes INDEXED BY ixClientesTel1 WHERE instr(tel1, ?1) > 0 "
+    "UNION ALL SELECT rowid FROM tblClientes INDEXED BY ixClientesTel2 WHERE instr(tel2, ?1) > 0 "
+    "UNION ALL SELECT rowid FROM tblClientes INDEXED BY ixClientesTel3 WHERE instr(tel3, ?1) > 0))";
 
 }  // namespace llamadas
