@@ -72,6 +72,14 @@ void frmAntesDespues::Abrir(const QString& idTicket, const QString& idCliente) {
   FuncGrales::MostrarForm(f);
 }
 
+void frmAntesDespues::AbrirParaTicket(QObject* ticket, const QString& idTicket, const QString& idCliente,
+                                      const QString& fotA, const QString& fotD,
+                                      std::function<void(const QString&, const QString&)> entrega) {
+  Entrega.Registrar(ticket, std::move(entrega));
+  PonerFotos(fotA.isEmpty() ? FuncCam::FotoDeCliente(idCliente) : fotA, fotD);
+  Abrir(idTicket, idCliente);
+}
+
 void frmAntesDespues::PonerFotos(const QString& antes, const QString& despues) {
   frmAntesDespues& f = plataforma::Ventana<frmAntesDespues>();
   QString a = antes, d = despues;

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QString>
 
+#include <functional>
+
 #include "core/botonera.h"
 #include "platform/forma.h"
 #include "records/globales.h"
@@ -37,6 +39,14 @@ class frmAntesDespues : public plataforma::Forma {
   // The ticket window's photo button: the ticket's number and client, then
   // the window on the stack.
   static void Abrir(const QString& idTicket, const QString& idCliente);
+  // The ticket window's photo button as the ticket window calls it: the
+  // photos it holds shown (a ticket without its before photo yet shows the
+  // client's record photo, one without its after photo the default picture),
+  // the window opened, and the two paths handed to `entrega` on accept
+  // while the ticket window is loaded.
+  static void AbrirParaTicket(QObject* ticket, const QString& idTicket, const QString& idCliente, const QString& fotA,
+                              const QString& fotD,
+                              std::function<void(const QString& fotA, const QString& fotD)> entrega);
   // A ticket created (the client's record photo and the default picture) or
   // loaded (its stored paths): the two photos shown, each path kept in its
   // image's "Tag" (the default picture for an empty path or a missing file).

@@ -5,8 +5,10 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
+#include "platform/bd.h"
 #include "platform/rutas.h"
 
 namespace FuncCam {
@@ -90,6 +92,11 @@ bool EscribirFoto(const QImage& cuadro, const QString& ruta) {
     return false;
   }
   return archivo.commit();
+}
+
+QString FotoDeCliente(const QString& id) {
+  bd::Uso u(FuncSql::BdEdicion);
+  return FuncSql::BdEdicion.Escalar(QStringLiteral("SELECT Foto FROM tblClientes WHERE id = ?"), {id}).Texto();
 }
 
 void GuardarRutaRegistro(const QString& tipo, const QString& ruta, const QString& id) {

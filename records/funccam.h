@@ -41,6 +41,9 @@ bool RutaEnAlmacen(const QString& ruta);
 // empty frame or a write that failed.
 bool EscribirFoto(const QImage& cuadro, const QString& ruta);
 
+// The photo path a client's record keeps; empty for no client of that id.
+QString FotoDeCliente(const QString& id);
+
 // Records a record's photo path in its row (Foto of the kind's table, the
 // row whose id is the text given). Another kind writes nothing.
 void GuardarRutaRegistro(const QString& tipo, const QString& ruta, const QString& id);

@@ -130,3 +130,29 @@ TEST_F(AntesDespues, UnTicketSinNombreDeArchivoNoEnciendeLaCamara) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AntesDespues, ElTicketAbreConSusFotosOLasDelCliente) {
+  frmAntesDespues::Entrega.Olvidar();
+  QString fotA, fotD;
+  const auto entrega = [&](const QString& a, const QString& d) {
+    fotA = a;
+    fotD = d;
+  };
+  // A new ticket: the client's record photo before, the default picture after.
+  frmAntesDespues::AbrirParaTicket(&ticket_, "42", "15", "", "", entrega);
+  EXPECT_EQ(V().RutaAntes(), "\\fotos\\Clientes\\15\\15.jpg");
+  EXPECT_EQ(V().RutaDespues(), "\\fotos\\Sistema\\NoPic.jpg");
+  V().SFBotonera->Enviar("2");
+  EXPECT_EQ(fotA, "\\fotos\\Clientes\\15\\15.jpg");
+  EXPECT_EQ(fotD, "\\fotos\\Sistema\\NoPic.jpg");
+  // A stored ticket whose photos are gone shows the default picture for both.
+  frmAntesDespues::AbrirParaTicket(&ticket_, "43", "15", "\\fotos\\Clientes\\15\\T0-43.jpg",
+                                   "\\fotos\\Clientes\\15\\T1-43.jpg", entrega);
+  EXPECT_EQ(V().RutaAntes(), "\\fotos\\Sistema\\NoPic.jpg");
+  V().SFBotonera->Enviar("2");
+  EXPECT_EQ(fotA, "\\fotos\\Sistema\\NoPic.jpg");
+}
+
+}  // namespace
