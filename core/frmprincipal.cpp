@@ -38,10 +38,12 @@
 #include "platform/pantalla.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/frmantesdespues.h"
 #include "records/frmcallid.h"
 #include "records/frmcli.h"
 #include "records/funccam_pantalla.h"
 #include "records/frmrecomend.h"
+#include "sales/frmticket.h"
 #include "sales/functicket_pantalla.h"
 
 namespace {
@@ -144,6 +146,20 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.precargarLlamadas = [] { plataforma::Ventana<frmCallID>(); };
     // One frame of the camera on TimerCam.
     x.refrescarCam = [] { FuncCam::RefrescarCam(); };
+    // A ticket of the board: shown as stored.
+    x.cargarTicket = [](qint64 nro) { frmTicket::AbrirGuardado(nro); };
+    // The ticket window's photo button: the before-and-after photos, handed
+    // back into the ticket's FotA and FotD.
+    if (!frmTicket::Enlace().abrirFotos)
+      frmTicket::Enlace().abrirFotos = [](const QString& idTicket, const QString& idCliente) {
+        frmTicket& t = plataforma::Ventana<frmTicket>();
+        frmAntesDespues::AbrirParaTicket(&t, idTicket, idCliente, t.FotA, t.FotD,
+                                         [](const QString& fotA, const QString& fotD) {
+                                           frmTicket& f = plataforma::Ventana<frmTicket>();
+                                           f.FotA = fotA;
+                                           f.FotD = fotD;
+                                         });
+      };
     return x;
   }();
   return e;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
 #include "core/funcsql_edicion_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -19,6 +20,7 @@
 #include "platform/pelicula.h"
 #include "records/funccam_pantalla.h"
 #include "records/globales.h"
+#include "sales/frmticket.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -153,6 +155,28 @@ TEST_F(AntesDespues, ElTicketAbreConSusFotosOLasDelCliente) {
   EXPECT_EQ(V().RutaAntes(), "\\fotos\\Sistema\\NoPic.jpg");
   V().SFBotonera->Enviar("2");
   EXPECT_EQ(fotA, "\\fotos\\Sistema\\NoPic.jpg");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AntesDespues, ElBotonDeFotosDelTicketRecibeLasDosRutas) {
+  frmAntesDespues::Entrega.Olvidar();
+  // The program's wiring: the ticket window's photo place.
+  frmPrincipal::Enlace();
+  ASSERT_TRUE(frmTicket::Enlace().abrirFotos);
+  frmTicket& t = plataforma::Ventana<frmTicket>();
+  t.FotD = "\\fotos\\Clientes\\15\\15.jpg";
+  frmTicket::Enlace().abrirFotos("42", "15");
+  ASSERT_EQ(Arriba(), "frmAntesDespues");
+  EXPECT_EQ(V().RutaAntes(), "\\fotos\\Clientes\\15\\15.jpg");
+  V().SFBotonera->Enviar("0");
+  ASSERT_TRUE(EsperarHasta([] { return !FuncCam::UltimoCuadro().isNull(); }));
+  M().SFBotonera->Enviar("0");
+  V().SFBotonera->Enviar("2");
+  EXPECT_EQ(t.FotA, "\\fotos\\Clientes\\15\\T0-42.jpg");
+  EXPECT_EQ(t.FotD, "\\fotos\\Clientes\\15\\15.jpg");
 }
 
 }  // namespace

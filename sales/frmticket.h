@@ -1,0 +1,176 @@
+// The sales ticket window: the header of one ticket (number, status, date,
+// opening time, elapsed service time, client, wardrobe number), its lines,
+// one row of twelve boxes each, the cash block (sub-total, tax, total, paid,
+// change or amount owed), one or two payments and the client's info bar.
+// The ticket being edited lives only in these controls: the ticket opening,
+// the loader, the save, the quick line picker, the bar-code capture and the
+// supervisor's void read and write them, through VistaTicket (vistaticket.h),
+// which keeps the line matrix readable as line n, column k.
+//
+// Every change of a line box runs its column's rule (the item lookup by
+// description, the follow-up pickers, the line rule of the tax split, the
+// totals), whether typed, picked or written by code; the arithmetic is the
+// data library's (sales/functicket_edicion.h). What other modules do for the
+// window (save and close, the client record, the photos, the quick line
+// picker, the bar-code capture) goes through the named places of Enlaces.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/botonera.h"
+#include "core/frmprincipal.h"
+#include "platform/forma.h"
+#include "sales/functicket.h"
+
+class frmTicket : public plataforma::Forma, public RelojDeVentana {
+  Q_OBJECT
+
+ public:
+  frmTicket();
+  void Cargar() override;
+
+  // ---- controls, by the names and indexes the other modules use
+  QFrame* Frame1 = nullptr;  // the lines; its top is the scroll position
+  QFrame* Frame2 = nullptr;  // header, cash block, payment 1, headings
+  QFrame* Frame3 = nullptr;  // the info bar
+  plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
+  plataforma::Arreglo<QLabel>& Label2 = Controles<QLabel>(QStringLiteral("Label2"));
+  plataforma::Arreglo<QLabel>& Label3 = Controles<QLabel>(QStringLiteral("Label3"));
+  plataforma::Arreglo<QLabel>& Label4 = Controles<QLabel>(QStringLiteral("Label4"));
+  plataforma::Arreglo<QLineEdit>& Text1 = Controles<QLineEdit>(QStringLiteral("Text1"));
+  plataforma::Arreglo<QLineEdit>& Text2 = Controles<QLineEdit>(QStringLiteral("Text2"));
+  plataforma::Arreglo<QLineEdit>& Text3 = Controles<QLineEdit>(QStringLiteral("Text3"));
+  plataforma::Arreglo<QLineEdit>& Text5 = Controles<QLineEdit>(QStringLiteral("Text5"));
+  plataforma::Arreglo<QCheckBox>& Check1 = Controles<QCheckBox>(QStringLiteral("Check1"));
+  QTimer Timer1;  // the info bar's blink, 300 ms
+
+  // The ticket's before and after photos ("" until taken or loaded).
+  QString FotA, FotD;
+
+  // ---- the ticket on screen
+  // Lines 1..LineasTicket exist; Label2(5) shows the same number.
+  int LineasTicket = 0;
+  // [0] = 1: a change of a line's type or description looks nothing up and
+  // opens no picker; [1] = 1: the type opens no item picker and the lookup
+  // no professional picker (the writer sets the professional itself).
+  std::array<int, 2> CargandoTicket{0, 0};
+
+  // Creates the twelve boxes of line n, empty (n above every existing line).
+  void AgregarLinea(int n);
+  // Destroys the boxes of the last line.
+  void QuitarLinea();
+  // The lines' frame back to its design height (the loader's start).
+  void EncogerLineas();
+  // Where the lines' frame stands and how tall it is, in twips.
+  double TopLineas() const;
+  double AltoLineas() const;
+  // The index of line n's box of column k.
+  static int Indice(int n, int k) { return 12 * n + k; }
+
+  // A label's text that other rules follow: the line count (the totals),
+  // the total and the paid amount (change or owed), the status (its hint).
+  void PonerEtiqueta(QLabel* etiqueta, const QString& texto);
+  // The totals of the lines, into the cash block.
+  void RecalcularTotales();
+  // The paid amount from the payment boxes.
+  void RecalcularPagado();
+
+  // ---- commands
+  // The toolbar's handler, also called by other windows (the wheel picker
+  // and the quick line picker send "4" when a new line is cancelled).
+  void SFBotonera_FSCommand(const QString& comando, const QString& args = QStringLiteral("0"));
+  void Accion(const QString& comando);
+  Botonera::Diseno Diseno() const;
+  // What a granted supervisor code does to the ticket on screen: voided
+  // (status 3, every price 0, or one "Cancel" line on an empty ticket) and
+  // closed.
+  void Anular();
+  // The elapsed service time, every second while the window is on top.
+  void Segundo(const QDateTime& ahora) override;
+  // One tick of the info bar's blink.
+  void Parpadear();
+  // Activation: the lines scroll back to line 1 and the blink restarts.
+  void Activar();
+
+  // A stored ticket shown as it was stored, for reading only: its header,
+  // lines and payment method; nothing can be typed, added or saved, and the
+  // close button only closes the window. A number without lines is told
+  // and shows nothing.
+  static void AbrirGuardado(qint64 nro);
+  bool SoloLectura() const { return soloLectura_; }
+
+  // ---- named places
+  struct Enlaces {
+    // Saves (1) or closes (2) the ticket on screen, as the ticket engine
+    // does (FuncTicket::GuardarTicket): its checks, its messages, writing
+    // tblFact, the charge, closing the window.
+    std::function<void(int modo)> guardarTicket;
+    // The client record on the client shown (color: the colour chart page);
+    // a client without a record asks whether to register it.
+    std::function<void(const QString& idCliente, bool color)> abrirCliente;
+    // The before and after photos of the ticket; they come back in FotA and
+    // FotD. Left empty: the desk is told there is no camera.
+    std::function<void(const QString& idTicket, const QString& idCliente)> abrirFotos;
+    // The quick line picker for the new last line; it writes the line's
+    // description and employee, or sends "4" when cancelled. Left empty,
+    // the new line starts with the type picker.
+    std::function<void()> abrirComboLoco;
+    // The bar-code capture, with the ticket number (F2). Left empty, F2 does
+    // nothing.
+    std::function<void(const QString& idTicket)> abrirLectura;
+  };
+  static Enlaces& Enlace();
+  // Puts the places (tests); a place left empty keeps the program's own.
+  static void FijarEnlaces(Enlaces e);
+
+  // Message frames of the window: a line the save cannot keep, and a notice
+  // (an account payment without debt, a function not there).
+  static constexpr int kFrameLineaInvalida = 75;
+  static constexpr int kFrameAvisoTicket = 76;
+  static void RegistrarMensajes();
+  static void Avisar(int frame, const QString& texto);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* k) override;
+  void AlDescargar() override;
+
+ private:
+  void CrearCabecera();
+  void CrearPagos();
+  void CrearInfo();
+  void Cambio(int indice);
+  void CambioTipo(int n);
+  void CambioDescripcion(int n);
+  void AplicarRegla(int n);
+  void Alinear(QLineEdit* t);
+  void CambioPago(QLineEdit* t);
+  void CambioTipoPago();
+  void CambioMixto();
+  bool TeclaLinea(int indice, class QKeyEvent* k);
+  bool TeclaPago(QLineEdit* t, class QKeyEvent* k);
+  void Objetivo(QLineEdit* t);
+  void Seguir(const std::function<void()>& abrir, int esperas = 0);
+  void AbrirSelectorPago(QLineEdit* t);
+  void Guardar(int modo);
+  void PagoCuenta();
+  void Fotos();
+  void Desplazar(double paso);
+  int IndiceDe(const QObject* o) const;
+
+  QString colorGuardado_;  // background of the box that got the focus last
+  bool soloLectura_ = false;
+  // Boxes of removed lines, hidden, for the next lines.
+  std::vector<std::array<QLineEdit*, 12>> reserva_;
+};
