@@ -39,8 +39,11 @@
 #include "platform/pantalla.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/frmantesdespues.h"
+#include "records/frmcallid.h"
 #include "records/frmcli.h"
 #include "records/frmpanel.h"
+#include "records/funccam_pantalla.h"
 #include "records/frmrecomend.h"
 #include "sales/frmcaja.h"
 #include "sales/frmticket.h"
@@ -171,6 +174,22 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
     x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
     FuncTicket::RegistrarMensajesCierre();
+    // The caller-ID window, loaded hidden: it looks for its modem.
+    x.precargarLlamadas = [] { plataforma::Ventana<frmCallID>(); };
+    // One frame of the camera on TimerCam.
+    x.refrescarCam = [] { FuncCam::RefrescarCam(); };
+    // The ticket window's photo button: the before-and-after photos, handed
+    // back into the ticket's FotA and FotD.
+    if (!frmTicket::Enlace().abrirFotos)
+      frmTicket::Enlace().abrirFotos = [](const QString& idTicket, const QString& idCliente) {
+        frmTicket& t = plataforma::Ventana<frmTicket>();
+        frmAntesDespues::AbrirParaTicket(&t, idTicket, idCliente, t.FotA, t.FotD,
+                                         [](const QString& fotA, const QString& fotD) {
+                                           frmTicket& f = plataforma::Ventana<frmTicket>();
+                                           f.FotA = fotA;
+                                           f.FotD = fotD;
+                                         });
+      };
     return x;
   }();
   return e;

@@ -30,6 +30,7 @@
 #include "platform/fin.h"
 #include "platform/vb.h"
 #include "records/frmcli.h"
+#include "records/funccam_pantalla.h"
 #include "records/globales.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -73,6 +74,7 @@ class RegistroCli : public ::testing::Test {
   }
   void TearDown() override {
     frmMsgBox::OlvidarRegistros();
+    FuncCam::Reiniciar();
     LimpiarVentanas();
   }
 
@@ -551,6 +553,8 @@ TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
 }
 
 TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
+  // A machine without a camera, whatever this one has.
+  FuncCam::FijarFuente([] { return std::unique_ptr<plataforma::FuenteCuadros>(); });
   Clientes(1);
   Abrir("c");
   Cmd("24");
