@@ -162,11 +162,6 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirCaja = [] { frmCaja::Abrir(); };
     // Entry 5: the invoicing listing, behind the level-2 code.
     x.prepararFacturacion = []() -> plataforma::Forma* { return &plataforma::Ventana<frmEstad>(); };
-    // The cash register's list of the day's product sales is shown by the
-    // lookup grid.
-    ventas::MostrarConsulta = [](const ventas::ListadoGrilla& l) {
-      frmConsultas::MostrarListado(l.titulos, l.anchos, l.filas);
-    };
     // Entry 10: the settings panel filled, behind the level-2 code.
     x.prepararPanel = []() -> plataforma::Forma* { return frmPanel::CargarData(); };
     // A new ticket: the ticket-opening window; a ticket of the board: the
@@ -200,6 +195,12 @@ void frmPrincipal::FijarEnlaces(Enlaces e) { Enlace() = std::move(e); }
 peli::PeliMenu* frmPrincipal::Peli() const { return static_cast<peli::PeliMenu*>(SFBotonera); }
 
 void frmPrincipal::Cargar() {
+  // The cash register's list of the day's product sales is shown by the
+  // lookup grid.
+  if (!ventas::MostrarConsulta)
+    ventas::MostrarConsulta = [](const ventas::ListadoGrilla& l) {
+      frmConsultas::MostrarListado(l.titulos, l.anchos, l.filas);
+    };
   // The frozen picture and its background movie first, so the layout sizes
   // them with the window.
   FuncGrales::CrearFondo(*this);
