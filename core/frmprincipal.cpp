@@ -41,6 +41,8 @@
 #include "records/frmcli.h"
 #include "records/frmrecomend.h"
 #include "sales/functicket_pantalla.h"
+#include "staff/frmpresent.h"
+#include "staff/frmsueldos.h"
 
 namespace {
 
@@ -138,6 +140,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
     // The booking entry: the wizard on its first panel.
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
+    // Entry 9: the attendance clock.
+    x.abrirAsistencia = [] { frmPresent::Abrir(); };
     return x;
   }();
   return e;
@@ -401,7 +405,9 @@ void frmPrincipal::EntradaMenu(int n) {
       if (!e.prepararPanel) return Abrir({});
       return PedirCodigo(e.prepararPanel(), 2);
     case 11:
-      return;
+      // The commission settlement, behind the level-2 code like the other
+      // windows of money and settings.
+      return PedirCodigo(frmSueldos::Preparar(), 2);
     case 12:
       return CerrarAP();
     default:

@@ -212,4 +212,34 @@ TEST_F(Presente, UnaMarcaQueNoEsNoEscribeNada) {
   EXPECT_TRUE(Filas().isEmpty());
 }
 
+// Another copy of the program marks the same employee's break at the same
+// moment, holding the write lock while it makes the row of the day; ours
+// waits and writes its arrival into that row: one row with both marks.
+TEST_F(Presente, DosMarcasALaVezQuedanEnUnaSolaFila) {
+  std::atomic<bool> bloqueada{false};
+  std::thread otra([&] {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(base_.RutaBd().toUtf8().constData(), &db), SQLITE_OK);
+    bd::conexion::RegistrarFunciones(db);
+    sqlite3_busy_timeout(db, 2000);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "BEGIN IMMEDIATE; INSERT INTO tblPresent (IDEmp, Nick, fecha, hora2, Foto2) VALUES "
+                           "('007', 'Bea', '2024-05-06', '12:00:00', 'f2');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    bloqueada = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  });
+  for (int i = 0; i < 1000 && !bloqueada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (!bloqueada) {
+    otra.join();
+    FAIL() << "la otra copia no tomó la base";
+  }
+  EXPECT_NO_THROW(FuncSql::RegistrarPresente("f1", "tblPresent", "007", "Bea", QTime(12, 0), 1, hoy_));
+  otra.join();
+  EXPECT_EQ(Filas(), QStringList{"007|Bea|2024-05-06|'12:00:00'|'f1'|'12:00:00'|NULL|NULL"});
+}
+
 }  // namespace
