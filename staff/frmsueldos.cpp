@@ -93,8 +93,8 @@ void frmSueldos::Cargar() {
     for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(int(c), anchos[c]);
     return g;
   };
-  MSFlexGrid1 = grilla("MSFlexGrid1", {4000, 1380, 1000, 1380});
-  MSFlexGrid2 = grilla("MSFlexGrid2", {800, 3195, 1000, 750, 750, 750, 750});
+  MSFlexGrid1 = grilla("MSFlexGrid1", {3700, 1380, 1300, 1380});
+  MSFlexGrid2 = grilla("MSFlexGrid2", {800, 2600, 1400, 700, 700, 700, 700});
   MSFlexGrid1->raise();
   connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
           [this] { plataforma::Protegido("frmSueldos / MSFlexGrid1 / DblClick", [this] { MSFlexGrid1_DblClick(); }); });
@@ -145,9 +145,14 @@ void frmSueldos::Cargar() {
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
-  for (int i = 0; i < 3; ++i) plataforma::PintarFondo(Text2(i), kSinFoco);
+  for (int i = 0; i < 3; ++i) {
+    plataforma::PintarFondo(Text2(i), kSinFoco);
+    plataforma::PintarLetraCaja(Text2(i), Qt::white);
+  }
   plataforma::PintarFondo(Text1, kSinFoco);
   LimpiarGrillas();
+  modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
+  modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
   RegistrarMensajes();
 }
 

@@ -129,6 +129,8 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medida
 void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m);
 // Ticket lines and cash movements.
 void GenerarVentas(Azar& azar, const Maestros& m, Historia& h);
+// The commission matrix and every employee's attendance marks.
+void GenerarPersonal(Azar& azar, const Maestros& m);
 // The log rows of every working day, and what the tickets left on the clients.
 void GenerarRegistro(sqlite3* db, Azar& azar, const Maestros& m, Historia& h);
 
