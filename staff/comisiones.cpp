@@ -42,7 +42,8 @@ QString Sigla(Tipo t) { return t == Tipo::Servicio ? QStringLiteral("S") : QStri
 
 bool Clave::operator<(const Clave& o) const {
   if (tipo != o.tipo) return tipo < o.tipo;
-  return bd::CompararTexto(id, o.id) < 0;
+  // Ids are told apart as the database tells them: letter case aside.
+  return id.compare(o.id, Qt::CaseInsensitive) < 0;
 }
 
 int Mantener() {
@@ -109,12 +110,29 @@ QString Columna(const QString& idEmp) {
   return Citar(idEmp);
 }
 
+std::map<QString, std::map<Clave, QString>, SinMayusculas> PorcentajesDeTodos() {
+  std::map<QString, std::map<Clave, QString>, SinMayusculas> r;
+  bd::Uso uso(BdLiquidacion);
+  const bd::Recordset rs = BdLiquidacion.OpenRecordset(QStringLiteral("SELECT * FROM tblComisiones"));
+  const int colTipo = rs.IndiceDe(QStringLiteral("Tipo"));
+  const int colId = rs.IndiceDe(QStringLiteral("ServicioID"));
+  for (int c = 0; c < rs.FieldCount(); ++c) {
+    if (EsFija(rs.Campo(c).nombre)) continue;
+    std::map<Clave, QString>& col = r[rs.Campo(c).nombre];
+    for (int f = 0; f < rs.RecordCount(); ++f) {
+      const Tipo tipo = rs.ValorEn(f, colTipo).Texto() == QLatin1String("P") ? Tipo::Producto : Tipo::Servicio;
+      const bd::Valor& v = rs.ValorEn(f, c);
+      col[{tipo, rs.ValorEn(f, colId).Texto()}] = v.EsNulo() ? QString() : vb::CStr(v.Num());
+    }
+  }
+  return r;
+}
+
 std::map<Clave, QString> Porcentajes(const QString& idEmp) {
   std::map<Clave, QString> r;
   bd::Uso uso(BdLiquidacion);
   if (idEmp.isEmpty() || EsFija(idEmp) || !Contiene(ColumnasEmpleados(), idEmp)) return r;
-  // Checked just above; read by its name whatever it holds.
-  BdLiquidacion.Recorrer(QStringLiteral("SELECT Tipo, ServicioID, %1 FROM tblComisiones").arg(Columna(idEmp)), {},
+  BdLiquidacion.Recorrer(QStringLiteral("SELECT Tipo, ServicioID, %1 FROM tblComisiones").arg(Citar(idEmp)), {},
                          [&](const bd::Fila& f) {
                            const Tipo tipo = f.Texto(0) == QLatin1String("P") ? Tipo::Producto : Tipo::Servicio;
                            r[{tipo, f.Texto(1)}] = f.EsNulo(2) ? QString() : vb::CStr(f.Num(2));

@@ -52,6 +52,13 @@ QString Columna(const QString& idEmp);
 // number's plain text). Empty when the employee has no column yet.
 std::map<Clave, QString> Porcentajes(const QString& idEmp);
 
+// Every employee's percentages at once, by the employee's id as the column
+// is named (letter case aside), then by item.
+struct SinMayusculas {
+  bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+};
+std::map<QString, std::map<Clave, QString>, SinMayusculas> PorcentajesDeTodos();
+
 // A percentage to write, as typed in the settlement's grid.
 struct Cambio {
   Clave clave;

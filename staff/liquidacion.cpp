@@ -1,6 +1,7 @@
 #include "staff/liquidacion.h"
 
-#include <functional>
+#include <QHash>
+
 #include <map>
 
 #include "core/funcgrales.h"
@@ -10,45 +11,52 @@ namespace Liquidacion {
 
 namespace {
 
-// Texts ordered as the database compares them (letter case and accents aside).
-struct PorTexto {
-  bool operator()(const QString& a, const QString& b) const { return bd::CompararTexto(a, b) < 0; }
-};
+// Texts as the database tells them apart: equal when equal letter case
+// aside.
+QString Clave(const QString& texto) { return texto.toCaseFolded(); }
 
 // The base of every nick and description sold in the period, in cents, read
 // in one pass over the period's closed lines.
-using Bases = std::map<QString, std::map<QString, qint64, PorTexto>, PorTexto>;
+using PorDescripcion = QHash<QString, qint64>;
+using Bases = QHash<QString, PorDescripcion>;
 
 Bases LeerBases(const QDate& desde, const QDate& hasta, const QString& nick) {
   Bases r;
+  // The period's lines by the date's index: closed lines are most of the
+  // history, so the status's index would read years to find a month.
   QString sql = QStringLiteral(
       "SELECT Emp, Descrip, SUM(CAST(ROUND(TotalComis * 100) AS INTEGER)) FROM tblFact "
-      "WHERE status = 2 AND fecha BETWEEN ? AND ?");
+      "WHERE fecha BETWEEN ? AND ? AND +status = 2");
   bd::Params p{desde, hasta};
   if (!nick.isNull()) {
-    sql += QStringLiteral(" AND Emp = ?");
+    // Still by the date: an employee's index would read all their years.
+    sql += QStringLiteral(" AND +Emp = ?");
     p.push_back(nick);
   }
   sql += QStringLiteral(" GROUP BY Emp, Descrip");
-  BdLiquidacion.Recorrer(sql, p, [&](const bd::Fila& f) { r[f.Texto(0)][f.Texto(1)] += f.Entero(2); });
+  BdLiquidacion.Recorrer(sql, p,
+                         [&](const bd::Fila& f) { r[Clave(f.Texto(0))][Clave(f.Texto(1))] += f.Entero(2); });
   return r;
 }
 
 // Each description's lines go to the first item of the catalogue that has
 // it, so lines are never counted twice when two items share a description
 // (a product named like a service counts as the service).
-std::map<QString, size_t, PorTexto> PrimerItem(const std::vector<Item>& items) {
-  std::map<QString, size_t, PorTexto> r;
-  for (size_t i = 0; i < items.size(); ++i) r.emplace(items[i].descripcion, i);
+QHash<QString, size_t> PrimerItem(const std::vector<Item>& items) {
+  QHash<QString, size_t> r;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const QString k = Clave(items[i].descripcion);
+    if (!r.contains(k)) r.insert(k, i);
+  }
   return r;
 }
 
 // The base of every item for one employee's lines.
-std::vector<qint64> BasesDeItems(const std::map<QString, qint64, PorTexto>& porDescripcion,
-                                 const std::map<QString, size_t, PorTexto>& primero, size_t cuantos) {
+std::vector<qint64> BasesDeItems(const PorDescripcion& porDescripcion, const QHash<QString, size_t>& primero,
+                                 size_t cuantos) {
   std::vector<qint64> r(cuantos, 0);
-  for (const auto& [descripcion, base] : porDescripcion)
-    if (auto it = primero.find(descripcion); it != primero.end()) r[it->second] += base;
+  for (auto it = porDescripcion.cbegin(); it != porDescripcion.cend(); ++it)
+    if (auto p = primero.constFind(it.key()); p != primero.cend()) r[*p] += it.value();
   return r;
 }
 
@@ -79,13 +87,8 @@ Individual DeEmpleado(const QString& nick, const QDate& desde, const QDate& hast
   if (r.idEmp.isEmpty()) return r;
   const std::vector<Item> items = Items();
   const Bases bases = LeerBases(desde, hasta, nick);
-  const std::map<QString, size_t, PorTexto> primero = PrimerItem(items);
   // The nick's lines, whatever letter case each line wrote it in.
-  std::vector<qint64> porItem(items.size(), 0);
-  for (const auto& [emp, porDescripcion] : bases) {
-    const std::vector<qint64> b = BasesDeItems(porDescripcion, primero, items.size());
-    for (size_t i = 0; i < items.size(); ++i) porItem[i] += b[i];
-  }
+  const std::vector<qint64> porItem = BasesDeItems(bases.value(Clave(nick)), PrimerItem(items), items.size());
   const std::map<Comisiones::Clave, QString> porcentajes = Comisiones::Porcentajes(r.idEmp);
   for (size_t i = 0; i < items.size(); ++i) {
     if (porItem[i] == 0) continue;
@@ -103,8 +106,9 @@ Todos DeTodos(const QDate& desde, const QDate& hasta) {
   Todos r;
   bd::Uso uso(BdLiquidacion);
   const std::vector<Item> items = Items();
-  const std::map<QString, size_t, PorTexto> primero = PrimerItem(items);
+  const QHash<QString, size_t> primero = PrimerItem(items);
   const Bases bases = LeerBases(desde, hasta, QString());
+  const auto matriz = Comisiones::PorcentajesDeTodos();
   const bd::Recordset emps =
       BdLiquidacion.OpenRecordset(QStringLiteral("SELECT id, Nick, Nombre, Apellido FROM tblEmpleados ORDER BY id ASC"));
   for (int k = 0; k < emps.RecordCount(); ++k) {
@@ -112,15 +116,17 @@ Todos DeTodos(const QDate& desde, const QDate& hasta) {
     e.idEmp = emps.ValorEn(k, 0).Texto();
     e.nick = emps.ValorEn(k, 1).Texto();
     e.nombre = emps.ValorEn(k, 2).Texto() + QLatin1Char(' ') + emps.ValorEn(k, 3).Texto();
-    const auto lineas = bases.find(e.nick);
-    if (e.nick.isEmpty() || lineas == bases.end()) continue;
-    const std::vector<qint64> b = BasesDeItems(lineas->second, primero, items.size());
-    const std::map<Comisiones::Clave, QString> porcentajes = Comisiones::Porcentajes(e.idEmp);
+    const auto lineas = bases.constFind(Clave(e.nick));
+    if (e.nick.isEmpty() || lineas == bases.cend()) continue;
+    const std::vector<qint64> b = BasesDeItems(*lineas, primero, items.size());
+    // An employee the matrix has no column for yet earns at 0 %.
+    const auto columna = matriz.find(e.idEmp);
     for (size_t i = 0; i < items.size(); ++i) {
       if (b[i] == 0) continue;
       e.base += b[i];
-      const auto p = porcentajes.find(items[i].clave);
-      e.comision += Comision(b[i], p == porcentajes.end() ? QString() : p->second);
+      if (columna == matriz.end()) continue;
+      const auto p = columna->second.find(items[i].clave);
+      e.comision += Comision(b[i], p == columna->second.end() ? QString() : p->second);
     }
     if (e.base == 0) continue;
     r.totalBase += e.base;
