@@ -57,17 +57,20 @@ int Mantener() {
       marco = 22;
       return;
     }
-    b.Execute(QStringLiteral("INSERT INTO tblComisiones (ServicioID, Tipo) SELECT id, 'S' FROM tblServicios "
-                             "WHERE id NOT IN (SELECT ServicioID FROM tblComisiones WHERE Tipo = 'S')"));
+    b.Execute(
+        QStringLiteral("INSERT INTO tblComisiones (ServicioID, Tipo) SELECT id, 'S' FROM tblServicios "
+                       "WHERE id NOT IN (SELECT ServicioID FROM tblComisiones WHERE Tipo = 'S')"));
     if (b.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblProductos")).Entero() == 0) {
       marco = 23;
       return;
     }
-    b.Execute(QStringLiteral("INSERT INTO tblComisiones (ServicioID, Tipo) SELECT id, 'P' FROM tblProductos "
-                             "WHERE id NOT IN (SELECT ServicioID FROM tblComisiones WHERE Tipo = 'P')"));
+    b.Execute(
+        QStringLiteral("INSERT INTO tblComisiones (ServicioID, Tipo) SELECT id, 'P' FROM tblProductos "
+                       "WHERE id NOT IN (SELECT ServicioID FROM tblComisiones WHERE Tipo = 'P')"));
     // Rows of items that left the catalogue.
-    b.Execute(QStringLiteral("DELETE FROM tblComisiones WHERE (Tipo = 'S' AND ServicioID NOT IN (SELECT id FROM "
-                             "tblServicios)) OR (Tipo = 'P' AND ServicioID NOT IN (SELECT id FROM tblProductos))"));
+    b.Execute(
+        QStringLiteral("DELETE FROM tblComisiones WHERE (Tipo = 'S' AND ServicioID NOT IN (SELECT id FROM "
+                       "tblServicios)) OR (Tipo = 'P' AND ServicioID NOT IN (SELECT id FROM tblProductos))"));
 
     // Columns of new employees, in id order.
     const bd::Recordset emps = b.OpenRecordset(QStringLiteral("SELECT id FROM tblEmpleados ORDER BY id ASC"));

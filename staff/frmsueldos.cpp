@@ -63,9 +63,11 @@ void frmSueldos::RegistrarMensajes() {
                              frmMsgBox::Botones::Uno});
   // The first answer to "save now?" saves; the second leaves the edits in the
   // grid, unsaved.
-  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Aceptar, {{}, [] {
-                         if (plataforma::EstaCargada<frmSueldos>()) plataforma::Ventana<frmSueldos>().Guardar();
-                       }},
+  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Aceptar,
+                       {{},
+                        [] {
+                          if (plataforma::EstaCargada<frmSueldos>()) plataforma::Ventana<frmSueldos>().Guardar();
+                        }},
                        kQuien);
   modPrint::RegistrarInforme(frmTextBox::kInformeSueldos, [](const QString& nombre) {
     if (!plataforma::EstaCargada<frmSueldos>()) return;

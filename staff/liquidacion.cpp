@@ -34,8 +34,7 @@ Bases LeerBases(const QDate& desde, const QDate& hasta, const QString& nick) {
     p.push_back(nick);
   }
   sql += QStringLiteral(" GROUP BY Emp, Descrip");
-  BdLiquidacion.Recorrer(sql, p,
-                         [&](const bd::Fila& f) { r[Clave(f.Texto(0))][Clave(f.Texto(1))] += f.Entero(2); });
+  BdLiquidacion.Recorrer(sql, p, [&](const bd::Fila& f) { r[Clave(f.Texto(0))][Clave(f.Texto(1))] += f.Entero(2); });
   return r;
 }
 
@@ -67,7 +66,9 @@ std::vector<Item> Items() {
   bd::Uso uso(BdLiquidacion);
   const auto leer = [&](const QString& tabla, Comisiones::Tipo tipo) {
     BdLiquidacion.Recorrer(QStringLiteral("SELECT id, Descripcion FROM %1 ORDER BY id ASC").arg(tabla), {},
-                           [&](const bd::Fila& f) { r.push_back({{tipo, f.Texto(0)}, f.Texto(1)}); });
+                           [&](const bd::Fila& f) {
+                             r.push_back({{tipo, f.Texto(0)}, f.Texto(1)});
+                           });
   };
   leer(QStringLiteral("tblServicios"), Comisiones::Tipo::Servicio);
   leer(QStringLiteral("tblProductos"), Comisiones::Tipo::Producto);
@@ -109,8 +110,8 @@ Todos DeTodos(const QDate& desde, const QDate& hasta) {
   const QHash<QString, size_t> primero = PrimerItem(items);
   const Bases bases = LeerBases(desde, hasta, QString());
   const auto matriz = Comisiones::PorcentajesDeTodos();
-  const bd::Recordset emps =
-      BdLiquidacion.OpenRecordset(QStringLiteral("SELECT id, Nick, Nombre, Apellido FROM tblEmpleados ORDER BY id ASC"));
+  const bd::Recordset emps = BdLiquidacion.OpenRecordset(
+      QStringLiteral("SELECT id, Nick, Nombre, Apellido FROM tblEmpleados ORDER BY id ASC"));
   for (int k = 0; k < emps.RecordCount(); ++k) {
     FilaEmpleado e;
     e.idEmp = emps.ValorEn(k, 0).Texto();

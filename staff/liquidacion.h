@@ -26,13 +26,13 @@ struct Item {
 // One row of an employee's own settlement.
 struct FilaItem {
   Item item;
-  qint64 base = 0;       // cents
-  QString porcentaje;    // as the matrix holds it ("" when it has no cell)
-  qint64 comision = 0;   // cents
+  qint64 base = 0;      // cents
+  QString porcentaje;   // as the matrix holds it ("" when it has no cell)
+  qint64 comision = 0;  // cents
 };
 
 struct Individual {
-  QString idEmp;  // "" when no employee has the nick
+  QString idEmp;                // "" when no employee has the nick
   std::vector<FilaItem> filas;  // items with a base, in catalogue order
   qint64 totalBase = 0;
   qint64 totalComision = 0;

@@ -34,10 +34,13 @@ QStringList Columnas() { return bd::Columnas("tblComisiones"); }
 class Matriz_ : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion, comisserv) VALUES ('3', 'Corte', 10), ('12', 'Color', 15)");
-    base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion, comisvend) VALUES ('3', 'Champú', 5), ('4', 'Gel', NULL)");
-    base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, Apellido, nick) VALUES ('1', 'Ana', 'Paz', 'ana'), "
-                   "('007', 'Bea', 'Sol', 'bea')");
+    base_.Ejecutar(
+        "INSERT INTO tblServicios (id, Descripcion, comisserv) VALUES ('3', 'Corte', 10), ('12', 'Color', 15)");
+    base_.Ejecutar(
+        "INSERT INTO tblProductos (id, Descripcion, comisvend) VALUES ('3', 'Champú', 5), ('4', 'Gel', NULL)");
+    base_.Ejecutar(
+        "INSERT INTO tblEmpleados (id, Nombre, Apellido, nick) VALUES ('1', 'Ana', 'Paz', 'ana'), "
+        "('007', 'Bea', 'Sol', 'bea')");
   }
   BaseDatosPrueba base_;
 };
@@ -83,8 +86,9 @@ TEST_F(Matriz_, SinServiciosProductosOEmpleadosSeDetieneConSuMensaje) {
 }
 
 TEST_F(Matriz_, UnEmpleadoCuyoIdNoPuedeSerColumnaNoRompeLaTabla) {
-  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('tipo', 'T', 't'), ('x\"; DROP TABLE "
-                 "tblFact; --', 'X', 'x')");
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('tipo', 'T', 't'), ('x\"; DROP TABLE "
+      "tblFact; --', 'X', 'x')");
   EXPECT_EQ(Comisiones::Mantener(), 0);
   EXPECT_EQ(Columnas(), QStringList({"ServicioID", "Tipo", "007", "1", "x\"; DROP TABLE tblFact; --"}));
   EXPECT_TRUE(bd::ExisteTabla("tblFact"));

@@ -131,7 +131,8 @@ TEST_F(Asistencia_, ConCamaraLaFotoYLaMarcaTresSegundosDespues) {
   ahora_ = ahora_.addSecs(3);
   V().Timer1_Timer();
   EXPECT_EQ(hechos_.last(), "foto");
-  EXPECT_EQ(Filas(), QStringList{"007|bea|2024-05-06|NULL|NULL|'09:02:00'|'\\fotos\\Empleados\\007\\06-05-2024p2.jpg'"});
+  EXPECT_EQ(Filas(),
+            QStringList{"007|bea|2024-05-06|NULL|NULL|'09:02:00'|'\\fotos\\Empleados\\007\\06-05-2024p2.jpg'"});
   EXPECT_FALSE(V().FotoPendiente());
   EXPECT_TRUE(V().Label1(8)->isHidden());
   EXPECT_TRUE(V().Image2->isVisible());

@@ -37,14 +37,18 @@ class Sueldos : public ::testing::Test {
     LimpiarVentanas();
     PantallaDePrueba();
     FuncTurnera::FijarReloj([] { return QDateTime(QDate(2024, 5, 20), QTime(12, 0)); });
-    base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion, comisserv) VALUES ('1', 'Corte', 10), "
-                   "('2', 'Color', 15)");
+    base_.Ejecutar(
+        "INSERT INTO tblServicios (id, Descripcion, comisserv) VALUES ('1', 'Corte', 10), "
+        "('2', 'Color', 15)");
     base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion, comisvend) VALUES ('1', 'Champú', 5)");
-    base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, Apellido, nick) VALUES ('1', 'Ana', 'Paz', 'ana'), "
-                   "('2', 'Bea', 'Sol', 'bea')");
+    base_.Ejecutar(
+        "INSERT INTO tblEmpleados (id, Nombre, Apellido, nick) VALUES ('1', 'Ana', 'Paz', 'ana'), "
+        "('2', 'Bea', 'Sol', 'bea')");
     int n = 0;
-    for (auto [emp, desc, comis] : {std::tuple{"ana", "Corte", "33.33"}, {"ana", "Corte", "33.33"},
-                                    {"ana", "Champú", "0.30"}, {"bea", "Color", "20.01"}})
+    for (auto [emp, desc, comis] : {std::tuple{"ana", "Corte", "33.33"},
+                                    {"ana", "Corte", "33.33"},
+                                    {"ana", "Champú", "0.30"},
+                                    {"bea", "Color", "20.01"}})
       base_.Ejecutar(QString("INSERT INTO tblFact (IdTReal, Item, status, fecha, Emp, Descrip, TotalComis) VALUES "
                              "(%1, 1, 2, '2024-05-10', '%2', '%3', %4)")
                          .arg(++n)
@@ -79,8 +83,7 @@ class Sueldos : public ::testing::Test {
   static QString Porcentaje(const char* tipo, const char* id, const char* emp) {
     bd::Bd b("prueba");
     bd::Uso u(b);
-    return b.Escalar(QString("SELECT \"%1\" FROM tblComisiones WHERE Tipo = ? AND ServicioID = ?").arg(emp),
-                     {tipo, id})
+    return b.Escalar(QString("SELECT \"%1\" FROM tblComisiones WHERE Tipo = ? AND ServicioID = ?").arg(emp), {tipo, id})
         .Texto();
   }
 

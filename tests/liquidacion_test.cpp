@@ -19,13 +19,16 @@ using Comisiones::Tipo;
 class Liquidar : public ::testing::Test {
  protected:
   void SetUp() override {
-    base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion, comisserv) VALUES ('1', 'Corte', 10), "
-                   "('2', 'Color', 15), ('3', 'Lavado', 0)");
+    base_.Ejecutar(
+        "INSERT INTO tblServicios (id, Descripcion, comisserv) VALUES ('1', 'Corte', 10), "
+        "('2', 'Color', 15), ('3', 'Lavado', 0)");
     // Product 1 has the id of a service; product 2 the description of one.
-    base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion, comisvend) VALUES ('1', 'Champú', 5), "
-                   "('2', 'Corte', 50)");
-    base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, Apellido, nick) VALUES ('1', 'Ana', 'Paz', 'ana'), "
-                   "('2', 'Bea', 'Sol', 'bea'), ('3', 'Eva', 'Gil', 'eva')");
+    base_.Ejecutar(
+        "INSERT INTO tblProductos (id, Descripcion, comisvend) VALUES ('1', 'Champú', 5), "
+        "('2', 'Corte', 50)");
+    base_.Ejecutar(
+        "INSERT INTO tblEmpleados (id, Nombre, Apellido, nick) VALUES ('1', 'Ana', 'Paz', 'ana'), "
+        "('2', 'Bea', 'Sol', 'bea'), ('3', 'Eva', 'Gil', 'eva')");
     ASSERT_EQ(Comisiones::Mantener(), 0);
     // Ticket lines: number, item, status, date, nick, description, TotalComis.
     int n = 0;
@@ -41,15 +44,15 @@ class Liquidar : public ::testing::Test {
     linea(2, "2024-05-31", "ANA", "corte", "33.33");  // the nick and the description in another case
     linea(2, "2024-05-10", "ana", "Champú", "0.10");
     linea(2, "2024-05-10", "ana", "Champú", "0.20");
-    linea(2, "2024-05-11", "ana", "Lavado", "8");     // 0 %
-    linea(2, "2024-04-30", "ana", "Corte", "100");    // before the period
-    linea(2, "2024-06-01", "ana", "Corte", "100");    // after it
-    linea(1, "2024-05-12", "ana", "Corte", "100");    // open
-    linea(5, "2024-05-12", "ana", "Corte", "100");    // open from an appointment
-    linea(3, "2024-05-12", "ana", "Corte", "100");    // cancelled
+    linea(2, "2024-05-11", "ana", "Lavado", "8");        // 0 %
+    linea(2, "2024-04-30", "ana", "Corte", "100");       // before the period
+    linea(2, "2024-06-01", "ana", "Corte", "100");       // after it
+    linea(1, "2024-05-12", "ana", "Corte", "100");       // open
+    linea(5, "2024-05-12", "ana", "Corte", "100");       // open from an appointment
+    linea(3, "2024-05-12", "ana", "Corte", "100");       // cancelled
     linea(2, "2024-05-12", "ana", "Permanente", "100");  // no item has it any more
     linea(2, "2024-05-15", "bea", "Color", "20.01");
-    linea(2, "2024-05-16", "eva", "Lavado", "12");    // a base, but no commission
+    linea(2, "2024-05-16", "eva", "Lavado", "12");  // a base, but no commission
   }
   BaseDatosPrueba base_;
   const QDate desde_{2024, 5, 1}, hasta_{2024, 5, 31};
@@ -113,8 +116,8 @@ TEST_F(Liquidar, LaComisionSeRedondeaAlCentavo) {
     qint64 base;
     const char* porcentaje;
     qint64 comision;
-  } casos[] = {{1000, "10", 100}, {333, "12.5", 42}, {5, "10", 1}, {-5, "10", -1}, {4, "10", 0},
-               {1000, "abc", 0}, {1000, "7x", 70}, {1000, "", 0}, {1, "50", 1}, {99999999, "33.3333", 33333300}};
+  } casos[] = {{1000, "10", 100}, {333, "12.5", 42}, {5, "10", 1},  {-5, "10", -1}, {4, "10", 0},
+               {1000, "abc", 0},  {1000, "7x", 70},  {1000, "", 0}, {1, "50", 1},   {99999999, "33.3333", 33333300}};
   for (const auto& c : casos) EXPECT_EQ(Liquidacion::Comision(c.base, c.porcentaje), c.comision) << c.porcentaje;
 }
 
