@@ -95,7 +95,7 @@ void frmSueldos::Cargar() {
     for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(int(c), anchos[c]);
     return g;
   };
-  MSFlexGrid1 = grilla("MSFlexGrid1", {3700, 1380, 1300, 1380});
+  MSFlexGrid1 = grilla("MSFlexGrid1", {3500, 1380, 1300, 1380});
   MSFlexGrid2 = grilla("MSFlexGrid2", {800, 2600, 1400, 700, 700, 700, 700});
   MSFlexGrid1->raise();
   connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
