@@ -385,8 +385,9 @@ frmMsgBox::Orden frmMsgBox::OrdenDe(int frame, Respuesta r, const QString& quien
       if (rechaza) return Orden::ActuarCerrarActuar;
       break;
     case 6:
-      if (acepta || rechaza) return Orden::ActuarYCerrar;
-      break;
+      // Any answer to the photo question, the keyboard and help icons
+      // included, puts the camera away before the catalogue closes.
+      return Orden::ActuarYCerrar;
     case 7:
     case 12:
       return Orden::ActuarYCerrar;

@@ -38,7 +38,9 @@
 #include "platform/pantalla.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/frmcallid.h"
 #include "records/frmcli.h"
+#include "records/funccam_pantalla.h"
 #include "records/frmrecomend.h"
 #include "sales/functicket_pantalla.h"
 #include "staff/frmpresent.h"
@@ -142,6 +144,10 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
     // Entry 9: the attendance clock.
     x.abrirAsistencia = [] { frmPresent::Abrir(); };
+    // The caller-ID window, loaded hidden: it looks for its modem.
+    x.precargarLlamadas = [] { plataforma::Ventana<frmCallID>(); };
+    // One frame of the camera on TimerCam.
+    x.refrescarCam = [] { FuncCam::RefrescarCam(); };
     return x;
   }();
   return e;

@@ -9,4 +9,12 @@ namespace FuncCarga {
 // (which sets GrillaSinEmpleados or ErrorGrilla when it cannot).
 void ContarMaestros();
 
+// The photo accepted: the camera closed and its timer stopped, the frame on
+// screen written as a JPEG at CarpetaApp & RutaFoto, and the path recorded
+// for TipoReg (a record's Foto, the attendance mark through the attendance
+// clock; the before-and-after photos record nothing here). A step that fails
+// is written to the error log and the next one runs; the path is recorded
+// even when no frame was grabbed.
+void GuardarFotoCam();
+
 }  // namespace FuncCarga

@@ -38,6 +38,8 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/funccam.h"
+#include "records/funccam_pantalla.h"
 
 namespace {
 
@@ -324,6 +326,9 @@ void frmCli::Cargar() {
   // The employee page's working-hours button opens the appointment book's
   // editor, unless the program installed another opener.
   if (!registros::AbrirHorarios) registros::AbrirHorarios = frmHorarEmp::Abrir;
+  // The photo button's camera, unless the program installed another one.
+  if (!registros::EncenderCam) registros::EncenderCam = FuncCam::EncenderCam;
+  if (!registros::CerrarCam) registros::CerrarCam = FuncCam::CerrarCam;
 
   if (DesdeTicket == 1) {
     Accion(QStringLiteral("17"));
@@ -928,12 +933,7 @@ void frmCli::BotonTexto(int i) {
   }
 }
 
-bool frmCli::IdParaFoto(const QString& id) {
-  if (id.trimmed().isEmpty() || id == QStringLiteral(".") || id == QStringLiteral("..")) return false;
-  for (QChar c : id)
-    if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.category() == QChar::Other_Control) return false;
-  return true;
-}
+bool frmCli::IdParaFoto(const QString& id) { return FuncCam::NombreParaFoto(id); }
 
 void frmCli::TomarFoto() {
   const Clase* clase = ClaseDeTipo(TipoReg);
@@ -960,12 +960,7 @@ void frmCli::TomarFoto() {
   m.LIPW(m.Image6);
   plataforma::EjecutarEventosPendientes();
   ImgFoto = Image1;
-  const char* carpetas[][2] = {{"c", "\\fotos\\Clientes\\"},
-                               {"p", "\\fotos\\Productos\\"},
-                               {"s", "\\fotos\\Servicios\\"},
-                               {"e", "\\fotos\\Empleados\\"}};
-  for (auto& [tipo, carpeta] : carpetas)
-    if (TipoReg == QLatin1String(tipo)) RutaFoto = QString::fromLatin1(carpeta) + id + QChar('\\') + id + QStringLiteral(".jpg");
+  RutaFoto = FuncCam::RutaFotoRegistro(TipoReg, id);
   if (registros::EncenderCam && registros::EncenderCam()) return;
   // No usable camera: the message says so and nothing is stored.
   m.PrepararFrame(20, frmMsgBox::Botones::Uno, kNombre);

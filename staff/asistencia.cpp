@@ -6,12 +6,6 @@
 
 namespace Asistencia {
 
-QString RutaFoto(const QString& idEmp, const QDate& dia, int tipoMarca) {
-  return QStringLiteral("\\fotos\\Empleados\\") + idEmp + QLatin1Char('\\') +
-         vb::FormatFecha(dia, QStringLiteral("dd-mm-yyyy")) + QLatin1Char('p') + QString::number(tipoMarca) +
-         QStringLiteral(".jpg");
-}
-
 std::vector<Dia> DelEmpleado(const QString& idEmp, const QDate& desde, const QDate& hasta) {
   std::vector<Dia> r;
   bd::Uso uso(BdLiquidacion);

@@ -1,6 +1,7 @@
-// The attendance marks: where a mark's photo is stored, and the marks of an
-// employee over a period as the settlement lists them. (The mark itself is
-// written by FuncSql::RegistrarPresente, core/funcsql_registros.h.)
+// The attendance marks of an employee over a period, as the settlement lists
+// them. (The mark itself is written by FuncSql::RegistrarPresente,
+// core/funcsql_registros.h; its photo's path is the photo store's,
+// FuncCam::RutaFotoPresente.)
 #pragma once
 
 #include <QDate>
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace Asistencia {
-
-// The photo of a mark of kind k (1 to 4) pressed on `dia` by the employee:
-// "\fotos\Empleados\<id>\dd-mm-yyyy" "p" k ".jpg", relative to the program
-// folder.
-QString RutaFoto(const QString& idEmp, const QDate& dia, int tipoMarca);
 
 // One day's row of an employee.
 struct Dia {

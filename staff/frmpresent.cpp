@@ -1,7 +1,9 @@
 #include "staff/frmpresent.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/turnos.h"
@@ -19,8 +21,9 @@
 #include "platform/fin.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/funccam.h"
+#include "records/funccam_pantalla.h"
 #include "records/globales.h"
-#include "staff/asistencia.h"
 
 namespace {
 
@@ -46,8 +49,29 @@ frmPresent::frmPresent() : Forma(QStringLiteral("frmPresent")) {
 }
 
 frmPresent::Enlaces& frmPresent::Enlace() {
-  static Enlaces e;
+  static Enlaces e = EnlacesDelPrograma();
   return e;
+}
+
+frmPresent::Enlaces frmPresent::EnlacesDelPrograma() {
+  Enlaces x;
+  // The program's camera in its attendance mode: the preview in the
+  // clock's picture, the photo the newest frame when the delay runs out.
+  x.encenderCam = [](QLabel* vista, const QString& ruta) {
+    FuncCam::Enlace().imagenPres = [v = QPointer<QLabel>(vista)] { return v.data(); };
+    TipoReg = QStringLiteral("Pres");
+    RutaFoto = ruta;
+    return FuncCam::EncenderCam();
+  };
+  x.guardarFoto = [] {
+    QImage cuadro;
+    if (!FuncCam::CapturarCuadro(&cuadro)) cuadro = FuncCam::UltimoCuadro();
+    const bool escrita = !cuadro.isNull() && FuncCam::EscribirFoto(cuadro, RutaFoto);
+    FuncCam::CerrarCam();
+    return escrita;
+  };
+  x.cerrarCam = [] { FuncCam::CerrarCam(); };
+  return x;
 }
 
 void frmPresent::FijarEnlaces(Enlaces e) { Enlace() = std::move(e); }
@@ -204,12 +228,13 @@ void frmPresent::Marcar() {
   TipoMarca = 1;
   for (int k = 0; k < 4; ++k)
     if (Option1(k)->isChecked()) TipoMarca = k + 1;
-  ruta_ = Asistencia::RutaFoto(id, FuncTurnera::Ahora().date(), TipoMarca);
+  ruta_ = FuncCam::RutaFotoPresente(id, FuncTurnera::Ahora().date(), TipoMarca);
   RutaFoto = ruta_;
   ImgFoto = Image1;
   const Enlaces& e = Enlace();
-  if (!e.encenderCam || !e.encenderCam(Image1, ruta_)) {
-    // No camera: the mark without a photo, at once.
+  if (ruta_.isEmpty() || !e.encenderCam || !e.encenderCam(Image1, ruta_)) {
+    // No camera (or an id no photo file can be named after): the mark
+    // without a photo, at once.
     Escribir(QString());
     return;
   }

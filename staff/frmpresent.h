@@ -6,9 +6,10 @@
 // earlier one. While a photo is pending another "Marcar" is ignored; closing
 // the window then writes nothing and leaves no photo.
 //
-// The camera is reached through the named places of Enlaces, which the
-// camera fills. Without a camera there (or when it cannot start) the mark is
-// written at once, without a photo, and nothing waits.
+// The camera is reached through the named places of Enlaces, which hold the
+// program's camera unless a test puts its own there. Without a camera (or
+// when it cannot start) the mark is written at once, without a photo, and
+// nothing waits.
 //
 // The window shows the time while it is on top: the main window's one-second
 // tick tells it (RelojDeVentana).
@@ -65,6 +66,8 @@ class frmPresent : public plataforma::Forma, public RelojDeVentana {
   };
   static Enlaces& Enlace();
   static void FijarEnlaces(Enlaces e);
+  // The program's camera (FuncCam), what the places hold at start.
+  static Enlaces EnlacesDelPrograma();
 
   // The three seconds ran out: the photo and the mark.
   void Timer1_Timer();

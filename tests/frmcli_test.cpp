@@ -28,6 +28,7 @@
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "records/frmcli.h"
+#include "records/funccam_pantalla.h"
 #include "records/globales.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -71,6 +72,7 @@ class RegistroCli : public ::testing::Test {
   }
   void TearDown() override {
     frmMsgBox::OlvidarRegistros();
+    FuncCam::Reiniciar();
     LimpiarVentanas();
   }
 
@@ -522,6 +524,8 @@ TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
 }
 
 TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
+  // A machine without a camera, whatever this one has.
+  FuncCam::FijarFuente([] { return std::unique_ptr<plataforma::FuenteCuadros>(); });
   Clientes(1);
   Abrir("c");
   Cmd("24");

@@ -14,6 +14,9 @@
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "platform/bd.h"
+#include "platform/camara.h"
+#include "platform/rutas.h"
+#include "records/funccam_pantalla.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
@@ -35,6 +38,7 @@ class Asistencia_ : public ::testing::Test {
     frmPresent::FijarEnlaces({});
   }
   void TearDown() override {
+    FuncCam::Reiniciar();
     LimpiarVentanas();
     FuncTurnera::FijarReloj({});
     frmPresent::FijarEnlaces({});
@@ -139,6 +143,27 @@ TEST_F(Asistencia_, ConCamaraLaFotoYLaMarcaTresSegundosDespues) {
   // The window stays for the next mark, with what was chosen.
   EXPECT_EQ(Arriba(), "frmPresent");
   EXPECT_TRUE(V().Option1(1)->isChecked());
+}
+
+// The program's own camera, on a drawn pattern: the preview in the clock's
+// picture, and after the delay the JPEG in the employee's folder.
+TEST_F(Asistencia_, LaCamaraDelProgramaGuardaLaFotoDeLaMarca) {
+  FuncCam::FijarFuente([] { return plataforma::CrearFuentePatron(); });
+  frmPresent::FijarEnlaces(frmPresent::EnlacesDelPrograma());
+  frmPresent::Abrir();
+  V().Text1(2)->setText("bea");
+  V().Option1(3)->setChecked(true);
+  Enviar("0");
+  ASSERT_TRUE(V().FotoPendiente());
+  EXPECT_EQ(TipoReg, "Pres");
+  ASSERT_TRUE(EsperarHasta([] { return !V().Image1->pixmap().isNull(); }));
+  V().Timer1_Timer();
+  const QString ruta = "\\fotos\\Empleados\\007\\06-05-2024p4.jpg";
+  EXPECT_TRUE(QImage(rutas::Nativa(CarpetaApp + ruta)).width() > 0);
+  EXPECT_FALSE(FuncCam::Encendida());
+  bd::Bd b("prueba");
+  bd::Uso u(b);
+  EXPECT_EQ(b.Escalar("SELECT hora4 || '|' || Foto4 FROM tblPresent").Texto(), "09:02:00|" + ruta);
 }
 
 TEST_F(Asistencia_, CerrarConLaFotoPendienteNoEscribeNada) {

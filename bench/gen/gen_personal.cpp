@@ -5,7 +5,7 @@
 
 #include "bench/gen/gendb.h"
 #include "core/funcsql_registros.h"
-#include "staff/asistencia.h"
+#include "records/funccam.h"
 #include "staff/comisiones.h"
 
 namespace gendb {
@@ -41,7 +41,7 @@ void GenerarPersonal(Azar& azar, const Maestros& m) {
         if ((k == 2 || k == 3) && azar.Prob(0.2)) continue;
         if (azar.Prob(0.02)) continue;
         const int minuto = marcas[k - 1];
-        FuncSql::RegistrarPresente(Asistencia::RutaFoto(id, d, k), QStringLiteral("tblPresent"), id, e.nick,
+        FuncSql::RegistrarPresente(FuncCam::RutaFotoPresente(id, d, k), QStringLiteral("tblPresent"), id, e.nick,
                                    QTime(minuto / 60, minuto % 60), k, d);
       }
     }

@@ -1,0 +1,116 @@
+// The caller-ID modem's conversation as data: the devices probed, the
+// number of a report (with or without blanks, private, long, split over
+// reads), the switch-on of the first family that answers, a report read
+// twice, and the client found by any of his phones.
+#include "records/llamadas.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "tests/support/basedatos.h"
+
+namespace {
+
+using llamadas::Conversacion;
+
+TEST(Llamadas, PuertosDelAjusteODelSistema) {
+  const QStringList sistema = {"/dev/ttyS0", "/dev/ttyUSB0"};
+  EXPECT_EQ(llamadas::PuertosAProbar("", sistema), sistema);
+  EXPECT_EQ(llamadas::PuertosAProbar(" COM1, com3,/dev/ttyACM0,,COM17 ", sistema),
+            (QStringList{"/dev/ttyS0", "/dev/ttyS2", "/dev/ttyACM0", "COM17"}));
+  QStringList muchos;
+  for (int i = 0; i < 20; ++i) muchos << QStringLiteral("/dev/ttyUSB%1").arg(i);
+  EXPECT_EQ(llamadas::PuertosAProbar("", muchos).size(), 16);
+}
+
+TEST(Llamadas, NumeroDelReporte) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"NMBR = 5551234", "5551234"},
+      {"NMBR=5551234", "5551234"},  // without the blanks: every digit kept
+      {"NMBR =  0044 11 5551234", "44115551234"},
+      {"NMBR = 12345678901234567890123", "12345678901234567890123"},
+      {"NMBR = +541155512345", "541155512345"},
+      {"NMBR = P", "0"},
+      {"NMBR = O", "0"},
+      {"NMBR = 000", "0"},
+      {"NMBR = 555-1234", "555"},
+      {"nmbr = 5551234", "0"},
+  };
+  for (const auto& [linea, numero] : casos) {
+    SCOPED_TRACE(linea);
+    EXPECT_EQ(llamadas::NumeroDeReporte(linea), numero);
+  }
+}
+
+TEST(Llamadas, EnciendeLaPrimeraFamiliaQueContestaOK) {
+  Conversacion c;
+  EXPECT_EQ(c.Tick("").enviar, "AT#CID=?\r\n");
+  EXPECT_EQ(c.Tick("\r\nERROR\r\n").enviar, "AT%CCID=?\r\n");
+  EXPECT_EQ(c.Tick("").enviar, "AT+VCID=?\r\n");
+  EXPECT_EQ(c.EstadoCID, 1);
+  EXPECT_EQ(c.Tick("\r\n(0-2)\r\nOK\r\n").enviar, "AT+VCID=2\r\nAT+VCID=1\r\n");
+  EXPECT_EQ(c.EstadoCID, 2);
+  // Listening: nothing more is sent.
+  EXPECT_EQ(c.Tick("\r\nOK\r\n").enviar, "");
+}
+
+TEST(Llamadas, SinFamiliaQueContesteLasConsultasVuelvenTrasDarLaVuelta) {
+  Conversacion c;
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(c.Tick("ERROR").enviar.isEmpty());
+  int enviados = 0;
+  // The 16-bit count wraps after 65,536 ticks and starts again at the first.
+  for (int i = 5; i < 65536; ++i) enviados += c.Tick("").enviar.isEmpty() ? 0 : 1;
+  EXPECT_EQ(enviados, 0);
+  EXPECT_EQ(c.Tick("").enviar, "AT#CID=?\r\n");
+}
+
+Conversacion Escuchando() {
+  Conversacion c;
+  c.Tick("");
+  c.Tick("OK\r\n");
+  EXPECT_EQ(c.EstadoCID, 2);
+  return c;
+}
+
+TEST(Llamadas, UnReporteEnDosLecturasSeArmaHastaElFinDeLinea) {
+  Conversacion c = Escuchando();
+  EXPECT_TRUE(c.Tick("\r\nRING\r\n\r\nDATE = 0321\r\nTIME = 1405\r\nNMBR = 555").numeros.isEmpty());
+  EXPECT_EQ(c.Tick("1234\r\nNAME = ANA\r\n").numeros, QStringList{"5551234"});
+  // A last line without its end is taken after a second of silence.
+  c.Tick("NMBR=0991");
+  QStringList numeros;
+  for (int i = 0; i < Conversacion::kTicksLineaAbierta; ++i) numeros += c.Tick("").numeros;
+  EXPECT_EQ(numeros, QStringList{"991"});
+}
+
+TEST(Llamadas, ElMismoReporteDosVecesSeguidasSeAtiendeUnaVez) {
+  Conversacion c = Escuchando();
+  const QByteArray reporte = "NMBR = 5551234\r\n";
+  EXPECT_EQ(c.Tick(reporte).numeros.size(), 1);
+  EXPECT_EQ(c.Tick(reporte).numeros.size(), 0);
+  EXPECT_EQ(c.Tick("").numeros.size(), 0);
+  EXPECT_EQ(c.Tick(reporte).numeros.size(), 1);
+  EXPECT_EQ(c.Tick("NMBR = P\r\n").numeros, QStringList{"0"});
+}
+
+TEST(Llamadas, ElClienteSeHallaPorCualquieraDeSusTelefonos) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3, Foto) VALUES "
+      "('1', 'Ana', 'Paz', '4444', '', '', '\\fotos\\Clientes\\1\\1.jpg'),"
+      "('2', 'Bea', 'Sol', '', '011 5551234', '', ''),"
+      "('3', 'Cruz', 'Mar', '', '', '05551234', NULL),"
+      "('4', 'Dora', 'Luz', '555-1234', '', '', '')");
+  const llamadas::Llamador l = llamadas::BuscarLlamador("5551234");
+  EXPECT_TRUE(l.hallado);
+  EXPECT_EQ(l.id, "2");  // the first written among those that contain it
+  EXPECT_EQ(l.nombre + " " + l.apellido, "Bea Sol");
+  EXPECT_EQ(l.foto, "\\fotos\\Sistema\\NoPic.jpg");
+  EXPECT_EQ(llamadas::BuscarLlamador("05551234").id, "3");
+  EXPECT_EQ(llamadas::BuscarLlamador("4444").id, "1");
+  EXPECT_FALSE(llamadas::BuscarLlamador("5551235").hallado);
+  // Wildcards in the number are letters like any other.
+  EXPECT_FALSE(llamadas::BuscarLlamador("%").hallado);
+}
+
+}  // namespace
