@@ -53,6 +53,8 @@
 #include "sales/functicket_pantalla.h"
 #include "staff/frmconsultas.h"
 #include "staff/frmestad.h"
+#include "staff/frmpresent.h"
+#include "staff/frmsueldos.h"
 
 namespace {
 
@@ -169,6 +171,8 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
     x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
     FuncTicket::RegistrarMensajesCierre();
+    // Entry 9: the attendance clock.
+    x.abrirAsistencia = [] { frmPresent::Abrir(); };
     // The caller-ID window, loaded hidden: it looks for its modem.
     x.precargarLlamadas = [] { plataforma::Ventana<frmCallID>(); };
     // One frame of the camera on TimerCam.
@@ -455,7 +459,9 @@ void frmPrincipal::EntradaMenu(int n) {
       if (!e.prepararPanel) return Abrir({});
       return PedirCodigo(e.prepararPanel(), 2);
     case 11:
-      return;
+      // The commission settlement, behind the level-2 code like the other
+      // windows of money and settings.
+      return PedirCodigo(frmSueldos::Preparar(), 2);
     case 12:
       return CerrarAP();
     default:

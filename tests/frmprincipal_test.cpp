@@ -240,7 +240,7 @@ TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
   // The window is set up first, then the code is asked for, which shows it.
   EXPECT_EQ(hechos_, (QStringList{"Fichas:17", "Codigo:frmCli:0", "Fichas:18", "Codigo:frmCli:0", "Fichas:19",
                                   "Codigo:frmCli:0", "Fichas:20", "Codigo:frmCli:0", "Panel", "Codigo:frmPanel:2",
-                                  "CerrarAP"}));
+                                  "Codigo:frmSueldos:2", "CerrarAP"}));
   // Nothing missing: the booking wizard, unless no employee has a grid column.
   FaltanDatos = {0, 0, 0, 0, 0};
   hechos_.clear();
@@ -265,7 +265,7 @@ TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {
   base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
                  "('9', 'Flor', 'Gil', '', '', '5551234')");
   hechos_.clear();
-  for (const char* c : {"A1042", "T77", "Espana", "xtel5551234", "xtel999", "UPD", "Bvis2", "Aabc", "11"}) Enviar(f, c);
+  for (const char* c : {"A1042", "T77", "Espana", "xtel5551234", "xtel999", "UPD", "Bvis2", "Aabc"}) Enviar(f, c);
   EXPECT_EQ(hechos_, (QStringList{"Turno:1042", "Ticket:77", "Espera:ana", "FichaNueva:9", "FichaNueva:",
                                   "Actualizar"}));
   EXPECT_EQ(TelCliTurno, "999");

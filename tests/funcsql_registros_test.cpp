@@ -3,17 +3,19 @@
 // placeholders and a free id that never lands on an existing client, also
 // while another copy of the program registers one; the attendance row of the
 // day keeping every mark of an employee whose id is "007".
-#include <sqlite3.h>
+#include "core/funcsql_registros.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
-#include "core/funcsql_registros.h"
 #include "core/globales.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
@@ -35,8 +37,31 @@ QStringList Columna(const QString& sql) {
 }
 // Every client row whole, to see that nothing else changed.
 QStringList Clientes() {
-  return Columna("SELECT id || '|' || quote(Nombre) || '|' || quote(Balance) || '|' || quote(Foto) FROM tblClientes "
-                 "ORDER BY id");
+  return Columna(
+      "SELECT id || '|' || quote(Nombre) || '|' || quote(Balance) || '|' || quote(Foto) FROM tblClientes "
+      "ORDER BY id");
+}
+
+// Another copy of the program: it takes the write lock, runs `sql` and holds
+// the lock for 300 ms before it commits, while `nuestra` runs here. False
+// when the other copy never took the lock.
+bool MientrasOtraCopiaEscribe(const QString& rutaBd, const char* sql, const std::function<void()>& nuestra) {
+  std::atomic<bool> bloqueada{false};
+  std::thread otra([&] {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(rutaBd.toUtf8().constData(), &db), SQLITE_OK);
+    bd::conexion::RegistrarFunciones(db);
+    sqlite3_busy_timeout(db, 2000);
+    ASSERT_EQ(sqlite3_exec(db, (std::string("BEGIN IMMEDIATE; ") + sql).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    bloqueada = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  });
+  for (int i = 0; i < 1000 && !bloqueada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (bloqueada) nuestra();
+  otra.join();
+  return bloqueada;
 }
 
 class Saldo : public ::testing::Test {
@@ -122,8 +147,9 @@ TEST_F(AltaRapida, LlenaCadaColumnaYDevuelveLosVaciosCambiados) {
 TEST_F(AltaRapida, ElNumeroNuevoEstaLibreYNingunClienteCambia) {
   // Ordered as text, "9" comes after "10": the last row's id plus one would
   // be "10", a client that exists.
-  base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Balance) VALUES ('9', 'Nueve', -5), ('10', 'Diez', 3), "
-                 "('abc', 'Letras', 0), ('0011', 'Ceros', 0)");
+  base_.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Balance) VALUES ('9', 'Nueve', -5), ('10', 'Diez', 3), "
+      "('abc', 'Letras', 0), ('0011', 'Ceros', 0)");
   const QStringList antes = Clientes();
   QString n = "Nuevo", a = "Cliente", t = "1";
   EXPECT_EQ(FuncSql::CrearClienteRapido(n, a, t), "12");
@@ -146,29 +172,12 @@ TEST_F(AltaRapida, NuncaEntraEnLosNumerosDeSinFicha) {
 // ours waits for it and takes the next number instead of failing or taking
 // the same one.
 TEST_F(AltaRapida, OtraCopiaDelProgramaRegistraAlMismoTiempo) {
-  std::atomic<bool> bloqueada{false};
-  std::thread otra([&] {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(base_.RutaBd().toUtf8().constData(), &db), SQLITE_OK);
-    bd::conexion::RegistrarFunciones(db);
-    sqlite3_busy_timeout(db, 2000);
-    ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO tblClientes (id, Nombre) VALUES ('5', 'Otra');", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    bloqueada = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-  });
-  for (int i = 0; i < 1000 && !bloqueada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  if (!bloqueada) {
-    otra.join();
-    FAIL() << "la otra copia no tomó la base";
-  }
-  QString n = "Nuestra", a = "", t = "";
   QString id;
-  EXPECT_NO_THROW(id = FuncSql::CrearClienteRapido(n, a, t));
-  otra.join();
+  ASSERT_TRUE(
+      MientrasOtraCopiaEscribe(base_.RutaBd(), "INSERT INTO tblClientes (id, Nombre) VALUES ('5', 'Otra');", [&] {
+        QString n = "Nuestra", a = "", t = "";
+        EXPECT_NO_THROW(id = FuncSql::CrearClienteRapido(n, a, t));
+      }));
   EXPECT_EQ(id, "6");
   EXPECT_EQ(Columna("SELECT Nombre FROM tblClientes ORDER BY CAST(id AS INTEGER)"), QStringList({"Otra", "Nuestra"}));
 }
@@ -196,10 +205,11 @@ TEST_F(Presente, LasMarcasDelDiaDeUnEmpleado007QuedanEnUnaFila) {
   RegistrarPresente("f1b", "tblPresent", "007", "Bea", QTime(9, 10), 1, hoy_);
   RegistrarPresente("f7", "tblPresent", "7", "Sol", QTime(9, 15), 1, hoy_);
   RegistrarPresente("g4", "tblPresent", "007", "Bea", QTime(17, 0), 4, hoy_.addDays(1));
-  EXPECT_EQ(Filas(),
-            QStringList({"007|Bea|2024-05-06|'09:10:00'|'f1b'|NULL|'18:30:00'|'\\fotos\\Empleados\\007\\06-05-2024p4.jpg'",
-                         "7|Sol|2024-05-06|'09:15:00'|'f7'|NULL|NULL|NULL",
-                         "007|Bea|2024-05-07|NULL|NULL|NULL|'17:00:00'|'g4'"}));
+  EXPECT_EQ(
+      Filas(),
+      QStringList({"007|Bea|2024-05-06|'09:10:00'|'f1b'|NULL|'18:30:00'|'\\fotos\\Empleados\\007\\06-05-2024p4.jpg'",
+                   "7|Sol|2024-05-06|'09:15:00'|'f7'|NULL|NULL|NULL",
+                   "007|Bea|2024-05-07|NULL|NULL|NULL|'17:00:00'|'g4'"}));
 }
 
 TEST_F(Presente, UnaMarcaQueNoEsNoEscribeNada) {
@@ -210,6 +220,18 @@ TEST_F(Presente, UnaMarcaQueNoEsNoEscribeNada) {
   EXPECT_THROW(RegistrarPresente("f", "tblPresent; DROP TABLE tblClientes", "007", "Bea", QTime(9, 0), 1, hoy_),
                bd::ErrorBD);
   EXPECT_TRUE(Filas().isEmpty());
+}
+
+// Another copy of the program marks the same employee's break at the same
+// moment, holding the write lock while it makes the row of the day; ours
+// waits and writes its arrival into that row: one row with both marks.
+TEST_F(Presente, DosMarcasALaVezQuedanEnUnaSolaFila) {
+  ASSERT_TRUE(MientrasOtraCopiaEscribe(
+      base_.RutaBd(),
+      "INSERT INTO tblPresent (IDEmp, Nick, fecha, hora2, Foto2) VALUES "
+      "('007', 'Bea', '2024-05-06', '12:00:00', 'f2');",
+      [&] { EXPECT_NO_THROW(FuncSql::RegistrarPresente("f1", "tblPresent", "007", "Bea", QTime(12, 0), 1, hoy_)); }));
+  EXPECT_EQ(Filas(), QStringList{"007|Bea|2024-05-06|'12:00:00'|'f1'|'12:00:00'|NULL|NULL"});
 }
 
 }  // namespace

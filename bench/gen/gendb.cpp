@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
       gendb::GenerarRegistro(db, azar, m, historia);
       FuncCarga::ContarYGuardarMaestros();
       paso("registro");
+      gendb::GenerarPersonal(azar, m);
+      paso("personal");
       t.Confirmar();
     }
     gendb::Ejecutar(db, "PRAGMA journal_mode=DELETE;");

@@ -130,6 +130,8 @@ void BarrerNoShows();
 // Ticket lines and cash movements; most past appointments' clients arrive
 // and their appointments become tickets.
 void GenerarVentas(Azar& azar, const Maestros& m, Historia& h);
+// The commission matrix and every employee's attendance marks.
+void GenerarPersonal(Azar& azar, const Maestros& m);
 // The log rows of every working day.
 void GenerarRegistro(sqlite3* db, Azar& azar, const Maestros& m, Historia& h);
 

@@ -1,0 +1,171 @@
+#include "staff/comisiones.h"
+
+#include <cmath>
+
+#include "platform/vb.h"
+
+namespace Comisiones {
+
+namespace {
+
+const QString kTabla = QStringLiteral("tblComisiones");
+// The matrix's own columns; every other one is an employee's.
+const QString kFijas[] = {QStringLiteral("ServicioID"), QStringLiteral("Tipo")};
+
+bool EsFija(const QString& columna) {
+  for (const QString& f : kFijas)
+    if (columna.compare(f, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+// An employee id as a column name in SQL text; inner quotes doubled, so any
+// id stays one name.
+QString Citar(const QString& nombre) { return '"' + QString(nombre).replace('"', QStringLiteral("\"\"")) + '"'; }
+
+QStringList ColumnasEmpleados() {
+  QStringList r;
+  for (const QString& c : bd::Columnas(kTabla))
+    if (!EsFija(c)) r << c;
+  return r;
+}
+
+bool Contiene(const QStringList& nombres, const QString& nombre) {
+  // Column names are told apart as the engine tells them: letter case aside.
+  for (const QString& n : nombres)
+    if (n.compare(nombre, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+QString Sigla(Tipo t) { return t == Tipo::Servicio ? QStringLiteral("S") : QStringLiteral("P"); }
+
+bool Clave::operator<(const Clave& o) const {
+  if (tipo != o.tipo) return tipo < o.tipo;
+  // Ids are told apart as the database tells them: letter case aside.
+  return id.compare(o.id, Qt::CaseInsensitive) < 0;
+}
+
+int Mantener() {
+  bd::Uso uso(BdLiquidacion);
+  const bd::Bd& b = BdLiquidacion;
+  bd::Transaccion t;
+  int marco = 0;
+  [&] {
+    // Rows of new items, each kind against its own table.
+    if (b.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblServicios")).Entero() == 0) {
+      marco = 22;
+      return;
+    }
+    b.Execute(
+        QStringLiteral("INSERT INTO tblComisiones (ServicioID, Tipo) SELECT id, 'S' FROM tblServicios "
+                       "WHERE id NOT IN (SELECT ServicioID FROM tblComisiones WHERE Tipo = 'S')"));
+    if (b.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblProductos")).Entero() == 0) {
+      marco = 23;
+      return;
+    }
+    b.Execute(
+        QStringLiteral("INSERT INTO tblComisiones (ServicioID, Tipo) SELECT id, 'P' FROM tblProductos "
+                       "WHERE id NOT IN (SELECT ServicioID FROM tblComisiones WHERE Tipo = 'P')"));
+    // Rows of items that left the catalogue.
+    b.Execute(
+        QStringLiteral("DELETE FROM tblComisiones WHERE (Tipo = 'S' AND ServicioID NOT IN (SELECT id FROM "
+                       "tblServicios)) OR (Tipo = 'P' AND ServicioID NOT IN (SELECT id FROM tblProductos))"));
+
+    // Columns of new employees, in id order.
+    const bd::Recordset emps = b.OpenRecordset(QStringLiteral("SELECT id FROM tblEmpleados ORDER BY id ASC"));
+    if (emps.Vacio()) {
+      marco = 24;
+      return;
+    }
+    QStringList columnas = ColumnasEmpleados();
+    QStringList ids;
+    for (int i = 0; i < emps.RecordCount(); ++i) {
+      const QString id = emps.ValorEn(i, 0).Texto();
+      ids << id;
+      // An id the matrix's own columns would hide cannot have a column.
+      if (id.isEmpty() || EsFija(id) || Contiene(columnas, id)) continue;
+      b.Execute(QStringLiteral("ALTER TABLE tblComisiones ADD COLUMN %1 NUMERIC").arg(Citar(id)));
+      columnas << id;
+    }
+    // Columns of employees who left.
+    for (const QString& c : ColumnasEmpleados()) {
+      if (Contiene(ids, c)) continue;
+      b.Execute(QStringLiteral("ALTER TABLE tblComisiones DROP COLUMN %1").arg(Citar(c)));
+    }
+    // Empty cells take their item's default, once.
+    for (const QString& c : ColumnasEmpleados()) {
+      const QString col = Citar(c);
+      b.Execute(QStringLiteral("UPDATE tblComisiones SET %1 = COALESCE(CASE Tipo "
+                               "WHEN 'S' THEN (SELECT CAST(comisserv AS REAL) FROM tblServicios WHERE id = ServicioID) "
+                               "ELSE (SELECT CAST(comisvend AS REAL) FROM tblProductos WHERE id = ServicioID) END, 0) "
+                               "WHERE %1 IS NULL")
+                    .arg(col));
+    }
+  }();
+  t.Confirmar();
+  return marco;
+}
+
+QString Columna(const QString& idEmp) {
+  if (idEmp.isEmpty() || EsFija(idEmp) || !Contiene(ColumnasEmpleados(), idEmp))
+    throw bd::ErrorBD("El empleado " + idEmp.toStdString() + " no tiene columna de comisiones");
+  return Citar(idEmp);
+}
+
+std::map<QString, std::map<Clave, QString>, SinMayusculas> PorcentajesDeTodos() {
+  std::map<QString, std::map<Clave, QString>, SinMayusculas> r;
+  bd::Uso uso(BdLiquidacion);
+  const bd::Recordset rs = BdLiquidacion.OpenRecordset(QStringLiteral("SELECT * FROM tblComisiones"));
+  const int colTipo = rs.IndiceDe(QStringLiteral("Tipo"));
+  const int colId = rs.IndiceDe(QStringLiteral("ServicioID"));
+  for (int c = 0; c < rs.FieldCount(); ++c) {
+    if (EsFija(rs.Campo(c).nombre)) continue;
+    std::map<Clave, QString>& col = r[rs.Campo(c).nombre];
+    for (int f = 0; f < rs.RecordCount(); ++f) {
+      const Tipo tipo = rs.ValorEn(f, colTipo).Texto() == QLatin1String("P") ? Tipo::Producto : Tipo::Servicio;
+      const bd::Valor& v = rs.ValorEn(f, c);
+      col[{tipo, rs.ValorEn(f, colId).Texto()}] = v.EsNulo() ? QString() : vb::CStr(v.Num());
+    }
+  }
+  return r;
+}
+
+std::map<Clave, QString> Porcentajes(const QString& idEmp) {
+  std::map<Clave, QString> r;
+  bd::Uso uso(BdLiquidacion);
+  if (idEmp.isEmpty() || EsFija(idEmp) || !Contiene(ColumnasEmpleados(), idEmp)) return r;
+  BdLiquidacion.Recorrer(QStringLiteral("SELECT Tipo, ServicioID, %1 FROM tblComisiones").arg(Citar(idEmp)), {},
+                         [&](const bd::Fila& f) {
+                           const Tipo tipo = f.Texto(0) == QLatin1String("P") ? Tipo::Producto : Tipo::Servicio;
+                           r[{tipo, f.Texto(1)}] = f.EsNulo(2) ? QString() : vb::CStr(f.Num(2));
+                         });
+  return r;
+}
+
+bool LeerPorcentaje(const QString& texto, double* valor) {
+  if (!vb::IsNumeric(texto)) return false;
+  const double v = vb::CDbl(texto);
+  if (!std::isfinite(v)) return false;
+  if (valor) *valor = v;
+  return true;
+}
+
+Rechazo Guardar(const QString& idEmp, const std::vector<Cambio>& cambios) {
+  std::vector<double> valores;
+  for (size_t i = 0; i < cambios.size(); ++i) {
+    double v = 0;
+    if (!LeerPorcentaje(cambios[i].porcentaje, &v)) return Rechazo{int(i)};
+    valores.push_back(v);
+  }
+  bd::Uso uso(BdLiquidacion);
+  bd::Transaccion t;
+  const QString col = Columna(idEmp);
+  for (size_t i = 0; i < cambios.size(); ++i)
+    BdLiquidacion.Execute(QStringLiteral("UPDATE tblComisiones SET %1 = ? WHERE Tipo = ? AND ServicioID = ?").arg(col),
+                          {valores[i], Sigla(cambios[i].clave.tipo), cambios[i].clave.id});
+  t.Confirmar();
+  return {};
+}
+
+}  // namespace Comisiones

@@ -1,0 +1,83 @@
+// The commission matrix tblComisiones: one row per service and per product
+// (keyed by the item's kind and id), one column per employee (named by the
+// employee's id) holding the employee's percentage for the item. The
+// settlement window keeps it in step with the catalogue and the staff each
+// time it opens (Mantener) and writes the percentages corrected in its grid
+// (Guardar); the settlement reads it (Porcentajes).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/bd.h"
+
+// The settlement's and the matrix's database variable.
+inline bd::Bd BdLiquidacion("BdLiquidacion");
+
+namespace Comisiones {
+
+enum class Tipo { Servicio, Producto };
+// How a kind is stored in tblComisiones.Tipo: "S" or "P".
+QString Sigla(Tipo t);
+
+// An item of the catalogue: its kind and its id as stored ("007" is not "7").
+struct Clave {
+  Tipo tipo = Tipo::Servicio;
+  QString id;
+  bool operator<(const Clave& o) const;
+  bool operator==(const Clave& o) const { return !(*this < o) && !(o < *this); }
+};
+
+// Brings the matrix in step with the catalogue and the staff, in one
+// transaction: a row for every service and product that has none, the rows
+// of items that left the catalogue removed, a column for every employee that
+// has none, the columns of employees who left dropped, and every empty cell
+// given its item's default (the service's comisserv, the product's
+// comisvend; 0 when the item has none). When the services, the products or
+// the staff are empty it stops there, keeping what the steps before did, and
+// answers the message frame that says so: 22 (services), 23 (products), 24
+// (employees); 0 when the whole upkeep ran.
+int Mantener();
+
+// The employee's column as SQL text, checked: the column must exist, and an
+// employee id that could not be told from the matrix's own columns
+// ("ServicioID", "Tipo") never is one. Throws bd::ErrorBD otherwise.
+QString Columna(const QString& idEmp);
+
+// Every percentage of the employee, by item, as the matrix holds it (the
+// number's plain text). Empty when the employee has no column yet.
+std::map<Clave, QString> Porcentajes(const QString& idEmp);
+
+// Every employee's percentages at once, by the employee's id as the column
+// is named (letter case aside), then by item.
+struct SinMayusculas {
+  bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+};
+std::map<QString, std::map<Clave, QString>, SinMayusculas> PorcentajesDeTodos();
+
+// A percentage to write, as typed in the settlement's grid.
+struct Cambio {
+  Clave clave;
+  QString porcentaje;
+};
+// What a save found wrong, and where: the position in the list of the first
+// percentage that is not a number.
+struct Rechazo {
+  int indice = -1;
+  explicit operator bool() const { return indice >= 0; }
+};
+// Writes the employee's percentages, all of them in one transaction, each a
+// bound number into the row of its kind and id. Nothing is written when one
+// of them is not a number (the refusal says which) or the employee has no
+// column (bd::ErrorBD).
+Rechazo Guardar(const QString& idEmp, const std::vector<Cambio>& cambios);
+
+// A percentage as typed: a number, blanks around it allowed. False for
+// anything else, the empty text included.
+bool LeerPorcentaje(const QString& texto, double* valor);
+
+}  // namespace Comisiones

@@ -1,0 +1,140 @@
+#include "staff/liquidacion.h"
+
+#include <QHash>
+
+#include <map>
+
+#include "core/funcgrales.h"
+#include "platform/vb.h"
+
+namespace Liquidacion {
+
+namespace {
+
+// Texts as the database tells them apart: equal when equal letter case
+// aside.
+QString Clave(const QString& texto) { return texto.toCaseFolded(); }
+
+// The base of every nick and description sold in the period, in cents, read
+// in one pass over the period's closed lines.
+using PorDescripcion = QHash<QString, qint64>;
+using Bases = QHash<QString, PorDescripcion>;
+
+Bases LeerBases(const QDate& desde, const QDate& hasta, const QString& nick) {
+  Bases r;
+  // The period's lines by the date's index: closed lines are most of the
+  // history, so the status's index would read years to find a month.
+  QString sql = QStringLiteral(
+      "SELECT Emp, Descrip, SUM(CAST(ROUND(TotalComis * 100) AS INTEGER)) FROM tblFact "
+      "WHERE fecha BETWEEN ? AND ? AND +status = 2");
+  bd::Params p{desde, hasta};
+  if (!nick.isNull()) {
+    // Still by the date: an employee's index would read all their years.
+    sql += QStringLiteral(" AND +Emp = ?");
+    p.push_back(nick);
+  }
+  sql += QStringLiteral(" GROUP BY Emp, Descrip");
+  BdLiquidacion.Recorrer(sql, p, [&](const bd::Fila& f) { r[Clave(f.Texto(0))][Clave(f.Texto(1))] += f.Entero(2); });
+  return r;
+}
+
+// Each description's lines go to the first item of the catalogue that has
+// it, so lines are never counted twice when two items share a description
+// (a product named like a service counts as the service).
+QHash<QString, size_t> PrimerItem(const std::vector<Item>& items) {
+  QHash<QString, size_t> r;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const QString k = Clave(items[i].descripcion);
+    if (!r.contains(k)) r.insert(k, i);
+  }
+  return r;
+}
+
+// The base of every item for one employee's lines.
+std::vector<qint64> BasesDeItems(const PorDescripcion& porDescripcion, const QHash<QString, size_t>& primero,
+                                 size_t cuantos) {
+  std::vector<qint64> r(cuantos, 0);
+  for (auto it = porDescripcion.cbegin(); it != porDescripcion.cend(); ++it)
+    if (auto p = primero.constFind(it.key()); p != primero.cend()) r[*p] += it.value();
+  return r;
+}
+
+}  // namespace
+
+std::vector<Item> Items() {
+  std::vector<Item> r;
+  bd::Uso uso(BdLiquidacion);
+  const auto leer = [&](const QString& tabla, Comisiones::Tipo tipo) {
+    BdLiquidacion.Recorrer(QStringLiteral("SELECT id, Descripcion FROM %1 ORDER BY id ASC").arg(tabla), {},
+                           [&](const bd::Fila& f) {
+                             r.push_back({{tipo, f.Texto(0)}, f.Texto(1)});
+                           });
+  };
+  leer(QStringLiteral("tblServicios"), Comisiones::Tipo::Servicio);
+  leer(QStringLiteral("tblProductos"), Comisiones::Tipo::Producto);
+  return r;
+}
+
+qint64 Comision(qint64 base, const QString& porcentaje) {
+  return vb::Centavos(double(base) * vb::Val(porcentaje) / 10000.0);
+}
+
+QString TextoCentavos(qint64 centavos) { return vb::CStr(double(centavos) / 100.0); }
+
+Individual DeEmpleado(const QString& nick, const QDate& desde, const QDate& hasta) {
+  Individual r;
+  bd::Uso uso(BdLiquidacion);
+  r.idEmp = nick.isEmpty() ? QString() : FuncGrales::IdEmpPorNick(nick);
+  if (r.idEmp.isEmpty()) return r;
+  const std::vector<Item> items = Items();
+  const Bases bases = LeerBases(desde, hasta, nick);
+  // The nick's lines, whatever letter case each line wrote it in.
+  const std::vector<qint64> porItem = BasesDeItems(bases.value(Clave(nick)), PrimerItem(items), items.size());
+  const std::map<Comisiones::Clave, QString> porcentajes = Comisiones::Porcentajes(r.idEmp);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (porItem[i] == 0) continue;
+    FilaItem f{items[i], porItem[i], {}, 0};
+    if (auto it = porcentajes.find(items[i].clave); it != porcentajes.end()) f.porcentaje = it->second;
+    f.comision = Comision(f.base, f.porcentaje);
+    r.totalBase += f.base;
+    r.totalComision += f.comision;
+    r.filas.push_back(std::move(f));
+  }
+  return r;
+}
+
+Todos DeTodos(const QDate& desde, const QDate& hasta) {
+  Todos r;
+  bd::Uso uso(BdLiquidacion);
+  const std::vector<Item> items = Items();
+  const QHash<QString, size_t> primero = PrimerItem(items);
+  const Bases bases = LeerBases(desde, hasta, QString());
+  const auto matriz = Comisiones::PorcentajesDeTodos();
+  const bd::Recordset emps = BdLiquidacion.OpenRecordset(
+      QStringLiteral("SELECT id, Nick, Nombre, Apellido FROM tblEmpleados ORDER BY id ASC"));
+  for (int k = 0; k < emps.RecordCount(); ++k) {
+    FilaEmpleado e;
+    e.idEmp = emps.ValorEn(k, 0).Texto();
+    e.nick = emps.ValorEn(k, 1).Texto();
+    e.nombre = emps.ValorEn(k, 2).Texto() + QLatin1Char(' ') + emps.ValorEn(k, 3).Texto();
+    const auto lineas = bases.constFind(Clave(e.nick));
+    if (e.nick.isEmpty() || lineas == bases.cend()) continue;
+    const std::vector<qint64> b = BasesDeItems(*lineas, primero, items.size());
+    // An employee the matrix has no column for yet earns at 0 %.
+    const auto columna = matriz.find(e.idEmp);
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (b[i] == 0) continue;
+      e.base += b[i];
+      if (columna == matriz.end()) continue;
+      const auto p = columna->second.find(items[i].clave);
+      e.comision += Comision(b[i], p == columna->second.end() ? QString() : p->second);
+    }
+    if (e.base == 0) continue;
+    r.totalBase += e.base;
+    r.totalComision += e.comision;
+    r.filas.push_back(std::move(e));
+  }
+  return r;
+}
+
+}  // namespace Liquidacion
