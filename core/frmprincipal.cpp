@@ -15,6 +15,7 @@
 #include "appointments/tfrmtablaturnos.h"
 #include "appointments/tfrmtomaturnos.h"
 #include "appointments/turnos.h"
+#include "core/actualizacion_pantalla.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
@@ -138,6 +139,15 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
     // The booking entry: the wizard on its first panel.
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
+    // The first login starts the program's network: the listener, and the
+    // question to the update server (when one is set) whether a newer
+    // version is out, which the tick then offers.
+    x.iniciarEscucha = [] {
+      FuncServer::IniciarEscucha();
+      Actualizacion::ComprobarAnuncio();
+    };
+    // The update prompt accepted: the announced archive is downloaded.
+    x.actualizar = [] { Actualizacion::UpdateNow(); };
     return x;
   }();
   return e;
