@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -36,13 +35,11 @@ QNetworkAccessManager& Red() {
 }
 
 void MostrarFallo(const QString& motivo) {
-  const char* diseno = "No se pudo instalar la actualización: %1 El programa sigue funcionando.";
-  frmMsgBox::RegistrarFrame({kFrameActualizacionFallida, QStringLiteral("MsgActualizacionFallida"), 2701,
-                             QString::fromUtf8(diseno), frmMsgBox::Botones::Uno});
-  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  m.PrepararFrame(kFrameActualizacionFallida);
-  if (QLabel* l = m.TextoFrame(kFrameActualizacionFallida)) l->setText(TextoIdioma(2701, diseno).arg(motivo));
-  FuncGrales::MostrarForm(m);
+  frmMsgBox::MostrarConDetalle(
+      {kFrameActualizacionFallida, QStringLiteral("MsgActualizacionFallida"), 2701,
+       QStringLiteral("No se pudo instalar la actualización: %1 El programa sigue funcionando."),
+       frmMsgBox::Botones::Uno},
+      motivo);
 }
 
 // One GET in the background; `hecho` gets the answer's bytes, or the reason

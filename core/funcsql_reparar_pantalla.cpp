@@ -1,7 +1,5 @@
 #include "core/funcsql_reparar_pantalla.h"
 
-#include <QLabel>
-
 #include <exception>
 
 #include "core/frmaguarde.h"
@@ -19,14 +17,10 @@ namespace FuncSql {
 namespace {
 
 void MostrarFallo(const QString& motivo) {
-  frmMsgBox::RegistrarFrame({kFrameReparacionFallida, QStringLiteral("MsgReparacionFallida"), 2700,
-                             QStringLiteral("No se pudieron reparar los datos: %1 No se cambió nada."),
-                             frmMsgBox::Botones::Uno});
-  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  m.PrepararFrame(kFrameReparacionFallida);
-  if (QLabel* l = m.TextoFrame(kFrameReparacionFallida))
-    l->setText(TextoIdioma(2700, "No se pudieron reparar los datos: %1 No se cambió nada.").arg(motivo));
-  FuncGrales::MostrarForm(m);
+  frmMsgBox::MostrarConDetalle({kFrameReparacionFallida, QStringLiteral("MsgReparacionFallida"), 2700,
+                                QStringLiteral("No se pudieron reparar los datos: %1 No se cambió nada."),
+                                frmMsgBox::Botones::Uno},
+                               motivo);
 }
 
 }  // namespace
