@@ -40,8 +40,10 @@ bool Protegido(const QString& nombre) {
 }
 
 QString Rechazo(const QString& nombre, const char* motivo, int codigo) {
+  // A name of any length must not push the reason out of the message.
+  const QString corto = nombre.size() > 60 ? nombre.left(28) + QStringLiteral("…") + nombre.right(28) : nombre;
   return TextoIdioma(2703, "el archivo de la actualización trae \"%1\", que no se puede instalar: %2")
-      .arg(nombre, TextoIdioma(codigo, motivo));
+      .arg(corto, TextoIdioma(codigo, motivo));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/bd.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 #include "tests/support/zip_prueba.h"
@@ -122,6 +123,7 @@ class ActualizarVentana : public ::testing::Test {
     EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión vieja");
     EXPECT_FALSE(QFile::exists(Ruta("marca.txt")));
     EXPECT_EQ(Actualizacion::VersionInstalada(), 100);
+    GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("actualizacion_fallida_%1").arg(++capturas_));
     m.SFBotonera->Enviar("0");
     EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
   }
@@ -136,6 +138,7 @@ class ActualizarVentana : public ::testing::Test {
   ServidorActualizaciones servidor_;
   QString carpeta_;
   int cierres_ = 0;
+  int capturas_ = 0;
 };
 
 TEST_F(ActualizarVentana, UnArchivoBuenoSeInstalaArrancaElActualizadorYCierraElPrograma) {

@@ -147,6 +147,7 @@ TEST_F(Instalacion, LasEntradasQueNoSePuedenInstalarRechazanTodoElArchivo) {
   struct Caso {
     EntradaPrueba entrada;
     const char* motivo;
+    const char* visto = nullptr;  // how the message names it, when not whole
   } casos[] = {
       {{"/etc/cron.d/tarea", "x"}, "tiene una ruta absoluta."},
       {{"C:\\tremalo\\x.exe", "x"}, "tiene una ruta absoluta."},
@@ -159,6 +160,7 @@ TEST_F(Instalacion, LasEntradasQueNoSePuedenInstalarRechazanTodoElArchivo) {
       {{"sub/DATA.MDB-wal", "x"}, "reemplazaría los datos del salón."},
       {{"qz.INI", "x"}, "reemplazaría los datos del salón."},
       {{"viejo/Backup.dat", "x"}, "reemplazaría los datos del salón."},
+      {{QByteArray(100, 'a') + "/../x", "x"}, "sale de la carpeta del programa.", "aaaaaaaaaaaaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaa/../x"},
   };
   for (const Caso& c : casos) {
     // A good file comes first: it is not unpacked either.
@@ -167,9 +169,10 @@ TEST_F(Instalacion, LasEntradasQueNoSePuedenInstalarRechazanTodoElArchivo) {
       Actualizacion::Instalar(zip, Para(zip), carpeta_);
       ADD_FAILURE() << "se instaló " << c.entrada.nombre.toStdString();
     } catch (const ModUnZip::ErrorZip& e) {
+      const QString visto = QString::fromUtf8(c.visto ? QByteArray(c.visto) : c.entrada.nombre);
       EXPECT_EQ(QString::fromUtf8(e.what()),
                 QStringLiteral("el archivo de la actualización trae \"%1\", que no se puede instalar: %2")
-                    .arg(QString::fromUtf8(c.entrada.nombre), QString::fromUtf8(c.motivo)));
+                    .arg(visto, QString::fromUtf8(c.motivo)));
     }
     EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión vieja") << c.entrada.nombre.toStdString();
     EXPECT_EQ(Leer(Ruta("QZ.ini")), "/datos\r\n");

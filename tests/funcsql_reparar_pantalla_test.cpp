@@ -12,6 +12,7 @@
 #include "platform/bd.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
   const QString texto = m.TextoFrame(FuncSql::kFrameReparacionFallida)->text();
   EXPECT_TRUE(texto.startsWith("No se pudieron reparar los datos: No se puede dar de alta otro cliente")) << texto.toStdString();
   EXPECT_TRUE(texto.endsWith("No se cambió nada.")) << texto.toStdString();
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "reparacion_fallida");
   // Its answer closes it and the main screen is on top again.
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
