@@ -37,10 +37,13 @@ bool RepararDatos() {
     a.IniciarFase(pasos);
     a.repaint();
   };
+  // Drawn only when the bar grows by a pixel: a salon's years of tickets are
+  // many more rows than the bar has pixels.
   progreso.paso = [&a] {
+    const int antes = a.Picture2->width();
     AvanceAguarde = AvanceAguarde + PasoAguarde;
     a.SetAnchoBarra(AvanceAguarde);
-    a.Picture2->repaint();
+    if (a.Picture2->width() != antes) a.Picture2->repaint();
   };
   QString motivo;
   try {
