@@ -6,6 +6,7 @@
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
 #include "core/funcsql_reparar_pantalla.h"
+#include "core/globales.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "core/sinficha.h"
@@ -45,7 +46,12 @@ class RepararVentana : public ::testing::Test {
 };
 
 TEST_F(RepararVentana, LaBarraRecorreLasFilasYLaVentanaSeVa) {
+  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, ClienteID) VALUES (1, 1, 1500000007), (1, 2, 1500000007)");
   EXPECT_TRUE(FuncSql::RepararDatos());
+  // The last phase, the ticket's two lines, filled the track.
+  EXPECT_DOUBLE_EQ(PasoAguarde, 3465 / 2.0);
+  EXPECT_DOUBLE_EQ(AvanceAguarde, 3465);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFact WHERE ClienteID = 1500000001"), 2);
   EXPECT_EQ(Valor("SELECT idcliente FROM tblTurnos WHERE id = 1004"), sinficha::kPrimeroTurnos);
   EXPECT_EQ(Valor("SELECT idcliente FROM tblTurnos WHERE id = 1001"), sinficha::kPrimeroTurnos + 3);
   EXPECT_FALSE(AguardeVisible());
