@@ -62,10 +62,15 @@ QString Servidor() {
   QString s = ValorT("servidorupd").trimmed();
   while (s.endsWith(QLatin1Char('/'))) s.chop(1);
   const QUrl url(s, QUrl::StrictMode);
-  if (s.isEmpty() || !url.isValid() || url.host().isEmpty() ||
-      (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-    return {};
-  return s;
+  if (s.isEmpty() || !url.isValid() || url.host().isEmpty()) return {};
+  // The announcement names the sum the archive is checked against, so it
+  // must come from the server itself: over https, or from this machine.
+  if (url.scheme() == QLatin1String("https")) return s;
+  const QString h = url.host().toLower();
+  const bool local = h == QLatin1String("localhost") || h == QLatin1String("::1") ||
+                     QRegularExpression(QStringLiteral("^127(\\.\\d{1,3}){3}$")).match(h).hasMatch();
+  if (url.scheme() == QLatin1String("http") && local) return s;
+  return {};
 }
 
 QString DireccionAnuncio(const QString& servidor) { return servidor + QStringLiteral("/00Full/anuncio.txt"); }

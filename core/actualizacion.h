@@ -3,8 +3,8 @@
 // download, the updater and the shutdown are the screen half
 // (actualizacion_pantalla.h).
 //
-// The update server is the tblConfig setting "servidorupd" (its base address,
-// http or https); empty, the program never asks for updates. It announces
+// The update server is the tblConfig setting "servidorupd" (its base address:
+// https, or http on this machine); empty, the program never asks for updates. It announces
 // the newest version in <base>/00Full/anuncio.txt, lines of key=value:
 //   version=101
 //   archivo=qz101.zip
@@ -39,7 +39,7 @@ struct Anuncio {
 std::optional<Anuncio> LeerAnuncio(const QByteArray& texto);
 
 // The server's base address without a trailing "/", or "" when none is set
-// (or it is not an http or https address).
+// or it is neither an https address nor an http one on this machine.
 QString Servidor();
 QString DireccionAnuncio(const QString& servidor);
 QString DireccionArchivo(const QString& servidor, const QString& archivo);

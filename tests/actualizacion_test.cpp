@@ -18,6 +18,8 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/zip_prueba.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 using Actualizacion::Anuncio;
@@ -81,6 +83,31 @@ class Instalacion : public ::testing::Test {
   BaseDatosPrueba base_;
   QString carpeta_;
 };
+
+TEST_F(Instalacion, ElServidorEsHttpsOEstaEnEstaMaquina) {
+  struct Caso {
+    const char* puesto;
+    const char* servidor;
+  } casos[] = {
+      {"", ""},
+      {"https://act.zivoz.example/qz/", "https://act.zivoz.example/qz"},
+      {"  https://act.zivoz.example  ", "https://act.zivoz.example"},
+      {"http://127.0.0.1:8080/qz", "http://127.0.0.1:8080/qz"},
+      {"http://localhost/qz", "http://localhost/qz"},
+      {"http://[::1]:81", "http://[::1]:81"},
+      {"http://act.zivoz.example/qz", ""},  // the sum could be forged on the way
+      {"http://127.0.0.1.example.com/qz", ""},
+      {"ftp://act.zivoz.example", ""},
+      {"file:///tmp/qz", ""},
+      {"act.zivoz.example", ""},
+  };
+  bd::Bd b("prueba");
+  bd::Uso u(b);
+  for (const Caso& c : casos) {
+    b.Execute(QStringLiteral("UPDATE tblConfig SET valorT = ? WHERE Ref = 'servidorupd'"), {c.puesto});
+    EXPECT_EQ(Actualizacion::Servidor(), QString::fromLatin1(c.servidor)) << c.puesto;
+  }
+}
 
 TEST_F(Instalacion, ElAnuncioNuevoSeGuardaYElViejoNo) {
   EXPECT_EQ(Actualizacion::VersionInstalada(), 100);
