@@ -124,6 +124,14 @@ QStringList Profesionales(const QString& idServ) {
   });
 }
 
+QString CategoriaServicio(const QString& idServ) {
+  if (SinId(idServ)) return QString();
+  bd::Uso uso(BdCombo);
+  return BdCombo
+      .Escalar(QStringLiteral("SELECT cat FROM tblServicios WHERE id = ? ORDER BY id ASC LIMIT 1"), {idServ.trimmed()})
+      .Texto();
+}
+
 void LlenarProfesionales(const QString& idServ) {
   EscribirONotar("FuncCombo::LlenarProfesionales", kArchivoProfesionales, Profesionales(idServ));
 }

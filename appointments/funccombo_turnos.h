@@ -49,6 +49,8 @@ void LlenarHorasDia();
 // gives none.
 QStringList Profesionales(const QString& idServ);
 void LlenarProfesionales(const QString& idServ);  // Profs.ini
+// The category of a service ("" when there is no such service).
+QString CategoriaServicio(const QString& idServ);
 
 // The descriptions of the services of every category the employee performs,
 // category by category in the order they were given to the employee.

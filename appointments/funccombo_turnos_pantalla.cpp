@@ -3,6 +3,8 @@
 #include "appointments/funccombo_turnos.h"
 #include "core/funccombo.h"
 #include "core/funccombo_pantalla.h"
+#include "core/funcgrales.h"
+#include "core/idioma.h"
 #include "platform/vb.h"
 
 namespace FuncCombo {
@@ -20,14 +22,27 @@ void ElegirHoraLibre(const QString& clave, const QString& fecha, int duracion) {
   static bool ocupado = false;
   if (ocupado) return;
   Ocupado o(ocupado);
-  AbrirRueda(kPromptHoras, [&] { LlenarHorasLibres(clave, fecha, duracion); });
+  AbrirRuedaOAvisar(
+      kPromptHoras, [&] { LlenarHorasLibres(clave, fecha, duracion); },
+      [&] {
+        return QStringList{TextoIdioma(kTextoFaltanHoraLibre,
+                                       "Un horario libre de «%1» el %2 en el que quepa el servicio: su horario de "
+                                       "trabajo, en Registros, o sus turnos de ese día")
+                               .arg(clave, fecha)};
+      });
 }
 
 void ElegirProfesional(const QString& idServ) {
   static bool ocupado = false;
   if (ocupado) return;
   Ocupado o(ocupado);
-  AbrirRueda(kPromptProfesionales, [&] { LlenarProfesionales(idServ); });
+  AbrirRuedaOAvisar(kPromptProfesionales, [&] { LlenarProfesionales(idServ); }, [&] {
+    if (SinEmpleado(idServ))
+      return QStringList{TextoIdioma(kTextoFaltanEmpleadosAgenda, "Empleados, en Registros")};
+    return QStringList{TextoIdioma(kTextoFaltanProfesional,
+                                   "Un empleado que realice la categoría «%1»: sus categorías, en su ficha de Registros")
+                           .arg(CategoriaServicio(idServ))};
+  });
 }
 
 void ElegirServicioEmp(const QString& idEmp) {
@@ -38,14 +53,22 @@ void ElegirServicioEmp(const QString& idEmp) {
     ElegirItemPorCat(QStringLiteral("tblServicios"));
     return;
   }
-  AbrirRueda(kPromptServiciosEmp, [&] { LlenarServiciosEmp(idEmp); });
+  AbrirRuedaOAvisar(kPromptServiciosEmp, [&] { LlenarServiciosEmp(idEmp); }, [&] {
+    return QStringList{TextoIdioma(kTextoFaltanServiciosEmp,
+                                   "Servicios de las categorías que realiza «%1»: sus categorías, en su ficha de "
+                                   "Registros, y servicios de esas categorías")
+                           .arg(FuncGrales::NickEmp(idEmp))};
+  });
 }
 
 void ElegirProfLibre(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ) {
   static bool ocupado = false;
   if (ocupado) return;
   Ocupado o(ocupado);
-  AbrirRueda(kPromptProfLibres, [&] { LlenarProfLibres(fecha, hora, duracion, idServ); });
+  AbrirRuedaOAvisar(kPromptProfLibres, [&] { LlenarProfLibres(fecha, hora, duracion, idServ); }, [&] {
+    return QStringList{
+        TextoIdioma(kTextoFaltanProfLibre, "Un empleado libre el %1 a las %2 que realice el servicio").arg(fecha, hora)};
+  });
 }
 
 void MoverCombo(int paso) { MoverPorPrompt(kPromptHoras, paso); }

@@ -233,6 +233,16 @@ void frmMsgBox::Cargar() {
     plataforma::Protegido("frmMsgBox / List1 / DblClick", [&] { ElegirFaltante(item ? item->text() : QString()); });
   });
 
+  // Frame 37: what is missing, one line each, under its message.
+  Faltantes = new QLabel(frames_.at(37));
+  Faltantes->setObjectName(QStringLiteral("Faltantes"));
+  Faltantes->setWordWrap(true);
+  Faltantes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plataforma::Negrita(Faltantes, 11);
+  Colorear(Faltantes, kColorExtra);
+  Colocar(Faltantes, 105, 765, kAnchoFrame - 210, 1500);
+  Colocar(textos_.at(37), 60, 60, kAnchoFrame - 120, 650);
+
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this,
@@ -327,6 +337,7 @@ void frmMsgBox::PrepararFrame(int n, Botones b, const QString& quien) {
   if (n == 10) Importe()->clear();
   if (n == 14) Registro()->clear();
   if (n == 36) List1->clear();
+  if (n == 37) Faltantes->clear();
   if (SFBotonera) {
     Botonera::CambiarMascaras(*SFBotonera, Mascara(b));
     SFBotonera->raise();
@@ -362,6 +373,14 @@ void frmMsgBox::MostrarConfirmarBorrado(const QString& nombre, const QString& qu
 void frmMsgBox::MostrarDefinirDatos(const QStringList& faltan, const QString& quien) {
   frmMsgBox& m = Preparada(36, quien);
   m.List1->addItems(faltan);
+  FuncGrales::MostrarForm(m);
+}
+
+void frmMsgBox::MostrarDefinirAgenda(const QStringList& faltan, const QString& quien) {
+  frmMsgBox& m = Preparada(37, quien);
+  QStringList lineas;
+  for (const QString& f : faltan) lineas << QStringLiteral("• ") + f;
+  m.Faltantes->setText(lineas.join(QChar('\n')));
   FuncGrales::MostrarForm(m);
 }
 

@@ -78,6 +78,8 @@ class frmMsgBox : public plataforma::Forma {
   static void MostrarSaldoPendiente(const QString& importe, const QString& quienPregunta = QString());  // 10
   static void MostrarConfirmarBorrado(const QString& nombre, const QString& quienPregunta = QString());  // 14
   static void MostrarDefinirDatos(const QStringList& faltan, const QString& quienPregunta = QString());  // 36
+  // What the desk must define before it can book, one line each.
+  static void MostrarDefinirAgenda(const QStringList& faltan, const QString& quienPregunta = QString());  // 37
   // A frame of a module (registered here if it is not yet) whose message is
   // its language text with %1 replaced by `detalle`: why a job failed.
   static void MostrarConDetalle(const DisenoFrame& d, const QString& detalle,
@@ -100,6 +102,7 @@ class frmMsgBox : public plataforma::Forma {
 
   QLabel* Image6 = nullptr;  // the exclamation picture, or the camera's
   QListWidget* List1 = nullptr;
+  QLabel* Faltantes = nullptr;  // frame 37's lines
   plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
   QLabel* Importe() const { return Label1(10); }   // frame 10
   QLabel* Registro() const { return Label1(15); }  // frame 14

@@ -20,10 +20,12 @@
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
+#include "core/funccombo.h"
 #include "core/funcgrales.h"
 #include "core/funclang.h"
 #include "core/funcserver.h"
 #include "core/funcsql_pantalla.h"
+#include "core/funcsql_reparar_pantalla.h"
 #include "core/globales.h"
 #include "core/inicio.h"
 #include "core/modinterface.h"
@@ -40,6 +42,8 @@
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
+#include "records/frmpanel.h"
+#include "records/globales.h"
 #include "records/frmrecomend.h"
 #include "sales/functicket_pantalla.h"
 
@@ -148,6 +152,12 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     };
     // The update prompt accepted: the announced archive is downloaded.
     x.actualizar = [] { Actualizacion::UpdateNow(); };
+    // Entry 10: the settings panel filled, behind the level-2 code. Its
+    // repair button runs the data repair.
+    x.prepararPanel = []() -> plataforma::Forma* {
+      if (!registros::RepararDatos) registros::RepararDatos = [] { FuncSql::RepararDatos(); };
+      return frmPanel::CargarData();
+    };
     return x;
   }();
   return e;
@@ -395,7 +405,8 @@ void frmPrincipal::EntradaMenu(int n) {
     case 7:
       if (CheqBDIncom() == 1) return;
       if (GrillaSinEmpleados == 1) {
-        MostrarMensaje(37);
+        MostrarMensaje(37, {TextoIdioma(FuncCombo::kTextoFaltanGrilla,
+                                        "Un empleado con la casilla «Turnos» marcada, en su ficha de Registros")});
         plataforma::EjecutarEventosPendientes();
         return;
       }
@@ -448,6 +459,8 @@ void frmPrincipal::MostrarMensaje(int marco, const QStringList& lista, bool most
   }
   if (marco == 36) {
     frmMsgBox::MostrarDefinirDatos(lista, Name());
+  } else if (marco == 37) {
+    frmMsgBox::MostrarDefinirAgenda(lista, Name());
   } else if (mostrar) {
     frmMsgBox::MostrarFrame(marco, Name());
   } else {

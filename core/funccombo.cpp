@@ -222,6 +222,12 @@ void LlenarNivAcc(const QString& tabla) {
   LlenarPorIdioma("FuncCombo::LlenarNivAcc", tabla, {"tblNivAcc"}, kArchivoNivAcc, true);
 }
 
+int CuantosItems(const Lista& lista) {
+  QString contenido;
+  if (!ansi::LeerTexto(RutaItems(*lista.archivo), &contenido)) return 0;
+  return std::max(static_cast<int>(Lineas(contenido).size()) - 4, 0);
+}
+
 int PosicionDe(const Lista& lista, const QString& texto) {
   QString contenido;
   if (!ansi::LeerTexto(RutaItems(*lista.archivo), &contenido)) return -1;

@@ -61,6 +61,20 @@ enum Prompt : int {
   kPromptNivAcc = 657,
 };
 
+// What a picker with nothing to offer tells the desk to define first.
+enum TextoFaltante {
+  kTextoFaltanCatsServ = 2001,
+  kTextoFaltanCatsProd = 2002,
+  kTextoFaltanServicios = 2003,
+  kTextoFaltanProductos = 2004,
+  kTextoFaltanProfesional = 2005,
+  kTextoFaltanServiciosEmp = 2006,
+  kTextoFaltanHoraLibre = 2007,
+  kTextoFaltanProfLibre = 2008,
+  kTextoFaltanEmpleadosAgenda = 2009,
+  kTextoFaltanGrilla = 2010,
+};
+
 enum class FormaLinea { Simple, ConClave };
 
 // What the wheel needs to know of the list a prompt shows: its file, the
@@ -75,6 +89,9 @@ struct Lista {
 };
 // The list of a prompt code; null for a code that names none.
 const Lista* ListaDePrompt(int codigo);
+
+// How many items the list's file holds now (0 when it cannot be read).
+int CuantosItems(const Lista& lista);
 
 // The native path of an item file in the program folder.
 QString RutaItems(const QString& archivo);

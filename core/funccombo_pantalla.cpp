@@ -9,6 +9,8 @@
 
 #include "appointments/funccombo_turnos.h"
 #include "core/frmcombo.h"
+#include "core/frmmsgbox.h"
+#include "core/idioma.h"
 #include "core/globales.h"
 #include "core/pilaforms.h"
 #include "platform/ventanas.h"
@@ -88,6 +90,21 @@ void AbrirRueda(int prompt, const std::function<void()>& escribir) {
   f.AcomItem();
 }
 
+void AvisarFaltante(const QStringList& faltan) {
+  EscribirDestino(TextoAnterior);
+  frmMsgBox::MostrarDefinirAgenda(faltan);
+}
+
+void AbrirRuedaOAvisar(int prompt, const std::function<void()>& escribir,
+                       const std::function<QStringList()>& faltan) {
+  if (escribir) escribir();
+  const Lista* lista = ListaDePrompt(prompt);
+  if (lista && CuantosItems(*lista) == 0 && faltan) {
+    if (const QStringList f = faltan(); !f.isEmpty()) return AvisarFaltante(f);
+  }
+  AbrirRueda(prompt, {});
+}
+
 void ElegirCriterio(const QString& tabla) {
   static bool ocupado = false;
   UnaVez(ocupado, [&] { AbrirRueda(kPromptCriterios, [&] { LlenarCriterios(tabla); }); });
@@ -100,7 +117,16 @@ void ElegirCertificado(const QString& tabla) {
 
 void ElegirCategoria(const QString& tabla) {
   static bool ocupado = false;
-  UnaVez(ocupado, [&] { AbrirRueda(kPromptCategorias, [&] { LlenarCategorias(tabla); }); });
+  UnaVez(ocupado, [&] {
+    AbrirRuedaOAvisar(
+        kPromptCategorias, [&] { LlenarCategorias(tabla); },
+        [&] {
+          const bool servicios = tabla.compare(QLatin1String("tblCatsServ"), Qt::CaseInsensitive) == 0;
+          return QStringList{TextoIdioma(servicios ? kTextoFaltanCatsServ : kTextoFaltanCatsProd,
+                                         servicios ? "Categorías de servicios, en el Panel de Configuración"
+                                                   : "Categorías de productos, en el Panel de Configuración")};
+        });
+  });
 }
 
 void ElegirItemPorCat(const QString& nombreTabla) {
@@ -116,11 +142,23 @@ void ElegirItemPorCat(const QString& nombreTabla) {
         TablaComboPend = QStringLiteral("tblProductos");
         ElegirCategoria(QStringLiteral("tblCatsProd"));
       }
+      // No category to choose: no second wheel follows.
+      if (FuncGrales::VentanaActiva() != static_cast<plataforma::Forma*>(&plataforma::Ventana<frmCombo>()))
+        TablaComboPend.clear();
       return;
     }
     // Second step, called by the wheel's accept of a category.
     TablaComboPend.clear();
-    AbrirRueda(kPromptItems, [&] { LlenarItems(tabla, CatElegida); });
+    const QString categoria = CatElegida;
+    AbrirRuedaOAvisar(
+        kPromptItems, [&] { LlenarItems(tabla, categoria); },
+        [&] {
+          const bool servicios = tabla.compare(QLatin1String("tblServicios"), Qt::CaseInsensitive) == 0;
+          return QStringList{TextoIdioma(servicios ? kTextoFaltanServicios : kTextoFaltanProductos,
+                                         servicios ? "Servicios de la categoría «%1», en Registros"
+                                                   : "Productos de la categoría «%1», en Registros")
+                                 .arg(categoria)};
+        });
   });
 }
 

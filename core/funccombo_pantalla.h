@@ -42,6 +42,15 @@ bool EscribirDestino(const QString& texto);
 // show the wheel on the window stack and turn it to TextoAnterior.
 void AbrirRueda(int prompt, const std::function<void()>& escribir);
 
+// The same, but a list that comes out empty because the desk has not
+// defined something yet opens no empty wheel: frame 37 lists what is
+// missing (faltan, computed then) and the box gets its old text back.
+void AbrirRuedaOAvisar(int prompt, const std::function<void()>& escribir,
+                       const std::function<QStringList()>& faltan);
+// Frame 37 with the lines of what the desk must define first; the box named
+// in CtrlDestino gets TextoAnterior back.
+void AvisarFaltante(const QStringList& faltan);
+
 // One turn of the wheel over the list of the prompt (the family of steppers);
 // a code without a list does nothing.
 void MoverPorPrompt(int prompt, int paso);
@@ -49,7 +58,8 @@ void MoverPorPrompt(int prompt, int paso);
 // The general pickers. Each takes the table it reads.
 void ElegirCriterio(const QString& tabla);    // tblCamposClientes / Empleados / Servicios / Productos
 void ElegirCertificado(const QString& tabla);  // tblCatsEmp
-void ElegirCategoria(const QString& tabla);    // tblCatsServ or tblCatsProd
+// tblCatsServ or tblCatsProd; an empty list says where to define them.
+void ElegirCategoria(const QString& tabla);
 // Two wheels: the categories of the table's category list, then the items
 // of the category accepted. Any table but tblServicios or tblProductos opens
 // nothing.

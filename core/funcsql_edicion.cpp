@@ -326,6 +326,18 @@ int FrameDe(Rechazo r) {
   }
 }
 
+void GuardarListasEmpleado(const QString& id, const QStringList& servDisp, const QStringList& certEmp) {
+  bd::Uso u(BdEdicion);
+  bd::Transaccion t;
+  BdEdicion.Execute(QStringLiteral("DELETE FROM tblServDisp WHERE idemp = ?"), {id});
+  for (const QString& l : servDisp)
+    BdEdicion.Execute(QStringLiteral("INSERT INTO tblServDisp (idemp, catserv) VALUES (?, ?)"), {id, l});
+  BdEdicion.Execute(QStringLiteral("DELETE FROM tblCertEmp WHERE idemp = ?"), {id});
+  for (const QString& l : certEmp)
+    BdEdicion.Execute(QStringLiteral("INSERT INTO tblCertEmp (idemp, certemp) VALUES (?, ?)"), {id, l});
+  t.Confirmar();
+}
+
 ResultadoGuardar GuardarFila(const Edicion& e) {
   ResultadoGuardar res;
   const QString t = NombreSql(e.tabla);
@@ -423,12 +435,7 @@ ResultadoGuardar GuardarFila(const Edicion& e) {
   }
 
   if (empleados) {
-    BdEdicion.Execute(QStringLiteral("DELETE FROM tblServDisp WHERE idemp = ?"), {id});
-    for (const QString& l : e.servDisp)
-      BdEdicion.Execute(QStringLiteral("INSERT INTO tblServDisp (idemp, catserv) VALUES (?, ?)"), {id, l});
-    BdEdicion.Execute(QStringLiteral("DELETE FROM tblCertEmp WHERE idemp = ?"), {id});
-    for (const QString& l : e.certEmp)
-      BdEdicion.Execute(QStringLiteral("INSERT INTO tblCertEmp (idemp, certemp) VALUES (?, ?)"), {id, l});
+    GuardarListasEmpleado(id, e.servDisp, e.certEmp);
     BdEdicion.Execute(QStringLiteral("UPDATE ") + t +
                           QStringLiteral(" SET showturn = ?, showticket = ?, showsched = ?, allcheck = ? WHERE id = ?"),
                       {e.showTurn ? 1 : 0, e.showTicket ? 1 : 0, e.showSched ? 1 : 0, e.allCheck ? 1 : 0, id});

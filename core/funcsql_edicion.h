@@ -143,6 +143,12 @@ int FrameDe(Rechazo r);
 // gets level 0 and no password, an edited one keeps both.
 ResultadoGuardar GuardarFila(const Edicion& e);
 
+// An employee's two lists as the save writes them: the service categories
+// it performs (tblServDisp, what the booking pickers offer it by) and its
+// certificates (tblCertEmp), one row per line in list order, replacing what
+// the employee had, in one transaction.
+void GuardarListasEmpleado(const QString& id, const QStringList& servDisp, const QStringList& certEmp);
+
 // The separators of the main screen's lists a nick cannot hold (the lists
 // are joined by "::", a ticket's lines by ";;", the menu's titles by ",").
 bool NickValido(const QString& nick);

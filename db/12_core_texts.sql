@@ -446,9 +446,9 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (564, 'Listas de Categorías', '
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (535, 'Categorías de Servicios', 'Service Categories');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (536, 'Categorías de Productos', 'Product Categories');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (537, 'Categorías de Empleados', 'Employee Categories');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (538, 'Atención: al guardar se quitan los servicios asignados a cada empleado.', 'Note: saving clears the services assigned to every employee.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (538, 'Atención: al guardar, los empleados dejan de realizar las categorías quitadas de la lista.', 'Note: on saving, employees no longer perform the categories taken off the list.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (539, 'Atención: los productos conservan la categoría que ya tienen.', 'Note: products keep the category they already have.');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (540, 'Atención: al guardar se quitan los certificados de cada empleado.', 'Note: saving clears the certificates of every employee.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (540, 'Atención: al guardar, los empleados pierden los certificados quitados de la lista.', 'Note: on saving, employees lose the certificates taken off the list.');
 
 -- Caller ID.
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (568, 'Llamada Entrante', 'Incoming Call');

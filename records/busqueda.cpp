@@ -16,20 +16,6 @@ bool EsAscii(const QString& s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// The first text after every text that begins with the prefix. For a prefix
-// of plain letters and digits it is the prefix with its last character one
-// higher ("mar" gives "mas"), which the database compares the quick way
-// with the many names that are plain letters too.
-QString Tope(const QString& p) {
-  const QString l = p.toLower();
-  if (EsAscii(l) && l.back().unicode() < 0x7E) {
-    QString t = l;
-    t.back() = QChar(t.back().unicode() + 1);
-    return t;
-  }
-  return p + kTope;
-}
-
 // The order of the database's text collation, as a key computed once per
 // text: the letters without case and accents (ñ after n), then, after a
 // character below every other, the letters without case. Sorting by it
@@ -284,6 +270,21 @@ Pagina Buscar(const Prefijos& p, const Marca* despues, int cuantas, const Camino
 }
 
 }  // namespace
+
+// The first text after every text that begins with the prefix. For a prefix
+// of plain letters and digits it is the prefix with its last character one
+// higher ("mar" gives "mas"), which the database compares the quick way
+// with the many names that are plain letters too.
+QString Tope(const QString& p) {
+  const QString l = p.toLower();
+  if (EsAscii(l) && l.back().unicode() < 0x7E) {
+    QString t = l;
+    t.back() = QChar(t.back().unicode() + 1);
+    return t;
+  }
+  return p + kTope;
+}
+
 
 Consulta ConsultaClientes(const QString& nombre, const QString& apellido, const QString& telefono,
                           const Marca* despues, int cuantas) {

@@ -33,6 +33,11 @@ struct Pagina {
   bool hayMas = false;
 };
 
+// The first text, in the database's text order, after every text that
+// begins with the prefix: `col >= prefix AND col < Tope(prefix)` is the
+// range of the prefix on the column's index.
+QString Tope(const QString& prefijo);
+
 // How many clients a page holds: a few screens of the grid.
 inline constexpr int kPagina = 100;
 

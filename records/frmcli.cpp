@@ -38,6 +38,8 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
+#include "records/frmbuscar.h"
+#include "records/frmstock.h"
 
 namespace {
 
@@ -324,6 +326,10 @@ void frmCli::Cargar() {
   // The employee page's working-hours button opens the appointment book's
   // editor, unless the program installed another opener.
   if (!registros::AbrirHorarios) registros::AbrirHorarios = frmHorarEmp::Abrir;
+  // The product pages' stock button and the small search button open the
+  // records' own windows.
+  if (!registros::AbrirStock) registros::AbrirStock = frmStock::Abrir;
+  if (!registros::AbrirBusqueda) registros::AbrirBusqueda = frmBuscar::Abrir;
 
   if (DesdeTicket == 1) {
     Accion(QStringLiteral("17"));

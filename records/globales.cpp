@@ -8,6 +8,7 @@ void ReiniciarGlobalesRegistros() {
   RutaFoto.clear();
   ImgFoto.clear();
   IdEmpHorario.clear();
+  PanelHuboCambios = 0;
   registros::EntregaCreaTicket.Olvidar();
   registros::EntregaTomaTurnos.Olvidar();
   registros::EntregaTicket.Olvidar();
@@ -23,4 +24,5 @@ void ReiniciarGlobalesRegistros() {
   registros::AbrirConsultas = nullptr;
   registros::AbrirEtiquetas = nullptr;
   registros::AbrirBusqueda = nullptr;
+  registros::RepararDatos = nullptr;
 }

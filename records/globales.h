@@ -33,6 +33,9 @@ inline QString RutaFoto;
 inline QPointer<QLabel> ImgFoto;
 // The employee whose working hours are open.
 inline QString IdEmpHorario;
+// The settings panel's mark: 1 once a category list was saved in this run,
+// so that leaving the panel saves it too. It outlives the panel's window.
+inline int PanelHuboCambios = 0;
 
 // The client the record form or the client list hands back.
 struct ClienteEntregado {
@@ -112,6 +115,10 @@ inline std::function<void()> AbrirStock;
 inline std::function<void()> AbrirConsultas;
 inline std::function<void()> AbrirEtiquetas;
 inline std::function<void()> AbrirBusqueda;
+// The data repair the settings panel runs (its own progress window, no
+// message); the repair module installs it. Until then the panel has no
+// repair button.
+inline std::function<void()> RepararDatos;
 
 }  // namespace registros
 

@@ -146,13 +146,15 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   EXPECT_EQ(TipoReg, "");
   EXPECT_FALSE(plataforma::EstaCargada<frmCli>());
 
-  // Without the stock, lookup, labels and search windows their buttons are not drawn.
+  // Without the lookup and labels windows their buttons are not drawn; the
+  // stock and the advanced search are the record form's own and always are.
   ReiniciarGlobalesRegistros();
   Abrir("s");
   QTest::qWait(20);
   peli = static_cast<PeliBotonera*>(F().SFBotonera);
   EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0,0,0,0,0,0,1,1,1,1,1,0");
-  EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,0,1");
+  EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,1,1");
+  EXPECT_TRUE(bool(registros::AbrirStock));
   EXPECT_TRUE(peli->RectBoton("Etiquetas").isEmpty());
   EXPECT_FALSE(peli->RectBoton("Guardar").isEmpty());
 }

@@ -247,14 +247,16 @@ TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
   mensajes_.clear();
   GrillaSinEmpleados = 1;
   Enviar(f, "7");
-  EXPECT_EQ(mensajes_, QStringList{"37::1"});
+  // Frame 37 says what is missing.
+  EXPECT_EQ(mensajes_, QStringList{"37:Un empleado con la casilla «Turnos» marcada, en su ficha de Registros:1"});
   EXPECT_TRUE(hechos_.isEmpty());
   GrillaSinEmpleados = 0;
   Enviar(f, "7");
   Enviar(f, "6");
   EXPECT_EQ(hechos_, (QStringList{"TomaTurnos", "Codigo:frmMsgBox:2"}));
   // Frame 47 is prepared; the granted code shows it.
-  EXPECT_EQ(mensajes_, (QStringList{"37::1", "47::0"}));
+  EXPECT_EQ(mensajes_.size(), 2);
+  EXPECT_EQ(mensajes_.value(1), "47::0");
 }
 
 TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {

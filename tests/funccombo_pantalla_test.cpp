@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/frmcombo.h"
+#include "core/frmmsgbox.h"
 #include "core/funccombo_pantalla.h"
 #include "core/idioma.h"
 #include "platform/ventanas.h"
@@ -184,24 +185,33 @@ TEST_F(Catalogo, CancelarEnCadaPasoDelSelectorDeItems) {
   EXPECT_EQ(TablaComboPend, "");
 }
 
-TEST_F(Catalogo, CategoriasSinItemsYSinCategorias) {
-  // A category without services: five blank rows, and nothing is written.
+TEST_F(Catalogo, CategoriasSinItemsYSinCategoriasDicenQueFalta) {
+  // A category without services: no empty wheel, frame 37 says what to
+  // define, and nothing is written.
   Pedir("", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
   Enviar("C3");
   EXPECT_EQ(Medio(), "Maquillaje");
   Enviar("0");
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Combo().Label1(i)->text(), "") << i;
-  Enviar("0");
+  EXPECT_FALSE(Abierta());
+  ASSERT_EQ(FuncGrales::VentanaActiva()->Name(), "frmMsgBox");
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 37);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Faltantes->text(), "• Servicios de la categoría «Maquillaje», en Registros");
   EXPECT_EQ(Caja()->text(), "");
-  // No categories at all: the empty category lists every service.
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  // A picker whose list is empty gives the box its old text back.
+  base_.Ejecutar("DELETE FROM tblCatsProd");
+  Pedir("Color", [] { FuncCombo::ElegirCategoria("tblCatsProd"); });
+  EXPECT_FALSE(Abierta());
+  EXPECT_EQ(Caja()->text(), "Color");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  // No categories at all: they are what is missing, and no second wheel
+  // waits for a category.
   base_.Ejecutar("DELETE FROM tblCatsServ");
   Pedir("", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
-  EXPECT_EQ(Medio(), "");
-  Enviar("0");
-  EXPECT_EQ(CatElegida, "");
-  EXPECT_EQ(Medio(), "Corte clásico");
-  Enviar("C3");
-  EXPECT_EQ(Medio(), "Tinte - raíz");
+  EXPECT_FALSE(Abierta());
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Faltantes->text(),
+            "• Categorías de servicios, en el Panel de Configuración");
+  EXPECT_EQ(TablaComboPend, "");
 }
 
 // Events run while the wheel turns to the previous value: a second call of

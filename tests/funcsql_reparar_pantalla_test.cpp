@@ -5,15 +5,18 @@
 
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
 #include "core/funcsql_reparar_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "core/sinficha.h"
 #include "platform/bd.h"
+#include "platform/pelicula.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -77,6 +80,18 @@ TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
   // Its answer closes it and the main screen is on top again.
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
+}
+
+TEST_F(RepararVentana, ElBotonDelPanelReparaLosDatos) {
+  plataforma::Forma* panel = frmPrincipal::Enlace().prepararPanel();
+  ASSERT_EQ(panel->Name(), "frmPanel");
+  FuncGrales::MostrarForm(*panel);
+  ASSERT_TRUE(EsperarHasta([&] { return !panel->SFBotonera->GetVariable("titulos").isEmpty(); }));
+  EXPECT_TRUE(panel->SFBotonera->GetVariable("enables").endsWith(",1"));  // the repair button is there
+  panel->SFBotonera->Enviar("5");
+  EXPECT_EQ(Valor("SELECT idcliente FROM tblTurnos WHERE id = 1004"), sinficha::kPrimeroTurnos);
+  EXPECT_FALSE(AguardeVisible());
+  EXPECT_EQ(FuncGrales::VentanaActiva(), panel);
 }
 
 }  // namespace

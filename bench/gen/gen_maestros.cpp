@@ -6,9 +6,11 @@
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
+#include "core/funcsql_edicion.h"
 #include "core/funcgrales.h"
 #include "core/globales.h"
 #include "platform/vb.h"
+#include "records/categorias.h"
 
 namespace gendb {
 
@@ -64,6 +66,13 @@ const QStringList kLineas = {"Nutritivo", "Reparador", "Color", "Rizos", "Liso",
                              "Hidratante", "Matizador", "Keratina", "Argán", "Coco", "Bambú", "Seda",
                              "Profesional", "Hombre", "Niños", "Orgánico", "Sin sal", "Brillo"};
 
+// The categories the salon defines in the settings panel, in list order.
+const QStringList kCatsServ = {"Peluquería", "Color", "Tratamientos", "Manos y pies", "Estética", "Maquillaje"};
+const QStringList kCatsEmp = {"Estilista", "Colorista", "Esteticista"};
+// What each kind of employee performs and holds.
+const QStringList kServEstilista = {"Peluquería", "Color", "Tratamientos", "Maquillaje"};
+const QStringList kServEsteticista = {"Manos y pies", "Estética", "Maquillaje"};
+
 QString Telefono(Azar& a) { return QStringLiteral("%1-%2").arg(a.Entre(400, 799)).arg(a.Entre(0, 9999), 4, 10, QChar('0')); }
 
 }  // namespace
@@ -80,6 +89,12 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medida
   const QString sinFoto = FuncGrales::kSinFoto;
   const QDate primerDia = medidas.PrimerDia();
   const int dias = medidas.Dias();
+
+  // The category lists first, as the settings panel writes them: the
+  // employees, services and products below name their categories.
+  Categorias::Guardar(Categorias::Clase::Servicios, kCatsServ);
+  Categorias::Guardar(Categorias::Clase::Productos, kProductosBase);
+  Categorias::Guardar(Categorias::Clase::Empleados, kCatsEmp);
 
   Insercion emp(db,
                 "INSERT INTO tblEmpleados (id,Nombre,Apellido,fechaini,telmovil,categoria,statusemp,nivelacceso,pass,"
@@ -100,15 +115,33 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medida
     emp.Fila();
     m.empleados.push_back(e);
   }
+  // What each one performs and holds, as the record form saves it: so every
+  // service can be booked with an employee who performs it.
+  for (const Empleado& e : m.empleados) {
+    const bool estilista = e.id % 3 != 0;
+    QStringList certificados{estilista ? kCatsEmp[0] : kCatsEmp[2]};
+    if (estilista && e.id % 2) certificados << kCatsEmp[1];
+    FuncSql::GuardarListasEmpleado(QString::number(e.id), estilista ? kServEstilista : kServEsteticista, certificados);
+  }
 
-  Insercion serv(db, "INSERT INTO tblServicios (id,Descripcion,cat,Precio,Duracion,comisserv,Foto) "
-                     "VALUES (?,?,?,?,?,?,?)");
+  // Services through the record form's save, each in its category.
   int n = 0;
   for (const ServicioBase& s : kServicios) {
     Servicio sv{QString::number(++n), QString::fromUtf8(s.descripcion), int64_t(s.precio) * 100, s.minutos / 5};
-    serv << sv.id << sv.descripcion << s.cat << double(s.precio) << vb::TextoHora(QTime(0, 0).addSecs(s.minutos * 60))
-         << double(azar.Entre(20, 45)) << sinFoto;
-    serv.Fila();
+    FuncSql::Edicion ed;
+    ed.tabla = QStringLiteral("tblServicios");
+    ed.cajas = {sv.id,
+                sv.descripcion,
+                QString::fromUtf8(s.cat),
+                QString::number(s.precio),
+                vb::TextoHora(QTime(0, 0).addSecs(s.minutos * 60)),
+                QString::number(azar.Entre(20, 45)),
+                QString(),
+                QString(),
+                QString(),
+                QString()};
+    const FuncSql::ResultadoGuardar r = FuncSql::GuardarFila(ed);
+    if (!r.Guardado()) throw std::runtime_error("servicio no guardado: " + sv.descripcion.toStdString());
     m.servicios.push_back(sv);
   }
 

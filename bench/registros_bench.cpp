@@ -1,0 +1,106 @@
+// The records' windows that write: the advanced search over every client
+// (tblIndex made anew with the hits, and the first of them read for the
+// record form), repeated and first after the file is opened, and a stock
+// movement made durable. Each beside the same statements on a raw
+// connection, on a copy of the database.
+#include <sqlite3.h>
+
+#include "bench/comun.h"
+#include "core/funcsql_edicion.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "records/buscar.h"
+#include "records/busqueda.h"
+#include "records/stock.h"
+
+namespace {
+
+// What the desk types: a common first-name beginning and a rare one.
+constexpr const char* kClaves[] = {"Mar", "Ñ"};
+
+void Ejecutar(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// The bare work of one search: the copy of the table's definition, the rows
+// whose first name begins with the key, and the first row in id order.
+void BusquedaCruda(sqlite3* db, const std::string& definicion, const QString& clave) {
+  Ejecutar(db, "BEGIN IMMEDIATE");
+  Ejecutar(db, "DROP TABLE IF EXISTS tblIndex");
+  Ejecutar(db, definicion.c_str());
+  benchdb::ConsultaCruda(db,
+                         "INSERT INTO tblIndex SELECT * FROM tblClientes WHERE Nombre >= ? AND Nombre < ? AND Nombre "
+                         "LIKE ? ESCAPE '\\'",
+                         {clave, busqueda::Tope(clave), bd::EscaparLike(clave) + QStringLiteral("%")})
+      .Ejecutar();
+  Ejecutar(db, "COMMIT");
+  benchdb::ConsultaCruda(db, "SELECT * FROM tblIndex ORDER BY id LIMIT 1", {}).Ejecutar();
+}
+
+void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  FuncSql::CargarIdioma();
+  const QString clave = QString::fromUtf8(kClaves[state.range(0)]);
+  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
+  std::string definicion;
+  {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'tblClientes'", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW) definicion = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    definicion.replace(definicion.find("tblClientes"), 11, "tblIndex");
+  }
+  benchdb::Rondas rondas(state);
+  qint64 hallados = 0;
+  for (auto _ : state) {
+    if (primeraVez) {
+      bd::CerrarTodas();
+      QString error;
+      bd::conexion::Abrir(copia.Ruta(), &error);
+    }
+    rondas.Nuestra([&] {
+      hallados = BusquedaAvanzada::Buscar("tblClientes", "Nombre", clave);
+      FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
+      benchmark::DoNotOptimize(FuncSql::LeerRegistro());
+    });
+    rondas.Cruda([&] { BusquedaCruda(db, definicion, clave); });
+  }
+  sqlite3_close(db);
+  rondas.Contar();
+  state.counters["hallados"] = double(hallados);
+  state.SetLabel("Nombre='" + clave.toStdString() + "'");
+}
+void BM_BusquedaAvanzadaRepetida(benchmark::State& state) { BM_BusquedaAvanzada(state, false); }
+void BM_BusquedaAvanzadaPrimeraVez(benchmark::State& state) { BM_BusquedaAvanzada(state, true); }
+BENCHMARK(BM_BusquedaAvanzadaRepetida)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_BusquedaAvanzadaPrimeraVez)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// One unit of a product booked in, made durable.
+void BM_MovimientoStock(benchmark::State& state) {
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  QString id;
+  {
+    bd::Bd b("bench");
+    bd::Uso u(b);
+    id = b.Escalar("SELECT id FROM tblProductos ORDER BY id LIMIT 1 OFFSET 100").Texto();
+  }
+  sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
+  benchdb::Rondas rondas(state);
+  for (auto _ : state) {
+    rondas.Nuestra([&] { Stock::Mover(id, 1); });
+    rondas.Cruda([&] {
+      Ejecutar(db, "BEGIN IMMEDIATE");
+      benchdb::ConsultaCruda(db,
+                             "UPDATE tblProductos SET cantactual = coalesce(cantactual, 0) + ? WHERE id = ? AND id = ? "
+                             "COLLATE BINARY",
+                             {1, id, id})
+          .Ejecutar();
+      Ejecutar(db, "COMMIT");
+    });
+  }
+  sqlite3_close(db);
+  rondas.Contar();
+}
+BENCHMARK(BM_MovimientoStock)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The advanced search's data: the criteria of a master table (a label per
+// language and the column it searches), and a search that copies the rows
+// whose column begins with the key into the scratch table tblIndex, with
+// the master table's columns, types and text order, for the record form to
+// browse. The table comes only from the four master tables and the column
+// only from the criteria's own list; the key is a bound value, a beginning
+// whose wildcard characters are taken literally.
+#pragma once
+
+#include <QString>
+
+namespace BusquedaAvanzada {
+
+inline constexpr const char* kTablaIndice = "tblIndex";
+
+// The criteria table of a master table ("tblClientes" gives
+// "tblCamposClientes"); "" for any other table.
+QString TablaCriterios(const QString& maestra);
+
+// The rows of the master table (0 for another table).
+qint64 Contar(const QString& maestra);
+
+// The column a criterion label of the active language searches; "" for an
+// empty label, a label that is no criterion, or a column the master table
+// does not have.
+QString CampoDeCriterio(const QString& maestra, const QString& etiqueta);
+
+// Makes tblIndex anew with the rows of the master table whose criterion
+// column, in its text form, begins with the key (letters in any case); an
+// empty key takes every row whose column holds a value. Returns the hits. A
+// search that cannot run (no criterion, another table) leaves tblIndex
+// empty and counts as no hits.
+qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& clave);
+
+}  // namespace BusquedaAvanzada

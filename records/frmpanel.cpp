@@ -1,0 +1,322 @@
+#include "records/frmpanel.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "core/frmcerrando.h"
+#include "core/frmmsgbox.h"
+#include "core/frmteclado.h"
+#include "core/funccarga.h"
+#include "core/funccombo_pantalla.h"
+#include "core/funccontrols.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/globales.h"
+#include "core/modinterface.h"
+#include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/controles.h"
+#include "platform/errores.h"
+#include "platform/fin.h"
+#include "platform/rutas.h"
+#include "platform/vb.h"
+#include "platform/ventanas.h"
+#include "records/categorias.h"
+#include "records/frmlists.h"
+#include "records/globales.h"
+#include "records/panel.h"
+
+namespace {
+
+constexpr double kAncho = 7800;  // twips
+constexpr double kAlto = 5805;
+const QString kQuien = QStringLiteral("frmPanel");
+
+// The boxes: index, caption's label, text and design text, top, width.
+struct DisenoCaja {
+  int i;
+  int etiqueta;
+  int texto;
+  const char* diseno;
+  double y, ancho;
+};
+constexpr DisenoCaja kCajas[] = {
+    {6, 9, 648, "BDD path:", 990, 2190},
+    {0, 1, 530, "Idioma de interface:", 1477, 2190},
+    {1, 2, 531, "Horario Inicial de Agenda:", 1964, 2190},
+    {2, 3, 532, "Horario Final de Agenda:", 2451, 2190},
+    {3, 4, 533, "Intervalo de Agenda: ", 2938, 1110},
+    {7, 0, 661, "IVA:", 3420, 2190},
+    {4, 7, 547, "Contraseña Admin:", 3912, 2190},
+    {5, 8, 548, "Reingrese Contraseña:", 4400, 2190},
+};
+
+// The boxes whose keys open their picker instead, and the small button each
+// stands for.
+QString PickerDe(int caja) {
+  switch (caja) {
+    case 0: return QStringLiteral("C0");
+    case 1: return QStringLiteral("C1");
+    case 2: return QStringLiteral("C2");
+    case 6: return QStringLiteral("C3");
+    default: return QString();
+  }
+}
+
+}  // namespace
+
+frmPanel::frmPanel() : Forma(QStringLiteral("frmPanel")) {
+  SetCaption(QStringLiteral("41"));
+  SetTag(QStringLiteral("!529"));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void frmPanel::RegistrarMensajes() {
+  frmMsgBox::RegistrarFrame({kFrameCarpetaInvalida, QStringLiteral("MsgCarpetaDatosInvalida"), 2000,
+                             QStringLiteral("La carpeta elegida para los datos tiene caracteres que no se pueden "
+                                            "guardar. Elija una carpeta cuyo nombre no los tenga."),
+                             frmMsgBox::Botones::Uno});
+}
+
+void frmPanel::Cargar() {
+  Move(0, 0, kAncho, kAlto);
+  CrearTitulo(QStringLiteral("Panel de Configuración"), 14.25);
+
+  for (const DisenoCaja& d : kCajas) {
+    QLabel* l = Label1.Agregar(d.etiqueta, new QLabel(QString::fromUtf8(d.diseno), this));
+    l->setObjectName(QStringLiteral("Label1_%1").arg(d.etiqueta));
+    l->setProperty("Tag", QStringLiteral("!%1").arg(d.texto));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Colocar(l, 30, d.y, 2475, 285);
+    QLineEdit* t = Text1.Agregar(d.i, new QLineEdit(this));
+    t->setObjectName(QStringLiteral("Text1_%1").arg(d.i));
+    t->setFrame(false);
+    plataforma::Negrita(t);
+    t->installEventFilter(this);
+    Colocar(t, 2565, d.y, d.ancho, 285);
+  }
+  QLabel* minutos = Label1.Agregar(5, new QLabel(QStringLiteral("Minutos."), this));
+  minutos->setProperty("Tag", QStringLiteral("!534"));
+  Colocar(minutos, 3765, 2938, 990, 285);
+  QLabel* categorias = Label1.Agregar(6, new QLabel(QStringLiteral("Categorias:"), this));
+  categorias->setProperty("Tag", QStringLiteral("!564"));
+  categorias->setAlignment(Qt::AlignCenter);
+  Colocar(categorias, 5535, 1745, 2160, 285);
+  for (int i : {4, 5}) {
+    Text1(i)->setMaxLength(4);
+    Text1(i)->setEchoMode(QLineEdit::Password);
+  }
+
+  FuncGrales::CrearFondo(*this);
+  Botonera::CrearBotonera(*this);
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
+  modInterface::AplicarInterfaz(*this, SFBotonera);
+  for (const DisenoCaja& d : kCajas) plataforma::PintarFondo(Text1(d.i), plataforma::kCajaSinFoco);
+  RegistrarMensajes();
+}
+
+Botonera::Diseno frmPanel::Diseno() const {
+  Botonera::Diseno d;
+  d.grandes = {{Idioma.value(43), 87, 323},  {Idioma.value(41), 195, 323, conGuardar_},  {Idioma.value(36), 401, 140},
+               {Idioma.value(35), 401, 200}, {Idioma.value(463), 401, 260},
+               {Idioma.value(656), 401, 323, bool(registros::RepararDatos)}};
+  d.chicos = {{QStringLiteral("Cmb1"), 323, 97},
+              {QStringLiteral("Cmb2"), 323, 130},
+              {QStringLiteral("Cmb3"), 323, 162},
+              {QStringLiteral("Cmb4"), 323, 64}};
+  return d;
+}
+
+// ---------------------------------------------------------------- opening
+
+frmPanel* frmPanel::CargarData() {
+  const Panel::Valores v = Panel::Leer();
+  frmPanel& p = plataforma::Ventana<frmPanel>();
+  p.Text1(0)->setText(v.idioma);
+  p.Text1(1)->setText(v.inicio);
+  p.Text1(2)->setText(v.fin);
+  p.Text1(3)->setText(v.intervalo);
+  p.intervaloAnterior_ = v.intervalo;
+  // The password is never shown: two empty boxes keep it.
+  p.Text1(4)->clear();
+  p.Text1(5)->clear();
+  p.Text1(6)->setText(v.carpeta);
+  p.Text1(7)->setText(v.impuesto);
+  // It opens without its save button (also when the toolbar asks for its
+  // layout later).
+  p.conGuardar_ = false;
+  if (p.SFBotonera) Botonera::CambiarMascaras(*p.SFBotonera, p.Mascara());
+  return &p;
+}
+
+void frmPanel::CategoriasGuardadas() {
+  PanelHuboCambios = 1;
+  if (plataforma::EstaCargada<frmPanel>()) plataforma::Ventana<frmPanel>().MostrarGuardar();
+}
+
+QString frmPanel::Mascara() const {
+  QStringList m;
+  for (const Botonera::BotonGrande& b : Diseno().grandes) m << (b.activo ? QStringLiteral("1") : QStringLiteral("0"));
+  return m.join(QChar(','));
+}
+
+void frmPanel::MostrarGuardar() {
+  conGuardar_ = true;
+  if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, Mascara());
+}
+
+// ---------------------------------------------------------------- commands
+
+void frmPanel::Comando(const QString& comando) {
+  Botonera::Atender(
+      *this, comando, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
+}
+
+void frmPanel::Accion(const QString& c) {
+  if (c.startsWith(QChar('C'))) {
+    MostrarGuardar();
+    const QChar ultimo = c.back();
+    if (ultimo == QChar('3')) return AbrirCarpeta();
+    const int caja = ultimo == QChar('0') ? 0 : ultimo == QChar('1') ? 1 : ultimo == QChar('2') ? 2 : -1;
+    if (caja < 0) return;
+    TextoAnterior = Text1(caja)->text();
+    CtrlDestino = Text1(caja);
+    Text1(caja)->clear();
+    if (caja == 0)
+      FuncCombo::ElegirIdioma(QStringLiteral("tblLangs"));
+    else
+      FuncCombo::ElegirHoraDia();
+    return;
+  }
+  if (c == QStringLiteral("0")) {
+    if (PanelHuboCambios == 1) return Guardar();
+    FuncGrales::CerrarForm(*this);
+  } else if (c == QStringLiteral("1")) {
+    Guardar();
+  } else if (c == QStringLiteral("2")) {
+    frmLists::Abrir(Categorias::Clase::Servicios);
+  } else if (c == QStringLiteral("3")) {
+    frmLists::Abrir(Categorias::Clase::Productos);
+  } else if (c == QStringLiteral("4")) {
+    frmLists::Abrir(Categorias::Clase::Empleados);
+  } else if (c == QStringLiteral("5")) {
+    if (registros::RepararDatos) registros::RepararDatos();
+  }
+}
+
+void frmPanel::AbrirCarpeta() {
+  TextoAnterior = Text1(6)->text();
+  CtrlDestino = Text1(6);
+  Text1(6)->clear();
+  auto* d = new QFileDialog(this);
+  d->setAttribute(Qt::WA_DeleteOnClose);
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setAcceptMode(QFileDialog::AcceptSave);
+  d->setOption(QFileDialog::DontConfirmOverwrite);
+  d->setDirectory(rutas::Nativa(TextoAnterior));
+  d->selectFile(QStringLiteral("data.mdb"));
+  CommonDialog1 = d;
+  // The dialog does not hold the program: its answer arrives later.
+  connect(d, &QFileDialog::fileSelected, this, [this](const QString& f) {
+    plataforma::Protegido("frmPanel / CommonDialog1", [&] { CarpetaElegida(f); });
+  });
+  connect(d, &QFileDialog::rejected, this, [this] {
+    plataforma::Protegido("frmPanel / CommonDialog1", [&] { CarpetaElegida(QString()); });
+  });
+  d->open();
+}
+
+void frmPanel::CarpetaElegida(const QString& archivo) {
+  if (archivo.isEmpty()) {
+    Text1(6)->setText(TextoAnterior);
+    return;
+  }
+  // The folder of the chosen file, in the program's path form, with its
+  // final separator.
+  const QString ruta = rutas::DePrograma(archivo);
+  const int barra = ruta.lastIndexOf(QChar('\\'));
+  Text1(6)->setText(barra < 0 ? QString() : ruta.left(barra + 1));
+}
+
+void frmPanel::Guardar() {
+  // The interval still being typed is snapped as on leaving its box.
+  if (Text1(3)->hasFocus()) Text1(3)->setText(Panel::AjustarIntervalo(Text1(3)->text(), intervaloAnterior_));
+  // A folder that cannot be written as the data folder is refused before
+  // anything is saved; the same folder by another name is no move.
+  const QString carpeta = Text1(6)->text();
+  const bool mover = !carpeta.isEmpty() && !Panel::MismaCarpeta(carpeta, FuncCarga::LeerCarpetaDatos());
+  if (mover && !FuncControls::CarpetaDatosValida(carpeta)) {
+    RegistrarMensajes();
+    frmMsgBox::MostrarFrame(kFrameCarpetaInvalida, kQuien);
+    return;
+  }
+  Panel::Valores v;
+  v.idioma = Text1(0)->text();
+  v.inicio = Text1(1)->text();
+  v.fin = Text1(2)->text();
+  v.intervalo = Text1(3)->text();
+  v.impuesto = Text1(7)->text();
+  Panel::Resultado r;
+  try {
+    r = Panel::Guardar(v, Text1(4)->text(), Text1(5)->text());
+  } catch (const plataforma::ErrorFatal&) {
+    throw;
+  } catch (const std::exception& e) {
+    plataforma::RegistrarError("frmPanel / Guardar", e.what());
+    frmMsgBox::MostrarFrame(28, kQuien);
+    return;
+  }
+  if (mover) plataforma::Ventana<frmCerrando>().CambioPathBD = carpeta;
+  if (r == Panel::Resultado::ClavesDistintas) {
+    frmMsgBox::MostrarFrame(35, frmMsgBox::Botones::Uno, kQuien);
+    return;
+  }
+  FuncGrales::CerrarForm(*this);
+  plataforma::EjecutarEventosPendientes();
+  frmMsgBox::MostrarFrame(32, frmMsgBox::Botones::Uno, kQuien);
+}
+
+// ---------------------------------------------------------------- boxes
+
+bool frmPanel::eventFilter(QObject* o, QEvent* e) {
+  auto* t = qobject_cast<QLineEdit*>(o);
+  int i = -1;
+  for (int k = 0; k < 8 && t; ++k)
+    if (Text1.Existe(k) && Text1(k) == t) i = k;
+  if (i < 0) return Forma::eventFilter(o, e);
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Delete) return true;
+      const bool caracter = plataforma::EsTeclaDeCaracter(k) || k->key() == Qt::Key_Backspace;
+      if (!caracter && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) break;
+      MostrarGuardar();
+      if (const QString picker = PickerDe(i); !picker.isEmpty()) {
+        plataforma::Protegido("frmPanel / Text1 / KeyPress", [&] { Comando(picker); });
+        return true;
+      }
+      if (i == 7) {
+        int codigo = k->key() == Qt::Key_Backspace                              ? 8
+                     : (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ? 13
+                     : k->text().isEmpty()                                        ? 0
+                                                                                  : k->text().at(0).unicode();
+        if (FuncGrales::FiltrarNumerico(codigo) == 0) return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn:
+      plataforma::PintarFondo(t, plataforma::kCajaConFoco);
+      break;
+    case QEvent::FocusOut:
+      RecordarFoco(t);
+      plataforma::PintarFondo(t, plataforma::kCajaSinFoco);
+      if (i == 3) t->setText(Panel::AjustarIntervalo(t->text(), intervaloAnterior_));
+      break;
+    default:
+      break;
+  }
+  return Forma::eventFilter(o, e);
+}

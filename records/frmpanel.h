@@ -1,0 +1,64 @@
+// The settings panel: the interface language, the agenda's first and last
+// time and its interval, the tax percentage, the administrator password
+// (twice) and the data folder, and the buttons that open the three category
+// lists and run the data repair. The main menu prepares it (CargarData) and
+// shows it behind a supervisor code of level 2. It opens without its save
+// button; the first key in a box, the first small button or a category save
+// shows it. A save writes everything in one transaction, hands a new data
+// folder to the shutdown, closes the panel and asks for a restart (frame 32);
+// two different passwords keep the panel open with frame 35 and the stored
+// password as it was.
+#pragma once
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "core/botonera.h"
+#include "platform/forma.h"
+
+class frmPanel : public plataforma::Forma {
+  Q_OBJECT
+
+ public:
+  frmPanel();
+  void Cargar() override;
+
+  // Fills the boxes with the stored settings (the password boxes empty) and
+  // hides the save button; returns the window, not shown.
+  static frmPanel* CargarData();
+
+  // A category list was saved: the panel is marked changed and, when loaded,
+  // shows its save button.
+  static void CategoriasGuardadas();
+
+  // Text1(6) data folder, (0) language, (1) first time, (2) last time,
+  // (3) interval, (7) tax, (4) and (5) the password twice.
+  plataforma::Arreglo<QLineEdit>& Text1 = Controles<QLineEdit>(QStringLiteral("Text1"));
+  plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
+  // The folder dialog while it is open.
+  QPointer<QFileDialog> CommonDialog1;
+
+  void Accion(const QString& comando);
+  Botonera::Diseno Diseno() const;
+  // The folder dialog's answer: a chosen file's path, or "" when cancelled.
+  void CarpetaElegida(const QString& archivo);
+
+  // Frame of a folder that cannot become the data folder.
+  static constexpr int kFrameCarpetaInvalida = 70;
+  static void RegistrarMensajes();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void Comando(const QString& comando);
+  void MostrarGuardar();
+  QString Mascara() const;
+  void Guardar();
+  void AbrirCarpeta();
+
+  QString intervaloAnterior_;
+  bool conGuardar_ = false;  // the save button shows
+};

@@ -1,0 +1,86 @@
+#include "records/panel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTime>
+
+#include "core/clave.h"
+#include "core/globales.h"
+#include "platform/rutas.h"
+#include "platform/vb.h"
+#include "records/categorias.h"
+
+namespace Panel {
+
+namespace {
+
+// A stored or typed time as the agenda keeps it, "" when it does not read.
+QString Hora(const QString& texto) {
+  const QTime t = vb::LeerHora(texto.trimmed());
+  return t.isValid() ? vb::TextoHora(t) : QString();
+}
+
+QString Canonica(const QString& carpeta) {
+  QString n = rutas::Nativa(carpeta.trimmed());
+  const QString c = QFileInfo(n).canonicalFilePath();
+  return c.isEmpty() ? QDir::cleanPath(QDir(n).absolutePath()) : c;
+}
+
+}  // namespace
+
+Valores Leer() {
+  Valores v;
+  bd::Uso u(BdPanel);
+  v.idioma = BdPanel.Escalar(QStringLiteral("SELECT DispLang FROM tblLangs WHERE ActiveLang = 1 LIMIT 1")).Texto();
+  const bd::Recordset rs = BdPanel.OpenRecordset(QStringLiteral("SELECT HInicial, Hfinal, intervalo FROM tblFHt LIMIT 1"));
+  if (!rs.Vacio()) {
+    v.inicio = Hora(rs.ValorEn(0, 0).Texto());
+    v.fin = Hora(rs.ValorEn(0, 1).Texto());
+    v.intervalo = rs.ValorEn(0, 2).Texto();
+  }
+  v.impuesto =
+      BdPanel.Escalar(QStringLiteral("SELECT valorN FROM tblConfig WHERE Ref = ?"), {QStringLiteral("impuesto")})
+          .Texto();
+  v.carpeta = CarpetaDatos;
+  return v;
+}
+
+QString AjustarIntervalo(const QString& texto, const QString& anterior) {
+  const QString t = texto.trimmed();
+  if (!vb::IsNumeric(t)) return anterior;
+  const double n = vb::CDbl(t);
+  if (n < 30) return QStringLiteral("15");
+  if (n < 45) return QStringLiteral("30");
+  if (n < 60) return QStringLiteral("45");
+  return QStringLiteral("60");
+}
+
+bool MismaCarpeta(const QString& a, const QString& b) {
+  if (a.trimmed().isEmpty() || b.trimmed().isEmpty()) return a.trimmed() == b.trimmed();
+  return Canonica(a) == Canonica(b);
+}
+
+Resultado Guardar(const Valores& v, const QString& clave, const QString& repetida) {
+  const bool distintas = clave != repetida;
+  bd::Uso u(BdPanel);
+  bd::Transaccion t;
+  BdPanel.Execute(QStringLiteral("UPDATE tblLangs SET ActiveLang = CASE WHEN DispLang = ? THEN 1 ELSE 0 END "
+                                 "WHERE EXISTS (SELECT 1 FROM tblLangs WHERE DispLang = ?)"),
+                  {v.idioma, v.idioma});
+  if (const QString h = Hora(v.inicio); !h.isEmpty())
+    BdPanel.Execute(QStringLiteral("UPDATE tblFHt SET HInicial = ?"), {h});
+  if (const QString h = Hora(v.fin); !h.isEmpty()) BdPanel.Execute(QStringLiteral("UPDATE tblFHt SET Hfinal = ?"), {h});
+  if (vb::IsNumeric(v.intervalo.trimmed()))
+    BdPanel.Execute(QStringLiteral("UPDATE tblFHt SET intervalo = ?"),
+                    {qint64(AjustarIntervalo(v.intervalo, QString()).toInt())});
+  if (vb::IsNumeric(v.impuesto.trimmed()))
+    BdPanel.Execute(QStringLiteral("UPDATE tblConfig SET valorN = ? WHERE Ref = ?"),
+                    {vb::CDbl(v.impuesto.trimmed()), QStringLiteral("impuesto")});
+  if (!distintas && !clave.isEmpty())
+    BdPanel.Execute(QStringLiteral("UPDATE tblConfig SET valorT = ? WHERE Ref = ?"),
+                    {Clave::HashAdministrador(clave), QStringLiteral("padm")});
+  t.Confirmar();
+  return distintas ? Resultado::ClavesDistintas : Resultado::Guardado;
+}
+
+}  // namespace Panel

@@ -1,0 +1,46 @@
+// The settings the panel edits: the interface language, the agenda's first
+// and last time and its interval, the tax percentage, the administrator
+// password and the data folder. Reading gives what the database stores (the
+// agenda too, so a save never writes back the values of the last grid layout
+// over newer ones); saving writes them in one transaction. The language,
+// tax and password take effect at the next start, the agenda at the next
+// layout of the grid, the folder at shutdown.
+#pragma once
+
+#include <QString>
+
+namespace Panel {
+
+struct Valores {
+  QString idioma;     // tblLangs.DispLang of the active language
+  QString inicio;     // tblFHt.HInicial, "HH:mm:ss"
+  QString fin;        // tblFHt.Hfinal
+  QString intervalo;  // tblFHt.intervalo
+  QString impuesto;   // tblConfig "impuesto"
+  QString carpeta;    // the data folder in use
+};
+Valores Leer();
+
+// The grid interval a typed number gives: below 30 is 15, below 45 is 30,
+// below 60 is 45, from 60 on 60. A text that is not a number gives
+// `anterior`.
+QString AjustarIntervalo(const QString& texto, const QString& anterior);
+
+// Whether two folders are the same one: compared as the file system sees
+// them (links resolved, a final separator and "." or ".." steps ignored),
+// and as cleaned paths when one does not exist.
+bool MismaCarpeta(const QString& a, const QString& b);
+
+enum class Resultado {
+  Guardado,        // everything written
+  ClavesDistintas  // the two password boxes differ: the rest written, the password not
+};
+
+// Saves the settings in one transaction. The language is set only when a
+// language of that name exists (there is always one active language); a time,
+// interval or tax that does not read as one keeps the stored value. The
+// password is written, as its hash, only when the two boxes are equal and
+// not empty: two empty boxes leave it as it is.
+Resultado Guardar(const Valores& v, const QString& clave, const QString& repetida);
+
+}  // namespace Panel

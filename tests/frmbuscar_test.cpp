@@ -1,0 +1,131 @@
+// The advanced search from the record form: the criterion only from its
+// picker, the key a beginning (its wildcard characters taken literally),
+// the counter ending at the hits, tblIndex made with the master table's
+// columns and types, the record form stepping through the hits after
+// accept and through the whole table after back, and accept without hits
+// answered by frame 21.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/frmmsgbox.h"
+#include "core/funccontrols_edicion_pantalla.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "platform/bd.h"
+#include "platform/pelicula.h"
+#include "platform/ventanas.h"
+#include "records/buscar.h"
+#include "records/frmbuscar.h"
+#include "records/frmcli.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/registros_prueba.h"
+
+namespace {
+
+class BusquedaAvanzadaVentana : public VentanaDeRegistros {
+ protected:
+  void SetUp() override {
+    VentanaDeRegistros::SetUp();
+    base_.Ejecutar(
+        "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance) VALUES "
+        "('1', 'Ana', 'Pérez', '555', 0), ('2', 'Berta', 'Anaya', '556', 0), ('3', 'ANALÍA', 'Gómez', '123', 1.5),"
+        "('4', 'Susana', 'Ruiz', '557', 0), ('5', 'An%a', 'Díaz', '558', 0), ('10', 'Ana', 'Sol', '777', 0);");
+    frmCli::RegistrarRespuestas();
+    FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(17));
+    ASSERT_EQ(Arriba(), "frmCli");
+    Cli().SFBotonera->Enviar("C2");
+    ASSERT_EQ(Arriba(), "frmBuscar");
+  }
+  static frmCli& Cli() { return plataforma::Ventana<frmCli>(); }
+  static frmBuscar& B() { return plataforma::Ventana<frmBuscar>(); }
+  static void Cmd(const char* c) { B().SFBotonera->Enviar(c); }
+  static QString Id() { return FuncControls::TextoCaja(Cli().Text1(0)); }
+  // The ids the record form steps through, from the first.
+  static QStringList Recorrido() {
+    QStringList ids{Id()};
+    for (int i = 0; i < 10; ++i) {
+      Cli().SFBotonera->Enviar("C1");
+      if (Id() == ids.back()) break;
+      ids << Id();
+    }
+    return ids;
+  }
+  void Buscar(const char* criterio, const char* clave) {
+    B().Text1(0)->setText(QString::fromUtf8(criterio));
+    B().Text1(1)->setText(QString::fromUtf8(clave));
+    Cmd("0");
+  }
+};
+
+TEST_F(BusquedaAvanzadaVentana, LaClaveEsUnComienzoYElRegistroRecorreLosHallados) {
+  ASSERT_TRUE(EsperarHasta([] { return !B().SFBotonera->GetVariable("titulos").isEmpty(); }));
+  EXPECT_EQ(B().SFBotonera->GetVariable("enables"), "1,0,1,1");
+  EXPECT_EQ(B().Label1(3)->text(), "0");
+  // A key in the criterion box opens the criteria picker instead.
+  B().Text1(0)->setFocus();
+  QTest::keyClick(B().Text1(0), Qt::Key_N);
+  EXPECT_EQ(Arriba(), "frmCombo");
+  EXPECT_EQ(B().Text1(0)->text(), "");
+  FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
+
+  Buscar("Nombre", "ana");
+  EXPECT_EQ(B().Label1(3)->text(), "3");
+  GuardarCaptura(&B(), "busqueda_avanzada");
+  // The scratch table has the clients' columns, types and text order.
+  EXPECT_EQ(Uno("SELECT group_concat(name || ' ' || type, ',') FROM pragma_table_info('tblIndex')"),
+            Uno("SELECT group_concat(name || ' ' || type, ',') FROM pragma_table_info('tblClientes')"));
+  EXPECT_EQ(Uno("SELECT count(*) FROM tblIndex WHERE Nombre = 'ana'"), "2");
+  Cmd("3");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Recorrido(), (QStringList{"1", "10", "3"}));
+
+  // Back from a new search: the whole table again.
+  Cli().SFBotonera->Enviar("C2");
+  Buscar("Apellido", "ana");
+  EXPECT_EQ(B().Label1(3)->text(), "1");
+  Cmd("2");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Recorrido(), (QStringList{"1", "10", "2", "3", "4", "5"}));
+}
+
+TEST_F(BusquedaAvanzadaVentana, SinHalladosAceptarMuestraElMarco21) {
+  // Before any search.
+  Cmd("3");
+  ASSERT_EQ(Arriba(), "frmMsgBox");
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 21);
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  EXPECT_EQ(Arriba(), "frmBuscar");
+  // Wildcards in the key are letters: "%" finds only what begins with "%".
+  Buscar("Nombre", "%");
+  EXPECT_EQ(B().Label1(3)->text(), "0");
+  // A numeric column in its text form; a key that only appears later is no
+  // beginning.
+  Buscar("ID Cliente", "1");
+  EXPECT_EQ(B().Label1(3)->text(), "2");
+  Buscar("Teléfono Casa", "23");
+  EXPECT_EQ(B().Label1(3)->text(), "0");
+  // No criterion: a search that cannot run finds nothing.
+  Buscar("", "a");
+  EXPECT_EQ(B().Label1(3)->text(), "0");
+  Cmd("3");
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 21);
+}
+
+TEST(BusquedaAvanzadaDatos, SoloLasTablasYColumnasDeLosCriterios) {
+  BaseDatosPrueba base;
+  FuncSql::CargarIdioma();
+  EXPECT_EQ(BusquedaAvanzada::TablaCriterios("tblEmpleados"), "tblCamposEmpleados");
+  EXPECT_EQ(BusquedaAvanzada::TablaCriterios("tblIdioma"), "");
+  EXPECT_EQ(BusquedaAvanzada::CampoDeCriterio("tblClientes", "Teléfono Casa"), "tel1");
+  EXPECT_EQ(BusquedaAvanzada::CampoDeCriterio("tblClientes", "Nombre' OR 1=1 --"), "");
+  EXPECT_EQ(BusquedaAvanzada::CampoDeCriterio("sqlite_master", "Nombre"), "");
+  base.Ejecutar("UPDATE tblCamposClientes SET Libre = 'x; DROP TABLE tblClientes' WHERE Nro = 1");
+  EXPECT_EQ(BusquedaAvanzada::CampoDeCriterio("tblClientes", "Nombre"), "");
+  EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Nombre", "a"), 0);
+  EXPECT_EQ(BusquedaAvanzada::Buscar("sqlite_master", "Nombre", "a"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The stock window as the desk uses it from the product pages: ids typed as
+// a scanner types them (looked up once the typing stops, so "12" never
+// books "1" on the way), the count in manual mode booked once in or out,
+// automatic mode booking each unit, the count buttons' bounds, an id that is
+// no product leading through frame 29 to a new product with that id, and a
+// key after a product found asking frame 29 before the booking.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/frmmsgbox.h"
+#include "core/funccontrols_edicion_pantalla.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "platform/bd.h"
+#include "platform/pelicula.h"
+#include "platform/ventanas.h"
+#include "records/frmcli.h"
+#include "records/frmstock.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/registros_prueba.h"
+
+namespace {
+
+class Stock : public VentanaDeRegistros {
+ protected:
+  void SetUp() override {
+    VentanaDeRegistros::SetUp();
+    base_.Ejecutar(
+        "INSERT INTO tblProductos (id, Descripcion, cat, cantactual) VALUES "
+        "('1', 'Champú', 'Champú', 10), ('12', 'Laca', 'Laca', 5), ('7790', 'Cera', 'Cera', 0);");
+    frmStock::FijarPitido([this] { ++pitidos_; });
+    frmCli::RegistrarRespuestas();
+    FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(18));
+    ASSERT_EQ(Arriba(), "frmCli");
+    plataforma::Ventana<frmCli>().SFBotonera->Enviar("5");
+    ASSERT_EQ(Arriba(), "frmStock");
+  }
+  void TearDown() override {
+    frmStock::FijarPitido({});
+    VentanaDeRegistros::TearDown();
+  }
+  static frmStock& S() { return plataforma::Ventana<frmStock>(); }
+  static void Cmd(const char* c) { S().SFBotonera->Enviar(c); }
+  // A code as a scanner types it: its characters at once, then nothing.
+  static void Escanear(const QString& codigo) {
+    QTest::keyClicks(S().Text1(0), codigo);
+    ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));
+  }
+  static QString Stock_(const char* id) {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    return b.Escalar("SELECT cantactual FROM tblProductos WHERE id = ?", {QString::fromLatin1(id)}).Texto();
+  }
+  int pitidos_ = 0;
+};
+
+TEST_F(Stock, UnCodigoQueEmpiezaOtroNoSeReservaEnElCamino) {
+  ASSERT_TRUE(EsperarHasta([] { return !S().SFBotonera->GetVariable("titulos").isEmpty(); }));
+  EXPECT_EQ(S().lblTitulo->text(), "Movimiento de Stock");
+  EXPECT_EQ(S().SFBotonera->GetVariable("enables"), "1,1");
+  EXPECT_EQ(S().Text1(2)->text(), "0");
+  // Automatic mode: every product found books one unit at once.
+  S().Option2(0)->click();
+  EXPECT_EQ(S().Text1(2)->text(), "A");
+  EXPECT_EQ(S().SFBotonera->GetVariable("enables"), "1,0");
+  EXPECT_EQ(S().SFBotonera->GetVariable("Cenables"), "0,0");
+  Escanear("12");
+  EXPECT_EQ(S().Text1(1)->text(), "Laca");
+  EXPECT_EQ(S().Text1(3)->text(), "6");
+  EXPECT_EQ(pitidos_, 3);
+  // The whole id is selected: the next scan replaces it.
+  Escanear("12");
+  EXPECT_EQ(S().Text1(0)->text(), "12");
+  EXPECT_EQ(Stock_("12"), "7");
+  EXPECT_EQ(Stock_("1"), "10");
+  // Enter ends a code at once.
+  QTest::keyClicks(S().Text1(0), "1");
+  QTest::keyClick(S().Text1(0), Qt::Key_Return);
+  EXPECT_FALSE(S().BusquedaPendiente());
+  EXPECT_EQ(Stock_("1"), "11");
+  GuardarCaptura(&S(), "stock_automatico");
+  Cmd("0");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Stock_("12"), "7");
+}
+
+TEST_F(Stock, EnManualLaCuentaSeReservaUnaVezEnLaDireccionDelAceptar) {
+  for (int i = 0; i < 3; ++i) Escanear("12");
+  EXPECT_EQ(S().Text1(2)->text(), "3");
+  EXPECT_EQ(Stock_("12"), "5");
+  // Out chosen at accept: the whole count goes out, below zero too.
+  Cmd("C0");
+  Cmd("C0");
+  Cmd("C0");
+  Cmd("C1");
+  EXPECT_EQ(S().Text1(2)->text(), "5");
+  S().Option1(1)->click();
+  Cmd("0");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Stock_("12"), "0");
+  EXPECT_EQ(Stock_("1"), "10");
+}
+
+TEST_F(Stock, LosBotonesDeCuentaTienenSusTopesYUnaCuentaSinIdPita) {
+  Cmd("C1");
+  EXPECT_EQ(S().Text1(2)->text(), "0");
+  for (int i = 0; i < 105; ++i) Cmd("C0");
+  EXPECT_EQ(S().Text1(2)->text(), "99");
+  // A product found at 99 makes it 100.
+  Escanear("7790");
+  EXPECT_EQ(S().Text1(2)->text(), "100");
+  QTest::keyClick(S().Text1(0), Qt::Key_Backspace);  // the selection goes
+  ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));
+  EXPECT_EQ(S().Text1(0)->text(), "");
+  // A key went down after the product: accept asks first.
+  Cmd("0");
+  EXPECT_EQ(Mensaje("1"), 29);
+  pitidos_ = 0;
+  Cmd("0");
+  EXPECT_EQ(pitidos_, 1);
+  EXPECT_EQ(Arriba(), "frmStock");
+  EXPECT_EQ(Stock_("7790"), "0");
+  // Cancel writes nothing.
+  Cmd("1");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Stock_("7790"), "0");
+}
+
+TEST_F(Stock, UnIdQueNoEsProductoLlevaAUnProductoNuevoConEseId) {
+  S().Option2(0)->click();
+  Escanear("4455");
+  EXPECT_EQ(Arriba(), "frmMsgBox");
+  // The second answer leaves the window as it was.
+  EXPECT_EQ(Mensaje("1"), 29);
+  EXPECT_EQ(Arriba(), "frmStock");
+  EXPECT_EQ(S().Text1(0)->text(), "4455");
+  S().Text1(0)->end(false);
+  QTest::keyClicks(S().Text1(0), "6");
+  ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));
+  EXPECT_EQ(Mensaje("0"), 29);
+  EXPECT_FALSE(plataforma::EstaCargada<frmStock>() && S().isVisible());
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Editando, 1);
+  EXPECT_EQ(TablaReg, "tblProductos");
+  EXPECT_EQ(FuncControls::TextoCaja(plataforma::Ventana<frmCli>().Text2(0)), "44556");
+}
+
+}  // namespace
