@@ -395,6 +395,14 @@ void frmMsgBox::MostrarDefinirAgenda(const QStringList& faltan, const QString& q
   FuncGrales::MostrarForm(m);
 }
 
+void frmMsgBox::MostrarConDetalle(const DisenoFrame& d, const QString& detalle, const QString& quien) {
+  RegistrarFrame(d);
+  frmMsgBox& m = Preparada(d.numero, quien);
+  const QString t = Idioma.value(d.codigo);
+  if (QLabel* l = m.TextoFrame(d.numero)) l->setText(ConSaltos((t.isEmpty() ? d.texto : t).arg(detalle)));
+  FuncGrales::MostrarForm(m);
+}
+
 void frmMsgBox::LIPW(QLabel* imagen) {
   CargarImagen(imagen, QStringLiteral("\\fotos\\Sistema\\lipw") + CodLangActivo + QStringLiteral(".jpg"));
 }

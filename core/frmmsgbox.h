@@ -80,6 +80,10 @@ class frmMsgBox : public plataforma::Forma {
   static void MostrarDefinirDatos(const QStringList& faltan, const QString& quienPregunta = QString());  // 36
   // What the desk must define before it can book, one line each.
   static void MostrarDefinirAgenda(const QStringList& faltan, const QString& quienPregunta = QString());  // 37
+  // A frame of a module (registered here if it is not yet) whose message is
+  // its language text with %1 replaced by `detalle`: why a job failed.
+  static void MostrarConDetalle(const DisenoFrame& d, const QString& detalle,
+                                const QString& quienPregunta = QString());
 
   // The same steps without opening the window: for frame 47, shown once a
   // supervisor code was granted, and for the camera, which opens the window

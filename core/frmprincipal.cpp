@@ -15,6 +15,7 @@
 #include "appointments/tfrmtablaturnos.h"
 #include "appointments/tfrmtomaturnos.h"
 #include "appointments/turnos.h"
+#include "core/actualizacion_pantalla.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
@@ -24,6 +25,7 @@
 #include "core/funclang.h"
 #include "core/funcserver.h"
 #include "core/funcsql_pantalla.h"
+#include "core/funcsql_reparar_pantalla.h"
 #include "core/globales.h"
 #include "core/inicio.h"
 #include "core/modinterface.h"
@@ -44,6 +46,7 @@
 #include "records/frmcli.h"
 #include "records/frmpanel.h"
 #include "records/funccam_pantalla.h"
+#include "records/globales.h"
 #include "records/frmrecomend.h"
 #include "sales/frmcaja.h"
 #include "sales/frmticket.h"
@@ -164,8 +167,6 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     x.abrirCaja = [] { frmCaja::Abrir(); };
     // Entry 5: the invoicing listing, behind the level-2 code.
     x.prepararFacturacion = []() -> plataforma::Forma* { return &plataforma::Ventana<frmEstad>(); };
-    // Entry 10: the settings panel filled, behind the level-2 code.
-    x.prepararPanel = []() -> plataforma::Forma* { return frmPanel::CargarData(); };
     // A new ticket: the ticket-opening window; a ticket of the board: the
     // ticket window on it (only to be looked at once closed).
     x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
@@ -189,6 +190,21 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
                                            f.FotD = fotD;
                                          });
       };
+    // The first login starts the program's network: the listener, and the
+    // question to the update server (when one is set) whether a newer
+    // version is out, which the tick then offers.
+    x.iniciarEscucha = [] {
+      FuncServer::IniciarEscucha();
+      Actualizacion::ComprobarAnuncio();
+    };
+    // The update prompt accepted: the announced archive is downloaded.
+    x.actualizar = [] { Actualizacion::UpdateNow(); };
+    // Entry 10: the settings panel filled, behind the level-2 code. Its
+    // repair button runs the data repair.
+    x.prepararPanel = []() -> plataforma::Forma* {
+      if (!registros::RepararDatos) registros::RepararDatos = [] { FuncSql::RepararDatos(); };
+      return frmPanel::CargarData();
+    };
     return x;
   }();
   return e;

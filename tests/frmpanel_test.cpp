@@ -67,8 +67,10 @@ TEST_F(PanelAjustes, AbreConLosValoresGuardadosSinGuardarYLaPrimeraTeclaLoMuestr
   ASSERT_TRUE(EsperarHasta([&] { return !p.SFBotonera->GetVariable("titulos").isEmpty(); }));
   EXPECT_EQ(p.lblTitulo->text(), "Panel de Configuración");
   EXPECT_EQ(p.SFBotonera->GetVariable("titulos"), "Cancelar,Aceptar,Servicios,Productos,Empleados,Reparar Datos");
-  // No repair installed: its button is not drawn; nor is save, yet.
-  EXPECT_EQ(Mascara(p), "1,0,1,1,1,0");
+  // The main menu's entry installs the data repair: its button is drawn;
+  // save is not, yet.
+  EXPECT_TRUE(bool(registros::RepararDatos));
+  EXPECT_EQ(Mascara(p), "1,0,1,1,1,1");
   const std::pair<int, const char*> cajas[] = {{0, "Español"}, {1, "08:00:00"}, {2, "20:00:00"},
                                                {3, "30"},      {4, ""},         {5, ""},
                                                {7, "21"}};
@@ -79,7 +81,7 @@ TEST_F(PanelAjustes, AbreConLosValoresGuardadosSinGuardarYLaPrimeraTeclaLoMuestr
   // A key in the tax box: digits pass, letters do not; the save button shows.
   Escribir(p.Text1(7), "a5");
   EXPECT_EQ(p.Text1(7)->text(), "215");
-  EXPECT_EQ(Mascara(p), "1,1,1,1,1,0");
+  EXPECT_EQ(Mascara(p), "1,1,1,1,1,1");
 
   // A key in the language or a time box opens its picker, the box emptied
   // and remembered.
@@ -204,7 +206,7 @@ TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
   EXPECT_EQ(Uno("SELECT group_concat(id || ':' || Descripcion) FROM tblCatsServ"), "101:Corte,102:Uñas");
   EXPECT_EQ(Uno("SELECT servdisp FROM tblEmpleados"), "-");
   EXPECT_EQ(PanelHuboCambios, 1);
-  EXPECT_EQ(Mascara(p), "1,1,1,1,1,0");
+  EXPECT_EQ(Mascara(p), "1,1,1,1,1,1");
 
   // With the panel marked changed, leaving it saves it.
   p.SFBotonera->Enviar("0");

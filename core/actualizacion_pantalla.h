@@ -1,0 +1,40 @@
+// The online update, its screen half: the question to the update server at
+// the first login, the download when the front desk accepts the main
+// screen's prompt ("UPD"), the updater started and the normal shutdown. The
+// downloads run in the background of the event loop: the program answers
+// meanwhile. A failure at any step is told in message frame 106 and the
+// program goes on as it was.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace Actualizacion {
+
+// Asks the configured server for its announcement; a newer version is kept
+// and the main screen's tick shows the prompt. No server: nothing is asked.
+// A server that does not answer passes in silence.
+void ComprobarAnuncio();
+
+// The front desk accepted the update: downloads the announced archive.
+void UpdateNow();
+// Downloads the address into the file (its folder is the program folder),
+// and once the archive was checked and unpacked starts the updater and
+// shuts the program down.
+void UpdateQZ(const QString& direccion, const QString& archivo);
+
+// True while a download of either kind is under way.
+bool Descargando();
+
+// Message frame of an update that could not be installed.
+inline constexpr int kFrameActualizacionFallida = 106;
+// The updater in the program folder, started once the files are in place.
+inline constexpr const char* kActualizador = "QZUpdater";
+
+// Tests: the shutdown that follows the updater (frmCerrando::CerrarAP by
+// default) and the time a download may take.
+void FijarCierre(std::function<void()> cerrar);
+void FijarEsperaDescarga(int ms);
+
+}  // namespace Actualizacion

@@ -1,0 +1,213 @@
+// The online update against an update server of the loopback that the test
+// runs: the announcement asked at the first login, the prompt's "UPD", a good
+// archive unpacked flat with the updater started and the shutdown asked for;
+// a wrong sum, an entry that climbs out of the folder, a damaged archive and
+// a server that fails each told in a message frame, with the program going on.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <map>
+
+#include "core/actualizacion.h"
+#include "core/actualizacion_pantalla.h"
+#include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "core/pilaforms.h"
+#include "platform/bd.h"
+#include "platform/ventanas.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+#include "tests/support/zip_prueba.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// A web server of the loopback: each GET gets the body kept for its path, or
+// 404; every path asked is noted.
+class ServidorActualizaciones {
+ public:
+  ServidorActualizaciones() {
+    QObject::connect(&servidor_, &QTcpServer::newConnection, &servidor_, [this] {
+      while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          pedido_[s] += s->readAll();
+          if (!pedido_[s].contains("\r\n\r\n")) return;
+          const QByteArray ruta = pedido_[s].split(' ').value(1);
+          pedidos_ << QString::fromLatin1(ruta);
+          const auto it = cuerpos_.find(ruta);
+          const QByteArray cuerpo = it == cuerpos_.end() ? QByteArray("no está") : it->second;
+          s->write((it == cuerpos_.end() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
+                   QByteArray("Content-Length: ") + QByteArray::number(cuerpo.size()) +
+                   "\r\nConnection: close\r\n\r\n" + cuerpo);
+          s->disconnectFromHost();
+        });
+      }
+    });
+    servidor_.listen(QHostAddress::LocalHost, 0);
+  }
+  QString Base() const { return QStringLiteral("http://127.0.0.1:%1/qz").arg(servidor_.serverPort()); }
+  void Poner(const QByteArray& ruta, const QByteArray& cuerpo) { cuerpos_[ruta] = cuerpo; }
+  QStringList Pedidos() const { return pedidos_; }
+
+ private:
+  QTcpServer servidor_;
+  std::map<QByteArray, QByteArray> cuerpos_;
+  std::map<QTcpSocket*, QByteArray> pedido_;
+  QStringList pedidos_;
+};
+
+QByteArray Suma(const QByteArray& d) { return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex(); }
+
+QByteArray Leer(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no está)");
+}
+
+class ActualizarVentana : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    carpeta_ = base_.Carpeta();
+    EscribirArchivo(Ruta("leeme.txt"), "versión vieja");
+    Actualizacion::FijarCierre([this] { ++cierres_; });
+    Actualizacion::FijarEsperaDescarga(5000);
+    Configurar(servidor_.Base());
+  }
+  void TearDown() override {
+    Actualizacion::FijarCierre({});
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+  }
+  void Configurar(const QString& base) {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    b.Execute(QStringLiteral("UPDATE tblConfig SET valorT = ? WHERE Ref = 'servidorupd'"), {base});
+  }
+  QString Ruta(const QString& n) const { return QDir(carpeta_).filePath(n); }
+  // The server announces version 101 in that archive, and the program has
+  // taken the announcement.
+  void Anunciar(const QByteArray& zip, const QByteArray& suma = {}) {
+    servidor_.Poner("/qz/00Full/anuncio.txt",
+                    "version=101\narchivo=qz101.zip\nsha256=" + (suma.isEmpty() ? Suma(zip) : suma) + "\n");
+    servidor_.Poner("/qz/00Full/qz101.zip", zip);
+    Actualizacion::ComprobarAnuncio();
+    ASSERT_TRUE(EsperarHasta([] { return ActualizacionAnunciada == 1; }));
+  }
+  // Accepts the prompt and waits for the download to end.
+  void Aceptar() {
+    Actualizacion::UpdateNow();
+    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }, 6000));
+  }
+  // The failure frame on top, its text, and the program as it was.
+  void EsperarFallo(const QString& motivo) {
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
+    EXPECT_EQ(m.FrameAct, Actualizacion::kFrameActualizacionFallida);
+    EXPECT_EQ(m.TextoFrame(Actualizacion::kFrameActualizacionFallida)->text(),
+              "No se pudo instalar la actualización: " + motivo + " El programa sigue funcionando.");
+    EXPECT_EQ(cierres_, 0);
+    EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión vieja");
+    EXPECT_FALSE(QFile::exists(Ruta("marca.txt")));
+    EXPECT_EQ(Actualizacion::VersionInstalada(), 100);
+    GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("actualizacion_fallida_%1").arg(++capturas_));
+    m.SFBotonera->Enviar("0");
+    EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
+  }
+  // An archive whose updater leaves a mark in the folder it is started in.
+  static QByteArray ArchivoBueno() {
+    return ZipPrueba({{"bin/QZUpdater", "#!/bin/sh\necho iniciado > marca.txt\n", 0100755},
+                      {"doc/leeme.txt", "versión nueva"},
+                      {"tremalo", QByteArray(3000, 'x'), 0100755}});
+  }
+
+  BaseDatosPrueba base_;
+  ServidorActualizaciones servidor_;
+  QString carpeta_;
+  int cierres_ = 0;
+  int capturas_ = 0;
+};
+
+TEST_F(ActualizarVentana, UnArchivoBuenoSeInstalaArrancaElActualizadorYCierraElPrograma) {
+  Anunciar(ArchivoBueno());
+  EXPECT_EQ(VersionNueva, "v101");
+  Aceptar();
+  EXPECT_EQ(servidor_.Pedidos(), (QStringList{"/qz/00Full/anuncio.txt", "/qz/00Full/qz101.zip"}));
+  EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
+  EXPECT_EQ(Leer(Ruta("tremalo")).size(), 3000);
+  EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
+  EXPECT_FALSE(QDir(Ruta("doc")).exists());
+  EXPECT_TRUE(EsperarHasta([&] { return Leer(Ruta("marca.txt")) == "iniciado\n"; }));
+  EXPECT_EQ(cierres_, 1);
+  EXPECT_EQ(Actualizacion::VersionInstalada(), 101);
+}
+
+TEST_F(ActualizarVentana, LoQueNoSePuedeInstalarSeDiceYElProgramaSigue) {
+  const QByteArray bueno = ArchivoBueno();
+  QByteArray danado = bueno;
+  danado[danado.indexOf("xxxx") + 100] = 'Y';
+  const QByteArray fuera = ZipPrueba({{"leeme.txt", QByteArray(1500, 'n')}, {"../../.profile", "echo ya"}});
+  struct Caso {
+    QByteArray zip, suma;
+    QString motivo;
+  } casos[] = {
+      {bueno, Suma("otro archivo"),
+       "el archivo descargado no es el anunciado (su suma de control no coincide)."},
+      {fuera, {}, "el archivo de la actualización trae \"../../.profile\", que no se puede instalar: sale de la "
+                  "carpeta del programa."},
+      {danado, {}, "el archivo de la actualización está dañado."},
+  };
+  for (const Caso& c : casos) {
+    ActualizacionAnunciada = 0;
+    Anunciar(c.zip, c.suma);
+    Aceptar();
+    EsperarFallo(c.motivo);
+    EXPECT_FALSE(QFile::exists(QDir(carpeta_).filePath("../../.profile")));
+  }
+}
+
+TEST_F(ActualizarVentana, UnServidorQueFallaOQueNoEstaSeDice) {
+  // Announced, but the archive is not on the server.
+  servidor_.Poner("/qz/00Full/anuncio.txt", "version=101\narchivo=qz101.zip\nsha256=" + QByteArray(64, 'a'));
+  Actualizacion::ComprobarAnuncio();
+  ASSERT_TRUE(EsperarHasta([] { return ActualizacionAnunciada == 1; }));
+  Aceptar();
+  EsperarFallo("no se pudo descargar el archivo (HTTP 404).");
+  // No server set: nothing is asked and the prompt cannot be taken.
+  ActualizacionAnunciada = 0;
+  Configurar(QString());
+  Actualizacion::ComprobarAnuncio();
+  EXPECT_FALSE(Actualizacion::Descargando());
+  Aceptar();
+  EsperarFallo("no hay un servidor de actualizaciones configurado.");
+  EXPECT_EQ(servidor_.Pedidos().size(), 2);
+}
+
+TEST_F(ActualizarVentana, ElAnuncioViejoNoSeOfreceYElUpdDelMenuDescarga) {
+  servidor_.Poner("/qz/00Full/anuncio.txt", "version=100\narchivo=qz100.zip\nsha256=" + QByteArray(64, 'a'));
+  Actualizacion::ComprobarAnuncio();
+  ASSERT_TRUE(EsperarHasta([&] { return servidor_.Pedidos().size() == 1 && !Actualizacion::Descargando(); }));
+  EXPECT_EQ(ActualizacionAnunciada, 0);
+  // The main window's entry goes to the download.
+  Anunciar(ArchivoBueno());
+  ASSERT_TRUE(frmPrincipal::Enlace().actualizar);
+  frmPrincipal::Enlace().actualizar();
+  ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }, 6000));
+  EXPECT_EQ(servidor_.Pedidos().last(), "/qz/00Full/qz101.zip");
+  EXPECT_EQ(cierres_, 1);
+}
+
+}  // namespace
