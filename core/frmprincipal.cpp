@@ -42,6 +42,8 @@
 #include "records/frmrecomend.h"
 #include "sales/cierreticket_pantalla.h"
 #include "sales/frmcreaticket.h"
+#include "sales/frmespera.h"
+#include "sales/frmlectura.h"
 #include "sales/functicket_pantalla.h"
 
 namespace {
@@ -152,6 +154,12 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     // ticket window on it.
     x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
     x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
+    // An employee of the strip: their queue of open lines.
+    x.abrirEspera = [](const QString& nick) { frmEspera::AbrirEsp(nick, false); };
+    // The reader's buffer emptied: the capture window shows it idle; the
+    // ticket-opening window reads client cards with it.
+    x.lectorVaciado = [] { frmLectura::LectorVaciado(); };
+    frmCreaTicket::AbrirLector() = [] { frmLectura::AbrirClientes(); };
     FuncTicket::RegistrarMensajesCierre();
     return x;
   }();
