@@ -1,5 +1,7 @@
 // The ticket store's reads and numbering, the day's cash figures, and the two
 // writes the desk waits on: a ticket closed and a cash movement.
+#include <memory>
+
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
 #include "core/globales.h"
@@ -91,16 +93,22 @@ FuncTicket::TicketPantalla TicketDePrueba(const QString& producto) {
   return t;
 }
 
-// The bare insert of a ticket's lines, with the values as the columns keep
-// them; each row gets its ticket number and item when it is run.
-struct LineasCrudas {
-  LineasCrudas(sqlite3* db, const FuncTicket::TicketPantalla& t)
-      : insertar(db,
+// The bare statements of a ticket's first write, with the values as the
+// columns keep them: opens the immediate transaction, takes the next ticket
+// number, counts its stored lines, inserts the lines and deletes any above
+// them; gives the number (the caller commits).
+struct TicketCrudo {
+  TicketCrudo(sqlite3* base, const FuncTicket::TicketPantalla& t)
+      : db(base),
+        cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {}),
+        insertar(db,
                  "INSERT INTO tblFact (Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,"
                  "Descuento,Total,TotalComis,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,"
                  "FotoDes,HoraAp,DuracServ,FPago,IdTReal,Item,Realizado,Color) "
                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                 {}) {
+                 {}),
+        borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {}) {
+    sqlite3_prepare_v2(db, "SELECT MAX(IdTReal) FROM tblFact", -1, &maxSt, nullptr);
     const FuncTicket::CabeceraTicket& cab = t.cabecera;
     for (const FuncTicket::LineaTicket& l : t.lineas) {
       std::vector<bd::Valor> v;
@@ -116,14 +124,24 @@ struct LineasCrudas {
       valores.push_back(std::move(v));
     }
   }
-  void Ejecutar(long long id) {
+  ~TicketCrudo() { sqlite3_finalize(maxSt); }
+  long long Escribir() {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_step(maxSt);
+    const long long id = sqlite3_column_int64(maxSt, 0) + 1;
+    sqlite3_reset(maxSt);
+    cuantas.Ejecutar({id});
     for (size_t i = 0; i < valores.size(); ++i) {
       std::vector<bd::Valor> v = valores[i];
       v.insert(v.end(), {id, static_cast<long long>(i + 1), 0, 0});
       insertar.Ejecutar(v);
     }
+    borrar.Ejecutar({id, static_cast<long long>(valores.size())});
+    return id;
   }
-  ConsultaCruda insertar;
+  sqlite3* db;
+  sqlite3_stmt* maxSt = nullptr;
+  ConsultaCruda cuantas, insertar, borrar;
   std::vector<std::vector<bd::Valor>> valores;
 };
 
@@ -136,19 +154,9 @@ void BM_GuardarTicket(benchmark::State& state) {
   if (!copia.Abrir(state)) return;
   const FuncTicket::TicketPantalla t = TicketDePrueba("7790000000123");
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
-  ConsultaCruda cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {});
-  LineasCrudas lineas(db, t);
-  ConsultaCruda borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {});
-  sqlite3_stmt* maxSt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT MAX(IdTReal) FROM tblFact", -1, &maxSt, nullptr);
+  auto crudo = std::make_unique<TicketCrudo>(db, t);
   auto cruda = [&] {
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_step(maxSt);
-    const long long id = sqlite3_column_int64(maxSt, 0) + 1;
-    sqlite3_reset(maxSt);
-    cuantas.Ejecutar({id});
-    lineas.Ejecutar(id);
-    borrar.Ejecutar({id, static_cast<long long>(t.lineas.size())});
+    crudo->Escribir();
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   };
   TasaImpuesto = 0.21;
@@ -159,7 +167,7 @@ void BM_GuardarTicket(benchmark::State& state) {
           state.SkipWithError("el ticket no se guardó");
       },
       cruda);
-  sqlite3_finalize(maxSt);
+  crudo.reset();
   sqlite3_close(db);
 }
 BENCHMARK(BM_GuardarTicket)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
@@ -183,9 +191,7 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
   t.pagos = {"Tarjeta", "60.00", true, "Efectivo", "50.00"};
 
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
-  ConsultaCruda cuantas(db, "SELECT COUNT(*) FROM tblFact WHERE IdTReal = ?", {});
-  LineasCrudas lineas(db, t);
-  ConsultaCruda borrar(db, "DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?", {});
+  auto crudo = std::make_unique<TicketCrudo>(db, t);
   ConsultaCruda tipo(db, "SELECT Esp FROM tblTipoServ WHERE sigla = 'P'", {});
   ConsultaCruda cliente(db, "SELECT COUNT(*) FROM tblClientes WHERE id = '1234'", {});
   ConsultaCruda stock(db, "SELECT cantactual FROM tblProductos WHERE id = ?", {});
@@ -197,18 +203,10 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
   ConsultaCruda visita(db, "UPDATE tblClientes SET logvisitas = ? || COALESCE(logvisitas, '') WHERE id = '1234'", {});
   ConsultaCruda caja(db, "INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) VALUES (?,?,?,?,?,?,?)",
                      {});
-  sqlite3_stmt* maxSt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT MAX(IdTReal) FROM tblFact", -1, &maxSt, nullptr);
   sqlite3_stmt* movSt = nullptr;
   sqlite3_prepare_v2(db, "SELECT MAX(MovNro) FROM tblCaja", -1, &movSt, nullptr);
   auto cruda = [&] {
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_step(maxSt);
-    const long long id = sqlite3_column_int64(maxSt, 0) + 1;
-    sqlite3_reset(maxSt);
-    cuantas.Ejecutar({id});
-    lineas.Ejecutar(id);
-    borrar.Ejecutar({id, static_cast<long long>(t.lineas.size())});
+    const long long id = crudo->Escribir();
     tipo.Ejecutar();
     cliente.Ejecutar();
     for (const LineaTicket& l : t.lineas) {
@@ -238,7 +236,7 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
           state.SkipWithError("el ticket no se cerró");
       },
       cruda);
-  sqlite3_finalize(maxSt);
+  crudo.reset();
   sqlite3_finalize(movSt);
   sqlite3_close(db);
 }

@@ -151,7 +151,7 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     // The booking entry: the wizard on its first panel.
     x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
     // A new ticket: the ticket-opening window; a ticket of the board: the
-    // ticket window on it.
+    // ticket window on it (only to be looked at once closed).
     x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
     x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
     // An employee of the strip: their queue of open lines.

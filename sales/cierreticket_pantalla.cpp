@@ -129,6 +129,12 @@ void AbrirTicketGuardado(qint64 idTReal) {
     frmTicket::Avisar(frmTicket::kFrameAvisoTicket, QStringLiteral("No existe el ticket %1.").arg(idTReal));
     return;
   }
+  // A closed or voided ticket is only looked at: the window's reading view.
+  if (c.soloLectura) {
+    gNuevo = false;
+    frmTicket::AbrirGuardado(idTReal);
+    return;
+  }
   frmTicket& f = plataforma::Ventana<frmTicket>();
   FuncGrales::MostrarForm(f);
   VistaTicket v(f);
@@ -140,7 +146,7 @@ void AbrirTicketGuardado(qint64 idTReal) {
   v.PonerPago(1, f.Text2(0)->text(), QStringLiteral("0.00"));
   v.PonerPago(2, f.Text3(0)->text(), QStringLiteral("0.00"));
   v.PonerInfo(c.lineaSaldo, c.lineaAlerta, c.lineaComentarios);
-  PermitirEdicion(f, !c.soloLectura);
+  PermitirEdicion(f, true);
   gNuevo = false;
   if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, c.botones);
 }

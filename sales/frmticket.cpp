@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "core/frmcodsuperv.h"
@@ -214,6 +215,9 @@ void frmTicket::Cargar() {
     t->setObjectName(QStringLiteral("Text1_%1").arg(k));
     t->setProperty("Tag", QString::number(k));
     t->setFrame(false);
+    QFont f = t->font();
+    f.setPointSizeF(8.25);
+    t->setFont(f);
     Colocar(t, kColumnas[k].x, -300, kColumnas[k].ancho, kAltoCaja);
     t->hide();
   }
@@ -282,11 +286,11 @@ void frmTicket::CrearCabecera() {
       {24, 205, "Teléfono:", &Label2, 8, 3450, 1650},
   };
   for (const Par& d : pares) {
-    Titulo(p, Label1, d.cap, d.texto, d.diseno, d.x, d.y, 1350);
-    Etiqueta(p, *d.valores, d.valor, QString(), d.x + 1400, d.y, 2000, 255, kBlanco, 9.75, true);
+    Titulo(p, Label1, d.cap, d.texto, d.diseno, d.x, d.y, 1500);
+    Etiqueta(p, *d.valores, d.valor, QString(), d.x + 1550, d.y, 1950, 255, kBlanco, 9.75, true);
   }
-  Titulo(p, Label1, 25, 496, "Guardarropas", 3450, 1980, 1350);
-  Etiqueta(p, Label2, 9, QString(), 4850, 1950, 1100, 315, kBlanco, 12, true, derecha);
+  Titulo(p, Label1, 25, 496, "Guardarropas", 3450, 1980, 1500);
+  Etiqueta(p, Label2, 9, QString(), 5000, 1950, 1100, 315, kBlanco, 12, true, derecha);
   Etiqueta(p, Label2, 6, QString(), 150, 2280, 6900, 255, kAmarilloClaro, 9.75, true);
   Etiqueta(p, Label2, 5, QStringLiteral("0"), 0, 0, 300, 255, kBlanco, 9.75, false)->hide();
 
@@ -308,7 +312,7 @@ void frmTicket::CrearCabecera() {
   for (int k = 0; k < kCajasLinea; ++k) {
     const double x = 270 + (k == kCantUs ? kColumnas[kCantComp].x : kColumnas[k].x);
     const double ancho = k == kCantUs ? kColumnas[kCantComp].ancho : kColumnas[k].ancho;
-    QLabel* h = Etiqueta(p, Label4, k, QString(), x, 2865, ancho, 270, kBlanco, 8.25, true,
+    QLabel* h = Etiqueta(p, Label4, k, QString(), x, 2865, ancho, 270, kBlanco, 7.5, false,
                          Qt::AlignHCenter | Qt::AlignVCenter);
     h->setProperty("Tag", QStringLiteral("!%1").arg(kColumnas[k].titulo));
     h->setFrameShape(QFrame::Box);
@@ -357,7 +361,9 @@ void frmTicket::CrearPagos() {
   QCheckBox* c = Check1.Agregar(0, new QCheckBox(QStringLiteral("Habitar Pago Mixto"), Frame2));
   c->setObjectName(QStringLiteral("Check1_0"));
   c->setProperty("Tag", QStringLiteral("!505"));
-  plataforma::Negrita(c, 8.25);
+  QFont fc = c->font();
+  fc.setPointSizeF(8);
+  c->setFont(fc);
   plataforma::PintarLetra(c, vb::ColorVB(kBlanco));
   Colocar(c, 9930, 2010, 1900, 285);
 
@@ -414,20 +420,38 @@ void frmTicket::AgregarLinea(int n) {
   const double alto = Frame1->property("alto").toDouble() + kAltoCaja;
   Frame1->setProperty("alto", alto);
   Colocar(Frame1, 375, Frame1->property("top").toDouble(), 11205, alto);
+  // The boxes of a line removed before serve again, as new: a ticket loaded
+  // anew does not build its hundred boxes from nothing.
+  std::array<QLineEdit*, kCajasLinea> cajas{};
+  if (!reserva_.empty()) {
+    cajas = reserva_.back();
+    reserva_.pop_back();
+  }
   const QFont fuente = Text1(0)->font();
   for (int k = 0; k < kCajasLinea; ++k) {
     const int i = Indice(n, k);
-    QLineEdit* t = Text1.Agregar(i, new QLineEdit(Frame1));
+    QLineEdit* t = cajas[k];
+    if (t) {
+      const QSignalBlocker b(t);
+      t->clear();
+      t->setReadOnly(false);
+    } else {
+      t = new QLineEdit(Frame1);
+      t->setFrame(false);
+      t->setFont(fuente);
+      t->setProperty("Tag", QString::number(k));
+      plataforma::PintarLetraCaja(t, QApplication::palette().color(QPalette::Text));
+      t->installEventFilter(this);
+      connect(t, &QLineEdit::textChanged, this, [this, t] {
+        const int indice = IndiceDe(t);
+        if (indice >= 0) Cambio(indice);
+      });
+    }
+    Text1.Agregar(i, t);
     t->setObjectName(QStringLiteral("Text1_%1").arg(i));
-    t->setFrame(false);
-    t->setFont(fuente);
     t->setAlignment(Qt::AlignLeft);
-    t->setProperty("Tag", QString::number(k));
     Colocar(t, kColumnas[k].x, top, kColumnas[k].ancho, kAltoCaja);
     plataforma::PintarFondo(t, kColumnas[k].fondo ? kColumnas[k].fondo : FondoSistema());
-    plataforma::PintarLetraCaja(t, QApplication::palette().color(QPalette::Text));
-    t->installEventFilter(this);
-    connect(t, &QLineEdit::textChanged, this, [this, i] { Cambio(i); });
     t->show();
   }
 }
@@ -435,7 +459,17 @@ void frmTicket::AgregarLinea(int n) {
 void frmTicket::QuitarLinea() {
   const int n = LineasTicket;
   if (n < 1) return;
-  for (int k = 0; k < kCajasLinea; ++k) Text1.Quitar(Indice(n, k));
+  std::array<QLineEdit*, kCajasLinea> cajas{};
+  for (int k = 0; k < kCajasLinea; ++k) {
+    const int i = Indice(n, k);
+    if (!Text1.Existe(i)) continue;
+    cajas[k] = Text1(i);
+    if (cajas[k]->hasFocus()) setFocus();
+    cajas[k]->hide();
+    // Out of the array: the line no longer exists for anyone.
+    Text1.Agregar(i, nullptr);
+  }
+  reserva_.push_back(cajas);
 }
 
 void frmTicket::EncogerLineas() {
@@ -472,6 +506,8 @@ void frmTicket::Cambio(int indice) {
   if (n < 1 || !Text1.Existe(indice)) return;
   QLineEdit* t = Text1(indice);
   const QString texto = t->text();
+  // Written by code, a box shows its text from the start, as typed ones do.
+  if (!t->hasFocus()) t->setCursorPosition(0);
   switch (k) {
     case kEmp:
       if (texto.isEmpty()) return;
@@ -767,6 +803,7 @@ bool frmTicket::eventFilter(QObject* o, QEvent* e) {
 
 // True when the key is dropped.
 bool frmTicket::TeclaLinea(int indice, QKeyEvent* k) {
+  if (soloLectura_) return k->key() == Qt::Key_Delete || plataforma::EsTeclaDeCaracter(k);
   const int n = indice / kCajasLinea, col = indice % kCajasLinea;
   if (k->key() == Qt::Key_Delete) return !(col >= kPrecio && col <= kDescuento);
   if (!plataforma::EsTeclaDeCaracter(k)) return false;
@@ -800,6 +837,7 @@ bool frmTicket::TeclaLinea(int indice, QKeyEvent* k) {
 }
 
 bool frmTicket::TeclaPago(QLineEdit* t, QKeyEvent* k) {
+  if (soloLectura_) return k->key() == Qt::Key_Delete || plataforma::EsTeclaDeCaracter(k);
   const bool tipo = t == Text2(0) || t == Text3(0);
   if (k->key() == Qt::Key_Delete) return tipo;
   if (!plataforma::EsTeclaDeCaracter(k)) return false;
@@ -821,6 +859,7 @@ void frmTicket::Accion(const QString& c) {
   VistaTicket v(*this);
   if (c.startsWith(QLatin1Char('C'))) {
     const QChar ultimo = c.back();
+    if (soloLectura_ && (ultimo == QLatin1Char('0') || ultimo == QLatin1Char('1'))) return;
     if (ultimo == QLatin1Char('0')) AbrirSelectorPago(Text2(0));
     else if (ultimo == QLatin1Char('1')) AbrirSelectorPago(Text3(0));
     else if (ultimo == QLatin1Char('2')) {
@@ -832,6 +871,7 @@ void frmTicket::Accion(const QString& c) {
     return;
   }
   if (c == QStringLiteral("F2")) {
+    if (soloLectura_) return;
     CargandoTicket[0] = 0;
     if (Enlace().abrirLectura) Enlace().abrirLectura(Label2(0)->text());
     return;
@@ -839,6 +879,13 @@ void frmTicket::Accion(const QString& c) {
   bool ok = false;
   const int n = c.toInt(&ok);
   if (!ok) return;
+  if (soloLectura_) {
+    // Only the client, the photos and leaving.
+    if (n == 1 || n == 2) Enlace().abrirCliente(Label2(3)->text(), n == 2);
+    else if (n == 8) Fotos();
+    else if (n == 6) FuncGrales::CerrarForm(*this);
+    return;
+  }
   switch (n) {
     case 0:
       TextoAnterior = Label2(9)->text();
@@ -940,6 +987,41 @@ void frmTicket::PagoCuenta() {
   const int n = v.NuevaLinea();
   v.EscribirLinea(n, l);
   CargandoTicket[0] = 0;
+}
+
+void frmTicket::AbrirGuardado(qint64 nro) {
+  const Ticket t = LeerTicket(nro);
+  if (!t.Existe()) {
+    Avisar(kFrameAvisoTicket, QStringLiteral("No existe el ticket %1.").arg(nro));
+    return;
+  }
+  frmTicket& f = plataforma::Ventana<frmTicket>();
+  VistaTicket v(f);
+  // Drawn once, when every box holds its text; loading, whatever happens.
+  struct Carga {
+    frmTicket& f;
+    explicit Carga(frmTicket& x) : f(x) {
+      f.setUpdatesEnabled(false);
+      f.CargandoTicket[0] = 1;
+    }
+    ~Carga() {
+      f.CargandoTicket[0] = 0;
+      f.setUpdatesEnabled(true);
+    }
+  };
+  std::optional<Carga> carga(std::in_place, f);
+  v.QuitarLineas();
+  v.PonerCabecera(t.cabecera);
+  for (const LineaTicket& l : t.lineas) v.EscribirLinea(v.NuevaLinea(), l);
+  for (int n = 1; n <= f.LineasTicket; ++n)
+    for (int k = 0; k < kCajasLinea; ++k) v.Caja(n, k)->setReadOnly(true);
+  for (QLineEdit* c : {f.Text2(0), f.Text2(1), f.Text3(0), f.Text3(1)}) c->setReadOnly(true);
+  f.Check1(0)->setEnabled(false);
+  if (f.SFBotonera && !f.soloLectura_)
+    Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("0,1,1,0,0,0,1,0,1,0"), QStringLiteral("0,0,1,1"));
+  f.soloLectura_ = true;
+  carga.reset();
+  FuncGrales::MostrarForm(f);
 }
 
 void frmTicket::Fotos() {

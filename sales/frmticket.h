@@ -24,6 +24,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/botonera.h"
 #include "core/frmprincipal.h"
@@ -100,6 +101,13 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   // Activation: the lines scroll back to line 1 and the blink restarts.
   void Activar();
 
+  // A stored ticket shown as it was stored, for reading only: its header,
+  // lines and payment method; nothing can be typed, added or saved, and the
+  // close button only closes the window. A number without lines is told
+  // and shows nothing.
+  static void AbrirGuardado(qint64 nro);
+  bool SoloLectura() const { return soloLectura_; }
+
   // ---- named places
   struct Enlaces {
     // Saves (1) or closes (2) the ticket on screen, as the ticket engine
@@ -162,4 +170,7 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   int IndiceDe(const QObject* o) const;
 
   QString colorGuardado_;  // background of the box that got the focus last
+  bool soloLectura_ = false;
+  // Boxes of removed lines, hidden, for the next lines.
+  std::vector<std::array<QLineEdit*, 12>> reserva_;
 };

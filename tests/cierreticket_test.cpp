@@ -22,19 +22,7 @@ namespace {
 
 using namespace FuncTicket;
 
-// Rows of a query as "a|b|c" texts.
-QStringList Filas(const QString& sql) {
-  bd::Bd b("filas");
-  bd::Uso uso(b);
-  const bd::Recordset rs = b.OpenRecordset(sql);
-  QStringList r;
-  for (int f = 0; f < rs.RecordCount(); ++f) {
-    QStringList c;
-    for (int k = 0; k < rs.FieldCount(); ++k) c << rs.ValorEn(f, k).Texto();
-    r << c.join('|');
-  }
-  return r;
-}
+QStringList Filas(const QString& sql) { return FilasDe(sql); }
 QString Uno(const QString& sql) {
   const QStringList r = Filas(sql);
   return r.isEmpty() ? QString() : r.front();
@@ -420,39 +408,47 @@ TEST(CierreMatado, CadaTicketCerradoEnteroOComoAntes) {
   }
   bd::CerrarTodas();
   QRandomGenerator azar(20261213);
-  int cerrados = 0, vueltas = 0, cortados = 0, espera = 150;
-  while (cerrados < n && vueltas < 200) {
-    ++vueltas;
-    QProcess hijo;
-    hijo.start(QStringLiteral(TREMALO_OTRA_COPIA), {base.Carpeta(), "--cerrar"});
-    ASSERT_TRUE(hijo.waitForStarted());
-    // The child takes a moment to start, longer on a busy machine; then each
-    // close is a few milliseconds.
-    QThread::msleep(espera + azar.bounded(0, 450));
-    hijo.kill();
-    hijo.waitForFinished();
-
+  int cerrados = 0, cortados = 0, espera = 100;
+  // What a kill must leave: a sound file, and every ticket either closed with
+  // its one cash row, its stock and its client's spend, or open without them.
+  const auto revisar = [&] {
     EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
     const QStringList malos =
         Filas("SELECT f.IdTReal, f.s, (SELECT COUNT(*) FROM tblCaja WHERE detalle = 'T-' || f.IdTReal) FROM "
               "(SELECT IdTReal, MIN(status) AS s, MAX(status) AS m FROM tblFact GROUP BY IdTReal) f "
               "WHERE f.s <> f.m OR (f.s = 2) <> ((SELECT COUNT(*) FROM tblCaja WHERE detalle = 'T-' || f.IdTReal) = 1)");
     EXPECT_TRUE(malos.isEmpty()) << malos.join(' ').toStdString();
-    const int antes = cerrados;
     cerrados = Uno("SELECT COUNT(DISTINCT IdTReal) FROM tblFact WHERE status = 2").toInt();
-    if (cerrados == antes) espera = std::min(espera + 150, 5000);  // killed before it began
-    if (cerrados < n) ++cortados;
     EXPECT_EQ(Uno("SELECT COUNT(*), IFNULL(SUM(importe), 0) FROM tblCaja"),
               QStringLiteral("%1|%2").arg(cerrados).arg(30 * cerrados));
     EXPECT_EQ(Uno("SELECT (SELECT cantactual FROM tblProductos WHERE id = '900'), gastototP, gastototS "
                   "FROM tblClientes WHERE id = '42'"),
               QStringLiteral("%1|%2|%3").arg(100000 - cerrados).arg(10 * cerrados).arg(20 * cerrados));
     bd::CerrarTodas();
-    if (HasFailure()) break;
+  };
+  for (int vuelta = 0; vuelta < 60 && cerrados < n && !HasFailure(); ++vuelta) {
+    QProcess hijo;
+    hijo.start(QStringLiteral(TREMALO_OTRA_COPIA), {base.Carpeta(), "--cerrar"});
+    ASSERT_TRUE(hijo.waitForStarted());
+    // The child takes a moment to start, longer on a busy machine; then each
+    // close is a few milliseconds, so the kill falls among a few of them.
+    QThread::msleep(espera + azar.bounded(0, 60));
+    hijo.kill();
+    hijo.waitForFinished();
+    const int antes = cerrados;
+    revisar();
+    if (cerrados == antes) espera = std::min(espera + 50, 5000);  // killed before it began
+    if (cerrados > antes && cerrados < n) ++cortados;
   }
-  EXPECT_EQ(cerrados, n) << vueltas << " vueltas";
   // The kills fell in the middle of the closes, not only before or after.
   EXPECT_GE(cortados, 5);
+  // What is left closes whole.
+  QProcess hijo;
+  hijo.start(QStringLiteral(TREMALO_OTRA_COPIA), {base.Carpeta(), "--cerrar"});
+  ASSERT_TRUE(hijo.waitForFinished(120000));
+  EXPECT_EQ(hijo.exitCode(), 0);
+  revisar();
+  EXPECT_EQ(cerrados, n);
 }
 
 }  // namespace

@@ -34,13 +34,8 @@ using namespace FuncTicket;
 QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 QString Uno(const QString& sql) {
-  bd::Bd b("uno");
-  bd::Uso uso(b);
-  const bd::Recordset rs = b.OpenRecordset(sql);
-  if (rs.Vacio()) return QString();
-  QStringList c;
-  for (int k = 0; k < rs.FieldCount(); ++k) c << rs[k].Texto();
-  return c.join('|');
+  const QStringList r = FilasDe(sql);
+  return r.isEmpty() ? QString() : r.front();
 }
 
 class CreaTicket : public ::testing::Test {
@@ -235,8 +230,14 @@ TEST_F(CreaTicket, CargarDelTablero) {
   base_.Ejecutar("UPDATE tblFact SET status = 2");
   frmPrincipal::Enlace().cargarTicket(id);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
-  EXPECT_EQ(Mascara(T()), "0,0,0,0,0,0,0,0,0,0");
+  // Only the client, the photos and leaving: no save, close, void or line.
+  EXPECT_EQ(Mascara(T()), "0,1,1,0,0,0,1,0,1,0");
+  EXPECT_TRUE(T().SoloLectura());
   EXPECT_TRUE(T().Text1(frmTicket::Indice(1, kPrecio))->isReadOnly());
+  T().SFBotonera->Enviar("7");
+  T().SFBotonera->Enviar("5");
+  QTest::qWait(50);
+  EXPECT_EQ(Uno("SELECT COUNT(*), MIN(status), MAX(status) FROM tblFact"), "2|2|2");
   FuncGrales::CerrarForm(T());
   frmPrincipal::Enlace().cargarTicket(99);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));

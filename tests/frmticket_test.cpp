@@ -534,9 +534,124 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   plataforma::Ventana<frmTextBox>().SFBotonera->Enviar("1");
   EXPECT_EQ(F().Label2(9)->text(), "17");
 
+  // F2 anywhere in the window opens the bar-code capture with the ticket's
+  // number; without it installed nothing happens.
+  QString lectura;
+  QTest::keyClick(F().Text2(1), Qt::Key_F2);
+  EXPECT_EQ(Arriba(), "frmTicket");
+  frmTicket::Enlace().abrirLectura = [&](const QString& t) { lectura = t; };
+  QTest::keyClick(F().Text2(1), Qt::Key_F2);
+  EXPECT_EQ(lectura, "41");
+
+  // The info bar takes no typing; touching it stops the blink.
+  F().Text5(1)->setText("Alertas: Alérgica");
+  EXPECT_TRUE(F().Timer1.isActive());
+  F().Text5(1)->setFocus();
+  QTest::keyClicks(F().Text5(1), "x");
+  EXPECT_EQ(F().Text5(1)->text(), "Alertas: Alérgica");
+  EXPECT_FALSE(F().Timer1.isActive());
+
   F().Segundo(QDateTime(QDate::currentDate(), QTime(10, 30, 5)));
   EXPECT_EQ(F().Label3(1)->text(), "01:30:05");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_1024");
+}
+
+// A ticket of the board shown as stored: its lines and figures, nothing to
+// type, add or save; the close button only closes.
+TEST_F(Ticket, UnTicketGuardadoSeMuestraSoloParaLeer) {
+  CabeceraTicket c;
+  c.status = kCerrado;
+  c.fecha = QDate(2024, 3, 8);
+  c.clienteId = 25;
+  c.nombCli = "Flor";
+  c.horaAp = "09:00:00";
+  c.duracServ = "00:40:00";
+  c.fPago = "Tarjeta";
+  std::vector<LineaTicket> lineas;
+  for (int i = 0; i < 10; ++i) {
+    LineaTicket l{"Ana", "10:00:00", "3", "10:45:00", "Servicio", QString("Corte %1").arg(i), "20.00", "1.00",
+                  "1.00", "10.00"};
+    CalcularLinea(l, 0.21);
+    lineas.push_back(l);
+  }
+  const ResultadoEscritura r = EscribirTicket(c, lineas, true);
+  ASSERT_TRUE(r.Escrito());
+  F().Descargar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  frmTicket::AbrirGuardado(r.idTReal);
+  ASSERT_EQ(Arriba(), "frmTicket");
+  EXPECT_TRUE(F().SoloLectura());
+  EXPECT_EQ(F().LineasTicket, 10);
+  EXPECT_EQ(V().Texto(7, kDescrip), "Corte 6");
+  EXPECT_EQ(V().Texto(7, kEmp), "Ana");
+  EXPECT_EQ(F().Label2(1)->text(), "Cerrado");
+  EXPECT_EQ(F().Text2(0)->text(), "Tarjeta");
+  EXPECT_EQ(Etiqueta(13), "180.00");
+  EXPECT_EQ(Etiqueta(26), "37.80");
+  EXPECT_EQ(F().SFBotonera->GetVariable("enables"), "0,1,1,0,0,0,1,0,1,0");
+  QTest::keyClicks(Caja(3, kPrecio), "9");
+  EXPECT_EQ(V().Texto(3, kPrecio), "20.00");
+  for (const char* cmd : {"3", "9", "5", "7", "C0"}) Enviar(cmd);
+  EXPECT_EQ(F().LineasTicket, 10);
+  EXPECT_EQ(Arriba(), "frmTicket");
+  EXPECT_TRUE(guardados_.empty());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_diez_lineas_1024");
+  Enviar("6");
+  EXPECT_EQ(Arriba(), "frmPrincipal");
+
+  // A number without lines shows nothing.
+  frmTicket::AbrirGuardado(9999);
+  Frame(frmTicket::kFrameAvisoTicket);
+}
+
+// Ten lines typed as the desk types them, a discount, two payments and the
+// change, at both screen sizes: everything in the window and in its place.
+TEST_F(Ticket, DiezLineasYDosPagosEnAmbasPantallas) {
+  for (const QSize pantalla : {QSize(1024, 768), QSize(1920, 1080)}) {
+    // The screen first, then every window on it.
+    LimpiarVentanas();
+    PantallaDePrueba(pantalla.width(), pantalla.height());
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    CabeceraTicket c;
+    c.idTReal = 42;
+    c.fecha = QDate::currentDate();
+    c.clienteId = 25;
+    c.nombCli = "Flor";
+    c.apeCli = "Gil";
+    c.telCli = "5551234";
+    c.horaAp = "09:00:00";
+    c.guardarropa = "12";
+    VistaTicket(F()).PonerCabecera(c);
+    V().PonerInfo("Balance General: -35.5", "Alertas: Alérgica", "Comentarios: Puntual");
+    FuncGrales::MostrarForm(F());
+    const char* items[] = {"Corte", "Champú", "Peinado"};
+    for (int i = 0; i < 10; ++i) {
+      const int n = NuevaLinea();
+      V().Escribir(n, kEmp, i % 2 ? "Bea" : "Ana");
+      V().Escribir(n, kDescrip, items[i % 3]);
+    }
+    EXPECT_EQ(Arriba(), "frmTicket");
+    V().Escribir(3, kDescuento, "50");
+    EXPECT_EQ(Etiqueta(13), "154.50");
+    F().Check1(0)->setChecked(true);
+    F().Text3(0)->setText("Tarjeta");
+    V().PonerPago(1, "Efectivo", "100.00");
+    V().PonerPago(2, "Tarjeta", "70.00");
+    EXPECT_EQ(Etiqueta(14), "170.00");
+    EXPECT_EQ(Etiqueta(12), "VUELTO");
+    EXPECT_EQ(Etiqueta(15), "15.50");
+    F().Parpadear();
+    // Every line inside the band between the header and the info bar.
+    const QRect banda(F().Frame2->geometry().bottomLeft(), F().Frame3->geometry().topRight());
+    for (int k = 0; k < kCajasLinea; ++k) {
+      QLineEdit* t = Caja(10, k);
+      EXPECT_TRUE(banda.contains(QRect(t->mapTo(&F(), QPoint(0, 0)), t->size()))) << k;
+    }
+    EXPECT_TRUE(QRect(QPoint(0, 0), pantalla).contains(F().geometry()));
+    GuardarCaptura(&plataforma::Pantalla::Instancia(),
+                   QString("ticket_diez_lineas_dos_pagos_%1").arg(pantalla.width()));
+  }
 }
 
 }  // namespace

@@ -133,11 +133,13 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
     const QDate d = dias[di];
     int quedan = lineasDia[di];
 
-    // Most clients with an appointment arrive: the desk makes the ticket from
-    // the appointment (frame 30) and closes it, paid, when the service ends.
-    // They take up to three fifths of the day's lines; the rest are tickets
-    // opened at the desk.
-    int llegadas = quedan * 3 / 5;
+    // Today most clients with an appointment arrive: the desk makes the
+    // ticket from the appointment (frame 30) and closes it, paid, when the
+    // service ends; they take up to three fifths of the day's lines, the rest
+    // are tickets opened at the desk. Earlier days are left to the no-show
+    // sweep: the main screen's feed lists every appointment made into a
+    // ticket whatever its date, so years of them would fill it.
+    int llegadas = d == kHoy ? quedan * 3 / 5 : 0;
     for (const auto& [idTurno, slot] : turnosDelDia(d)) {
       if (llegadas <= 0 || quedan <= 0) break;
       const QDateTime inicio(d, FuncGrales::SlotAHora(slot));
@@ -154,7 +156,7 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
       // What else the client takes: more services or products, as at the desk.
       QTime hora = vb::LeerHora(QStringView(t.lineas.back()[FuncTicket::kFTime]));
       const double rl = azar.Real();
-      for (int k = rl < 0.3 ? 0 : rl < 0.7 ? 1 : rl < 0.9 ? 2 : 3; k > 0 && quedan > 0 && llegadas > 0; --k) {
+      for (int k = rl < 0.1 ? 0 : rl < 0.45 ? 1 : rl < 0.8 ? 2 : 3; k > 0 && quedan > 0 && llegadas > 0; --k) {
         t.lineas.push_back(nuevaLinea(hora));
         --quedan;
         --llegadas;

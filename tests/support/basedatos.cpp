@@ -39,3 +39,16 @@ void BaseDatosPrueba::Ejecutar(const QString& sql) {
     throw std::runtime_error(m);
   }
 }
+
+QStringList FilasDe(const QString& sql) {
+  bd::Bd b("filas");
+  bd::Uso uso(b);
+  const bd::Recordset rs = b.OpenRecordset(sql);
+  QStringList r;
+  for (int f = 0; f < rs.RecordCount(); ++f) {
+    QStringList c;
+    for (int k = 0; k < rs.FieldCount(); ++k) c << rs.ValorEn(f, k).Texto();
+    r << c.join('|');
+  }
+  return r;
+}

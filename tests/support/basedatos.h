@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class BaseDatosPrueba {
@@ -19,3 +20,7 @@ class BaseDatosPrueba {
  private:
   QTemporaryDir dir_;
 };
+
+// The rows of a query on the open database, each as its columns' texts joined
+// by "|" (NULL as ""), for comparing what was written.
+QStringList FilasDe(const QString& sql);

@@ -1,0 +1,127 @@
+// The ticket window on the database of a busy salon: a stored ticket of ten
+// lines opened into the window (read, every box written through its rules,
+// the totals), an item looked up by its description as the line's box
+// changes (the service, then the product, and the client's discount), and
+// the totals recomputed after a price is edited.
+#include "bench/comun.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "platform/pantalla.h"
+#include "platform/ventanas.h"
+#include "sales/frmticket.h"
+#include "sales/functicket.h"
+#include "sales/functicket_edicion.h"
+#include "sales/vistaticket.h"
+
+namespace {
+
+using benchdb::Paso;
+using namespace FuncTicket;
+
+const char* kSqlTicket =
+    "SELECT Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis,IdTReal,"
+    "status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,HoraAp,DuracServ,FPago,Realizado "
+    "FROM tblFact WHERE IdTReal = ? ORDER BY Item";
+
+void PrepararVentana() {
+  plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
+  plataforma::Pantalla::Instancia().Asegurar();
+  if (Idioma.isEmpty()) FuncSql::CargarIdioma();
+  TasaImpuesto = 0.21;
+}
+
+// A ticket of ten lines. The salon's tickets hold up to six; the first run on
+// a database writes one through the ticket store, as the window's save would,
+// and later runs find it.
+qint64 TicketDeDiezLineas() {
+  bd::Bd b("bench");
+  {
+    bd::Uso uso(b);
+    const bd::Valor v = b.Escalar("SELECT IdTReal FROM tblFact WHERE Item = 10 ORDER BY IdTReal LIMIT 1");
+    if (!v.EsNulo()) return v.Entero();
+  }
+  CabeceraTicket c;
+  c.status = kCerrado;
+  c.fecha = QDate(2020, 6, 12);
+  c.clienteId = 1;
+  c.nombCli = QStringLiteral("Diez");
+  c.apeCli = QStringLiteral("Líneas");
+  c.horaAp = QStringLiteral("10:00:00");
+  c.duracServ = QStringLiteral("01:30:00");
+  c.fPago = QStringLiteral("Efectivo");
+  std::vector<LineaTicket> lineas;
+  for (int i = 1; i <= 10; ++i) {
+    LineaTicket l{QStringLiteral("Sofi"), QStringLiteral("10:00:00"), QString::number(i), QStringLiteral("10:30:00"),
+                  QStringLiteral("Servicio"), QStringLiteral("Servicio %1").arg(i), QStringLiteral("25.00"),
+                  QStringLiteral("1.00"), QStringLiteral("1.00"), QStringLiteral("10.00")};
+    CalcularLinea(l, 0.21);
+    lineas.push_back(l);
+  }
+  return EscribirTicket(c, lineas, true).idTReal;
+}
+
+// A product's description from the middle of the catalogue and a client.
+struct Busqueda {
+  QString descripcion, cliente;
+};
+Busqueda ProductoDelMedio() {
+  bd::Bd b("bench");
+  bd::Uso uso(b);
+  Busqueda r;
+  r.descripcion = b.Escalar("SELECT Descripcion FROM tblProductos ORDER BY rowid LIMIT 1 OFFSET "
+                            "(SELECT COUNT(*) / 2 FROM tblProductos)")
+                      .Texto();
+  r.cliente = b.Escalar("SELECT id FROM tblClientes ORDER BY rowid LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM "
+                        "tblClientes)")
+                  .Texto();
+  return r;
+}
+
+const bool registrados = [] {
+  benchdb::RegistrarLectura("BM_AbrirTicketDiezLineas", [](benchmark::State&, Paso& p) {
+    PrepararVentana();
+    const qint64 id = TicketDeDiezLineas();
+    p.nuestra = [id] { frmTicket::AbrirGuardado(id); };
+    p.crudas = {{kSqlTicket, {id}}};
+    p.contar = [](benchmark::State& s) { s.counters["lineas"] = VistaTicket::Ventana().Lineas(); };
+    return true;
+  });
+  benchdb::RegistrarLectura("BM_ItemPorDescripcion", [](benchmark::State& state, Paso& p) {
+    const Busqueda b = ProductoDelMedio();
+    if (b.descripcion.isEmpty()) {
+      state.SkipWithError("la base de datos no tiene productos");
+      return false;
+    }
+    p.nuestra = [b] { benchmark::DoNotOptimize(BuscarItem(b.descripcion, b.cliente)); };
+    // Not a service, so the product, then the client's discount.
+    p.crudas = {{"SELECT id, Precio, cantxcomp, Duracion FROM tblServicios WHERE Descripcion = ? "
+                 "ORDER BY (Descripcion = ? COLLATE BINARY) DESC, rowid LIMIT 1",
+                 {b.descripcion, b.descripcion}},
+                {"SELECT id, Preciovta, dosis FROM tblProductos WHERE Descripcion = ? "
+                 "ORDER BY (Descripcion = ? COLLATE BINARY) DESC, rowid LIMIT 1",
+                 {b.descripcion, b.descripcion}},
+                {"SELECT Descprod FROM tblClientes WHERE id = ?", {b.cliente}}};
+    return true;
+  });
+  return true;
+}();
+
+// A price edited on a ticket of ten lines: the line rule and the totals of
+// the cash block, with no query.
+void BM_TotalesTrasEdicion(benchmark::State& state) {
+  if (!benchdb::AbrirBd(state)) return;
+  PrepararVentana();
+  frmTicket::AbrirGuardado(TicketDeDiezLineas());
+  frmTicket& f = plataforma::Ventana<frmTicket>();
+  // Editable again, as a ticket still open is.
+  VistaTicket v(f);
+  int i = 0;
+  for (auto _ : state) {
+    v.Escribir(5, kPrecio, (++i % 2) ? QStringLiteral("30.00") : QStringLiteral("25.00"));
+    benchmark::DoNotOptimize(v.Total());
+  }
+  f.Descargar();
+}
+BENCHMARK(BM_TotalesTrasEdicion)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
