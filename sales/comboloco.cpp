@@ -1,5 +1,7 @@
 #include "sales/comboloco.h"
 
+#include <cmath>
+
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "sales/espera.h"
@@ -14,10 +16,14 @@ QString Contiene(const QString& texto) {
   return QStringLiteral("%") + bd::EscaparLike(texto) + QStringLiteral("%");
 }
 
-// A number column as the grid shows it: whole numbers without decimals.
+// A number column as the grid shows it: whole numbers without decimals, the
+// others with the digits they have ("8.5").
 QString Numero(const bd::Fila& f, int i) {
   if (f.EsNulo(i)) return QString();
-  return f.EsNumero(i) ? vb::CStr(f.Num(i)) : f.Texto(i);
+  if (!f.EsNumero(i)) return f.Texto(i);
+  const double v = f.Num(i);
+  if (v == std::trunc(v) && std::abs(v) < 1e15) return QString::number(static_cast<qint64>(v));
+  return QString::number(v, 'g', 15);
 }
 
 void Items(const char* sql, const QString& texto, int limite, std::vector<FilaComboLoco>& filas) {
@@ -32,10 +38,10 @@ void Items(const char* sql, const QString& texto, int limite, std::vector<FilaCo
 std::vector<FilaComboLoco> BuscarItemsLoco(const QString& texto, int limite) {
   std::vector<FilaComboLoco> filas;
   bd::Uso u(BdComboLoco);
-  Items("SELECT id, Descripcion, Precio, Duracion FROM tblServicios INDEXED BY ixServiciosDescripcion "
+  Items("SELECT id, Descripcion, Precio, Duracion FROM tblServicios "
         "WHERE Descripcion LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
         texto, limite, filas);
-  Items("SELECT id, Descripcion, Preciovta, cantactual FROM tblProductos INDEXED BY ixProductosDescripcion "
+  Items("SELECT id, Descripcion, Preciovta, cantactual FROM tblProductos "
         "WHERE Descripcion LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
         texto, limite, filas);
   return filas;
