@@ -1,6 +1,8 @@
 #include "sales/frmlectura.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTime>
@@ -36,6 +38,14 @@ constexpr int kTextoSinAsignar = 604;
 
 QString Ahora() { return vb::TextoHora(QTime::currentTime()); }
 
+// A block of colour; round (the indicator) when asked.
+void Colorear(QWidget* w, quint32 bgr, bool redondo = false) {
+  const QColor c = vb::ColorVB(bgr);
+  w->setStyleSheet(QStringLiteral("background: %1; border: none; border-radius: %2px;")
+                       .arg(c.name())
+                       .arg(redondo ? std::min(w->width(), w->height()) / 2 : 0));
+}
+
 }  // namespace
 
 frmLectura::frmLectura() : Forma(QStringLiteral("frmLectura")) {
@@ -53,7 +63,7 @@ void frmLectura::Cargar() {
   titulo->setObjectName(QStringLiteral("Label1_0"));
   plataforma::Negrita(titulo, 15.75);
   plataforma::PintarLetra(titulo, vb::ColorVB(kNaranja));
-  Colocar(titulo, 330, 180, 3800, 400);
+  Colocar(titulo, 330, 120, 6000, 450);
 
   auto marco = [this](const char* nombre, double y, double alto) {
     auto* f = new QFrame(this);
@@ -94,13 +104,11 @@ void frmLectura::Cargar() {
   for (int i = 0; i < 3; ++i) {
     QFrame* b = Picture2.Agregar(i, new QFrame(Picture1));
     b->setObjectName(QStringLiteral("Picture2_%1").arg(i));
-    b->setAutoFillBackground(true);
-    plataforma::PintarFondo(b, kNaranja);
     Colocar(b, kIzquierdas[i], 30, 150, 195);
+    Colorear(b, kNaranja);
   }
   Shape1 = new QFrame(this);
   Shape1->setObjectName(QStringLiteral("Shape1"));
-  Shape1->setAutoFillBackground(true);
   Colocar(Shape1, 8355, 2295, 405, 390);
   Indicador(false);
 
@@ -141,7 +149,12 @@ void frmLectura::Abrir(bool cliente) {
   modoCliente_ = cliente;
   Frame1->setVisible(!cliente);
   Frame2->setVisible(cliente);
+  // The active frame in front; the heading, the bar and the indicator stay
+  // over it.
   (cliente ? Frame2 : Frame1)->raise();
+  Label1(0)->raise();
+  Picture1->raise();
+  Shape1->raise();
   SFBotonera->raise();
   Mostrar();
   FuncGrales::MostrarForm(*this);
@@ -156,7 +169,7 @@ void frmLectura::LectorVaciado() {
 
 void frmLectura::Indicador(bool leyendo) {
   leyendo_ = leyendo;
-  plataforma::PintarFondo(Shape1, leyendo ? kRojo : kVerde);
+  Colorear(Shape1, leyendo ? kRojo : kVerde, true);
 }
 
 void frmLectura::Mostrar() {

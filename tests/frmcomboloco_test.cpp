@@ -16,6 +16,7 @@
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -79,6 +80,7 @@ TEST_F(ComboLoco, CadaTeclaListaLoQueCoincide) {
   EXPECT_EQ(Columna(0), (QStringList{"3", "4", "P1"}));
   EXPECT_EQ(C().MSFlexGrid1->TextMatrix(0, 3), "Duración/Cantidad Actual:");
   EXPECT_EQ(Columna(2), (QStringList{"20", "10", "8"}));
+  GuardarCaptura(&C(), "comboloco_items");
   // Nothing matches: the rows stay.
   QTest::keyClicks(C().Text1(0), "zz");
   EXPECT_EQ(Columna(0), (QStringList{"3", "4", "P1"}));

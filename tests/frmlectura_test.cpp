@@ -20,6 +20,7 @@
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -97,6 +98,7 @@ TEST_F(Lectura, EmpleadoEItemAgreganUnaLineaConElNick) {
   Escanear("E2");
   Enter();
   EXPECT_EQ(L().Text1(1)->text(), "Ana María");
+  GuardarCaptura(&L(), "lectura_linea");
   EXPECT_TRUE(BufferLector.isEmpty());
   EXPECT_FALSE(L().Leyendo());
   Escanear("s");
