@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/bd.h"
-#include "platform/vb.h"
 #include "sales/espera.h"
 
 namespace FuncTicket {

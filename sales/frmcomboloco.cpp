@@ -1,8 +1,6 @@
 #include "sales/frmcomboloco.h"
 
 #include <QEvent>
-#include <QHeaderView>
-#include <QTableView>
 
 #include "core/frmmsgbox.h"
 #include "core/funcgrales_pantalla.h"
@@ -78,27 +76,10 @@ void frmComboLoco::Cargar() {
     });
   }
 
-  MSFlexGrid1 = new plataforma::Grilla(this);
-  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-  Colocar(MSFlexGrid1, kX, kY, kAnchoGrilla, kAltoGrilla);
-  MSFlexGrid1->SetCols(4);
-  MSFlexGrid1->SetRows(2);
-  MSFlexGrid1->SetFixedRows(1);
-  MSFlexGrid1->SetFixedCols(0);
-  MSFlexGrid1->SetSelectionMode(plataforma::Grilla::SeleccionPorFila);
-  const double anchos[] = {1000, 2633, 2633, kAnchoGrilla - 6266};
-  for (int c = 0; c < 4; ++c) {
-    MSFlexGrid1->SetColWidth(c, anchos[c]);
-    MSFlexGrid1->SetColAlignment(c, 1);
-    MSFlexGrid1->SetTextMatrix(0, c, QString());
-  }
-  for (auto* v : MSFlexGrid1->findChildren<QTableView*>()) {
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->horizontalHeader()->setStretchLastSection(true);
-  }
+  MSFlexGrid1 =
+      frmEspera::CrearGrilla(*this, Line1, kX, kY, kAnchoGrilla, kAltoGrilla, {1000, 2633, 2633, kAnchoGrilla - 6266});
   connect(MSFlexGrid1, &plataforma::Grilla::Click, this,
           [this] { plataforma::Protegido("frmComboLoco / MSFlexGrid1 / Click", [this] { ClicFila(); }); });
-  frmEspera::BordeGrilla(*this, Line1, kX, kY, kAnchoGrilla, kAltoGrilla);
 
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });

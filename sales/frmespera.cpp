@@ -37,8 +37,25 @@ frmEspera::frmEspera() : Forma(QStringLiteral("frmEspera")) {
   setAutoFillBackground(true);
 }
 
-void frmEspera::BordeGrilla(plataforma::Forma& f, plataforma::Arreglo<QFrame>& lineas, double x, double y, double w,
-                            double h) {
+plataforma::Grilla* frmEspera::CrearGrilla(plataforma::Forma& f, plataforma::Arreglo<QFrame>& lineas, double x,
+                                           double y, double w, double h, const std::vector<double>& anchos) {
+  auto* g = new plataforma::Grilla(&f);
+  g->setObjectName(QStringLiteral("MSFlexGrid1"));
+  Colocar(g, x, y, w, h);
+  g->SetCols(int(anchos.size()));
+  g->SetRows(2);
+  g->SetFixedRows(1);
+  g->SetFixedCols(0);
+  g->SetSelectionMode(plataforma::Grilla::SeleccionPorFila);
+  for (int c = 0; c < int(anchos.size()); ++c) {
+    g->SetColWidth(c, anchos[size_t(c)]);
+    g->SetColAlignment(c, 1);
+    g->SetTextMatrix(0, c, QString());
+  }
+  for (auto* v : g->findChildren<QTableView*>()) {
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->horizontalHeader()->setStretchLastSection(true);
+  }
   const double bordes[][4] = {{x - 30, y, 30, h}, {x + w, y, 30, h}, {x - 30, y + h, w + 60, 30}};
   for (int i = 0; i < 3; ++i) {
     QFrame* l = lineas.Agregar(i, new QFrame(&f));
@@ -48,32 +65,16 @@ void frmEspera::BordeGrilla(plataforma::Forma& f, plataforma::Arreglo<QFrame>& l
     l->setPalette(pl);
     Colocar(l, bordes[i][0], bordes[i][1], bordes[i][2], bordes[i][3]);
   }
+  return g;
 }
 
 void frmEspera::Cargar() {
   Move(0, 0, kAncho, kAlto);
   CrearTitulo(Idioma.value(573), 14);
-  MSFlexGrid1 = new plataforma::Grilla(this);
-  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-  Colocar(MSFlexGrid1, kX, kY, kAnchoGrilla, kAltoGrilla);
-  MSFlexGrid1->SetCols(5);
-  MSFlexGrid1->SetRows(2);
-  MSFlexGrid1->SetFixedRows(1);
-  MSFlexGrid1->SetFixedCols(0);
-  MSFlexGrid1->SetSelectionMode(plataforma::Grilla::SeleccionPorFila);
-  const double anchos[] = {800, 2633, 2633, 1000, kAnchoGrilla - 7066};
-  for (int c = 0; c < 5; ++c) {
-    MSFlexGrid1->SetColWidth(c, anchos[c]);
-    MSFlexGrid1->SetColAlignment(c, 1);
-    MSFlexGrid1->SetTextMatrix(0, c, QString());
-  }
-  for (auto* v : MSFlexGrid1->findChildren<QTableView*>()) {
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->horizontalHeader()->setStretchLastSection(true);
-  }
+  MSFlexGrid1 =
+      CrearGrilla(*this, Line1, kX, kY, kAnchoGrilla, kAltoGrilla, {800, 2633, 2633, 1000, kAnchoGrilla - 7066});
   connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
           [this] { plataforma::Protegido("frmEspera / MSFlexGrid1 / DblClick", [this] { Marcar(); }); });
-  BordeGrilla(*this, Line1, kX, kY, kAnchoGrilla, kAltoGrilla);
 
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });

@@ -42,9 +42,12 @@ class frmEspera : public plataforma::Forma {
   // The line of each grid row (row 1 is element 0).
   const std::vector<FuncTicket::LineaEspera>& Lineas() const { return lineas_; }
 
-  // The orange lines along a grid's left, right and bottom edges (twips).
-  static void BordeGrilla(plataforma::Forma& f, plataforma::Arreglo<QFrame>& lineas, double x, double y, double w,
-                          double h);
+  // A list grid of the sales windows at x, y (twips), one header row, no
+  // fixed column, whole rows selected, the columns' widths (twips, left
+  // aligned, empty headers; the last one stretches), framed left, right and
+  // below by orange lines.
+  static plataforma::Grilla* CrearGrilla(plataforma::Forma& f, plataforma::Arreglo<QFrame>& lineas, double x,
+                                         double y, double w, double h, const std::vector<double>& anchos);
 
  private:
   void Llenar(std::vector<FuncTicket::LineaEspera> lineas);
