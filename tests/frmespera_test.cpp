@@ -31,20 +31,33 @@ class Espera : public ::testing::Test {
     frmMsgBox::OlvidarRegistros();
     PantallaDePrueba();
     base_.Ejecutar(
-        "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana María', 'Ana'), ('2', 'Beatriz', 'Bea');"
-        "INSERT INTO tblFact (IdTReal, Item, status, fecha, Emp, Descrip, STime, FTime, Realizado, NombCli, ApeCli, "
-        "ClienteID, Precio, CantComp, CantUs, Descuento, Total, TotalComis, HoraAp, DuracServ) VALUES "
-        "(5, 1, 1, date('now'), 'Ana', 'Corte', '10:00:00', '10:30:00', 1, 'Eva', 'Paz', 1500000001, 20, 1, 1, 0, 3.47, 16.53, '09:00:00', '00:00:00'),"
-        "(5, 2, 1, date('now'), 'Ana', 'Corte', '10:30:00', '11:15:00', 0, 'Eva', 'Paz', 1500000001, 20, 1, 1, 0, 3.47, 16.53, '09:00:00', '00:00:00'),"
-        "(5, 3, 1, date('now'), 'Bea', 'Corte', '10:00:00', '10:30:00', 0, 'Eva', 'Paz', 1500000001, 20, 1, 1, 0, 3.47, 16.53, '09:00:00', '00:00:00'),"
-        "(8, 1, 5, date('now'), 'Ana', 'Color', '11:15:00', '12:15:00', 0, 'Flor', 'Gil', 1500000002, 30, 1, 1, 0, 5.21, 24.79, '09:00:00', '00:00:00'),"
-        "(9, 1, 2, date('now'), 'Ana', 'Cerrado', '08:00:00', '09:00:00', 1, 'Gus', 'Ruiz', 1500000003, 30, 1, 1, 0, 5.21, 24.79, '09:00:00', '00:00:00')");
+        "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana María', 'Ana'), ('2', 'Beatriz', 'Bea')");
+    // Ticket, item, status, employee, description, start, end, done, client.
+    Linea(5, 1, 1, "Ana", "Corte", "10:00:00", "10:30:00", 1, "Eva", "Paz");
+    Linea(5, 2, 1, "Ana", "Corte", "10:30:00", "11:15:00", 0, "Eva", "Paz");
+    Linea(5, 3, 1, "Bea", "Corte", "10:00:00", "10:30:00", 0, "Eva", "Paz");
+    Linea(8, 1, 5, "Ana", "Color", "11:15:00", "12:15:00", 0, "Flor", "Gil");
+    Linea(9, 1, 2, "Ana", "Cerrado", "08:00:00", "09:00:00", 1, "Gus", "Ruiz");
     FuncSql::CargarIdioma();
     PeliMenu = nullptr;
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override { LimpiarVentanas(); }
 
+  void Linea(int ticket, int item, int status, const QString& emp, const QString& desc, const QString& inicio,
+             const QString& fin, int realizado, const QString& nombre, const QString& apellido) {
+    base_.Ejecutar(QStringLiteral("INSERT INTO tblFact (IdTReal, Item, status, fecha, Emp, Descrip, STime, FTime, "
+                                  "Realizado, NombCli, ApeCli, ClienteID, Precio, CantComp, CantUs, Descuento, Total, "
+                                  "TotalComis, HoraAp, DuracServ) VALUES (%1, %2, %3, date('now'), '%4', '%5', '%6', "
+                                  "'%7', %8, '%9', '%10', %11, 20, 1, 1, 0, 3.47, 16.53, '09:00:00', '00:00:00')")
+                       .arg(ticket)
+                       .arg(item)
+                       .arg(status)
+                       .arg(emp, desc, inicio, fin)
+                       .arg(realizado)
+                       .arg(nombre, apellido)
+                       .arg(1500000000 + ticket));
+  }
   static frmEspera& E() { return plataforma::Ventana<frmEspera>(); }
   static QString Celda(int f, int c) { return E().MSFlexGrid1->TextMatrix(f, c); }
   static QString Fila(int f) {

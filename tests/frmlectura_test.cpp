@@ -79,7 +79,8 @@ class Lectura : public ::testing::Test {
   // keys (a key's release goes nowhere once its press closed the window).
   static void Escanear(const QString& codigo) {
     for (QChar c : codigo) {
-      QPointer<QWidget> w = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(L().Picture1);
+      QPointer<QWidget> w = QApplication::focusWidget();
+      if (!w) w = L().Picture1;
       QTest::keyPress(w, c.toLatin1());
       if (w) QTest::keyRelease(w, c.toLatin1());
       QTest::qWait(3);
