@@ -5,6 +5,7 @@
 // ticket line made from an appointment.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -408,7 +409,7 @@ TEST(CierreMatado, CadaTicketCerradoEnteroOComoAntes) {
   }
   bd::CerrarTodas();
   QRandomGenerator azar(20261213);
-  int cerrados = 0, cortados = 0, espera = 100;
+  int cerrados = 0, cortados = 0;
   // What a kill must leave: a sound file, and every ticket either closed with
   // its one cash row, its stock and its client's spend, or open without them.
   const auto revisar = [&] {
@@ -430,14 +431,18 @@ TEST(CierreMatado, CadaTicketCerradoEnteroOComoAntes) {
     QProcess hijo;
     hijo.start(QStringLiteral(TREMALO_OTRA_COPIA), {base.Carpeta(), "--cerrar"});
     ASSERT_TRUE(hijo.waitForStarted());
-    // The child takes a moment to start, longer on a busy machine; then each
-    // close is a few milliseconds, so the kill falls among a few of them.
-    QThread::msleep(espera + azar.bounded(0, 60));
+    // Killed a few milliseconds after its first close is seen, however long
+    // it took to start: the kill falls among its closes.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (hijo.state() == QProcess::Running && reloj.elapsed() < 20000 &&
+           Uno("SELECT COUNT(DISTINCT IdTReal) FROM tblFact WHERE status = 2").toInt() == cerrados)
+      QThread::usleep(300);
+    QThread::usleep(azar.bounded(0, 8000));
     hijo.kill();
     hijo.waitForFinished();
     const int antes = cerrados;
     revisar();
-    if (cerrados == antes) espera = std::min(espera + 50, 5000);  // killed before it began
     if (cerrados > antes && cerrados < n) ++cortados;
   }
   // The kills fell in the middle of the closes, not only before or after.
