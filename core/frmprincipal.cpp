@@ -53,6 +53,8 @@
 #include "sales/globales.h"
 #include "sales/cierreticket_pantalla.h"
 #include "sales/frmcreaticket.h"
+#include "sales/frmespera.h"
+#include "sales/frmlectura.h"
 #include "sales/functicket_pantalla.h"
 #include "staff/frmconsultas.h"
 #include "staff/frmestad.h"
@@ -171,6 +173,12 @@ frmPrincipal::Enlaces& frmPrincipal::Enlace() {
     // ticket window on it (only to be looked at once closed).
     x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
     x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
+    // An employee of the strip: their queue of open lines.
+    x.abrirEspera = [](const QString& nick) { frmEspera::AbrirEsp(nick, false); };
+    // The reader's buffer emptied: the capture window shows it idle; the
+    // ticket-opening window reads client cards with it.
+    x.lectorVaciado = [] { frmLectura::LectorVaciado(); };
+    frmCreaTicket::AbrirLector() = [] { frmLectura::AbrirClientes(); };
     FuncTicket::RegistrarMensajesCierre();
     // Entry 9: the attendance clock.
     x.abrirAsistencia = [] { frmPresent::Abrir(); };

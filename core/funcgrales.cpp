@@ -66,6 +66,8 @@ void VaciarLector() {
   if (gAlVaciarLector) gAlVaciarLector();
 }
 
+void ProrrogarLector() { TimerLector().start(); }
+
 void ProcesarTeclaLector(int tecla) {
   TimerLector().start();
   BufferLector += QChar(tecla);

@@ -26,6 +26,9 @@ void ProcesarTeclaLector(int tecla);
 // Called whenever the reader's two-second timer empties the buffer.
 void FijarAlVaciarLector(std::function<void()> alVaciar);
 void VaciarLector();
+// Another character was read elsewhere (the capture window): the two seconds
+// start again.
+void ProrrogarLector();
 
 // Slots: 5-minute steps since midnight.
 QTime SlotAHora(int slot);

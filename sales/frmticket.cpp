@@ -31,6 +31,8 @@
 #include "records/globales.h"
 #include "sales/cierreticket_pantalla.h"
 #include "sales/dinero.h"
+#include "sales/frmcomboloco.h"
+#include "sales/frmlectura.h"
 #include "sales/functicket_edicion.h"
 #include "sales/vistaticket.h"
 
@@ -128,6 +130,8 @@ frmTicket::Enlaces PorOmision() {
   frmTicket::Enlaces e;
   e.abrirCliente = [](const QString& id, bool color) { frmCli::AbrirDesdeTicket(id, color); };
   e.guardarTicket = [](int modo) { FuncTicket::GuardarTicket(modo); };
+  e.abrirComboLoco = [] { frmComboLoco::Abrir(); };
+  e.abrirLectura = [](const QString& idTicket) { frmLectura::AbrirLineas(idTicket); };
   return e;
 }
 

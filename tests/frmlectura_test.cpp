@@ -1,0 +1,188 @@
+// The bar-code capture, fed by real key events at a scanner's pace: from the
+// ticket window (F2) an employee card and an item code make a line with the
+// employee's nick; Enter keys change nothing; a pause of two seconds drops a
+// half-read code; Escape and the time-out close it with nothing added; from
+// the ticket-opening window a client card fills its client.
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
+#include "core/funcgrales.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "movies/pelibotonera.h"
+#include "platform/ventanas.h"
+#include "sales/frmcreaticket.h"
+#include "sales/frmlectura.h"
+#include "sales/frmticket.h"
+#include "sales/vistaticket.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using namespace FuncTicket;
+
+QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
+
+class Lectura : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    PantallaDePrueba();
+    base_.Ejecutar(
+        "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana María', 'Ana'), ('2', 'Ana María', 'Anita');"
+        "INSERT INTO tblServicios (id, Descripcion, cat, Precio, Duracion, cantxcomp) VALUES "
+        "('3', 'Corte', 'Pelo', 20, '00:45:00', 1);"
+        "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis, cantactual) VALUES "
+        "('778', 'Cera', 'Pelo', 8, 1, 4);"
+        "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance, alertas, coment) VALUES "
+        "('25', 'Flor', 'Gil', '5551234', -35.5, 'Alergia', 'Puntual');");
+    FuncSql::CargarIdioma();
+    TasaImpuesto = 0.21;
+    // The main window's places: the reader's emptied buffer, the
+    // ticket-opening window's reader.
+    frmPrincipal::Enlace();
+    FuncGrales::FijarAlVaciarLector([] { frmPrincipal::Enlace().lectorVaciado(); });
+    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    FuncGrales::FijarPitido([] {});
+    FuncGrales::FijarEnviarTab([] {});
+  }
+  void TearDown() override {
+    FuncGrales::FijarPitido(nullptr);
+    FuncGrales::FijarEnviarTab(nullptr);
+    FuncGrales::FijarAlVaciarLector(nullptr);
+    LimpiarVentanas();
+  }
+  static frmTicket& T() { return plataforma::Ventana<frmTicket>(); }
+  static frmLectura& L() { return plataforma::Ventana<frmLectura>(); }
+  static QString Caja(int n, int k) { return VistaTicket(T()).Texto(n, k); }
+  void AbrirTicket() {
+    CabeceraTicket c;
+    c.idTReal = 41;
+    c.fecha = QDate::currentDate();
+    c.horaAp = "09:00:00";
+    VistaTicket(T()).PonerCabecera(c);
+    FuncGrales::MostrarForm(T());
+    QTest::keyClick(&T(), Qt::Key_F2);
+    ASSERT_EQ(Arriba(), "frmLectura");
+  }
+  // The scanner types a few milliseconds apart into the window that has the
+  // keys (a key's release goes nowhere once its press closed the window).
+  static void Escanear(const QString& codigo) {
+    for (QChar c : codigo) {
+      QPointer<QWidget> w = QApplication::focusWidget();
+      if (!w) w = L().Picture1;
+      QTest::keyPress(w, c.toLatin1());
+      if (w) QTest::keyRelease(w, c.toLatin1());
+      QTest::qWait(3);
+    }
+  }
+  static void Enter() { QTest::keyClick(L().Picture1, Qt::Key_Return); }
+  BaseDatosPrueba base_;
+};
+
+TEST_F(Lectura, EmpleadoEItemAgreganUnaLineaConElNick) {
+  AbrirTicket();
+  EXPECT_EQ(L().Text1(3)->text(), "41");
+  EXPECT_FALSE(L().ModoCliente());
+  EXPECT_TRUE(L().Timer2.isActive());
+  EXPECT_EQ(L().Timer2.interval(), 7000);
+  Escanear("E2");
+  Enter();
+  EXPECT_EQ(L().Text1(1)->text(), "Ana María");
+  GuardarCaptura(&L(), "lectura_linea");
+  EXPECT_TRUE(BufferLector.isEmpty());
+  EXPECT_FALSE(L().Leyendo());
+  Escanear("s");
+  EXPECT_TRUE(L().Leyendo());
+  Enter();
+  EXPECT_EQ(BufferLector, "s");
+  Escanear("3");
+  Enter();
+  EXPECT_EQ(Arriba(), "frmTicket");
+  ASSERT_EQ(T().LineasTicket, 1);
+  EXPECT_EQ(T().Label2(5)->text(), "1");
+  // The nick of the card's employee, not the first name two employees share.
+  EXPECT_EQ(Caja(1, kEmp), "Anita");
+  EXPECT_EQ(Caja(1, kDescrip), "Corte");
+  EXPECT_EQ(Caja(1, kIdServ), "3");
+  EXPECT_TRUE(BufferLector.isEmpty());
+
+  // A product by a code of digits, with the employee after it.
+  QTest::keyClick(&T(), Qt::Key_F2);
+  ASSERT_EQ(Arriba(), "frmLectura");
+  Escanear("778");
+  EXPECT_EQ(L().Text1(2)->text(), "Cera");
+  Escanear("e1");
+  EXPECT_EQ(Arriba(), "frmTicket");
+  ASSERT_EQ(T().LineasTicket, 2);
+  EXPECT_EQ(Caja(2, kEmp), "Ana");
+  EXPECT_EQ(Caja(2, kDescrip), "Cera");
+}
+
+TEST_F(Lectura, UnaPausaDeDosSegundosDescartaLoLeido) {
+  AbrirTicket();
+  Escanear("e");
+  EXPECT_EQ(BufferLector, "e");
+  EXPECT_TRUE(L().Leyendo());
+  EXPECT_TRUE(EsperarHasta([] { return BufferLector.isEmpty(); }, 2600));
+  EXPECT_FALSE(L().Leyendo());
+  // "1" now starts a code of its own: a product id, which does not exist.
+  Escanear("1");
+  EXPECT_EQ(BufferLector, "1");
+  EXPECT_EQ(L().Text1(1)->text(), "");
+}
+
+TEST_F(Lectura, EscapeYElTiempoAgotadoCierranSinAgregar) {
+  AbrirTicket();
+  Escanear("e1");
+  QTest::keyClick(L().Picture1, Qt::Key_Escape);
+  EXPECT_EQ(Arriba(), "frmTicket");
+  EXPECT_EQ(T().LineasTicket, 0);
+  EXPECT_TRUE(BufferLector.isEmpty());
+
+  QTest::keyClick(&T(), Qt::Key_F2);
+  Escanear("s3");
+  Escanear("x9");
+  L().TiempoAgotado();
+  EXPECT_EQ(Arriba(), "frmTicket");
+  EXPECT_EQ(T().LineasTicket, 0);
+  EXPECT_TRUE(BufferLector.isEmpty());
+
+  // Its one button closes it too.
+  QTest::keyClick(&T(), Qt::Key_F2);
+  L().SFBotonera->Enviar("0");
+  EXPECT_EQ(Arriba(), "frmTicket");
+}
+
+TEST_F(Lectura, UnaTarjetaDeClienteLlenaElTicketNuevo) {
+  frmCreaTicket::Abrir();
+  frmCreaTicket& c = plataforma::Ventana<frmCreaTicket>();
+  c.SFBotonera->Enviar("C0");
+  ASSERT_EQ(Arriba(), "frmLectura");
+  EXPECT_TRUE(L().ModoCliente());
+  // An employee card means nothing here.
+  Escanear("e1");
+  EXPECT_EQ(Arriba(), "frmLectura");
+  Escanear("C25");
+  EXPECT_EQ(Arriba(), "frmCreaTicket");
+  EXPECT_EQ(c.Text1(0)->text(), "25");
+  EXPECT_EQ(c.Text1(1)->text(), "Flor");
+  EXPECT_EQ(c.Text1(2)->text(), "Gil");
+  EXPECT_EQ(c.Text1(3)->text(), "5551234");
+  EXPECT_EQ(c.Text2(0)->text(), "Balance General: -35.5");
+  EXPECT_EQ(c.Text2(1)->text(), Idioma.value(365) + " Alergia");
+  EXPECT_EQ(c.Text2(2)->text(), Idioma.value(349) + " Puntual");
+  EXPECT_EQ(static_cast<PeliBotonera*>(c.SFBotonera)->GetVariable("enables1"), "0,0,0,1,1");
+}
+
+}  // namespace
