@@ -55,10 +55,7 @@ bool EsCajaDeHora(int i) { return i == 1 || i == 2; }
 frmBlock::frmBlock() : Forma(QStringLiteral("frmBlock")) {
   SetCaption(QStringLiteral("2"));
   SetTag(QStringLiteral("!159"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmBlock::RegistrarMensajes() {

@@ -14,10 +14,7 @@ frmCalend::frmCalend() : Forma(QStringLiteral("frmCalend")) {
   SetTag(QStringLiteral("!196"));
   // The calendar has no keyboard or help of its own.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmCalend::Cargar() {

@@ -70,10 +70,7 @@ void RegistrarRespuestas() {
 
 frmHorarEmp::frmHorarEmp() : Forma(QStringLiteral("frmHorarEmp")) {
   SetCaption(QStringLiteral("17"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 // ---------------------------------------------------------------- building

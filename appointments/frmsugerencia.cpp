@@ -18,10 +18,7 @@ frmSugerencia::frmSugerencia() : Forma(QStringLiteral("frmSugerencia")) {
   SetTag(QStringLiteral("!263"));
   // The chooser has no keyboard or help of its own.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmSugerencia::Cargar() {

@@ -79,10 +79,7 @@ QFrame* Raya(QWidget* padre, quint32 bgr) {
 TfrmFichaTurno::TfrmFichaTurno() : Forma(QStringLiteral("TfrmFichaTurno")) {
   SetCaption(QStringLiteral("33"));
   SetTag(QStringLiteral("!543"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void TfrmFichaTurno::Cargar() {

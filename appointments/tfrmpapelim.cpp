@@ -14,6 +14,7 @@
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
@@ -85,10 +86,7 @@ TfrmPapElim::TfrmPapElim() : Forma(QStringLiteral("TfrmPapElim")) {
   SetCaption(QStringLiteral("34"));
   FijarOcupaPantalla(true);
   FijarIconos(plataforma::ReglaIconos::Ignorar);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void TfrmPapElim::Cargar() {

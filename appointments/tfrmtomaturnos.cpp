@@ -105,10 +105,7 @@ QPixmap DibujoAgenda(const QSize& tam) {
 TfrmTomaTurnos::TfrmTomaTurnos() : Forma(QStringLiteral("TfrmTomaTurnos")) {
   SetCaption(QStringLiteral("36"));
   SetTag(QStringLiteral("!485"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void TfrmTomaTurnos::FijarAbrirGrilla(std::function<void()> abrir) { GanchoGrilla() = std::move(abrir); }

@@ -13,10 +13,7 @@ constexpr double kAltoBarra = 100;
 
 frmAguarde::frmAguarde() : Forma(QStringLiteral("frmAguarde")) {
   SetCaption(QStringLiteral("0"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmAguarde::Cargar() {

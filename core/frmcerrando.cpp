@@ -57,10 +57,7 @@ frmCerrando::frmCerrando() : Forma(QStringLiteral("frmCerrando")) {
   SetCaption(QStringLiteral("7"));
   FijarOcupaPantalla(true);
   FijarSeAnuncia(false);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
   // A window the stack cannot freeze ends the program the orderly way.
   FuncGrales::FijarCierre([] { plataforma::Ventana<frmCerrando>().CerrarAP(); });
 }

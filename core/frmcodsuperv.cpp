@@ -56,10 +56,7 @@ frmCodSuperv::frmCodSuperv() : Forma(QStringLiteral("frmCodSuperv")) {
   SetCaption(QStringLiteral("9"));
   SetTag(QStringLiteral("!544"));
   FijarIconos(plataforma::ReglaIconos::CerrarYAlternar);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 Botonera::Diseno frmCodSuperv::Diseno() const {

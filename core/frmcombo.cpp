@@ -99,10 +99,7 @@ frmCombo::frmCombo() : Forma(QStringLiteral("frmCombo")) {
   // the program runs.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
   PermaneceCargada(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmCombo::Cargar() {

@@ -22,10 +22,7 @@ std::function<void(int, const QString&, const QString&)>& AlAceptar() {
 frmDblTextBox::frmDblTextBox() : Forma(QStringLiteral("frmDblTextBox")) {
   SetCaption(QStringLiteral("13"));
   SetTag(QStringLiteral("!72"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 Botonera::Diseno frmDblTextBox::Diseno() const {

@@ -175,10 +175,7 @@ frmMsgBox::frmMsgBox() : Forma(QStringLiteral("frmMsgBox")) {
   SetTag(QStringLiteral("!197"));
   PermaneceCargada(true);
   FijarIconos(plataforma::ReglaIconos::Respuesta);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 const std::vector<frmMsgBox::DisenoFrame>& frmMsgBox::Catalogo() { return kCatalogo; }

@@ -134,10 +134,7 @@ frmPrincipal::frmPrincipal() : Forma(QStringLiteral("frmPrincipal")) {
   FijarOcupaPantalla(true);
   FijarSeAnuncia(false);
   FijarIconos(plataforma::ReglaIconos::Ignorar);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 frmPrincipal::~frmPrincipal() {

@@ -94,10 +94,7 @@ void frmTextBox::PrepararCaja(QLineEdit* caja, std::function<void()> aceptar) {
 frmTextBox::frmTextBox() : Forma(QStringLiteral("frmTextBox")) {
   SetCaption(QStringLiteral("31"));
   SetTag(QStringLiteral("!72"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 Botonera::Diseno frmTextBox::Diseno() const {

@@ -35,5 +35,8 @@ void EstiloCalendario(QCalendarWidget* c, const QDate& hoy);
 // A key that types in a box: one that writes a character, and Backspace,
 // Enter and Escape; not Tab, the arrows or the function keys.
 bool EsTeclaDeCaracter(const QKeyEvent* k);
+// The key as the boxes' key filters take it: 13 for Enter, 8 for Backspace,
+// 27 for Escape, the character's code for one that types, 0 for any other.
+int CodigoTecla(const QKeyEvent* k);
 
 }  // namespace plataforma

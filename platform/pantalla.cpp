@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/controles.h"
 #include "platform/vb.h"
 
 namespace plataforma {
@@ -13,10 +14,7 @@ Pantalla::Pantalla() : QWidget(nullptr, Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Pantalla"));
   setWindowTitle(QStringLiteral("Tremalo"));
   // Black between and behind the forms, as the desktop never shows.
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 Pantalla& Pantalla::Instancia() {

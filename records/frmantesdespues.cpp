@@ -8,6 +8,7 @@
 #include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/ventanas.h"
 #include "records/funccam.h"
@@ -24,10 +25,7 @@ frmAntesDespues::frmAntesDespues() : Forma(QStringLiteral("frmAntesDespues")) {
   SetCaption(QStringLiteral("1"));
   SetTag(QStringLiteral("!551"));
   PermaneceCargada(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 Botonera::Diseno frmAntesDespues::Diseno() const {

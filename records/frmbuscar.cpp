@@ -30,10 +30,7 @@ const QString kQuien = QStringLiteral("frmBuscar");
 frmBuscar::frmBuscar() : Forma(QStringLiteral("frmBuscar")) {
   SetCaption(QStringLiteral("3"));
   SetTag(QStringLiteral("!163"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmBuscar::Cargar() {

@@ -152,13 +152,7 @@ class FiltroCajas : public QObject {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete) return true;  // Delete never deletes
-        int tecla = 0;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-          tecla = 13;
-        else if (k->key() == Qt::Key_Backspace)
-          tecla = 8;
-        else if (!k->text().isEmpty() && k->text().at(0).isPrint())
-          tecla = k->text().at(0).unicode();
+        const int tecla = plataforma::CodigoTecla(k);
         if (tecla != 0 && !f_->AlTeclear(caja, tecla, k->text())) return true;
         break;
       }

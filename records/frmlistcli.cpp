@@ -71,13 +71,7 @@ class FiltroCaja : public QObject {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete) return true;
         if (!numerica_) break;
-        int tecla = 0;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-          tecla = 13;
-        else if (k->key() == Qt::Key_Backspace)
-          tecla = 8;
-        else if (!k->text().isEmpty() && k->text().at(0).isPrint())
-          tecla = k->text().at(0).unicode();
+        const int tecla = plataforma::CodigoTecla(k);
         if (tecla != 0 && FuncGrales::FiltrarNumerico(tecla) == 0) return true;
         break;
       }
@@ -96,10 +90,7 @@ class FiltroCaja : public QObject {
 frmListCli::frmListCli() : Forma(QStringLiteral("frmListCli")) {
   SetCaption(QStringLiteral("19"));
   SetTag(QStringLiteral("!571"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmListCli::Cargar() {

@@ -32,10 +32,7 @@ void Naranja(QLabel* l) {
 frmLists::frmLists() : Forma(QStringLiteral("frmLists")) {
   SetCaption(QStringLiteral("20"));
   SetTag(QStringLiteral("!564"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmLists::Cargar() {

@@ -67,10 +67,7 @@ QString PickerDe(int caja) {
 frmPanel::frmPanel() : Forma(QStringLiteral("frmPanel")) {
   SetCaption(QStringLiteral("41"));
   SetTag(QStringLiteral("!529"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmPanel::RegistrarMensajes() {

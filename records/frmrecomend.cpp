@@ -6,14 +6,12 @@
 #include "core/pilaforms.h"
 #include "movies/pelibotontexto.h"
 #include "movies/pelirecomend.h"
+#include "platform/controles.h"
 #include "platform/ventanas.h"
 
 frmRecomend::frmRecomend() : Forma(QStringLiteral("frmRecomend")) {
   SetCaption(QStringLiteral("42"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmRecomend::Cargar() {

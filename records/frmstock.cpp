@@ -40,10 +40,7 @@ void Solo(QLineEdit* t) {
 frmStock::frmStock() : Forma(QStringLiteral("frmStock")) {
   SetCaption(QStringLiteral("27"));
   SetTag(QStringLiteral("!257"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmStock::FijarPitido(std::function<void()> pitido) { Pitido() = std::move(pitido); }

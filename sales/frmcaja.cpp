@@ -100,10 +100,7 @@ const QString frmCaja::kMascaraContador = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,
 
 frmCaja::frmCaja() : Forma(QStringLiteral("frmCaja")) {
   SetCaption(QStringLiteral("4"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmCaja::RegistrarMensajes() {

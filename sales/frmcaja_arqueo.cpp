@@ -123,13 +123,7 @@ bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (!plataforma::EsTeclaDeCaracter(k)) break;
-      int tecla = 0;
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        tecla = 13;
-      else if (k->key() == Qt::Key_Backspace)
-        tecla = 8;
-      else if (!k->text().isEmpty())
-        tecla = k->text().at(0).unicode();
+      const int tecla = plataforma::CodigoTecla(k);
       // Digits, "." and backspace type; Enter moves on; the rest beeps.
       return tecla == 13 ? (FuncGrales::FiltrarNumerico(tecla), true) : FuncGrales::FiltrarNumerico(tecla) == 0;
     }

@@ -44,10 +44,7 @@ class FiltroFoco : public QObject {
 frmComboLoco::frmComboLoco() : Forma(QStringLiteral("frmComboLoco")) {
   SetCaption(QStringLiteral("41"));
   SetTag(QStringLiteral("!94"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmComboLoco::Cargar() {

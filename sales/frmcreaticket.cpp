@@ -58,10 +58,7 @@ std::function<void()>& frmCreaTicket::AbrirLector() {
 frmCreaTicket::frmCreaTicket() : Forma(QStringLiteral("frmCreaTicket")) {
   SetCaption(QStringLiteral("12"));
   SetTag(QStringLiteral("!542"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmCreaTicket::Cargar() {
@@ -286,13 +283,7 @@ bool frmCreaTicket::eventFilter(QObject* o, QEvent* e) {
       // The id box is filled only by the program and the client pickers.
       if (indice == 0 && !k->text().isEmpty()) return true;
       if (indice == 3) {
-        int tecla = 0;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-          tecla = 13;
-        else if (k->key() == Qt::Key_Backspace)
-          tecla = 8;
-        else if (!k->text().isEmpty() && k->text().at(0).isPrint())
-          tecla = k->text().at(0).unicode();
+        const int tecla = plataforma::CodigoTecla(k);
         if (tecla != 0 && FuncGrales::FiltrarNumerico(tecla) == 0) return true;
       }
       break;

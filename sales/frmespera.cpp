@@ -31,10 +31,7 @@ const int kCabeceras[] = {29, 33, 254, 481, 249};
 frmEspera::frmEspera() : Forma(QStringLiteral("frmEspera")) {
   SetCaption(QStringLiteral("40"));
   SetTag(QStringLiteral("!573"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 plataforma::Grilla* frmEspera::CrearGrilla(plataforma::Forma& f, plataforma::Arreglo<QFrame>& lineas, double x,

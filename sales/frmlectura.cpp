@@ -51,10 +51,7 @@ void Colorear(QWidget* w, quint32 bgr, bool redondo = false) {
 frmLectura::frmLectura() : Forma(QStringLiteral("frmLectura")) {
   SetCaption(QStringLiteral("42"));
   SetTag(QStringLiteral("!228"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmLectura::Cargar() {
@@ -184,11 +181,7 @@ void frmLectura::keyPressEvent(QKeyEvent* k) {
     CancelarLectura();
     return;
   }
-  int tecla = 0;
-  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-    tecla = 13;
-  else if (!k->text().isEmpty())
-    tecla = k->text().at(0).unicode();
+  const int tecla = plataforma::CodigoTecla(k);
   if (tecla != 0) ComprobarLectura1(tecla);
 }
 

@@ -187,10 +187,7 @@ void frmTicket::Avisar(int frame, const QString& texto) {
 frmTicket::frmTicket() : Forma(QStringLiteral("frmTicket")) {
   SetCaption(QStringLiteral("32"));
   SetTag(QStringLiteral("!232"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmTicket::Cargar() {

@@ -44,10 +44,7 @@ class FiltroBusqueda : public QObject {
 frmConsultas::frmConsultas() : Forma(QStringLiteral("frmConsultas")) {
   SetCaption(QStringLiteral("39"));
   SetTag(QStringLiteral("!636"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 Botonera::Diseno frmConsultas::Diseno() const {

@@ -115,10 +115,7 @@ QString Dinero(qint64 centavos) { return vb::Format(static_cast<double>(centavos
 frmEstad::frmEstad() : Forma(QStringLiteral("frmEstad")) {
   SetCaption(QStringLiteral("15"));
   SetTag(QStringLiteral("!206"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 Botonera::Diseno frmEstad::Diseno() const {

@@ -101,10 +101,7 @@ const DisenoCaja kCajas[] = {{0, "3", 620, "Horizontales", 8325, 2145},
 frmEtiquetas::frmEtiquetas() : Forma(QStringLiteral("frmEtiquetas")) {
   SetCaption(QStringLiteral("38"));
   SetTag(QStringLiteral("!615"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 Botonera::Diseno frmEtiquetas::Diseno() const {

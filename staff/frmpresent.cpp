@@ -39,10 +39,7 @@ const QString kQuien = QStringLiteral("frmPresent");
 frmPresent::frmPresent() : Forma(QStringLiteral("frmPresent")) {
   SetCaption(QStringLiteral("24"));
   SetTag(QStringLiteral("!237"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
   Timer1.setSingleShot(true);
   connect(&Timer1, &QTimer::timeout, this,
           [this] { plataforma::Protegido("frmPresent / Timer1", [this] { Timer1_Timer(); }); });

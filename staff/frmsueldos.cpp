@@ -51,10 +51,7 @@ QString Total(qint64 centavos) { return vb::Format(double(centavos) / 100.0, QSt
 frmSueldos::frmSueldos() : Forma(QStringLiteral("frmSueldos")) {
   SetCaption(QStringLiteral("26"));
   SetTag(QStringLiteral("!262"));
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  plataforma::FondoNegro(this);
 }
 
 void frmSueldos::RegistrarMensajes() {
