@@ -33,80 +33,113 @@ constexpr quint32 kColorExtra = 0x8080FF;
 
 const QString kExclamacion = QStringLiteral("\\fotos\\Sistema\\exclam.jpg");
 
-// The frames, their names, texts and buttons.
+// The orders of the answers (see Orden).
+constexpr auto kSoloCerrar = frmMsgBox::Orden::SoloCerrar;
+constexpr auto kCerrarYActuar = frmMsgBox::Orden::CerrarYActuar;
+constexpr auto kActuarYCerrar = frmMsgBox::Orden::ActuarYCerrar;
+constexpr auto kActuarCerrarActuar = frmMsgBox::Orden::ActuarCerrarActuar;
+constexpr auto kActuarSinCerrar = frmMsgBox::Orden::ActuarSinCerrar;
+// A notice that only closes, whatever the answer.
+const frmMsgBox::Ordenes kSoloAviso{kSoloCerrar, kSoloCerrar, kSoloCerrar};
+// Every answer, the keyboard and help icons included, acts before the close
+// (the photo question puts the camera away first).
+const frmMsgBox::Ordenes kAntesDeCerrar{kActuarYCerrar, kActuarYCerrar, kActuarYCerrar};
+// The shutdown's notices: their answer unloads everything.
+const frmMsgBox::Ordenes kDelCierre{kActuarSinCerrar, kActuarSinCerrar, kActuarSinCerrar};
+// A new client asked for by a window that fills the record itself first.
+const frmMsgBox::Ordenes kNuevoClienteConFicha{kActuarCerrarActuar, kActuarYCerrar, kSoloCerrar};
+
+// The frames, their names, texts, buttons and the order of their answers.
 const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
-    {3, "MsgPosicionOcupada", 126, "Esa posición se encuentra ocupada. Desea agendar de todas formas?", Botones::Dos},
+    {3, "MsgPosicionOcupada", 126, "Esa posición se encuentra ocupada. Desea agendar de todas formas?", Botones::Dos,
+     {kActuarCerrarActuar, kCerrarYActuar, kSoloCerrar}},
     {4, "MsgHoraPasada", 127,
      "El turno agendado se encuentra en una hora anterior a la actual.                                      "
      "                 Desea Corregirlo?",
-     Botones::Dos},
+     Botones::Dos, {kSoloCerrar, kActuarCerrarActuar, kSoloCerrar}},
     {5, "MsgFueraPlanilla", 128, "Esta intentando mover un turno fuera de la planilla.    El movimiento sera cancelado.",
-     Botones::Uno},
-    {6, "MsgTomarFoto", 129, "Clikee en Aceptar para tomar un nueva fotografia.", Botones::Dos},
-    {7, "MsgPagoMixto", 130, "Las opciones de Pago Mixto deben ser distintas.", Botones::Uno},
-    {8, "MsgCompletarItems", 131, "Complete todos los items !", Botones::Uno},
-    {9, "MsgTicketSinItems", 132, "El Ticket debe contener al menos 1 item !", Botones::Uno},
+     Botones::Uno, kSoloAviso},
+    {6, "MsgTomarFoto", 129, "Clikee en Aceptar para tomar un nueva fotografia.", Botones::Dos, kAntesDeCerrar},
+    {7, "MsgPagoMixto", 130, "Las opciones de Pago Mixto deben ser distintas.", Botones::Uno, kAntesDeCerrar},
+    {8, "MsgCompletarItems", 131, "Complete todos los items !", Botones::Uno, kSoloAviso},
+    {9, "MsgTicketSinItems", 132, "El Ticket debe contener al menos 1 item !", Botones::Uno, kSoloAviso},
     {10, "MsgSaldoPendiente", 133,
-     "El Ticket tiene un saldo pendiente de:                 Desea agregarlo a Cuentas Corrientes?", Botones::Dos},
+     "El Ticket tiene un saldo pendiente de:                 Desea agregarlo a Cuentas Corrientes?", Botones::Dos,
+     {kCerrarYActuar, kSoloCerrar, kSoloCerrar}},
     {11, "MsgClienteNoRegistrado", 136, "El Cliente no se encuentra registrado como tal, desea registrarlo ahora?",
-     Botones::Dos},
-    {12, "MsgDatosGuardados", 135, "Los datos han sido guardados exitosamente !", Botones::Uno},
+     Botones::Dos, {kCerrarYActuar, kActuarYCerrar, kSoloCerrar},
+     // The windows that fill a new client's record themselves before it opens.
+     {{"TfrmFichaTurno", kNuevoClienteConFicha}, {"frmTicket", kNuevoClienteConFicha}}},
+    {12, "MsgDatosGuardados", 135, "Los datos han sido guardados exitosamente !", Botones::Uno, kAntesDeCerrar},
     {13, "MsgGuardarRegistro", 137, "Los datos no han sido guardados.                      Desea guardar ahora?",
-     Botones::Dos},
-    {14, "MsgConfirmarBorrado", 138, "Ud. esta por eliminar:", Botones::Dos},
+     Botones::Dos, {kCerrarYActuar, kCerrarYActuar, kSoloCerrar}},
+    {14, "MsgConfirmarBorrado", 138, "Ud. esta por eliminar:", Botones::Dos,
+     {kActuarYCerrar, kSoloCerrar, kSoloCerrar}},
     {15, "MsgGuardarCambios", 140, "Los datos no han sido guardados.                      Desea guardar ahora?",
-     Botones::Dos},
-    {16, "MsgEditarBorra", 141, "Al editar la informacion se borrara toda la anterior.", Botones::Dos},
-    {17, "MsgNoAutorizado", 142, "No esta autorizado para ver esa sección !", Botones::Uno},
+     Botones::Dos, {kCerrarYActuar, kSoloCerrar, kSoloCerrar},
+     // The cash window saves before the close, whichever the answer.
+     {{"frmCaja", {kActuarYCerrar, kActuarYCerrar, kSoloCerrar}}}},
+    {16, "MsgEditarBorra", 141, "Al editar la informacion se borrara toda la anterior.", Botones::Dos,
+     {kActuarYCerrar, kSoloCerrar, kSoloCerrar}},
+    {17, "MsgNoAutorizado", 142, "No esta autorizado para ver esa sección !", Botones::Uno, kSoloAviso},
     {18, "MsgProfNoDisponible", 143,
-     "El profesional no esta disponible en el horario solicitado. Desea agendar de todas formas?", Botones::Dos},
-    {19, "MsgNickEnUso", 145, "El Nick elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno},
-    {20, "MsgSinCamara", 146, "No se encuentra la camara o bien esta no es compatible.", Botones::Uno},
-    {21, "MsgSinRegistros", 147, "No hay registros para mostrar.", Botones::Uno},
-    {22, "MsgSinServicios", 148, "No hay servicios definidos.", Botones::Uno},
-    {23, "MsgSinProductos", 149, "No hay productos definidos.", Botones::Uno},
-    {24, "MsgSinEmpleados", 150, "No hay empleados definidos.", Botones::Uno},
-    {26, "MsgSinServidor", 152, "Imposible acceder al servidor en este momento.", Botones::Uno},
-    {27, "MsgSinFacturacion", 153, "No hay Facturacion disponible en el rango seleccionado !", Botones::Uno},
+     "El profesional no esta disponible en el horario solicitado. Desea agendar de todas formas?", Botones::Dos,
+     {kActuarCerrarActuar, kCerrarYActuar, kSoloCerrar}},
+    {19, "MsgNickEnUso", 145, "El Nick elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno,
+     kSoloAviso},
+    {20, "MsgSinCamara", 146, "No se encuentra la camara o bien esta no es compatible.", Botones::Uno, kSoloAviso},
+    {21, "MsgSinRegistros", 147, "No hay registros para mostrar.", Botones::Uno, kSoloAviso},
+    {22, "MsgSinServicios", 148, "No hay servicios definidos.", Botones::Uno, kSoloAviso},
+    {23, "MsgSinProductos", 149, "No hay productos definidos.", Botones::Uno, kSoloAviso},
+    {24, "MsgSinEmpleados", 150, "No hay empleados definidos.", Botones::Uno, kSoloAviso},
+    {26, "MsgSinServidor", 152, "Imposible acceder al servidor en este momento.", Botones::Uno, kSoloAviso},
+    {27, "MsgSinFacturacion", 153, "No hay Facturacion disponible en el rango seleccionado !", Botones::Uno,
+     kSoloAviso},
     {28, "MsgErrorSoporte", 154, "Se ha producido un error.     Por favor contactese con el soporte técnico.",
-     Botones::Uno},
+     Botones::Uno, kSoloAviso},
     {29, "MsgProductoNuevo", 155,
-     "La ID de este producto no existe en el Stock. Desea agregarlo como nuevo Producto?", Botones::Dos},
+     "La ID de este producto no existe en el Stock. Desea agregarlo como nuevo Producto?", Botones::Dos,
+     {kCerrarYActuar, kSoloCerrar, kSoloCerrar}},
     {31, "MsgSoloIndividuales", 125,
-     "Solo se podran guardar los cambios en las comisiones de las liquidaciones individuales.", Botones::Uno},
-    {32, "MsgReiniciar", 134, "Debera Reiniciar para cambios", Botones::Uno},
+     "Solo se podran guardar los cambios en las comisiones de las liquidaciones individuales.", Botones::Uno,
+     kSoloAviso},
+    {32, "MsgReiniciar", 134, "Debera Reiniciar para cambios", Botones::Uno, kSoloAviso},
     {33, "MsgDuracionCorregida", 139,
-     "Se ha corregido la duración de este turno para no exceder el horario de cierre.", Botones::Uno},
-    {34, "MsgFueraHorario", 541, "Imposible agendar un turno fuera del horario de la agenda.", Botones::Uno},
-    {35, "MsgErrorContrasena", 549, "Error en contraseña.", Botones::Uno},
-    {36, "MsgDefinirDatos", 563, "Para acceder a esta funcion se deberan definir:", Botones::Uno},
-    {37, "MsgDefinirAgenda", 565, "Para acceder a esta funcion se deberan definir:", Botones::Uno},
-    {38, "MsgPasswordEnUso", 567, "El Password elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno},
-    {39, "MsgTicketVacio", 572, "El Ticket debe contener al menos 1 item !", Botones::Uno},
-    {40, "MsgSinEspera", 600, "El profesional seleccionado no tiene clientes en lista de espera", Botones::Uno},
-    {42, "MsgCompactando", 644, "Compactando Bases de Datos y realizando copia de seguridad.", Botones::Ninguno},
-    {43, "MsgCompactacionFallida", 645, "No se pudo compactar su Base de Datos.", Botones::Uno},
-    {45, "MsgSinInternet", 647, "Ud. necesita de una conexión a internet para usar QZ", Botones::Uno},
-    {46, "MsgIdEnUso", 662, "El ID elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno},
-    {47, "MsgAvisoMenu6", 664, "El ID elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno},
+     "Se ha corregido la duración de este turno para no exceder el horario de cierre.", Botones::Uno, kSoloAviso},
+    {34, "MsgFueraHorario", 541, "Imposible agendar un turno fuera del horario de la agenda.", Botones::Uno,
+     kSoloAviso},
+    {35, "MsgErrorContrasena", 549, "Error en contraseña.", Botones::Uno, kSoloAviso},
+    {36, "MsgDefinirDatos", 563, "Para acceder a esta funcion se deberan definir:", Botones::Uno, kSoloAviso},
+    {37, "MsgDefinirAgenda", 565, "Para acceder a esta funcion se deberan definir:", Botones::Uno, kSoloAviso},
+    {38, "MsgPasswordEnUso", 567, "El Password elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno,
+     kSoloAviso},
+    {39, "MsgTicketVacio", 572, "El Ticket debe contener al menos 1 item !", Botones::Uno, kSoloAviso},
+    {40, "MsgSinEspera", 600, "El profesional seleccionado no tiene clientes en lista de espera", Botones::Uno,
+     kSoloAviso},
+    {42, "MsgCompactando", 644, "Compactando Bases de Datos y realizando copia de seguridad.", Botones::Ninguno,
+     kSoloAviso},
+    {43, "MsgCompactacionFallida", 645, "No se pudo compactar su Base de Datos.", Botones::Uno, kDelCierre},
+    {45, "MsgSinInternet", 647, "Ud. necesita de una conexión a internet para usar QZ", Botones::Uno, kSoloAviso},
+    {46, "MsgIdEnUso", 662, "El ID elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno, kSoloAviso},
+    {47, "MsgAvisoMenu6", 664, "El ID elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno, kSoloAviso},
     // Refusals of the value-entry dialog: a balance that is not an amount,
     // a report name that is not a plain file name.
     {48, "MsgNoEsImporte", 901,
      "El valor ingresado no es un importe válido. Escriba solo números, con punto para los decimales.",
-     Botones::Uno},
+     Botones::Uno, kSoloAviso},
     {49, "MsgSoloNombreArchivo", 902,
-     "Escriba solo el nombre del archivo, sin carpetas: se guardará en la carpeta de datos.", Botones::Uno},
+     "Escriba solo el nombre del archivo, sin carpetas: se guardará en la carpeta de datos.", Botones::Uno, kSoloAviso},
     // What a shutdown's compaction found instead of "could not compact": the
     // database damaged (the last good backup kept), or only the backup
     // failing after the compacted database took its place.
     {110, "MsgBaseDanada", 2801,
      "La Base de Datos está dañada: no se compactó ni se tocó la copia de seguridad (Backup.dat), que se conserva. "
      "Avise al servicio técnico.",
-     Botones::Uno},
+     Botones::Uno, kDelCierre},
     {111, "MsgRespaldoFallido", 2802,
      "Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad (Backup.dat). La base anterior quedó "
      "como Backup.dat.nuevo. Avise al servicio técnico.",
-     Botones::Uno},
+     Botones::Uno, kDelCierre},
 };
 
 // ---------------------------------------------------------------- registrations
@@ -406,64 +439,22 @@ void frmMsgBox::LIPW(QLabel* imagen) {
 
 void frmMsgBox::PonerExclamacion() { CargarImagen(Image6, kExclamacion); }
 
+frmMsgBox::Orden frmMsgBox::Ordenes::De(Respuesta r) const {
+  return r == Respuesta::Aceptar ? aceptar : r == Respuesta::Rechazar ? rechazar : otra;
+}
+
 frmMsgBox::Orden frmMsgBox::OrdenDe(int frame, Respuesta r, const QString& quien) {
-  const bool acepta = r == Respuesta::Aceptar, rechaza = r == Respuesta::Rechazar;
-  // The windows that fill a new client's record themselves before it opens.
-  const bool desdeFicha = quien == QStringLiteral("TfrmFichaTurno") || quien == QStringLiteral("frmTicket");
-  const bool caja = quien == QStringLiteral("frmCaja");
-  switch (frame) {
-    case 3:
-      if (acepta) return Orden::ActuarCerrarActuar;
-      if (rechaza) return Orden::CerrarYActuar;
-      break;
-    case 4:
-      if (rechaza) return Orden::ActuarCerrarActuar;
-      break;
-    case 6:
-      // Any answer to the photo question, the keyboard and help icons
-      // included, puts the camera away before the catalogue closes.
-      return Orden::ActuarYCerrar;
-    case 7:
-    case 12:
-      return Orden::ActuarYCerrar;
-    case 10:
-      if (acepta) return Orden::CerrarYActuar;
-      break;
-    case 11:
-      if (acepta) return desdeFicha ? Orden::ActuarCerrarActuar : Orden::CerrarYActuar;
-      if (rechaza) return Orden::ActuarYCerrar;
-      break;
-    case 13:
-      if (acepta || rechaza) return Orden::CerrarYActuar;
-      break;
-    case 14:
-    case 16:
-      if (acepta) return Orden::ActuarYCerrar;
-      break;
-    case 15:
-      if (caja && (acepta || rechaza)) return Orden::ActuarYCerrar;
-      if (acepta) return Orden::CerrarYActuar;
-      break;
-    case 18:
-      if (acepta) return Orden::ActuarCerrarActuar;
-      if (rechaza) return Orden::CerrarYActuar;
-      break;
-    case 29:
-      if (acepta) return Orden::CerrarYActuar;
-      break;
-    case 43:
-    case 110:
-    case 111:
-      // The shutdown's notices: their answer unloads everything.
-      return Orden::ActuarSinCerrar;
-    default:
-      // A frame the subsystem that needs it added: its answers act on both
-      // sides of the close, as that subsystem registers them.
-      for (const DisenoFrame& d : FramesRegistrados())
-        if (d.numero == frame) return Orden::ActuarCerrarActuar;
-      break;
-  }
-  return Orden::SoloCerrar;
+  // A module's design of a number stands over the catalogue's, as its frame
+  // does on screen.
+  const DisenoFrame* d = nullptr;
+  for (const DisenoFrame& x : FramesRegistrados())
+    if (x.numero == frame) d = &x;
+  for (const DisenoFrame& x : kCatalogo)
+    if (!d && x.numero == frame) d = &x;
+  if (!d) return Orden::SoloCerrar;
+  for (const auto& [ventana, orden] : d->ordenPara)
+    if (!quien.isEmpty() && ventana == quien) return orden.De(r);
+  return d->orden.De(r);
 }
 
 void frmMsgBox::Registrar(int frame, Respuesta r, Seguimiento s, const QString& quien) {

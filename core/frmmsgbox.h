@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/forma.h"
@@ -35,17 +36,9 @@ class frmMsgBox : public plataforma::Forma {
   // help icons included).
   enum class Respuesta { Aceptar, Rechazar, Otra };
 
-  struct DisenoFrame {
-    int numero = 0;
-    QString nombre;  // MsgPosicionOcupada...
-    int codigo = 0;  // language text of its message
-    QString texto;   // its wording when the language has no such text
-    Botones botones = Botones::Uno;
-  };
-
   // What an answer does: antes runs while the catalogue is still open,
-  // despues once it has closed. Where the close falls is the catalogue's
-  // answer table, not the caller's: a frame's answer either closes and then
+  // despues once it has closed. Where the close falls is the frame's design
+  // (its Ordenes), not the caller's: a frame's answer either closes and then
   // acts, acts and then closes, acts on both sides of the close, or acts
   // without closing (the shutdown's frame, which unloads everything), and
   // Registrar refuses the part an answer does not have.
@@ -60,7 +53,40 @@ class frmMsgBox : public plataforma::Forma {
     ActuarCerrarActuar,  // antes, close, despues
     ActuarSinCerrar,     // antes; the catalogue stays
   };
-  // The order of an answer of a frame, for the window that asked.
+  // The order of each answer of a frame.
+  struct Ordenes {
+    Orden aceptar = Orden::ActuarCerrarActuar;
+    Orden rechazar = Orden::ActuarCerrarActuar;
+    Orden otra = Orden::ActuarCerrarActuar;
+    Orden De(Respuesta r) const;
+  };
+  // A frame's design. A frame a module adds keeps the default order: its
+  // answers act on both sides of the close, as its owner registers them.
+  struct DisenoFrame {
+    DisenoFrame() = default;
+    DisenoFrame(int n, QString nom, int cod, QString tex, Botones b = Botones::Uno)
+        : numero(n), nombre(std::move(nom)), codigo(cod), texto(std::move(tex)), botones(b) {}
+    DisenoFrame(int n, QString nom, int cod, QString tex, Botones b, Ordenes o,
+                std::vector<std::pair<QString, Ordenes>> para = {})
+        : numero(n),
+          nombre(std::move(nom)),
+          codigo(cod),
+          texto(std::move(tex)),
+          botones(b),
+          orden(o),
+          ordenPara(std::move(para)) {}
+    int numero = 0;
+    QString nombre;  // MsgPosicionOcupada...
+    int codigo = 0;  // language text of its message
+    QString texto;   // its wording when the language has no such text
+    Botones botones = Botones::Uno;
+    Ordenes orden;
+    // Another order for the answers when the window named asked (one that
+    // does part of the answer's work itself before the close).
+    std::vector<std::pair<QString, Ordenes>> ordenPara;
+  };
+  // The order of an answer of a frame, for the window that asked, as the
+  // frame's design says (a frame that does not exist only closes).
   static Orden OrdenDe(int frame, Respuesta r, const QString& quienPregunta = QString());
 
   frmMsgBox();

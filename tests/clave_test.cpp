@@ -1,7 +1,9 @@
 // Passwords are stored hashed: employees' match in any letter case, the
 // administrator's exactly; both in either Unicode form of an accented letter;
-// empty texts and the empty-column placeholder never match.
+// empty texts and the empty-column placeholder never match; on several
+// threads the first matching entry wins, whichever thread finds a match first.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include "core/clave.h"
 #include "core/globales.h"
@@ -47,4 +49,39 @@ TEST(Clave, LaPrimeraQueCoincideEsLaDeMenorIndice) {
   EXPECT_EQ(Clave::PrimeraQueCoincide("-", guardadas), -1);
   EXPECT_EQ(Clave::PrimeraQueCoincide("", guardadas), -1);
   EXPECT_EQ(Clave::PrimeraQueCoincide("uno", {}), -1);
+}
+
+// A stored password of the same text that costs many times more to check than
+// the program's own: the thread that takes it finishes long after the others.
+QString HashLento(const char* clave) {
+  EXPECT_GE(sodium_init(), 0);
+  char out[crypto_pwhash_STRBYTES];
+  const unsigned long long largo = std::char_traits<char>::length(clave);
+  EXPECT_EQ(crypto_pwhash_str_alg(out, clave, largo, 60, 4u * 1024u * 1024u, crypto_pwhash_ALG_ARGON2ID13), 0);
+  return QString::fromLatin1(out);
+}
+
+TEST(Clave, EnVariosHilosGanaLaPrimeraEnOrdenAunqueOtroHiloHalleAntesUnaPosterior) {
+  TextoVacio = "-";
+  const QString lenta = HashLento("clave");
+  ASSERT_TRUE(Clave::Verificar("CLAVE", lenta));
+  struct Caso {
+    const char* nombre;
+    QStringList guardadas;
+    int esperada;
+  };
+  const QString otra = Clave::Hash("otra");
+  const QString clave = Clave::Hash("clave");
+  const Caso casos[] = {
+      // The slow match comes first: every later copy is found before it.
+      {"primera", {lenta, clave, clave, clave, clave, clave, clave, clave}, 0},
+      // Placeholders are passed over at once, so the threads run ahead to the
+      // quick copies while one is still on the slow entry.
+      {"tras otras", {otra, "-", lenta, "-", "-", clave, "-", clave, clave, otra}, 2},
+      {"sola al final", {otra, otra, otra, otra, otra, lenta}, 5},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (int vez = 0; vez < 3; ++vez) EXPECT_EQ(Clave::PrimeraQueCoincide("Clave", c.guardadas), c.esperada);
+  }
 }

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/clave.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmcombo.h"
@@ -53,6 +57,39 @@ void CopiarCarpeta(const QString& desde, const QString& hacia) {
     else
       QFile::copy(f.filePath(), hacia + "/" + f.fileName());
   }
+}
+
+// The captions of the big buttons drawn, as the desk reads them: top to
+// bottom, then left to right. Every button shown, the small icons included,
+// must lie whole on the window and clear of every other one.
+QStringList BotonesALaVista(const PeliBotonera& peli, const QWidget& ventana) {
+  std::vector<std::pair<QRect, QString>> grandes;
+  for (const QString& t : peli.GetVariable("titulos").split(',')) {
+    const QRect r = peli.RectBoton(t);
+    if (r.isEmpty() || std::any_of(grandes.begin(), grandes.end(), [&](const auto& g) { return g.second == t; }))
+      continue;
+    grandes.emplace_back(r, t);
+  }
+  std::sort(grandes.begin(), grandes.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.first.top(), a.first.left()) < std::pair(b.first.top(), b.first.left());
+  });
+  QStringList vistos;
+  std::vector<QRect> cuerpos;
+  for (const auto& [r, t] : grandes) {
+    vistos << t;
+    cuerpos.push_back(r);
+  }
+  for (const char* icono : {"rat1", "rad2", "lup1", "vol1"}) {
+    const QRect r = peli.RectBoton(icono);
+    EXPECT_FALSE(r.isEmpty()) << icono;
+    cuerpos.push_back(r);
+  }
+  const QRect area(peli.mapTo(&ventana, QPoint(0, 0)), peli.size());
+  for (size_t i = 0; i < cuerpos.size(); ++i) {
+    EXPECT_TRUE(ventana.rect().contains(cuerpos[i].translated(area.topLeft()))) << i;
+    for (size_t j = i + 1; j < cuerpos.size(); ++j) EXPECT_FALSE(cuerpos[i].intersects(cuerpos[j])) << i << " " << j;
+  }
+  return vistos;
 }
 
 class RegistroCli : public ::testing::Test {
@@ -130,12 +167,10 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   Abrir("p");
   QTest::qWait(20);
   auto* peli = static_cast<PeliBotonera*>(F().SFBotonera);
-  EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1");
-  EXPECT_EQ(peli->GetVariable("x"), "5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,97,257,417,577,97,187,277,367,900,457");
-  EXPECT_EQ(peli->GetVariable("y"),
-            "56,106,156,206,256,206,56,106,156,206,56,106,156,56,106,156,206,5,5,5,5,318,318,318,318,318,318");
-  EXPECT_EQ(peli->GetVariable("Ctitulos"), "rat1,rad2,lup1,vol1");
-  EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,1,1");
+  // The product's pages and the record buttons, each drawn whole on the
+  // window and apart from the others, with the four small icons.
+  EXPECT_EQ(BotonesALaVista(*peli, F()), (QStringList{"Producto", "Pedido", "Consultas", "Stock", "Nuevo", "Eliminar",
+                                                      "Guardar", "Editar", "Etiquetas", "Salir"}));
   EXPECT_EQ(peli->BotonesGrandesVisibles(), 10);
   EXPECT_EQ(TablaReg, "tblProductos");
   EXPECT_EQ(TipoReg, "p");
@@ -156,10 +191,8 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   Abrir("s");
   QTest::qWait(20);
   peli = static_cast<PeliBotonera*>(F().SFBotonera);
-  EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,0,0,0,0,0,1,1,1,0,0,0,0,0,0,0,0,1,1,1,1,1,1");
-  EXPECT_EQ(peli->GetVariable("Cenables1"), "1,1,1,1");
-  EXPECT_FALSE(peli->RectBoton("Etiquetas").isEmpty());
-  EXPECT_FALSE(peli->RectBoton("Guardar").isEmpty());
+  EXPECT_EQ(BotonesALaVista(*peli, F()), (QStringList{"Servicio", "Comisiones", "Consultas", "Nuevo", "Eliminar",
+                                                      "Guardar", "Editar", "Etiquetas", "Salir"}));
 }
 
 TEST_F(RegistroCli, UnClienteNuevoConSoloSuIdYSusDosLineasDeLog) {

@@ -1,11 +1,12 @@
 // The two-value dialog of the label sheet: its toolbar, Enter in either box,
-// what the sheet receives, and cancel.
+// what the sheet receives, and cancel; on a large screen every text whole.
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/frmdbltextbox.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "platform/pantalla.h"
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -73,7 +74,7 @@ TEST_F(DblTextBox, EnterEnCualquierCajaAceptaYCancelarNoEscribe) {
   EXPECT_FALSE(plataforma::EstaCargada<frmDblTextBox>());
 }
 
-TEST_F(DblTextBox, CapturaEnPantallaGrande) {
+TEST_F(DblTextBox, EnPantallaGrandeTodoSeLeeEnteroYAceptarEntregaLoEscrito) {
   LimpiarVentanas();
   PantallaDePrueba(1920, 1080);
   FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
@@ -82,7 +83,25 @@ TEST_F(DblTextBox, CapturaEnPantallaGrande) {
   d.Text1(1)->setText("Tintura castaño claro");
   QTest::qWait(10);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "dbltextbox_1920");
-  EXPECT_TRUE(d.isVisible());
+  // The whole dialog is on the screen, and every text in it reads whole.
+  const QRect pantalla = plataforma::Pantalla::Instancia().rect();
+  EXPECT_TRUE(pantalla.contains(d.geometry())) << d.geometry().x() << "," << d.geometry().y();
+  const QList<QLabel*> etiquetas{d.lblTitulo, d.Label1(0), d.Label1(1)};
+  for (QLabel* l : etiquetas) {
+    EXPECT_TRUE(l->isVisible()) << l->text().toStdString();
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+    EXPECT_TRUE(d.rect().contains(l->geometry())) << l->text().toStdString();
+  }
+  for (int i = 0; i < 2; ++i) {
+    QLineEdit* c = d.Text1(i);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_TRUE(d.rect().contains(c->geometry()));
+    EXPECT_LE(c->fontMetrics().horizontalAdvance(c->text()), c->contentsRect().width()) << c->text().toStdString();
+  }
+  // Aceptar hands the sheet what the boxes show.
+  d.SFBotonera->Enviar("1");
+  EXPECT_EQ(recibido, QStringList{"1 *7791234567890* Tintura castaño claro"});
+  EXPECT_FALSE(plataforma::EstaCargada<frmDblTextBox>());
 }
 
 }  // namespace

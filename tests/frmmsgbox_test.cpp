@@ -1,6 +1,7 @@
 // The message catalogue: every frame with its text and buttons, shows that
 // do not wait, the answer table row by row with registered follow-ups (what
-// runs before the close and what after), the asking window of frame 15, the
+// runs before the close and what after), a module's frame with its own
+// orders, the asking window of frame 15, the
 // extra content filled at every show, the list of frame 36 and a second frame
 // replacing the first.
 #define QTEST_QPA_MOUSE_HANDLING
@@ -265,6 +266,33 @@ TEST_F(Mensajes, UnFrameQueAgregaOtroSubsistema) {
   M().SFBotonera->Enviar("0");
   EXPECT_EQ(hecho, (QStringList{"borrar", "despues"}));
   EXPECT_EQ(M().Label1.Cantidad(), M().Label1.UBound() + 1);
+}
+
+TEST_F(Mensajes, ElOrdenDeUnFrameAgregadoEsElDeSuDiseno) {
+  using Orden = frmMsgBox::Orden;
+  frmMsgBox::RegistrarFrame({2, "MsgEnviarPapelera", 144, "Los turnos marcados irán a la papelera.", Botones::Dos,
+                             {Orden::ActuarYCerrar, Orden::SoloCerrar, Orden::SoloCerrar},
+                             {{"frmOtra", {Orden::CerrarYActuar, Orden::CerrarYActuar, Orden::SoloCerrar}}}});
+  QStringList hecho;
+  auto antes = [&] { hecho << (EnPila("frmMsgBox") ? "A" : "A?"); };
+  auto despues = [&] { hecho << (EnPila("frmMsgBox") ? "D?" : "D"); };
+  // What the design does not have is refused.
+  EXPECT_THROW(frmMsgBox::Registrar(2, Respuesta::Aceptar, {{}, despues}), std::invalid_argument);
+  EXPECT_THROW(frmMsgBox::Registrar(2, Respuesta::Rechazar, {antes, {}}), std::invalid_argument);
+  EXPECT_THROW(frmMsgBox::Registrar(2, Respuesta::Aceptar, {antes, {}}, "frmOtra"), std::invalid_argument);
+  frmMsgBox::Registrar(2, Respuesta::Aceptar, {antes, {}});
+  frmMsgBox::Registrar(2, Respuesta::Aceptar, {{}, despues}, "frmOtra");
+  frmMsgBox::Registrar(2, Respuesta::Rechazar, {{}, despues}, "frmOtra");
+  for (const char* quien : {"", "frmOtra", "frmTercera"}) {
+    for (const char* comando : {"0", "1"}) {
+      frmMsgBox::MostrarFrame(2, quien);
+      Esperar();
+      M().SFBotonera->Enviar(comando);
+      EXPECT_FALSE(EnPila("frmMsgBox"));
+      hecho << "|";
+    }
+  }
+  EXPECT_EQ(hecho.join(' '), "A | | D | D | A | |");
 }
 
 TEST_F(Mensajes, CapturasEnLasDosPantallas) {

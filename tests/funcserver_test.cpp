@@ -1,6 +1,6 @@
-// The TCP listener on loopback: nothing before the first login, one
-// connection at a time, read and never answered, listening again after data
-// and after a peer that leaves without a word.
+// The TCP listener: on port 40500 for a client of the machine; nothing before
+// the first login, one connection at a time, read and never answered,
+// listening again after data and after a peer that leaves without a word.
 // The web mirror against a loopback server: the request byte for byte, "ñ"
 // as %F1, one beep for "STATUS=OK" and two for another status (also split
 // between two pieces), frame 45 for a refused connection and the next change
@@ -35,7 +35,10 @@ class Escucha : public ::testing::Test {
     libre.close();
     FuncServer::FijarPuerto(puerto_);
   }
-  void TearDown() override { FuncServer::DetenerEscucha(); }
+  void TearDown() override {
+    FuncServer::DetenerEscucha();
+    FuncServer::FijarPuerto(FuncServer::kPuerto);  // the program's own again
+  }
 
   // A client of the loopback that connects, or says it could not.
   std::unique_ptr<QTcpSocket> Conectar() {
@@ -52,7 +55,25 @@ class Escucha : public ::testing::Test {
   quint16 puerto_ = 0;
 };
 
-TEST(EscuchaPuerto, ElPuertoDelPrograma) { EXPECT_EQ(FuncServer::kPuerto, 40500); }
+// The program's own port, as the first login starts it: a client of the
+// machine reaches it on 127.0.0.1:40500.
+TEST(EscuchaPuerto, ElProgramaEscuchaEnEl40500) {
+  FuncServer::IniciarEscucha();
+  if (!FuncServer::Escuchando()) {
+    // Only a port that something else holds excuses it.
+    QTcpServer prueba;
+    const bool libre = prueba.listen(QHostAddress::Any, 40500);
+    ASSERT_FALSE(libre) << "the port was free and nothing listened on it";
+    ASSERT_EQ(prueba.serverError(), QAbstractSocket::AddressInUseError) << prueba.errorString().toStdString();
+    GTEST_SKIP() << "port 40500 is taken by another program of this machine";
+  }
+  EXPECT_EQ(FuncServer::PuertoEscucha(), 40500);
+  QTcpSocket cliente;
+  cliente.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), 40500);
+  EXPECT_TRUE(cliente.waitForConnected(2000)) << cliente.errorString().toStdString();
+  EXPECT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
+  FuncServer::DetenerEscucha();
+}
 
 TEST_F(Escucha, NadieEscuchaAntesDeEmpezarYDespuesUnaConexionALaVez) {
   EXPECT_FALSE(FuncServer::Escuchando());
