@@ -254,9 +254,7 @@ void TfrmFichaTurno::Cambio(int i) {
 bool TfrmFichaTurno::eventFilter(QObject* o, QEvent* e) {
   auto* t = qobject_cast<QLineEdit*>(o);
   if (!t) return Forma::eventFilter(o, e);
-  int i = -1;
-  for (int k = 0; k < kCajas; ++k)
-    if (Text1.Existe(k) && Text1(k) == t) i = k;
+  const int i = Text1.IndiceDe(t, kCajas);
   if (i < 0) return Forma::eventFilter(o, e);
   switch (e->type()) {
     case QEvent::KeyPress: {

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include "core/funcgrales.h"
 #include "core/globales.h"
+#include "platform/controles.h"
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
 
@@ -68,5 +70,24 @@ int FiltrarNumerico(int tecla) {
   gPitido();
   return 0;
 }
+
+namespace {
+class FiltroColoresFoco : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* caja = static_cast<QLineEdit*>(o);
+    if (e->type() == QEvent::FocusIn) {
+      plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
+    } else if (e->type() == QEvent::FocusOut) {
+      CtrlFoco = caja;
+      plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
+    }
+    return false;
+  }
+};
+}  // namespace
+
+void ColoresDeFoco(QLineEdit* caja) { caja->installEventFilter(new FiltroColoresFoco(caja)); }
 
 }  // namespace FuncGrales

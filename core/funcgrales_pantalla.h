@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 
 namespace FuncGrales {
 
@@ -30,5 +31,9 @@ int FiltrarNumerico(int tecla);
 // has the focus.
 void FijarPitido(std::function<void()> pitido);
 void FijarEnviarTab(std::function<void()> enviarTab);
+
+// Gives a search box the boxes' focus colours and makes it the on-screen
+// keyboard's target when it loses the focus; its text is left as it is.
+void ColoresDeFoco(QLineEdit* caja);
 
 }  // namespace FuncGrales

@@ -50,6 +50,13 @@ int ArregloBase::LBound() const {
 
 int ArregloBase::Cantidad() const { return static_cast<int>(Indices().size()); }
 
+int ArregloBase::IndiceDe(const QObject* w, int hasta) const {
+  if (!w) return -1;
+  for (const auto& [i, c] : elementos_)
+    if (i >= 0 && i < hasta && c.data() == w) return i;
+  return -1;
+}
+
 std::vector<int> ArregloBase::Indices() const {
   std::vector<int> r;
   for (const auto& [i, w] : elementos_)

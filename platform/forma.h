@@ -41,6 +41,9 @@ class ArregloBase {
   int LBound() const;
   int Cantidad() const;
   std::vector<int> Indices() const;
+  // The index below `hasta` whose control is w; -1 when none is (a window's
+  // key filter asking which of its boxes an event is for).
+  int IndiceDe(const QObject* w, int hasta) const;
 
  protected:
   void Poner(int i, QWidget* w);

@@ -152,9 +152,7 @@ void frmBuscar::Buscar() {
 
 bool frmBuscar::eventFilter(QObject* o, QEvent* e) {
   auto* t = qobject_cast<QLineEdit*>(o);
-  int i = -1;
-  for (int k = 0; k < 2 && t; ++k)
-    if (Text1.Existe(k) && Text1(k) == t) i = k;
+  const int i = Text1.IndiceDe(t, 2);
   if (i < 0) return Forma::eventFilter(o, e);
   switch (e->type()) {
     case QEvent::KeyPress: {

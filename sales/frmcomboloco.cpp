@@ -24,21 +24,6 @@ constexpr double kX = 120, kY = 2100, kAnchoGrilla = 7905, kAltoGrilla = 4785;
 constexpr int kFrameTicketVacio = 39;
 constexpr int kTextoSinAsignar = 604;
 
-class FiltroFoco : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* caja = static_cast<QLineEdit*>(o);
-    if (e->type() == QEvent::FocusIn) {
-      plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
-    } else if (e->type() == QEvent::FocusOut) {
-      CtrlFoco = caja;
-      plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 frmComboLoco::frmComboLoco() : Forma(QStringLiteral("frmComboLoco")) {
@@ -65,7 +50,7 @@ void frmComboLoco::Cargar() {
     t->setFrame(false);
     t->setTextMargins(3, 0, 3, 0);
     Colocar(t, 1590, y, 2145, 285);
-    t->installEventFilter(new FiltroFoco(t));
+    FuncGrales::ColoresDeFoco(t);
     connect(t, &QLineEdit::textChanged, this, [this, i](const QString& texto) {
       if (CopiandoFila == 1) return;
       plataforma::Protegido("frmComboLoco / Text1 / Change",

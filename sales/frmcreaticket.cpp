@@ -256,9 +256,7 @@ void frmCreaTicket::CajaCambio(int i) {
 bool frmCreaTicket::eventFilter(QObject* o, QEvent* e) {
   auto* t = qobject_cast<QLineEdit*>(o);
   if (!t) return Forma::eventFilter(o, e);
-  int indice = -1;
-  for (int k = 0; k < 5; ++k)
-    if (Text1.Existe(k) && Text1(k) == t) indice = k;
+  const int indice = Text1.IndiceDe(t, 5);
   if (indice < 0) return Forma::eventFilter(o, e);
   switch (e->type()) {
     case QEvent::FocusIn:

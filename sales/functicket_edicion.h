@@ -136,8 +136,8 @@ struct RechazoLinea {
 };
 std::optional<RechazoLinea> RevisarLineas(const std::vector<LineaTicket>& lineas, double tasa);
 
-// The account payment line for the client's whole debt (price and tax part
-// the debt, net part 0.00), started and ended at `hora`. A client without a
+// The account payment line for the client's whole debt (its price and its
+// tax column hold the debt, its net column 0.00), started and ended at `hora`. A client without a
 // record, or who owes nothing, gives ErrorTicket with the message for the
 // desk, and no line.
 LineaTicket PagoCuentaCliente(const QString& idCliente, const QTime& hora);

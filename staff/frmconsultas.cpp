@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/frmmsgbox.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
@@ -21,23 +22,6 @@ namespace {
 constexpr double kAncho = 14295;  // twips
 constexpr double kAlto = 7035;
 constexpr double kGx = 120, kGy = 2100, kGw = 13935, kGh = 4785;
-
-// The search box: its focus colours and the keyboard's target; its text is
-// left as it is.
-class FiltroBusqueda : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* caja = static_cast<QLineEdit*>(o);
-    if (e->type() == QEvent::FocusIn) {
-      plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
-    } else if (e->type() == QEvent::FocusOut) {
-      CtrlFoco = caja;
-      plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
-    }
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -69,7 +53,7 @@ void frmConsultas::Cargar() {
   t->setFrame(false);
   t->setTextMargins(3, 0, 3, 0);
   Colocar(t, 1590, 975, 2145, 285);
-  t->installEventFilter(new FiltroBusqueda(t));
+  FuncGrales::ColoresDeFoco(t);
   connect(t, &QLineEdit::textChanged, this,
           [this] { plataforma::Protegido("frmConsultas / Text1 / Change", [this] { AlCambiar(); }); });
 

@@ -296,9 +296,7 @@ void frmPresent::Segundo(const QDateTime& ahora) {
 
 bool frmPresent::eventFilter(QObject* o, QEvent* e) {
   auto* t = qobject_cast<QLineEdit*>(o);
-  int i = -1;
-  for (int k = 0; k < 3 && t; ++k)
-    if (Text1.Existe(k) && Text1(k) == t) i = k;
+  const int i = Text1.IndiceDe(t, 3);
   if (i < 0) return Forma::eventFilter(o, e);
   switch (e->type()) {
     case QEvent::KeyPress: {

@@ -525,9 +525,7 @@ bool frmSueldos::eventFilter(QObject* o, QEvent* e) {
     return Forma::eventFilter(o, e);
   }
   auto* t = qobject_cast<QLineEdit*>(o);
-  int i = -1;
-  for (int k = 0; k < 3 && t; ++k)
-    if (Text2.Existe(k) && Text2(k) == t) i = k;
+  const int i = Text2.IndiceDe(t, 3);
   if (i < 0) return Forma::eventFilter(o, e);
   switch (e->type()) {
     case QEvent::KeyPress: {
