@@ -1,10 +1,12 @@
-// The start-up: what the main window does when its menu movie is ready (the
-// start-up sequence with its preloads, the master counts with their writes
-// and the grid layout, then the open-ticket board) up to the login panel,
-// first after opening the file and repeated, beside the bare queries it
-// needs; the appointment feed shown on the main screen; and one idle second
-// of the tick.
+// The start-up as the desk waits for it: from opening the data file to the
+// login panel drawn on the screen (the texts, the main window and its menu
+// movie, the start-up sequence with its preloads, the master counts and the
+// grid layout, the open-ticket board; goal: under half a second); the
+// start-up sequence's reads alone, first after opening the file and
+// repeated, beside the bare queries it needs; the appointment feed shown on
+// the main screen; and one idle second of the tick.
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
@@ -15,6 +17,8 @@
 #include "core/funclang.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/pilaforms.h"
+#include "movies/pelimenu.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
@@ -38,6 +42,48 @@ bool Preparar(benchmark::State& state) {
   }
   return true;
 }
+
+// Tells when a widget was drawn.
+class Pintado : public QObject {
+ public:
+  bool pintado = false;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) pintado = true;
+    return false;
+  }
+};
+
+// Every window unloaded and the data file closed, as before a start.
+void Descargar() {
+  PilaForms.clear();
+  for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  PeliMenu = nullptr;
+  bd::CerrarTodas();
+}
+
+// From opening the data file to the login panel drawn.
+void BM_Arranque(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  plataforma::Pantalla::Instancia().Asegurar();
+  for (auto _ : state) {
+    Descargar();
+    const auto t = benchdb::Reloj::now();
+    if (!benchdb::AbrirBd(state)) return;
+    FuncSql::CargarIdioma();
+    frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
+    FuncGrales::MostrarForm(f);
+    Pintado p;
+    f.Peli()->CampoClave()->parentWidget()->installEventFilter(&p);
+    const auto limite = benchdb::Reloj::now() + std::chrono::seconds(10);
+    while (!p.pintado && benchdb::Reloj::now() < limite)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    state.SetIterationTime(benchdb::Segundos(t));
+    f.Peli()->CampoClave()->parentWidget()->removeEventFilter(&p);
+    if (!p.pintado) state.SkipWithError("el panel de ingreso no se mostró");
+  }
+}
+BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void HastaElIngreso() {
   FuncLang::IniciarSistema();
@@ -71,10 +117,10 @@ std::vector<benchdb::Consulta> Crudas() {
 }
 
 const bool registrados = [] {
-  // The start-up up to the login panel, repeated and first after the file
-  // was opened (goal: under one second).
+  // The start-up sequence's reads, repeated and first after the file was
+  // opened.
   benchdb::RegistrarLectura(
-      "BM_Arranque",
+      "BM_ArranqueLecturas",
       [](benchmark::State& state, Paso& p) {
         if (!Preparar(state)) return false;
         p.nuestra = HastaElIngreso;

@@ -14,10 +14,13 @@ namespace Clave {
 
 namespace {
 
-// Cost of one hash: login checks the typed text against every employee, so
-// one check must stay in the low milliseconds (see the password benchmark).
-constexpr unsigned long long kOps = 2;
-constexpr size_t kMem = 4u * 1024u * 1024u;
+// Cost of one hash: one pass over 1 MiB. The login checks the typed text
+// against every employee, so one check must stay near a millisecond: fifty
+// employees on a loaded machine still answer well within a third of a second
+// (see the password benchmark). Hashes made before with two passes over
+// 4 MiB are stored again at their next login.
+constexpr unsigned long long kOps = 1;
+constexpr size_t kMem = 1024u * 1024u;
 
 void Iniciar() {
   static const bool ok = sodium_init() >= 0;
@@ -55,6 +58,13 @@ QString Hash(const QString& clave) { return Derivar(Empleado(clave)); }
 QString HashAdministrador(const QString& clave) { return Derivar(Exacta(clave)); }
 
 bool EsHash(const QString& guardada) { return guardada.startsWith(QStringLiteral("$argon2id$")); }
+
+bool NecesitaRehacer(const QString& guardada) {
+  if (!EsHash(guardada)) return false;
+  Iniciar();
+  const QByteArray h = guardada.toLatin1();
+  return crypto_pwhash_str_needs_rehash(h.constData(), kOps, kMem) != 0;
+}
 
 bool Verificar(const QString& escrita, const QString& guardada) {
   return Utilizable(escrita) && Comparar(Empleado(escrita), guardada);

@@ -26,6 +26,10 @@ bool VerificarAdministrador(const QString& escrita, const QString& guardada);
 // login checks the text against every employee.
 int PrimeraQueCoincide(const QString& escrita, const QStringList& guardadas);
 
+// True when the stored hash was made with other costs than the ones hashes
+// are made with now (false for what is no hash at all).
+bool NecesitaRehacer(const QString& guardada);
+
 // True when the stored value is one of our hashes (and not, say, the
 // placeholder of an empty column).
 bool EsHash(const QString& guardada);

@@ -2,6 +2,7 @@
 
 #include <QProxyStyle>
 
+#include "core/clave_pantalla.h"
 #include "core/frmteclado.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
@@ -97,6 +98,20 @@ void frmCodSuperv::Cargar() {
     plataforma::Protegido("frmCodSuperv / Text1 / Change", [&] { ComprobarTexto(t); });
   });
 
+  // Says a code is being checked, when that takes longer than a blink.
+  QLabel* comprobando = Label1.Agregar(2, new QLabel(QStringLiteral("Comprobando el código..."), pedido));
+  comprobando->setProperty("Tag", QStringLiteral("!2830"));
+  comprobando->setAlignment(Qt::AlignCenter);
+  plataforma::Negrita(comprobando, 10);
+  Colocar(comprobando, 0, 1290, 8475, 360);
+  comprobando->hide();
+  avisoComprobando_ = new QTimer(this);
+  avisoComprobando_->setSingleShot(true);
+  avisoComprobando_->setInterval(kAvisoComprobando);
+  connect(avisoComprobando_, &QTimer::timeout, this, [this] {
+    if (enCurso_) Label1(2)->show();
+  });
+
   QLabel* ok = Label1.Agregar(1, new QLabel(QStringLiteral("ACCESO AUTORIZADO"), concedido));
   ok->setProperty("Tag", QStringLiteral("!200"));
   ok->setAlignment(Qt::AlignCenter);
@@ -125,6 +140,7 @@ void frmCodSuperv::RegistrarAnularTicket(std::function<void()> anular) { AnularT
 void frmCodSuperv::OlvidarRegistros() { AnularTicket() = nullptr; }
 
 void frmCodSuperv::Activar() {
+  Olvidar();
   Text1->clear();
   Frame1(0)->raise();
   SFBotonera->raise();
@@ -132,13 +148,54 @@ void frmCodSuperv::Activar() {
   if (c.Concedida()) Conceder(c);
 }
 
+bool frmCodSuperv::AvisoComprobandoVisible() const { return Label1(2)->isVisible(); }
+
 void frmCodSuperv::ComprobarTexto(const QString& texto) {
   if (texto.isEmpty() || CodigoAceptado == 1) return;
-  const supervisor::Concesion c = supervisor::ComprobarCodigo(texto, Permisos);
-  if (c.Concedida()) Conceder(c);
+  // Every text is checked, in the order typed: a code typed fast and then a
+  // key more still grants at the code.
+  pendientes_ << texto;
+  if (!enCurso_) Siguiente();
+}
+
+void frmCodSuperv::Siguiente() {
+  if (pendientes_.isEmpty() || CodigoAceptado == 1) {
+    pendientes_.clear();
+    avisoComprobando_->stop();
+    Label1(2)->hide();
+    return;
+  }
+  const QString texto = pendientes_.takeFirst();
+  // The rows are read here, quickly; only the hashes leave the screen's
+  // thread, with copies of what they need.
+  auto datos = std::make_shared<const supervisor::DatosCodigo>(supervisor::LeerDatosCodigo());
+  const int nivel = Permisos;
+  const int pedido = pedido_;
+  enCurso_ = true;
+  if (!avisoComprobando_->isActive() && !Label1(2)->isVisible()) avisoComprobando_->start();
+  Clave::Aparte<supervisor::Concesion>(
+      "frmCodSuperv / Text1 / Change", this,
+      [texto, nivel, datos] { return supervisor::ComprobarCodigo(texto, nivel, *datos); },
+      [this, pedido](supervisor::Concesion c) {
+        enCurso_ = false;
+        if (pedido == pedido_ && CodigoAceptado == 0 && c.Concedida()) Conceder(c);
+        Siguiente();
+      },
+      [this] {
+        enCurso_ = false;
+        Siguiente();
+      });
+}
+
+void frmCodSuperv::Olvidar() {
+  ++pedido_;
+  pendientes_.clear();
+  avisoComprobando_->stop();
+  Label1(2)->hide();
 }
 
 void frmCodSuperv::Conceder(const supervisor::Concesion& c) {
+  Olvidar();
   if (supervisor::LlevaLinea(c, Permisos)) FuncGrales::AgregarLog(supervisor::LineaLog(c, tituloPedido_));
   CodigoAceptado = 1;
   Botonera::CambiarMascaras(*SFBotonera, QStringLiteral("0"));
@@ -164,6 +221,7 @@ void frmCodSuperv::Cumplido() {
 }
 
 void frmCodSuperv::Responder(const QString&) {
+  Olvidar();
   NForm = 0;
   Permisos = 0;
   FuncGrales::CerrarForm(*this);

@@ -1,6 +1,8 @@
 // The supervisor-code dialog: some windows and one action need a code of a
 // minimum access level. FuncGrales::PedirCodigo shows the dialog and returns
-// at once; every change of the typed text is tested, and a sufficient code
+// at once; every change of the typed text is tested, in the order typed and
+// away from the screen's thread (the box keeps taking keys meanwhile, and a
+// check that takes long says so under the box), and a sufficient code
 // shows the granted notice for half a second and then opens the window asked
 // for (or cancels the ticket on screen). There is no refusal: the dialog
 // waits for a sufficient code or is left with its toolbar. A user whose own
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <QStringList>
 
 #include <functional>
 
@@ -39,6 +43,9 @@ class frmCodSuperv : public plataforma::Forma {
   QLineEdit* Text1 = nullptr;
   QTimer* Timer1 = nullptr;  // stopped but for the half second after a grant
   static constexpr int kEsperaConcedido = 500;  // ms
+  // The notice under the box while a code is being checked, shown once a
+  // check has taken longer than a blink.
+  static constexpr int kAvisoComprobando = 150;  // ms
 
   // The ticket window's cancel of the ticket on screen (NForm 1), registered
   // by the ticket window.
@@ -48,8 +55,11 @@ class frmCodSuperv : public plataforma::Forma {
   // The dialog becomes active: an empty box and the prompt in front; when
   // the logged-in user's level reaches Permisos, granted at once.
   void Activar();
-  // Every change of the typed text.
+  // Every change of the typed text: queued and checked in turn.
   void ComprobarTexto(const QString& texto);
+  // True while a typed text is being checked or waits to be.
+  bool Comprobando() const { return enCurso_ || !pendientes_.isEmpty(); }
+  bool AvisoComprobandoVisible() const;
   // Half a second after a grant.
   void Cumplido();
   // The toolbar: any command leaves the dialog without granting.
@@ -63,7 +73,15 @@ class frmCodSuperv : public plataforma::Forma {
  private:
   Botonera::Diseno Diseno() const;
   void Conceder(const supervisor::Concesion& c);
+  // Starts the check of the next text typed, if any.
+  void Siguiente();
+  // Forgets the texts not yet checked and any answer still to come.
+  void Olvidar();
   int tituloPedido_ = -1;
+  QStringList pendientes_;
+  bool enCurso_ = false;
+  int pedido_ = 0;  // changes with every request, so a late answer is dropped
+  QTimer* avisoComprobando_ = nullptr;
 };
 
 namespace FuncGrales {

@@ -8,6 +8,7 @@
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "platform/errores.h"
 #include "platform/listas.h"
 
 namespace FuncSql {
@@ -42,41 +43,77 @@ void CargarConfigInicial() {
   VersionActual = QStringLiteral("v") + Config(b, "update", "valorN");
 }
 
-ResultadoSesion ComprobarSesion(const QString& clave) {
-  ResultadoSesion r;
-  r.login = QStringLiteral("NL");
+DatosSesion LeerDatosSesion() {
+  DatosSesion d;
+  d.claveAdmin = ClaveAdmin;
   bd::Bd& b = BdSesion;
   bd::Uso u(b);
+  // The typed text is never put into SQL: it is checked against each stored
+  // hash.
+  const bd::Recordset rs = b.OpenRecordset(
+      QStringLiteral("SELECT id, Nombre, Apellido, Foto, nivelacceso, pass FROM tblEmpleados ORDER BY rowid"));
+  d.empleados.reserve(size_t(rs.RecordCount()));
+  for (int i = 0; i < rs.RecordCount(); ++i)
+    d.empleados.push_back({rs.ValorEn(i, 0).Texto(), rs.ValorEn(i, 1).Texto(), rs.ValorEn(i, 2).Texto(),
+                           rs.ValorEn(i, 3).Texto(), int(rs.ValorEn(i, 4).Entero()), rs.ValorEn(i, 4).Texto(),
+                           rs.ValorEn(i, 5).Texto()});
+  return d;
+}
+
+Coincidencia BuscarCoincidencia(const QString& clave, const DatosSesion& d) {
+  Coincidencia c;
   // The administrator's password wins over an employee who shares it; an
   // empty stored form never matches, which switches that login off.
-  if (Clave::VerificarAdministrador(clave, ClaveAdmin)) {
-    r.aceptada = true;
+  if (Clave::VerificarAdministrador(clave, d.claveAdmin)) {
+    c.administrador = true;
+    if (Clave::NecesitaRehacer(d.claveAdmin)) c.claveNueva = Clave::HashAdministrador(clave);
+    return c;
+  }
+  // The first employee in the order they were entered wins.
+  QStringList hashes;
+  hashes.reserve(qsizetype(d.empleados.size()));
+  for (const DatosSesion::Empleado& e : d.empleados) hashes << e.clave;
+  c.fila = Clave::PrimeraQueCoincide(clave, hashes);
+  if (c.fila >= 0 && Clave::NecesitaRehacer(hashes[c.fila])) c.claveNueva = Clave::Hash(clave);
+  return c;
+}
+
+ResultadoSesion ResultadoDe(const DatosSesion& d, const Coincidencia& c) {
+  ResultadoSesion r;
+  r.login = QStringLiteral("NL");
+  if (!c.administrador && (c.fila < 0 || c.fila >= int(d.empleados.size()))) return r;
+  bd::Bd& b = BdSesion;
+  bd::Uso u(b);
+  r.aceptada = true;
+  if (c.administrador) {
     r.administrador = true;
     r.nivel = kNivelAdministrador;
     r.login = listas::Item(Idioma.value(kNombreAdministrador)) + QStringLiteral("::") + QStringLiteral(" ") +
               QStringLiteral("::") + QStringLiteral("NoPic.jpg") + QStringLiteral("::") +
               QString::number(kNivelAdministrador);
-    r.loginC = NombreNivel(b, r.nivel);
-    return r;
+    r.claveGuardada = d.claveAdmin;
+  } else {
+    const DatosSesion::Empleado& e = d.empleados[size_t(c.fila)];
+    r.idEmpleado = e.id;
+    r.nivel = e.nivel;
+    QString foto = CarpetaApp + e.foto;
+    foto.replace(QChar('\\'), QChar('/'));
+    r.login = listas::Item(e.nombre) + QStringLiteral("::") + listas::Item(e.apellido) + QStringLiteral("::") +
+              listas::Item(foto) + QStringLiteral("::") + e.nivelTexto;
+    r.claveGuardada = e.clave;
   }
-  // The typed text is never put into SQL: it is checked against each stored
-  // hash, the first employee in the order they were entered winning.
-  const bd::Recordset rs = b.OpenRecordset(
-      QStringLiteral("SELECT id, Nombre, Apellido, Foto, nivelacceso, pass FROM tblEmpleados ORDER BY rowid"));
-  QStringList hashes;
-  hashes.reserve(rs.RecordCount());
-  for (int i = 0; i < rs.RecordCount(); ++i) hashes << rs.ValorEn(i, 5).Texto();
-  const int fila = Clave::PrimeraQueCoincide(clave, hashes);
-  if (fila < 0) return r;
-  r.aceptada = true;
-  r.idEmpleado = rs.ValorEn(fila, 0).Texto();
-  r.nivel = static_cast<int>(rs.ValorEn(fila, 4).Entero());
-  QString foto = CarpetaApp + rs.ValorEn(fila, 3).Texto();
-  foto.replace(QChar('\\'), QChar('/'));
-  r.login = listas::Item(rs.ValorEn(fila, 1).Texto()) + QStringLiteral("::") + listas::Item(rs.ValorEn(fila, 2).Texto()) +
-            QStringLiteral("::") + listas::Item(foto) + QStringLiteral("::") + rs.ValorEn(fila, 4).Texto();
+  if (!c.claveNueva.isEmpty()) {
+    r.claveNueva = c.claveNueva;
+  } else {
+    r.claveGuardada.clear();
+  }
   r.loginC = NombreNivel(b, r.nivel);
   return r;
+}
+
+ResultadoSesion ComprobarSesion(const QString& clave) {
+  const DatosSesion d = LeerDatosSesion();
+  return ResultadoDe(d, BuscarCoincidencia(clave, d));
 }
 
 void AplicarSesion(const ResultadoSesion& r) {
@@ -84,6 +121,29 @@ void AplicarSesion(const ResultadoSesion& r) {
   if (!r.administrador) IdUsuario = r.idEmpleado;
   NivelUsuario = r.nivel;
   SesionIniciada = 1;
+  if (r.claveNueva.isEmpty()) return;
+  // A stored form of older costs is replaced now that the typed text is known
+  // to be it; one edited meanwhile (another copy of the program, the record
+  // editor) is left as it is.
+  try {
+    bd::Bd& b = BdSesion;
+    bd::Uso u(b);
+    bd::Transaccion t;
+    int cambiadas = 0;
+    if (r.administrador) {
+      cambiadas = b.Execute(QStringLiteral("UPDATE tblConfig SET valorT = ? WHERE Ref = 'padm' AND valorT = ?"),
+                            {r.claveNueva, r.claveGuardada});
+    } else {
+      b.Execute(QStringLiteral("UPDATE tblEmpleados SET pass = ? WHERE id = ? AND pass = ?"),
+                {r.claveNueva, r.idEmpleado, r.claveGuardada});
+    }
+    t.Confirmar();
+    if (cambiadas > 0 && ClaveAdmin == r.claveGuardada) ClaveAdmin = r.claveNueva;
+  } catch (const plataforma::ErrorFatal&) {
+    throw;
+  } catch (const std::exception& e) {
+    plataforma::RegistrarError("FuncSql::AplicarSesion", e.what());
+  }
 }
 
 }  // namespace FuncSql

@@ -12,10 +12,7 @@ namespace supervisor {
 
 namespace {
 
-struct Empleado {
-  QString nombre, apellido;
-  int nivel = 0;
-};
+using Empleado = DatosCodigo::Empleado;
 
 void PonerNombre(Concesion& c, const Empleado& e) {
   c.nombre = e.nombre;
@@ -23,25 +20,8 @@ void PonerNombre(Concesion& c, const Empleado& e) {
   c.conNombre = true;
 }
 
-struct Fila {
-  Empleado e;
-  QString clave;
-};
-
-std::vector<Fila> Empleados() {
-  bd::Uso uso(BdSuperv);
-  const bd::Recordset rs = BdSuperv.OpenRecordset(
-      QStringLiteral("SELECT Nombre, Apellido, nivelacceso, pass FROM tblEmpleados ORDER BY rowid"));
-  std::vector<Fila> r;
-  r.reserve(size_t(rs.RecordCount()));
-  for (int f = 0; f < rs.RecordCount(); ++f)
-    r.push_back({{rs.ValorEn(f, 0).Texto(), rs.ValorEn(f, 1).Texto(), int(rs.ValorEn(f, 2).Entero())},
-                 rs.ValorEn(f, 3).Texto()});
-  return r;
-}
-
 // The first of the rows (by index) whose stored password the text is; -1.
-int Primera(const QString& codigo, const std::vector<Fila>& filas, const std::vector<int>& indices) {
+int Primera(const QString& codigo, const std::vector<Empleado>& filas, const std::vector<int>& indices) {
   QStringList claves;
   for (int i : indices) claves << filas[size_t(i)].clave;
   const int k = Clave::PrimeraQueCoincide(codigo, claves);
@@ -49,14 +29,11 @@ int Primera(const QString& codigo, const std::vector<Fila>& filas, const std::ve
 }
 
 // The first employee, in table order, whose stored password the text is.
-bool EmpleadoDeCodigo(const QString& codigo, Empleado* e) {
-  const std::vector<Fila> filas = Empleados();
+const Empleado* EmpleadoDeCodigo(const QString& codigo, const std::vector<Empleado>& filas) {
   std::vector<int> todos(filas.size());
   for (size_t i = 0; i < filas.size(); ++i) todos[i] = int(i);
   const int i = Primera(codigo, filas, todos);
-  if (i < 0) return false;
-  *e = filas[size_t(i)].e;
-  return true;
+  return i < 0 ? nullptr : &filas[size_t(i)];
 }
 
 // The first employee whose password the text is, when that employee reaches
@@ -64,19 +41,17 @@ bool EmpleadoDeCodigo(const QString& codigo, Empleado* e) {
 // only the few employees who could grant are checked first; the others, and
 // only those before a match, are checked once a match is found (an earlier
 // employee with the same password is the one the code names).
-bool EmpleadoQueConcede(const QString& codigo, int nivel, Empleado* e) {
-  const std::vector<Fila> filas = Empleados();
+const Empleado* EmpleadoQueConcede(const QString& codigo, int nivel, const std::vector<Empleado>& filas) {
   std::vector<int> altos;
   for (size_t i = 0; i < filas.size(); ++i)
-    if (filas[i].e.nivel >= nivel) altos.push_back(int(i));
+    if (filas[i].nivel >= nivel) altos.push_back(int(i));
   const int i = Primera(codigo, filas, altos);
-  if (i < 0) return false;
+  if (i < 0) return nullptr;
   std::vector<int> antes;
   for (int k = 0; k < i; ++k)
-    if (filas[size_t(k)].e.nivel < nivel) antes.push_back(k);
-  if (Primera(codigo, filas, antes) >= 0) return false;
-  *e = filas[size_t(i)].e;
-  return true;
+    if (filas[size_t(k)].nivel < nivel) antes.push_back(k);
+  if (Primera(codigo, filas, antes) >= 0) return nullptr;
+  return &filas[size_t(i)];
 }
 
 // The employee logged in, when the session is an employee's: the row of
@@ -95,15 +70,29 @@ bool EmpleadoDeSesion(Empleado* e) {
 
 }  // namespace
 
-Concesion ComprobarCodigo(const QString& codigo, int nivel) {
+DatosCodigo LeerDatosCodigo() {
+  DatosCodigo d;
+  d.claveAdmin = ClaveAdmin;
+  d.nivelUsuario = NivelUsuario;
+  d.conEmpleadoSesion = EmpleadoDeSesion(&d.empleadoSesion);
+  bd::Uso uso(BdSuperv);
+  const bd::Recordset rs = BdSuperv.OpenRecordset(
+      QStringLiteral("SELECT Nombre, Apellido, nivelacceso, pass FROM tblEmpleados ORDER BY rowid"));
+  d.empleados.reserve(size_t(rs.RecordCount()));
+  for (int f = 0; f < rs.RecordCount(); ++f)
+    d.empleados.push_back(
+        {rs.ValorEn(f, 0).Texto(), rs.ValorEn(f, 1).Texto(), int(rs.ValorEn(f, 2).Entero()), rs.ValorEn(f, 3).Texto()});
+  return d;
+}
+
+Concesion ComprobarCodigo(const QString& codigo, int nivel, const DatosCodigo& d) {
   Concesion c;
   if (codigo.isEmpty()) return c;
   // The administrator's hash is worked out beside the employees' ones.
-  std::future<bool> admin = std::async(std::launch::async, [codigo, clave = ClaveAdmin] {
+  std::future<bool> admin = std::async(std::launch::async, [codigo, clave = d.claveAdmin] {
     return Clave::VerificarAdministrador(codigo, clave);
   });
-  Empleado e;
-  if (NivelUsuario >= nivel) {
+  if (d.nivelUsuario >= nivel) {
     const bool esAdmin = admin.get();
     if (esAdmin) {
       c.por = Concesion::Por::Administrador;
@@ -112,19 +101,29 @@ Concesion ComprobarCodigo(const QString& codigo, int nivel) {
     c.por = Concesion::Por::NivelUsuario;
     // A name only matters for the log line, which the user's exact level
     // does not write: the hashes are not worked for nothing.
-    if (NivelUsuario != nivel && (EmpleadoDeCodigo(codigo, &e) || EmpleadoDeSesion(&e))) PonerNombre(c, e);
+    if (d.nivelUsuario != nivel) {
+      if (const Empleado* e = EmpleadoDeCodigo(codigo, d.empleados))
+        PonerNombre(c, *e);
+      else if (d.conEmpleadoSesion)
+        PonerNombre(c, d.empleadoSesion);
+    }
     return c;
   }
-  const bool concede = EmpleadoQueConcede(codigo, nivel, &e);
+  const Empleado* e = EmpleadoQueConcede(codigo, nivel, d.empleados);
   if (admin.get()) {
     c.por = Concesion::Por::Administrador;
     return c;
   }
-  if (concede) {
+  if (e) {
     c.por = Concesion::Por::Empleado;
-    PonerNombre(c, e);
+    PonerNombre(c, *e);
   }
   return c;
+}
+
+Concesion ComprobarCodigo(const QString& codigo, int nivel) {
+  if (codigo.isEmpty()) return {};
+  return ComprobarCodigo(codigo, nivel, LeerDatosCodigo());
 }
 
 Concesion ComprobarSesion(int nivel) {

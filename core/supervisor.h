@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "platform/bd.h"
 
 namespace supervisor {
@@ -26,10 +28,30 @@ struct Concesion {
   bool conNombre = false;
 };
 
+// What a code is checked against: the administrator's stored form, the
+// session (NivelUsuario, and the employee logged in when the session is an
+// employee's) and the employees' rows in table order. Read on the screen's
+// thread; the hashes are then worked elsewhere.
+struct DatosCodigo {
+  struct Empleado {
+    QString nombre, apellido;
+    int nivel = 0;
+    QString clave;
+  };
+  QString claveAdmin;
+  int nivelUsuario = 0;
+  bool conEmpleadoSesion = false;
+  Empleado empleadoSesion;
+  std::vector<Empleado> empleados;
+};
+DatosCodigo LeerDatosCodigo();
+
 // A typed code against the level asked, tested in this order: the
 // administrator's password (exactly as typed), the logged-in user's level
 // (NivelUsuario), the level of the first employee (in table order) whose
-// password it is. An empty text grants nothing.
+// password it is. An empty text grants nothing. The first form only works
+// hashes, so it is safe on any thread.
+Concesion ComprobarCodigo(const QString& codigo, int nivel, const DatosCodigo& d);
 Concesion ComprobarCodigo(const QString& codigo, int nivel);
 
 // Whether the logged-in user's own level reaches the level asked, so the

@@ -1,5 +1,6 @@
 #include "movies/pelimenu.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -406,10 +407,14 @@ class PanelIngreso : public QWidget {
     p.setPen(color::kTexto);
     p.drawText(QRectF(pad, Px(20, e), width() - 2 * pad, Px(36, e)), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Ingreso"));
-    p.setFont(Fuente(14 * e));
-    p.setPen(color::kTextoSuave);
+    // While the password is being checked the panel says so in the accent
+    // colour; the box keeps taking keys.
+    const bool comprobando = peli_->Comprobando();
+    p.setFont(Fuente(14 * e, comprobando));
+    p.setPen(comprobando ? color::kAcento : color::kTextoSuave);
     p.drawText(QRectF(pad, Px(56, e), width() - 2 * pad, Px(22, e)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Escriba su contraseña y toque Entrar"));
+               comprobando ? QStringLiteral("Comprobando la contraseña...")
+                           : QStringLiteral("Escriba su contraseña y toque Entrar"));
     if (!peli_->errorIngreso_.isEmpty()) {
       p.setFont(Fuente(14 * e, true));
       p.setPen(QColor(0xff, 0x6b, 0x5c));
@@ -685,7 +690,7 @@ PeliMenu::PeliMenu(QWidget* padre) : Pelicula(padre) {
 
   intro_.setStartValue(0.0);
   intro_.setEndValue(1.0);
-  intro_.setDuration(900);
+  intro_.setDuration(600);
   intro_.setEasingCurve(QEasingCurve::OutCubic);
   connect(&intro_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     progresoIntro_ = v.toDouble();
@@ -710,6 +715,10 @@ PeliMenu::PeliMenu(QWidget* padre) : Pelicula(padre) {
     resaltarBusqueda_ = v.toDouble();
     update(pildora_.adjusted(-Px(16, Escala()), -Px(16, Escala()), Px(16, Escala()), Px(16, Escala())));
   });
+
+  sinRespuesta_.setSingleShot(true);
+  sinRespuesta_.setInterval(kSinRespuestaMs);
+  connect(&sinRespuesta_, &QTimer::timeout, this, [this] { FijarComprobando(false); });
 
   sacudida_.setStartValue(0.0);
   sacudida_.setEndValue(1.0);
@@ -816,9 +825,16 @@ void PeliMenu::Reproducir(const QString& destino) {
 
 void PeliMenu::Intro() {
   if (escena_ != Escena::Inicio) return;
-  escena_ = Escena::Intro;
+  // The login panel is there from the intro's first frame, its box ready:
+  // the brand rises beside it, and what is typed meanwhile goes in.
+  CambiarEscena(Escena::Intro);
   intro_.start();
-  emit EscenaCambiada();
+}
+
+void PeliMenu::TerminarIntro() {
+  if (escena_ != Escena::Intro) return;
+  intro_.stop();
+  CambiarEscena(Escena::Ingreso);
 }
 
 void PeliMenu::CambiarEscena(Escena e) {
@@ -831,11 +847,12 @@ void PeliMenu::CambiarEscena(Escena e) {
   paginaSiguiente_->setVisible(menuVisible && Paginas() > 1);
   for (auto& l : llamadas_)
     if (l) l->setVisible(menuVisible);
-  ingreso_->setVisible(e == Escena::Ingreso);
+  const bool panel = e == Escena::Intro || e == Escena::Ingreso;
+  ingreso_->setVisible(panel);
   // Someone already at the desk may go back to the menu without logging in.
-  volver_->setVisible(e == Escena::Ingreso && !nombreUsuario_.isEmpty());
-  if (e == Escena::Ingreso) {
-    progresoIntro_ = 1;
+  volver_->setVisible(panel && !nombreUsuario_.isEmpty());
+  if (e == Escena::Ingreso) progresoIntro_ = 1;
+  if (panel) {
     ingreso_->raise();
     clave_->setFocus(Qt::OtherFocusReason);
   }
@@ -845,6 +862,7 @@ void PeliMenu::CambiarEscena(Escena e) {
 }
 
 void PeliMenu::Respuesta() {
+  FijarComprobando(false);
   const QString login = vars_.value(QStringLiteral("Login"));
   if (login == QLatin1String("NL") || login.isEmpty()) {
     const QString t = Idioma.value(549);
@@ -876,16 +894,32 @@ void PeliMenu::MostrarMenu(bool animado) {
 }
 
 void PeliMenu::Entrar() {
-  if (escena_ != Escena::Ingreso) return;
+  if (escena_ != Escena::Ingreso && escena_ != Escena::Intro) return;
+  // One password at a time: Enter again while it is checked does nothing.
+  if (comprobando_) return;
+  TerminarIntro();
   // The password leaves the box as it is sent: nothing keeps it.
   const QString texto = clave_->text();
   clave_->clear();
   errorIngreso_.clear();
-  ingreso_->update();
+  FijarComprobando(true);
   Enviar(QStringLiteral("L") + texto);
 }
 
+void PeliMenu::FijarComprobando(bool si) {
+  comprobando_ = si;
+  entrar_->FijarTexto(si ? QStringLiteral("...") : QStringLiteral("Entrar"));
+  // An answer that never comes (the command was lost) must not leave the
+  // panel refusing passwords.
+  if (si)
+    sinRespuesta_.start();
+  else
+    sinRespuesta_.stop();
+  ingreso_->update();
+}
+
 void PeliMenu::Tecla(const QString& t) {
+  TerminarIntro();
   if (t == QLatin1String("borrar")) {
     clave_->backspace();
   } else if (t == QLatin1String("ABC")) {
@@ -1154,6 +1188,11 @@ QRect PeliMenu::RectDe(const QString& nombre) const {
 }
 
 void PeliMenu::mousePressEvent(QMouseEvent* e) {
+  // A touch during the intro goes straight to the password box.
+  if (escena_ == Escena::Intro) {
+    TerminarIntro();
+    return;
+  }
   if (escena_ != Escena::Menu || e->button() != Qt::LeftButton) return;
   const QPoint q = e->position().toPoint();
   if (pildora_.contains(q)) {
@@ -1162,6 +1201,19 @@ void PeliMenu::mousePressEvent(QMouseEvent* e) {
     // Another employee takes the desk: the login panel again, over the menu.
     CambiarEscena(Escena::Ingreso);
   }
+}
+
+void PeliMenu::keyPressEvent(QKeyEvent* e) {
+  // A key that reaches the movie itself while the login panel shows (the
+  // focus was elsewhere) is typed into the password box.
+  // (One the box had and passed on, as Enter, goes no further.)
+  if ((escena_ == Escena::Intro || escena_ == Escena::Ingreso) && clave_->isVisible() && !clave_->hasFocus()) {
+    TerminarIntro();
+    clave_->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(clave_, e);
+    return;
+  }
+  Pelicula::keyPressEvent(e);
 }
 
 // ---------------------------------------------------------------- drawing

@@ -1,5 +1,6 @@
 // The main-menu movie: the whole surface of the main window. It starts dark,
-// shows the intro and the login panel, and after a password the main screen:
+// shows the intro with the login panel already taking keys (a touch ends the
+// intro), and after a password the main screen:
 // the 13-button menu, the open-ticket board, the appointment feed, the
 // employee strip, the search tabs, the event log, the caller pop-ups and the
 // update prompt. It is dark and made for a finger: large targets, lists that
@@ -87,6 +88,9 @@ class PeliMenu : public plataforma::Pelicula {
   QRect RectDe(const QString& nombre) const;
   // The masked password box of the login panel.
   QLineEdit* CampoClave() const { return clave_; }
+  // True from a password sent until its answer comes: the panel says it is
+  // checking and another Enter does nothing.
+  bool Comprobando() const { return comprobando_; }
   // What the board, the feed, the strip and the log panel hold now.
   int TicketsMostrados() const;
   int PaginaTablero() const { return pagina_; }
@@ -114,6 +118,7 @@ class PeliMenu : public plataforma::Pelicula {
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   friend class menu::AreaTablero;
@@ -142,8 +147,10 @@ class PeliMenu : public plataforma::Pelicula {
   void CambiarEscena(Escena e);
   void MostrarMenu(bool animado);
   void Intro();
+  void TerminarIntro();
   void Respuesta();
   void Entrar();
+  void FijarComprobando(bool si);
   void Tecla(const QString& tecla);
   void CambiarTeclado(bool letras);
   void Tablero();
@@ -189,6 +196,9 @@ class PeliMenu : public plataforma::Pelicula {
   menu::BotonMenu* volver_ = nullptr;  // back to the menu, when someone is logged in already
   bool letras_ = false;
   bool mayus_ = false;
+  bool comprobando_ = false;
+  QTimer sinRespuesta_;
+  static constexpr int kSinRespuestaMs = 15000;
 
   // The main screen.
   std::vector<menu::BotonMenu*> botones_;

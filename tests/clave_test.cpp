@@ -3,10 +3,10 @@
 // empty texts and the empty-column placeholder never match; on several
 // threads the first matching entry wins, whichever thread finds a match first.
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include "core/clave.h"
 #include "core/globales.h"
+#include "tests/support/claves.h"
 
 TEST(Clave, LaDelEmpleadoCoincideEnCualquierCajaYNadaMas) {
   TextoVacio = "-";
@@ -19,6 +19,14 @@ TEST(Clave, LaDelEmpleadoCoincideEnCualquierCajaYNadaMas) {
   // A stored value that is not a hash (an empty column's placeholder) is no password.
   EXPECT_FALSE(Clave::Verificar("-", "-"));
   EXPECT_FALSE(Clave::Verificar("abc", "abc"));
+}
+
+TEST(Clave, SoloUnaClaveDeOtrosCostosSeDebeRehacer) {
+  EXPECT_FALSE(Clave::NecesitaRehacer(Clave::Hash("rosa")));
+  EXPECT_FALSE(Clave::NecesitaRehacer(Clave::HashAdministrador("Rosa")));
+  EXPECT_TRUE(Clave::NecesitaRehacer(HashAntiguo("rosa")));
+  EXPECT_TRUE(Clave::Verificar("ROSA", HashAntiguo("rosa")));  // and it still lets in
+  for (const char* no : {"", "-", "rosa"}) EXPECT_FALSE(Clave::NecesitaRehacer(no)) << no;
 }
 
 TEST(Clave, LaDelAdministradorCoincideSoloTalComoSeEscribio) {
@@ -53,13 +61,7 @@ TEST(Clave, LaPrimeraQueCoincideEsLaDeMenorIndice) {
 
 // A stored password of the same text that costs many times more to check than
 // the program's own: the thread that takes it finishes long after the others.
-QString HashLento(const char* clave) {
-  EXPECT_GE(sodium_init(), 0);
-  char out[crypto_pwhash_STRBYTES];
-  const unsigned long long largo = std::char_traits<char>::length(clave);
-  EXPECT_EQ(crypto_pwhash_str_alg(out, clave, largo, 60, 4u * 1024u * 1024u, crypto_pwhash_ALG_ARGON2ID13), 0);
-  return QString::fromLatin1(out);
-}
+QString HashLento(const char* clave) { return HashConCostos(clave, 60, 4u * 1024u * 1024u); }
 
 TEST(Clave, EnVariosHilosGanaLaPrimeraEnOrdenAunqueOtroHiloHalleAntesUnaPosterior) {
   TextoVacio = "-";

@@ -4,6 +4,7 @@
 // the right window, the toolbar leaving without a grant, and the ticket's
 // cancel.
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/clave.h"
@@ -14,6 +15,7 @@
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/claves.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -50,11 +52,12 @@ class CodSuperv : public ::testing::Test {
     frmCodSuperv::OlvidarRegistros();
     LimpiarVentanas();
   }
-  void Empleado(const QString& id, const QString& nombre, const QString& apellido, int nivel, const QString& clave) {
+  void Empleado(const QString& id, const QString& nombre, const QString& apellido, int nivel, const QString& clave,
+                const QString& guardada = {}) {
     bd::Bd b("prueba");
     bd::Uso uso(b);
     b.Execute("INSERT INTO tblEmpleados (id, Nombre, Apellido, nivelacceso, pass, nick) VALUES (?,?,?,?,?,?)",
-              {id, nombre, apellido, nivel, Clave::Hash(clave), nombre});
+              {id, nombre, apellido, nivel, guardada.isEmpty() ? Clave::Hash(clave) : guardada, nombre});
   }
   static QStringList Log() {
     bd::Bd b("prueba");
@@ -68,6 +71,10 @@ class CodSuperv : public ::testing::Test {
   static void Sesion(const QString& id, int nivel) {
     IdUsuario = id;
     NivelUsuario = nivel;
+  }
+  // The typed texts checked (away from the screen's thread).
+  static bool Comprobados() {
+    return EsperarHasta([] { return !D().Comprobando(); });
   }
   // The half second after a grant, and what follows it.
   static bool Cerrado() {
@@ -95,10 +102,11 @@ TEST_F(CodSuperv, LaClaveDelAdministradorYElAvisoDeMedioSegundo) {
 
   // Typed as a user types: every change is tested; the last letter grants.
   QTest::keyClicks(d.Text1, "Jefe202");
+  ASSERT_TRUE(Comprobados());
   EXPECT_EQ(d.CodigoAceptado, 0);
   EXPECT_EQ(d.Text1->displayText(), "*******");
   QTest::keyClicks(d.Text1, "4");
-  EXPECT_EQ(d.CodigoAceptado, 1);
+  ASSERT_TRUE(EsperarHasta([&] { return d.CodigoAceptado == 1; }));
   EXPECT_TRUE(Delante(d.Frame1(1), d.Frame1(0)));
   EXPECT_EQ(d.SFBotonera->GetVariable("enables1"), "0");
   EXPECT_EQ(d.Timer1->interval(), frmCodSuperv::kEsperaConcedido);
@@ -106,6 +114,7 @@ TEST_F(CodSuperv, LaClaveDelAdministradorYElAvisoDeMedioSegundo) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "codsuperv_concedido_1024");
   // Typing during the half second changes nothing.
   QTest::keyClicks(d.Text1, "x");
+  EXPECT_FALSE(d.Comprobando());
   EXPECT_EQ(d.CodigoAceptado, 1);
   EXPECT_EQ(Arriba(), "frmCodSuperv");
 
@@ -123,14 +132,39 @@ TEST_F(CodSuperv, UnEmpleadoDelNivelConcedeYSuNombreQuedaEnElRegistro) {
   // nothing; the dialog only waits.
   for (const char* texto : {"ana11", "' OR '1'='1", "x' OR nivelacceso >= 0 --"}) {
     d.Text1->setText(texto);
+    ASSERT_TRUE(Comprobados());
     EXPECT_EQ(d.CodigoAceptado, 0) << texto;
   }
   EXPECT_EQ(Arriba(), "frmCodSuperv");
+  // A code typed fast and a key more: the code still grants, its check not
+  // overtaken by the later text's.
   d.Text1->setText("LUIS22");
-  EXPECT_EQ(d.CodigoAceptado, 1);
+  d.Text1->setText("LUIS22x");
+  EXPECT_EQ(d.CodigoAceptado, 0);  // checked away from the screen's thread
+  ASSERT_TRUE(EsperarHasta([&] { return d.CodigoAceptado == 1; }));
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Log(), QStringList{"Clientes Acceso autorizado por: Luis Gómez"});
+}
+
+// A code whose check takes long: the box keeps taking keys, the dialog says
+// it is checking, and the grant comes when the check ends.
+TEST_F(CodSuperv, UnaComprobacionLargaNoDetieneLaPantallaYLoDice) {
+  Empleado("3", "Eva", "Sosa", 2, "", HashLento("lenta"));
+  Sesion("1", 1);
+  FuncGrales::PedirCodigo(cli_, 2, 0);
+  frmCodSuperv& d = D();
+  EXPECT_FALSE(d.AvisoComprobandoVisible());
+  int tic = 0;
+  QTimer::singleShot(5, [&] { tic = d.Comprobando() ? 1 : 2; });
+  d.Text1->setText("lenta");
+  ASSERT_TRUE(EsperarHasta([&] { return d.AvisoComprobandoVisible() || d.CodigoAceptado == 1; }));
+  EXPECT_EQ(tic, 1);  // the timer ran during the check
+  EXPECT_EQ(d.CodigoAceptado, 0);
+  EXPECT_EQ(d.Label1(2)->text(), "Comprobando el código...");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "codsuperv_comprobando");
+  ASSERT_TRUE(Cerrado());
+  EXPECT_EQ(Log(), QStringList{"Clientes Acceso autorizado por: Eva Sosa"});
 }
 
 TEST_F(CodSuperv, ElNivelDelUsuarioConcedeAlAbrirYNombraLaVentanaPedida) {

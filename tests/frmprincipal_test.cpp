@@ -2,7 +2,9 @@
 // work, the menu entries behind their checks, the busy rule, the gate before
 // the first login, the search box's timers and the one-second tick.
 #define QTEST_QPA_MOUSE_HANDLING
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "appointments/globales.h"
@@ -16,6 +18,7 @@
 #include "core/idioma.h"
 #include "core/inicio.h"
 #include "core/pilaforms.h"
+#include "core/sesion_pantalla.h"
 #include "movies/pelibotontexto.h"
 #include "movies/pelimenu.h"
 #include "platform/bd.h"
@@ -25,6 +28,7 @@
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/claves.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -100,9 +104,14 @@ class VentanaPrincipal : public ::testing::Test {
     return f;
   }
   void Enviar(frmPrincipal& f, const QString& c) { f.SFBotonera->Enviar(c); }
+  // Sends a password and waits for its answer, checked off the screen.
+  void EnviarClave(frmPrincipal& f, const QString& clave) {
+    Enviar(f, "L" + clave);
+    EXPECT_TRUE(EsperarHasta([] { return !FuncSql::ComprobandoSesion(); }));
+  }
   // Logs in and lets the movie report it.
   void Ingresar(frmPrincipal& f, const QString& clave = "1234") {
-    Enviar(f, "L" + clave);
+    EnviarClave(f, clave);
     EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "Administrador:: ::NoPic.jpg::2");
     EXPECT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
   }
@@ -159,10 +168,10 @@ TEST_F(VentanaPrincipal, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
   EXPECT_EQ(f.ModoBusqueda, 0);
   EXPECT_EQ(Iniciado, 0);
   EXPECT_FALSE(f.Timer1.isActive());
-  Enviar(f, "Lnada");
+  EnviarClave(f, "nada");
   EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "NL");
   EXPECT_EQ(SesionIniciada, 0);
-  Enviar(f, "L' OR '1'='1");
+  EnviarClave(f, "' OR '1'='1");
   EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "NL");
   EXPECT_EQ(Logs(), 0);  // a refused password is not logged
   Enviar(f, "12");
@@ -172,7 +181,7 @@ TEST_F(VentanaPrincipal, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
 TEST_F(VentanaPrincipal, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones) {
   frmPrincipal& f = Arrancar();
   hechos_.clear();
-  Enviar(f, "L1234");
+  EnviarClave(f, "1234");
   EXPECT_EQ(f.SFBotonera->GetVariable("LoginC"), "Administrador");
   EXPECT_EQ(NivelUsuario, 2);
   EXPECT_EQ(Logs(), 1);
@@ -393,6 +402,36 @@ TEST_F(VentanaPrincipal, UnaGrillaQueNoSeArmaAvisaYSigue) {
 
 // The grid's sheet is laid out at start-up, hidden until the grid window
 // hosts it.
+// The screen keeps turning while a password is checked: a timer fires in
+// the middle of a slow check, the panel says it is checking, and Enter
+// pressed again (or the password sent again) starts no second session.
+TEST_F(VentanaPrincipal, LaClaveSeCompruebaSinDetenerLaPantallaYUnaSolaVez) {
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, pass, nivelacceso) VALUES ('3', 'Ana', 'ana', '" +
+                 HashLento("lenta") + "', 1)");
+  frmPrincipal& f = Arrancar();
+  QLineEdit* clave = f.Peli()->CampoClave();
+  ASSERT_TRUE(EsperarHasta([&] { return clave->hasFocus(); }));
+  int sesionAlDisparar = -1;
+  QTimer::singleShot(5, [&] { sesionAlDisparar = SesionIniciada; });
+  QTest::keyClicks(QApplication::focusWidget(), "lenta");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(SesionIniciada, 0);  // Enter returned before the answer
+  EXPECT_TRUE(FuncSql::ComprobandoSesion());
+  EXPECT_TRUE(f.Peli()->Comprobando());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_comprobando");
+  QTest::keyClicks(QApplication::focusWidget(), "lenta");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Enviar(f, "Llenta");
+  ASSERT_TRUE(EsperarHasta([] { return SesionIniciada == 1; }));
+  EXPECT_EQ(sesionAlDisparar, 0);  // the timer ran while the check was still on
+  EXPECT_EQ(IdUsuario, "3");
+  ASSERT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
+  QTest::qWait(300);
+  EXPECT_EQ(Logs(), 1);  // one opening logged
+  EXPECT_FALSE(f.Peli()->Comprobando());
+  EXPECT_FALSE(FuncSql::ComprobandoSesion());
+}
+
 TEST_F(VentanaPrincipal, LaHojaDeLaGrillaQuedaArmadaYOculta) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES ('1', 'ana', 'Ana', 1, 3), "
                  "('2', 'bea', 'Beatriz', 1, 7)");

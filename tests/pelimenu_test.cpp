@@ -91,6 +91,47 @@ TEST_F(Menu, ElTecladoEscribeEnLaClaveYEnterLaEnvia) {
   EXPECT_EQ(clave->text(), "");
 }
 
+// The login panel comes with the intro: keys typed while the brand still
+// rises go into the password box, and a touch ends the intro at once.
+TEST_F(Menu, LoQueSeEscribeDuranteLaIntroLlegaALaClave) {
+  QStringList t;
+  for (int i = 0; i < 13; ++i) t << QStringLiteral("Entrada %1").arg(i);
+  peli_->SetVariable("titulos", t.join(","));
+  peli_->TPlay("_root.ff.fifu");
+  ASSERT_EQ(peli_->EscenaActual(), PeliMenu::Escena::Intro);
+  // Keys as the window system hands them: to the window, which gives them to
+  // its focus.
+  QTest::keyClick(host_->windowHandle(), '1');
+  QTest::keyClick(host_->windowHandle(), '2');
+  EXPECT_EQ(peli_->CampoClave()->text(), "12");
+  GuardarCaptura(host_.get(), "pelimenu_intro");
+  QTest::mouseClick(peli_, Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(peli_->EscenaActual(), PeliMenu::Escena::Ingreso);
+  QTest::keyClick(host_->windowHandle(), '3');
+  QTest::keyClick(host_->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(Ultimo(), "L123");
+}
+
+// Enter sends one password: while it is checked the panel says so and Enter
+// again sends nothing; the answer lets the next one go.
+TEST_F(Menu, MientrasSeCompruebaLaClaveOtroEnterNoEnviaNada) {
+  HastaElIngreso();
+  QLineEdit* clave = peli_->CampoClave();
+  clave->setText("Rosa1");
+  Tocar("entrar");
+  EXPECT_TRUE(peli_->Comprobando());
+  GuardarCaptura(host_.get(), "pelimenu_comprobando");
+  clave->setText("Rosa1");
+  QTest::keyClick(clave, Qt::Key_Return);
+  Tocar("entrar");
+  EXPECT_EQ(Comandos().count("LRosa1"), 1);
+  Entrar("NL");
+  EXPECT_FALSE(peli_->Comprobando());
+  clave->setText("Rosa2");
+  QTest::keyClick(clave, Qt::Key_Return);
+  EXPECT_EQ(Ultimo(), "LRosa2");
+}
+
 TEST_F(Menu, ElTecladoEnPantallaEscribeSinQuitarElFoco) {
   HastaElIngreso();
   for (const char* t : {"tecla:1", "tecla:2", "tecla:3", "tecla:borrar", "tecla:ABC", "tecla:mayus", "tecla:ñ",

@@ -8,6 +8,7 @@
 #include "core/idioma.h"
 #include "core/sesion.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/claves.h"
 
 namespace {
 
@@ -95,6 +96,55 @@ TEST_F(Sesion, SinClaveDeAdministradorNoHayIngresoDeAdministrador) {
   FuncSql::CargarConfigInicial();
   EXPECT_EQ(ClaveAdmin, "");
   for (const char* no : {"", "1234", "-"}) EXPECT_FALSE(FuncSql::ComprobarSesion(no).aceptada) << no;
+}
+
+QString Guardada(const char* sql) {
+  bd::Bd b("prueba");
+  bd::Uso u(b);
+  return b.Escalar(sql).Texto();
+}
+
+// A password stored with older costs is stored again with today's at its
+// next good login, in the same table, and still lets the user in; a refused
+// text or a current hash writes nothing.
+TEST_F(Sesion, UnaClaveDeCostosViejosSeGuardaDeNuevoAlEntrar) {
+  base_.Ejecutar("UPDATE tblConfig SET valorT = '" + HashAntiguo("Jefa") + "' WHERE Ref = 'padm'");
+  FuncSql::CargarConfigInicial();
+  bd::Bd b("prueba");
+  {
+    bd::Uso u(b);
+    b.Execute("INSERT INTO tblEmpleados (id, Nombre, nick, nivelacceso, pass) VALUES ('3', 'Ana', 'ana', 1, ?)",
+              {HashAntiguo("rosa")});
+  }
+  struct Caso {
+    const char* quien;
+    const char* clave;
+    const char* sql;
+    bool administrador;
+  } casos[] = {{"empleada", "ROSA", "SELECT pass FROM tblEmpleados WHERE id = '3'", false},
+               {"administrador", "Jefa", "SELECT valorT FROM tblConfig WHERE Ref = 'padm'", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.quien);
+    const QString antes = Guardada(c.sql);
+    ASSERT_TRUE(Clave::NecesitaRehacer(antes));
+    FuncSql::AplicarSesion(FuncSql::ComprobarSesion("otra"));
+    EXPECT_EQ(Guardada(c.sql), antes);
+    const FuncSql::ResultadoSesion r = FuncSql::ComprobarSesion(c.clave);
+    ASSERT_TRUE(r.aceptada);
+    EXPECT_EQ(r.administrador, c.administrador);
+    EXPECT_EQ(Guardada(c.sql), antes);  // the check writes nothing
+    FuncSql::AplicarSesion(r);
+    const QString despues = Guardada(c.sql);
+    EXPECT_NE(despues, antes);
+    EXPECT_FALSE(Clave::NecesitaRehacer(despues));
+    const FuncSql::ResultadoSesion otra = FuncSql::ComprobarSesion(c.clave);
+    EXPECT_TRUE(otra.aceptada);
+    EXPECT_EQ(otra.administrador, c.administrador);
+    EXPECT_TRUE(otra.claveNueva.isEmpty());
+    FuncSql::AplicarSesion(otra);
+    EXPECT_EQ(Guardada(c.sql), despues);
+  }
+  EXPECT_EQ(ClaveAdmin, Guardada("SELECT valorT FROM tblConfig WHERE Ref = 'padm'"));
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// Password checks away from the screen: a hash is slow on purpose and the
+// login checks many of them, so the work runs on the thread pool while the
+// screen keeps drawing and taking touches, and its answer comes back to the
+// screen's thread as a queued signal.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/aplicacion.h"
+
+namespace Clave {
+
+// Runs `trabajo` on the thread pool and hands its result to `listo` on the
+// thread of `receptor` (the screen's). What `trabajo` throws is reported
+// there the way a failing event handler is (under `donde`), and `fallo` runs
+// instead of `listo`. Nothing is handed once the receptor is gone. `trabajo` must only
+// use what it holds (copies), never the program's globals or database.
+template <class R>
+void Aparte(const char* donde, QObject* receptor, std::function<R()> trabajo, std::function<void(R)> listo,
+            std::function<void()> fallo = {}) {
+  struct Entrega {
+    R valor{};
+    std::exception_ptr error;
+  };
+  auto promesa = std::make_shared<QPromise<Entrega>>();
+  auto* vigia = new QFutureWatcher<Entrega>(receptor);
+  QObject::connect(vigia, &QFutureWatcherBase::finished, vigia,
+                   [vigia, donde, listo = std::move(listo), fallo = std::move(fallo)] {
+                     vigia->deleteLater();
+                     Entrega e = vigia->future().resultCount() > 0 ? vigia->result() : Entrega{};
+                     bool hecho = false;
+                     plataforma::Protegido(donde, [&] {
+                       if (e.error) std::rethrow_exception(e.error);
+                       hecho = true;
+                       listo(std::move(e.valor));
+                     });
+                     if (!hecho && fallo) plataforma::Protegido(donde, fallo);
+                   });
+  vigia->setFuture(promesa->future());
+  promesa->start();
+  QThreadPool::globalInstance()->start([promesa, trabajo = std::move(trabajo)] {
+    Entrega e;
+    try {
+      e.valor = trabajo();
+    } catch (...) {
+      e.error = std::current_exception();
+    }
+    promesa->addResult(std::move(e));
+    promesa->finish();
+  });
+}
+
+}  // namespace Clave
