@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include "bench/comun.h"
+#include "core/idioma.h"
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
 #include "core/globales.h"

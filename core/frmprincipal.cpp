@@ -66,6 +66,7 @@ namespace {
 // Language texts of the menu titles, button 0 first.
 constexpr int kTitulos[] = {449, 455, 459, 463, 121, 122, 119, 117, 118, 120, 123, 545, 65};
 constexpr int kTextoBusqueda = 613;
+constexpr int kTextoClaveIncorrecta = 549;
 constexpr int kTextoNoDisponible = 664;
 constexpr int kTextoNoAutorizado = 142;
 constexpr int kTextoDefinirDatos = 563;
@@ -232,6 +233,7 @@ void frmPrincipal::Cargar() {
   modInterface::AplicarInterfaz(*this, nullptr);
   auto* pm = new peli::PeliMenu(this);
   pm->setObjectName(QStringLiteral("SFBotonera"));
+  pm->FijarDatos({CarpetaApp, Idioma.value(kTextoClaveIncorrecta), TextoIdioma(kTextoBusqueda, "Buscar...")});
   SFBotonera = pm;
   PeliMenu = pm;
   connect(pm, &plataforma::Pelicula::FSCommand, this, [this](const QString& c, const QString&) { FSCommand(c); });

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/globales.h"
 #include "movies/efectos.h"
 #include "movies/menupiezas.h"
 #include "platform/listas.h"
@@ -76,14 +75,6 @@ QString Elidir(const QString& t, const QFont& f, double ancho) {
 
 // An amount the board was given ("150.5") as the front desk reads it.
 QString Importe(const QString& precio) { return vb::Format(vb::Val(precio), QStringLiteral("#,##0.00")); }
-
-// A photo the movie was given: a full path with "/" (the board, the login)
-// or one kept relative to the program folder (the strip).
-QString RutaFoto(const QString& ruta) {
-  if (ruta.isEmpty() || menu::EsSinFoto(ruta)) return ruta;
-  if (ruta.startsWith(QChar('\\'))) return rutas::Nativa(CarpetaApp + ruta);
-  return rutas::Nativa(ruta);
-}
 
 // A check mark in a box.
 void PintarHecho(QPainter& p, const QRectF& c, const QColor& col) {
@@ -180,7 +171,7 @@ class AreaTablero : public AreaDeslizable {
     // The client.
     const int d = Px(34, e);
     const QRectF foto(in.left(), in.top() + Px(26, e), d, d);
-    p.drawPixmap(foto.topLeft(), menu::FotoRedonda(RutaFoto(t.foto), d));
+    p.drawPixmap(foto.topLeft(), menu::FotoRedonda(peli_->RutaFoto(t.foto), d));
     const QFont fNom = Fuente(14 * e, true);
     p.setFont(fNom);
     const QRectF nom(foto.right() + Px(8, e), foto.top(), in.right() - foto.right() - Px(8, e), d);
@@ -324,7 +315,7 @@ class AreaTira : public AreaDeslizable {
       const peli::PeliMenu::EmpleadoTira& emp = peli_->empleados_[i];
       const QRect r(i * Ancho(), 0, Ancho(), height());
       const QRectF foto(r.center().x() - d / 2.0, r.top() + Px(2, e), d, d);
-      p.drawPixmap(foto.topLeft(), menu::FotoRedonda(RutaFoto(emp.foto), d));
+      p.drawPixmap(foto.topLeft(), menu::FotoRedonda(peli_->RutaFoto(emp.foto), d));
       p.setPen(QPen(emp.pendientes > 0 ? color::kAcento : QColor(255, 255, 255, 40), Px(2, e)));
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(foto.adjusted(-1, -1, 1, 1));
@@ -475,7 +466,7 @@ class AvisoLlamada : public QWidget {
     p.drawPath(forma);
     const int d = Px(58, e);
     const QPointF f(r.left() + Px(12, e), r.top() + (r.height() - d) / 2);
-    p.drawPixmap(f, menu::FotoRedonda(RutaFoto(foto_), d));
+    p.drawPixmap(f, menu::FotoRedonda(peli_->RutaFoto(foto_), d));
     const double x = f.x() + d + Px(10, e), w = r.right() - x - Px(40, e);
     p.setFont(Fuente(11.5 * e, true));
     p.setPen(color::kAcento);
@@ -735,6 +726,19 @@ PeliMenu::PeliMenu(QWidget* padre) : Pelicula(padre) {
 
 PeliMenu::~PeliMenu() = default;
 
+void PeliMenu::FijarDatos(Datos d) {
+  datos_ = std::move(d);
+  update();
+}
+
+// A photo the movie was given: a full path with "/" (the board, the login)
+// or one kept relative to the program folder (the strip).
+QString PeliMenu::RutaFoto(const QString& ruta) const {
+  if (ruta.isEmpty() || menu::EsSinFoto(ruta)) return ruta;
+  if (ruta.startsWith(QChar('\\'))) return rutas::Nativa(datos_.carpetaPrograma + ruta);
+  return rutas::Nativa(ruta);
+}
+
 double PeliMenu::Escala() const { return menu::Escala(size()); }
 
 int PeliMenu::Paginas() const {
@@ -865,8 +869,7 @@ void PeliMenu::Respuesta() {
   FijarComprobando(false);
   const QString login = vars_.value(QStringLiteral("Login"));
   if (login == QLatin1String("NL") || login.isEmpty()) {
-    const QString t = Idioma.value(549);
-    errorIngreso_ = t.isEmpty() ? QStringLiteral("Contraseña incorrecta") : t;
+    errorIngreso_ = datos_.claveIncorrecta.isEmpty() ? QStringLiteral("Contraseña incorrecta") : datos_.claveIncorrecta;
     clave_->clear();
     if (escena_ != Escena::Ingreso) CambiarEscena(Escena::Ingreso);
     Sacudir();
@@ -1290,8 +1293,8 @@ void PeliMenu::paintEvent(QPaintEvent*) {
     p.drawLine(c + QPointF(Px(4.8, s), Px(4.8, s)), c + QPointF(Px(9.5, s), Px(9.5, s)));
     p.setFont(Fuente(15 * s));
     p.setPen(QColor(0x80, 0x80, 0x80));
-    const QString t = Idioma.value(613);
-    p.drawText(RectBusqueda(), Qt::AlignLeft | Qt::AlignVCenter, t.isEmpty() ? QStringLiteral("Buscar...") : t);
+    p.drawText(RectBusqueda(), Qt::AlignLeft | Qt::AlignVCenter,
+               datos_.buscar.isEmpty() ? QStringLiteral("Buscar...") : datos_.buscar);
   }
 
   // The user at the desk; touching the card lets another one log in.

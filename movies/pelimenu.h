@@ -58,7 +58,7 @@ class CapaMarcos;
 namespace peli {
 
 // The class keeps the movie's name inside the movies' namespace, apart from
-// the program-wide pointer PeliMenu (core/globales.h) that the publishers use.
+// the program-wide pointer PeliMenu that the publishers use.
 class PeliMenu : public plataforma::Pelicula {
   Q_OBJECT
 
@@ -67,6 +67,16 @@ class PeliMenu : public plataforma::Pelicula {
   ~PeliMenu() override;
 
   void SetVariable(const QString& nombre, const QString& valor) override;
+
+  // What the window that owns the movie gives it from the program's
+  // settings: the program folder (the strip's photos are kept relative to
+  // it) and texts of the active language.
+  struct Datos {
+    QString carpetaPrograma;
+    QString claveIncorrecta;  // under a refused password
+    QString buscar;           // the search box's placeholder
+  };
+  void FijarDatos(Datos d);
 
   // What the movie shows: nothing yet, the intro, the login panel, the menu.
   enum class Escena { Inicio, Intro, Ingreso, Menu };
@@ -144,6 +154,7 @@ class PeliMenu : public plataforma::Pelicula {
     int pendientes = 0;
   };
   void Disponer();
+  QString RutaFoto(const QString& ruta) const;
   void CambiarEscena(Escena e);
   void MostrarMenu(bool animado);
   void Intro();
@@ -163,6 +174,7 @@ class PeliMenu : public plataforma::Pelicula {
   void Sacudir();
 
   // What the window said.
+  Datos datos_;
   Escena escena_ = Escena::Inicio;
   QStringList titulos_;
   QString nombreUsuario_, nivelUsuario_, fotoUsuario_;

@@ -97,8 +97,10 @@ TEST_F(Menu, LoQueSeEscribeDuranteLaIntroLlegaALaClave) {
   QStringList t;
   for (int i = 0; i < 13; ++i) t << QStringLiteral("Entrada %1").arg(i);
   peli_->SetVariable("titulos", t.join(","));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host_.get()));  // as the program's one window is
   peli_->TPlay("_root.ff.fifu");
   ASSERT_EQ(peli_->EscenaActual(), PeliMenu::Escena::Intro);
+  EXPECT_TRUE(peli_->CampoClave()->isVisible());  // the panel is there from the intro's first frame
   // Keys as the window system hands them: to the window, which gives them to
   // its focus.
   QTest::keyClick(host_->windowHandle(), '1');
