@@ -14,13 +14,14 @@ namespace Clave {
 
 namespace {
 
-// Cost of one hash: one pass over 1 MiB. The login checks the typed text
-// against every employee, so one check must stay near a millisecond: fifty
-// employees on a loaded machine still answer well within a third of a second
-// (see the password benchmark). Hashes made before with two passes over
-// 4 MiB are stored again at their next login.
-constexpr unsigned long long kOps = 1;
-constexpr size_t kMem = 1024u * 1024u;
+// Cost of one hash: two passes over 512 KiB, which stays in a core's own
+// cache. The login checks the typed text against every employee, so one
+// check must stay near a millisecond: fifty employees on a loaded machine
+// still answer well within a third of a second (see the password
+// benchmark). Hashes made before with two passes over 4 MiB are stored again
+// at their next login.
+constexpr unsigned long long kOps = 2;
+constexpr size_t kMem = 512u * 1024u;
 
 void Iniciar() {
   static const bool ok = sodium_init() >= 0;
