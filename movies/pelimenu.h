@@ -28,6 +28,11 @@
 // "12" for the menu buttons (the login panel's exit sends "12"), "A" + an
 // appointment, "T" + a ticket, "busq" for the search box, "Esp" + a nick,
 // "Bvis" + the search tab, "xtel" + a caller's number, "UPD" for the update.
+//
+// The movie's parts each have their file: pelimenu_login (the panel and its
+// keypad), pelimenu_tiles (the menu's buttons and the cards over the menu),
+// pelimenu_board, pelimenu_feed, pelimenu_strip and pelimenu_log; this
+// class's own file holds the scenes, the layout and the drawing.
 #pragma once
 
 #include <QPointer>
@@ -153,6 +158,10 @@ class PeliMenu : public plataforma::Pelicula {
     QString nick, foto;
     int pendientes = 0;
   };
+  // The login panel with its keypad, and the menu's tiles (entries, search
+  // tabs, board pages), made once.
+  void CrearIngreso();
+  void CrearBotones();
   void Disponer();
   QString RutaFoto(const QString& ruta) const;
   void CambiarEscena(Escena e);

@@ -1,0 +1,172 @@
+#include "movies/pelimenu_login.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace peli {
+
+namespace {
+const char* const kTeclasNum[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ABC", "0", "borrar"};
+const char* const kTeclasLetras[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0",
+                                     "q", "w", "e", "r", "t", "y", "u", "i", "o", "p",
+                                     "a", "s", "d", "f", "g", "h", "j", "k", "l", "ñ",
+                                     "123", "z", "x", "c", "v", "b", "n", "m", "mayus", "borrar"};
+
+QString Rotulo(const QString& tecla, bool mayus) {
+  if (tecla == QLatin1String("borrar")) return QStringLiteral("⌫");
+  if (tecla == QLatin1String("mayus")) return QStringLiteral("⇧");
+  if (tecla.size() == 1 && mayus) return tecla.toUpper();
+  return tecla;
+}
+}  // namespace
+
+void PeliMenu::CrearIngreso() {
+  ingreso_ = new menu::PanelIngreso(this);
+  clave_ = new QLineEdit(ingreso_);
+  clave_->setObjectName(QStringLiteral("clave"));
+  clave_->setEchoMode(QLineEdit::Password);
+  clave_->setAlignment(Qt::AlignCenter);
+  clave_->setMaxLength(40);
+  clave_->setContextMenuPolicy(Qt::NoContextMenu);
+  clave_->setStyleSheet(QStringLiteral("QLineEdit { background: #0c0c0f; color: white; border: 2px solid #3a3a42; "
+                                       "border-radius: 10px; padding: 0 12px; selection-background-color: #ff8000; }"
+                                       "QLineEdit:focus { border: 2px solid #ff8000; }"));
+  connect(clave_, &QLineEdit::returnPressed, this, &PeliMenu::Entrar);
+  for (const char* t : kTeclasNum) {
+    auto* b = new BotonMenu(ingreso_, Rotulo(QString::fromUtf8(t), false), BotonMenu::Estilo::Tecla);
+    b->setProperty("tecla", QString::fromUtf8(t));
+    connect(b, &peli::Boton::Presionado, this, [this, b] { Tecla(b->property("tecla").toString()); });
+    teclasNum_.push_back(b);
+  }
+  for (const char* t : kTeclasLetras) {
+    auto* b = new BotonMenu(ingreso_, Rotulo(QString::fromUtf8(t), false), BotonMenu::Estilo::Tecla);
+    b->setProperty("tecla", QString::fromUtf8(t));
+    connect(b, &peli::Boton::Presionado, this, [this, b] { Tecla(b->property("tecla").toString()); });
+    b->hide();
+    teclasLetras_.push_back(b);
+  }
+  entrar_ = new BotonMenu(ingreso_, QStringLiteral("Entrar"), BotonMenu::Estilo::Acento);
+  salir_ = new BotonMenu(ingreso_, QStringLiteral("Salir"), BotonMenu::Estilo::Salida, 12);
+  connect(entrar_, &peli::Boton::Soltado, this, &PeliMenu::Entrar);
+  connect(salir_, &peli::Boton::Soltado, this, [this] { Enviar(QStringLiteral("12")); });
+  volver_ = new BotonMenu(ingreso_, QStringLiteral("Volver"), BotonMenu::Estilo::Tecla);
+  connect(volver_, &peli::Boton::Soltado, this, [this] {
+    clave_->clear();
+    errorIngreso_.clear();
+    CambiarEscena(Escena::Menu);
+  });
+  volver_->hide();
+  ingreso_->hide();
+}
+
+void PeliMenu::Intro() {
+  if (escena_ != Escena::Inicio) return;
+  // The login panel is there from the intro's first frame, its box ready:
+  // the brand rises beside it, and what is typed meanwhile goes in.
+  CambiarEscena(Escena::Intro);
+  intro_.start();
+}
+
+void PeliMenu::TerminarIntro() {
+  if (escena_ != Escena::Intro) return;
+  intro_.stop();
+  CambiarEscena(Escena::Ingreso);
+}
+
+void PeliMenu::Respuesta() {
+  FijarComprobando(false);
+  const QString login = vars_.value(QStringLiteral("Login"));
+  if (login == QLatin1String("NL") || login.isEmpty()) {
+    errorIngreso_ = datos_.claveIncorrecta.isEmpty() ? QStringLiteral("Contraseña incorrecta") : datos_.claveIncorrecta;
+    clave_->clear();
+    if (escena_ != Escena::Ingreso) CambiarEscena(Escena::Ingreso);
+    Sacudir();
+    ingreso_->update();
+    clave_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  const QStringList f = Partir(login, QStringLiteral("::"));
+  nombreUsuario_ = (En(f, 0) + QChar(' ') + En(f, 1)).trimmed();
+  fotoUsuario_ = En(f, 2);
+  nivelUsuario_ = vars_.value(QStringLiteral("LoginC"));
+  errorIngreso_.clear();
+  clave_->clear();
+  intro_.stop();
+  progresoIntro_ = 1;
+  MostrarMenu(true);
+  // The movie reports the login once its panel is gone and the board is in.
+  QTimer::singleShot(entrada_.duration() + 20, this, [this] { Enviar(QStringLiteral("Empezar")); });
+}
+
+void PeliMenu::Entrar() {
+  if (escena_ != Escena::Ingreso && escena_ != Escena::Intro) return;
+  // One password at a time: Enter again while it is checked does nothing.
+  if (comprobando_) return;
+  TerminarIntro();
+  // The password leaves the box as it is sent: nothing keeps it.
+  const QString texto = clave_->text();
+  clave_->clear();
+  errorIngreso_.clear();
+  FijarComprobando(true);
+  Enviar(QStringLiteral("L") + texto);
+}
+
+void PeliMenu::FijarComprobando(bool si) {
+  comprobando_ = si;
+  entrar_->FijarTexto(si ? QStringLiteral("...") : QStringLiteral("Entrar"));
+  // An answer that never comes (the command was lost) must not leave the
+  // panel refusing passwords.
+  if (si)
+    sinRespuesta_.start();
+  else
+    sinRespuesta_.stop();
+  ingreso_->update();
+}
+
+void PeliMenu::Tecla(const QString& t) {
+  TerminarIntro();
+  if (t == QLatin1String("borrar")) {
+    clave_->backspace();
+  } else if (t == QLatin1String("ABC")) {
+    CambiarTeclado(true);
+  } else if (t == QLatin1String("123")) {
+    CambiarTeclado(false);
+  } else if (t == QLatin1String("mayus")) {
+    mayus_ = !mayus_;
+    for (BotonMenu* b : teclasLetras_) b->FijarTexto(Rotulo(b->property("tecla").toString(), mayus_));
+  } else {
+    clave_->insert(mayus_ ? t.toUpper() : t);
+  }
+  if (!errorIngreso_.isEmpty()) {
+    errorIngreso_.clear();
+    ingreso_->update();
+  }
+  clave_->setFocus(Qt::OtherFocusReason);
+}
+
+void PeliMenu::CambiarTeclado(bool letras) {
+  letras_ = letras;
+  for (BotonMenu* b : teclasNum_) b->setVisible(!letras);
+  for (BotonMenu* b : teclasLetras_) b->setVisible(letras);
+}
+
+void PeliMenu::Sacudir() {
+  sacudida_.stop();
+  sacudida_.start();
+}
+
+void PeliMenu::keyPressEvent(QKeyEvent* e) {
+  // A key that reaches the movie itself while the login panel shows (the
+  // focus was elsewhere) is typed into the password box.
+  // (One the box had and passed on, as Enter, goes no further.)
+  if ((escena_ == Escena::Intro || escena_ == Escena::Ingreso) && clave_->isVisible() && !clave_->hasFocus()) {
+    TerminarIntro();
+    clave_->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(clave_, e);
+    return;
+  }
+  Pelicula::keyPressEvent(e);
+}
+
+}  // namespace peli
