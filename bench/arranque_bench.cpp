@@ -82,6 +82,11 @@ void BM_Arranque(benchmark::State& state) {
     f.Peli()->CampoClave()->parentWidget()->removeEventFilter(&p);
     if (!p.pintado) state.SkipWithError("el panel de ingreso no se mostró");
   }
+  // The other benchmarks find the main window as they load it: hidden, with
+  // nothing on the screen to draw while they let events run.
+  Descargar();
+  plataforma::Pantalla::Instancia().hide();
+  benchdb::AbrirBd(state);
 }
 BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
