@@ -134,6 +134,7 @@ class PeliMenu : public plataforma::Pelicula {
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
   friend class menu::AreaTablero;
@@ -217,6 +218,7 @@ class PeliMenu : public plataforma::Pelicula {
   menu::BotonMenu* volver_ = nullptr;  // back to the menu, when someone is logged in already
   bool letras_ = false;
   bool mayus_ = false;
+  QString tecleadoAntes_;  // typed before the intro, while the window was dark
   bool comprobando_ = false;
   QTimer sinRespuesta_;
   static constexpr int kSinRespuestaMs = 15000;

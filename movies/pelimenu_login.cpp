@@ -22,6 +22,7 @@ QString Rotulo(const QString& tecla, bool mayus) {
 }  // namespace
 
 void PeliMenu::CrearIngreso() {
+  QCoreApplication::instance()->installEventFilter(this);
   ingreso_ = new menu::PanelIngreso(this);
   clave_ = new QLineEdit(ingreso_);
   clave_->setObjectName(QStringLiteral("clave"));
@@ -65,7 +66,23 @@ void PeliMenu::Intro() {
   // The login panel is there from the intro's first frame, its box ready:
   // the brand rises beside it, and what is typed meanwhile goes in.
   CambiarEscena(Escena::Intro);
+  // Keys typed while the window was still dark were kept for the box.
+  QCoreApplication::instance()->removeEventFilter(this);
+  clave_->insert(tecleadoAntes_);
+  tecleadoAntes_.clear();
   intro_.start();
+}
+
+bool PeliMenu::eventFilter(QObject* objeto, QEvent* e) {
+  // Until the intro starts, what is typed anywhere in this window is kept for
+  // the password box (Enter and other keys without text are dropped).
+  if (escena_ == Escena::Inicio && e->type() == QEvent::KeyPress && objeto->isWidgetType() &&
+      static_cast<QWidget*>(objeto)->window() == window()) {
+    const QString t = static_cast<QKeyEvent*>(e)->text();
+    if (!t.isEmpty() && t.at(0).isPrint()) tecleadoAntes_ += t;
+    return true;
+  }
+  return Pelicula::eventFilter(objeto, e);
 }
 
 void PeliMenu::TerminarIntro() {

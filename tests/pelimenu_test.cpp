@@ -91,13 +91,18 @@ TEST_F(Menu, ElTecladoEscribeEnLaClaveYEnterLaEnvia) {
   EXPECT_EQ(clave->text(), "");
 }
 
-// The login panel comes with the intro: keys typed while the brand still
-// rises go into the password box, and a touch ends the intro at once.
+// The login panel comes with the intro: keys typed before it, while the
+// window is dark, and while the brand still rises go into the password box,
+// and a touch ends the intro at once.
 TEST_F(Menu, LoQueSeEscribeDuranteLaIntroLlegaALaClave) {
   QStringList t;
   for (int i = 0; i < 13; ++i) t << QStringLiteral("Entrada %1").arg(i);
   peli_->SetVariable("titulos", t.join(","));
   ASSERT_TRUE(QTest::qWaitForWindowActive(host_.get()));  // as the program's one window is
+  // Typed while the window is still dark, before the intro: kept, Enter not.
+  QTest::keyClick(host_->windowHandle(), 'x');
+  QTest::keyClick(host_->windowHandle(), Qt::Key_Return);
+  EXPECT_FALSE(Comandos().contains("Lx"));
   peli_->TPlay("_root.ff.fifu");
   ASSERT_EQ(peli_->EscenaActual(), PeliMenu::Escena::Intro);
   EXPECT_TRUE(peli_->CampoClave()->isVisible());  // the panel is there from the intro's first frame
@@ -105,13 +110,13 @@ TEST_F(Menu, LoQueSeEscribeDuranteLaIntroLlegaALaClave) {
   // its focus.
   QTest::keyClick(host_->windowHandle(), '1');
   QTest::keyClick(host_->windowHandle(), '2');
-  EXPECT_EQ(peli_->CampoClave()->text(), "12");
+  EXPECT_EQ(peli_->CampoClave()->text(), "x12");
   GuardarCaptura(host_.get(), "pelimenu_intro");
   QTest::mouseClick(peli_, Qt::LeftButton, {}, QPoint(20, 20));
   EXPECT_EQ(peli_->EscenaActual(), PeliMenu::Escena::Ingreso);
   QTest::keyClick(host_->windowHandle(), '3');
   QTest::keyClick(host_->windowHandle(), Qt::Key_Return);
-  EXPECT_EQ(Ultimo(), "L123");
+  EXPECT_EQ(Ultimo(), "Lx123");
 }
 
 // Enter sends one password: while it is checked the panel says so and Enter
