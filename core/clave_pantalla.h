@@ -22,7 +22,8 @@ namespace Clave {
 // thread of `receptor` (the screen's). What `trabajo` throws is reported
 // there the way a failing event handler is (under `donde`), and `fallo` runs
 // instead of `listo`. Nothing is handed once the receptor is gone. `trabajo` must only
-// use what it holds (copies), never the program's globals or database.
+// use what it holds (copies) and what is set once at start (the empty-text
+// placeholder), never the program's other globals or the database.
 template <class R>
 void Aparte(const char* donde, QObject* receptor, std::function<R()> trabajo, std::function<void(R)> listo,
             std::function<void()> fallo = {}) {
