@@ -70,15 +70,31 @@ class ParteHoja : public QWidget {
   }
 
  private:
+  static QColor ColorBanda(const Banda& b) {
+    return vb::ColorVB(b.EsHorario() ? FuncTurnera::kColorHorario : FuncTurnera::kColorBloqueo);
+  }
+
   void PintarBanda(QPainter& p, const QRectF& zona, const Banda& b) {
     const QRectF r = RP(b.rect);
+    if (r.intersects(zona)) p.fillRect(r, ColorBanda(b));
+  }
+
+  // A block's reason, over the slot lines: the lines stop around its letters
+  // so it reads as one caption.
+  void PintarMotivo(QPainter& p, const QRectF& zona, const Banda& b) {
+    if (b.tipo != FuncTurnera::TipoBanda::Bloqueo || b.motivo.isEmpty()) return;
+    const QRectF r = RP(b.rect);
     if (!r.intersects(zona)) return;
-    p.fillRect(r, vb::ColorVB(b.EsHorario() ? FuncTurnera::kColorHorario : FuncTurnera::kColorBloqueo));
-    if (b.tipo == FuncTurnera::TipoBanda::Bloqueo && !b.motivo.isEmpty()) {
-      p.setPen(Qt::black);
-      p.setFont(Fuente(this, 16, true));
-      p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, b.motivo);
-    }
+    const int banderas = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF caja = r.adjusted(2, 1, -2, -1);
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setFont(Fuente(this, 16, true));
+    const QRectF texto = p.boundingRect(caja, banderas, b.motivo).adjusted(-2, 0, 2, 1).intersected(r);
+    p.fillRect(texto, ColorBanda(b));
+    p.setPen(Qt::black);
+    p.drawText(caja, banderas, b.motivo);
+    p.restore();
   }
 
   void PintarTarjeta(QPainter& p, const QRectF& zona, const FuncTablaTurnos::Tarjeta& t) {
@@ -93,10 +109,28 @@ class ParteHoja : public QWidget {
     p.setClipRect(c.adjusted(1, 1, -1, -1), Qt::IntersectClip);
     p.setPen(Color(t.colores.texto));
     p.setFont(Fuente(this, 11, false));
-    QString texto = t.Caption();
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    p.drawText(c.adjusted(3, 2, -3, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    PintarLeyenda(p, c.adjusted(3, 2, -3, -1), t.Caption());
     p.restore();
+  }
+
+  // A card's caption (the client, then the service): wrapped when the card
+  // has the room, else one line each, shortened with an ellipsis, so a short
+  // card still shows its service.
+  static void PintarLeyenda(QPainter& p, const QRectF& caja, QString texto) {
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const int banderas = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QFontMetricsF fm(p.font());
+    if (fm.boundingRect(caja, banderas, texto).height() <= caja.height() + 1) {
+      p.drawText(caja, banderas, texto);
+      return;
+    }
+    double y = caja.top();
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+      if (y >= caja.bottom()) break;
+      p.drawText(QRectF(caja.left(), y, caja.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop,
+                 fm.elidedText(linea, Qt::ElideRight, caja.width()));
+      y += fm.lineSpacing();
+    }
   }
 
   void PintarHoja(QPainter& p, const QRectF& zona) {
@@ -105,6 +139,14 @@ class ParteHoja : public QWidget {
     for (const Banda& b : hoja_->horarios_) PintarBanda(p, zona, b);
     for (const Banda& b : hoja_->bloqueos_) PintarBanda(p, zona, b);
     Lineas(p, zona, g.lineas);
+    // The selection frame marks a slot under the captions, never across them.
+    const HojaGrilla::Marco& m = hoja_->shape1_;
+    if (m.visible) {
+      p.setPen(QPen(kNaranja, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(RP(m.rect).adjusted(1, 1, -1, -1));
+    }
+    for (const Banda& b : hoja_->bloqueos_) PintarMotivo(p, zona, b);
     for (size_t i = 0; i < hoja_->tarjetas_.size(); ++i)
       if (!hoja_->ocultas_[i]) PintarTarjeta(p, zona, hoja_->tarjetas_[i]);
     if (hoja_->ahoraVisible_) {
@@ -119,12 +161,6 @@ class ParteHoja : public QWidget {
         p.fillRect(r, gr);
         p.fillRect(QRectF(0, linea - 1, width(), 2), QColor(0xE0, 0x10, 0x10));
       }
-    }
-    const HojaGrilla::Marco& m = hoja_->shape1_;
-    if (m.visible) {
-      p.setPen(QPen(kNaranja, 2));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(RP(m.rect).adjusted(1, 1, -1, -1));
     }
     if (hoja_->marcadores_) {
       const double x = P(hoja_->xMarcadores_);
@@ -149,9 +185,7 @@ class ParteHoja : public QWidget {
     p.setClipRect(c.adjusted(2, 2, -2, -2), Qt::IntersectClip);
     p.setPen(Qt::black);
     p.setFont(Fuente(this, 11, false));
-    QString texto = f.caption;
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    p.drawText(c.adjusted(4, 3, -3, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    PintarLeyenda(p, c.adjusted(4, 3, -3, -1), f.caption);
     p.restore();
   }
 
