@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 #include "platform/forma.h"
 #include "platform/pantalla.h"
 #include "platform/vb.h"
@@ -24,6 +26,8 @@ const QColor kNaranja(0xFF, 0x80, 0x00);
 constexpr quint32 kColorResaltado = 0x80FF80;
 // The column-drop markers' blue.
 const QColor kAzul(0x00, 0x00, 0xFF);
+// The smallest type a caption shrinks to, in pixels.
+constexpr int kPixelesMinimos = 8;
 
 QFont Fuente(const QWidget* w, int pixeles, bool negrita) {
   QFont f(plataforma::FuentePrograma());
@@ -89,7 +93,17 @@ class ParteHoja : public QWidget {
     const QRectF caja = r.adjusted(2, 1, -2, -1);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.setFont(Fuente(this, 16, true));
+    // Smaller type until its longest word fits the column.
+    QFont f = Fuente(this, 16, true);
+    const QStringList palabras = b.motivo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int px = 16; px >= kPixelesMinimos; --px) {
+      f.setPixelSize(px);
+      const QFontMetricsF fm(f);
+      if (std::all_of(palabras.begin(), palabras.end(),
+                      [&](const QString& w) { return fm.horizontalAdvance(w) <= caja.width(); }))
+        break;
+    }
+    p.setFont(f);
     const QRectF texto = p.boundingRect(caja, banderas, b.motivo).adjusted(-2, 0, 2, 1).intersected(r);
     p.fillRect(texto, ColorBanda(b));
     p.setPen(Qt::black);
@@ -114,22 +128,31 @@ class ParteHoja : public QWidget {
   }
 
   // A card's caption (the client, then the service): wrapped when the card
-  // has the room, else one line each, shortened with an ellipsis, so a short
+  // has the room, else one line each, shortened with an ellipsis and in
+  // smaller type as far as needed for every line to show whole, so a short
   // card still shows its service.
   static void PintarLeyenda(QPainter& p, const QRectF& caja, QString texto) {
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const int banderas = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const QFontMetricsF fm(p.font());
-    if (fm.boundingRect(caja, banderas, texto).height() <= caja.height() + 1) {
+    if (QFontMetricsF(p.font()).boundingRect(caja, banderas, texto).height() <= caja.height() + 1) {
       p.drawText(caja, banderas, texto);
       return;
     }
+    const QStringList lineas = texto.split(QLatin1Char('\n'));
+    QFont f = p.font();
+    for (int px = f.pixelSize(); px >= kPixelesMinimos; --px) {
+      f.setPixelSize(px);
+      if (lineas.size() * QFontMetricsF(f).height() <= caja.height() + 1) break;
+    }
+    p.setFont(f);
+    const QFontMetricsF fm(f);
     double y = caja.top();
-    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
-      if (y >= caja.bottom()) break;
+    for (const QString& linea : lineas) {
+      // A line that would only show in part is left out, unless it is the first.
+      if (y > caja.top() && y + fm.height() > caja.bottom() + 1) break;
       p.drawText(QRectF(caja.left(), y, caja.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop,
                  fm.elidedText(linea, Qt::ElideRight, caja.width()));
-      y += fm.lineSpacing();
+      y += fm.height();
     }
   }
 
