@@ -93,16 +93,8 @@ class ParteHoja : public QWidget {
     const QRectF caja = r.adjusted(2, 1, -2, -1);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    // Smaller type until its longest word fits the column.
     QFont f = Fuente(this, 16, true);
-    const QStringList palabras = b.motivo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int px = 16; px >= kPixelesMinimos; --px) {
-      f.setPixelSize(px);
-      const QFontMetricsF fm(f);
-      if (std::all_of(palabras.begin(), palabras.end(),
-                      [&](const QString& w) { return fm.horizontalAdvance(w) <= caja.width(); }))
-        break;
-    }
+    f.setPixelSize(HojaGrilla::PixelesMotivo(f, caja.width(), b.motivo));
     p.setFont(f);
     const QRectF texto = p.boundingRect(caja, banderas, b.motivo).adjusted(-2, 0, 2, 1).intersected(r);
     p.fillRect(texto, ColorBanda(b));
@@ -127,33 +119,19 @@ class ParteHoja : public QWidget {
     p.restore();
   }
 
-  // A card's caption (the client, then the service): wrapped when the card
-  // has the room, else one line each, shortened with an ellipsis and in
-  // smaller type as far as needed for every line to show whole, so a short
-  // card still shows its service.
-  static void PintarLeyenda(QPainter& p, const QRectF& caja, QString texto) {
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const int banderas = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    if (QFontMetricsF(p.font()).boundingRect(caja, banderas, texto).height() <= caja.height() + 1) {
-      p.drawText(caja, banderas, texto);
+  static void PintarLeyenda(QPainter& p, const QRectF& caja, const QString& texto) {
+    const HojaGrilla::Leyenda l = HojaGrilla::DisponerLeyenda(p.font(), caja, texto);
+    if (l.envuelta) {
+      p.drawText(caja, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, l.lineas.join(QLatin1Char('\n')));
       return;
     }
-    const QStringList lineas = texto.split(QLatin1Char('\n'));
     QFont f = p.font();
-    for (int px = f.pixelSize(); px >= kPixelesMinimos; --px) {
-      f.setPixelSize(px);
-      if (lineas.size() * QFontMetricsF(f).height() <= caja.height() + 1) break;
-    }
+    f.setPixelSize(l.pixeles);
     p.setFont(f);
-    const QFontMetricsF fm(f);
-    double y = caja.top();
-    for (const QString& linea : lineas) {
-      // A line that would only show in part is left out, unless it is the first.
-      if (y > caja.top() && y + fm.height() > caja.bottom() + 1) break;
-      p.drawText(QRectF(caja.left(), y, caja.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop,
-                 fm.elidedText(linea, Qt::ElideRight, caja.width()));
-      y += fm.height();
-    }
+    const double alto = QFontMetricsF(f).height();
+    for (int i = 0; i < l.lineas.size(); ++i)
+      p.drawText(QRectF(caja.left(), caja.top() + i * alto, caja.width(), alto), Qt::AlignLeft | Qt::AlignTop,
+                 l.lineas.at(i));
   }
 
   void PintarHoja(QPainter& p, const QRectF& zona) {
@@ -256,6 +234,41 @@ class ParteHoja : public QWidget {
   HojaGrilla* hoja_;
   Tipo tipo_;
 };
+
+HojaGrilla::Leyenda HojaGrilla::DisponerLeyenda(const QFont& fuente, const QRectF& caja, QString texto) {
+  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Leyenda l;
+  l.pixeles = fuente.pixelSize();
+  l.lineas = texto.split(QLatin1Char('\n'));
+  const int banderas = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  if (QFontMetricsF(fuente).boundingRect(caja, banderas, texto).height() <= caja.height() + 1) return l;
+  l.envuelta = false;
+  QFont f = fuente;
+  for (int px = fuente.pixelSize(); px >= kPixelesMinimos; --px) {
+    f.setPixelSize(px);
+    l.pixeles = px;
+    if (l.lineas.size() * QFontMetricsF(f).height() <= caja.height() + 1) break;
+  }
+  const QFontMetricsF fm(f);
+  // Only the lines that show whole, and always the first.
+  const int caben = std::max(1, static_cast<int>((caja.height() + 1) / fm.height()));
+  if (l.lineas.size() > caben) l.lineas = l.lineas.mid(0, caben);
+  for (QString& linea : l.lineas) linea = fm.elidedText(linea, Qt::ElideRight, caja.width());
+  return l;
+}
+
+int HojaGrilla::PixelesMotivo(const QFont& fuente, double ancho, const QString& motivo) {
+  QFont f = fuente;
+  const QStringList palabras = motivo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  int px = 16;
+  for (; px > kPixelesMinimos; --px) {
+    f.setPixelSize(px);
+    const QFontMetricsF fm(f);
+    if (std::all_of(palabras.begin(), palabras.end(), [&](const QString& w) { return fm.horizontalAdvance(w) <= ancho; }))
+      break;
+  }
+  return px;
+}
 
 HojaGrilla::HojaGrilla(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("HojaGrilla"));
