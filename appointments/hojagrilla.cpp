@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 #include "platform/forma.h"
 #include "platform/pantalla.h"
 #include "platform/vb.h"
@@ -24,6 +26,8 @@ const QColor kNaranja(0xFF, 0x80, 0x00);
 constexpr quint32 kColorResaltado = 0x80FF80;
 // The column-drop markers' blue.
 const QColor kAzul(0x00, 0x00, 0xFF);
+// The smallest type a caption shrinks to, in pixels.
+constexpr int kPixelesMinimos = 8;
 
 QFont Fuente(const QWidget* w, int pixeles, bool negrita) {
   QFont f(plataforma::FuentePrograma());
@@ -70,15 +74,33 @@ class ParteHoja : public QWidget {
   }
 
  private:
+  static QColor ColorBanda(const Banda& b) {
+    return vb::ColorVB(b.EsHorario() ? FuncTurnera::kColorHorario : FuncTurnera::kColorBloqueo);
+  }
+
   void PintarBanda(QPainter& p, const QRectF& zona, const Banda& b) {
     const QRectF r = RP(b.rect);
+    if (r.intersects(zona)) p.fillRect(r, ColorBanda(b));
+  }
+
+  // A block's reason, over the slot lines: the lines stop around its letters
+  // so it reads as one caption.
+  void PintarMotivo(QPainter& p, const QRectF& zona, const Banda& b) {
+    if (b.tipo != FuncTurnera::TipoBanda::Bloqueo || b.motivo.isEmpty()) return;
+    const QRectF r = RP(b.rect);
     if (!r.intersects(zona)) return;
-    p.fillRect(r, vb::ColorVB(b.EsHorario() ? FuncTurnera::kColorHorario : FuncTurnera::kColorBloqueo));
-    if (b.tipo == FuncTurnera::TipoBanda::Bloqueo && !b.motivo.isEmpty()) {
-      p.setPen(Qt::black);
-      p.setFont(Fuente(this, 16, true));
-      p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, b.motivo);
-    }
+    const int banderas = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const QRectF caja = r.adjusted(2, 1, -2, -1);
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    QFont f = Fuente(this, 16, true);
+    f.setPixelSize(HojaGrilla::PixelesMotivo(f, caja.width(), b.motivo));
+    p.setFont(f);
+    const QRectF texto = p.boundingRect(caja, banderas, b.motivo).adjusted(-2, 0, 2, 1).intersected(r);
+    p.fillRect(texto, ColorBanda(b));
+    p.setPen(Qt::black);
+    p.drawText(caja, banderas, b.motivo);
+    p.restore();
   }
 
   void PintarTarjeta(QPainter& p, const QRectF& zona, const FuncTablaTurnos::Tarjeta& t) {
@@ -93,10 +115,23 @@ class ParteHoja : public QWidget {
     p.setClipRect(c.adjusted(1, 1, -1, -1), Qt::IntersectClip);
     p.setPen(Color(t.colores.texto));
     p.setFont(Fuente(this, 11, false));
-    QString texto = t.Caption();
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    p.drawText(c.adjusted(3, 2, -3, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    PintarLeyenda(p, c.adjusted(3, 2, -3, -1), t.Caption());
     p.restore();
+  }
+
+  static void PintarLeyenda(QPainter& p, const QRectF& caja, const QString& texto) {
+    const HojaGrilla::Leyenda l = HojaGrilla::DisponerLeyenda(p.font(), caja, texto);
+    if (l.envuelta) {
+      p.drawText(caja, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, l.lineas.join(QLatin1Char('\n')));
+      return;
+    }
+    QFont f = p.font();
+    f.setPixelSize(l.pixeles);
+    p.setFont(f);
+    const double alto = QFontMetricsF(f).height();
+    for (int i = 0; i < l.lineas.size(); ++i)
+      p.drawText(QRectF(caja.left(), caja.top() + i * alto, caja.width(), alto), Qt::AlignLeft | Qt::AlignTop,
+                 l.lineas.at(i));
   }
 
   void PintarHoja(QPainter& p, const QRectF& zona) {
@@ -105,6 +140,14 @@ class ParteHoja : public QWidget {
     for (const Banda& b : hoja_->horarios_) PintarBanda(p, zona, b);
     for (const Banda& b : hoja_->bloqueos_) PintarBanda(p, zona, b);
     Lineas(p, zona, g.lineas);
+    // The selection frame marks a slot under the captions, never across them.
+    const HojaGrilla::Marco& m = hoja_->shape1_;
+    if (m.visible) {
+      p.setPen(QPen(kNaranja, 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(RP(m.rect).adjusted(1, 1, -1, -1));
+    }
+    for (const Banda& b : hoja_->bloqueos_) PintarMotivo(p, zona, b);
     for (size_t i = 0; i < hoja_->tarjetas_.size(); ++i)
       if (!hoja_->ocultas_[i]) PintarTarjeta(p, zona, hoja_->tarjetas_[i]);
     if (hoja_->ahoraVisible_) {
@@ -119,12 +162,6 @@ class ParteHoja : public QWidget {
         p.fillRect(r, gr);
         p.fillRect(QRectF(0, linea - 1, width(), 2), QColor(0xE0, 0x10, 0x10));
       }
-    }
-    const HojaGrilla::Marco& m = hoja_->shape1_;
-    if (m.visible) {
-      p.setPen(QPen(kNaranja, 2));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(RP(m.rect).adjusted(1, 1, -1, -1));
     }
     if (hoja_->marcadores_) {
       const double x = P(hoja_->xMarcadores_);
@@ -149,9 +186,7 @@ class ParteHoja : public QWidget {
     p.setClipRect(c.adjusted(2, 2, -2, -2), Qt::IntersectClip);
     p.setPen(Qt::black);
     p.setFont(Fuente(this, 11, false));
-    QString texto = f.caption;
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    p.drawText(c.adjusted(4, 3, -3, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
+    PintarLeyenda(p, c.adjusted(4, 3, -3, -1), f.caption);
     p.restore();
   }
 
@@ -199,6 +234,41 @@ class ParteHoja : public QWidget {
   HojaGrilla* hoja_;
   Tipo tipo_;
 };
+
+HojaGrilla::Leyenda HojaGrilla::DisponerLeyenda(const QFont& fuente, const QRectF& caja, QString texto) {
+  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Leyenda l;
+  l.pixeles = fuente.pixelSize();
+  l.lineas = texto.split(QLatin1Char('\n'));
+  const int banderas = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+  if (QFontMetricsF(fuente).boundingRect(caja, banderas, texto).height() <= caja.height() + 1) return l;
+  l.envuelta = false;
+  QFont f = fuente;
+  for (int px = fuente.pixelSize(); px >= kPixelesMinimos; --px) {
+    f.setPixelSize(px);
+    l.pixeles = px;
+    if (l.lineas.size() * QFontMetricsF(f).height() <= caja.height() + 1) break;
+  }
+  const QFontMetricsF fm(f);
+  // Only the lines that show whole, and always the first.
+  const int caben = std::max(1, static_cast<int>((caja.height() + 1) / fm.height()));
+  if (l.lineas.size() > caben) l.lineas = l.lineas.mid(0, caben);
+  for (QString& linea : l.lineas) linea = fm.elidedText(linea, Qt::ElideRight, caja.width());
+  return l;
+}
+
+int HojaGrilla::PixelesMotivo(const QFont& fuente, double ancho, const QString& motivo) {
+  QFont f = fuente;
+  const QStringList palabras = motivo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  int px = 16;
+  for (; px > kPixelesMinimos; --px) {
+    f.setPixelSize(px);
+    const QFontMetricsF fm(f);
+    if (std::all_of(palabras.begin(), palabras.end(), [&](const QString& w) { return fm.horizontalAdvance(w) <= ancho; }))
+      break;
+  }
+  return px;
+}
 
 HojaGrilla::HojaGrilla(QWidget* padre) : QWidget(padre) {
   setObjectName(QStringLiteral("HojaGrilla"));

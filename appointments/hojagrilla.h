@@ -11,6 +11,9 @@
 // loaded hidden on the screen, its viewports as large as its parts.
 #pragma once
 
+#include <QFont>
+#include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -23,6 +26,21 @@ class HojaGrilla : public QWidget {
   Q_OBJECT
  public:
   explicit HojaGrilla(QWidget* padre = nullptr);
+
+  // How a card's caption (the client, a line break, the service) is set in
+  // its box: wrapped in the card's type when it has the room, else one line
+  // each, shortened with an ellipsis, in smaller type (down to 8 pixels) as
+  // far as needed for every line to show whole, so a short card still shows
+  // its service.
+  struct Leyenda {
+    bool envuelta = true;
+    int pixeles = 0;      // the type's pixel size
+    QStringList lineas;   // one line each, as drawn (when not wrapped)
+  };
+  static Leyenda DisponerLeyenda(const QFont& fuente, const QRectF& caja, QString texto);
+  // The pixel size a block's reason is set in: 16, smaller (down to 8) until
+  // its longest word fits the width.
+  static int PixelesMotivo(const QFont& fuente, double ancho, const QString& motivo);
 
   // The three parts, each as large as what it shows: Frame1 the sheet,
   // Frame2 the hour column, Frame4 the headers. A point of Frame1 in pixels

@@ -87,8 +87,9 @@ class AvisoPrincipal : public QWidget {
     reloj_.setSingleShot(true);
     QObject::connect(&reloj_, &QTimer::timeout, this, [this] { hide(); });
   }
-  // zona: where it may go; it sits at the top of it, centred.
-  void Mostrar(const QString& texto, int ms, double escala, const QRect& zona) {
+  // zona: where it may go; it sits at the top of it (at its foot when alPie),
+  // centred.
+  void Mostrar(const QString& texto, int ms, double escala, const QRect& zona, bool alPie) {
     texto_ = texto;
     escala_ = escala;
     const int ancho = std::min(zona.width() - 40, menu::Px(560, escala));
@@ -96,7 +97,7 @@ class AvisoPrincipal : public QWidget {
     const QRect medida = QFontMetrics(f).boundingRect(QRect(0, 0, ancho - menu::Px(48, escala), 2000),
                                                       Qt::TextWordWrap, texto);
     resize(ancho, medida.height() + menu::Px(36, escala));
-    move(zona.left() + (zona.width() - width()) / 2, zona.top());
+    move(zona.left() + (zona.width() - width()) / 2, alPie ? zona.bottom() + 1 - height() : zona.top());
     show();
     raise();
     update();
@@ -585,14 +586,22 @@ void frmPrincipal::PrecargarLlamadas() {
 }
 
 void frmPrincipal::MostrarAviso(const QString& texto, int ms) {
-  // Under the header on the main screen; beside the login panel, under the
-  // brand, before anyone logged in.
+  // On the main screen at the foot, over the team strip and right of the menu
+  // tiles: clear of the tiles' labels and of the times on the ticket board and
+  // the feed. Beside the login panel, under the brand, before anyone logged in.
   const double s = Peli()->Escala();
-  QRect zona(0, menu::Px(84, s), width(), height() - menu::Px(84, s));
-  if (Peli()->EscenaActual() != peli::PeliMenu::Escena::Menu)
-    zona = QRect(0, menu::Px(470, s), Peli()->RectIngreso().left(), height() - menu::Px(470, s));
-  aviso_->Mostrar(texto, ms, s, zona);
+  if (Peli()->EscenaActual() == peli::PeliMenu::Escena::Menu) {
+    QRect botones;
+    for (int i = 0; i < 20; ++i) botones |= Peli()->RectDe(QStringLiteral("menu:%1").arg(i));
+    const int izquierda = botones.isEmpty() ? 0 : botones.right() + 1 + menu::Px(12, s);
+    aviso_->Mostrar(texto, ms, s, QRect(izquierda, 0, width() - izquierda, height() - menu::Px(12, s)), true);
+    return;
+  }
+  const QRect zona(0, menu::Px(470, s), Peli()->RectIngreso().left(), height() - menu::Px(470, s));
+  aviso_->Mostrar(texto, ms, s, zona, false);
 }
+
+QRect frmPrincipal::RectAviso() const { return aviso_->isVisible() ? aviso_->geometry() : QRect(); }
 
 QString frmPrincipal::AvisoMostrado() const { return aviso_->isVisible() ? aviso_->Texto() : QString(); }
 

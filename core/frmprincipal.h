@@ -75,6 +75,8 @@ class frmPrincipal : public plataforma::Forma {
   // milliseconds (0: when touched).
   void MostrarAviso(const QString& texto, int ms = 6000);
   QString AvisoMostrado() const;
+  // Where the notice shown now stands; empty when none is shown.
+  QRect RectAviso() const;
 
   // ---- named places, filled by the modules that do the work
   struct Enlaces {

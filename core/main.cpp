@@ -13,6 +13,7 @@
 #include "platform/ventanas.h"
 
 int main(int argc, char** argv) {
+  plataforma::PrepararEscala(argc, argv);
   plataforma::Aplicacion app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tremalo"));
   // The screens were drawn for Tahoma, which Debian does not have.

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 #include "core/funccontrols_idioma.h"
 #include "platform/forma.h"
 #include "platform/grilla.h"
@@ -33,6 +35,11 @@ void AplicarInterfaz(plataforma::Forma& forma, plataforma::Pelicula* peli) {
     const double izquierda = (anchoPant - forma.Width()) / 2;
     // The window's bottom edge stays above the keyboard band.
     if (altoPant - kBandaTeclado < arriba + forma.Height()) arriba = altoPant - forma.Height() - kBandaTeclado;
+    // A window taller than the room above the band keeps its top edge, its
+    // icons and the rounded frame drawn around it on the screen, reaching
+    // into the top of the band instead.
+    arriba = std::max(arriba, std::min(kMargenMarco, altoPant - forma.Height()));
+    arriba = std::max(arriba, 0.0);
     forma.Move(izquierda, arriba, forma.Width(), forma.Height());
     SinDetenerse([&] { FuncControls::TraducirEtiquetas(forma); });
     SinDetenerse([&] { FuncControls::TraducirChecks(forma); });

@@ -15,6 +15,8 @@ namespace modInterface {
 // Height of the band kept free at the bottom of the screen for the keyboard
 // and help overlay, in twips.
 constexpr double kBandaTeclado = 3300;
+// Room kept above a window for the rounded frame drawn around it, in twips.
+constexpr double kMargenMarco = 225;
 
 // Run by each window's load handler. movie: its toolbar player, or null for
 // a window without one. Missing parts are skipped without a message.

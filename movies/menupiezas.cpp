@@ -13,13 +13,11 @@
 #include <cmath>
 
 #include "movies/efectos.h"
+#include "platform/pantalla.h"
 
 namespace menu {
 
-double Escala(const QSize& t) {
-  if (t.width() <= 0 || t.height() <= 0) return 1.0;
-  return std::max(1.0, std::min(t.width() / 1024.0, t.height() / 768.0));
-}
+double Escala(const QSize& t) { return plataforma::EscalaDe(t); }
 
 QFont Fuente(double pixeles, bool negrita) {
   QFont f(QApplication::font().family());

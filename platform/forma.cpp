@@ -17,9 +17,15 @@ void CuadroImagen::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
     return;
   }
+  QPixmap dibujo = foto;
+  // A form's frozen picture is a capture of the screen in its device pixels
+  // (read back from a file that keeps no scale): it covers the screen at the
+  // scale it was taken in, not that many times larger.
+  const auto* forma = qobject_cast<const Forma*>(parentWidget());
+  if (forma && forma->picFondo == this && foto.devicePixelRatio() == 1.0) dibujo.setDevicePixelRatio(devicePixelRatioF());
   QPainter p(this);
   if (autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
-  p.drawPixmap(contentsRect().topLeft(), foto);
+  p.drawPixmap(contentsRect().topLeft(), dibujo);
 }
 
 QString FuentePrograma() { return QApplication::font().family(); }

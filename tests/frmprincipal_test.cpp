@@ -297,6 +297,13 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   FaltanDatos = {0, 0, 0, 0, 0};
   Enviar(f, "8");
   EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
+  // The notice stands clear of the menu tiles and of the ticket board and the
+  // feed, whose rows carry the times.
+  ASSERT_FALSE(f.RectAviso().isEmpty());
+  for (int i = 0; i < 13; ++i)
+    EXPECT_FALSE(f.RectAviso().intersects(f.Peli()->RectDe(QStringLiteral("menu:%1").arg(i)))) << i;
+  EXPECT_GE(f.RectAviso().top(), f.Peli()->RectDe(QStringLiteral("menu:12")).bottom()) << "bajo el tablero";
+  GuardarCaptura(&f, "principal_aviso_al_pie");
   Enviar(f, "10");
   EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
   // Entry 6 asks a level-2 code, which the level-0 user has not: the dialog

@@ -1,0 +1,149 @@
+// The day sheet's captions: a short card keeps its service line, a block's
+// reason fits its column and the slot lines do not run through it.
+#include <QApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "appointments/armargrilla_pantalla.h"
+#include "appointments/hojagrilla.h"
+#include "core/idioma.h"
+#include "platform/forma.h"
+#include "platform/vb.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/ventana_demo.h"
+
+namespace {
+
+QFont Letra(int pixeles, bool negrita) {
+  QFont f(plataforma::FuentePrograma());
+  f.setPixelSize(pixeles);
+  f.setBold(negrita);
+  return f;
+}
+
+// The caption box of a card of so many 5-minute slots in a column 100 pixels
+// wide: the card is 60 twips shorter than its slots and 50 narrower than the
+// column, its caption 3 pixels in from the sides, 2 from the top, 1 from the
+// bottom.
+QRectF CajaDeTarjeta(int huecos) {
+  const double alto = (huecos * 150 - 60) / 15.0, ancho = (1500 - 50) / 15.0;
+  return QRectF(0, 0, ancho, alto).adjusted(3, 2, -3, -1);
+}
+
+TEST(LeyendaDeTarjeta, UnaTarjetaCortaAcortaSusLineasSinPerderElServicio) {
+  const QFont f = Letra(11, false);
+  struct Caso {
+    int huecos;
+    QString texto;
+    bool envuelta;
+    int lineas;
+  };
+  const Caso casos[] = {
+      {3, "Graciela Fernández de la Torre\r\nPeinado de fiesta", false, 2},  // 15 minutes
+      {4, "Martín Hernández\r\nBrushing para novias", false, 2},              // 20 minutes
+      {9, "Valentina Rodríguez\r\nCorte de caballero", true, 2},              // 45: wrapped whole
+      {1, "Ana Martínez\r\nRecogido de novia", false, 1},                     // 5: only the client
+  };
+  for (const Caso& c : casos) {
+    const QRectF caja = CajaDeTarjeta(c.huecos);
+    const HojaGrilla::Leyenda l = HojaGrilla::DisponerLeyenda(f, caja, c.texto);
+    SCOPED_TRACE(c.huecos);
+    EXPECT_EQ(l.envuelta, c.envuelta);
+    ASSERT_EQ(l.lineas.size(), c.lineas);
+    if (c.envuelta) continue;
+    QFont usada = f;
+    usada.setPixelSize(l.pixeles);
+    const QFontMetricsF fm(usada);
+    EXPECT_GE(l.pixeles, 8);
+    const QStringList originales = QString(c.texto).split("\r\n");
+    for (int i = 0; i < l.lineas.size(); ++i) {
+      EXPECT_LE(fm.horizontalAdvance(l.lineas[i]), caja.width()) << l.lineas[i].toStdString();
+      // Shortened from its end, never dropped.
+      const QString sinPuntos = QString(l.lineas[i]).remove(QChar(0x2026));
+      EXPECT_TRUE(originales[i].startsWith(sinPuntos)) << l.lineas[i].toStdString();
+      EXPECT_GE(sinPuntos.size(), 4) << l.lineas[i].toStdString();
+    }
+    if (c.lineas > 1) {
+      EXPECT_LE(l.lineas.size() * fm.height(), caja.height() + 1);
+    }
+  }
+}
+
+TEST(LeyendaDeTarjeta, ElMotivoDeUnBloqueoAchicaLaLetraHastaQueCadaPalabraEntre) {
+  const QFont f = Letra(16, true);
+  EXPECT_EQ(HojaGrilla::PixelesMotivo(f, 200, "Almuerzo"), 16);
+  const int px = HojaGrilla::PixelesMotivo(f, 94, "Reunión con proveedores");
+  EXPECT_LT(px, 16);
+  EXPECT_GE(px, 8);
+  QFont usada = f;
+  usada.setPixelSize(px);
+  EXPECT_LE(QFontMetricsF(usada).horizontalAdvance("proveedores"), 94);
+}
+
+class HojaConBloqueo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PantallaDePrueba();
+    FuncSql::CargarIdioma();
+    FuncTurnera::FijarCargarDiaGrilla([] {});
+  }
+  void TearDown() override { FuncTurnera::FijarCargarDiaGrilla({}); }
+  BaseDatosPrueba base_;
+};
+
+// The 5-minute lines stop around a block's reason and the selection frame
+// goes under it: across the caption's row of letters the sheet shows only
+// the block's colour and the letters.
+TEST_F(HojaConBloqueo, LasLineasYElMarcoNoCruzanElMotivo) {
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES ('1', 'ana', 'Ana', 1, 0)");
+  int ancho = 1500;
+  FuncTurnera::ArmarGrilla(ancho);
+  HojaGrilla& h = FuncTurnera::Hoja();
+  const FuncTurnera::ColumnaHoja& col = h.Geometria().columnasHoja.at(0);
+  FuncTurnera::Banda b;
+  b.tipo = FuncTurnera::TipoBanda::Bloqueo;
+  b.motivo = QStringLiteral("MMMMMM");
+  b.rect = {col.left, 0, col.ancho, 150 * 12};
+  h.PonerBloqueos({b});
+  HojaGrilla::Marco m;
+  m.visible = true;
+  m.rect = {col.left, 90, col.ancho + 15, 150};  // its top edge on the caption's letters
+  h.FijarShape1(m);
+  const QImage img = h.Frame1->grab().toImage();
+  GuardarCaptura(h.Frame1, "hoja_bloqueo");
+
+  // The 5-minute lines: one through the letters' height, one well below them.
+  const QColor linea = vb::ColorVB(FuncTurnera::kColorLineaCinco);
+  int enLetras = -1, debajo = -1;
+  for (const FuncTurnera::LineaHoja& l : h.Geometria().lineas) {
+    if (l.y1 != l.y2 || l.color != FuncTurnera::kColorLineaCinco) continue;
+    const int y = int(l.y1 / 15);
+    if (enLetras < 0 && y >= 6 && y <= 12) enLetras = y;
+    if (debajo < 0 && y >= 60) debajo = y;
+  }
+  ASSERT_GE(enLetras, 0);
+  ASSERT_GE(debajo, 0);
+  const QColor marco(0xFF, 0x80, 0x00);
+  QFont f = Letra(16, true);
+  f.setPixelSize(HojaGrilla::PixelesMotivo(f, col.ancho / 15 - 4, b.motivo));
+  const double anchoTexto = QFontMetricsF(f).horizontalAdvance(b.motivo);
+  const int centro = qRound((col.left + col.ancho / 2) / 15);
+  int cruces = 0;
+  for (int y : {7, enLetras})
+    for (int x = centro - int(anchoTexto / 2) + 1; x < centro + int(anchoTexto / 2) - 1; ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c == linea || c == marco) ++cruces;
+    }
+  EXPECT_EQ(cruces, 0);
+  // Below the caption the line is drawn across the block, and the frame shows
+  // at its right edge, beside the caption.
+  EXPECT_EQ(img.pixelColor(centro, debajo), linea);
+  bool marcoVisible = false;
+  const int derecha = qRound((col.left + col.ancho + 15) / 15);
+  for (int x = derecha - 4; x <= derecha; ++x)
+    for (int y = 6; y <= 15; ++y) marcoVisible = marcoVisible || img.pixelColor(x, y) == marco;
+  EXPECT_TRUE(marcoVisible);
+}
+
+}  // namespace
