@@ -87,6 +87,18 @@ constexpr const char* kLineasLargas =
     "INSERT INTO tblLogs (orden, fecha, hora, descrip) "
     "SELECT i, '2024-03-01', '10:00:00', printf('línea %d %.600c', i, 'x') FROM n";
 
+// Pages in the middle of a copy overwritten when its check begins, as a bad
+// disk would.
+void DanarAlComprobar(const QString& copia) {
+  FuncControls::FijarFallaDePrueba([copia](PasoCompactar p) {
+    if (p != PasoCompactar::Comprobacion) return;
+    QFile f(copia);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 2);
+    f.write(QByteArray(8192, '\xA5'));
+  });
+}
+
 // Raw SQL on the program's connection, opened again when a step closed it.
 void Ejecutar(BaseDatosPrueba& base, const QString& sql) {
   bd::conexion::Asegurar();
@@ -263,14 +275,7 @@ TEST_F(Respaldo, LaComprobacionCompletaUnaVezPorSemana) {
 TEST_F(Respaldo, UnaCopiaQueFallaLaRapidaPasaALaCompletaYSeDiceDanada) {
   const QByteArray antes = Antes();
   const QString nuevo = base_.Carpeta() + "/Backup.dat.nuevo";
-  FuncControls::FijarFallaDePrueba([&](PasoCompactar p) {
-    if (p != PasoCompactar::Comprobacion) return;
-    // Pages in the middle of the copy overwritten, as a bad disk would.
-    QFile f(nuevo);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(f.size() / 2);
-    f.write(QByteArray(8192, '\xA5'));
-  });
+  DanarAlComprobar(nuevo);
   const FuncControls::Compactacion c = Compactar();
   EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
   EXPECT_TRUE(c.completa);
@@ -338,14 +343,7 @@ TEST_F(Compactacion, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
 TEST_F(Compactacion, UnaCopiaDanadaNoReemplazaNada) {
   const QByteArray antes = Antes();
   const QString temporal = base_.Carpeta() + "/" + FuncControls::NombreTemporal(kAhora);
-  FuncControls::FijarFallaDePrueba([&](PasoCompactar p) {
-    if (p != PasoCompactar::Comprobacion) return;
-    // Pages in the middle of the copy overwritten, as a bad disk would.
-    QFile f(temporal);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(f.size() / 2);
-    f.write(QByteArray(8192, '\xA5'));
-  });
+  DanarAlComprobar(temporal);
   const FuncControls::Compactacion c = Compactar();
   EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
   EXPECT_TRUE(c.motivo.contains("comprobación")) << c.motivo.toStdString();
