@@ -41,8 +41,8 @@ qint64 Libre(const QString& carpeta) {
 }
 
 const QString kBackup = QStringLiteral("Backup.dat");
-// The previous file, linked or copied under a working name before it takes
-// the backup's name.
+// The backup under a working name until it takes its name: the copy of the
+// file, or with a compaction the previous file, linked or copied.
 const QString kBackupNuevo = QStringLiteral("Backup.dat.nuevo");
 // The copy of a moved database before it takes its name in the new folder.
 const QString kDataNueva = QStringLiteral("data.mdb.nuevo");
