@@ -142,9 +142,9 @@ Copia::Copia(const QString& origen, const QString& destino) {
   fd_ = ::open(d.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   const bool copiada = medida && fd_ >= 0 && CopiarBytes(fo, fd_, st.st_size);
   const QString causa = ErrorDelSistema();
-  // The engine's connection goes first: closing another descriptor of the
-  // file while the engine holds its lock would let the lock go with it.
-  c.Filas(QStringLiteral("COMMIT"));
+  // The engine's connection goes first (its read ends with it): closing
+  // another descriptor of the file while the engine holds its lock would let
+  // the lock go with it.
   c.Cerrar();
   ::close(fo);
   if (!copiada) {
