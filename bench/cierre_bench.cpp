@@ -1,21 +1,32 @@
-// The whole shutdown: working files, log line, compaction into a checked
-// copy with its backup and every window unloaded (goal: under 5 s), beside
-// the bare engine doing the same file work (the copy and its integrity check
-// on a raw connection).
+// The whole shutdown ("Salir" to the program's end): working files, the log
+// line, the database's backup made, forced to the disk and checked (the
+// compaction only when it gains something: the benchmark databases have no
+// free pages) and every window unloaded. Goal: under 2 s at 10 years, under
+// 4 s at 30. Two days: the usual one (the quick check of the copy) and the
+// weekly one (the whole check). Beside it, the bare engine doing the same file
+// work on a raw connection: the log line written with the program's journal
+// and sync, the file's pages and last whole check read, the copy under a read
+// lock, its quick (or whole) check while it is forced to the disk, the rename
+// and the folder's sync. Each round works on a fresh copy of the database.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
+#include <thread>
 
 #include "bench/comun.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
+#include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
@@ -26,77 +37,124 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
+void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
-
-// A program folder holding a copy of the database.
-bool Preparar(QTemporaryDir& dir, benchmark::State& state) {
-  if (!benchdb::CopiarBd(dir.path() + "/data.mdb")) {
-    state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
-    return false;
-  }
-  return true;
-}
-
-// The same file work on a raw connection: the copy and its whole check.
-double Cruda(const QString& ruta) {
-  const Reloj::time_point t = Reloj::now();
+sqlite3* Abrir(const QString& ruta) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
   bd::conexion::RegistrarFunciones(db);
-  const QString copia = QFileInfo(ruta).absolutePath() + "/copia.mdb";
-  sqlite3_exec(db, ("VACUUM INTO '" + copia + "'").toUtf8().constData(), nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  sqlite3_open_v2(copia.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  bd::conexion::RegistrarFunciones(db);
-  sqlite3_exec(db, "PRAGMA integrity_check", nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-  return Segundos(t);
+  return db;
 }
 
-void BM_CierreCompleto(benchmark::State& state) {
+// The day of the last whole check kept in the copy: today (the usual
+// shutdown) or never (the weekly one).
+void FijarUltimaComprobacion(const QString& ruta, bool semanal) {
+  sqlite3* db = Abrir(ruta);
+  const QByteArray sql = QStringLiteral("INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, '%1') "
+                                        "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT")
+                             .arg(semanal ? QString() : QDate::currentDate().toString(Qt::ISODate))
+                             .toUtf8();
+  Exec(db, sql.constData());
+  sqlite3_close(db);
+}
+
+QString Texto(sqlite3* db, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  QString r;
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW) r += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  return r;
+}
+
+// The same file work on raw connections.
+void Cruda(const QString& carpeta, bool semanal) {
+  const QString ruta = carpeta + "/data.mdb", nuevo = carpeta + "/Backup.dat.nuevo";
+  // The log line, as the program's connection writes it, folded back into
+  // the file when the connection closes.
+  sqlite3* db = Abrir(ruta);
+  Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+  Exec(db, "BEGIN IMMEDIATE; INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES ((SELECT MAX(orden) + 1 FROM "
+           "tblLogs), date('now'), time('now'), 'Cierre del sistema'); COMMIT;");
+  sqlite3_close(db);
+  // The pages and the day of the last whole check.
+  db = Abrir(ruta);
+  Texto(db, "PRAGMA page_count");
+  Texto(db, "PRAGMA freelist_count");
+  Texto(db, "SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'");
+  // The copy under the engine's read lock.
+  Exec(db, "BEGIN; SELECT count(*) FROM sqlite_master;");
+  const int fo = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
+  const int fd = ::open(QFile::encodeName(nuevo).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  struct stat st {};
+  ::fstat(fo, &st);
+  loff_t de = 0, a = 0;
+  while (de < st.st_size && ::copy_file_range(fo, &de, fd, &a, size_t(st.st_size - de), 0) > 0) {
+  }
+  Exec(db, "COMMIT;");
+  sqlite3_close(db);
+  ::close(fo);
+  // Forced to the disk while it is checked.
+  std::thread asentar([fd] { ::fsync(fd); });
+  db = Abrir(nuevo);
+  Texto(db, semanal ? "PRAGMA integrity_check" : "PRAGMA quick_check");
+  sqlite3_close(db);
+  asentar.join();
+  ::close(fd);
+  if (semanal) {
+    db = Abrir(ruta);
+    Exec(db, "UPDATE tblConfig SET valorT = date('now') WHERE Ref = 'comprobacion'");
+    sqlite3_close(db);
+  }
+  ::rename(QFile::encodeName(nuevo).constData(), QFile::encodeName(carpeta + "/Backup.dat").constData());
+  const int dir = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY);
+  ::fsync(dir);
+  ::close(dir);
+}
+
+void Cierre(benchmark::State& state, bool semanal) {
   plataforma::InstalarModoPrueba();  // the end of the program comes back here
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
   plataforma::Pantalla::Instancia().Asegurar();
-  double nuestro = 0, crudo = 0;
-  int vueltas = 0;
+  benchdb::Rondas rondas(state);
   for (auto _ : state) {
     QTemporaryDir dir;
-    if (!Preparar(dir, state)) return;
+    const QString ruta = dir.path() + "/data.mdb";
+    if (!benchdb::CopiarBd(ruta)) {
+      state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
+      return;
+    }
+    FijarUltimaComprobacion(ruta, semanal);
     CarpetaApp = rutas::DePrograma(dir.path());
     CarpetaDatos = CarpetaApp;
     NoDescargar = 1;
     CierreEnCurso = 0;
-    bd::conexion::FijarArchivo(dir.path() + "/data.mdb");
-    bd::conexion::Abrir(dir.path() + "/data.mdb");  // as the program opens it: write-ahead log
+    bd::conexion::FijarArchivo(ruta);
+    bd::conexion::Abrir(ruta);  // as the program opens it: write-ahead log
     FuncSql::CargarIdioma();
     plataforma::Ventana<frmMsgBox>();
     plataforma::Ventana<frmTextBox>();
     plataforma::Ventana<frmCodSuperv>();
     frmCerrando& c = plataforma::Ventana<frmCerrando>();
 
-    const Reloj::time_point t = Reloj::now();
-    try {
-      c.CerrarAP();
-    } catch (const plataforma::FinDelPrograma&) {
-    }
-    const double s = Segundos(t);
-    state.SetIterationTime(s);
-    nuestro += s;
-    if (!QFile::exists(dir.path() + "/Backup.dat")) {
-      state.SkipWithError("la compactación no se hizo");
+    rondas.Nuestra([&] {
+      try {
+        c.CerrarAP();
+      } catch (const plataforma::FinDelPrograma&) {
+      }
+    });
+    if (!QFile::exists(dir.path() + "/Backup.dat") || QFile::exists(dir.path() + "/Backup.dat.nuevo")) {
+      state.SkipWithError("la copia de seguridad no se hizo");
       return;
     }
-
     for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    benchdb::CopiarBd(dir.path() + "/data.mdb");
-    crudo += Cruda(dir.path() + "/data.mdb");
-    ++vueltas;
+
+    // The same file, as ours left it (its last whole check set back again).
+    FijarUltimaComprobacion(ruta, semanal);
+    rondas.Cruda([&] { Cruda(dir.path(), semanal); });
   }
-  state.counters["bare_s"] = crudo / vueltas;
-  state.counters["ratio"] = nuestro / crudo;
+  rondas.Contar();
   // The other benchmarks read the database itself.
   bd::CerrarTodas();
   CarpetaApp.clear();
@@ -104,6 +162,10 @@ void BM_CierreCompleto(benchmark::State& state) {
   NoDescargar = 1;
   CierreEnCurso = 0;
 }
-BENCHMARK(BM_CierreCompleto)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_CierreCompleto(benchmark::State& state) { Cierre(state, false); }
+void BM_CierreSemanal(benchmark::State& state) { Cierre(state, true); }
+BENCHMARK(BM_CierreCompleto)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CierreSemanal)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The closing window and the shutdown it owns. CerrarAP starts every orderly
 // end of the program: it removes the working files, writes the log line,
-// closes every database handle and compacts the database with its backup;
+// closes every database handle and makes the database's checked backup
+// (compacting it when that gains something);
 // TerminarDeCerrar then shows the closing screen, moves the data folder when
 // the settings asked for it, stops the program's clock and unloads every
 // window while the orange bar grows, and ends the process.
@@ -33,9 +34,10 @@ class frmCerrando : public plataforma::Forma {
   double AnchoBarra() const { return anchoBarra_; }  // twips
   void SetAnchoBarra(double twips);
 
-  // Starts the shutdown. After a successful compaction (or one skipped for
-  // lack of room) it goes on into TerminarDeCerrar; after a failed one it
-  // shows frame 43 and returns, and the answer finishes the shutdown.
+  // Starts the shutdown. After a successful backup (or one skipped for lack
+  // of room) it goes on into TerminarDeCerrar; after a failed one it shows
+  // the frame that says what failed (43, 110, 111 or 112) and returns, and
+  // the answer finishes the shutdown.
   void CerrarAP();
   // Finishes the shutdown; ends the process.
   [[noreturn]] void TerminarDeCerrar();

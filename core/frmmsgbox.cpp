@@ -140,6 +140,10 @@ const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
      "Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad (Backup.dat). La base anterior quedó "
      "como Backup.dat.nuevo. Avise al servicio técnico.",
      Botones::Uno, kDelCierre},
+    {112, "MsgRespaldoNoHecho", 2810,
+     "No se pudo guardar la copia de seguridad (Backup.dat): se conserva la anterior y la Base de Datos quedó como "
+     "estaba. Avise al servicio técnico.",
+     Botones::Uno, kDelCierre},
 };
 
 // ---------------------------------------------------------------- registrations

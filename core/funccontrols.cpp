@@ -2,7 +2,6 @@
 #include "core/funccontrols.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +12,8 @@
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <filesystem>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -27,6 +24,7 @@
 #include "core/globales.h"
 #include "platform/ansi.h"
 #include "platform/bd.h"
+#include "platform/bd_respaldo.h"
 #include "platform/rutas.h"
 
 namespace FuncControls {
@@ -43,23 +41,19 @@ qint64 Libre(const QString& carpeta) {
 }
 
 const QString kBackup = QStringLiteral("Backup.dat");
-// The previous file, linked or copied under a working name before it takes
-// the backup's name.
+// The backup under a working name until it takes its name: the copy of the
+// file, or with a compaction the previous file, linked or copied.
 const QString kBackupNuevo = QStringLiteral("Backup.dat.nuevo");
 // The copy of a moved database before it takes its name in the new folder.
 const QString kDataNueva = QStringLiteral("data.mdb.nuevo");
 
-// A failure of one step: its message names the step and the cause.
-struct Fallo : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+// A failure of one step: its message names the step and the cause; a
+// damaged one (the database, or a copy made of it, failed the check) stops
+// every step after it.
+using Fallo = bd::respaldo::ErrorArchivo;
 
-// The database, or the copy made of it, is damaged: no step after it runs.
-struct FalloDanada : Fallo {
-  using Fallo::Fallo;
-};
-
-[[noreturn]] void Fallar(const QString& que) { throw Fallo(que.toStdString()); }
+[[noreturn]] void Fallar(const QString& que) { throw Fallo(que.toStdString(), false); }
+[[noreturn]] void FallarDanada(const QString& que) { throw Fallo(que.toStdString(), true); }
 
 void Paso(PasoCompactar p) {
   if (gFalla) gFalla(p);
@@ -70,16 +64,6 @@ fs::path Ruta(const QString& nativa) { return fs::path(nativa.toStdString()); }
 qint64 Tamano(const QString& ruta) {
   const QFileInfo i(ruta);
   return i.exists() ? i.size() : -1;
-}
-
-// Writes what the system still holds of a file or folder to the disk, so a
-// rename that follows cannot land before the data it names.
-bool Sincronizar(const QString& ruta, bool carpeta) {
-  const int fd = ::open(ruta.toLocal8Bit().constData(), carpeta ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
 }
 
 bool Borrar(const QString& ruta) {
@@ -136,63 +120,6 @@ bool IgualesByteAByte(const QString& a, const QString& b) {
   }
 }
 
-// One raw connection to a file, with the program's text order and LIKE, so
-// the engine can rebuild and check the indexes over text.
-class Conexion {
- public:
-  explicit Conexion(const QString& ruta) {
-    const QByteArray r = ruta.toUtf8();
-    if (sqlite3_open_v2(r.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-      const QString m = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sin memoria");
-      Cerrar();
-      Fallar(QStringLiteral("no se pudo abrir %1: %2").arg(ruta, m));
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    bd::conexion::RegistrarFunciones(db_);
-  }
-  ~Conexion() { Cerrar(); }
-  Conexion(const Conexion&) = delete;
-  Conexion& operator=(const Conexion&) = delete;
-
-  // The rows of a statement's first column, as text; one bound text value.
-  QStringList Filas(const QString& sql, const QString& param = QString()) {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray s = sql.toUtf8();
-    if (sqlite3_prepare_v2(db_, s.constData(), -1, &st, nullptr) != SQLITE_OK) Error(sql);
-    const QByteArray p = param.toUtf8();
-    if (!param.isNull()) sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
-    QStringList r;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-      r << QString::fromUtf8(t ? t : "");
-    }
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) Error(sql);
-    return r;
-  }
-
-  void Cerrar() {
-    if (db_) sqlite3_close_v2(db_);
-    db_ = nullptr;
-  }
-
- private:
-  [[noreturn]] void Error(const QString& sql) {
-    const QString m = QStringLiteral("%1: %2").arg(sql, QString::fromUtf8(sqlite3_errmsg(db_)));
-    const int codigo = sqlite3_errcode(db_);
-    if (codigo == SQLITE_CORRUPT || codigo == SQLITE_NOTADB) throw FalloDanada(m.toStdString());
-    Fallar(m);
-  }
-  sqlite3* db_ = nullptr;
-};
-
-QString Identificador(const QString& nombre) {
-  QString n = nombre;
-  n.replace(QChar('"'), QStringLiteral("\"\""));
-  return QChar('"') + n + QChar('"');
-}
-
 }  // namespace
 
 QString NombreTemporal(const QDateTime& ahora) {
@@ -208,46 +135,54 @@ void FijarFallaDePrueba(std::function<void(PasoCompactar)> falla) { gFalla = std
 void FijarEspacioLibreDePrueba(std::function<qint64(const QString&)> libre) { gEspacio = std::move(libre); }
 
 bool ComprobarArchivo(const QString& ruta, QString* problema) {
-  // The whole check of one file is the check of its pages (every page used
-  // once, every tree sound) and, table by table, of its rows against their
-  // indexes and constraints. The tables are independent, so they are checked
-  // side by side: on a big file this takes a third of the time of one pass.
-  QStringList trabajos{QStringLiteral("PRAGMA quick_check")};
-  try {
-    Conexion c(ruta);
-    for (const QString& t :
-         c.Filas(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rootpage")))
-      trabajos << QStringLiteral("PRAGMA integrity_check(%1)").arg(Identificador(t));
-  } catch (const std::exception& e) {
-    if (problema) *problema = QString::fromUtf8(e.what());
-    return false;
-  }
-  std::atomic<int> siguiente{0};
-  std::mutex m;
-  QString primero;
-  auto trabajar = [&] {
-    try {
-      Conexion c(ruta);
-      for (int i = siguiente++; i < trabajos.size(); i = siguiente++) {
-        const QStringList r = c.Filas(trabajos.at(i));
-        if (r == QStringList{QStringLiteral("ok")}) continue;
-        std::lock_guard<std::mutex> g(m);
-        if (primero.isEmpty()) primero = r.isEmpty() ? trabajos.at(i) : r.join(QStringLiteral("; "));
-      }
-    } catch (const std::exception& e) {
-      std::lock_guard<std::mutex> g(m);
-      if (primero.isEmpty()) primero = QString::fromUtf8(e.what());
-    }
-  };
-  const int hilos = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(int(trabajos.size()), 6));
-  std::vector<std::thread> grupo;
-  for (int h = 1; h < hilos; ++h) grupo.emplace_back(trabajar);
-  trabajar();
-  for (std::thread& h : grupo) h.join();
-  if (primero.isEmpty()) return true;
-  if (problema) *problema = primero;
-  return false;
+  const QString p = bd::respaldo::ComprobacionCompleta(ruta);
+  if (!p.isEmpty() && problema) *problema = p;
+  return p.isEmpty();
 }
+
+bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina) {
+  return libres * 10 >= paginas && libres * tamPagina >= kMinimoCompactar;
+}
+
+bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy) {
+  const QDate d = QDate::fromString(ultima, Qt::ISODate);
+  if (!d.isValid()) return true;
+  const qint64 dias = d.daysTo(hoy);
+  return dias < 0 || dias >= kDiasComprobacionCompleta;
+}
+
+namespace {
+
+// The check of a copy: the quick one, and the whole one when it is due or
+// when the quick one found something (the whole one says what and where).
+// Empty when the copy is sound; *completa tells whether the whole one ran.
+QString Comprobar(const QString& ruta, bool debida, bool* completa) {
+  if (!debida) {
+    if (bd::respaldo::ComprobacionRapida(ruta).isEmpty()) return {};
+  }
+  *completa = true;
+  return bd::respaldo::ComprobacionCompleta(ruta);
+}
+
+// The day of the last whole check, kept in the database it checked. A write
+// that fails only brings the whole check back at the next shutdown.
+void RegistrarComprobacion(const QString& ruta, const QDateTime& ahora) {
+  try {
+    bd::respaldo::Conexion c(ruta);
+    c.Filas(QStringLiteral("INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, ?) "
+                           "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT"),
+            ahora.date().toString(Qt::ISODate));
+  } catch (const std::exception&) {
+  }
+}
+
+// Removes the engine's side files a check left beside a copy.
+void BorrarLaterales(const QString& ruta) {
+  for (const QString& l : Laterales(ruta))
+    if (QFileInfo::exists(l) && !Borrar(l)) Fallar(QStringLiteral("no se pudo borrar %1").arg(l));
+}
+
+}  // namespace
 
 Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo, const QDateTime& ahora) {
   Compactacion r;
@@ -257,7 +192,7 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
   const QString backup = QDir(carpetaRespaldo).filePath(kBackup);
   const QString backupNuevo = QDir(carpetaRespaldo).filePath(kBackupNuevo);
   // What was made so far, removed when a later step fails.
-  bool temporalHecho = false, backupNuevoHecho = false, reemplazada = false;
+  bool temporalHecho = false, backupNuevoHecho = false, reemplazada = false, copiando = false;
   try {
     // The program's connection would keep pages of the old file in its log.
     bd::CerrarTodas();
@@ -270,21 +205,68 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
     for (const QString& n : QDir(carpeta).entryList(QDir::Files | QDir::Hidden))
       if (kViejo.match(n).hasMatch()) Borrar(QDir(carpeta).filePath(n));
     BorrarConLaterales(temporal);
-    Borrar(backupNuevo);
+    BorrarConLaterales(backupNuevo);
 
-    // The copy needs about the file's size; without that room nothing is
+    // What the file holds: its free pages, and the day of its last whole check.
+    bd::respaldo::Paginas paginas;
+    QString ultima;
+    {
+      bd::respaldo::Conexion c(rutaBd);
+      paginas = bd::respaldo::LeerPaginas(c);
+      ultima = c.Filas(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'")).value(0);
+    }
+    const bool debida = ComprobacionCompletaDebida(ultima, ahora.date());
+
+    // The compacted copy needs about the file's size beside it, the backup
+    // its whole size beside the backup; without that room the step is not
     // tried (a half-written copy could fill the disk the database lives on).
     const qint64 tam = info.size();
     const qint64 libre = Libre(carpeta);
-    if (libre >= 0 && libre < tam + tam / 50 + (1 << 20)) {
-      r.resultado = ResultadoCompactar::SinEspacio;
-      r.motivo = QStringLiteral("%1 bytes libres en %2; la copia necesita %3").arg(libre).arg(carpeta).arg(tam);
+    const bool caben = libre < 0 || libre >= tam + tam / 50 + (1 << 20);
+    r.compactada = caben && ConvieneCompactar(paginas.total, paginas.libres, paginas.tamano);
+    if (!r.compactada) {
+      const qint64 libreRespaldo = Libre(carpetaRespaldo);
+      if (libreRespaldo >= 0 && libreRespaldo < tam + (1 << 20)) {
+        r.resultado = ResultadoCompactar::SinEspacio;
+        r.motivo =
+            QStringLiteral("%1 bytes libres en %2; la copia necesita %3").arg(libreRespaldo).arg(carpetaRespaldo).arg(tam);
+        return r;
+      }
+
+      // Nothing to gain by a rewrite: the backup is a copy of the file as
+      // it stands, checked and forced to the disk before it takes the
+      // backup's name; data.mdb is only read.
+      copiando = backupNuevoHecho = true;
+      Paso(PasoCompactar::Copia);
+      bd::respaldo::Copia copia(rutaBd, backupNuevo);
+      Paso(PasoCompactar::Comprobacion);
+      bool asentada = false;
+      QString problema;
+      {
+        // The disk writes the copy while the check reads it.
+        std::jthread asentar([&] { asentada = copia.Asentar(); });
+        problema = Comprobar(backupNuevo, debida, &r.completa);
+      }
+      copia.Cerrar();
+      if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
+      BorrarLaterales(backupNuevo);
+      if (!asentada) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(backupNuevo));
+      if (r.completa) RegistrarComprobacion(rutaBd, ahora);
+
+      Paso(PasoCompactar::Rotacion);
+      std::error_code ec;
+      fs::rename(Ruta(backupNuevo), Ruta(backup), ec);
+      if (ec)
+        Fallar(QStringLiteral("no se pudo renombrar la copia de seguridad: %1").arg(QString::fromStdString(ec.message())));
+      backupNuevoHecho = false;
+      bd::respaldo::Asentar(carpetaRespaldo, true);
+      r.resultado = ResultadoCompactar::Hecha;
       return r;
     }
 
     Paso(PasoCompactar::Copia);
     {
-      Conexion origen(rutaBd);
+      bd::respaldo::Conexion origen(rutaBd);
       temporalHecho = true;
       origen.Filas(QStringLiteral("VACUUM INTO ?"), temporal);
     }
@@ -295,14 +277,23 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       Fallar(QStringLiteral("no se pudieron dar a %1 los permisos de la base").arg(temporal));
 
     Paso(PasoCompactar::Comprobacion);
-    QString problema;
-    // The copy holds what the file holds: a copy that fails the check says
-    // the file is damaged, and neither data.mdb nor the backup is touched.
-    if (!ComprobarArchivo(temporal, &problema))
-      throw FalloDanada(QStringLiteral("la copia no pasó la comprobación: %1").arg(problema).toStdString());
-    for (const QString& l : Laterales(temporal))
-      if (QFileInfo::exists(l) && !Borrar(l)) Fallar(QStringLiteral("no se pudo borrar %1").arg(l));
-    if (!Sincronizar(temporal, false)) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(temporal));
+    // The copy holds what the file holds, and the file as it is becomes the
+    // backup: both are checked, side by side. A failure says the database is
+    // damaged, and neither data.mdb nor the backup is touched.
+    QString problema, problemaBase;
+    {
+      bool completaBase = false;
+      std::jthread base([&] { problemaBase = Comprobar(rutaBd, false, &completaBase); });
+      problema = Comprobar(temporal, debida, &r.completa);
+    }
+    if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
+    if (!problemaBase.isEmpty())
+      FallarDanada(QStringLiteral("la base no pasó la comprobación completa: %1").arg(problemaBase));
+    ExigirSinRegistroPendiente(rutaBd);
+    if (r.completa) RegistrarComprobacion(temporal, ahora);
+    BorrarLaterales(temporal);
+    if (!bd::respaldo::Asentar(temporal, false))
+      Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(temporal));
 
     // The file as it is now, under a working name beside the backup: the
     // same file by a second name when both folders are on one disk, a copy
@@ -316,7 +307,8 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       const qint64 libreRespaldo = Libre(carpetaRespaldo);
       if (libreRespaldo >= 0 && libreRespaldo < tam + (1 << 20))
         Fallar(QStringLiteral("no hay lugar para la copia de seguridad en %1").arg(carpetaRespaldo));
-      CopiarArchivo(rutaBd, backupNuevo);
+      bd::respaldo::Copia copia(rutaBd, backupNuevo);
+      if (!copia.Asentar()) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(backupNuevo));
     }
 
     // From here the data folder holds the checked copy as data.mdb: one
@@ -326,31 +318,32 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
     if (ec) Fallar(QStringLiteral("no se pudo reemplazar %1: %2").arg(rutaBd, QString::fromStdString(ec.message())));
     temporalHecho = false;
     reemplazada = true;
-    Sincronizar(carpeta, true);
+    bd::respaldo::Asentar(carpeta, true);
 
     Paso(PasoCompactar::Rotacion);
     fs::rename(Ruta(backupNuevo), Ruta(backup), ec);
     if (ec) Fallar(QStringLiteral("no se pudo renombrar la copia de seguridad: %1").arg(QString::fromStdString(ec.message())));
     backupNuevoHecho = false;
-    Sincronizar(carpetaRespaldo, true);
+    bd::respaldo::Asentar(carpetaRespaldo, true);
     r.resultado = ResultadoCompactar::Hecha;
     return r;
-  } catch (const FalloDanada& e) {
-    r.resultado = ResultadoCompactar::Danada;
-    r.motivo = QString::fromUtf8(e.what());
   } catch (const std::exception& e) {
-    r.resultado = ResultadoCompactar::Fallida;
     r.motivo = QString::fromUtf8(e.what());
-    if (reemplazada) {
+    const auto* f = dynamic_cast<const Fallo*>(&e);
+    if (f && f->Danada()) {
+      r.resultado = ResultadoCompactar::Danada;
+    } else if (reemplazada) {
       // data.mdb is the checked copy; what failed is the backup. The file as
       // it was stays under its working name, the only copy of it.
       r.resultado = ResultadoCompactar::SinRespaldo;
       r.motivo += QStringLiteral(" (la base ya estaba compactada; la anterior quedó como %1)").arg(backupNuevo);
       backupNuevoHecho = false;
+    } else {
+      r.resultado = copiando ? ResultadoCompactar::SinCopia : ResultadoCompactar::Fallida;
     }
   }
   if (temporalHecho) BorrarConLaterales(temporal);
-  if (backupNuevoHecho) Borrar(backupNuevo);
+  if (backupNuevoHecho) BorrarConLaterales(backupNuevo);
   return r;
 }
 
@@ -422,7 +415,7 @@ ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo) {
     fs::rename(Ruta(copia), Ruta(destino), ec);
     if (ec) Fallar(QStringLiteral("no se pudo poner la base en %1").arg(destino));
     copiaHecha = false;
-    Sincronizar(destinoCarpeta, true);
+    bd::respaldo::Asentar(destinoCarpeta, true);
   } catch (const std::exception& e) {
     if (copiaHecha) Borrar(copia);
     if (qzEscrito) restaurarQz();

@@ -1,5 +1,5 @@
-// The database file at shutdown: compaction into a checked copy with the
-// previous file kept as "Backup.dat", and the move of the data folder chosen
+// The database file at shutdown: the checked backup "Backup.dat", the
+// compaction when it gains something, and the move of the data folder chosen
 // in the settings. Both work on files only; what the user sees of them (the
 // compaction notice, the closing window) is on the screen side
 // (funccontrols_pantalla.h, frmcerrando.h).
@@ -20,34 +20,61 @@ namespace FuncControls {
 QString NombreTemporal(const QDateTime& ahora);
 
 enum class ResultadoCompactar {
-  Hecha,       // compacted, checked and rotated
-  SinEspacio,  // not tried: the data folder has no room for the copy
+  Hecha,       // the backup made and checked; data.mdb compacted when that gained something
+  SinEspacio,  // not tried: no room for the copy (the data folder's or the backup's)
   Fallida,     // not done; the database is whole (see CompactarArchivo)
-  Danada,      // not done: the database (its copy) failed the check; data.mdb and Backup.dat as they were
+  Danada,      // not done: the database (or its copy) failed the check; data.mdb and Backup.dat as they were
   SinRespaldo, // data.mdb compacted and checked, but the file as it was could not become Backup.dat: it stays
                // beside it as "Backup.dat.nuevo", and the previous Backup.dat as it was
+  SinCopia,    // data.mdb not compacted (nothing to gain) and the backup could not be made: data.mdb and the
+               // previous Backup.dat as they were
 };
 
 struct Compactacion {
   ResultadoCompactar resultado = ResultadoCompactar::Fallida;
-  QString motivo;  // what stopped it, for the error log
+  QString motivo;          // what stopped it, for the error log
+  bool compactada = false; // the file was rewritten (or was to be, when it failed)
+  bool completa = false;   // the whole check ran (it was due, or the quick one found something)
 };
 
-// Compacts the database file rutaBd (native path) with the database's own
-// copy into NombreTemporal(ahora) beside it, checks the copy (the engine's
-// integrity check, with the program's text order registered) and then
-// rotates: the file as it was becomes "Backup.dat" in carpetaRespaldo
-// (native) and the copy takes its name. The program's connection is closed
-// first.
+// A compaction rewrites the whole file: it is worth it only when a tenth of
+// the pages or more are free, and they make at least kMinimoCompactar bytes.
+inline constexpr qint64 kMinimoCompactar = 1 << 20;
+bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina);
+
+// The whole check is due when the last one ran kDiasComprobacionCompleta days
+// ago or more, never ran (ultima empty: the day, ISO), or ran on a day after
+// hoy (the clock was set back).
+inline constexpr int kDiasComprobacionCompleta = 7;
+bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy);
+
+// The shutdown's work on the database file rutaBd (native path), the
+// program's connection closed first. Every time, the file as it is becomes
+// "Backup.dat" in carpetaRespaldo (native), checked before it takes that
+// name; when the file has enough free pages (ConvieneCompactar) and room for
+// it, data.mdb is also compacted.
 //
-// The data folder always holds a good data.mdb: the copy replaces it in one
-// atomic rename, only after it passed the check. "Backup.dat" is replaced (in
-// one rename too) only after the new data.mdb is in place, so it is always
-// the database as it was before the last successful compaction. A failure at
-// any step leaves data.mdb and Backup.dat as they were and removes the files
-// it made; a failure of the very last rename leaves the compacted data.mdb,
-// the previous Backup.dat, and the file as it was under its working name,
-// since the backup has not taken it (SinRespaldo).
+// The check of a copy is the engine's quick check, or its whole integrity
+// check (with the program's text order registered) when the quick one finds
+// something or when it is due (ComprobacionCompletaDebida). The day of the
+// last whole check that passed is kept in the database (tblConfig,
+// "comprobacion").
+//
+// Without compaction data.mdb is only read: the backup is a copy of it made
+// under the engine's read lock beside the backup as "Backup.dat.nuevo",
+// forced to the disk and checked before one rename makes it Backup.dat. A
+// failure leaves data.mdb and the previous Backup.dat as they were.
+//
+// With compaction the database's own copy goes into NombreTemporal(ahora)
+// beside it; the copy and the file as it is are checked, and then rotated:
+// the file as it was becomes Backup.dat and the copy takes its name. The data
+// folder always holds a good data.mdb: the copy replaces it in one atomic
+// rename, only after it passed the check. Backup.dat is replaced (in one
+// rename too) only after the new data.mdb is in place. A failure at any step
+// leaves data.mdb and Backup.dat as they were and removes the files it made;
+// a failure of the very last rename leaves the compacted data.mdb, the
+// previous Backup.dat, and the file as it was under its working name, since
+// the backup has not taken it (SinRespaldo).
 Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo,
                               const QDateTime& ahora = QDateTime::currentDateTime());
 
@@ -58,7 +85,8 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
 bool ComprobarArchivo(const QString& rutaNativa, QString* problema = nullptr);
 
 // Tests: called before each step of a compaction; a step fails when it
-// throws. An empty function removes it.
+// throws. An empty function removes it. Without compaction the steps are
+// Copia (of the backup), Comprobacion and Rotacion.
 enum class PasoCompactar { Copia, Comprobacion, Respaldo, Reemplazo, Rotacion };
 void FijarFallaDePrueba(std::function<void(PasoCompactar)> falla);
 // Tests: the free bytes of a folder (native path) instead of the disk's; an

@@ -43,11 +43,13 @@ int CompactarBD(const QString& ruta) {
     case ResultadoCompactar::Fallida:
     case ResultadoCompactar::Danada:
     case ResultadoCompactar::SinRespaldo:
+    case ResultadoCompactar::SinCopia:
       break;
   }
   plataforma::RegistrarError("CompactarBD", c.motivo.toUtf8().constData());
   if (c.resultado == ResultadoCompactar::Danada) return 110;
   if (c.resultado == ResultadoCompactar::SinRespaldo) return 111;
+  if (c.resultado == ResultadoCompactar::SinCopia) return 112;
   return 43;
 }
 

@@ -12,7 +12,8 @@ namespace FuncControls {
 // room in the data folder (with a line in the event log). Otherwise the
 // frame that says what failed, the reason in the error log: 43 the
 // compaction (the database as it was), 110 a damaged database (nothing
-// touched, the backup kept), 111 the backup (the database compacted).
+// touched, the backup kept), 111 the backup (the database compacted), 112
+// the backup (the database not compacted, left as it was).
 int CompactarBD(const QString& ruta);
 
 }  // namespace FuncControls

@@ -2,7 +2,8 @@
 // PHS.ini kept, the log line, every handle closed, Backup.dat equal to the
 // database before compaction, no copy left, the bar growing per window and
 // every window unloaded; frame 43 after a failed compaction and the end on
-// its answer; the compaction skipped without room; the data folder moved;
+// its answer, 110, 111 and 112 for a damaged base or a failed backup; the
+// work skipped without room; the data folder moved;
 // the window stack's failed freeze ending here once.
 #include <sqlite3.h>
 
@@ -96,6 +97,15 @@ class Cierre : public ::testing::Test {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
   }
+  // Free pages enough for the shutdown to compact (most days it does not).
+  void Huecos() {
+    bd::conexion::Asegurar();
+    base_.Ejecutar(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+        "INSERT INTO tblLogs (orden, fecha, hora, descrip) "
+        "SELECT i + 10000, '2024-03-01', '10:00:00', printf('%.600c', 'x') FROM n");
+    base_.Ejecutar("DELETE FROM tblLogs WHERE orden > 10000");
+  }
   bool Existe(const QString& archivo) const { return QFile::exists(rutas::Nativa(CarpetaApp + archivo)); }
   // The event log as the next start reads it.
   QStringList Log(const QString& carpeta) {
@@ -164,6 +174,7 @@ TEST_F(Cierre, ConCuatroVentanasElPasoRedondeaAlPar) {
 
 TEST_F(Cierre, UnaCompactacionFallidaMuestraEl43YSuRespuestaTermina) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  Huecos();
   FuncControls::FijarFallaDePrueba([](FuncControls::PasoCompactar p) {
     if (p == FuncControls::PasoCompactar::Reemplazo) throw std::runtime_error("disco lleno");
   });
@@ -188,41 +199,50 @@ TEST_F(Cierre, UnaCompactacionFallidaMuestraEl43YSuRespuestaTermina) {
 }
 
 TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
+  const auto respaldoImposible = [&] { ASSERT_TRUE(QDir(base_.Carpeta()).mkdir("Backup.dat")); };
   struct Caso {
     const char* que;
+    bool compactar;
     std::function<void()> preparar;
     int frame;
     QString texto;
   } casos[] = {
       // A folder where the backup goes: data.mdb was compacted, the backup
       // is what failed.
-      {"respaldo imposible", [&] { ASSERT_TRUE(QDir(base_.Carpeta()).mkdir("Backup.dat")); }, 111,
+      {"respaldo imposible tras compactar", true, respaldoImposible, 111,
        "Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad"},
-      // Pages of the database overwritten: the copy fails its check.
-      {"base dañada",
-       [&] {
-         FuncControls::FijarFallaDePrueba([&](FuncControls::PasoCompactar p) {
-           if (p == FuncControls::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
-           if (p != FuncControls::PasoCompactar::Comprobacion) return;
-           for (const QString& n : QDir(base_.Carpeta()).entryList({"Temporal_*.mdb"})) {
-             QFile f(base_.Carpeta() + "/" + n);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             f.seek(f.size() / 2);
-             f.write(QByteArray(8192, '\xA5'));
-           }
-         });
-       },
-       110, "La Base de Datos está dañada"},
+      // Nothing to compact: data.mdb as it was, the backup what failed.
+      {"respaldo imposible", false, respaldoImposible, 112, "No se pudo guardar la copia de seguridad (Backup.dat)"},
+      // Pages of the database overwritten: the copy fails its check, whether
+      // it is the compacted one or the backup's.
+      {"base dañada", true, [] {}, 110, "La Base de Datos está dañada"},
+      {"base dañada sin compactar", false, [] {}, 110, "La Base de Datos está dañada"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
+    if (c.compactar) Huecos();
     c.preparar();
+    FuncControls::FijarFallaDePrueba([&](FuncControls::PasoCompactar p) {
+      if (p == FuncControls::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
+      if (p != FuncControls::PasoCompactar::Comprobacion || c.frame != 110) return;
+      for (const QString& n : QDir(base_.Carpeta()).entryList({"Temporal_*.mdb", "Backup.dat.nuevo"})) {
+        QFile f(base_.Carpeta() + "/" + n);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() / 2);
+        f.write(QByteArray(8192, '\xA5'));
+      }
+    });
     plataforma::Ventana<frmCerrando>().CerrarAP();
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     EXPECT_EQ(m.FrameAct, c.frame);
     EXPECT_TRUE(m.TextoFrame(c.frame)->text().startsWith(c.texto)) << m.TextoFrame(c.frame)->text().toStdString();
-    if (c.frame == 110) EXPECT_EQ(Bytes(base_.RutaBd()), antes_);  // nothing touched
-    if (c.frame == 111) EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat.nuevo"), antes_);
+    if (c.frame == 110 || c.frame == 112) {
+      EXPECT_EQ(Bytes(base_.RutaBd()), antes_);  // nothing touched
+      EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat.nuevo"));
+    }
+    if (c.frame == 111) {
+      EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat.nuevo"), antes_);
+    }
     EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
     // Ready for the next case.
     CierreEnCurso = 0;
@@ -283,8 +303,8 @@ TEST_F(Cierre, UnCongeladoFallidoTerminaAquiUnaSolaVez) {
   ASSERT_FALSE(plataforma::MensajesMostrados().empty());
   EXPECT_TRUE(plataforma::MensajesMostrados()[0].texto.startsWith("Memoria insuficiente"));
   EXPECT_EQ(CierreEnCurso, 1);
-  // The compaction found no folder for its backup: frame 43 waits, once.
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 43);
+  // The shutdown found no folder for its backup: frame 112 waits, once.
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 112);
   EXPECT_EQ(std::count_if(PilaForms.begin(), PilaForms.end(), [](const auto& p) { return p->Name() == "frmMsgBox"; }),
             1);
   EXPECT_TRUE(QFile::exists(base_.RutaBd()));

@@ -1,15 +1,22 @@
-// The database file at shutdown: the compacted copy checked before it
-// replaces anything, Backup.dat as the database before the last successful
-// compaction, a failure at each step leaving a database that opens, the
-// compaction skipped without room; the data folder moved only after the copy
-// and QZ.ini are sure, never onto itself, never to a path QZ.ini cannot hold.
+// The database file at shutdown: the backup made every time, a checked copy
+// that takes Backup.dat's name in one rename; the compaction only when free
+// pages make it worth it, the compacted copy checked before it replaces
+// anything and Backup.dat then the database before it; the whole check once
+// a week or when the quick one finds something; a failure at each step
+// leaving a database that opens, and a kill at any moment too; nothing tried
+// without room; the data folder moved only after the copy and QZ.ini are
+// sure, never onto itself, never to a path QZ.ini cannot hold.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <stdexcept>
 
@@ -55,15 +62,61 @@ qint64 FilasAlAbrir(const QString& ruta) {
   return n;
 }
 
+// One value read from a file on a raw connection, as the program's next
+// start would find it; "no abre" when it does not open.
+QString Leer(const QString& ruta, const char* sql) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "no abre";
+  }
+  bd::conexion::RegistrarFunciones(db);
+  sqlite3_stmt* st = nullptr;
+  QString r = "falla";
+  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    r = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return r;
+}
+
+// Log rows long enough that deleting half of them frees whole pages: more
+// than a megabyte and a tenth of the file, what makes a compaction worth it.
+constexpr const char* kLineasLargas =
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+    "INSERT INTO tblLogs (orden, fecha, hora, descrip) "
+    "SELECT i, '2024-03-01', '10:00:00', printf('línea %d %.600c', i, 'x') FROM n";
+
+// Pages in the middle of a copy overwritten when its check begins, as a bad
+// disk would.
+void DanarAlComprobar(const QString& copia) {
+  FuncControls::FijarFallaDePrueba([copia](PasoCompactar p) {
+    if (p != PasoCompactar::Comprobacion) return;
+    QFile f(copia);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(f.size() / 2);
+    f.write(QByteArray(8192, '\xA5'));
+  });
+}
+
+// Raw SQL on the program's connection, opened again when a step closed it.
+void Ejecutar(BaseDatosPrueba& base, const QString& sql) {
+  bd::conexion::Asegurar();
+  base.Ejecutar(sql);
+}
+
+// Free pages enough for a compaction, with the same rows in the end.
+void Huecos(BaseDatosPrueba& base) {
+  Ejecutar(base, QString(kLineasLargas).replace("SELECT i,", "SELECT i + 10000,"));
+  Ejecutar(base, "DELETE FROM tblLogs WHERE orden > 10000");
+  bd::CerrarTodas();
+}
+
 class Compactacion : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A log of some size, half of it deleted: pages the compaction gives back.
-    base_.Ejecutar(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
-        "INSERT INTO tblLogs (orden, fecha, hora, descrip) "
-        "SELECT i, '2024-03-01', '10:00:00', printf('línea %d de una descripción bastante larga', i) FROM n");
-    base_.Ejecutar("DELETE FROM tblLogs WHERE orden % 2 = 0");
+    Ejecutar(base_, kLineasLargas);
+    Ejecutar(base_, "DELETE FROM tblLogs WHERE orden > 2000");
     Escribir(Backup(), "copia de la vez anterior");
   }
   void TearDown() override {
@@ -75,10 +128,28 @@ class Compactacion : public ::testing::Test {
     bd::CerrarTodas();
     return Bytes(base_.RutaBd());
   }
+  // The day of the last whole check (ISO, or as a test leaves it).
+  void FijarUltimaComprobacion(const QString& dia) {
+    Ejecutar(base_, QStringLiteral("UPDATE tblConfig SET valorT = '%1' WHERE Ref = 'comprobacion'").arg(dia));
+  }
+  QString UltimaComprobacion(const QString& ruta) {
+    return Leer(ruta, "SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'");
+  }
   QString Backup() const { return base_.Carpeta() + "/Backup.dat"; }
   FuncControls::Compactacion Compactar() { return FuncControls::CompactarArchivo(base_.RutaBd(), base_.Carpeta(), kAhora); }
 
   BaseDatosPrueba base_;
+};
+
+// The same file without free pages, its whole check done yesterday: the
+// shutdown of most days, a backup and a quick check.
+class Respaldo : public Compactacion {
+ protected:
+  void SetUp() override {
+    Compactacion::SetUp();
+    Ejecutar(base_, "VACUUM");
+    FijarUltimaComprobacion(kAhora.date().addDays(-1).toString(Qt::ISODate));
+  }
 };
 
 TEST(NombreTemporal, NumerosSinCerosALaIzquierda) {
@@ -88,24 +159,147 @@ TEST(NombreTemporal, NumerosSinCerosALaIzquierda) {
   EXPECT_EQ(FuncControls::NombreTemporal(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0))), "Temporal_100_0.mdb");
 }
 
+TEST(CuandoCompactar, UnDecimoLibreYUnMegaAlMenos) {
+  struct Caso {
+    qint64 paginas, libres, tam;
+    bool conviene;
+  } casos[] = {{3000, 299, 4096, false},   // under a tenth
+               {3000, 300, 4096, true},    // a tenth, 1.2 MB
+               {1000, 200, 4096, false},   // a fifth, but 800 kB
+               {1000, 256, 4096, true},    // exactly a megabyte
+               {100000, 9999, 4096, false},
+               {0, 0, 4096, false}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(FuncControls::ConvieneCompactar(c.paginas, c.libres, c.tam), c.conviene) << c.paginas << " " << c.libres;
+}
+
+TEST(CuandoCompactar, ComprobacionCompletaUnaVezPorSemana) {
+  const QDate hoy(2024, 3, 5);
+  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("", hoy));           // never ran
+  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("basura", hoy));
+  EXPECT_FALSE(FuncControls::ComprobacionCompletaDebida("2024-03-05", hoy));
+  EXPECT_FALSE(FuncControls::ComprobacionCompletaDebida("2024-02-28", hoy));  // six days
+  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("2024-02-27", hoy));   // seven
+  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("2024-03-06", hoy));   // the clock went back
+}
+
 TEST_F(Compactacion, LaCopiaComprobadaReemplazaYBackupEsLaBaseDeAntes) {
   const QByteArray antes = Antes();
   // A copy left by a compaction that never ended goes too.
   Escribir(base_.Carpeta() + "/Temporal_31815_2.mdb", "a medias");
   const FuncControls::Compactacion c = Compactar();
   ASSERT_EQ(c.resultado, ResultadoCompactar::Hecha) << c.motivo.toStdString();
+  EXPECT_TRUE(c.compactada);
   EXPECT_EQ(Bytes(Backup()), antes);
-  EXPECT_LT(QFileInfo(base_.RutaBd()).size(), antes.size());
+  EXPECT_LT(QFileInfo(base_.RutaBd()).size(), antes.size() * 3 / 4);
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
   // Client data: the compacted file stays the owner's only, as it was.
   EXPECT_EQ(QFileInfo(base_.RutaBd()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
   QString problema;
   EXPECT_TRUE(FuncControls::ComprobarArchivo(base_.RutaBd(), &problema)) << problema.toStdString();
+  // The shipped database was never checked whole: it was, and the new file
+  // says when.
+  EXPECT_TRUE(c.completa);
+  EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), "2024-03-05");
   EXPECT_EQ(FilasAlAbrir(base_.RutaBd()), 2000);
-  // One generation: the next compaction keeps only the file before it.
+  // One generation: the next shutdown keeps only the file before it; with
+  // nothing left to gain it does not compact.
   const QByteArray segunda = Antes();
-  ASSERT_EQ(Compactar().resultado, ResultadoCompactar::Hecha);
+  const FuncControls::Compactacion otra = Compactar();
+  ASSERT_EQ(otra.resultado, ResultadoCompactar::Hecha) << otra.motivo.toStdString();
+  EXPECT_FALSE(otra.compactada);
+  EXPECT_FALSE(otra.completa);
   EXPECT_EQ(Bytes(Backup()), segunda);
+  EXPECT_EQ(Bytes(base_.RutaBd()), segunda);
+}
+
+TEST_F(Respaldo, SinNadaQueGanarNoSeCompactaYElRespaldoEsUnaCopiaEntera) {
+  QTemporaryDir otra;  // the backup in a folder of its own, as the program folder can be
+  struct Caso {
+    const char* que;
+    std::function<void()> preparar;
+    QString carpetaRespaldo;
+  } casos[] = {
+      {"sin páginas libres", [] {}, base_.Carpeta()},
+      // Free pages, but no room beside data.mdb for the compacted copy: the
+      // backup is made all the same.
+      {"sin lugar para compactar",
+       [&] {
+         Huecos(base_);
+         FuncControls::FijarEspacioLibreDePrueba(
+             [&](const QString& carpeta) { return carpeta == otra.path() ? qint64(1) << 40 : qint64(4096); });
+       },
+       otra.path()},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    caso.preparar();
+    const QByteArray antes = Antes();
+    const FuncControls::Compactacion c = FuncControls::CompactarArchivo(base_.RutaBd(), caso.carpetaRespaldo, kAhora);
+    ASSERT_EQ(c.resultado, ResultadoCompactar::Hecha) << c.motivo.toStdString();
+    EXPECT_FALSE(c.compactada);
+    EXPECT_FALSE(c.completa);
+    // data.mdb only read; the backup the whole file, a database that passes
+    // the whole check and holds every row.
+    EXPECT_EQ(Bytes(base_.RutaBd()), antes);
+    const QString backup = caso.carpetaRespaldo + "/Backup.dat";
+    EXPECT_EQ(Sobrantes(caso.carpetaRespaldo), QStringList());
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+    EXPECT_EQ(Bytes(backup), antes);
+    QString problema;
+    EXPECT_TRUE(FuncControls::ComprobarArchivo(backup, &problema)) << problema.toStdString();
+    EXPECT_EQ(Leer(backup, "SELECT COUNT(*) FROM tblLogs"), "2000");
+    EXPECT_EQ(QFileInfo(backup).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+  }
+}
+
+TEST_F(Respaldo, LaComprobacionCompletaUnaVezPorSemana) {
+  struct Caso {
+    int dias;
+    bool completa;
+  } casos[] = {{6, false}, {7, true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.dias);
+    const QString ultima = kAhora.date().addDays(-caso.dias).toString(Qt::ISODate);
+    FijarUltimaComprobacion(ultima);
+    const QByteArray antes = Antes();
+    const FuncControls::Compactacion c = Compactar();
+    ASSERT_EQ(c.resultado, ResultadoCompactar::Hecha) << c.motivo.toStdString();
+    EXPECT_EQ(c.completa, caso.completa);
+    // The day is kept in data.mdb only once the whole check passed.
+    EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), caso.completa ? "2024-03-05" : ultima);
+    EXPECT_EQ(Bytes(Backup()), antes);
+  }
+}
+
+TEST_F(Respaldo, UnaCopiaQueFallaLaRapidaPasaALaCompletaYSeDiceDanada) {
+  const QByteArray antes = Antes();
+  const QString nuevo = base_.Carpeta() + "/Backup.dat.nuevo";
+  DanarAlComprobar(nuevo);
+  const FuncControls::Compactacion c = Compactar();
+  EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
+  EXPECT_TRUE(c.completa);
+  EXPECT_TRUE(c.motivo.contains("comprobación completa")) << c.motivo.toStdString();
+  EXPECT_EQ(Bytes(base_.RutaBd()), antes);
+  EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
+  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+  EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), kAhora.date().addDays(-1).toString(Qt::ISODate));
+}
+
+TEST_F(Respaldo, UnaFallaEnCadaPasoDejaTodoComoEstaba) {
+  const QByteArray antes = Antes();
+  for (PasoCompactar paso : {PasoCompactar::Copia, PasoCompactar::Comprobacion, PasoCompactar::Rotacion}) {
+    SCOPED_TRACE(int(paso));
+    FuncControls::FijarFallaDePrueba([&](PasoCompactar p) {
+      if (p == paso) throw std::runtime_error("falla de prueba");
+    });
+    const FuncControls::Compactacion c = Compactar();
+    EXPECT_EQ(c.resultado, ResultadoCompactar::SinCopia);
+    EXPECT_TRUE(c.motivo.contains("falla de prueba"));
+    EXPECT_EQ(Bytes(base_.RutaBd()), antes);
+    EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+  }
 }
 
 TEST_F(Compactacion, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
@@ -149,14 +343,7 @@ TEST_F(Compactacion, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
 TEST_F(Compactacion, UnaCopiaDanadaNoReemplazaNada) {
   const QByteArray antes = Antes();
   const QString temporal = base_.Carpeta() + "/" + FuncControls::NombreTemporal(kAhora);
-  FuncControls::FijarFallaDePrueba([&](PasoCompactar p) {
-    if (p != PasoCompactar::Comprobacion) return;
-    // Pages in the middle of the copy overwritten, as a bad disk would.
-    QFile f(temporal);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(f.size() / 2);
-    f.write(QByteArray(8192, '\xA5'));
-  });
+  DanarAlComprobar(temporal);
   const FuncControls::Compactacion c = Compactar();
   EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
   EXPECT_TRUE(c.motivo.contains("comprobación")) << c.motivo.toStdString();
@@ -189,6 +376,55 @@ TEST_F(Compactacion, OtroProgramaConLaBaseAbiertaLaDejaComoEsta) {
   EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
   sqlite3_close(otro);
   EXPECT_EQ(FilasAlAbrir(base_.RutaBd()), 2001);
+}
+
+// The shutdown's file work killed at random moments, a compaction every other
+// time: after each kill data.mdb opens sound with every row, and Backup.dat,
+// when there is one, is a whole sound database with every row too.
+TEST(CompactacionMatada, NiLaBaseNiElRespaldoQuedanAMedias) {
+  BaseDatosPrueba base;
+  Ejecutar(base, kLineasLargas);
+  bd::CerrarTodas();
+  const QString carpeta = base.Carpeta();
+  const QString rutaBd = base.RutaBd(), backup = carpeta + "/Backup.dat";
+  const auto correr = [&](int matarTrasUs) {
+    QProcess hijo;
+    hijo.start(QStringLiteral(TREMALO_COMPACTAR_HIJO), {carpeta});
+    EXPECT_TRUE(hijo.waitForReadyRead(20000));
+    QElapsedTimer reloj;
+    reloj.start();
+    if (matarTrasUs >= 0) {
+      QThread::usleep(matarTrasUs);
+      hijo.kill();
+    }
+    hijo.waitForFinished(60000);
+    return std::make_pair(hijo.exitStatus() == QProcess::NormalExit ? hijo.exitCode() : -1, reloj.nsecsElapsed() / 1000);
+  };
+  // How long the work takes, compacting and not, to spread the kills over it.
+  Huecos(base);
+  const auto [r1, conCompactar] = correr(-1);
+  ASSERT_EQ(r1, 0);
+  const auto [r2, sinCompactar] = correr(-1);
+  ASSERT_EQ(r2, 0);
+
+  QRandomGenerator azar(20261213);
+  int cortados = 0;
+  for (int vuelta = 0; vuelta < 40 && !::testing::Test::HasFailure(); ++vuelta) {
+    const bool compactar = vuelta % 2 == 0;
+    if (compactar) Huecos(base);
+    const qint64 duracion = compactar ? conCompactar : sinCompactar;
+    correr(int(azar.bounded(duracion + 1)));
+    if (!QDir(carpeta).entryList({"Temporal_*", "*.nuevo"}, QDir::Files).isEmpty()) ++cortados;
+    EXPECT_EQ(Leer(rutaBd, "PRAGMA integrity_check"), "ok") << vuelta;
+    EXPECT_EQ(Leer(rutaBd, "SELECT COUNT(*) FROM tblLogs"), "4000") << vuelta;
+    EXPECT_EQ(Leer(backup, "PRAGMA integrity_check"), "ok") << vuelta;
+    EXPECT_EQ(Leer(backup, "SELECT COUNT(*) FROM tblLogs"), "4000") << vuelta;
+  }
+  // The kills fell in the middle of the work, not only before or after it.
+  EXPECT_GE(cortados, 8);
+  // The next shutdown clears what a kill left.
+  EXPECT_EQ(correr(-1).first, 0);
+  EXPECT_EQ(Sobrantes(carpeta), QStringList());
 }
 
 // ---------------------------------------------------------------- data folder

@@ -1,0 +1,231 @@
+#include "platform/bd_respaldo.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/bd.h"
+
+namespace bd::respaldo {
+
+namespace {
+
+[[noreturn]] void Fallar(const QString& que, bool danada = false) { throw ErrorArchivo(que.toStdString(), danada); }
+
+QString Identificador(const QString& nombre) {
+  QString n = nombre;
+  n.replace(QChar('"'), QStringLiteral("\"\""));
+  return QChar('"') + n + QChar('"');
+}
+
+QString ErrorDelSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Copies tam bytes of one descriptor into another: in the kernel where the
+// system can (on one disk it may share the blocks), read and written
+// otherwise.
+bool CopiarBytes(int origen, int destino, off_t tam) {
+  off_t hecho = 0;
+  bool enNucleo = true;
+  std::vector<char> buf;
+  while (hecho < tam) {
+    if (enNucleo) {
+      loff_t de = hecho, a = hecho;
+      const ssize_t n = ::copy_file_range(origen, &de, destino, &a, size_t(tam - hecho), 0);
+      if (n > 0) {
+        hecho += n;
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && hecho == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+        enNucleo = false;
+        continue;
+      }
+      return false;
+    }
+    if (buf.empty()) buf.resize(4 << 20);
+    const ssize_t n = ::pread(origen, buf.data(), std::min<off_t>(off_t(buf.size()), tam - hecho), hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    for (ssize_t escrito = 0; escrito < n;) {
+      const ssize_t w = ::pwrite(destino, buf.data() + escrito, size_t(n - escrito), hecho + escrito);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) return false;
+      escrito += w;
+    }
+    hecho += n;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- connection
+
+Conexion::Conexion(const QString& ruta) {
+  const QByteArray r = ruta.toUtf8();
+  if (sqlite3_open_v2(r.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const QString m = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sin memoria");
+    Cerrar();
+    Fallar(QStringLiteral("no se pudo abrir %1: %2").arg(ruta, m));
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  bd::conexion::RegistrarFunciones(db_);
+}
+
+Conexion::~Conexion() { Cerrar(); }
+
+QStringList Conexion::Filas(const QString& sql, const QString& param) {
+  sqlite3_stmt* st = nullptr;
+  const QByteArray s = sql.toUtf8();
+  if (sqlite3_prepare_v2(db_, s.constData(), -1, &st, nullptr) != SQLITE_OK) Error(sql);
+  const QByteArray p = param.toUtf8();
+  if (!param.isNull()) sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+  QStringList r;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    r << QString::fromUtf8(t ? t : "");
+  }
+  sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) Error(sql);
+  return r;
+}
+
+void Conexion::Cerrar() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void Conexion::Error(const QString& sql) {
+  const QString m = QStringLiteral("%1: %2").arg(sql, QString::fromUtf8(sqlite3_errmsg(db_)));
+  const int codigo = sqlite3_errcode(db_);
+  Fallar(m, codigo == SQLITE_CORRUPT || codigo == SQLITE_NOTADB);
+}
+
+Paginas LeerPaginas(Conexion& c) {
+  Paginas p;
+  p.total = c.Filas(QStringLiteral("PRAGMA page_count")).value(0).toLongLong();
+  p.libres = c.Filas(QStringLiteral("PRAGMA freelist_count")).value(0).toLongLong();
+  p.tamano = c.Filas(QStringLiteral("PRAGMA page_size")).value(0).toLongLong();
+  return p;
+}
+
+// ---------------------------------------------------------------- copy
+
+Copia::Copia(const QString& origen, const QString& destino) {
+  // The engine's read lock: a writer of another copy of the program waits
+  // (or, with a write-ahead log, writes only to its log) until it is let go.
+  Conexion c(origen);
+  c.Filas(QStringLiteral("BEGIN"));
+  c.Filas(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  // Pages committed to a log belong to the database but not to the file.
+  if (QFileInfo(origen + QStringLiteral("-wal")).size() > 0)
+    Fallar(QStringLiteral("%1 está abierta en otro programa (tiene un registro de escritura pendiente)").arg(origen));
+
+  const QByteArray o = QFile::encodeName(origen), d = QFile::encodeName(destino);
+  const int fo = ::open(o.constData(), O_RDONLY | O_CLOEXEC);
+  if (fo < 0) Fallar(QStringLiteral("no se pudo leer %1: %2").arg(origen, ErrorDelSistema()));
+  struct stat st {};
+  const bool medida = ::fstat(fo, &st) == 0;
+  fd_ = ::open(d.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const bool copiada = medida && fd_ >= 0 && CopiarBytes(fo, fd_, st.st_size);
+  const QString causa = ErrorDelSistema();
+  // The engine's connection goes first (its read ends with it): closing
+  // another descriptor of the file while the engine holds its lock would let
+  // the lock go with it.
+  c.Cerrar();
+  ::close(fo);
+  if (!copiada) {
+    Cerrar();
+    ::unlink(d.constData());
+    Fallar(QStringLiteral("no se pudo copiar %1 en %2: %3").arg(origen, destino, causa));
+  }
+}
+
+Copia::~Copia() { Cerrar(); }
+
+bool Copia::Asentar() { return fd_ >= 0 && ::fsync(fd_) == 0; }
+
+void Copia::Cerrar() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool Asentar(const QString& ruta, bool carpeta) {
+  const int fd = ::open(QFile::encodeName(ruta).constData(), carpeta ? (O_RDONLY | O_DIRECTORY) : O_RDONLY);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// ---------------------------------------------------------------- checks
+
+QString ComprobacionRapida(const QString& ruta) {
+  try {
+    Conexion c(ruta);
+    const QStringList r = c.Filas(QStringLiteral("PRAGMA quick_check"));
+    if (r == QStringList{QStringLiteral("ok")}) return {};
+    return r.isEmpty() ? QStringLiteral("PRAGMA quick_check") : r.join(QStringLiteral("; "));
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+}
+
+QString ComprobacionCompleta(const QString& ruta) {
+  // The whole check of one file is the check of its pages (every page used
+  // once, every tree sound) and, table by table, of its rows against their
+  // indexes and constraints. The tables are independent, so they are checked
+  // side by side: on a big file this takes a third of the time of one pass.
+  QStringList trabajos{QStringLiteral("PRAGMA quick_check")};
+  try {
+    Conexion c(ruta);
+    for (const QString& t :
+         c.Filas(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rootpage")))
+      trabajos << QStringLiteral("PRAGMA integrity_check(%1)").arg(Identificador(t));
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+  std::atomic<int> siguiente{0};
+  std::mutex m;
+  QString primero;
+  // Each row is looked up in every index of its table, pages all over the
+  // file: mapped into memory they are read without a copy through the
+  // engine's cache (twice as fast on a big file).
+  const QString mapa = QStringLiteral("PRAGMA mmap_size=%1").arg(QFileInfo(ruta).size());
+  auto trabajar = [&] {
+    try {
+      Conexion c(ruta);
+      c.Filas(mapa);
+      for (int i = siguiente++; i < trabajos.size(); i = siguiente++) {
+        const QStringList r = c.Filas(trabajos.at(i));
+        if (r == QStringList{QStringLiteral("ok")}) continue;
+        std::lock_guard<std::mutex> g(m);
+        if (primero.isEmpty()) primero = r.isEmpty() ? trabajos.at(i) : r.join(QStringLiteral("; "));
+      }
+    } catch (const std::exception& e) {
+      std::lock_guard<std::mutex> g(m);
+      if (primero.isEmpty()) primero = QString::fromUtf8(e.what());
+    }
+  };
+  const int hilos = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(int(trabajos.size()), 6));
+  std::vector<std::thread> grupo;
+  for (int h = 1; h < hilos; ++h) grupo.emplace_back(trabajar);
+  trabajar();
+  for (std::thread& h : grupo) h.join();
+  return primero;
+}
+
+}  // namespace bd::respaldo
