@@ -105,8 +105,11 @@ constexpr Camino kPorTelefono{"ixClientesTelOrden", "substr(plegado(tel1), 1, 3)
 constexpr int kLargoTelefono = 3;
 // More runs than this are not merged: the first names are walked instead.
 constexpr int kMaxCorridas = 32;
+// A statement's limit where the walk itself stops reading.
+constexpr int kSinLimite = 1 << 30;
 
-// A client read, with its place in the list.
+// A client read, with its place in the list (its key only where runs are
+// merged).
 struct Leida {
   FilaCliente f;
   QByteArray clave;
@@ -124,7 +127,6 @@ class Filtro {
     if (n.isNull() || !Empieza(n, n_)) return NoPorNombre;
     if (a.isNull() || t.isNull() || !Empieza(a, a_) || !Empieza(t, t_)) return No;
     l.f = {f.Texto(0), QString::fromUtf8(n), QString::fromUtf8(a), QString::fromUtf8(t), f.Entero(4)};
-    l.clave = bd::ClaveOrden(l.f.nombre);
     return Si;
   }
 
@@ -132,12 +134,14 @@ class Filtro {
   Prefijo n_, a_, t_;
 };
 
-// A place in first-name order: after the row `fila` of the key `clave`
-// (igual), or after every row of that key.
+// A place in first-name order: after the row `fila` of the first name's key
+// (igual), or after every row of that key. The key is computed when a
+// statement needs it, not for every row read.
 struct Lugar {
-  QByteArray clave;
+  QString nombre;
   qint64 fila = 0;
   bool igual = false;
+  QByteArray Clave() const { return bd::ClaveOrden(nombre); }
 };
 
 // One run read in order from a place on, within the first names' range
@@ -145,17 +149,17 @@ struct Lugar {
 class Corrida {
  public:
   Corrida(const Camino& c, QByteArray grupo, const QByteArray& desde, const QByteArray& hasta, const Filtro& filtro,
-          const Lugar* despues)
-      : camino_(c), grupo_(std::move(grupo)), desde_(desde), hasta_(hasta), filtro_(filtro) {
+          const Lugar* despues, bool conClave)
+      : camino_(c), grupo_(std::move(grupo)), desde_(desde), hasta_(hasta), filtro_(filtro), conClave_(conClave) {
     if (despues) lugar_ = *despues;
     empezada_ = despues != nullptr;
   }
 
-  // Reads up to `cuantas` rows, keeping the hits; a row whose first name is
-  // not the typed one leaves out every row of that first name (the walk
-  // goes on past its key).
-  void Leer(int cuantas) {
-    while (cuantas > 0 && !agotada_) {
+  // Reads until `quiero` more hits are kept or the run ends. A row whose
+  // first name is not the typed one leaves out every row of that first name
+  // (the walk goes on past its key).
+  void Leer(int quiero) {
+    while (quiero > 0 && !agotada_) {
       bd::Params v;
       QString cond;
       if (camino_.grupo) {
@@ -165,46 +169,47 @@ class Corrida {
       const bool igual = empezada_ && lugar_.igual;
       if (igual) {
         cond += kClave + QStringLiteral(" = ") + kBlob + QStringLiteral(" AND rowid > ?");
-        v.push_back(Blob(lugar_.clave));
+        v.push_back(Blob(lugar_.Clave()));
         v.push_back(lugar_.fila);
       } else {
         cond += kClave + (empezada_ ? QStringLiteral(" > ") : QStringLiteral(" >= ")) + kBlob;
-        v.push_back(Blob(empezada_ ? lugar_.clave : desde_));
+        v.push_back(Blob(empezada_ ? lugar_.Clave() : desde_));
         if (!hasta_.isEmpty()) {
           cond += QStringLiteral(" AND ") + kClave + QStringLiteral(" < ") + kBlob;
           v.push_back(Blob(hasta_));
         }
       }
+      // Within one key the rows are in row order (the engine would sort
+      // them if told the key too).
       const QString sql = QStringLiteral("SELECT id, Nombre, Apellido, tel1, rowid FROM tblClientes INDEXED BY %1 "
-                                         "WHERE %2 ORDER BY %3, rowid LIMIT ?")
-                              .arg(QString::fromLatin1(camino_.indice), cond, kClave);
+                                         "WHERE %2 ORDER BY %3rowid LIMIT ?")
+                              .arg(QString::fromLatin1(camino_.indice), cond, igual ? QString() : kClave + ", ");
       bool saltar = false;
-      const int leidas = busqueda::Leer(sql, std::move(v), cuantas, [&](const bd::Fila& f) {
+      // The limit only bounds the statement: the walk stops itself.
+      busqueda::Leer(sql, std::move(v), kSinLimite, [&](const bd::Fila& f) {
         Leida l;
         const Filtro::Resultado r = filtro_.Probar(f, l);
+        empezada_ = true;
         if (r == Filtro::NoPorNombre) {
           // Every row of this first name fails alike: go on after its key.
-          lugar_ = {bd::ClaveOrden(f.Texto(1)), 0, false};
-          empezada_ = true;
+          lugar_ = {f.Texto(1), 0, false};
           saltar = true;
           return false;
         }
         if (r == Filtro::Si) {
-          lugar_ = {l.clave, l.f.fila, true};
+          lugar_ = {l.f.nombre, l.f.fila, true};
+          if (conClave_) l.clave = bd::ClaveOrden(l.f.nombre);
           hallados.push_back(std::move(l));
+          --quiero;
         } else {
-          lugar_ = {bd::ClaveOrden(f.Texto(1)), f.Entero(4), true};
+          lugar_ = {f.Texto(1), f.Entero(4), true};
         }
-        empezada_ = true;
-        return true;
+        return quiero > 0;
       });
-      cuantas -= leidas;
-      if (saltar) continue;
-      if (cuantas > 0) {
-        // The rows of the key end here; then the run's.
-        if (igual) lugar_.igual = false;
-        else agotada_ = true;
-      }
+      if (saltar || quiero == 0) continue;
+      // The statement ended: the rows of the key end here, then the run's.
+      if (igual) lugar_.igual = false;
+      else agotada_ = true;
     }
   }
   bool Agotada() const { return agotada_; }
@@ -215,14 +220,15 @@ class Corrida {
   const Camino& camino_;
   QByteArray grupo_, desde_, hasta_;
   const Filtro& filtro_;
+  const bool conClave_;
   Lugar lugar_;
   bool empezada_ = false;
   bool agotada_ = false;
 };
 
 // The values of a run's expression that begin with `prefijo`, in order; more
-// than kMaxCorridas is given as kMaxCorridas + 1 of them.
-std::vector<QByteArray> Grupos(const Camino& c, const QByteArray& prefijo) {
+// than `maximo` is given as maximo + 1 of them.
+std::vector<QByteArray> Grupos(const Camino& c, const QByteArray& prefijo, int maximo) {
   std::vector<QByteArray> r;
   if (prefijo.size() >= kLargoTelefono && &c == &kPorTelefono) {
     r.push_back(prefijo.left(kLargoTelefono));
@@ -232,7 +238,7 @@ std::vector<QByteArray> Grupos(const Camino& c, const QByteArray& prefijo) {
   const QString g = QString::fromLatin1(c.grupo);
   QByteArray desde = prefijo;
   bool primero = true;
-  while (int(r.size()) <= kMaxCorridas) {
+  while (int(r.size()) <= maximo) {
     bd::Params v{Blob(desde)};
     QString sql = QStringLiteral("SELECT %1 FROM tblClientes INDEXED BY %2 WHERE %1 %3 ").arg(g,
                   QString::fromLatin1(c.indice), primero ? QStringLiteral(">=") : QStringLiteral(">")) + kBlob;
@@ -261,7 +267,7 @@ Pagina Buscar(const Prefijos& p, const Marca* despues, int cuantas) {
   const QByteArray desde = bd::ClaveOrdenPrefijo(p.nombre);
   const QByteArray hasta = desde.isEmpty() ? QByteArray() : bd::Sucesor(desde);
   Lugar marca;
-  if (despues) marca = {bd::ClaveOrden(despues->nombre), despues->fila, true};
+  if (despues) marca = {despues->nombre, despues->fila, true};
 
   // The runs to merge: those of the typed surname or phone beginning that
   // has fewer, or the first names' whole.
@@ -271,22 +277,25 @@ Pagina Buscar(const Prefijos& p, const Marca* despues, int cuantas) {
                                                                 {&kPorTelefono, &p.telefono}};
   for (const auto& [c, texto] : tecleados) {
     if (texto->isEmpty()) continue;
-    std::vector<QByteArray> g = Grupos(*c, bd::Plegado(*texto));
-    if (int(g.size()) > kMaxCorridas) continue;
-    if (camino == &kPorNombre || g.size() < grupos.size()) {
-      camino = c;
-      grupos = std::move(g);
-    }
+    // Only fewer runs than the surname's would be taken.
+    const int maximo = camino == &kPorNombre ? kMaxCorridas : int(grupos.size()) - 1;
+    if (maximo < 0) continue;
+    std::vector<QByteArray> g = Grupos(*c, bd::Plegado(*texto), maximo);
+    if (int(g.size()) > maximo) continue;
+    camino = c;
+    grupos = std::move(g);
   }
   Pagina r;
   if (grupos.empty()) return r;
   std::vector<std::unique_ptr<Corrida>> corridas;
   for (const QByteArray& g : grupos)
-    corridas.push_back(std::make_unique<Corrida>(*camino, g, desde, hasta, filtro, despues ? &marca : nullptr));
-  // Each run read a little at a time: a page and one more row in all.
-  const int lote = std::clamp(2 * (cuantas + 1) / int(corridas.size()), 4, cuantas + 1);
+    corridas.push_back(
+        std::make_unique<Corrida>(*camino, g, desde, hasta, filtro, despues ? &marca : nullptr, grupos.size() > 1));
+  // A page and one more hit in all: one run reads them at once, merged runs
+  // a few at a time each.
+  const int lote = corridas.size() == 1 ? cuantas + 1 : std::clamp(2 * (cuantas + 1) / int(corridas.size()), 4, 16);
   auto llenar = [&](Corrida& c) {
-    while (c.hallados.empty() && !c.Agotada()) c.Leer(lote);
+    if (c.hallados.empty() && !c.Agotada()) c.Leer(std::min(lote, cuantas + 1 - int(r.filas.size())));
   };
   for (auto& c : corridas) llenar(*c);
   r.filas.reserve(size_t(cuantas));
