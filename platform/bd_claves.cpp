@@ -36,23 +36,15 @@ void AgregarUtf16(const QString& s, QByteArray* out) {
   }
 }
 
-void FuncionClave(sqlite3_context* ctx, int, sqlite3_value** argv) {
+// An SQL function of one text giving its key as bytes (NULL for NULL).
+template <QByteArray (*Clave)(const QString&)>
+void FuncionDeClave(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return;
   }
   const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const QByteArray k = ClaveOrden(QString::fromUtf8(t, sqlite3_value_bytes(argv[0])));
-  sqlite3_result_blob(ctx, k.constData(), int(k.size()), SQLITE_TRANSIENT);
-}
-
-void FuncionPlegado(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-    sqlite3_result_null(ctx);
-    return;
-  }
-  const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-  const QByteArray k = Plegado(QString::fromUtf8(t, sqlite3_value_bytes(argv[0])));
+  const QByteArray k = Clave(QString::fromUtf8(t, sqlite3_value_bytes(argv[0])));
   sqlite3_result_blob(ctx, k.constData(), int(k.size()), SQLITE_TRANSIENT);
 }
 
@@ -97,8 +89,8 @@ namespace conexion {
 
 void RegistrarClaves(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  sqlite3_create_function(db, "clave_unocase", 1, flags, nullptr, &FuncionClave, nullptr, nullptr);
-  sqlite3_create_function(db, "plegado", 1, flags, nullptr, &FuncionPlegado, nullptr, nullptr);
+  sqlite3_create_function(db, "clave_unocase", 1, flags, nullptr, &FuncionDeClave<ClaveOrden>, nullptr, nullptr);
+  sqlite3_create_function(db, "plegado", 1, flags, nullptr, &FuncionDeClave<Plegado>, nullptr, nullptr);
 }
 
 namespace {
