@@ -117,22 +117,24 @@ QString SumarIntervalo(const QString& hora) {
 ListaLateral LeerListaLateral(int lugar) {
   ListaLateral l;
   bd::Uso uso(BdListas);
-  // Positions already 1..n (n different numbers, none below 1 or above n)
-  // need no renumbering: the usual case, found by one pass over the state's
+  // Positions already 1..n need no renumbering: the usual case, seen without
+  // reading the list: how many it holds is kept by the writes themselves
+  // (tblListasCuenta), the lowest and highest position are the ends of its
   // index.
-  const auto estado = [&] {
-    return BdListas.OpenRecordset(
-        QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT posY), MIN(posY), MAX(posY) FROM tblTurnos WHERE lugar = ?"),
-        {lugar});
+  const QString enLugar = QStringLiteral(" FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ?");
+  const auto cantidad = [&] {
+    return BdListas.Escalar(QStringLiteral("SELECT cantidad FROM tblListasCuenta WHERE lugar = ?"), {lugar}).Entero();
   };
-  bd::Recordset e = estado();
-  const auto enOrden = [&] {
-    const qint64 n = e.ValorEn(0, 0).Entero();
-    const bd::Valor &minimo = e.ValorEn(0, 2), &maximo = e.ValorEn(0, 3);
-    return n == 0 || (e.ValorEn(0, 1).Entero() == n && minimo.EsNumero() && minimo.Num() == 1 && maximo.EsNumero() &&
-                      maximo.Num() == double(n));
-  };
-  if (!enOrden()) {
+  qint64 n = cantidad();
+  const bd::Valor minimo =
+      n > 0 ? BdListas.Escalar(QStringLiteral("SELECT posY") + enLugar + QStringLiteral(" ORDER BY posY LIMIT 1"), {lugar})
+            : bd::Valor();
+  const bd::Valor maximo =
+      n > 0 ? BdListas.Escalar(QStringLiteral("SELECT posY") + enLugar + QStringLiteral(" ORDER BY posY DESC LIMIT 1"), {lugar})
+            : bd::Valor();
+  const bool enOrden =
+      n == 0 || (minimo.EsNumero() && minimo.Num() == 1 && maximo.EsNumero() && maximo.Num() == double(n));
+  if (!enOrden) {
     // Positions 1..n in the list's order, ties by number; one statement for
     // the whole list, and a row already in its place is not written.
     bd::Transaccion t;
@@ -141,16 +143,17 @@ ListaLateral LeerListaLateral(int lugar) {
                        "AS pos FROM tblTurnos WHERE lugar = ?) AS n WHERE tblTurnos.id = n.id AND "
                        "tblTurnos.posY IS NOT n.pos"),
         {lugar});
-    e = estado();
+    n = cantidad();
     t.Confirmar();
     if (cambiadas > 0) ListaTurnosAlDia = 0;
   }
-  l.cantidad = static_cast<int>(e.ValorEn(0, 0).Entero());
+  l.cantidad = static_cast<int>(n);
   if (l.cantidad == 0) return l;
+  // The newest, read from the top of the index: the same rows whether the
+  // positions were renumbered or not.
   const bd::Recordset rs = BdListas.OpenRecordset(
-      QStringLiteral("SELECT id, nombre, color FROM tblTurnos WHERE lugar = ? AND posY > ? "
-                     "ORDER BY posY DESC, id DESC LIMIT ?"),
-      {lugar, l.cantidad - kElementosLista, kElementosLista});
+      QStringLiteral("SELECT id, nombre, color") + enLugar + QStringLiteral(" ORDER BY posY DESC, id DESC LIMIT ?"),
+      {lugar, kElementosLista});
   for (int i = 0; i < rs.RecordCount(); ++i)
     l.elementos.push_back({rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Texto(), ColorDeTexto(rs.ValorEn(i, 2).Texto())});
   return l;

@@ -1,11 +1,14 @@
-// The client list on the 50,000 clients of the ten-year database: one
-// keystroke is one search by the three prefixes and the grid filled with
-// the first page of its hits. Measured as the engine's search beside the bare query, as the
-// whole keystroke of the window (search and grid), and as the first search
-// after the database was opened.
+// The client list on the clients of the salon's database (5,000 a year): one
+// keystroke is one search by the three prefixes and the grid filled with the
+// first page of its hits. Measured as the engine's search beside the bare
+// statements it runs, as the whole keystroke of the window (search and grid),
+// and as the first search after the database was opened. The time is ours
+// alone.
 #include <sqlite3.h>
 
-#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/comun.h"
 #include "core/globales.h"
@@ -38,53 +41,65 @@ void Etiquetar(benchmark::State& state) {
                      .toStdString());
 }
 
-// The bare query of a case: the same SQL text and values on the raw
-// connection.
-struct Cruda {
-  explicit Cruda(const Caso& c) {
-    const busqueda::Consulta q = busqueda::ConsultaClientes(QString::fromUtf8(c.nombre), QString::fromUtf8(c.apellido),
-                                                            QString::fromUtf8(c.telefono));
-    sql = q.sql.toUtf8();
-    consulta = std::make_unique<benchdb::ConsultaCruda>(sql.constData(), q.params);
+// The bare queries of a page: the statements the search ran, with the same
+// texts and values (each limited to the rows it read), on the raw connection.
+struct Crudas {
+  explicit Crudas(std::vector<busqueda::Consulta> qs) {
+    for (busqueda::Consulta& q : qs) {
+      textos.push_back(q.sql.toUtf8());
+      consultas.push_back(std::make_unique<benchdb::ConsultaCruda>(textos.back().constData(), q.params));
+      punteros.push_back(consultas.back().get());
+    }
   }
-  QByteArray sql;
-  std::unique_ptr<benchdb::ConsultaCruda> consulta;
+  std::vector<QByteArray> textos;
+  std::vector<std::unique_ptr<benchdb::ConsultaCruda>> consultas;
+  std::vector<benchdb::ConsultaCruda*> punteros;
+};
+
+struct Textos {
+  explicit Textos(const Caso& c)
+      : n(QString::fromUtf8(c.nombre)), a(QString::fromUtf8(c.apellido)), t(QString::fromUtf8(c.telefono)) {}
+  QString n, a, t;
 };
 
 void BM_BuscarClientes(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
-  const Caso& c = CasoDe(state);
-  const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
-  Cruda cruda(c);
-  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(n, a, t)); }, {cruda.consulta.get()});
-  state.counters["clientes"] = double(busqueda::Clientes(n, a, t).filas.size());
+  const Textos x(CasoDe(state));
+  Crudas crudas(busqueda::ConsultasClientes(x.n, x.a, x.t));
+  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(x.n, x.a, x.t)); }, crudas.punteros);
+  state.counters["clientes"] = double(busqueda::Clientes(x.n, x.a, x.t).filas.size());
+  state.counters["sentencias"] = double(crudas.punteros.size());
   Etiquetar(state);
 }
-BENCHMARK(BM_BuscarClientes)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuscarClientes)->DenseRange(0, 8)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Where the page after the first forty of a case begins; false when the
+// list is shorter.
+bool MarcaLejana(const Textos& x, busqueda::Marca& m) {
+  busqueda::Pagina p = busqueda::Clientes(x.n, x.a, x.t);
+  for (int i = 0; i < 40 && p.hayMas; ++i) {
+    m = {p.filas.back().nombre, p.filas.back().fila};
+    p = busqueda::Clientes(x.n, x.a, x.t, &m);
+  }
+  if (!p.hayMas) return false;
+  m = {p.filas.back().nombre, p.filas.back().fila};
+  return true;
+}
 
 // Scrolling far down a long list: the page after the first forty.
 void BM_PaginaSiguienteClientes(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
-  const Caso& c = CasoDe(state);
-  const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
+  const Textos x(CasoDe(state));
   busqueda::Marca m;
-  busqueda::Pagina p = busqueda::Clientes(n, a, t);
-  for (int i = 0; i < 40 && p.hayMas; ++i) {
-    m = {p.filas.back().nombre, p.filas.back().fila};
-    p = busqueda::Clientes(n, a, t, &m);
-  }
-  if (!p.hayMas) {
+  if (!MarcaLejana(x, m)) {
     state.SkipWithError("la lista no tiene tantas páginas");
     return;
   }
-  m = {p.filas.back().nombre, p.filas.back().fila};
-  const busqueda::Consulta q = busqueda::ConsultaClientes(n, a, t, &m);
-  const QByteArray sql = q.sql.toUtf8();
-  benchdb::ConsultaCruda cruda(sql.constData(), q.params);
-  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(n, a, t, &m)); }, {&cruda});
+  Crudas crudas(busqueda::ConsultasClientes(x.n, x.a, x.t, &m));
+  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(x.n, x.a, x.t, &m)); }, crudas.punteros);
   Etiquetar(state);
 }
-BENCHMARK(BM_PaginaSiguienteClientes)->Arg(0)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaginaSiguienteClientes)->Arg(0)->Arg(3)->Arg(6)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The keystroke as the user waits on it: the search and the grid of the
 // list window filled with the hits and styled.
@@ -94,66 +109,54 @@ void BM_TeclaListaClientes(benchmark::State& state) {
   plataforma::Pantalla::Instancia().Asegurar();
   FuncSql::CargarIdioma();
   frmListCli& l = plataforma::Ventana<frmListCli>();
-  const Caso& c = CasoDe(state);
-  const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
-  Cruda cruda(c);
-  benchdb::Medir(state, [&] { l.Busqueda(n, a, t); }, {cruda.consulta.get()});
+  const Textos x(CasoDe(state));
+  Crudas crudas(busqueda::ConsultasClientes(x.n, x.a, x.t));
+  benchdb::Medir(state, [&] { l.Busqueda(x.n, x.a, x.t); }, crudas.punteros);
   state.counters["filas"] = double(l.MSFlexGrid1->Rows() - 1);
   Etiquetar(state);
   l.Descargar();
 }
-BENCHMARK(BM_TeclaListaClientes)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TeclaListaClientes)->DenseRange(0, 8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The first search after the file was opened: the connection closed and
-// opened again before each round (not timed), the bare query on a fresh
-// connection of its own.
+// opened again before each round (not timed), the bare statements on a raw
+// connection opened just before them (not timed either). Every case, and the
+// page after the first forty (next: 1).
 void BM_BuscarClientesPrimeraLectura(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
-  const Caso& c = CasoDe(state);
-  const QString n = QString::fromUtf8(c.nombre), a = QString::fromUtf8(c.apellido), t = QString::fromUtf8(c.telefono);
-  const busqueda::Consulta q = busqueda::ConsultaClientes(n, a, t);
-  const QByteArray sql = q.sql.toUtf8();
-  const QByteArray ruta = benchdb::RutaBd().toUtf8();
-  using Reloj = std::chrono::steady_clock;
-  double nuestra = 0, cruda = 0;
-  int64_t vueltas = 0;
+  const Textos x(CasoDe(state));
+  busqueda::Marca m;
+  const bool siguiente = state.range(1) == 1;
+  if (siguiente && !MarcaLejana(x, m)) {
+    state.SkipWithError("la lista no tiene tantas páginas");
+    return;
+  }
+  const busqueda::Marca* despues = siguiente ? &m : nullptr;
+  std::vector<busqueda::Consulta> qs = busqueda::ConsultasClientes(x.n, x.a, x.t, despues);
+  std::vector<std::string> textos;
+  for (const busqueda::Consulta& q : qs) textos.push_back(q.sql.toStdString());
+  benchdb::Rondas rondas(state);
   for (auto _ : state) {
-    state.PauseTiming();
     bd::CerrarTodas();
     bd::conexion::Cerrar();
     bd::conexion::Abrir(benchdb::RutaBd());
-    state.ResumeTiming();
-    const auto t0 = Reloj::now();
-    benchmark::DoNotOptimize(busqueda::Clientes(n, a, t));
-    nuestra += std::chrono::duration<double>(Reloj::now() - t0).count();
-
-    state.PauseTiming();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    bd::conexion::RegistrarFunciones(db);
-    sqlite3_exec(db, bd::conexion::kAjustesLectura, nullptr, nullptr, nullptr);
-    const auto t1 = Reloj::now();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-    for (size_t i = 0; i < q.params.size(); ++i) {
-      const std::string v = q.params[i].Utf8();
-      sqlite3_bind_text(st, int(i) + 1, v.data(), int(v.size()), SQLITE_TRANSIENT);
-    }
-    while (sqlite3_step(st) == SQLITE_ROW)
-      for (int k = 0; k < 4; ++k) benchmark::DoNotOptimize(sqlite3_column_text(st, k));
-    sqlite3_finalize(st);
-    cruda += std::chrono::duration<double>(Reloj::now() - t1).count();
+    rondas.Nuestra([&] { benchmark::DoNotOptimize(busqueda::Clientes(x.n, x.a, x.t, despues)); });
+    sqlite3* db = benchdb::AbrirCruda(benchdb::RutaBd());
+    rondas.Cruda([&] {
+      for (size_t i = 0; i < qs.size(); ++i) benchdb::ConsultaCruda(db, textos[i].c_str(), qs[i].params).Ejecutar();
+    });
     sqlite3_close(db);
-    ++vueltas;
-    state.ResumeTiming();
   }
-  if (vueltas > 0) {
-    state.counters["ours_us"] = nuestra / double(vueltas) * 1e6;
-    state.counters["bare_us"] = cruda / double(vueltas) * 1e6;
-    if (cruda > 0) state.counters["ratio"] = nuestra / cruda;
-  }
+  rondas.Contar();
   Etiquetar(state);
 }
-BENCHMARK(BM_BuscarClientesPrimeraLectura)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_BuscarClientesPrimeraLectura)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {0}})
+    ->Args({0, 1})
+    ->Args({3, 1})
+    ->Args({6, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(40);
 
 }  // namespace

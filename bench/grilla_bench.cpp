@@ -140,21 +140,27 @@ const bool registrados = [] {
   });
 
   // The side lists as the grid's load reads them (in order already: nothing
-  // to write).
+  // to write): the count kept by the writes, the ends of the positions and
+  // the newest ten, each through its index.
   benchdb::RegistrarLectura("BM_ListasLaterales", [](benchmark::State&, Paso& p) {
-    const int n2 = FuncTablaTurnos::LeerListaLateral(2).cantidad;
-    const int n3 = FuncTablaTurnos::LeerListaLateral(3).cantidad;
     p.nuestra = [] {
       benchmark::DoNotOptimize(FuncTablaTurnos::LeerListaLateral(2));
       benchmark::DoNotOptimize(FuncTablaTurnos::LeerListaLateral(3));
     };
-    for (auto [lugar, n] : {std::pair{2, n2}, std::pair{3, n3}}) {
+    for (int lugar : {2, 3}) {
+      p.crudas.push_back({"SELECT cantidad FROM tblListasCuenta WHERE lugar = ?", {lugar}});
+      p.crudas.push_back({"SELECT posY FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ? ORDER BY posY LIMIT 1",
+                          {lugar}});
       p.crudas.push_back(
-          {"SELECT COUNT(*), COUNT(DISTINCT posY), MIN(posY), MAX(posY) FROM tblTurnos WHERE lugar = ?", {lugar}});
-      p.crudas.push_back({"SELECT id, nombre, color FROM tblTurnos WHERE lugar = ? AND posY > ? "
+          {"SELECT posY FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ? ORDER BY posY DESC LIMIT 1", {lugar}});
+      p.crudas.push_back({"SELECT id, nombre, color FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ? "
                           "ORDER BY posY DESC, id DESC LIMIT ?",
-                          {lugar, n - 10, 10}});
+                          {lugar, FuncTablaTurnos::kElementosLista}});
     }
+    p.contar = [](benchmark::State& s) {
+      s.counters["papelera"] = FuncTablaTurnos::LeerListaLateral(2).cantidad;
+      s.counters["guardados"] = FuncTablaTurnos::LeerListaLateral(3).cantidad;
+    };
     return true;
   });
   return true;

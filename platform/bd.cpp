@@ -599,6 +599,7 @@ void RegistrarFunciones(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   sqlite3_create_function(db, "like", 2, flags, nullptr, &FuncionLike, nullptr, nullptr);
   sqlite3_create_function(db, "like", 3, flags, nullptr, &FuncionLike, nullptr, nullptr);
+  RegistrarClaves(db);
 }
 
 namespace {
@@ -702,6 +703,7 @@ bool Abrir(const QString& ruta, QString* error, bool* recuperable) {
   sqlite3_busy_timeout(db, kEsperaMs);
   sqlite3_exec(db, kAjustesLectura, nullptr, nullptr, nullptr);
   RegistrarFunciones(db);
+  Actualizar(db);
   E().db = db;
   return true;
 }

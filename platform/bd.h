@@ -304,4 +304,25 @@ QString PatronLike(const QString& patronJet);
 // A literal text to be searched with LIKE ... ESCAPE '\'.
 QString EscaparLike(const QString& literal);
 
+// Keys an index can seek (platform/bd_claves.cpp), as byte strings the engine
+// compares byte by byte. ClaveOrden: texts in the order of the UNOCASE
+// collation, equal for texts it holds equal (SQL: clave_unocase(x)).
+// ClaveOrdenPrefijo: the beginning that the key of every text beginning with
+// the prefix (letters in any case) starts with. Plegado: the text with its
+// letters case-folded, as LIKE compares them (SQL: plegado(x)). Sucesor: the
+// first byte string after every one that begins with `p` (empty: none).
+QByteArray ClaveOrden(const QString& s);
+QByteArray ClaveOrdenPrefijo(const QString& prefijo);
+QByteArray Plegado(const QString& s);
+QByteArray Sucesor(QByteArray p);
+namespace conexion {
+// Registers clave_unocase and plegado on a connection (RegistrarFunciones
+// does).
+void RegistrarClaves(sqlite3* db);
+// Gives a file made by an earlier version what later versions of db/ add
+// (indexes, keys, their triggers), each file in one transaction; a file that
+// cannot take one is logged and used as it is. False when one failed.
+bool Actualizar(sqlite3* db);
+}  // namespace conexion
+
 }  // namespace bd

@@ -1,6 +1,9 @@
 #include "records/busqueda.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
 
 #include "core/funcsql.h"
 
@@ -8,39 +11,8 @@ namespace busqueda {
 
 namespace {
 
-// Past every text that begins with a prefix, in the text order of the
-// database (the last character there is).
-const QChar kTope(0xFFFF);
-
 bool EsAscii(const QString& s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-// The order of the database's text collation, as a key computed once per
-// text: the letters without case and accents (ñ after n), then, after a
-// character below every other, the letters without case. Sorting by it
-// gives the order of ORDER BY on the column (bd::CompararTexto), without
-// comparing through the collation.
-QString Clave(const QString& s) {
-  if (EsAscii(s)) {
-    const QString l = s.toLower();
-    return l + QChar(0) + l;
-  }
-  QString k;
-  k.reserve(2 * s.size() + 3);
-  for (QChar c : s) {
-    const QChar f = c.toCaseFolded();
-    if (f == QChar(0x00F1)) {  // ñ
-      k += QChar('n');
-      k += QChar(0xFFFF);
-    } else if (f.decompositionTag() == QChar::Canonical) {
-      const QString d = f.decomposition();
-      k += d.isEmpty() ? f : d.at(0).toCaseFolded();
-    } else {
-      k += f;
-    }
-  }
-  return k + QChar(0) + s.toCaseFolded();
 }
 
 struct Prefijos {
@@ -50,93 +22,6 @@ Prefijos Limpios(const QString& nombre, const QString& apellido, const QString& 
   Prefijos p{nombre, apellido, telefono};
   for (QString* t : {&p.nombre, &p.apellido, &p.telefono}) FuncSql::QuitarApostrofoTexto(*t);
   return p;
-}
-
-// The index a search reads: the first names' walked in their order, or the
-// short range of a surname's or a phone's beginning, read whole and ordered
-// here.
-struct Camino {
-  const char* indice;
-  const char* columna;  // the column the index holds
-};
-constexpr Camino kPorNombre{"ixClientesNombre", "Nombre"};
-constexpr Camino kPorApellido{"ixClientesApellido", "Apellido"};
-constexpr Camino kPorTelefono{"ixClientesTel1", "tel1"};
-
-// A beginning of a surname or phone shared by at most this many clients is
-// read whole when the hits are too scattered among the first names for a
-// walk to find a page of them soon.
-constexpr int kPocos = 3000;
-// How many rows of the first names a walk reads, per row of the page, before
-// it looks for such a short range.
-constexpr int kFilasPorHallado = 5;
-
-// How many clients have a value of the camino's column in the range of the
-// prefix, counted on its index alone up to kPocos + 1.
-int EnRango(const Camino& camino, const QString& prefijo) {
-  return int(BdBusqueda
-                 .Escalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM tblClientes INDEXED BY %1 WHERE %2 >= ? "
-                                         "AND %2 < ? LIMIT %3)")
-                              .arg(QString::fromLatin1(camino.indice), QString::fromLatin1(camino.columna))
-                              .arg(kPocos + 1),
-                          {prefijo, Tope(prefijo)})
-                 .Entero());
-}
-
-// The shortest range of the typed surname and phone, when one is short.
-const Camino* RangoCorto(const Prefijos& p) {
-  const Camino* c = nullptr;
-  int menor = kPocos + 1;
-  const std::pair<const Camino*, const QString*> tecleados[] = {{&kPorApellido, &p.apellido},
-                                                                {&kPorTelefono, &p.telefono}};
-  for (const auto& [camino, texto] : tecleados) {
-    if (texto->isEmpty()) continue;
-    const int n = EnRango(*camino, *texto);
-    if (n < menor) {
-      menor = n;
-      c = camino;
-    }
-  }
-  return c;
-}
-
-// The search's text and values on a path. The engine itself keeps only the
-// clients with a value beginning with the prefix (LIKE) in the index's
-// column, where it costs no read of the row, and with conLike in every
-// column; otherwise the caller does, on every row the engine reads.
-// ordenada: after the mark and ordered by first name in SQL; limite: at
-// most that many rows (0: all).
-Consulta Armar(const Prefijos& p, const Camino& camino, bool conLike, bool ordenada, const Marca* despues,
-               int limite) {
-  Consulta c;
-  QStringList condiciones;
-  const std::pair<const char*, const QString*> prefijos[] = {
-      {"Nombre", &p.nombre}, {"Apellido", &p.apellido}, {"tel1", &p.telefono}};
-  for (const auto& [columna, texto] : prefijos) {
-    if (!conLike && qstrcmp(columna, camino.columna) != 0) continue;
-    const QString col = QString::fromLatin1(columna);
-    if (texto->isEmpty()) {
-      condiciones << col + QStringLiteral(" IS NOT NULL");
-      continue;
-    }
-    // The range lets the engine walk the column's index from the prefix on.
-    condiciones << col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") + col +
-                       QStringLiteral(" LIKE ? ESCAPE '\\'");
-    c.params.push_back(*texto);
-    c.params.push_back(Tope(*texto));
-    c.params.push_back(bd::EscaparLike(*texto) + QChar('%'));
-  }
-  if (ordenada && despues) {
-    condiciones << QStringLiteral("(Nombre, rowid) > (?, ?)");
-    c.params.push_back(despues->nombre);
-    c.params.push_back(despues->fila);
-  }
-  c.sql = QStringLiteral("SELECT id, Nombre, Apellido, tel1, rowid FROM tblClientes INDEXED BY %1 WHERE ")
-              .arg(QString::fromLatin1(camino.indice)) +
-          condiciones.join(QStringLiteral(" AND "));
-  if (ordenada) c.sql += QStringLiteral(" ORDER BY Nombre, rowid");
-  if (limite > 0) c.sql += QStringLiteral(" LIMIT %1").arg(limite);
-  return c;
 }
 
 // Whether a text begins with a prefix as LIKE compares them: letters
@@ -180,91 +65,252 @@ bool Empieza(QByteArrayView utf8, const Prefijo& p) {
   return true;
 }
 
-// One page of the search, and the index that answered it.
-Pagina Buscar(const Prefijos& p, const Marca* despues, int cuantas, const Camino*& camino) {
-  const Prefijo pn(p.nombre), pa(p.apellido), pt(p.telefono);
-  // What the engine left to check: a value in each of the three columns,
-  // beginning with its prefix. The hit is written into `h`.
-  auto hallar = [&](const bd::Fila& f, FilaCliente& h) {
-    const QByteArrayView n = f.Utf8(1), a = f.Utf8(2), t = f.Utf8(3);
-    if (n.isNull() || a.isNull() || t.isNull() || !Empieza(n, pn) || !Empieza(a, pa) || !Empieza(t, pt))
-      return false;
-    h = {f.Texto(0), QString::fromUtf8(n), QString::fromUtf8(a), QString::fromUtf8(t), f.Entero(4)};
-    return true;
-  };
-  Pagina r;
-  r.filas.reserve(size_t(cuantas));
-  bd::Uso u(BdBusqueda);
 
-  // The first names in order, from the mark on, until the page is full and
-  // one more hit shows there are more, or until `presupuesto` rows were read
-  // (then `ultima` is the last of them).
-  Marca ultima;
-  auto caminar = [&](const Marca* desde, int presupuesto) {
-    const Consulta c = Armar(p, kPorNombre, false, true, desde, 0);
-    int leidas = 0;
-    bool cortada = false;
-    BdBusqueda.RecorrerMientras(c.sql, c.params, [&](const bd::Fila& f) {
-      FilaCliente h;
-      if (hallar(f, h)) {
-        if (int(r.filas.size()) == cuantas) {
-          r.hayMas = true;
+// The statements a search ran, when the benchmark asks for them.
+std::vector<Consulta>* gRegistro = nullptr;
+
+// Runs a statement that ends in "LIMIT ?" with `limite` as its last value,
+// row by row while `f` answers true; gives how many rows were read. The
+// statement is recorded with the rows it really read as its limit.
+int Leer(const QString& sql, bd::Params params, int limite, const std::function<bool(const bd::Fila&)>& f) {
+  params.push_back(limite);
+  int leidas = 0;
+  BdBusqueda.RecorrerMientras(sql, params, [&](const bd::Fila& fila) {
+    ++leidas;
+    return f(fila);
+  });
+  if (gRegistro) {
+    params.back() = leidas;
+    gRegistro->push_back({sql, std::move(params)});
+  }
+  return leidas;
+}
+
+bd::Valor Blob(const QByteArray& b) { return bd::Valor(b.toStdString()); }
+const QString kBlob = QStringLiteral("CAST(? AS BLOB)");
+const QString kClave = QStringLiteral("clave_unocase(Nombre)");
+
+// The clients in first-name order, all of them or one run of them: those of
+// one folded surname, or of one beginning (three characters) of the home
+// phone. Each is an index ordered by the first names' key and then by row,
+// so a run is read in the list's order from any place in it.
+struct Camino {
+  const char* indice;
+  const char* grupo;  // the run's expression, the index's first column (none: every client)
+};
+constexpr Camino kPorNombre{"ixClientesOrden", nullptr};
+constexpr Camino kPorApellido{"ixClientesApellidoOrden", "plegado(Apellido)"};
+constexpr Camino kPorTelefono{"ixClientesTelOrden", "substr(plegado(tel1), 1, 3)"};
+// How many characters of a phone a run of kPorTelefono shares.
+constexpr int kLargoTelefono = 3;
+// More runs than this are not merged: the first names are walked instead.
+constexpr int kMaxCorridas = 32;
+// A statement's limit where the walk itself stops reading.
+constexpr int kSinLimite = 1 << 30;
+
+// A client read, with its place in the list (its key only where runs are
+// merged).
+struct Leida {
+  FilaCliente f;
+  QByteArray clave;
+  bool operator<(const Leida& o) const { return clave != o.clave ? clave < o.clave : f.fila < o.f.fila; }
+};
+
+// What the search keeps of a row: a value in each of the three columns,
+// beginning with its prefix.
+class Filtro {
+ public:
+  explicit Filtro(const Prefijos& p) : n_(p.nombre), a_(p.apellido), t_(p.telefono) {}
+  enum Resultado { Si, NoPorNombre, No };
+  Resultado Probar(const bd::Fila& f, Leida& l) const {
+    const QByteArrayView n = f.Utf8(1), a = f.Utf8(2), t = f.Utf8(3);
+    if (n.isNull() || !Empieza(n, n_)) return NoPorNombre;
+    if (a.isNull() || t.isNull() || !Empieza(a, a_) || !Empieza(t, t_)) return No;
+    l.f = {f.Texto(0), QString::fromUtf8(n), QString::fromUtf8(a), QString::fromUtf8(t), f.Entero(4)};
+    return Si;
+  }
+
+ private:
+  Prefijo n_, a_, t_;
+};
+
+// A place in first-name order: after the row `fila` of the first name's key
+// (igual), or after every row of that key. The key is computed when a
+// statement needs it, not for every row read.
+struct Lugar {
+  QString nombre;
+  qint64 fila = 0;
+  bool igual = false;
+  QByteArray Clave() const { return bd::ClaveOrden(nombre); }
+};
+
+// One run read in order from a place on, within the first names' range
+// [desde, hasta) of the typed first name (hasta empty: no end).
+class Corrida {
+ public:
+  Corrida(const Camino& c, QByteArray grupo, const QByteArray& desde, const QByteArray& hasta, const Filtro& filtro,
+          const Lugar* despues, bool conClave)
+      : camino_(c), grupo_(std::move(grupo)), desde_(desde), hasta_(hasta), filtro_(filtro), conClave_(conClave) {
+    if (despues) lugar_ = *despues;
+    empezada_ = despues != nullptr;
+  }
+
+  // Reads until `quiero` more hits are kept or the run ends. A row whose
+  // first name is not the typed one leaves out every row of that first name
+  // (the walk goes on past its key).
+  void Leer(int quiero) {
+    while (quiero > 0 && !agotada_) {
+      bd::Params v;
+      QString cond;
+      if (camino_.grupo) {
+        cond = QString::fromLatin1(camino_.grupo) + QStringLiteral(" = ") + kBlob + QStringLiteral(" AND ");
+        v.push_back(Blob(grupo_));
+      }
+      const bool igual = empezada_ && lugar_.igual;
+      if (igual) {
+        cond += kClave + QStringLiteral(" = ") + kBlob + QStringLiteral(" AND rowid > ?");
+        v.push_back(Blob(lugar_.Clave()));
+        v.push_back(lugar_.fila);
+      } else {
+        cond += kClave + (empezada_ ? QStringLiteral(" > ") : QStringLiteral(" >= ")) + kBlob;
+        v.push_back(Blob(empezada_ ? lugar_.Clave() : desde_));
+        if (!hasta_.isEmpty()) {
+          cond += QStringLiteral(" AND ") + kClave + QStringLiteral(" < ") + kBlob;
+          v.push_back(Blob(hasta_));
+        }
+      }
+      // Within one key the rows are in row order (the engine would sort
+      // them if told the key too).
+      const QString sql = QStringLiteral("SELECT id, Nombre, Apellido, tel1, rowid FROM tblClientes INDEXED BY %1 "
+                                         "WHERE %2 ORDER BY %3rowid LIMIT ?")
+                              .arg(QString::fromLatin1(camino_.indice), cond, igual ? QString() : kClave + ", ");
+      bool saltar = false;
+      // The limit only bounds the statement: the walk stops itself.
+      busqueda::Leer(sql, std::move(v), kSinLimite, [&](const bd::Fila& f) {
+        Leida l;
+        const Filtro::Resultado r = filtro_.Probar(f, l);
+        empezada_ = true;
+        if (r == Filtro::NoPorNombre) {
+          // Every row of this first name fails alike: go on after its key.
+          lugar_ = {f.Texto(1), 0, false};
+          saltar = true;
           return false;
         }
-        r.filas.push_back(std::move(h));
-      }
-      if (presupuesto > 0 && ++leidas == presupuesto) {
-        ultima = {f.Texto(1), f.Entero(4)};
-        cortada = true;
-        return false;
-      }
+        if (r == Filtro::Si) {
+          lugar_ = {l.f.nombre, l.f.fila, true};
+          if (conClave_) l.clave = bd::ClaveOrden(l.f.nombre);
+          hallados.push_back(std::move(l));
+          --quiero;
+        } else {
+          lugar_ = {f.Texto(1), f.Entero(4), true};
+        }
+        return quiero > 0;
+      });
+      if (saltar || quiero == 0) continue;
+      // The statement ended: the rows of the key end here, then the run's.
+      if (igual) lugar_.igual = false;
+      else agotada_ = true;
+    }
+  }
+  bool Agotada() const { return agotada_; }
+
+  std::deque<Leida> hallados;
+
+ private:
+  const Camino& camino_;
+  QByteArray grupo_, desde_, hasta_;
+  const Filtro& filtro_;
+  const bool conClave_;
+  Lugar lugar_;
+  bool empezada_ = false;
+  bool agotada_ = false;
+};
+
+// The values of a run's expression that begin with `prefijo`, in order; more
+// than `maximo` is given as maximo + 1 of them.
+std::vector<QByteArray> Grupos(const Camino& c, const QByteArray& prefijo, int maximo) {
+  std::vector<QByteArray> r;
+  if (prefijo.size() >= kLargoTelefono && &c == &kPorTelefono) {
+    r.push_back(prefijo.left(kLargoTelefono));
+    return r;
+  }
+  const QByteArray hasta = bd::Sucesor(prefijo);
+  const QString g = QString::fromLatin1(c.grupo);
+  QByteArray desde = prefijo;
+  bool primero = true;
+  while (int(r.size()) <= maximo) {
+    bd::Params v{Blob(desde)};
+    QString sql = QStringLiteral("SELECT %1 FROM tblClientes INDEXED BY %2 WHERE %1 %3 ").arg(g,
+                  QString::fromLatin1(c.indice), primero ? QStringLiteral(">=") : QStringLiteral(">")) + kBlob;
+    if (!hasta.isEmpty()) {
+      sql += QStringLiteral(" AND %1 < ").arg(g) + kBlob;
+      v.push_back(Blob(hasta));
+    }
+    sql += QStringLiteral(" ORDER BY 1 LIMIT ?");
+    bool hay = false;
+    busqueda::Leer(sql, std::move(v), 1, [&](const bd::Fila& f) {
+      const QByteArrayView b = f.Utf8(0);
+      desde = QByteArray(b.data(), b.size());
+      hay = true;
       return true;
     });
-    return cortada;
-  };
-  camino = &kPorNombre;
-  if (!caminar(despues, kFilasPorHallado * cuantas)) return r;
-  // Half a page found already: as many rows again finish it.
-  const Marca desde = ultima;
-  if (2 * int(r.filas.size()) >= cuantas) {
-    caminar(&desde, 0);
-    return r;
+    if (!hay) break;
+    r.push_back(desde);
+    primero = false;
   }
+  return r;
+}
 
-  // The hits are scattered: a short range of the surname or phone holds
-  // them all, read whole; otherwise the walk goes on where it stopped.
-  const Camino* corto = RangoCorto(p);
-  if (!corto) {
-    caminar(&desde, 0);
-    return r;
+Pagina Buscar(const Prefijos& p, const Marca* despues, int cuantas) {
+  bd::Uso u(BdBusqueda);
+  const Filtro filtro(p);
+  const QByteArray desde = bd::ClaveOrdenPrefijo(p.nombre);
+  const QByteArray hasta = desde.isEmpty() ? QByteArray() : bd::Sucesor(desde);
+  Lugar marca;
+  if (despues) marca = {despues->nombre, despues->fila, true};
+
+  // The runs to merge: those of the typed surname or phone beginning that
+  // has fewer, or the first names' whole.
+  const Camino* camino = &kPorNombre;
+  std::vector<QByteArray> grupos{QByteArray()};
+  const std::pair<const Camino*, const QString*> tecleados[] = {{&kPorApellido, &p.apellido},
+                                                                {&kPorTelefono, &p.telefono}};
+  for (const auto& [c, texto] : tecleados) {
+    if (texto->isEmpty()) continue;
+    // Only fewer runs than the surname's would be taken.
+    const int maximo = camino == &kPorNombre ? kMaxCorridas : int(grupos.size()) - 1;
+    if (maximo < 0) continue;
+    std::vector<QByteArray> g = Grupos(*c, bd::Plegado(*texto), maximo);
+    if (int(g.size()) > maximo) continue;
+    camino = c;
+    grupos = std::move(g);
   }
-  camino = corto;
-  r = {};
-  const Consulta c = Armar(p, *corto, false, false, nullptr, 0);
-  std::vector<FilaCliente> hallados;
-  BdBusqueda.Recorrer(c.sql, c.params, [&](const bd::Fila& f) {
-    FilaCliente h;
-    if (hallar(f, h)) hallados.push_back(std::move(h));
-  });
-  // In the database's order of first names and then of rows, the key of
-  // each text computed once instead of once per comparison.
-  using Orden = std::pair<QString, qint64>;
-  std::vector<std::pair<Orden, size_t>> claves;
-  claves.reserve(hallados.size());
-  for (size_t i = 0; i < hallados.size(); ++i) claves.push_back({{Clave(hallados[i].nombre), hallados[i].fila}, i});
-  std::sort(claves.begin(), claves.end());
-  auto k = claves.begin();
-  if (despues) {
-    const Orden marca{Clave(despues->nombre), despues->fila};
-    k = std::upper_bound(claves.begin(), claves.end(), marca,
-                         [](const Orden& m, const auto& c) { return m < c.first; });
-  }
-  for (; k != claves.end(); ++k) {
+  Pagina r;
+  if (grupos.empty()) return r;
+  std::vector<std::unique_ptr<Corrida>> corridas;
+  for (const QByteArray& g : grupos)
+    corridas.push_back(
+        std::make_unique<Corrida>(*camino, g, desde, hasta, filtro, despues ? &marca : nullptr, grupos.size() > 1));
+  // A page and one more hit in all: one run reads them at once, merged runs
+  // a few at a time each.
+  const int lote = corridas.size() == 1 ? cuantas + 1 : std::clamp(2 * (cuantas + 1) / int(corridas.size()), 4, 16);
+  auto llenar = [&](Corrida& c) {
+    if (c.hallados.empty() && !c.Agotada()) c.Leer(std::min(lote, cuantas + 1 - int(r.filas.size())));
+  };
+  for (auto& c : corridas) llenar(*c);
+  r.filas.reserve(size_t(cuantas));
+  for (;;) {
+    Corrida* menor = nullptr;
+    for (auto& c : corridas)
+      if (!c->hallados.empty() && (!menor || c->hallados.front() < menor->hallados.front())) menor = c.get();
+    if (!menor) break;
     if (int(r.filas.size()) == cuantas) {
       r.hayMas = true;
       break;
     }
-    r.filas.push_back(std::move(hallados[k->second]));
+    r.filas.push_back(std::move(menor->hallados.front().f));
+    menor->hallados.pop_front();
+    llenar(*menor);
   }
   return r;
 }
@@ -282,22 +328,26 @@ QString Tope(const QString& p) {
     t.back() = QChar(t.back().unicode() + 1);
     return t;
   }
-  return p + kTope;
+  return p + QChar(0xFFFF);  // past every text there is
 }
 
-
-Consulta ConsultaClientes(const QString& nombre, const QString& apellido, const QString& telefono,
-                          const Marca* despues, int cuantas) {
-  const Prefijos p = Limpios(nombre, apellido, telefono);
-  const Camino* camino = nullptr;
-  Buscar(p, despues, cuantas, camino);
-  return Armar(p, *camino, true, true, despues, cuantas + 1);
+std::vector<Consulta> ConsultasClientes(const QString& nombre, const QString& apellido, const QString& telefono,
+                                        const Marca* despues, int cuantas) {
+  std::vector<Consulta> r;
+  gRegistro = &r;
+  try {
+    Buscar(Limpios(nombre, apellido, telefono), despues, cuantas);
+  } catch (...) {
+    gRegistro = nullptr;
+    throw;
+  }
+  gRegistro = nullptr;
+  return r;
 }
 
 Pagina Clientes(const QString& nombre, const QString& apellido, const QString& telefono, const Marca* despues,
                 int cuantas) {
-  const Camino* camino = nullptr;
-  return Buscar(Limpios(nombre, apellido, telefono), despues, cuantas, camino);
+  return Buscar(Limpios(nombre, apellido, telefono), despues, cuantas);
 }
 
 }  // namespace busqueda

@@ -42,22 +42,29 @@ QString Tope(const QString& prefijo);
 inline constexpr int kPagina = 100;
 
 // The clients whose Nombre begins with `nombre`, whose Apellido begins with
-// `apellido` and whose tel1 begins with `telefono` (letters in any case),
-// ordered by first name, a page at a time: the `cuantas` after `despues`
-// (from the first without it). Each text loses its first apostrophe, as the
-// list always searched. An empty text takes every value of its column but
-// none: a client without a first name, surname or home phone at all is not
-// listed. A keystroke reads one page, whatever the size of the file.
+// `apellido` and whose tel1 begins with `telefono` (letters in any case,
+// accents counting), ordered by first name as the database orders it and then
+// by row, a page at a time: the `cuantas` after `despues` (from the first
+// without it). Each text loses its first apostrophe, as the list always
+// searched. An empty text takes every value of its column but none: a client
+// without a first name, surname or home phone at all is not listed.
+//
+// A keystroke reads about the rows it shows, whatever the size of the file:
+// the clients are read in first-name order through the keys of
+// db/60_list_keys.sql, either all of them or, when a surname or a phone
+// beginning is typed, the few runs of its surnames or phone beginnings (each
+// in first-name order) merged; a first name that begins with the typed letters
+// but for an accent is passed over by its key, not row by row.
 Pagina Clientes(const QString& nombre, const QString& apellido, const QString& telefono,
                 const Marca* despues = nullptr, int cuantas = kPagina);
 
-// The same page as one SQL text, with its values: what the bare query of
-// the benchmark runs.
+// The statements a page runs, each with its values and the rows it read as
+// its limit: what the bare queries of the benchmark run.
 struct Consulta {
   QString sql;
   bd::Params params;
 };
-Consulta ConsultaClientes(const QString& nombre, const QString& apellido, const QString& telefono,
-                          const Marca* despues = nullptr, int cuantas = kPagina);
+std::vector<Consulta> ConsultasClientes(const QString& nombre, const QString& apellido, const QString& telefono,
+                                        const Marca* despues = nullptr, int cuantas = kPagina);
 
 }  // namespace busqueda

@@ -3,6 +3,7 @@
 // is typed is only ever a beginning (wildcards and quotes are plain
 // characters), and a client without a value in one of the three is missed.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/bd.h"
 #include "records/busqueda.h"
@@ -105,7 +106,8 @@ TEST_F(Busqueda, OrdenaComoLaBaseDeDatos) {
 // names' walked in order, or a short range of surnames or phones read whole.
 // The pages, one after another, are the list the database orders itself.
 TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
-  const char* nombres[] = {"María", "maria", "MARÍA", "Mario", "Ana", "Ángel", "Ñusta", "Nora", "Zoë", "zoe", "Élida"};
+  const char* nombres[] = {"María", "maria", "MARÍA", "Mario", "Ana", "Ángel",  "Ñusta", "Nora",
+                           "Zoë",   "zoe",   "Élida", "Martín", "Martina", "MARTÍN", "Martí"};
   base_.Ejecutar("DELETE FROM tblClientes");
   {
     bd::Bd b("prueba");
@@ -119,7 +121,7 @@ TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
                                                                                 : QStringLiteral("Gómez");
       const QString tel = i % 5 == 4 ? QStringLiteral("44-%1").arg(i) : QStringLiteral("555-%1").arg(i % 30 == 0 ? 1 : 2);
       b.Execute("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES (?, ?, ?, ?)",
-                {QString::number(i + 1), QString::fromUtf8(nombres[(i * 7) % 11]), apellido, tel});
+                {QString::number(i + 1), QString::fromUtf8(nombres[(i * 7) % 15]), apellido, tel});
     }
     b.Execute("COMMIT");
   }
@@ -128,7 +130,8 @@ TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
   };
   const Caso casos[] = {{"", "", ""},   {"mar", "", ""},   {"", "g", ""},       {"", "gar", ""}, {"", "", "55"},
                         {"", "", "555-1"}, {"ma", "gó", ""}, {"", "g", "555-1"}, {"zo", "", "44"},
-                        {"zo", "gar", ""}, {"", "", "44-1"}};
+                        {"zo", "gar", ""}, {"", "", "44-1"}, {"marti", "", ""}, {"martí", "", ""},
+                        {"MARTI", "gó", "555"}, {"n", "", ""},  {"ñ", "", "555"}, {"", "", "5"}};
   for (const Caso& c : casos) {
     QStringList esperados;
     {
@@ -145,6 +148,72 @@ TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
     for (const busqueda::FilaCliente& f : Todos(c.n, c.a, c.t, 97)) hallados << f.id;
     EXPECT_EQ(hallados, esperados) << c.n << "|" << c.a << "|" << c.t;
     EXPECT_EQ(int(busqueda::Clientes(c.n, c.a, c.t).filas.size()), std::min<int>(busqueda::kPagina, esperados.size()));
+  }
+}
+
+// A data.mdb made before the list's keys takes them when it is opened: the
+// indexes are made and filled, and the side lists' counts start from what
+// the lists hold.
+TEST(ActualizarBd, UnaBaseAnteriorRecibeLasClavesAlAbrirse) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Lucía', 'Gómez', '555'), "
+      "('2', 'lucia', 'GOMEZ', '556'), ('3', 'Ana', 'GÓMEZ', '557'), ('4', 'Lucía', 'Gómez', '558')");
+  base.Ejecutar("INSERT INTO tblTurnos (id, fecha, posY, lugar, nombre) VALUES (1, '2025-06-17', 1, 2, 'a'), "
+                "(2, '2025-06-17', 2, 2, 'b'), (3, '2025-06-17', 1, 3, 'c')");
+  const char* nuevos[] = {"ixClientesOrden", "ixClientesApellidoOrden", "ixClientesTelOrden", "ixTurnosLista",
+                          "trListasCuentaAlta", "trListasCuentaBaja", "trListasCuentaCambio", "tblListasCuenta"};
+  const char* quitar =
+      "DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoOrden; DROP INDEX ixClientesTelOrden; "
+      "DROP INDEX ixTurnosLista; DROP TRIGGER trListasCuentaAlta; DROP TRIGGER trListasCuentaBaja; "
+      "DROP TRIGGER trListasCuentaCambio; DROP TABLE tblListasCuenta;";
+  base.Ejecutar(quitar);
+  // Written by the version before: no key, no count.
+  base.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('5', 'Ana', 'Gómez', '559')");
+  base.Ejecutar("INSERT INTO tblTurnos (id, fecha, posY, lugar, nombre) VALUES (4, '2025-06-17', 3, 2, 'd')");
+  for (const char* n : nuevos)
+    EXPECT_TRUE(FilasDe(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = '%1'").arg(n)).isEmpty()) << n;
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+
+  ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+  for (const char* n : nuevos)
+    EXPECT_EQ(FilasDe(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = '%1'").arg(n)), QStringList{"1"}) << n;
+  EXPECT_EQ(FilasDe("SELECT lugar, cantidad FROM tblListasCuenta ORDER BY lugar"), (QStringList{"2|3", "3|1"}));
+  // The keys of every row, those written before included: "Gó" finds the
+  // surnames with that ó in any case, by first name, not "GOMEZ".
+  QStringList ids;
+  for (const busqueda::FilaCliente& f : busqueda::Clientes("", "Gó", "").filas) ids << f.id;
+  EXPECT_EQ(ids, (QStringList{"3", "5", "1", "4"}));
+  // Opened again, nothing is made twice.
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+  ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+  EXPECT_EQ(FilasDe("SELECT lugar, cantidad FROM tblListasCuenta ORDER BY lugar"), (QStringList{"2|3", "3|1"}));
+}
+
+// A run of clients is sought through its index in first-name order: no
+// statement of a search sorts rows or walks the table.
+TEST_F(Busqueda, CadaSentenciaBuscaEnSuIndiceSinOrdenar) {
+  const char* casos[][3] = {{"mar", "", ""}, {"", "g", ""}, {"ma", "pé", "5"}, {"", "", "55"}, {"", "", "555-1"}};
+  for (auto& c : casos) {
+    // The first page, and the next from its last client.
+    const std::vector<busqueda::FilaCliente> primera = busqueda::Clientes(c[0], c[1], c[2], nullptr, 1).filas;
+    ASSERT_FALSE(primera.empty()) << c[0] << "|" << c[1] << "|" << c[2];
+    const busqueda::Marca m{primera.back().nombre, primera.back().fila};
+    std::vector<busqueda::Consulta> qs = busqueda::ConsultasClientes(c[0], c[1], c[2]);
+    for (busqueda::Consulta& q : busqueda::ConsultasClientes(c[0], c[1], c[2], &m)) qs.push_back(std::move(q));
+    for (const busqueda::Consulta& q : qs) {
+      sqlite3_stmt* st = nullptr;
+      const QByteArray sql = "EXPLAIN QUERY PLAN " + q.sql.toUtf8();
+      ASSERT_EQ(sqlite3_prepare_v2(bd::conexion::Crudo(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString paso = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        EXPECT_TRUE(paso.startsWith("SEARCH") && !paso.contains("TEMP B-TREE")) << paso.toStdString() << " | "
+                                                                                 << q.sql.toStdString();
+      }
+      sqlite3_finalize(st);
+    }
   }
 }
 

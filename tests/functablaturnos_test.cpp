@@ -171,4 +171,33 @@ TEST_F(ListasLaterales, SoloSeEscribeLoQueCambia) {
   EXPECT_EQ(FuncTablaTurnos::LeerListaLateral(3).cantidad, 0);
 }
 
+// How many each list holds is kept by the writes themselves (the lists are
+// not counted when they are read): sending to a list, taking out of it,
+// moving between the two and deleting.
+TEST_F(ListasLaterales, LaCuentaSigueALasEscrituras) {
+  Turno(2001, 2, "1", "a");
+  Turno(2002, 2, "2", "b");
+  Turno(2003, 3, "1", "c");
+  Turno(2004, 1, "100", "d");
+  auto cuentas = [] {
+    return std::pair{FuncTablaTurnos::LeerListaLateral(2).cantidad, FuncTablaTurnos::LeerListaLateral(3).cantidad};
+  };
+  EXPECT_EQ(cuentas(), (std::pair{2, 1}));
+  base_.Ejecutar("UPDATE tblTurnos SET lugar = 3, posY = 2 WHERE id = 2002");
+  EXPECT_EQ(cuentas(), (std::pair{1, 2}));
+  base_.Ejecutar("UPDATE tblTurnos SET lugar = 2, posY = 2 WHERE id = 2004");
+  base_.Ejecutar("UPDATE tblTurnos SET nombre = 'e' WHERE id = 2004");
+  EXPECT_EQ(cuentas(), (std::pair{2, 2}));
+  base_.Ejecutar("UPDATE tblTurnos SET lugar = 1 WHERE id = 2003");
+  base_.Ejecutar("DELETE FROM tblTurnos WHERE id = 2001");
+  const FuncTablaTurnos::ListaLateral papelera = FuncTablaTurnos::LeerListaLateral(2);
+  EXPECT_EQ(papelera.cantidad, 1);
+  ASSERT_EQ(papelera.elementos.size(), 1u);
+  EXPECT_EQ(papelera.elementos[0].nombre, "e");
+  EXPECT_EQ(PosY(2004), 1);  // renumbered: the gap left was seen
+  const FuncTablaTurnos::ListaLateral guardados = FuncTablaTurnos::LeerListaLateral(3);
+  EXPECT_EQ(guardados.cantidad, 1);
+  EXPECT_EQ(PosY(2002), 1);
+}
+
 }  // namespace
