@@ -2,17 +2,15 @@
 // (TREMALO_BENCH_DB, by default the ten-year build/bench10.mdb; bench1 and
 // bench30 hold one and thirty years). Goal: each one within twice its bare
 // query ("ratio") and under 16 ms; the password check of the login under
-// 300 ms.
+// 300 ms. The windows' steps are in tremalo_bench_ventanas.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "platform/bd.h"
 
 int main(int argc, char** argv) {
-  // The steps of start-up and shutdown drive windows: no screen is needed.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
