@@ -122,14 +122,12 @@ int ConsultaCruda::Ejecutar(const std::vector<bd::Valor>& params) {
   return filas;
 }
 
-namespace {
 double Mediana(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   const size_t m = v.size() / 2;
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
-}  // namespace
 
 void Rondas::Contar() {
   if (nuestra_.empty()) return;

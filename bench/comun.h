@@ -109,6 +109,9 @@ class Copia {
   QString carpeta_, ruta_;
 };
 
+// The middle value (the mean of the middle two); 0 when there is none.
+double Mediana(std::vector<double> v);
+
 // Sets bare_us and ratio from the totals of the timed rounds.
 void Contadores(benchmark::State& state, double nuestra, double cruda, int64_t vueltas);
 
