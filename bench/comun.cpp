@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <memory>
 #include <stdexcept>
 
@@ -13,19 +15,43 @@ namespace benchdb {
 
 namespace {
 
-sqlite3* Cruda() {
-  static sqlite3* db = AbrirCruda(RutaBd());
+// The copy that stands for the database while a Copia is open.
+QString& Desvio() {
+  static QString r;
+  return r;
+}
+
+// The raw connections of the bare queries, one of each kind per file.
+std::map<std::pair<QString, bool>, sqlite3*>& Crudas() {
+  static std::map<std::pair<QString, bool>, sqlite3*> m;
+  return m;
+}
+
+sqlite3* CrudaDe(bool likeDelPrograma) {
+  sqlite3*& db = Crudas()[{RutaBd(), likeDelPrograma}];
+  if (!db) db = AbrirCruda(RutaBd(), likeDelPrograma);
   return db;
 }
 
-sqlite3* CrudaConLikeDelMotor() {
-  static sqlite3* db = AbrirCruda(RutaBd(), false);
-  return db;
+sqlite3* CrudaConLikeDelMotor() { return CrudaDe(false); }
+
+void CerrarCrudas(const QString& ruta) {
+  for (auto it = Crudas().begin(); it != Crudas().end();) {
+    if (it->first.first == ruta) {
+      sqlite3_close(it->second);
+      it = Crudas().erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace
 
+sqlite3* Cruda() { return CrudaDe(true); }
+
 QString RutaBd() {
+  if (!Desvio().isEmpty()) return Desvio();
   const QByteArray env = qgetenv("TREMALO_BENCH_DB");
   return env.isEmpty() ? QStringLiteral(TREMALO_BENCH_DB) : QString::fromLocal8Bit(env);
 }
@@ -157,12 +183,15 @@ void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::v
     const double s = Segundos(t0);
     state.SetIterationTime(s);
     s1 += s;
+    // Out of the benchmark's own time also where it is not manual.
+    state.PauseTiming();
     const auto t1 = Reloj::now();
     for (ConsultaCruda* c : crudas) c->Ejecutar();
     s2 += Segundos(t1);
     ++vueltas;
+    state.ResumeTiming();
   }
-  Contadores(state, s1, s2, vueltas);
+  if (!crudas.empty()) Contadores(state, s1, s2, vueltas);
 }
 
 namespace {
@@ -218,6 +247,8 @@ Copia::Copia() {
 
 Copia::~Copia() {
   bd::CerrarTodas();  // the other benchmarks open the database itself again
+  CerrarCrudas(ruta_);
+  if (Desvio() == ruta_) Desvio().clear();
   QDir(carpeta_).removeRecursively();
 }
 
@@ -236,6 +267,7 @@ bool Copia::Abrir(benchmark::State& state) {
     state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
     return false;
   }
+  Desvio() = ruta_;
   QString error;
   if (!bd::conexion::Abrir(ruta_, &error)) {
     static std::string m;

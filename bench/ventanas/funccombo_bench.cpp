@@ -1,19 +1,10 @@
-// The pickers a front desk waits on: the free start times of an employee's
-// day (the list alone, and written as the wheel's item file), the employees
-// free at a time, and the wheel opening on the last time of the day (every
-// step reads its item file again).
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
-#include <QFile>
+// The wheel opening on the last time of the day, as a front desk meets it:
+// the list written, the wheel shown and turned to the box's time (every step
+// reads its item file again).
 #include <QTemporaryDir>
 
-#include "appointments/funccombo_turnos.h"
-#include "appointments/globales.h"
 #include "appointments/turnos.h"
 #include "bench/comun.h"
-#include "bench/gen/parametros.h"
 #include "core/frmcombo.h"
 #include "core/funccombo_pantalla.h"
 #include "core/globales.h"
@@ -24,15 +15,6 @@
 #include "platform/ventanas.h"
 
 namespace {
-
-using benchdb::ConsultaCruda;
-using benchdb::Paso;
-
-const char* kSqlDia =
-    "SELECT posY, ocup FROM tblTurnos WHERE posX = ? AND fecha = ? AND (lugar = 1 OR lugar > 4) ORDER BY posY ASC";
-const char* kSqlFecha =
-    "SELECT posX, posY, ocup FROM tblTurnos WHERE fecha = ? AND (lugar = 1 OR lugar > 4) ORDER BY posY ASC";
-const char* kSqlNicks = "SELECT nick FROM tblEmpleados ORDER BY nick ASC";
 
 // The item files go to a folder of their own.
 QTemporaryDir& Carpeta() {
@@ -50,78 +32,6 @@ bool Preparar(benchmark::State& state) {
   return true;
 }
 
-QString Nick(int id) {
-  bd::Bd b("bench");
-  bd::Uso uso(b);
-  return b.Escalar("SELECT nick FROM tblEmpleados WHERE id = ?", {QString::number(id)}).Texto();
-}
-
-QString Hoy() { return FuncTurnera::TextoFecha(benchdb::kHoy); }
-
-// The list of free starts of a day booked from opening to closing, and of a
-// day with some bookings; the employees free at 15:00 for half an hour on the
-// busiest day.
-benchdb::Armar Horas(int empleado) {
-  return [empleado](benchmark::State& state, Paso& p) {
-    if (!Preparar(state)) return false;
-    const QString nick = Nick(empleado);
-    p.nuestra = [nick] { benchmark::DoNotOptimize(FuncCombo::HorasLibres(nick, Hoy(), 6)); };
-    p.crudas = {{kSqlDia, {nick, benchdb::kHoy}}};
-    p.contar = [nick](benchmark::State& s) {
-      s.counters["horas"] = double(FuncCombo::HorasLibres(nick, Hoy(), 6).size());
-    };
-    return true;
-  };
-}
-
-const bool registrados = [] {
-  benchdb::RegistrarLectura("BM_HorasLibresDiaLleno", Horas(benchdb::kEmpleadoLleno));
-  benchdb::RegistrarLectura("BM_HorasLibres", Horas(2));
-  benchdb::RegistrarLectura("BM_ProfLibres", [](benchmark::State& state, Paso& p) {
-    if (!Preparar(state)) return false;
-    p.nuestra = [] {
-      benchmark::DoNotOptimize(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()));
-    };
-    p.crudas = {{kSqlFecha, {benchdb::kHoy}}, {kSqlNicks, {}}};
-    p.contar = [](benchmark::State& s) {
-      s.counters["libres"] = double(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()).size());
-    };
-    return true;
-  });
-  return true;
-}();
-
-// The same list written as the wheel's item file, as the picker opens it: the
-// file replaced whole and made durable. Set against the bare query and the
-// same bytes written to a new file, synced and renamed over the old one.
-void BM_LlenarHorasLibres(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  const QString nick = Nick(2);
-  ConsultaCruda cruda(kSqlDia, {nick, benchdb::kHoy});
-  FuncCombo::LlenarHorasLibres(nick, Hoy(), 6);
-  const QString archivo = FuncCombo::RutaItems(FuncCombo::kArchivoHoras);
-  QFile leido(archivo);
-  leido.open(QIODevice::ReadOnly);
-  const QByteArray bytes = leido.readAll();
-  const QByteArray destino = QFile::encodeName(Carpeta().path() + "/crudo.ini");
-  const QByteArray temporal = destino + ".tmp";
-  auto escribir = [&] {
-    cruda.Ejecutar();
-    const int fd = ::open(temporal.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fsync(fd) != 0)
-      state.SkipWithError("no se pudo escribir el archivo crudo");
-    ::close(fd);
-    ::rename(temporal.constData(), destino.constData());
-  };
-  benchdb::Rondas rondas(state);
-  for (auto _ : state) {
-    rondas.Nuestra([&] { FuncCombo::LlenarHorasLibres(nick, Hoy(), 6); });
-    rondas.Cruda(escribir);
-  }
-  rondas.Contar();
-}
-BENCHMARK(BM_LlenarHorasLibres)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
-
 // The all-day time picker opened for a box that held its last time: the list
 // written, the wheel shown and turned 282 steps, each reading the item file.
 void BM_AbrirHorasEnLaUltima(benchmark::State& state) {
@@ -129,15 +39,15 @@ void BM_AbrirHorasEnLaUltima(benchmark::State& state) {
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
   plataforma::Pantalla::Instancia().Asegurar();
   FuncSql::CargarIdioma();
+  benchdb::Rondas rondas(state);
   for (auto _ : state) {
     TextoAnterior = QStringLiteral("23:30:00");
-    FuncCombo::ElegirHoraDia();
-    state.PauseTiming();
+    rondas.Nuestra([] { FuncCombo::ElegirHoraDia(); });
     if (PosCombo != 282) state.SkipWithError("la rueda no llegó a las 23:30");
     plataforma::Ventana<frmCombo>().SFBotonera->Enviar(QStringLiteral("1"));
-    state.ResumeTiming();
   }
+  rondas.Contar();
 }
-BENCHMARK(BM_AbrirHorasEnLaUltima)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirHorasEnLaUltima)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
