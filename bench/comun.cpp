@@ -7,9 +7,14 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+
+#include "appointments/turnos.h"
+#include "bench/gen/parametros.h"
+#include "core/globales.h"
+#include "platform/rutas.h"
 
 namespace benchdb {
 
@@ -54,6 +59,28 @@ QString RutaBd() {
   if (!Desvio().isEmpty()) return Desvio();
   const QByteArray env = qgetenv("TREMALO_BENCH_DB");
   return env.isEmpty() ? QStringLiteral(TREMALO_BENCH_DB) : QString::fromLocal8Bit(env);
+}
+
+int Correr(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  bd::CerrarTodas();
+  return 0;
+}
+
+bool AbrirAgenda(benchmark::State& state) {
+  if (!AbrirBd(state)) return false;
+  FuncTurnera::FijarReloj([] { return Ahora(); });
+  if (FuncTurnera::CargarAgenda()) return true;
+  state.SkipWithError("la base de datos no tiene agenda");
+  return false;
+}
+
+void CarpetaDeItems() {
+  static QTemporaryDir d;
+  CarpetaApp = rutas::DePrograma(d.path());
 }
 
 bool AbrirBd(benchmark::State& state) {

@@ -29,6 +29,18 @@ QString RutaBd();
 // Opens it as the program's connection (once); false when it is missing.
 bool AbrirBd(benchmark::State& state);
 
+// Runs the benchmarks the command line names (Google Benchmark's options) and
+// closes the database; gives the program's exit code.
+int Correr(int argc, char** argv);
+
+// The database open, the appointment book's clock at the generated "now" and
+// its agenda laid out; false (the benchmark skipped) when it has none.
+bool AbrirAgenda(benchmark::State& state);
+
+// The pickers' item files written to a folder of their own, not beside the
+// program.
+void CarpetaDeItems();
+
 // A raw connection opened as the program opens its own: the same checks,
 // journal, sync, page cache and memory map, with the program's text
 // collation and (unless told otherwise, to set our matcher against the

@@ -38,12 +38,7 @@ const char* kSqlLog =
     "?, ?, ?)";
 
 bool Preparar(benchmark::State& state) {
-  if (!benchdb::AbrirBd(state)) return false;
-  FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
-  if (!FuncTurnera::CargarAgenda()) {
-    state.SkipWithError("la base de datos no tiene agenda");
-    return false;
-  }
+  if (!benchdb::AbrirAgenda(state)) return false;
   if (Idioma.isEmpty()) FuncSql::CargarIdioma();
   return true;
 }

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include "appointments/funccombo_turnos.h"
 #include "appointments/globales.h"
@@ -16,7 +16,6 @@
 #include "bench/gen/parametros.h"
 #include "core/funccombo.h"
 #include "core/globales.h"
-#include "platform/rutas.h"
 
 namespace {
 
@@ -29,20 +28,9 @@ const char* kSqlFecha =
     "SELECT posX, posY, ocup FROM tblTurnos WHERE fecha = ? AND (lugar = 1 OR lugar > 4) ORDER BY posY ASC";
 const char* kSqlNicks = "SELECT nick FROM tblEmpleados ORDER BY nick ASC";
 
-// The item files go to a folder of their own.
-QTemporaryDir& Carpeta() {
-  static QTemporaryDir d;
-  return d;
-}
-
 bool Preparar(benchmark::State& state) {
-  if (!benchdb::AbrirBd(state)) return false;
-  CarpetaApp = rutas::DePrograma(Carpeta().path());
-  if (!FuncTurnera::CargarAgenda()) {
-    state.SkipWithError("la base de datos no tiene agenda");
-    return false;
-  }
-  return true;
+  benchdb::CarpetaDeItems();
+  return benchdb::AbrirAgenda(state);
 }
 
 QString Nick(int id) {
@@ -98,7 +86,7 @@ void BM_LlenarHorasLibres(benchmark::State& state) {
   QFile leido(archivo);
   leido.open(QIODevice::ReadOnly);
   const QByteArray bytes = leido.readAll();
-  const QByteArray destino = QFile::encodeName(Carpeta().path() + "/crudo.ini");
+  const QByteArray destino = QFile::encodeName(QFileInfo(archivo).absolutePath() + "/crudo.ini");
   const QByteArray temporal = destino + ".tmp";
   auto escribir = [&] {
     cruda.Ejecutar();

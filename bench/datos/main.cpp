@@ -3,18 +3,11 @@
 // bench30 hold one and thirty years). Goal: each one within twice its bare
 // query ("ratio") and under 16 ms; the password check of the login under
 // 300 ms. The windows' steps are in tremalo_bench_ventanas.
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
 
-#include "platform/bd.h"
+#include "bench/comun.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  bd::CerrarTodas();
-  return 0;
+  return benchdb::Correr(argc, argv);
 }

@@ -1,7 +1,6 @@
 // The wheel opening on the last time of the day, as a front desk meets it:
 // the list written, the wheel shown and turned to the box's time (every step
 // reads its item file again).
-#include <QTemporaryDir>
 
 #include "appointments/turnos.h"
 #include "bench/comun.h"
@@ -11,25 +10,13 @@
 #include "core/idioma.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
-#include "platform/rutas.h"
 #include "platform/ventanas.h"
 
 namespace {
 
-// The item files go to a folder of their own.
-QTemporaryDir& Carpeta() {
-  static QTemporaryDir d;
-  return d;
-}
-
 bool Preparar(benchmark::State& state) {
-  if (!benchdb::AbrirBd(state)) return false;
-  CarpetaApp = rutas::DePrograma(Carpeta().path());
-  if (!FuncTurnera::CargarAgenda()) {
-    state.SkipWithError("la base de datos no tiene agenda");
-    return false;
-  }
-  return true;
+  benchdb::CarpetaDeItems();
+  return benchdb::AbrirAgenda(state);
 }
 
 // The all-day time picker opened for a box that held its last time: the list

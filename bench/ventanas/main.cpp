@@ -4,20 +4,13 @@
 // ten-year build/bench10.mdb). Goal: each step within twice its bare query
 // ("ratio") and under 16 ms; the start-up under one second, the shutdown
 // under 5 s.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 
-#include "platform/bd.h"
+#include "bench/comun.h"
 
 int main(int argc, char** argv) {
   // The windows are drawn off screen unless a platform is named.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  bd::CerrarTodas();
-  return 0;
+  return benchdb::Correr(argc, argv);
 }
