@@ -185,15 +185,22 @@ struct DiaLleno {
   }
 };
 
+// The bare reads of the chooser on that day: the occupancy, the employee, the
+// working hours and the blocks.
+struct CrudasDiaLleno {
+  explicit CrudasDiaLleno(const DiaLleno& d)
+      : hueco(kSqlHueco, {benchdb::kHoy, d.nick, 0}),
+        empleado(kSqlEmpleado, {d.nick}),
+        francos(kSqlFrancos, {d.idEmp, benchdb::kHoy}),
+        bloqueos(kSqlBloqueos, {d.idEmp, benchdb::kHoy}) {}
+  ConsultaCruda hueco, empleado, francos, bloqueos;
+};
+
 void BM_GuardarTurnoOcupado(benchmark::State& state) {
   if (!Preparar(state)) return;
   DiaLleno d;
-  // The occupancy twice (the question, then the chooser), the employee, the
-  // working hours and the blocks.
-  ConsultaCruda hueco(kSqlHueco, {benchdb::kHoy, d.nick, 0});
-  ConsultaCruda empleado(kSqlEmpleado, {d.nick});
-  ConsultaCruda francos(kSqlFrancos, {d.idEmp, benchdb::kHoy});
-  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, benchdb::kHoy});
+  CrudasDiaLleno c(d);
+  // The occupancy twice (the question, then the chooser).
   benchdb::Medir(
       state,
       [&] {
@@ -201,21 +208,18 @@ void BM_GuardarTurnoOcupado(benchmark::State& state) {
         if (g.mensaje != Guardado::kPosicionOcupada) throw std::runtime_error("la columna no estaba ocupada");
         benchmark::DoNotOptimize(g.sugerencias);
       },
-      {&hueco, &hueco, &empleado, &francos, &bloqueos});
+      {&c.hueco, &c.hueco, &c.empleado, &c.francos, &c.bloqueos});
 }
 BENCHMARK(BM_GuardarTurnoOcupado)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_HorariosSugeridos(benchmark::State& state) {
   if (!Preparar(state)) return;
   DiaLleno d;
-  ConsultaCruda hueco(kSqlHueco, {benchdb::kHoy, d.nick, 0});
-  ConsultaCruda empleado(kSqlEmpleado, {d.nick});
-  ConsultaCruda francos(kSqlFrancos, {d.idEmp, benchdb::kHoy});
-  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, benchdb::kHoy});
+  CrudasDiaLleno c(d);
   benchdb::Medir(
       state,
       [&] { benchmark::DoNotOptimize(FuncTurnera::HorariosSugeridos(d.nick, benchdb::kHoy, 198, 6)); },
-      {&hueco, &empleado, &francos, &bloqueos});
+      {&c.hueco, &c.empleado, &c.francos, &c.bloqueos});
 }
 BENCHMARK(BM_HorariosSugeridos)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
