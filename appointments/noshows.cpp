@@ -58,7 +58,7 @@ void MarcarAusente(qint64 id, const QDate& fecha, int posY, qint64 idCliente) {
 
 }  // namespace
 
-int MarcarNoShows() {
+int MarcarNoShows(int maximo) {
   const Vigente vigente = PrimerVigente(Ahora());
   bd::Uso u(BdNoShows);
   // Every booking before the first one still within its grace; one range of
@@ -67,14 +67,15 @@ int MarcarNoShows() {
       "SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
       "ORDER BY fecha, posY, id");
   const bd::Params params{vigente.dia, vigente.slot};
-  // The idle tick reads without taking the write lock; only when something
-  // is overdue is the list read again under it, so that what is marked is
-  // what is still booked when the batch commits.
-  if (BdNoShows.OpenRecordset(sql, params).Vacio()) return 0;
+  // The idle tick reads without taking the write lock, and no more than
+  // whether anything is overdue; only then is the list read, under the lock,
+  // so that what is marked is what is still booked when the batch commits.
+  if (BdNoShows.OpenRecordset(sql + QStringLiteral(" LIMIT 1"), params).Vacio()) return 0;
   // The first tick of a morning finds every booking of the night: one commit
   // for the batch, not one disk sync per booking.
   bd::Transaccion t;
-  const bd::Recordset rs = BdNoShows.OpenRecordset(sql, params);
+  const bd::Recordset rs = BdNoShows.OpenRecordset(sql + QStringLiteral(" LIMIT ?"),
+                                                   {vigente.dia, vigente.slot, maximo > 0 ? maximo : -1});
   for (int i = 0; i < rs.RecordCount(); ++i)
     MarcarAusente(rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Fecha(), static_cast<int>(rs.ValorEn(i, 2).Entero()),
                   rs.ValorEn(i, 3).Entero());

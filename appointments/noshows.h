@@ -14,8 +14,11 @@ namespace FuncTurnera {
 // written in one transaction: all of it or none. When it changed something,
 // the feed is out of date (ListaTurnosAlDia 0). Gives how many it changed;
 // with nothing to change it runs one query that finds no row and writes
-// nothing.
-int MarcarNoShows();
+// nothing. With a limit it turns at most that many, the earliest first, and
+// leaves the rest to the next call: a long absence (a weekend, a database
+// brought from elsewhere) is swept a batch at a time, each batch its own
+// transaction, so that no single call holds the screen.
+int MarcarNoShows(int maximo = 0);
 
 // The booked appointments in date and start order, as the main screen's
 // lists: each list joined by "::". A filter keeps those whose employee nick

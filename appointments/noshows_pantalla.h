@@ -9,8 +9,13 @@
 namespace FuncTurnera {
 
 // The no-show sweep, then, when something changed the appointments since the
-// last rebuild, the feed rebuilt and published.
+// last rebuild, the feed rebuilt and published. A turn of it never holds the
+// screen for more than a frame: a sweep of many bookings goes a batch a turn
+// and a long feed is shown on the turn after it was read, each taken up again
+// on the next turn of the event loop.
 void CheqNoShows();
+// True while the sweep or the feed waits for its next turn.
+bool BarridoPendiente();
 
 // Publishes the booked appointments, in date and start order, to the main
 // menu movie (canttur, Tid, Tnombre, Tfecha, Thora, Trest, Trecurso, then

@@ -6,28 +6,81 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+
+#include "appointments/turnos.h"
+#include "bench/gen/parametros.h"
+#include "core/globales.h"
+#include "platform/rutas.h"
 
 namespace benchdb {
 
 namespace {
 
-sqlite3* Cruda() {
-  static sqlite3* db = AbrirCruda(RutaBd());
+// The copy that stands for the database while a Copia is open.
+QString& Desvio() {
+  static QString r;
+  return r;
+}
+
+// The raw connections of the bare queries, one of each kind per file.
+std::map<std::pair<QString, bool>, sqlite3*>& Crudas() {
+  static std::map<std::pair<QString, bool>, sqlite3*> m;
+  return m;
+}
+
+sqlite3* CrudaDe(bool likeDelPrograma) {
+  sqlite3*& db = Crudas()[{RutaBd(), likeDelPrograma}];
+  if (!db) db = AbrirCruda(RutaBd(), likeDelPrograma);
   return db;
 }
 
-sqlite3* CrudaConLikeDelMotor() {
-  static sqlite3* db = AbrirCruda(RutaBd(), false);
-  return db;
+sqlite3* CrudaConLikeDelMotor() { return CrudaDe(false); }
+
+void CerrarCrudas(const QString& ruta) {
+  for (auto it = Crudas().begin(); it != Crudas().end();) {
+    if (it->first.first == ruta) {
+      sqlite3_close(it->second);
+      it = Crudas().erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace
 
+sqlite3* Cruda() { return CrudaDe(true); }
+
 QString RutaBd() {
+  if (!Desvio().isEmpty()) return Desvio();
   const QByteArray env = qgetenv("TREMALO_BENCH_DB");
   return env.isEmpty() ? QStringLiteral(TREMALO_BENCH_DB) : QString::fromLocal8Bit(env);
+}
+
+int Correr(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  bd::CerrarTodas();
+  return 0;
+}
+
+bool AbrirAgenda(benchmark::State& state) {
+  if (!AbrirBd(state)) return false;
+  FuncTurnera::FijarReloj([] { return Ahora(); });
+  if (FuncTurnera::CargarAgenda()) return true;
+  state.SkipWithError("la base de datos no tiene agenda");
+  return false;
+}
+
+void CarpetaDeItems() {
+  static QTemporaryDir d;
+  CarpetaApp = rutas::DePrograma(d.path());
 }
 
 bool AbrirBd(benchmark::State& state) {
@@ -122,14 +175,12 @@ int ConsultaCruda::Ejecutar(const std::vector<bd::Valor>& params) {
   return filas;
 }
 
-namespace {
 double Mediana(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   const size_t m = v.size() / 2;
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
-}  // namespace
 
 void Rondas::Contar() {
   if (nuestra_.empty()) return;
@@ -159,12 +210,15 @@ void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::v
     const double s = Segundos(t0);
     state.SetIterationTime(s);
     s1 += s;
+    // Out of the benchmark's own time also where it is not manual.
+    state.PauseTiming();
     const auto t1 = Reloj::now();
     for (ConsultaCruda* c : crudas) c->Ejecutar();
     s2 += Segundos(t1);
     ++vueltas;
+    state.ResumeTiming();
   }
-  Contadores(state, s1, s2, vueltas);
+  if (!crudas.empty()) Contadores(state, s1, s2, vueltas);
 }
 
 namespace {
@@ -220,6 +274,8 @@ Copia::Copia() {
 
 Copia::~Copia() {
   bd::CerrarTodas();  // the other benchmarks open the database itself again
+  CerrarCrudas(ruta_);
+  if (Desvio() == ruta_) Desvio().clear();
   QDir(carpeta_).removeRecursively();
 }
 
@@ -238,6 +294,7 @@ bool Copia::Abrir(benchmark::State& state) {
     state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
     return false;
   }
+  Desvio() = ruta_;
   QString error;
   if (!bd::conexion::Abrir(ruta_, &error)) {
     static std::string m;

@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,33 @@
 
 namespace benchdb {
 
-// Path of the database: TREMALO_BENCH_DB, or build/bench10.mdb.
+// Path of the database: TREMALO_BENCH_DB, or build/bench10.mdb; while a
+// Copia is open, the copy.
 QString RutaBd();
 // Opens it as the program's connection (once); false when it is missing.
 bool AbrirBd(benchmark::State& state);
+
+// Runs the benchmarks the command line names (Google Benchmark's options) and
+// closes the database; gives the program's exit code.
+int Correr(int argc, char** argv);
+
+// The database open, the appointment book's clock at the generated "now" and
+// its agenda laid out; false (the benchmark skipped) when it has none.
+bool AbrirAgenda(benchmark::State& state);
+
+// The pickers' item files written to a folder of their own, not beside the
+// program.
+void CarpetaDeItems();
 
 // A raw connection opened as the program opens its own: the same checks,
 // journal, sync, page cache and memory map, with the program's text
 // collation and (unless told otherwise, to set our matcher against the
 // engine's own) its LIKE registered. The caller closes it.
 sqlite3* AbrirCruda(const QString& ruta, bool likeDelPrograma = true);
+
+// The raw connection the bare queries run on (the copy's while a Copia is
+// open), with the program's text collation and LIKE registered.
+sqlite3* Cruda();
 
 // A prepared statement on a second, raw connection to the same file, with the
 // program's text collation and LIKE registered.
@@ -56,8 +74,11 @@ class ConsultaCruda {
 
 // Times `nuestra` and the bare queries in turn, round after round, and sets
 // the counters "bare_us" (the bare queries of one call) and "ratio". The
-// benchmark uses manual time: its time is ours alone.
+// benchmark's time is ours alone: set by hand (manual time), and the bare
+// queries run with its timer paused where it is not.
 void Medir(benchmark::State& state, const std::function<void()>& nuestra, std::vector<ConsultaCruda*> crudas);
+
+class Copia;
 
 // A bare query: its text and values.
 struct Consulta {
@@ -73,6 +94,9 @@ struct Paso {
   bool likeDelMotor = false;
   // Counters to set after the rounds (how many rows, ...).
   std::function<void(benchmark::State&)> contar;
+  // A copy that stands for the database while the step is measured, for a
+  // step whose rows are written first (the database itself is not written).
+  std::shared_ptr<Copia> copia;
 };
 
 // Registers a read as two benchmarks: `nombre`, repeated on warm pages, and
@@ -95,7 +119,9 @@ inline double Segundos(Reloj::time_point desde) {
 bool CopiarBd(const QString& destino);
 
 // A copy of the database in a folder of its own, for the benchmarks that
-// write; removed with the object. Opens the program's connection on it.
+// write; removed with the object. Once open it stands for the database: the
+// program's connection, RutaBd() and the bare queries' connections are the
+// copy's until it goes.
 class Copia {
  public:
   Copia();
@@ -108,6 +134,9 @@ class Copia {
  private:
   QString carpeta_, ruta_;
 };
+
+// The middle value (the mean of the middle two); 0 when there is none.
+double Mediana(std::vector<double> v);
 
 // Sets bare_us and ratio from the totals of the timed rounds.
 void Contadores(benchmark::State& state, double nuestra, double cruda, int64_t vueltas);

@@ -2,6 +2,7 @@
 // menu movie when the appointments changed, and the grid told around it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "appointments/globales.h"
@@ -105,6 +106,58 @@ TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
   EXPECT_EQ(Conversacion().value(0), "canttur=3");
   EXPECT_EQ(Conversacion().value(1), "Tid=1001::1003::1006");
   EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{2, 2, 1}));
+}
+
+// After a long absence the sweep goes a batch a turn of the event loop, and
+// the feed waits for the whole of it; a long feed is shown on the turn after
+// the one that read it, read again if the appointments changed in between.
+int ContarAusentes(bd::Bd& b) {
+  FuncSql::AbrirBD(b);
+  return static_cast<int>(b.Escalar("SELECT COUNT(*) FROM tblTurnos WHERE lugar = 4").Entero());
+}
+
+void TurnosSiguientes() {
+  for (int i = 0; i < 1000 && FuncTurnera::BarridoPendiente(); ++i) QCoreApplication::processEvents();
+}
+
+TEST_F(Ausentes, UnaAusenciaLargaSeBarreUnaTandaPorTurno) {
+  int rehechos = 0;
+  FuncTurnera::FijarGanchosGrilla({{}, [&] { ++rehechos; }, {}});
+  {
+    bd::Transaccion t;
+    for (int d = 1; d <= 40; ++d) Reservar(2000 + d, kHoy.addDays(-d), QTime(10, 0));
+    Reservar(3000, kHoy.addDays(1), QTime(10, 0));
+    t.Confirmar();
+  }
+  FuncTurnera::CheqNoShows();
+  EXPECT_EQ(ContarAusentes(b_), 16);
+  EXPECT_TRUE(FuncTurnera::BarridoPendiente());
+  EXPECT_TRUE(Conversacion().isEmpty());  // the feed waits for the whole sweep
+  TurnosSiguientes();
+  EXPECT_FALSE(FuncTurnera::BarridoPendiente());
+  EXPECT_EQ(ContarAusentes(b_), 40);
+  EXPECT_EQ(NoShows("7").Texto().count("\r\n"), 40);
+  EXPECT_EQ(Conversacion().value(0), "canttur=1");
+  EXPECT_EQ(rehechos, 1);
+  EXPECT_EQ(ListaTurnosAlDia, 1);
+}
+
+TEST_F(Ausentes, UnFeedLargoSeMuestraEnElTurnoSiguienteYLeidoDeNuevoSiCambio) {
+  {
+    bd::Transaccion t;
+    for (int i = 0; i < 501; ++i) Reservar(4000 + i, kHoy.addDays(1 + i / 100), QTime(9, 0).addSecs(300 * (i % 100)));
+    t.Confirmar();
+  }
+  FuncTurnera::CheqNoShows();
+  EXPECT_TRUE(Conversacion().isEmpty());
+  EXPECT_TRUE(FuncTurnera::BarridoPendiente());
+  // A booking saved before it is shown: the feed read is out of date.
+  Reservar(5000, kHoy.addDays(9), QTime(9, 0));
+  ListaTurnosAlDia = 0;
+  TurnosSiguientes();
+  EXPECT_EQ(Conversacion().value(0), "canttur=502");
+  EXPECT_EQ(Conversacion().count("play _root.fifu3"), 1);
+  EXPECT_EQ(ListaTurnosAlDia, 1);
 }
 
 TEST_F(Ausentes, UnaListaFiltradaCuentaComoAlDia) {

@@ -1,13 +1,12 @@
-// The appointment card on the ten-year database: saving a stored appointment
-// (every check, the row rewritten in its transaction, the log line), also as
-// the first thing after the file was opened; the save that finds the column
+// The appointment card on the database of a busy salon: saving a stored
+// appointment (every check, the row rewritten in its transaction, the log
+// line; on a copy of the file), also as the first thing after the file was
+// opened; the save that finds the column
 // taken and works out the chooser's starts on the day booked from opening to
 // closing; and the chooser's starts alone.
 #include <sqlite3.h>
 
-#include <QFile>
 
-#include <chrono>
 
 #include "appointments/disponibilidad.h"
 #include "appointments/funccombo_turnos.h"
@@ -39,27 +38,9 @@ const char* kSqlLog =
     "?, ?, ?)";
 
 bool Preparar(benchmark::State& state) {
-  if (!benchdb::AbrirBd(state)) return false;
-  FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
-  if (!FuncTurnera::CargarAgenda()) {
-    state.SkipWithError("la base de datos no tiene agenda");
-    return false;
-  }
+  if (!benchdb::AbrirAgenda(state)) return false;
   if (Idioma.isEmpty()) FuncSql::CargarIdioma();
   return true;
-}
-
-qint64 MayorLog() {
-  bd::Bd b("bench");
-  bd::Uso uso(b);
-  return b.Escalar("SELECT COALESCE(MAX(orden), 0) FROM tblLogs").Entero();
-}
-
-// The log lines the benchmark wrote go again: the file stays as generated.
-void BorrarLogsDesde(qint64 mayor) {
-  bd::Bd b("bench");
-  bd::Uso uso(b);
-  b.Execute("DELETE FROM tblLogs WHERE orden > ?", {static_cast<long long>(mayor)});
 }
 
 // A booked appointment after now whose card saves without a question: its
@@ -127,50 +108,37 @@ void Guardar(const Cajas& c) {
   FuncGrales::GuardarLog(g.log);
 }
 
-void BM_GuardarTurno(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  Cajas c;
-  if (!TurnoGuardable(c, state)) return;
-  const qint64 logs = MayorLog();
-  GuardadoCrudo crudo(c);
-  // The bare commits wait for the disk as the program's do.
-  ConsultaCruda("PRAGMA synchronous=FULL", {}).Ejecutar();
-  benchdb::Medir(state, [&] { Guardar(c); }, crudo.Todas());
-  BorrarLogsDesde(logs);
+// Saved on a copy of the file, which the bare statements write too.
+bool PrepararCopia(benchdb::Copia& copia, benchmark::State& state, Cajas& c) {
+  return copia.Abrir(state) && Preparar(state) && TurnoGuardable(c, state);
 }
-BENCHMARK(BM_GuardarTurno)->Unit(benchmark::kMicrosecond);
+
+void BM_GuardarTurno(benchmark::State& state) {
+  benchdb::Copia copia;
+  Cajas c;
+  if (!PrepararCopia(copia, state, c)) return;
+  GuardadoCrudo crudo(c);
+  benchdb::Medir(state, [&] { Guardar(c); }, crudo.Todas());
+}
+BENCHMARK(BM_GuardarTurno)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The first save after the file was opened: nothing of it in the engine's
 // cache. The bare statements do the same on a connection opened afresh.
 void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
-  if (!Preparar(state)) return;
+  benchdb::Copia copia;
   Cajas c;
-  if (!TurnoGuardable(c, state)) return;
-  const qint64 logs = MayorLog();
-  const QByteArray ruta = QFile::encodeName(benchdb::RutaBd());
+  if (!PrepararCopia(copia, state, c)) return;
   const FuncTurnera::Turno t = GuardadoCrudo::Leer(c);
   const QString idEmp = FuncGrales::IdEmpPorNick(t.posX);
-  using Reloj = std::chrono::steady_clock;
-  double nuestra = 0, cruda = 0;
-  int64_t vueltas = 0;
+  benchdb::Rondas rondas(state);
   for (auto _ : state) {
-    state.PauseTiming();
     bd::CerrarTodas();
     bd::conexion::Cerrar();
-    bd::conexion::Abrir(benchdb::RutaBd());
-    state.ResumeTiming();
-    const auto t0 = Reloj::now();
-    Guardar(c);
-    nuestra += std::chrono::duration<double>(Reloj::now() - t0).count();
-
-    state.PauseTiming();
+    bd::conexion::Abrir(copia.Ruta());
+    rondas.Nuestra([&] { Guardar(c); });
     bd::CerrarTodas();
     bd::conexion::Cerrar();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    bd::conexion::RegistrarFunciones(db);
-    sqlite3_exec(db, bd::conexion::kAjustesLectura, nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);  // as the program writes
+    sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
     {
       ConsultaCruda hueco(db, kSqlHueco, {t.fecha, t.posX, (long long)t.id});
       ConsultaCruda empleado(db, kSqlEmpleado, {t.posX});
@@ -182,25 +150,17 @@ void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
                                 t.apellido, t.tel, t.color, t.fecha, 1, 2, (long long)t.id});
       ConsultaCruda confirmar(db, "COMMIT", {});
       ConsultaCruda log(db, kSqlLog, {benchdb::kHoy, benchdb::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
-      const auto t1 = Reloj::now();
-      for (ConsultaCruda* q : {&hueco, &empleado, &francos, &bloqueos, &empezar, &actualizar, &confirmar, &empezar,
-                               &log, &confirmar})
-        q->Ejecutar();
-      cruda += std::chrono::duration<double>(Reloj::now() - t1).count();
+      rondas.Cruda([&] {
+        for (ConsultaCruda* q : {&hueco, &empleado, &francos, &bloqueos, &empezar, &actualizar, &confirmar, &empezar,
+                                 &log, &confirmar})
+          q->Ejecutar();
+      });
     }
     sqlite3_close(db);
-    bd::conexion::Abrir(benchdb::RutaBd());
-    ++vueltas;
-    state.ResumeTiming();
   }
-  if (vueltas > 0) {
-    state.counters["ours_us"] = nuestra / double(vueltas) * 1e6;
-    state.counters["bare_us"] = cruda / double(vueltas) * 1e6;
-    if (cruda > 0) state.counters["ratio"] = nuestra / cruda;
-  }
-  BorrarLogsDesde(logs);
+  rondas.Contar();
 }
-BENCHMARK(BM_GuardarTurnoPrimeraVez)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_GuardarTurnoPrimeraVez)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 // The day booked back to back: a card at 12:30 for half an hour finds the
 // column taken; the save stops at its question with the chooser's starts.
@@ -225,15 +185,22 @@ struct DiaLleno {
   }
 };
 
+// The bare reads of the chooser on that day: the occupancy, the employee, the
+// working hours and the blocks.
+struct CrudasDiaLleno {
+  explicit CrudasDiaLleno(const DiaLleno& d)
+      : hueco(kSqlHueco, {benchdb::kHoy, d.nick, 0}),
+        empleado(kSqlEmpleado, {d.nick}),
+        francos(kSqlFrancos, {d.idEmp, benchdb::kHoy}),
+        bloqueos(kSqlBloqueos, {d.idEmp, benchdb::kHoy}) {}
+  ConsultaCruda hueco, empleado, francos, bloqueos;
+};
+
 void BM_GuardarTurnoOcupado(benchmark::State& state) {
   if (!Preparar(state)) return;
   DiaLleno d;
-  // The occupancy twice (the question, then the chooser), the employee, the
-  // working hours and the blocks.
-  ConsultaCruda hueco(kSqlHueco, {benchdb::kHoy, d.nick, 0});
-  ConsultaCruda empleado(kSqlEmpleado, {d.nick});
-  ConsultaCruda francos(kSqlFrancos, {d.idEmp, benchdb::kHoy});
-  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, benchdb::kHoy});
+  CrudasDiaLleno c(d);
+  // The occupancy twice (the question, then the chooser).
   benchdb::Medir(
       state,
       [&] {
@@ -241,22 +208,19 @@ void BM_GuardarTurnoOcupado(benchmark::State& state) {
         if (g.mensaje != Guardado::kPosicionOcupada) throw std::runtime_error("la columna no estaba ocupada");
         benchmark::DoNotOptimize(g.sugerencias);
       },
-      {&hueco, &hueco, &empleado, &francos, &bloqueos});
+      {&c.hueco, &c.hueco, &c.empleado, &c.francos, &c.bloqueos});
 }
-BENCHMARK(BM_GuardarTurnoOcupado)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuardarTurnoOcupado)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_HorariosSugeridos(benchmark::State& state) {
   if (!Preparar(state)) return;
   DiaLleno d;
-  ConsultaCruda hueco(kSqlHueco, {benchdb::kHoy, d.nick, 0});
-  ConsultaCruda empleado(kSqlEmpleado, {d.nick});
-  ConsultaCruda francos(kSqlFrancos, {d.idEmp, benchdb::kHoy});
-  ConsultaCruda bloqueos(kSqlBloqueos, {d.idEmp, benchdb::kHoy});
+  CrudasDiaLleno c(d);
   benchdb::Medir(
       state,
       [&] { benchmark::DoNotOptimize(FuncTurnera::HorariosSugeridos(d.nick, benchdb::kHoy, 198, 6)); },
-      {&hueco, &empleado, &francos, &bloqueos});
+      {&c.hueco, &c.empleado, &c.francos, &c.bloqueos});
 }
-BENCHMARK(BM_HorariosSugeridos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorariosSugeridos)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The record form's steps on the ten-year database: a client shown by id,
+// The record form's steps on the database of a busy salon: a client shown by id,
 // the first client of the table, the next one, the proposal of a new id and
 // the save of an edited client, each beside the bare queries that do the
 // same work; the save of an employee whose password was typed (its hash,
 // and the check that no other employee has it) is measured alone.
+#include <sqlite3.h>
+
 #include <QStringList>
 
 #include "bench/comun.h"
@@ -23,10 +25,17 @@ bool Preparar(benchmark::State& state) {
   return true;
 }
 
-const QString kId = QStringLiteral("25000");
+// The client half-way through the table, one every database has.
+QString ClienteDelMedio() {
+  bd::Bd b("bench");
+  bd::Uso uso(b);
+  return b.Escalar("SELECT id FROM tblClientes ORDER BY rowid LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM tblClientes)")
+      .Texto();
+}
 
 void BM_MostrarCliente(benchmark::State& state) {
   if (!Preparar(state)) return;
+  const QString kId = ClienteDelMedio();
   ConsultaCruda existe("SELECT id FROM tblClientes WHERE id = ?", {kId});
   ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {kId});
   benchdb::Medir(
@@ -39,7 +48,7 @@ void BM_MostrarCliente(benchmark::State& state) {
       {&existe, &fila});
   IdMostrar.clear();
 }
-BENCHMARK(BM_MostrarCliente)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MostrarCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PrimerCliente(benchmark::State& state) {
   if (!Preparar(state)) return;
@@ -53,10 +62,11 @@ void BM_PrimerCliente(benchmark::State& state) {
       },
       {&primero, &fila});
 }
-BENCHMARK(BM_PrimerCliente)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrimerCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SiguienteCliente(benchmark::State& state) {
   if (!Preparar(state)) return;
+  const QString kId = ClienteDelMedio();
   ConsultaCruda siguiente("SELECT id FROM tblClientes WHERE id > ? ORDER BY id LIMIT 1", {kId});
   ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {kId});
   benchdb::Medir(
@@ -69,7 +79,7 @@ void BM_SiguienteCliente(benchmark::State& state) {
       },
       {&siguiente, &fila});
 }
-BENCHMARK(BM_SiguienteCliente)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SiguienteCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_IdPropuesto(benchmark::State& state) {
   if (!Preparar(state)) return;
@@ -77,12 +87,15 @@ void BM_IdPropuesto(benchmark::State& state) {
   benchdb::Medir(
       state, [] { benchmark::DoNotOptimize(FuncSql::IdPropuesto(QStringLiteral("tblClientes"))); }, {&cruda});
 }
-BENCHMARK(BM_IdPropuesto)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdPropuesto)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The client as its boxes show it, saved again as it is: every bound column
-// written in one transaction (and synced to the disk), as a save is.
+// written in one transaction (and synced to the disk), as a save is; on a
+// copy of the file, which the bare update writes too.
 void BM_GuardarCliente(benchmark::State& state) {
-  if (!Preparar(state)) return;
+  benchdb::Copia copia;
+  if (!copia.Abrir(state) || !Preparar(state)) return;
+  const QString kId = ClienteDelMedio();
   IdMostrar = kId;
   FuncSql::LeerTabla(QStringLiteral("tblClientes"));
   const FuncSql::Registro r = FuncSql::LeerRegistro();
@@ -101,6 +114,10 @@ void BM_GuardarCliente(benchmark::State& state) {
       (QStringLiteral("UPDATE tblClientes SET ") + asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"))
           .toUtf8();
   ConsultaCruda cruda(sql.constData(), valores);
+  if (cruda.Ejecutar() != 0 || sqlite3_changes(benchdb::Cruda()) != 1) {
+    state.SkipWithError("la actualización cruda no encuentra al cliente");
+    return;
+  }
   benchdb::Medir(
       state,
       [&] {
@@ -110,12 +127,13 @@ void BM_GuardarCliente(benchmark::State& state) {
       {&cruda});
   IdMostrar.clear();
 }
-BENCHMARK(BM_GuardarCliente)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuardarCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // An employee saved with a new password: the hash of it and the check of
 // every other employee's password (as slow on purpose as the login's).
 void BM_GuardarEmpleadoConClave(benchmark::State& state) {
-  if (!Preparar(state)) return;
+  benchdb::Copia copia;
+  if (!copia.Abrir(state) || !Preparar(state)) return;
   TablaEdicion = QStringLiteral("tblEmpleados");
   IdEdicion = QStringLiteral("5");
   const FuncSql::Registro r = FuncSql::LeerRegistro();
@@ -130,11 +148,15 @@ void BM_GuardarEmpleadoConClave(benchmark::State& state) {
   e.allCheck = r.allCheck;
   e.servDisp = r.servDisp;
   e.certEmp = r.certEmp;
+  benchdb::Rondas rondas(state);
   for (auto _ : state) {
-    const FuncSql::ResultadoGuardar g = FuncSql::GuardarFila(e);
-    if (!g.Guardado()) state.SkipWithError("el empleado no se guardó");
+    rondas.Nuestra([&] {
+      const FuncSql::ResultadoGuardar g = FuncSql::GuardarFila(e);
+      if (!g.Guardado()) state.SkipWithError("el empleado no se guardó");
+    });
   }
+  rondas.Contar();
 }
-BENCHMARK(BM_GuardarEmpleadoConClave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuardarEmpleadoConClave)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The caller-ID lookup on the 50,000 clients of the ten-year database: the
+// The caller-ID lookup on the clients of a busy salon (50,000 at ten years): the
 // client whose phone contains a ringing number, for a number one client in
 // the middle has and for one nobody has (every client read).
 #include "bench/comun.h"
@@ -18,8 +18,9 @@ benchdb::Armar Buscar(bool existe) {
       bd::Bd b("bench");
       bd::Uso u(b);
       // The digits after the separator of the phone as stored ("442-6525").
-      const QString tel =
-          b.Escalar("SELECT tel1 FROM tblClientes WHERE tel1 <> '' ORDER BY rowid LIMIT 1 OFFSET 25000").Texto();
+      const QString tel = b.Escalar("SELECT tel1 FROM tblClientes WHERE tel1 <> '' ORDER BY rowid LIMIT 1 "
+                                    "OFFSET (SELECT COUNT(*) / 2 FROM tblClientes WHERE tel1 <> '')")
+                              .Texto();
       numero = tel.section(QChar('-'), -1);
       if (numero.isEmpty()) {
         state.SkipWithError("no phone to look for");

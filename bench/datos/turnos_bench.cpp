@@ -21,16 +21,7 @@ using benchdb::Consulta;
 using benchdb::ConsultaCruda;
 using benchdb::Paso;
 
-// The database open, the agenda laid out and the clock at the benchmark's now.
-bool Preparar(benchmark::State& state) {
-  if (!benchdb::AbrirBd(state)) return false;
-  FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
-  if (!FuncTurnera::CargarAgenda()) {
-    state.SkipWithError("la base de datos no tiene agenda");
-    return false;
-  }
-  return true;
-}
+bool Preparar(benchmark::State& state) { return benchdb::AbrirAgenda(state); }
 
 QString NickLleno() {
   bd::Bd b("bench");

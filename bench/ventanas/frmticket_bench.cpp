@@ -5,6 +5,7 @@
 // the totals recomputed after a price is edited.
 #include "bench/comun.h"
 #include "core/globales.h"
+#include "core/pilaforms.h"
 #include "core/idioma.h"
 #include "platform/pantalla.h"
 #include "platform/ventanas.h"
@@ -30,16 +31,10 @@ void PrepararVentana() {
   TasaImpuesto = 0.21;
 }
 
-// A ticket of ten lines. The salon's tickets hold up to six; the first run on
-// a database writes one through the ticket store, as the window's save would,
-// and later runs find it.
+// A ticket of ten lines. The salon's tickets hold up to six: one is written
+// through the ticket store, as the window's save would, on a copy of the
+// file that stands for the database while the benchmark runs.
 qint64 TicketDeDiezLineas() {
-  bd::Bd b("bench");
-  {
-    bd::Uso uso(b);
-    const bd::Valor v = b.Escalar("SELECT IdTReal FROM tblFact WHERE Item = 10 ORDER BY IdTReal LIMIT 1");
-    if (!v.EsNulo()) return v.Entero();
-  }
   CabeceraTicket c;
   c.status = kCerrado;
   c.fecha = QDate(2020, 6, 12);
@@ -78,7 +73,9 @@ Busqueda ProductoDelMedio() {
 }
 
 const bool registrados = [] {
-  benchdb::RegistrarLectura("BM_AbrirTicketDiezLineas", [](benchmark::State&, Paso& p) {
+  benchdb::RegistrarLectura("BM_AbrirTicketDiezLineas", [](benchmark::State& state, Paso& p) {
+    p.copia = std::make_shared<benchdb::Copia>();
+    if (!p.copia->Abrir(state)) return false;
     PrepararVentana();
     const qint64 id = TicketDeDiezLineas();
     p.nuestra = [id] { frmTicket::AbrirGuardado(id); };
@@ -109,19 +106,23 @@ const bool registrados = [] {
 // A price edited on a ticket of ten lines: the line rule and the totals of
 // the cash block, with no query.
 void BM_TotalesTrasEdicion(benchmark::State& state) {
-  if (!benchdb::AbrirBd(state)) return;
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
   PrepararVentana();
   frmTicket::AbrirGuardado(TicketDeDiezLineas());
   frmTicket& f = plataforma::Ventana<frmTicket>();
   // Editable again, as a ticket still open is.
   VistaTicket v(f);
   int i = 0;
-  for (auto _ : state) {
-    v.Escribir(5, kPrecio, (++i % 2) ? QStringLiteral("30.00") : QStringLiteral("25.00"));
-    benchmark::DoNotOptimize(v.Total());
-  }
-  f.Descargar();
+  benchdb::Medir(
+      state,
+      [&] {
+        v.Escribir(5, kPrecio, (++i % 2) ? QStringLiteral("30.00") : QStringLiteral("25.00"));
+        benchmark::DoNotOptimize(v.Total());
+      },
+      {});
+  FuncGrales::CerrarForm(f);  // off the window stack, as the window closes
 }
-BENCHMARK(BM_TotalesTrasEdicion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TotalesTrasEdicion)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

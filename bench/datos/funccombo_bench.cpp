@@ -1,27 +1,21 @@
-// The pickers a front desk waits on: the free start times of an employee's
-// day (the list alone, and written as the wheel's item file), the employees
-// free at a time, and the wheel opening on the last time of the day (every
-// step reads its item file again).
+// The pickers' lists a front desk waits on: the free start times of an
+// employee's day (the list alone, and written as the wheel's item file) and
+// the employees free at a time. The wheel itself is measured with the
+// windows.
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include "appointments/funccombo_turnos.h"
 #include "appointments/globales.h"
 #include "appointments/turnos.h"
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
-#include "core/frmcombo.h"
-#include "core/funccombo_pantalla.h"
+#include "core/funccombo.h"
 #include "core/globales.h"
-#include "core/idioma.h"
-#include "platform/pantalla.h"
-#include "platform/pelicula.h"
-#include "platform/rutas.h"
-#include "platform/ventanas.h"
 
 namespace {
 
@@ -34,20 +28,9 @@ const char* kSqlFecha =
     "SELECT posX, posY, ocup FROM tblTurnos WHERE fecha = ? AND (lugar = 1 OR lugar > 4) ORDER BY posY ASC";
 const char* kSqlNicks = "SELECT nick FROM tblEmpleados ORDER BY nick ASC";
 
-// The item files go to a folder of their own.
-QTemporaryDir& Carpeta() {
-  static QTemporaryDir d;
-  return d;
-}
-
 bool Preparar(benchmark::State& state) {
-  if (!benchdb::AbrirBd(state)) return false;
-  CarpetaApp = rutas::DePrograma(Carpeta().path());
-  if (!FuncTurnera::CargarAgenda()) {
-    state.SkipWithError("la base de datos no tiene agenda");
-    return false;
-  }
-  return true;
+  benchdb::CarpetaDeItems();
+  return benchdb::AbrirAgenda(state);
 }
 
 QString Nick(int id) {
@@ -103,7 +86,7 @@ void BM_LlenarHorasLibres(benchmark::State& state) {
   QFile leido(archivo);
   leido.open(QIODevice::ReadOnly);
   const QByteArray bytes = leido.readAll();
-  const QByteArray destino = QFile::encodeName(Carpeta().path() + "/crudo.ini");
+  const QByteArray destino = QFile::encodeName(QFileInfo(archivo).absolutePath() + "/crudo.ini");
   const QByteArray temporal = destino + ".tmp";
   auto escribir = [&] {
     cruda.Ejecutar();
@@ -121,23 +104,5 @@ void BM_LlenarHorasLibres(benchmark::State& state) {
   rondas.Contar();
 }
 BENCHMARK(BM_LlenarHorasLibres)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
-
-// The all-day time picker opened for a box that held its last time: the list
-// written, the wheel shown and turned 282 steps, each reading the item file.
-void BM_AbrirHorasEnLaUltima(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
-  plataforma::Pantalla::Instancia().Asegurar();
-  FuncSql::CargarIdioma();
-  for (auto _ : state) {
-    TextoAnterior = QStringLiteral("23:30:00");
-    FuncCombo::ElegirHoraDia();
-    state.PauseTiming();
-    if (PosCombo != 282) state.SkipWithError("la rueda no llegó a las 23:30");
-    plataforma::Ventana<frmCombo>().SFBotonera->Enviar(QStringLiteral("1"));
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_AbrirHorasEnLaUltima)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,16 @@
+// tremalo_bench_ventanas: the windows' steps (start-up, login, the tick,
+// shutdown, the ticket window, the pickers, the client list, the working
+// hours) on the database of a busy salon (TREMALO_BENCH_DB, by default the
+// ten-year build/bench10.mdb). Goal: each step within twice its bare query
+// ("ratio") and under 16 ms; the start-up under one second, the shutdown
+// under 5 s.
+#include <QApplication>
+
+#include "bench/comun.h"
+
+int main(int argc, char** argv) {
+  // The windows are drawn off screen unless a platform is named.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  return benchdb::Correr(argc, argv);
+}
