@@ -9,7 +9,7 @@
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccombo_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "movies/pelibotoncombo.h"

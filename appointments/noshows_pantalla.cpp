@@ -2,7 +2,7 @@
 
 #include "appointments/globales.h"
 #include "appointments/noshows.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "platform/pelicula.h"
 
 namespace FuncTurnera {

@@ -26,7 +26,7 @@
 #include "core/funcserver.h"
 #include "core/funcsql_pantalla.h"
 #include "core/funcsql_reparar_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/inicio.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"

@@ -11,7 +11,7 @@
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/idioma.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/pilaforms.h"
 #include "platform/ventanas.h"
 

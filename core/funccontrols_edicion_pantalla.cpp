@@ -5,7 +5,7 @@
 
 #include "core/funcsql_edicion.h"
 #include "core/funcsql_edicion_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "movies/pelibotoncombo.h"
 #include "platform/ventanas.h"
 #include "platform/vb.h"

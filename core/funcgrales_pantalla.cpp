@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 #include "core/funcgrales.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "platform/controles.h"
 #include "platform/pelicula.h"
 #include "platform/rutas.h"

@@ -10,7 +10,7 @@
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/pilaforms.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"

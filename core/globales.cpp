@@ -29,18 +29,13 @@ void ReiniciarGlobales() {
   ContadorLog = 0;
   BufferLector.clear();
   NoDescargar = 1;
-  PilaForms.clear();
   TecladoVisible = 0;
   AyudaVisible = 0;
-  CtrlFoco.clear();
   PasoAguarde = 0;
   AvanceAguarde = 0;
   ModoTextBox = 0;
-  CtrlDestino.clear();
   TextoAnterior.clear();
-  FormPendiente.clear();
   CierreEnCurso = 0;
-  PeliMenu.clear();
   PosCombo = 0;
   TopeCombo = 0;
   TablaComboPend.clear();
@@ -48,7 +43,6 @@ void ReiniciarGlobales() {
   ComboDesdeTicket = 0;
   TablaReg.clear();
   TipoReg.clear();
-  ColeccionEdicion.clear();
   IdMostrar.clear();
   NoEncontrado = 0;
   Editando = 0;

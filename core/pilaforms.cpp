@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "core/frmteclado.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "movies/pelifondo.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"

@@ -3,7 +3,7 @@
 #include <QTime>
 
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/sesion.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"

@@ -13,6 +13,7 @@
 #include "platform/ventanas.h"
 #include "records/funccam.h"
 #include "records/funccam_pantalla.h"
+#include "records/globales_pantalla.h"
 
 namespace {
 

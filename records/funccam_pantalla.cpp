@@ -17,7 +17,7 @@
 #include "platform/fin.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
-#include "records/globales.h"
+#include "records/globales_pantalla.h"
 
 namespace FuncCam {
 

@@ -13,7 +13,7 @@
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/funcsql_edicion_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/camara.h"

@@ -16,7 +16,7 @@
 #include "appointments/tfrmtablaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"

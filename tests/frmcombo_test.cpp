@@ -10,6 +10,7 @@
 
 #include "core/frmcombo.h"
 #include "core/funccombo_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/ventanas.h"

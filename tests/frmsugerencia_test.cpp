@@ -10,6 +10,7 @@
 #include "appointments/funcsugerencia.h"
 #include "appointments/tfrmfichaturno.h"
 #include "core/frmmsgbox.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/ventanas.h"

@@ -10,6 +10,7 @@
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/funccombo_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"

@@ -17,7 +17,7 @@
 
 #include "core/frmmsgbox.h"
 #include "core/funcserver.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"

@@ -16,6 +16,7 @@
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
 #include "core/funcserver.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"

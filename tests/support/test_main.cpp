@@ -3,8 +3,8 @@
 #include <QFont>
 
 #include "appointments/globales.h"
-#include "core/globales.h"
-#include "records/globales.h"
+#include "core/globales_pantalla.h"
+#include "records/globales_pantalla.h"
 #include "sales/globales.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
@@ -14,8 +14,10 @@ namespace {
 class Reinicio : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     ReiniciarGlobales();
+    ReiniciarGlobalesPantalla();
     ReiniciarGlobalesTurnos();
     ReiniciarGlobalesRegistros();
+    ReiniciarGlobalesRegistrosPantalla();
     ReiniciarGlobalesVentas();
   }
 };

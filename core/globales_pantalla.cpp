@@ -1,0 +1,10 @@
+#include "core/globales_pantalla.h"
+
+void ReiniciarGlobalesPantalla() {
+  PilaForms.clear();
+  CtrlFoco.clear();
+  CtrlDestino.clear();
+  FormPendiente.clear();
+  PeliMenu.clear();
+  ColeccionEdicion.clear();
+}

@@ -1,0 +1,3 @@
+#include "records/globales_pantalla.h"
+
+void ReiniciarGlobalesRegistrosPantalla() { ImgFoto.clear(); }
