@@ -5,6 +5,7 @@
 
 #include "appointments/bandas_pantalla.h"
 #include "appointments/bloqueos.h"
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/functablaturnos_arrastre.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "appointments/frmcalend.h"
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/globales.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"

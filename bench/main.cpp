@@ -8,11 +8,14 @@
 #include <QApplication>
 
 #include "platform/bd.h"
+#include "programa/componer.h"
 
 int main(int argc, char** argv) {
   // The steps of start-up and shutdown drive windows: no screen is needed.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The program's wiring, as the program puts it together.
+  programa::Componer();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -18,7 +18,6 @@
 #include "platform/rutas.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "sales/funccaja.h"
 
 namespace {
 
@@ -35,6 +34,10 @@ std::map<int, std::function<void(const QString&)>>& Modos() {
 }
 std::function<void()>& AlAjustarSaldo() {
   static std::function<void()> f;
+  return f;
+}
+std::function<void(qint64, qint64)>& AjusteSaldo() {
+  static std::function<void(qint64, qint64)> f;
   return f;
 }
 
@@ -148,6 +151,9 @@ void frmTextBox::RegistrarModo(int modo, std::function<void(const QString&)> acc
   Modos()[modo] = std::move(accion);
 }
 void frmTextBox::FijarAlAjustarSaldo(std::function<void()> refrescar) { AlAjustarSaldo() = std::move(refrescar); }
+void frmTextBox::FijarAjusteSaldo(std::function<void(qint64, qint64)> ajustar) {
+  AjusteSaldo() = std::move(ajustar);
+}
 void frmTextBox::OlvidarRegistros() {
   Modos().clear();
   AlAjustarSaldo() = nullptr;
@@ -166,7 +172,7 @@ void frmTextBox::AjustarSaldoInicial(qint64 centavos) {
   // The balance shown before: a label's text, read as far as it is a number
   // (an empty label counts as 0).
   const qint64 mostrados = vb::Centavos(vb::Val(TextoAnterior));
-  FuncCaja::AjustarSaldoInicial(centavos, mostrados, IdUsuario);
+  if (AjusteSaldo()) AjusteSaldo()(centavos, mostrados);
   if (AlAjustarSaldo()) AlAjustarSaldo()();
 }
 

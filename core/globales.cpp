@@ -28,7 +28,6 @@ void ReiniciarGlobales() {
   VersionNueva.clear();
   ContadorLog = 0;
   BufferLector.clear();
-  NoDescargar = 1;
   TecladoVisible = 0;
   AyudaVisible = 0;
   PasoAguarde = 0;

@@ -65,11 +65,6 @@ inline int ContadorLog = 0;
 // The bar-code reader's keystrokes since its two-second timer last ran out.
 inline QString BufferLector;
 
-// 1 while the program runs: the windows that stay loaded (the message
-// catalogue, the wheel picker, the before/after photo window) refuse to
-// unload. Shutdown sets it to 0 before it unloads every window.
-inline int NoDescargar = 1;
-
 // The keyboard and help overlay: 1 while it shows that pad (the text box the
 // keyboard types into is CtrlFoco, core/globales_pantalla.h).
 inline int TecladoVisible = 0;

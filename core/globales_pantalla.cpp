@@ -1,5 +1,7 @@
 #include "core/globales_pantalla.h"
 
+#include "platform/forma.h"
+
 void ReiniciarGlobalesPantalla() {
   PilaForms.clear();
   CtrlFoco.clear();
@@ -7,4 +9,5 @@ void ReiniciarGlobalesPantalla() {
   FormPendiente.clear();
   PeliMenu.clear();
   ColeccionEdicion.clear();
+  NoDescargar = 1;
 }

@@ -45,5 +45,6 @@ inline QPointer<plataforma::Pelicula> PeliMenu;
 // TablaReg).
 inline QList<QPointer<QWidget>> ColeccionEdicion;
 
-// Puts every value above back to its starting value.
+// Puts every value above back to its starting value, and NoDescargar
+// (platform/forma.h, which the forms read) back to 1.
 void ReiniciarGlobalesPantalla();

@@ -6,7 +6,7 @@
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccombo_pantalla.h"
-#include "core/funcsql_edicion_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"

@@ -15,15 +15,15 @@
 #include "appointments/turnos.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
-#include "core/funccarga_pantalla.h"
+#include "core/funccarga.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funccontrols_edicion.h"
-#include "core/funccontrols_edicion_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
-#include "core/funcsql_edicion_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/funcsql_registros.h"
 #include "core/globales_pantalla.h"
@@ -960,7 +960,7 @@ void frmCli::TomarFoto() {
   if (registros::ContarMaestros)
     registros::ContarMaestros();
   else
-    FuncCarga::ContarMaestros();
+    FuncCarga::ContarYGuardarMaestros();
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(6, frmMsgBox::Botones::Dos, kNombre);
   FuncGrales::MostrarForm(m);

@@ -1,3 +1,4 @@
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "records/frmpanel.h"
 
 #include <QKeyEvent>

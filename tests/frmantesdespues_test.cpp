@@ -12,7 +12,7 @@
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/funcsql_edicion_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"

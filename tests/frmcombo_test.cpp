@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/frmcombo.h"
 #include "core/funccombo_pantalla.h"
 #include "core/globales_pantalla.h"

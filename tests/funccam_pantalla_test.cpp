@@ -17,7 +17,7 @@
 
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
-#include "core/funccontrols_edicion_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotontexto.h"

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/funccombo_pantalla.h"

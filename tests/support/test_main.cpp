@@ -8,6 +8,7 @@
 #include "sales/globales.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
+#include "programa/componer.h"
 
 namespace {
 // Every test starts from the program's starting state.
@@ -19,6 +20,8 @@ class Reinicio : public ::testing::EmptyTestEventListener {
     ReiniciarGlobalesRegistros();
     ReiniciarGlobalesRegistrosPantalla();
     ReiniciarGlobalesVentas();
+    // The program's wiring, as the program puts it together.
+    programa::Componer();
   }
 };
 }  // namespace

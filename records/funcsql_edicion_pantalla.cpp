@@ -1,11 +1,11 @@
 #include "core/idioma.h"
-#include "core/funcsql_edicion_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "core/frmmsgbox.h"
-#include "core/funccontrols_edicion_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
