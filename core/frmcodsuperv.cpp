@@ -18,6 +18,8 @@ namespace {
 constexpr double kAncho = 8685;  // twips
 constexpr double kAlto = 2415;
 
+// Outside the resets on purpose: the ticket window registers it when it loads
+// (OlvidarRegistros empties it).
 std::function<void()>& AnularTicket() {
   static std::function<void()> f;
   return f;

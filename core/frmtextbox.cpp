@@ -28,6 +28,10 @@ constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 // Amounts the register can hold: past this a typed number is not a balance.
 constexpr double kImporteMaximo = 1e12;
 
+// Outside the resets on purpose: the windows that own modes 2 to 5 and the
+// cash register register them when they load, and stay loaded after a test;
+// a test that needs none calls OlvidarRegistros. (AjusteSaldo is the
+// program's, filled by programa::Componer and emptied by the resets.)
 std::map<int, std::function<void(const QString&)>>& Modos() {
   static std::map<int, std::function<void(const QString&)>> m;
   return m;

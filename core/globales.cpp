@@ -1,9 +1,17 @@
 #include "core/globales.h"
 
+#include "core/funccontrols.h"
+#include "core/inicio.h"
 #include "platform/errores.h"
 
 void ReiniciarGlobales() {
   plataforma::OlvidarAvisos();
+  // The tests' stand-ins for the machine (the desktop's locale, a failing
+  // step of the compaction, the free space of a folder) give way to the real
+  // ones.
+  FuncLang::FijarLocaleUsuario({});
+  FuncControls::FijarFallaDePrueba(nullptr);
+  FuncControls::FijarEspacioLibreDePrueba(nullptr);
   CarpetaApp.clear();
   CarpetaDatos.clear();
   PathCursorMano.clear();

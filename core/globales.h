@@ -126,6 +126,8 @@ inline int NuevoCliDesdeTicket = 0;
 inline QString TablaEdicion;
 inline QString IdEdicion;
 
-// Puts every value above back to its starting value (the windows' half goes
-// back with ReiniciarGlobalesPantalla, core/globales_pantalla.h).
+// Puts every value above back to its starting value, and the core's hooks
+// for tests (the desktop's locale, the compaction's failures and free space)
+// back to the real ones (the windows' half goes back with
+// ReiniciarGlobalesPantalla, core/globales_pantalla.h).
 void ReiniciarGlobales();

@@ -45,6 +45,8 @@ inline QPointer<plataforma::Pelicula> PeliMenu;
 // TablaReg).
 inline QList<QPointer<QWidget>> ColeccionEdicion;
 
-// Puts every value above back to its starting value, and NoDescargar
-// (platform/forma.h, which the forms read) back to 1.
+// Puts every value above back to its starting value, NoDescargar
+// (platform/forma.h, which the forms read) back to 1, the tests' beep and Tab
+// back to the real ones, and empties what the program puts together
+// (programa::Componer fills it again).
 void ReiniciarGlobalesPantalla();

@@ -22,6 +22,7 @@ namespace FuncGrales {
 
 namespace {
 
+// Outside the resets on purpose: the main window sets it when it loads.
 std::function<void()> gCierre;
 
 const QString kSinMemoria = QStringLiteral(

@@ -178,6 +178,8 @@ void ComponerSubsistemas() {
                                          f.FotD = fotD;
                                        });
     };
+  // The attendance clock's camera is the program's camera.
+  frmPresent::FijarEnlaces(frmPresent::EnlacesDelPrograma());
   // The correction of the cash register's initial balance, typed in the
   // value dialog, is written by the register's engine.
   frmTextBox::FijarAjusteSaldo([](qint64 centavos, qint64 mostrados) {

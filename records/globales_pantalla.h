@@ -14,5 +14,6 @@ class QLabel;
 // The picture that shows the photo being taken for RutaFoto.
 inline QPointer<QLabel> ImgFoto;
 
-// Puts every value above back to its starting value.
+// Puts every value above back to its starting value, and the stock window's
+// beep back to the machine's.
 void ReiniciarGlobalesRegistrosPantalla();

@@ -45,6 +45,8 @@ constexpr DisenoCaja kCajas[] = {
 
 }  // namespace
 
+// Both outside the resets: the ticket opens by default, and the reader is
+// the program's (programa::Componer sets it again before every window test).
 std::function<void(const FuncTicket::TicketNuevo&)>& frmCreaTicket::AbrirTicket() {
   static std::function<void(const FuncTicket::TicketNuevo&)> f = FuncTicket::AbrirTicketNuevo;
   return f;

@@ -2,10 +2,10 @@
 
 #include <QFont>
 
-#include "appointments/globales.h"
+#include "appointments/globales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "records/globales_pantalla.h"
-#include "sales/globales.h"
+#include "sales/globales_pantalla.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "programa/componer.h"
@@ -17,9 +17,11 @@ class Reinicio : public ::testing::EmptyTestEventListener {
     ReiniciarGlobales();
     ReiniciarGlobalesPantalla();
     ReiniciarGlobalesTurnos();
+    ReiniciarGlobalesTurnosPantalla();
     ReiniciarGlobalesRegistros();
     ReiniciarGlobalesRegistrosPantalla();
     ReiniciarGlobalesVentas();
+    ReiniciarGlobalesVentasPantalla();
     // The program's wiring, as the program puts it together.
     programa::Componer();
   }
