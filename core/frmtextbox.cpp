@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/frmmsgbox.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr double kAncho = 4995;  // twips
 constexpr double kAlto = 2370;
-constexpr quint32 kConFoco = plataforma::kCajaConFoco;
-constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 // Amounts the register can hold: past this a typed number is not a balance.
 constexpr double kImporteMaximo = 1e12;
 
@@ -45,8 +44,9 @@ std::function<void(qint64, qint64)>& AjusteSaldo() {
   return f;
 }
 
-// Focus colours, the keyboard's target and the first apostrophe of a box of
-// the dialogs; Enter accepts.
+// The first apostrophe of a box of the dialogs goes when it is left; Enter
+// accepts. (Its focus colours and the keyboard's target are
+// FuncGrales::ColoresDeFoco.)
 class FiltroCaja : public QObject {
  public:
   FiltroCaja(QLineEdit* caja, std::function<void()> aceptar) : QObject(caja), aceptar_(std::move(aceptar)) {}
@@ -54,13 +54,8 @@ class FiltroCaja : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* caja = static_cast<QLineEdit*>(o);
     switch (e->type()) {
-      case QEvent::FocusIn:
-        plataforma::PintarFondo(caja, kConFoco);
-        break;
       case QEvent::FocusOut:
-        CtrlFoco = caja;
         FuncSql::QuitarApostrofo(caja);
-        plataforma::PintarFondo(caja, kSinFoco);
         break;
       case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();
@@ -96,6 +91,7 @@ void PonerTexto(QWidget* w, const QString& t) {
 
 void frmTextBox::PrepararCaja(QLineEdit* caja, std::function<void()> aceptar) {
   caja->installEventFilter(new FiltroCaja(caja, std::move(aceptar)));
+  FuncGrales::ColoresDeFoco(caja);
 }
 
 frmTextBox::frmTextBox() : Forma(QStringLiteral("frmTextBox")) {

@@ -71,23 +71,8 @@ int FiltrarNumerico(int tecla) {
   return 0;
 }
 
-namespace {
-class FiltroColoresFoco : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* caja = static_cast<QLineEdit*>(o);
-    if (e->type() == QEvent::FocusIn) {
-      plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
-    } else if (e->type() == QEvent::FocusOut) {
-      CtrlFoco = caja;
-      plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
-    }
-    return false;
-  }
-};
-}  // namespace
-
-void ColoresDeFoco(QLineEdit* caja) { caja->installEventFilter(new FiltroColoresFoco(caja)); }
+void ColoresDeFoco(QLineEdit* caja) {
+  plataforma::ColoresDeFoco(caja, [](QWidget* c) { CtrlFoco = c; });
+}
 
 }  // namespace FuncGrales

@@ -163,8 +163,7 @@ void frmListCli::Cargar() {
   modInterface::AplicarInterfaz(*this, SFBotonera);
   for (int i = 0; i < 4; ++i) {
     // Tall enough for the program's font.
-    QLineEdit* t = Text1(i);
-    if (t->height() < t->fontMetrics().height() + 4) t->resize(t->width(), t->fontMetrics().height() + 4);
+    plataforma::AltoParaLaLetra(Text1(i));
   }
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
   SFBotonera->raise();
