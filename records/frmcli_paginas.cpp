@@ -14,40 +14,21 @@
 #include <array>
 #include <optional>
 
-#include "appointments/frmhoraremp.h"
-#include "appointments/turnos.h"
-#include "core/frmcodsuperv.h"
-#include "core/frmmsgbox.h"
-#include "core/funccarga.h"
-#include "core/funccombo_pantalla.h"
 #include "core/funccontrols_edicion.h"
-#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
-#include "core/funcsql_edicion.h"
-#include "records/funcsql_edicion_pantalla.h"
-#include "core/funcsql_pantalla.h"
-#include "core/funcsql_registros.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
-#include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "movies/pelibotoncombo.h"
 #include "movies/pelibotontexto.h"
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
-#include "platform/fin.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
-#include "platform/ventanas.h"
-#include "records/globales_pantalla.h"
-#include "staff/frmconsultas.h"
-#include "staff/frmetiquetas.h"
-#include "records/frmbuscar.h"
-#include "records/frmstock.h"
-#include "records/funccam.h"
-#include "records/funccam_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
+
 namespace {
 
 // Colours of the boxes: while they have the focus, and the bound ones
