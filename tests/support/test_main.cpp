@@ -5,7 +5,7 @@
 #include "appointments/globales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "records/globales_pantalla.h"
-#include "sales/globales_pantalla.h"
+#include "sales/globales.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "programa/componer.h"
@@ -21,7 +21,6 @@ class Reinicio : public ::testing::EmptyTestEventListener {
     ReiniciarGlobalesRegistros();
     ReiniciarGlobalesRegistrosPantalla();
     ReiniciarGlobalesVentas();
-    ReiniciarGlobalesVentasPantalla();
     // The program's wiring, as the program puts it together.
     programa::Componer();
   }
