@@ -9,6 +9,8 @@
 namespace FuncTurnera {
 
 namespace {
+// Outside the resets on purpose: the main window sets it when it loads
+// (frmPrincipal::Servicios::alCargar), and stays loaded after a test.
 std::function<void()>& CargarDia() {
   static std::function<void()> f;
   return f;

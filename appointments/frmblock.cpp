@@ -5,6 +5,7 @@
 
 #include "appointments/bandas_pantalla.h"
 #include "appointments/bloqueos.h"
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/functablaturnos_arrastre.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
@@ -14,7 +15,7 @@
 #include "core/frmteclado.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funcsql_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"

@@ -5,11 +5,12 @@
 #include <QTimer>
 
 #include "appointments/frmcalend.h"
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/globales.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccombo_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "movies/pelibotoncombo.h"

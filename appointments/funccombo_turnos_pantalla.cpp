@@ -71,6 +71,20 @@ void ElegirProfLibre(const QString& fecha, const QString& hora, const QString& d
   });
 }
 
+void ElegirHoraAgenda() {
+  static bool ocupado = false;
+  if (ocupado) return;
+  Ocupado o(ocupado);
+  AbrirRueda(kPromptHoras, [] { LlenarHorasLibres(QString(), QString(), 0); });
+}
+
+void ElegirHoraDia() {
+  static bool ocupado = false;
+  if (ocupado) return;
+  Ocupado o(ocupado);
+  AbrirRueda(kPromptHoras, [] { LlenarHorasDia(); });
+}
+
 void MoverCombo(int paso) { MoverPorPrompt(kPromptHoras, paso); }
 void MoverProfesionales(int paso) { MoverPorPrompt(kPromptProfesionales, paso); }
 void MoverServiciosEmp(int paso) { MoverPorPrompt(kPromptServiciosEmp, paso); }

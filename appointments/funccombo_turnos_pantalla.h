@@ -22,6 +22,9 @@ void ElegirServicioEmp(const QString& idEmp);
 // time of day such as "00:45:00"), only those who perform the service when
 // one is given.
 void ElegirProfLibre(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ);
+// The times of day: every time of the agenda, and 00:00 to 23:30.
+void ElegirHoraAgenda();
+void ElegirHoraDia();
 
 // The steppers of these lists (Turnos.ini also serves the general time pickers).
 void MoverCombo(int paso);

@@ -28,6 +28,8 @@ namespace {
 
 using Respuesta = frmMsgBox::Respuesta;
 
+// Outside the resets on purpose: the grid window sets it when it loads and
+// empties it when it unloads.
 std::function<SeleccionGrilla()>& Seleccion() {
   static std::function<SeleccionGrilla()> f;
   return f;

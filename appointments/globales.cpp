@@ -1,6 +1,10 @@
 #include "appointments/globales.h"
 
+#include "appointments/turnos.h"
+
 void ReiniciarGlobalesTurnos() {
+  // The clock of the appointment book is the machine's again.
+  FuncTurnera::FijarReloj({});
   Intervalo = 0;
   PosYInicial = 0;
   PosYFinal = 0;

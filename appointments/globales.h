@@ -97,4 +97,6 @@ inline int ListaARefrescar = 0;
 // editor's window.
 inline int HorarioCargado = 0;
 
+// Puts every value above back to its starting value, and the book's clock
+// (FuncTurnera::FijarReloj) back to the machine's.
 void ReiniciarGlobalesTurnos();

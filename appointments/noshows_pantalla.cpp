@@ -7,6 +7,7 @@
 #include "appointments/globales.h"
 #include "appointments/noshows.h"
 #include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "platform/aplicacion.h"
 #include "platform/pelicula.h"
 

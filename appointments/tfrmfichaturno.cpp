@@ -15,7 +15,7 @@
 #include "core/funccombo_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"

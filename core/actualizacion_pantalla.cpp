@@ -25,6 +25,8 @@ namespace Actualizacion {
 
 namespace {
 
+// Outside the resets on purpose: the closing hook is set once by the shutdown
+// window and the wait only by the update's own tests.
 std::function<void()> gCerrar;
 int gEsperaMs = 120000;
 int gDescargas = 0;

@@ -32,6 +32,8 @@ constexpr double kAltoCaja = 495;
 constexpr double kAltoBarra = 435;
 constexpr double kRecorrido = 8950;  // what the bar grows over all the windows
 
+// Outside the resets on purpose: the main window sets both as it preloads
+// this window, which stays loaded.
 std::function<void()>& RestaurarLocale() {
   static std::function<void()> f;
   return f;

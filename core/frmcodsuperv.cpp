@@ -5,7 +5,7 @@
 #include "core/clave_pantalla.h"
 #include "core/frmteclado.h"
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -19,6 +19,8 @@ namespace {
 constexpr double kAncho = 8685;  // twips
 constexpr double kAlto = 2415;
 
+// Outside the resets on purpose: the ticket window registers it when it loads
+// (OlvidarRegistros empties it).
 std::function<void()>& AnularTicket() {
   static std::function<void()> f;
   return f;

@@ -17,7 +17,7 @@
 #include "core/funccombo.h"
 #include "platform/forma.h"
 
-#include "core/globales.h"  // CtrlDestino, TextoAnterior, PosCombo, TopeCombo, TablaComboPend
+#include "core/globales_pantalla.h"  // CtrlDestino, TextoAnterior, PosCombo, TopeCombo, TablaComboPend
 
 class frmCombo : public plataforma::Forma {
   Q_OBJECT

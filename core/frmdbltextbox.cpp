@@ -12,6 +12,8 @@ namespace {
 constexpr double kAncho = 3960;  // twips
 constexpr double kAlto = 2700;
 
+// Outside the resets on purpose: the label sheets register it when they load
+// (OlvidarRegistros empties it).
 std::function<void(int, const QString&, const QString&)>& AlAceptar() {
   static std::function<void(int, const QString&, const QString&)> f;
   return f;

@@ -148,6 +148,9 @@ const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
 
 // ---------------------------------------------------------------- registrations
 
+// Outside the resets on purpose: each window registers its answers and frames
+// once, when it loads, and stays loaded after a test; a test that needs a
+// clean catalogue calls OlvidarRegistros.
 using ClaveRegistro = std::tuple<int, int, QString>;
 std::map<ClaveRegistro, frmMsgBox::Seguimiento>& Registros() {
   static std::map<ClaveRegistro, frmMsgBox::Seguimiento> r;

@@ -8,13 +8,6 @@
 #include <QPainterPath>
 #include <QPointer>
 
-#include "appointments/armargrilla_pantalla.h"
-#include "appointments/functablaturnos_ficha_pantalla.h"
-#include "appointments/globales.h"
-#include "appointments/noshows_pantalla.h"
-#include "appointments/tfrmtablaturnos.h"
-#include "appointments/tfrmtomaturnos.h"
-#include "appointments/turnos.h"
 #include "core/actualizacion_pantalla.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
@@ -26,7 +19,7 @@
 #include "core/funcserver.h"
 #include "core/funcsql_pantalla.h"
 #include "core/funcsql_reparar_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/inicio.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
@@ -41,25 +34,6 @@
 #include "platform/pantalla.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/frmantesdespues.h"
-#include "records/frmcallid.h"
-#include "records/frmcli.h"
-#include "records/frmpanel.h"
-#include "records/funccam_pantalla.h"
-#include "records/globales.h"
-#include "records/frmrecomend.h"
-#include "sales/frmcaja.h"
-#include "sales/frmticket.h"
-#include "sales/globales.h"
-#include "sales/cierreticket_pantalla.h"
-#include "sales/frmcreaticket.h"
-#include "sales/frmespera.h"
-#include "sales/frmlectura.h"
-#include "sales/functicket_pantalla.h"
-#include "staff/frmconsultas.h"
-#include "staff/frmestad.h"
-#include "staff/frmpresent.h"
-#include "staff/frmsueldos.h"
 
 namespace {
 
@@ -145,76 +119,13 @@ frmPrincipal::~frmPrincipal() {
 }
 
 frmPrincipal::Enlaces& frmPrincipal::Enlace() {
-  static Enlaces e = [] {
-    Enlaces x;
-    // An appointment chosen in the feed: the desk picks it when its client
-    // arrives, so a booked appointment of today first asks whether to make
-    // its ticket (frame 30); "no", and any other appointment, opens its card.
-    x.abrirTurno = [](qint64 id) {
-      const auto ficha = [id] {
-        qint64 n = id;
-        FuncTablaTurnos::AbrirFichaExistente(1, n, 0);
-      };
-      if (!FuncTicket::PreguntarTicketDeTurno(id, ficha)) ficha();
-    };
-    // A caller's new appointment: the card for the client the number belongs
-    // to (or none), with the caller's names and number handed over.
-    x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
-    // Entries 0 to 3: the record form on its kind, behind the level-0 code.
-    x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
-    // The booking entry: the wizard on its first panel.
-    x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
-    // The cash entry: the cash register on the day's state.
-    x.abrirCaja = [] { frmCaja::Abrir(); };
-    // Entry 5: the invoicing listing, behind the level-2 code.
-    x.prepararFacturacion = []() -> plataforma::Forma* { return &plataforma::Ventana<frmEstad>(); };
-    // A new ticket: the ticket-opening window; a ticket of the board: the
-    // ticket window on it (only to be looked at once closed).
-    x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
-    x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
-    // An employee of the strip: their queue of open lines.
-    x.abrirEspera = [](const QString& nick) { frmEspera::AbrirEsp(nick, false); };
-    // The reader's buffer emptied: the capture window shows it idle; the
-    // ticket-opening window reads client cards with it.
-    x.lectorVaciado = [] { frmLectura::LectorVaciado(); };
-    frmCreaTicket::AbrirLector() = [] { frmLectura::AbrirClientes(); };
-    FuncTicket::RegistrarMensajesCierre();
-    // Entry 9: the attendance clock.
-    x.abrirAsistencia = [] { frmPresent::Abrir(); };
-    // The caller-ID window, loaded hidden: it looks for its modem.
-    x.precargarLlamadas = [] { plataforma::Ventana<frmCallID>(); };
-    // One frame of the camera on TimerCam.
-    x.refrescarCam = [] { FuncCam::RefrescarCam(); };
-    // The ticket window's photo button: the before-and-after photos, handed
-    // back into the ticket's FotA and FotD.
-    if (!frmTicket::Enlace().abrirFotos)
-      frmTicket::Enlace().abrirFotos = [](const QString& idTicket, const QString& idCliente) {
-        frmTicket& t = plataforma::Ventana<frmTicket>();
-        frmAntesDespues::AbrirParaTicket(&t, idTicket, idCliente, t.FotA, t.FotD,
-                                         [](const QString& fotA, const QString& fotD) {
-                                           frmTicket& f = plataforma::Ventana<frmTicket>();
-                                           f.FotA = fotA;
-                                           f.FotD = fotD;
-                                         });
-      };
-    // The first login starts the program's network: the listener, and the
-    // question to the update server (when one is set) whether a newer
-    // version is out, which the tick then offers.
-    x.iniciarEscucha = [] {
-      FuncServer::IniciarEscucha();
-      Actualizacion::ComprobarAnuncio();
-    };
-    // The update prompt accepted: the announced archive is downloaded.
-    x.actualizar = [] { Actualizacion::UpdateNow(); };
-    // Entry 10: the settings panel filled, behind the level-2 code. Its
-    // repair button runs the data repair.
-    x.prepararPanel = []() -> plataforma::Forma* {
-      if (!registros::RepararDatos) registros::RepararDatos = [] { FuncSql::RepararDatos(); };
-      return frmPanel::CargarData();
-    };
-    return x;
-  }();
+  static Enlaces e;
   return e;
+}
+
+frmPrincipal::Servicios& frmPrincipal::Servicio() {
+  static Servicios s;
+  return s;
 }
 
 void frmPrincipal::FijarEnlaces(Enlaces e) { Enlace() = std::move(e); }
@@ -222,12 +133,7 @@ void frmPrincipal::FijarEnlaces(Enlaces e) { Enlace() = std::move(e); }
 peli::PeliMenu* frmPrincipal::Peli() const { return static_cast<peli::PeliMenu*>(SFBotonera); }
 
 void frmPrincipal::Cargar() {
-  // The cash register's list of the day's product sales is shown by the
-  // lookup grid.
-  if (!ventas::MostrarConsulta)
-    ventas::MostrarConsulta = [](const ventas::ListadoGrilla& l) {
-      frmConsultas::MostrarListado(l.titulos, l.anchos, l.filas);
-    };
+  if (Servicio().alCargar) Servicio().alCargar();
   // The frozen picture and its background movie first, so the layout sizes
   // them with the window.
   FuncGrales::CrearFondo(*this);
@@ -301,9 +207,6 @@ void frmPrincipal::Cargar() {
   });
   // A window that cannot be frozen ends the program the orderly way.
   FuncGrales::FijarCierre([this] { CerrarAP(); });
-  // The grid layout ends by drawing the grid's day: the start-up's layout
-  // loads the grid window hidden, ready for the booking wizard.
-  FuncTurnera::FijarCargarDiaGrilla(&TfrmTablaTurnos::CargarDiaMostrado);
 
   aviso_ = new AvisoPrincipal(this);
   Colocar();
@@ -418,25 +321,25 @@ void frmPrincipal::Valor() {
     }
   };
   paso("FuncLang::IniciarSistema", [] { FuncLang::IniciarSistema(); });
-  paso("FuncTicket::ActListaTickets", [] { FuncTicket::ActListaTickets(QString()); });
+  paso("FuncTicket::ActListaTickets", [] {
+    if (Servicio().listarTickets) Servicio().listarTickets(QString());
+  });
   SFBotonera->TPlay(QStringLiteral("_root.ff.fifu"));
 }
 
 void frmPrincipal::PrimerIngreso() {
-  ListaTurnosAlDia = 0;
+  if (Servicio().alPrimerIngreso) Servicio().alPrimerIngreso();
   Timer1_Timer();
   Timer1.start(1000);
   IniciarEscucha();
   Iniciado = 1;
   SFBotonera->SetVariable(QStringLiteral("txtqzver.text"), principal::TextoVersion(VersionActual));
-  FuncGrales::MostrarForm(plataforma::Ventana<frmRecomend>());
+  if (Servicio().abrirRecomendaciones) Servicio().abrirRecomendaciones();
 }
 
 void frmPrincipal::ReservarParaLlamada(const QString& numero) {
   const principal::ClienteLlamada c = principal::ClientePorTelefono(numero);
-  NombreCliTurno = c.nombre;
-  ApellidoCliTurno = c.apellido;
-  TelCliTurno = numero;
+  if (Servicio().reservarLlamada) Servicio().reservarLlamada(c.nombre, c.apellido, numero);
   if (Enlace().abrirFichaNueva)
     Enlace().abrirFichaNueva(c.id);
   else
@@ -465,7 +368,7 @@ void frmPrincipal::EntradaMenu(int n) {
       return PedirCodigo(&plataforma::Ventana<frmMsgBox>(), 2);
     case 7:
       if (CheqBDIncom() == 1) return;
-      if (GrillaSinEmpleados == 1) {
+      if (Servicio().grillaSinEmpleados && Servicio().grillaSinEmpleados()) {
         MostrarMensaje(37, {TextoIdioma(FuncCombo::kTextoFaltanGrilla,
                                         "Un empleado con la casilla «Turnos» marcada, en su ficha de Registros")});
         plataforma::EjecutarEventosPendientes();
@@ -485,7 +388,8 @@ void frmPrincipal::EntradaMenu(int n) {
     case 11:
       // The commission settlement, behind the level-2 code like the other
       // windows of money and settings.
-      return PedirCodigo(frmSueldos::Preparar(), 2);
+      if (!Servicio().prepararSueldos) return Abrir({});
+      return PedirCodigo(Servicio().prepararSueldos(), 2);
     case 12:
       return CerrarAP();
     default:
@@ -564,7 +468,7 @@ void frmPrincipal::PrecargarMensajes() {
   plataforma::Ventana<frmMsgBox>();
   // What the record form answers to the catalogue's frames (the missing-data
   // list among them) holds from the start, before the form is first opened.
-  frmCli::RegistrarRespuestas();
+  if (Servicio().registrarRespuestas) Servicio().registrarRespuestas();
 }
 
 void frmPrincipal::PrecargarCierre() {
@@ -623,12 +527,16 @@ void frmPrincipal::MostrarBusqueda() {
 // ---------------------------------------------------------------- tick
 
 void frmPrincipal::Timer1_Timer() {
-  plataforma::Protegido("frmPrincipal / Timer1 / CheqNoShows", [] { FuncTurnera::CheqNoShows(); });
-  plataforma::Protegido("frmPrincipal / Timer1 / ProcVacio", [] { FuncTicket::ProcVacio(); });
+  plataforma::Protegido("frmPrincipal / Timer1 / CheqNoShows", [] {
+    if (Servicio().cheqNoShows) Servicio().cheqNoShows();
+  });
+  plataforma::Protegido("frmPrincipal / Timer1 / ProcVacio", [] {
+    if (Servicio().procVacio) Servicio().procVacio();
+  });
   // The window on top shows the time its own way (attendance clock, the
   // ticket's elapsed time, the grid's now line).
   if (auto* reloj = dynamic_cast<RelojDeVentana*>(FuncGrales::VentanaActiva())) {
-    const QDateTime ahora = FuncTurnera::Ahora();
+    const QDateTime ahora = Servicio().ahora ? Servicio().ahora() : QDateTime::currentDateTime();
     plataforma::Protegido("frmPrincipal / Timer1 / reloj", [&] { reloj->Segundo(ahora); });
   }
   if (ActualizacionAnunciada == 1) {
@@ -694,13 +602,13 @@ void frmPrincipal::Buscar() {
   plataforma::Protegido("frmPrincipal / Timer5", [&] {
     switch (ModoBusqueda) {
       case 0:
-        FuncTicket::ActListaTickets(texto);
+        if (Servicio().listarTickets) Servicio().listarTickets(texto);
         break;
       case 1:
-        FuncTurnera::ActListaTurnos(texto);
+        if (Servicio().listarTurnos) Servicio().listarTurnos(texto);
         break;
       case 2:
-        FuncTicket::ActListaEmp(texto);
+        if (Servicio().listarEmpleados) Servicio().listarEmpleados(texto);
         break;
       default:
         break;

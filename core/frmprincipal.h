@@ -7,8 +7,9 @@
 // nothing but the start-up, the login and the exit entry.
 //
 // What other windows and modules do for it goes through the named places of
-// Enlaces, which those modules fill when they join the program; a place not
-// filled yet tells the front desk the function is not available.
+// Enlaces and Servicios, which the program fills as it is put together
+// (programa/componer.cpp); a place not filled yet tells the front desk the
+// function is not available.
 #pragma once
 
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "platform/forma.h"
 
@@ -126,6 +128,45 @@ class frmPrincipal : public plataforma::Forma {
   };
   static Enlaces& Enlace();
   static void FijarEnlaces(Enlaces e);
+
+  // ---- what the subsystems do for the main window itself, installed by the
+  // program (programa/componer.cpp) like the places above; tests keep them
+  // when they put their own windows in the places. One left empty does
+  // nothing.
+  struct Servicios {
+    // The start-up's calls into the subsystems (the agenda frame, the master
+    // counts and the grid layout, the appointment feed kept up to date): the
+    // reason the grid could not be laid out, or nothing when it was.
+    std::function<std::optional<QString>()> iniciarSubsistemas;
+    // What joins the main window as it loads (the cash register's listing of
+    // the day's sales in the lookup grid, the grid's day after a layout).
+    std::function<void()> alCargar;
+    // The ticket board, the appointment feed and the employee strip filtered
+    // by the search box's text (the board also at start-up, unfiltered).
+    std::function<void(const QString& texto)> listarTickets;
+    std::function<void(const QString& texto)> listarTurnos;
+    std::function<void(const QString& texto)> listarEmpleados;
+    // The one-second tick's checks (the no-shows, the ticket of a session
+    // left empty) and the time it tells the window on top.
+    std::function<void()> cheqNoShows;
+    std::function<void()> procVacio;
+    std::function<QDateTime()> ahora;
+    // The first login: before its first tick (the feed made again), and the
+    // recommendations screen it ends with.
+    std::function<void()> alPrimerIngreso;
+    std::function<void()> abrirRecomendaciones;
+    // Entry 7 is refused with frame 37 while no employee has a grid column.
+    std::function<bool()> grillaSinEmpleados;
+    // Entry 11: the commission settlement, prepared for the level-2 code.
+    std::function<plataforma::Forma*()> prepararSueldos;
+    // A caller's name, surname and number handed to the appointment card
+    // before it opens.
+    std::function<void(const QString& nombre, const QString& apellido, const QString& telefono)> reservarLlamada;
+    // What the record form answers to the catalogue's frames (the
+    // missing-data list among them), registered as the catalogue is loaded.
+    std::function<void()> registrarRespuestas;
+  };
+  static Servicios& Servicio();
 
   void MostrarMensaje(int marco, const QStringList& lista = {}, bool mostrar = true);
   void PedirCodigo(plataforma::Forma* ventana, int nivel);

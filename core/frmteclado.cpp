@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/pilaforms.h"
 #include "movies/peliayuda.h"
 #include "movies/peliteclado.h"

@@ -16,7 +16,7 @@ namespace plataforma {
 class Pelicula;
 }
 
-#include "core/globales.h"  // TecladoVisible, AyudaVisible, CtrlFoco
+#include "core/globales_pantalla.h"  // TecladoVisible, AyudaVisible, CtrlFoco
 
 class frmTeclado : public plataforma::Forma {
   Q_OBJECT

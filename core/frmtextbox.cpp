@@ -9,8 +9,9 @@
 #include <map>
 
 #include "core/frmmsgbox.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -18,17 +19,18 @@
 #include "platform/rutas.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "sales/funccaja.h"
 
 namespace {
 
 constexpr double kAncho = 4995;  // twips
 constexpr double kAlto = 2370;
-constexpr quint32 kConFoco = plataforma::kCajaConFoco;
-constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 // Amounts the register can hold: past this a typed number is not a balance.
 constexpr double kImporteMaximo = 1e12;
 
+// Outside the resets on purpose: the windows that own modes 2 to 5 and the
+// cash register register them when they load, and stay loaded after a test;
+// a test that needs none calls OlvidarRegistros. (AjusteSaldo is the
+// program's, filled by programa::Componer and emptied by the resets.)
 std::map<int, std::function<void(const QString&)>>& Modos() {
   static std::map<int, std::function<void(const QString&)>> m;
   return m;
@@ -37,9 +39,14 @@ std::function<void()>& AlAjustarSaldo() {
   static std::function<void()> f;
   return f;
 }
+std::function<void(qint64, qint64)>& AjusteSaldo() {
+  static std::function<void(qint64, qint64)> f;
+  return f;
+}
 
-// Focus colours, the keyboard's target and the first apostrophe of a box of
-// the dialogs; Enter accepts.
+// The first apostrophe of a box of the dialogs goes when it is left; Enter
+// accepts. (Its focus colours and the keyboard's target are
+// FuncGrales::ColoresDeFoco.)
 class FiltroCaja : public QObject {
  public:
   FiltroCaja(QLineEdit* caja, std::function<void()> aceptar) : QObject(caja), aceptar_(std::move(aceptar)) {}
@@ -47,13 +54,8 @@ class FiltroCaja : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* caja = static_cast<QLineEdit*>(o);
     switch (e->type()) {
-      case QEvent::FocusIn:
-        plataforma::PintarFondo(caja, kConFoco);
-        break;
       case QEvent::FocusOut:
-        CtrlFoco = caja;
         FuncSql::QuitarApostrofo(caja);
-        plataforma::PintarFondo(caja, kSinFoco);
         break;
       case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();
@@ -89,6 +91,7 @@ void PonerTexto(QWidget* w, const QString& t) {
 
 void frmTextBox::PrepararCaja(QLineEdit* caja, std::function<void()> aceptar) {
   caja->installEventFilter(new FiltroCaja(caja, std::move(aceptar)));
+  FuncGrales::ColoresDeFoco(caja);
 }
 
 frmTextBox::frmTextBox() : Forma(QStringLiteral("frmTextBox")) {
@@ -148,6 +151,9 @@ void frmTextBox::RegistrarModo(int modo, std::function<void(const QString&)> acc
   Modos()[modo] = std::move(accion);
 }
 void frmTextBox::FijarAlAjustarSaldo(std::function<void()> refrescar) { AlAjustarSaldo() = std::move(refrescar); }
+void frmTextBox::FijarAjusteSaldo(std::function<void(qint64, qint64)> ajustar) {
+  AjusteSaldo() = std::move(ajustar);
+}
 void frmTextBox::OlvidarRegistros() {
   Modos().clear();
   AlAjustarSaldo() = nullptr;
@@ -166,7 +172,7 @@ void frmTextBox::AjustarSaldoInicial(qint64 centavos) {
   // The balance shown before: a label's text, read as far as it is a number
   // (an empty label counts as 0).
   const qint64 mostrados = vb::Centavos(vb::Val(TextoAnterior));
-  FuncCaja::AjustarSaldoInicial(centavos, mostrados, IdUsuario);
+  if (AjusteSaldo()) AjusteSaldo()(centavos, mostrados);
   if (AlAjustarSaldo()) AlAjustarSaldo()();
 }
 

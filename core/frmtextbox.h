@@ -47,6 +47,10 @@ class frmTextBox : public plataforma::Forma {
   // initial balance (the register's own).
   static void FijarAlAjustarSaldo(std::function<void()> refrescar);
   static void OlvidarRegistros();
+  // What writes the correction of mode 1 (the cash register's engine, from
+  // the amount typed and the balance shown, both in cents): the program
+  // installs it and it outlives OlvidarRegistros.
+  static void FijarAjusteSaldo(std::function<void(qint64 centavos, qint64 mostrados)> ajustar);
 
   // The correction of mode 1: an "A" movement for the difference between
   // the amount typed and the balance shown (TextoAnterior), exact to the

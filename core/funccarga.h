@@ -20,8 +20,8 @@ struct CuentasMaestros {
 };
 // Counts the master tables, writes the counts into tblConfig ("cantserv",
 // "cantcertif", "cantemp", "cantprod", "cantcli") in one transaction and sets
-// FaltanDatos. The grid layout that follows is the screen half's
-// (funccarga_pantalla.h, ContarMaestros).
+// FaltanDatos. The program lays the appointment grid out again after it
+// (programa/componer.cpp, registros::ContarMaestros).
 CuentasMaestros ContarYGuardarMaestros();
 
 }  // namespace FuncCarga

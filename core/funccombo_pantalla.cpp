@@ -7,11 +7,10 @@
 
 #include <algorithm>
 
-#include "appointments/funccombo_turnos.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/idioma.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/pilaforms.h"
 #include "platform/ventanas.h"
 
@@ -165,16 +164,6 @@ void ElegirItemPorCat(const QString& nombreTabla) {
 void ElegirIdioma(const QString& tabla) {
   static bool ocupado = false;
   UnaVez(ocupado, [&] { AbrirRueda(kPromptIdiomas, [&] { LlenarIdiomas(tabla); }); });
-}
-
-void ElegirHoraAgenda() {
-  static bool ocupado = false;
-  UnaVez(ocupado, [] { AbrirRueda(kPromptHoras, [] { LlenarHorasLibres(QString(), QString(), 0); }); });
-}
-
-void ElegirHoraDia() {
-  static bool ocupado = false;
-  UnaVez(ocupado, [] { AbrirRueda(kPromptHoras, [] { LlenarHorasDia(); }); });
 }
 
 void ElegirNombreDia(const QString& tabla) {

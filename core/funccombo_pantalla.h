@@ -55,7 +55,8 @@ void AvisarFaltante(const QStringList& faltan);
 // a code without a list does nothing.
 void MoverPorPrompt(int prompt, int paso);
 
-// The general pickers. Each takes the table it reads.
+// The general pickers. Each takes the table it reads. (The time pickers read
+// the agenda: they are the appointment book's, appointments/funccombo_turnos_pantalla.h.)
 void ElegirCriterio(const QString& tabla);    // tblCamposClientes / Empleados / Servicios / Productos
 void ElegirCertificado(const QString& tabla);  // tblCatsEmp
 // tblCatsServ or tblCatsProd; an empty list says where to define them.
@@ -65,8 +66,6 @@ void ElegirCategoria(const QString& tabla);
 // nothing.
 void ElegirItemPorCat(const QString& tabla);
 void ElegirIdioma(const QString& tabla);      // tblLangs
-void ElegirHoraAgenda();                      // every time of the agenda
-void ElegirHoraDia();                         // 00:00 to 23:30
 void ElegirNombreDia(const QString& tabla);   // tblDiasName
 void ElegirOrdenDia(const QString& tabla);    // tblOrden
 void ElegirTipoServ(const QString& tabla);    // tblTipoServ

@@ -15,6 +15,8 @@ namespace FuncGrales {
 
 namespace {
 
+// Outside the resets on purpose: the main window sets it when it loads, and
+// stays loaded after a test.
 std::function<void()> gAlVaciarLector;
 
 QTimer& TimerLector() {

@@ -7,7 +7,7 @@
 #include <QPixmap>
 
 #include "core/funcgrales.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "platform/controles.h"
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
@@ -71,23 +71,8 @@ int FiltrarNumerico(int tecla) {
   return 0;
 }
 
-namespace {
-class FiltroColoresFoco : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    auto* caja = static_cast<QLineEdit*>(o);
-    if (e->type() == QEvent::FocusIn) {
-      plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
-    } else if (e->type() == QEvent::FocusOut) {
-      CtrlFoco = caja;
-      plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
-    }
-    return false;
-  }
-};
-}  // namespace
-
-void ColoresDeFoco(QLineEdit* caja) { caja->installEventFilter(new FiltroColoresFoco(caja)); }
+void ColoresDeFoco(QLineEdit* caja) {
+  plataforma::ColoresDeFoco(caja, [](QWidget* c) { CtrlFoco = c; });
+}
 
 }  // namespace FuncGrales

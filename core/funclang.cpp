@@ -1,15 +1,12 @@
 #include "core/funclang.h"
 
 #include <exception>
+#include <optional>
 
 #include <QTime>
 
-#include "appointments/armargrilla_pantalla.h"
-#include "appointments/globales.h"
-#include "appointments/turnos.h"
 #include "core/frmprincipal.h"
 #include "core/funccarga.h"
-#include "core/funccarga_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
@@ -101,13 +98,12 @@ void IniciarSistema() {
   f.MostrarProgreso(2);
   plataforma::EjecutarEventosPendientes();
   NoDescargar = 1;
-  // The free-slot search needs the agenda frame whether or not the grid can
-  // be laid out.
-  FuncTurnera::CargarAgenda();
-  FuncCarga::ContarMaestros();
-  ListaTurnosAlDia = 1;
-  if (ErrorGrilla == 1) {
-    const QString motivo = FuncTurnera::MotivoErrorGrilla();
+  // The subsystems' part: the agenda frame, the master counts and the grid
+  // layout (installed by the program).
+  const std::optional<QString> error =
+      frmPrincipal::Servicio().iniciarSubsistemas ? frmPrincipal::Servicio().iniciarSubsistemas() : std::nullopt;
+  if (error) {
+    const QString& motivo = *error;
     FuncGrales::AgregarLog(hora() + QStringLiteral(": No se pudo armar la grilla de turnos: ") + motivo);
     f.MostrarAviso(QStringLiteral("No se pudo armar la grilla de turnos: ") + motivo +
                        QStringLiteral(". Revise el horario de la agenda en Configuración."),

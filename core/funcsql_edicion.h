@@ -3,7 +3,7 @@
 // and the moves between records, the proposal of a new id, the save of a
 // record in one transaction after every check, the delete, and the photo
 // path of a record. The boxes themselves are on the screen side
-// (funcsql_edicion_pantalla.h, funccontrols_edicion_pantalla.h).
+// (records/funcsql_edicion_pantalla.h, records/funccontrols_edicion_pantalla.h).
 //
 // The editor's place lives in core/globales.h: TablaEdicion and IdEdicion
 // (the table walked and the record shown), IdMostrar and NoEncontrado.

@@ -1,9 +1,17 @@
 #include "core/globales.h"
 
+#include "core/funccontrols.h"
+#include "core/inicio.h"
 #include "platform/errores.h"
 
 void ReiniciarGlobales() {
   plataforma::OlvidarAvisos();
+  // The tests' stand-ins for the machine (the desktop's locale, a failing
+  // step of the compaction, the free space of a folder) give way to the real
+  // ones.
+  FuncLang::FijarLocaleUsuario({});
+  FuncControls::FijarFallaDePrueba(nullptr);
+  FuncControls::FijarEspacioLibreDePrueba(nullptr);
   CarpetaApp.clear();
   CarpetaDatos.clear();
   PathCursorMano.clear();
@@ -28,19 +36,13 @@ void ReiniciarGlobales() {
   VersionNueva.clear();
   ContadorLog = 0;
   BufferLector.clear();
-  NoDescargar = 1;
-  PilaForms.clear();
   TecladoVisible = 0;
   AyudaVisible = 0;
-  CtrlFoco.clear();
   PasoAguarde = 0;
   AvanceAguarde = 0;
   ModoTextBox = 0;
-  CtrlDestino.clear();
   TextoAnterior.clear();
-  FormPendiente.clear();
   CierreEnCurso = 0;
-  PeliMenu.clear();
   PosCombo = 0;
   TopeCombo = 0;
   TablaComboPend.clear();
@@ -48,7 +50,6 @@ void ReiniciarGlobales() {
   ComboDesdeTicket = 0;
   TablaReg.clear();
   TipoReg.clear();
-  ColeccionEdicion.clear();
   IdMostrar.clear();
   NoEncontrado = 0;
   Editando = 0;

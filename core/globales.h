@@ -4,19 +4,10 @@
 // (the test fixtures call it between tests).
 #pragma once
 
-#include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <vector>
-
-class QWidget;
-namespace plataforma {
-class Forma;
-class Pelicula;
-}  // namespace plataforma
 
 // Folders, kept in the program's own path form ("\" separators); turned into
 // native paths only where a file is touched.
@@ -74,50 +65,29 @@ inline int ContadorLog = 0;
 // The bar-code reader's keystrokes since its two-second timer last ran out.
 inline QString BufferLector;
 
-// 1 while the program runs: the windows that stay loaded (the message
-// catalogue, the wheel picker, the before/after photo window) refuse to
-// unload. Shutdown sets it to 0 before it unloads every window.
-inline int NoDescargar = 1;
-
-// The window stack: the open windows from the bottom (the main window) to the
-// one on top. Entries of windows that went away are dropped when next used.
-inline std::vector<QPointer<plataforma::Forma>> PilaForms;
-
-// The keyboard and help overlay: 1 while it shows that pad, and the text box
-// the user last left, where the keyboard types.
+// The keyboard and help overlay: 1 while it shows that pad (the text box the
+// keyboard types into is CtrlFoco, core/globales_pantalla.h).
 inline int TecladoVisible = 0;
 inline int AyudaVisible = 0;
-inline QPointer<QWidget> CtrlFoco;
 
 // The progress window's step and the bar's length so far, in twips.
 inline double PasoAguarde = 0;
 inline double AvanceAguarde = 0;
 
 // The value-entry dialog and the pickers: what the one-value dialog does with
-// its text when accepted (0 whenever it is not in use), the control that
-// receives a chosen or typed text (a weak reference: a control that went away
-// is never written) and the text it showed before.
+// its text when accepted (0 whenever it is not in use) and the text the
+// receiving control (CtrlDestino, core/globales_pantalla.h) showed before.
 inline int ModoTextBox = 0;
-inline QPointer<QWidget> CtrlDestino;
 inline QString TextoAnterior;
-
-// The window the supervisor-code dialog opens once a code is granted; it keeps
-// the last window asked for.
-inline QPointer<plataforma::Forma> FormPendiente;
 
 // 1 once the shutdown has begun: a second start of it (the window stack
 // failing to freeze a window while the shutdown shows its notice) does
 // nothing.
 inline int CierreEnCurso = 0;
 
-// The main window's menu movie, where the appointment feed, the ticket board
-// and the event log are published; null until the main window has loaded and
-// again once it is gone.
-inline QPointer<plataforma::Pelicula> PeliMenu;
-
 // The wheel picker and the date picker follow the picker protocol: the caller
-// puts its box's text into TextoAnterior, names the box in CtrlDestino (above)
-// and opens a picker; the picker writes its choice into that box.
+// puts its box's text into TextoAnterior, names the box in CtrlDestino
+// (core/globales_pantalla.h) and opens a picker; the picker writes its choice into that box.
 // The wheel: the line of the item file shown in the top row (0 puts the first
 // item in the middle row) and the largest position, the number of items - 1.
 inline int PosCombo = 0;
@@ -133,13 +103,13 @@ inline int ComboDesdeTicket = 0;
 
 // The record editor: the bound master table ("tblClientes", "tblProductos",
 // "tblServicios", "tblEmpleados") and its kind letter ("c", "p", "s", "e";
-// "" while the record form is closed), the boxes of the kind in column order
-// (box i is column i), the id to show at the next load ("" shows the first
-// record; emptied by every display) and 1 when that id was not found (never
-// cleared by the editor: a caller that wants to know clears it first).
+// "" while the record form is closed; its boxes in column order are
+// ColeccionEdicion, core/globales_pantalla.h), the id to show at the next load
+// ("" shows the first record; emptied by every display) and 1 when that id was
+// not found (never cleared by the editor: a caller that wants to know clears
+// it first).
 inline QString TablaReg;
 inline QString TipoReg;
-inline QList<QPointer<QWidget>> ColeccionEdicion;
 inline QString IdMostrar;
 inline int NoEncontrado = 0;
 // 1 while a record is being created or edited (set by the record form's new
@@ -156,5 +126,8 @@ inline int NuevoCliDesdeTicket = 0;
 inline QString TablaEdicion;
 inline QString IdEdicion;
 
-// Puts every value above back to its starting value.
+// Puts every value above back to its starting value, and the core's hooks
+// for tests (the desktop's locale, the compaction's failures and free space)
+// back to the real ones (the windows' half goes back with
+// ReiniciarGlobalesPantalla, core/globales_pantalla.h).
 void ReiniciarGlobales();

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "core/frmteclado.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "movies/pelifondo.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
@@ -22,6 +22,7 @@ namespace FuncGrales {
 
 namespace {
 
+// Outside the resets on purpose: the main window sets it when it loads.
 std::function<void()> gCierre;
 
 const QString kSinMemoria = QStringLiteral(

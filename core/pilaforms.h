@@ -13,7 +13,7 @@
 
 #include "platform/forma.h"
 
-#include "core/globales.h"  // PilaForms
+#include "core/globales_pantalla.h"  // PilaForms
 
 namespace FuncGrales {
 

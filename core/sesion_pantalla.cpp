@@ -5,7 +5,7 @@
 
 #include "core/clave_pantalla.h"
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/sesion.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"

@@ -1,6 +1,7 @@
 #include "platform/controles.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -87,6 +88,36 @@ int CodigoTecla(const QKeyEvent* k) {
     case Qt::Key_Escape: return 27;
     default: return !k->text().isEmpty() && k->text().at(0).isPrint() ? k->text().at(0).unicode() : 0;
   }
+}
+
+void AltoParaLaLetra(QWidget* caja) {
+  const int alto = caja->fontMetrics().height() + 4;
+  if (caja->height() < alto) caja->resize(caja->width(), alto);
+}
+
+namespace {
+class FiltroColoresFoco : public QObject {
+ public:
+  FiltroColoresFoco(QWidget* caja, std::function<void(QWidget*)> alSalir)
+      : QObject(caja), alSalir_(std::move(alSalir)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* caja = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::FocusIn) {
+      PintarFondo(caja, kCajaConFoco);
+    } else if (e->type() == QEvent::FocusOut) {
+      if (alSalir_) alSalir_(caja);
+      PintarFondo(caja, kCajaSinFoco);
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget*)> alSalir_;
+};
+}  // namespace
+
+void ColoresDeFoco(QWidget* caja, std::function<void(QWidget*)> alSalir) {
+  caja->installEventFilter(new FiltroColoresFoco(caja, std::move(alSalir)));
 }
 
 }  // namespace plataforma

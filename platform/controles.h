@@ -5,6 +5,7 @@
 #include <QColor>
 
 #include <cstdint>
+#include <functional>
 
 class QCalendarWidget;
 class QDate;
@@ -27,6 +28,13 @@ void PintarLetra(QWidget* w, const QColor& c);
 void FondoNegro(QWidget* w);
 // A control's letters in bold, at `puntos` points (0: the size it has).
 void Negrita(QWidget* w, double puntos = 0);
+// A box made at least as tall as its letters need (the designs were drawn
+// for a smaller font).
+void AltoParaLaLetra(QWidget* caja);
+// The boxes' focus colours (kCajaConFoco while it has the focus,
+// kCajaSinFoco once it is left); `alSalir` learns each time it is left (the
+// program keeps it as the box the on-screen keyboard types into).
+void ColoresDeFoco(QWidget* caja, std::function<void(QWidget*)> alSalir = {});
 
 // The program's dark calendar: white days on near black, orange headers and
 // selection, today underlined, and month arrows that take no keyboard focus.

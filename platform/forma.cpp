@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "core/globales.h"  // NoDescargar
 #include "platform/controles.h"
 #include "platform/pantalla.h"
 #include "platform/vb.h"

@@ -15,6 +15,12 @@
 #include <stdexcept>
 #include <vector>
 
+// 1 while the program runs: the windows that stay loaded (the message
+// catalogue, the wheel picker, the before/after photo window) refuse to
+// unload. Shutdown sets it to 0 before it unloads every window. (Kept with
+// the program's shared state: ReiniciarGlobalesPantalla puts it back to 1.)
+inline int NoDescargar = 1;
+
 namespace plataforma {
 
 class Pelicula;

@@ -4,7 +4,7 @@
 
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/aplicacion.h"
 #include "platform/errores.h"

@@ -91,6 +91,8 @@ class frmCli : public plataforma::Forma {
     return e.Activo() && VentanaCargada(e.Ventana());
   }
   static bool VentanaCargada(const QObject* ventana);
+  // Where the pages sit in the window, in pixels.
+  static constexpr int kPagX = 93, kPagY = 49, kPagAncho = 715, kPagAlto = 264;
 
   // ---------------------------------------------------------------- controls
 

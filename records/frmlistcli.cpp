@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -163,8 +163,7 @@ void frmListCli::Cargar() {
   modInterface::AplicarInterfaz(*this, SFBotonera);
   for (int i = 0; i < 4; ++i) {
     // Tall enough for the program's font.
-    QLineEdit* t = Text1(i);
-    if (t->height() < t->fontMetrics().height() + 4) t->resize(t->width(), t->fontMetrics().height() + 4);
+    plataforma::AltoParaLaLetra(Text1(i));
   }
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
   SFBotonera->raise();

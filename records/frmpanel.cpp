@@ -1,3 +1,4 @@
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "records/frmpanel.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,7 @@
 #include "core/funccombo_pantalla.h"
 #include "core/funccontrols.h"
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"

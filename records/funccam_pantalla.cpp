@@ -5,19 +5,22 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/funccarga_pantalla.h"
-#include "core/funccontrols_edicion_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/pilaforms.h"
+#include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
-#include "records/globales.h"
+#include "records/funccam.h"
+#include "records/globales_pantalla.h"
 
 namespace FuncCam {
 
@@ -145,7 +148,29 @@ bool CapturarCuadro(QImage* cuadro) {
   return false;
 }
 
-void GuardarFoto() { FuncCarga::GuardarFotoCam(); }
+void GuardarFoto() {
+  const QImage cuadro = UltimoCuadro();
+  CerrarCam();
+  Temporizador().stop();
+  const auto paso = [](const char* donde, const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      plataforma::RegistrarError(donde, e.what());
+    }
+  };
+  paso("FuncCam::GuardarFoto / jpg", [&] {
+    if (!cuadro.isNull() && !EscribirFoto(cuadro, RutaFoto))
+      plataforma::RegistrarError("FuncCam::GuardarFoto", ("no se pudo escribir " + RutaFoto).toUtf8().constData());
+  });
+  OlvidarCuadro();
+  paso("FuncCam::GuardarFoto / ruta", [&] {
+    if (!TablaDeTipo(TipoReg).isEmpty())
+      GuardarRutaRegistro(TipoReg, RutaFoto, IdRegistro());
+    else if (TipoReg == QLatin1String("Pres") && Enlace().registrarPresente)
+      Enlace().registrarPresente(RutaFoto);
+  });
+}
 
 void CerrarCam() {
   Estado& e = E();

@@ -5,7 +5,7 @@
 // window's TimerCam) and shown as a preview, in the message catalogue's
 // picture (frame 6, "take the photo?") or, for attendance ("Pres"), in the
 // picture the attendance clock names. Frame 6's first answer keeps the frame
-// on screen as the photo (FuncCarga::GuardarFotoCam); any other answer,
+// on screen as the photo (GuardarFoto); any other answer,
 // keyboard and help icons included, puts the camera away. A camera that is
 // missing or fails shows frame 20 and is closed.
 //
@@ -52,7 +52,12 @@ void RefrescarCam();
 // Grabs the newest frame. False when there is none yet (the camera is still
 // starting) or the camera failed (frame 20 shown, the camera closed).
 bool CapturarCuadro(QImage* cuadro);
-// Frame 6's first answer: FuncCarga::GuardarFotoCam.
+// Frame 6's first answer: the camera closed and its timer stopped, the frame
+// on screen written as a JPEG at CarpetaApp & RutaFoto, and the path recorded
+// for TipoReg (a record's Foto, the attendance mark through the attendance
+// clock; the before-and-after photos record nothing here). A step that fails
+// is written to the error log and the next one runs; the path is recorded
+// even when no frame was grabbed.
 void GuardarFoto();
 // Puts the camera away and stops the frame timer.
 void CerrarCam();

@@ -6,7 +6,6 @@ void ReiniciarGlobalesRegistros() {
   DesdeTicket = 0;
   PaginaCli.clear();
   RutaFoto.clear();
-  ImgFoto.clear();
   IdEmpHorario.clear();
   PanelHuboCambios = 0;
   registros::EntregaCreaTicket.Olvidar();

@@ -15,8 +15,6 @@
 
 #include "appointments/globales.h"
 
-class QLabel;
-
 // The window that opened the record form to pick or register a client; the
 // record form hands the client shown back to it when it closes.
 inline int DesdeCreaTicket = 0;     // the ticket-opening window holds a client (set and cleared there)
@@ -27,10 +25,9 @@ inline int DesdeTicket = 0;         // the ticket window shows its client; clear
 // "color" opens the record form on the colour chart, "gral" on the data
 // page (the ticket window sets it).
 inline QString PaginaCli;
-// The photo being taken for a record: the path it is written to and the
-// picture that shows it (for the camera).
+// The photo being taken for a record: the path it is written to (the picture
+// that shows it is ImgFoto, records/globales_pantalla.h).
 inline QString RutaFoto;
-inline QPointer<QLabel> ImgFoto;
 // The employee whose working hours are open.
 inline QString IdEmpHorario;
 // The settings panel's mark: 1 once a category list was saved in this run,

@@ -26,6 +26,8 @@ const QString kAbriendo = QStringLiteral("Abriendo");
 // The ticket on the window was never stored: its first write numbers it.
 bool gNuevo = false;
 
+// Not program state: what frame 30's "no" does while that question is open;
+// its answers empty it.
 std::function<void()>& SiNoTurno() {
   static std::function<void()> f;
   return f;

@@ -67,8 +67,7 @@ void frmComboLoco::Cargar() {
   Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   for (int i = 0; i < 2; ++i) {
-    QLineEdit* t = Text1(i);
-    if (t->height() < t->fontMetrics().height() + 4) t->resize(t->width(), t->fontMetrics().height() + 4);
+    plataforma::AltoParaLaLetra(Text1(i));
   }
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
   SFBotonera->raise();

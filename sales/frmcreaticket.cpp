@@ -6,7 +6,7 @@
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_registros.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -45,6 +45,8 @@ constexpr DisenoCaja kCajas[] = {
 
 }  // namespace
 
+// Both outside the resets: the ticket opens by default, and the reader is
+// the program's (programa::Componer sets it again before every window test).
 std::function<void(const FuncTicket::TicketNuevo&)>& frmCreaTicket::AbrirTicket() {
   static std::function<void(const FuncTicket::TicketNuevo&)> f = FuncTicket::AbrirTicketNuevo;
   return f;

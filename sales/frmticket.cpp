@@ -17,7 +17,7 @@
 #include "core/funccombo_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
@@ -137,6 +137,9 @@ frmTicket::Enlaces PorOmision() {
 
 }  // namespace
 
+// Outside the resets on purpose: the places start as the program's own
+// windows (FijarEnlaces keeps only the client and save places of them), and a
+// test that puts its own puts them back as it ends.
 frmTicket::Enlaces& frmTicket::Enlace() {
   static Enlaces e = PorOmision();
   return e;

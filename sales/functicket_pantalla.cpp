@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "platform/pelicula.h"
 #include "sales/tablero.h"
 

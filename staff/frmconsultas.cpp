@@ -90,7 +90,7 @@ void frmConsultas::Cargar() {
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
-  if (t->height() < t->fontMetrics().height() + 4) t->resize(t->width(), t->fontMetrics().height() + 4);
+  plataforma::AltoParaLaLetra(t);
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
   SFBotonera->raise();
   impresion::RegistrarMensaje();

@@ -11,7 +11,7 @@
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
 #include "core/funcsql_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"

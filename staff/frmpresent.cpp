@@ -12,7 +12,7 @@
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_registros.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -23,7 +23,7 @@
 #include "platform/ventanas.h"
 #include "records/funccam.h"
 #include "records/funccam_pantalla.h"
-#include "records/globales.h"
+#include "records/globales_pantalla.h"
 
 namespace {
 

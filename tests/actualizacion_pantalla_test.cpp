@@ -22,6 +22,7 @@
 #include "core/pilaforms.h"
 #include "platform/bd.h"
 #include "platform/ventanas.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -76,11 +77,7 @@ QByteArray Leer(const QString& ruta) {
 class ActualizarVentana : public ::testing::Test {
  protected:
   void SetUp() override {
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
-    PantallaDePrueba();
-    FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    EmpezarSobrePrincipal();
     carpeta_ = base_.Carpeta();
     EscribirArchivo(Ruta("leeme.txt"), "versión vieja");
     Actualizacion::FijarCierre([this] { ++cierres_; });

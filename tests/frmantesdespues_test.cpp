@@ -12,8 +12,8 @@
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/funcsql_edicion_pantalla.h"
-#include "core/globales.h"
+#include "records/funcsql_edicion_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/camara.h"

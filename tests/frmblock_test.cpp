@@ -16,12 +16,13 @@
 #include "appointments/tfrmtablaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
 #include "platform/ventanas.h"
 #include "tests/support/agenda_prueba.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -33,12 +34,7 @@ namespace {
 class EditorDeBloqueos : public ::testing::Test {
  protected:
   void SetUp() override {
-    LimpiarVentanas();
-    PantallaDePrueba();
-    FuncTurnera::FijarReloj([] { return agendaprueba::kAhora; });
-    agendaprueba::Cargar(base_);
-    FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    EmpezarSobreLaAgenda(base_);
     g_ = &plataforma::Ventana<TfrmTablaTurnos>();
     FuncGrales::MostrarForm(*g_);
   }

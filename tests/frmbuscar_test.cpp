@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "core/frmmsgbox.h"
-#include "core/funccontrols_edicion_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "appointments/frmcalend.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/ventanas.h"

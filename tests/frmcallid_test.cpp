@@ -12,7 +12,7 @@
 
 #include <QTest>
 
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/pelicula.h"

@@ -21,7 +21,7 @@
 #include "core/funccarga.h"
 #include "core/funccontrols.h"
 #include "core/funcserver.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/ansi.h"
 #include "platform/bd.h"

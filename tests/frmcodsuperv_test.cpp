@@ -9,7 +9,7 @@
 
 #include "core/clave.h"
 #include "core/frmcodsuperv.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"

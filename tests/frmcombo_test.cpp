@@ -8,8 +8,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/frmcombo.h"
 #include "core/funccombo_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/ventanas.h"

@@ -8,7 +8,7 @@
 
 #include "core/frmmsgbox.h"
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/ventanas.h"

@@ -13,6 +13,7 @@
 #include "appointments/turnos.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotoncombo.h"
 #include "movies/pelibotonera.h"

@@ -15,7 +15,7 @@
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/pelicula.h"

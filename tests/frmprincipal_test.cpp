@@ -14,7 +14,7 @@
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/inicio.h"
 #include "core/pilaforms.h"

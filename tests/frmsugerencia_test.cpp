@@ -10,9 +10,11 @@
 #include "appointments/funcsugerencia.h"
 #include "appointments/tfrmfichaturno.h"
 #include "core/frmmsgbox.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/ventanas.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
@@ -26,11 +28,7 @@ using FuncTablaTurnos::kHora;
 class Sugerencias : public ::testing::Test {
  protected:
   void SetUp() override {
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
-    PantallaDePrueba();
-    FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    EmpezarSobrePrincipal();
     FuncGrales::MostrarForm(plataforma::Ventana<TfrmFichaTurno>());
     Hora()->setText("10:15:00");
   }

@@ -11,7 +11,7 @@
 
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/peliayuda.h"
 #include "movies/peliteclado.h"

@@ -8,7 +8,7 @@
 
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/vb.h"

@@ -17,8 +17,8 @@
 
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
-#include "core/funccontrols_edicion_pantalla.h"
-#include "core/globales.h"
+#include "records/funccontrols_edicion_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotontexto.h"
 #include "platform/bd.h"

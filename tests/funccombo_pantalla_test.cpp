@@ -7,9 +7,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/funccombo_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"

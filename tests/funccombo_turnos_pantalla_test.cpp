@@ -8,6 +8,7 @@
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "core/frmcombo.h"
 #include "core/funccombo_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"

@@ -8,7 +8,7 @@
 
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 

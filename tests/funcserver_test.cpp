@@ -17,8 +17,9 @@
 
 #include "core/frmmsgbox.h"
 #include "core/funcserver.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -185,11 +186,7 @@ bool EnPila(const QString& nombre) {
 class Espejo : public ::testing::Test {
  protected:
   void SetUp() override {
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
-    PantallaDePrueba();
-    FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    EmpezarSobrePrincipal();
     ASSERT_TRUE(web_.Escuchar());
     FuncServer::FijarPuertoEspejo(web_.Puerto());
     FuncServer::FijarPitidoEspejo([this] { ++pitidos_; });

@@ -14,6 +14,7 @@
 #include "platform/bd.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -24,11 +25,7 @@ namespace {
 class RepararVentana : public ::testing::Test {
  protected:
   void SetUp() override {
-    LimpiarVentanas();
-    frmMsgBox::OlvidarRegistros();
-    PantallaDePrueba();
-    FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    EmpezarSobrePrincipal();
     for (int i = 0; i < 4; ++i)
       base_.Ejecutar(QStringLiteral("INSERT INTO tblTurnos (id, fecha, posX, posY, lugar, idcliente) "
                                     "VALUES (%1, '2025-06-16', 'ana', 120, 1, %2)")

@@ -23,6 +23,7 @@
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/funcserver.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/errores.h"
 #include "platform/ventanas.h"

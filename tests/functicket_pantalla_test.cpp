@@ -2,7 +2,7 @@
 // them: the variables in their order, then the play that redraws.
 #include <gtest/gtest.h>
 
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "platform/pelicula.h"
 #include "sales/functicket_pantalla.h"
 #include "tests/support/basedatos.h"

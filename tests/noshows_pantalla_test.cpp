@@ -9,7 +9,7 @@
 #include "appointments/noshows_pantalla.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "platform/bd.h"
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"

@@ -14,6 +14,7 @@
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/funcgrales_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/sinficha.h"
 #include "movies/pelibotonera.h"

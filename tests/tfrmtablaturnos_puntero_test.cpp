@@ -25,6 +25,7 @@
 #include "platform/bd.h"
 #include "platform/ventanas.h"
 #include "tests/support/agenda_prueba.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -40,12 +41,7 @@ const QPoint kMedio1001(149, 161);
 class Puntero : public ::testing::Test {
  protected:
   void SetUp() override {
-    LimpiarVentanas();
-    PantallaDePrueba();
-    FuncTurnera::FijarReloj([] { return agendaprueba::kAhora; });
-    agendaprueba::Cargar(base_);
-    FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    EmpezarSobreLaAgenda(base_);
   }
   void TearDown() override {
     QTest::qWait(20);

@@ -16,12 +16,14 @@
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
 #include "core/funcserver.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "tests/support/agenda_prueba.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -35,12 +37,7 @@ using FuncTurnera::TipoBanda;
 class Grilla : public ::testing::Test {
  protected:
   void SetUp() override {
-    LimpiarVentanas();
-    PantallaDePrueba();
-    FuncTurnera::FijarReloj([] { return agendaprueba::kAhora; });
-    agendaprueba::Cargar(base_);
-    FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    EmpezarSobreLaAgenda(base_);
     TfrmTablaTurnos::Enlaces e;
     e.abrirBloqueoNuevo = [this](const QTime& t) { llamadas_ << QStringLiteral("bloqueo ") + t.toString("HH:mm"); };
     TfrmTablaTurnos::FijarEnlaces(e);

@@ -19,6 +19,7 @@
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/funcgrales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "appointments/funccombo_turnos.h"
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/turnos.h"
 #include "bench/comun.h"

@@ -15,7 +15,7 @@
 #include "bench/gen/parametros.h"
 #include "core/frmprincipal.h"
 #include "core/funclang.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "movies/pelimenu.h"

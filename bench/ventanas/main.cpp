@@ -7,10 +7,13 @@
 #include <QApplication>
 
 #include "bench/comun.h"
+#include "programa/componer.h"
 
 int main(int argc, char** argv) {
   // The windows are drawn off screen unless a platform is named.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The program's wiring, as the program puts it together.
+  programa::Componer();
   return benchdb::Correr(argc, argv);
 }

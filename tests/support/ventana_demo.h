@@ -13,6 +13,7 @@
 
 #include "core/botonera.h"
 #include "core/frmteclado.h"
+#include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/forma.h"

@@ -1,16 +1,16 @@
 #include "core/idioma.h"
-#include "core/funcsql_edicion_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "core/frmmsgbox.h"
-#include "core/funccontrols_edicion_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/pilaforms.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"

@@ -1,11 +1,11 @@
-#include "core/funccontrols_edicion_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "core/funcsql_edicion.h"
-#include "core/funcsql_edicion_pantalla.h"
-#include "core/globales.h"
+#include "records/funcsql_edicion_pantalla.h"
+#include "core/globales_pantalla.h"
 #include "movies/pelibotoncombo.h"
 #include "platform/ventanas.h"
 #include "platform/vb.h"

@@ -3,14 +3,12 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "core/frmprincipal.h"
 #include "core/funclang.h"
-#include "core/idioma.h"
-#include "core/pilaforms.h"
 #include "platform/aplicacion.h"
 #include "platform/bd.h"
 #include "platform/pantalla.h"
 #include "platform/ventanas.h"
+#include "programa/componer.h"
 
 int main(int argc, char** argv) {
   plataforma::PrepararEscala(argc, argv);
@@ -27,7 +25,7 @@ int main(int argc, char** argv) {
     p.move(pantalla->geometry().topLeft());
     p.setWindowState(Qt::WindowFullScreen);
   }
-  FuncLang::FijarArranque(FuncSql::CargarIdioma, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
+  programa::Componer();
   FuncLang::Main();
   // With no window up there is nothing to wait for.
   bool hayVentana = false;

@@ -1,0 +1,29 @@
+#include "core/globales_pantalla.h"
+
+#include "core/frmprincipal.h"
+#include "core/frmtextbox.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/funclang.h"
+#include "platform/forma.h"
+
+void ReiniciarGlobalesPantalla() {
+  PilaForms.clear();
+  CtrlFoco.clear();
+  CtrlDestino.clear();
+  FormPendiente.clear();
+  PeliMenu.clear();
+  ColeccionEdicion.clear();
+  NoDescargar = 1;
+  // The tests' stand-ins for the machine's beep and for the Tab key give way
+  // to the real ones.
+  FuncGrales::FijarPitido(nullptr);
+  FuncGrales::FijarEnviarTab(nullptr);
+  // What the program puts together (programa/componer.cpp) is emptied: the
+  // main window's places and services, the start-up's next steps, the
+  // writer of the initial balance. The program fills them once; the window
+  // tests' main fills them again after this reset.
+  frmPrincipal::FijarEnlaces({});
+  frmPrincipal::Servicio() = {};
+  FuncLang::FijarArranque(nullptr, nullptr);
+  frmTextBox::FijarAjusteSaldo(nullptr);
+}

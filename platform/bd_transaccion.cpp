@@ -1,0 +1,60 @@
+#include "platform/bd.h"
+
+#include "platform/bd_interno.h"
+#include "platform/errores.h"
+#include "platform/vb.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <list>
+#include <unordered_map>
+
+namespace bd {
+
+// ---------------------------------------------------------------- transactions
+
+Transaccion::Transaccion() {
+  Estado& e = E();
+  if (!e.db) throw ErrorBD("La base de datos no está abierta");
+  // The outermost one takes the write lock at once (waiting for another copy
+  // of the program that holds it), so what it reads to write (the next
+  // number, the lines already stored) stays true until it commits. Inner ones
+  // are savepoints inside it.
+  externa_ = sqlite3_get_autocommit(e.db) != 0;
+  nombre_ = "t" + std::to_string(++e.savepoints);
+  const std::string sql = externa_ ? "BEGIN IMMEDIATE" : "SAVEPOINT " + nombre_;
+  if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    --e.savepoints;
+    throw ErrorBD(sqlite3_errmsg(e.db), AvisoDeCodigo(sqlite3_extended_errcode(e.db)));
+  }
+}
+
+Transaccion::~Transaccion() {
+  if (hecha_) return;
+  Estado& e = E();
+  if (!e.db) return;
+  const std::string sql = externa_ ? "ROLLBACK" : "ROLLBACK TO " + nombre_ + "; RELEASE " + nombre_;
+  sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr);
+  --e.savepoints;
+}
+
+void Transaccion::Confirmar() {
+  Estado& e = E();
+  if (hecha_ || !e.db) return;
+  const std::string sql = externa_ ? "COMMIT" : "RELEASE " + nombre_;
+  if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw ErrorBD(sqlite3_errmsg(e.db), AvisoDeCodigo(sqlite3_extended_errcode(e.db)));
+  hecha_ = true;
+  --e.savepoints;
+}
+
+}  // namespace bd

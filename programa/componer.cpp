@@ -1,0 +1,202 @@
+#include "programa/componer.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <optional>
+
+#include "appointments/armargrilla_pantalla.h"
+#include "appointments/functablaturnos_ficha_pantalla.h"
+#include "appointments/globales.h"
+#include "appointments/noshows_pantalla.h"
+#include "appointments/tfrmtablaturnos.h"
+#include "appointments/tfrmtomaturnos.h"
+#include "appointments/turnos.h"
+#include "core/actualizacion_pantalla.h"
+#include "core/frmprincipal.h"
+#include "core/frmtextbox.h"
+#include "core/funccarga.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/funclang.h"
+#include "core/funcserver.h"
+#include "core/funcsql_pantalla.h"
+#include "core/funcsql_reparar_pantalla.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "core/pilaforms.h"
+#include "platform/ventanas.h"
+#include "records/frmantesdespues.h"
+#include "records/frmcallid.h"
+#include "records/frmcli.h"
+#include "records/frmpanel.h"
+#include "records/frmrecomend.h"
+#include "records/funccam_pantalla.h"
+#include "records/globales.h"
+#include "sales/cierreticket_pantalla.h"
+#include "sales/frmcaja.h"
+#include "sales/frmcreaticket.h"
+#include "sales/frmespera.h"
+#include "sales/frmlectura.h"
+#include "sales/frmticket.h"
+#include "sales/funccaja.h"
+#include "sales/functicket_pantalla.h"
+#include "sales/globales.h"
+#include "staff/frmconsultas.h"
+#include "staff/frmestad.h"
+#include "staff/frmpresent.h"
+#include "staff/frmsueldos.h"
+
+namespace programa {
+
+namespace {
+
+// The master counts and the missing-data flags, then the appointment grid
+// laid out again with a column width of 1500 (which sets GrillaSinEmpleados
+// or ErrorGrilla when it cannot): at start-up and after the record form
+// saved.
+void ContarMaestros() {
+  FuncCarga::ContarYGuardarMaestros();
+  GrillaSinEmpleados = 0;
+  int ancho = 1500;
+  FuncTurnera::ArmarGrilla(ancho);
+}
+
+// The windows behind the main window's entries and choices.
+void ComponerEnlaces() {
+  frmPrincipal::Enlaces x;
+  // An appointment chosen in the feed: the desk picks it when its client
+  // arrives, so a booked appointment of today first asks whether to make
+  // its ticket (frame 30); "no", and any other appointment, opens its card.
+  x.abrirTurno = [](qint64 id) {
+    const auto ficha = [id] {
+      qint64 n = id;
+      FuncTablaTurnos::AbrirFichaExistente(1, n, 0);
+    };
+    if (!FuncTicket::PreguntarTicketDeTurno(id, ficha)) ficha();
+  };
+  // A caller's new appointment: the card for the client the number belongs
+  // to (or none), with the caller's names and number handed over.
+  x.abrirFichaNueva = [](const QString& idCliente) { FuncTablaTurnos::AbrirFichaNueva(1, idCliente); };
+  // Entries 0 to 3: the record form on its kind, behind the level-0 code.
+  x.prepararFichas = [](int tipo) -> plataforma::Forma* { return frmCli::PrepararDesdeMenu(tipo); };
+  // The booking entry: the wizard on its first panel.
+  x.abrirTomaTurnos = [] { TfrmTomaTurnos::Abrir(); };
+  // The cash entry: the cash register on the day's state.
+  x.abrirCaja = [] { frmCaja::Abrir(); };
+  // Entry 5: the invoicing listing, behind the level-2 code.
+  x.prepararFacturacion = []() -> plataforma::Forma* { return &plataforma::Ventana<frmEstad>(); };
+  // A new ticket: the ticket-opening window; a ticket of the board: the
+  // ticket window on it (only to be looked at once closed).
+  x.abrirNuevoTicket = [] { frmCreaTicket::Abrir(); };
+  x.cargarTicket = [](qint64 nro) { FuncTicket::AbrirTicketGuardado(nro); };
+  // An employee of the strip: their queue of open lines.
+  x.abrirEspera = [](const QString& nick) { frmEspera::AbrirEsp(nick, false); };
+  // The reader's buffer emptied: the capture window shows it idle.
+  x.lectorVaciado = [] { frmLectura::LectorVaciado(); };
+  // Entry 9: the attendance clock.
+  x.abrirAsistencia = [] { frmPresent::Abrir(); };
+  // The caller-ID window, loaded hidden: it looks for its modem.
+  x.precargarLlamadas = [] { plataforma::Ventana<frmCallID>(); };
+  // One frame of the camera on TimerCam.
+  x.refrescarCam = [] { FuncCam::RefrescarCam(); };
+  // The first login starts the program's network: the listener, and the
+  // question to the update server (when one is set) whether a newer
+  // version is out, which the tick then offers.
+  x.iniciarEscucha = [] {
+    FuncServer::IniciarEscucha();
+    Actualizacion::ComprobarAnuncio();
+  };
+  // The update prompt accepted: the announced archive is downloaded.
+  x.actualizar = [] { Actualizacion::UpdateNow(); };
+  // Entry 10: the settings panel filled, behind the level-2 code. Its
+  // repair button runs the data repair.
+  x.prepararPanel = []() -> plataforma::Forma* {
+    if (!registros::RepararDatos) registros::RepararDatos = [] { FuncSql::RepararDatos(); };
+    return frmPanel::CargarData();
+  };
+  frmPrincipal::FijarEnlaces(std::move(x));
+}
+
+// What the subsystems do for the main window itself.
+void ComponerServicios() {
+  frmPrincipal::Servicios& s = frmPrincipal::Servicio();
+  s.iniciarSubsistemas = []() -> std::optional<QString> {
+    // The free-slot search needs the agenda frame whether or not the grid
+    // can be laid out.
+    FuncTurnera::CargarAgenda();
+    ContarMaestros();
+    ListaTurnosAlDia = 1;
+    if (ErrorGrilla == 1) return FuncTurnera::MotivoErrorGrilla();
+    return std::nullopt;
+  };
+  s.alCargar = [] {
+    // The cash register's list of the day's product sales is shown by the
+    // lookup grid.
+    if (!ventas::MostrarConsulta)
+      ventas::MostrarConsulta = [](const ventas::ListadoGrilla& l) {
+        frmConsultas::MostrarListado(l.titulos, l.anchos, l.filas);
+      };
+    // The grid layout ends by drawing the grid's day: the start-up's layout
+    // loads the grid window hidden, ready for the booking wizard.
+    FuncTurnera::FijarCargarDiaGrilla(&TfrmTablaTurnos::CargarDiaMostrado);
+  };
+  s.listarTickets = [](const QString& texto) { FuncTicket::ActListaTickets(texto); };
+  s.listarTurnos = [](const QString& texto) { FuncTurnera::ActListaTurnos(texto); };
+  s.listarEmpleados = [](const QString& texto) { FuncTicket::ActListaEmp(texto); };
+  s.cheqNoShows = [] { FuncTurnera::CheqNoShows(); };
+  s.procVacio = [] { FuncTicket::ProcVacio(); };
+  s.ahora = [] { return FuncTurnera::Ahora(); };
+  s.alPrimerIngreso = [] { ListaTurnosAlDia = 0; };
+  s.abrirRecomendaciones = [] { FuncGrales::MostrarForm(plataforma::Ventana<frmRecomend>()); };
+  s.grillaSinEmpleados = [] { return GrillaSinEmpleados == 1; };
+  // The commission settlement, behind the level-2 code like the other
+  // windows of money and settings.
+  s.prepararSueldos = []() -> plataforma::Forma* { return frmSueldos::Preparar(); };
+  s.reservarLlamada = [](const QString& nombre, const QString& apellido, const QString& telefono) {
+    NombreCliTurno = nombre;
+    ApellidoCliTurno = apellido;
+    TelCliTurno = telefono;
+  };
+  s.registrarRespuestas = [] { frmCli::RegistrarRespuestas(); };
+}
+
+// The places where one subsystem reaches another.
+void ComponerSubsistemas() {
+  // The ticket-opening window reads client cards with the reader window.
+  frmCreaTicket::AbrirLector() = [] { frmLectura::AbrirClientes(); };
+  // What the catalogue's frames of a ticket's close answer.
+  FuncTicket::RegistrarMensajesCierre();
+  // The ticket window's photo button: the before-and-after photos, handed
+  // back into the ticket's FotA and FotD.
+  if (!frmTicket::Enlace().abrirFotos)
+    frmTicket::Enlace().abrirFotos = [](const QString& idTicket, const QString& idCliente) {
+      frmTicket& t = plataforma::Ventana<frmTicket>();
+      frmAntesDespues::AbrirParaTicket(&t, idTicket, idCliente, t.FotA, t.FotD,
+                                       [](const QString& fotA, const QString& fotD) {
+                                         frmTicket& f = plataforma::Ventana<frmTicket>();
+                                         f.FotA = fotA;
+                                         f.FotD = fotD;
+                                       });
+    };
+  // The attendance clock's camera is the program's camera.
+  frmPresent::FijarEnlaces(frmPresent::EnlacesDelPrograma());
+  // The correction of the cash register's initial balance, typed in the
+  // value dialog, is written by the register's engine.
+  frmTextBox::FijarAjusteSaldo([](qint64 centavos, qint64 mostrados) {
+    FuncCaja::AjustarSaldoInicial(centavos, mostrados, IdUsuario);
+  });
+  // The record form's master counts lay the grid out again.
+  registros::ContarMaestros = ContarMaestros;
+  // After the data folder is known: the language texts, then the main window.
+  FuncLang::FijarArranque(FuncSql::CargarIdioma, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
+}
+
+}  // namespace
+
+void Componer() {
+  ComponerEnlaces();
+  ComponerServicios();
+  ComponerSubsistemas();
+}
+
+}  // namespace programa
