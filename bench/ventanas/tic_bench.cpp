@@ -13,6 +13,7 @@
 #include "core/frmprincipal.h"
 #include "core/funclang.h"
 #include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
