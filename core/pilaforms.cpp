@@ -1,7 +1,5 @@
 #include "core/pilaforms.h"
 
-#include <QFile>
-#include <QImage>
 #include <QPixmap>
 
 #include <algorithm>
@@ -9,12 +7,12 @@
 
 #include "core/frmteclado.h"
 #include "core/globales.h"
+#include "movies/botones.h"
 #include "movies/pelifondo.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
-#include "platform/rutas.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 
@@ -39,8 +37,6 @@ bool EnPila(const QString& nombre) {
   return std::any_of(PilaForms.begin(), PilaForms.end(),
                      [&](const QPointer<plataforma::Forma>& p) { return p && p->Name() == nombre; });
 }
-
-QString FondoBmp() { return CarpetaApp + QStringLiteral("\\fondo.bmp"); }
 
 // The frozen picture lines up with the window's own corner, wherever the
 // holder itself sits.
@@ -134,12 +130,8 @@ void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, dou
   forma.SFondo->TPlay(QStringLiteral("_root.fifu5"));
   // Only the active window is frozen; the ones deeper down keep theirs.
   if (!forma.Enabled()) return;
-  forma.repaint();
   try {
-    CapturarPantalla(FondoBmp(), 1);
-    QPixmap foto(rutas::Nativa(FondoBmp()));
-    if (foto.isNull()) throw std::runtime_error("no se pudo leer fondo.bmp");
-    MostrarCongelada(forma, foto);
+    MostrarCongelada(forma, Fotografiar(1));
   } catch (const std::exception&) {
     plataforma::MsgBox(kSinMemoria);
     if (gCierre) gCierre();
@@ -178,23 +170,17 @@ void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre) {
   forma.SFondo->TPlay(QStringLiteral("_root.fifu6"));
 }
 
-void CapturarPantalla(const QString& ruta, int alcance) {
+QPixmap Fotografiar(int alcance) {
   QWidget* origen = nullptr;
   if (alcance == 1) origen = VentanaActiva();
   if (!origen) origen = &plataforma::Pantalla::Instancia();
-  const QImage img = origen->grab().toImage();
-  if (img.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");
-  QFile f(rutas::Nativa(ruta));
-  const QFileDevice::Permissions soloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  // An earlier picture may have been readable by others: close that first.
-  if (f.exists() && !f.setPermissions(soloDueno))
-    throw std::runtime_error("no se pudo proteger " + ruta.toStdString());
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, soloDueno))
-    throw std::runtime_error("no se pudo escribir " + ruta.toStdString());
-  const bool ok = img.save(&f, "BMP");
-  f.close();
-  if (!ok) throw std::runtime_error("no se pudo guardar " + ruta.toStdString());
+  // The button that opened the new window is still lit by the press: the
+  // picture shows it at rest, as it is once the window above closes.
+  for (peli::Boton* b : origen->findChildren<peli::Boton*>()) b->Apagar();
+  const QPixmap foto = origen->grab();
+  if (foto.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");
   plataforma::EjecutarEventosPendientes();
+  return foto;
 }
 
 }  // namespace FuncGrales
