@@ -2,6 +2,9 @@
 
 #include <QPixmap>
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -60,6 +63,36 @@ void DarFoco(plataforma::Forma& f) {
     }
   }
   f.setFocus(Qt::OtherFocusReason);
+}
+
+// The window as the screen shows it, copied from the screen's own pixels (the
+// paints still pending done first): drawing it all again would cost as much
+// as its first paint. Null when the screen cannot give them (not shown yet,
+// a platform that keeps them elsewhere) or something lies over the window
+// (the keyboard overlay): it is then drawn anew.
+QPixmap ComoSeVe(QWidget& w) {
+  QWidget* ventana = w.window();
+  if (!w.isVisible() || !ventana->windowHandle() || !ventana->windowHandle()->isExposed()) return {};
+  if (&w != ventana) {
+    if (w.parentWidget() != ventana) return {};
+    const QObjectList& hermanos = ventana->children();
+    for (qsizetype i = hermanos.indexOf(&w) + 1; i < hermanos.size(); ++i) {
+      const auto* h = qobject_cast<const QWidget*>(hermanos.at(i));
+      if (h && h->isVisible() && h->geometry().intersects(w.geometry())) return {};
+    }
+  }
+  QCoreApplication::sendPostedEvents(ventana, QEvent::UpdateRequest);
+  QBackingStore* bs = ventana->backingStore();
+  QPaintDevice* d = bs ? bs->paintDevice() : nullptr;
+  if (!d || d->devType() != QInternal::Image) return {};
+  const QImage& pantalla = *static_cast<const QImage*>(d);
+  const qreal escala = pantalla.devicePixelRatio();
+  const QRect logico(w.mapTo(ventana, QPoint(0, 0)), w.size());
+  const QRect r(logico.topLeft() * escala, logico.size() * escala);
+  if (r.isEmpty() || !pantalla.rect().contains(r) || bs->size() * escala != pantalla.size()) return {};
+  QImage copia = pantalla.copy(r);
+  copia.setDevicePixelRatio(escala);
+  return QPixmap::fromImage(std::move(copia));
 }
 
 }  // namespace
@@ -177,7 +210,8 @@ QPixmap Fotografiar(int alcance) {
   // The button that opened the new window is still lit by the press: the
   // picture shows it at rest, as it is once the window above closes.
   for (peli::Boton* b : origen->findChildren<peli::Boton*>()) b->Apagar();
-  const QPixmap foto = origen->grab();
+  QPixmap foto = ComoSeVe(*origen);
+  if (foto.isNull()) foto = origen->grab();
   if (foto.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");
   plataforma::EjecutarEventosPendientes();
   return foto;

@@ -209,6 +209,39 @@ QImage ResplandorSinCache(const QPainterPath& forma, const QColor& color, int ra
 
 void OlvidarResplandores() { Cache().Vaciar(); }
 
+QImage ResplandorRectangulo(const QRectF& rect, double esquina, const QColor& color, int radio, double fuerza,
+                            QPointF* origen) {
+  // Far from the corners, every row (column) of the glow of a straight edge
+  // is the same: the blur reaches 3 passes of half the radius, the outline's
+  // pen and its smoothing one pixel more each. The glow of a rectangle as
+  // small as its corners allow, in the same place and with the same fractions
+  // of a pixel, holds every distinct row and column; the middle one repeats.
+  const int alcance = 3 * std::max(1, radio / 2) + 4;
+  const double minimo = 2 * esquina + 2 * alcance + 4;
+  const int kx = std::max(0, int(std::floor(rect.width() - minimo)));
+  const int ky = std::max(0, int(std::floor(rect.height() - minimo)));
+  const QRectF chico(rect.x(), rect.y(), rect.width() - kx, rect.height() - ky);
+  QPainterPath forma;
+  forma.addRoundedRect(chico, esquina, esquina);
+  QPointF o;
+  const QImage base = Resplandor(forma, color, radio, fuerza, &o);
+  if (origen) *origen = o;
+  if (kx == 0 && ky == 0) return base;
+  const int cx = int(std::floor(chico.center().x() - o.x()));
+  const int cy = int(std::floor(chico.center().y() - o.y()));
+  QImage img(base.width() + kx, base.height() + ky, base.format());
+  const size_t px = sizeof(quint32);
+  for (int y = 0; y < img.height(); ++y) {
+    const int ys = y < cy ? y : (y >= cy + ky ? y - ky : cy);
+    const auto* fuente = reinterpret_cast<const quint32*>(base.constScanLine(ys));
+    auto* fila = reinterpret_cast<quint32*>(img.scanLine(y));
+    std::memcpy(fila, fuente, size_t(cx) * px);
+    std::fill(fila + cx, fila + cx + kx, fuente[cx]);
+    std::memcpy(fila + cx + kx, fuente + cx, size_t(base.width() - cx) * px);
+  }
+  return img;
+}
+
 void PintarResplandor(QPainter& p, const QPainterPath& forma, const QColor& color, int radio, double fuerza) {
   QPointF origen;
   const QImage img = Resplandor(forma, color, radio, fuerza, &origen);

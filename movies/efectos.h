@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 
 namespace peli {
 
@@ -23,6 +24,12 @@ QImage Resplandor(const QPainterPath& forma, const QColor& color, int radio, dou
 // The same, made afresh and not kept.
 QImage ResplandorSinCache(const QPainterPath& forma, const QColor& color, int radio, double fuerza,
                           QPointF* origen);
+// The glow of a rectangle with rounded corners (`esquina` their radius), the
+// same picture Resplandor gives for its outline, made from the glow of a
+// rectangle as small as the corners allow: a window's frame costs no more
+// than a button's.
+QImage ResplandorRectangulo(const QRectF& rect, double esquina, const QColor& color, int radio, double fuerza,
+                            QPointF* origen);
 // Forgets the glows kept.
 void OlvidarResplandores();
 

@@ -93,3 +93,22 @@ TEST(Efectos, UnResplandorGuardadoEsIgualAUnoHechoDeNuevo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Efectos, ElResplandorDeUnRectanguloEsElDeSuContorno) {
+  // Frames of windows of every size, on whole and half pixels; one smaller
+  // than its corners allow to cut.
+  const QRectF rects[] = {{-15, -15, 1054, 798}, {224, 278.5, 576, 211}, {0.25, 3.75, 300.5, 90.25}, {5, 5, 40, 30}};
+  for (const QRectF& r : rects) {
+    QPainterPath forma;
+    forma.addRoundedRect(r, 30, 30);
+    QPointF oContorno, oRect;
+    const QImage contorno = peli::ResplandorSinCache(forma, Qt::white, 10, 2.0, &oContorno);
+    const QImage rect = peli::ResplandorRectangulo(r, 30, Qt::white, 10, 2.0, &oRect);
+    EXPECT_EQ(oRect, oContorno) << r.width();
+    EXPECT_EQ(rect, contorno) << r.width();
+  }
+}
+
+}  // namespace

@@ -54,6 +54,23 @@ QStringList Conversacion(plataforma::Forma& f) {
   return r;
 }
 
+// The same picture to the eye: the same size, each colour within 2 of 255
+// (the screen's own pixels and a window drawn anew may round a gradient's row
+// differently).
+bool ComoLaVe(const QImage& foto, const QImage& esperada) {
+  if (foto.size() != esperada.size()) return false;
+  const QImage a = foto.convertToFormat(QImage::Format_ARGB32);
+  const QImage b = esperada.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+          std::abs(qBlue(p) - qBlue(q)) > 2)
+        return false;
+    }
+  return true;
+}
+
 QStringList NombresPila() {
   QStringList r;
   for (const auto& p : PilaForms) r << (p ? p->Name() : QStringLiteral("?"));
@@ -111,8 +128,7 @@ TEST_F(Pila, UnaVentanaSobreOtraCongelaSoloLaActivaYEnmarcaATodas) {
   // it got when A covered it.
   EXPECT_EQ(principal_->picFondo->pixmap().cacheKey(), fotoPrincipal);
   ASSERT_TRUE(a.picFondo->isVisible());
-  const QImage foto = a.picFondo->pixmap().toImage().convertToFormat(antes.format());
-  EXPECT_EQ(foto, antes);
+  EXPECT_TRUE(ComoLaVe(a.picFondo->pixmap().toImage(), antes));
   EXPECT_EQ(a.picFondo->mapTo(&a, QPoint(a.picFondo->contentsMargins().left(), a.picFondo->contentsMargins().top())),
             QPoint(0, 0));
 
@@ -133,7 +149,7 @@ TEST_F(Pila, LaFotoMuestraElBotonQueAbrioLaVentanaEnReposo) {
   ASSERT_TRUE(boton->Luz().Visible());
   FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
   ASSERT_TRUE(a.picFondo->isVisible());
-  EXPECT_EQ(a.picFondo->pixmap().toImage().convertToFormat(antes.format()), antes);
+  EXPECT_TRUE(ComoLaVe(a.picFondo->pixmap().toImage(), antes));
   EXPECT_FALSE(boton->Luz().Visible());
 }
 
