@@ -209,7 +209,11 @@ QPixmap Fotografiar(int alcance) {
   if (!origen) origen = &plataforma::Pantalla::Instancia();
   // The button that opened the new window is still lit by the press: the
   // picture shows it at rest, as it is once the window above closes.
-  for (peli::Boton* b : origen->findChildren<peli::Boton*>()) b->Apagar();
+  for (peli::Boton* b : origen->findChildren<peli::Boton*>()) {
+    const bool encendido = b->Luz().Visible();
+    b->Apagar();
+    if (encendido) b->repaint();  // on the screen at once, where the picture is copied from
+  }
   QPixmap foto = ComoSeVe(*origen);
   if (foto.isNull()) foto = origen->grab();
   if (foto.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");

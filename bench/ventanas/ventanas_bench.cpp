@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "appointments/frmcalend.h"
-#include "appointments/functablaturnos_ficha.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
@@ -130,10 +129,8 @@ void ElegirPrimero() {
 TfrmTomaTurnos& Asistente() { return plataforma::Ventana<TfrmTomaTurnos>(); }
 void Asistir(const char* c) { Asistente().SFBotonera->Enviar(QString::fromLatin1(c)); }
 
-// The wizard on its appointment panel, a walk-in typed.
-void AsistenteEnElTurno() {
-  frmPrincipal::Enlace().abrirTomaTurnos();
-  Pintar();
+// On the wizard's first panel: a walk-in typed, on to the appointment panel.
+void SinFicha() {
   Asistente().Option1(TomaTurnos::kSinRegistrar)->setChecked(true);
   Asistir("1");
   Pintar();
@@ -142,6 +139,13 @@ void AsistenteEnElTurno() {
   Asistente().Text2(2)->setText(QStringLiteral("555-1"));
   Asistir("4");
   Pintar();
+}
+
+// The wizard on its appointment panel, a walk-in typed.
+void AsistenteEnElTurno() {
+  frmPrincipal::Enlace().abrirTomaTurnos();
+  Pintar();
+  SinFicha();
 }
 
 void CerrarAsistente() {
@@ -222,6 +226,8 @@ void Medir(benchmark::State& state, const Ventana& v) {
     if (Arriba() != QString::fromLatin1(v.esperada)) {
       static std::string m;
       m = "se abrió " + Arriba().toStdString() + " en lugar de " + v.esperada;
+      if (Arriba() == QStringLiteral("frmMsgBox"))
+        m += " (marco " + std::to_string(plataforma::Ventana<frmMsgBox>().FrameAct) + ")";
       state.SkipWithError(m.c_str());
       break;
     }
@@ -274,14 +280,7 @@ bool Reservar(std::string* donde) {
   };
   frmPrincipal::Enlace().abrirTomaTurnos();
   if (!paso("asistente", "TfrmTomaTurnos")) return false;
-  Asistente().Option1(TomaTurnos::kSinRegistrar)->setChecked(true);
-  Asistir("1");
-  Pintar();
-  Asistente().Text2(0)->setText(QStringLiteral("Flor"));
-  Asistente().Text2(1)->setText(QStringLiteral("Gil"));
-  Asistente().Text2(2)->setText(QStringLiteral("555-1"));
-  Asistir("4");
-  Pintar();
+  SinFicha();
   Asistir("C0");
   if (!paso("categoría", "frmCombo")) return false;
   ElegirPrimero();
