@@ -114,11 +114,17 @@ class CacheResplandores {
     const QRectF br = forma.boundingRect();
     const QPointF base(std::floor(br.x()), std::floor(br.y()));
     const QPainterPath local = forma.translated(-base);
-    const QByteArray clave = Clave(local, color, radio, fuerza);
+    return Tomar(Clave(local, color, radio, fuerza), base, origen,
+                 [&](QPointF* o) { return HacerResplandor(local, color, radio, fuerza, o); });
+  }
+  // The picture kept under `clave`, made by `hacer` (which gives it and its
+  // origin, relative to `base`) when there is none.
+  template <class Hacer>
+  QImage Tomar(const QByteArray& clave, const QPointF& base, QPointF* origen, Hacer&& hacer) {
     auto it = entradas_.find(clave);
     if (it == entradas_.end()) {
       Entrada e;
-      e.imagen = HacerResplandor(local, color, radio, fuerza, &e.origen);
+      e.imagen = hacer(&e.origen);
       bytes_ += e.imagen.sizeInBytes();
       it = entradas_.insert(clave, e);
       Recortar(clave);
@@ -126,6 +132,18 @@ class CacheResplandores {
     it->uso = ++reloj_;
     *origen = it->origen + base;
     return it->imagen;
+  }
+  // The key of a rectangle's glow: its size and the fractions of a pixel of
+  // its corner, to a 1/256 of a pixel.
+  static QByteArray ClaveRectangulo(const QRectF& r, double esquina, const QColor& color, int radio, double fuerza) {
+    QByteArray k("r", 1);
+    const auto poner = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    for (double v : {r.x() - std::floor(r.x()), r.y() - std::floor(r.y()), r.width(), r.height(), esquina})
+      poner(qint64(std::llround(v * 256)));
+    poner(color.rgba64());
+    poner(radio);
+    poner(fuerza);
+    return k;
   }
   void Vaciar() {
     entradas_.clear();
@@ -141,7 +159,7 @@ class CacheResplandores {
   static constexpr qsizetype kLimite = 64 * 1024 * 1024;
 
   static QByteArray Clave(const QPainterPath& forma, const QColor& color, int radio, double fuerza) {
-    QByteArray k;
+    QByteArray k("c", 1);
     const auto poner = [&k](const auto& v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
     poner(color.rgba64());
     poner(radio);
@@ -178,6 +196,41 @@ CacheResplandores& Cache() {
   return c;
 }
 
+// The glow of a rounded rectangle put together from the glow of the smallest
+// one that holds every distinct row and column (see ResplandorRectangulo).
+QImage ArmarRectangulo(const QRectF& rect, double esquina, const QColor& color, int radio, double fuerza,
+                       QPointF* origen) {
+  // Far from the corners, every row (column) of the glow of a straight edge
+  // is the same: the blur reaches 3 passes of half the radius, the outline's
+  // pen and its smoothing one pixel more each. The glow of a rectangle as
+  // small as its corners allow, in the same place and with the same fractions
+  // of a pixel, holds every distinct row and column; the middle one repeats.
+  const int alcance = 3 * std::max(1, radio / 2) + 4;
+  const double minimo = 2 * esquina + 2 * alcance + 4;
+  const int kx = std::max(0, int(std::floor(rect.width() - minimo)));
+  const int ky = std::max(0, int(std::floor(rect.height() - minimo)));
+  const QRectF chico(rect.x(), rect.y(), rect.width() - kx, rect.height() - ky);
+  QPainterPath forma;
+  forma.addRoundedRect(chico, esquina, esquina);
+  QPointF o;
+  const QImage base = Cache().Tomar(forma, color, radio, fuerza, &o);
+  if (origen) *origen = o;
+  if (kx == 0 && ky == 0) return base;
+  const int cx = int(std::floor(chico.center().x() - o.x()));
+  const int cy = int(std::floor(chico.center().y() - o.y()));
+  QImage img(base.width() + kx, base.height() + ky, base.format());
+  const size_t px = sizeof(quint32);
+  for (int y = 0; y < img.height(); ++y) {
+    const int ys = y < cy ? y : (y >= cy + ky ? y - ky : cy);
+    const auto* fuente = reinterpret_cast<const quint32*>(base.constScanLine(ys));
+    auto* fila = reinterpret_cast<quint32*>(img.scanLine(y));
+    std::memcpy(fila, fuente, size_t(cx) * px);
+    std::fill(fila + cx, fila + cx + kx, fuente[cx]);
+    std::memcpy(fila + cx + kx, fuente + cx, size_t(base.width() - cx) * px);
+  }
+  return img;
+}
+
 }  // namespace
 
 void Desenfocar(QImage& imagen, int radio) {
@@ -211,34 +264,14 @@ void OlvidarResplandores() { Cache().Vaciar(); }
 
 QImage ResplandorRectangulo(const QRectF& rect, double esquina, const QColor& color, int radio, double fuerza,
                             QPointF* origen) {
-  // Far from the corners, every row (column) of the glow of a straight edge
-  // is the same: the blur reaches 3 passes of half the radius, the outline's
-  // pen and its smoothing one pixel more each. The glow of a rectangle as
-  // small as its corners allow, in the same place and with the same fractions
-  // of a pixel, holds every distinct row and column; the middle one repeats.
-  const int alcance = 3 * std::max(1, radio / 2) + 4;
-  const double minimo = 2 * esquina + 2 * alcance + 4;
-  const int kx = std::max(0, int(std::floor(rect.width() - minimo)));
-  const int ky = std::max(0, int(std::floor(rect.height() - minimo)));
-  const QRectF chico(rect.x(), rect.y(), rect.width() - kx, rect.height() - ky);
-  QPainterPath forma;
-  forma.addRoundedRect(chico, esquina, esquina);
+  const QPointF base(std::floor(rect.x()), std::floor(rect.y()));
+  const QRectF local = rect.translated(-base);
   QPointF o;
-  const QImage base = Resplandor(forma, color, radio, fuerza, &o);
+  const QImage img = Cache().Tomar(CacheResplandores::ClaveRectangulo(local, esquina, color, radio, fuerza), base, &o,
+                                   [&](QPointF* oLocal) {
+                                     return ArmarRectangulo(local, esquina, color, radio, fuerza, oLocal);
+                                   });
   if (origen) *origen = o;
-  if (kx == 0 && ky == 0) return base;
-  const int cx = int(std::floor(chico.center().x() - o.x()));
-  const int cy = int(std::floor(chico.center().y() - o.y()));
-  QImage img(base.width() + kx, base.height() + ky, base.format());
-  const size_t px = sizeof(quint32);
-  for (int y = 0; y < img.height(); ++y) {
-    const int ys = y < cy ? y : (y >= cy + ky ? y - ky : cy);
-    const auto* fuente = reinterpret_cast<const quint32*>(base.constScanLine(ys));
-    auto* fila = reinterpret_cast<quint32*>(img.scanLine(y));
-    std::memcpy(fila, fuente, size_t(cx) * px);
-    std::fill(fila + cx, fila + cx + kx, fuente[cx]);
-    std::memcpy(fila + cx + kx, fuente + cx, size_t(base.width() - cx) * px);
-  }
   return img;
 }
 

@@ -108,6 +108,11 @@ TEST(Efectos, ElResplandorDeUnRectanguloEsElDeSuContorno) {
     const QImage rect = peli::ResplandorRectangulo(r, 30, Qt::white, 10, 2.0, &oRect);
     EXPECT_EQ(oRect, oContorno) << r.width();
     EXPECT_EQ(rect, contorno) << r.width();
+    // Kept: the same frame elsewhere takes it at its own place.
+    QPointF oMovido;
+    const QImage movido = peli::ResplandorRectangulo(r.translated(5, -3), 30, Qt::white, 10, 2.0, &oMovido);
+    EXPECT_EQ(movido.cacheKey(), rect.cacheKey()) << r.width();
+    EXPECT_EQ(oMovido, oContorno + QPointF(5, -3)) << r.width();
   }
 }
 
