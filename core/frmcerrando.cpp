@@ -138,7 +138,8 @@ void frmCerrando::CerrarAP() {
   int aviso = 43;
   SinDetenerse("CerrarAP", [&] { aviso = FuncControls::CompactarBD(CarpetaDatos + QStringLiteral("\\data.mdb")); });
   if (aviso == 0) {
-    // The picture of the last frozen window can show client data.
+    // A frozen window's picture an earlier version left on disk can show
+    // client data (pictures are kept in memory now).
     const QString fondo = CarpetaApp + QStringLiteral("\\fondo.bmp");
     if (rutas::ExisteArchivo(fondo)) rutas::BorrarArchivo(fondo);
     TerminarDeCerrar();

@@ -139,11 +139,9 @@ void frmTeclado::MostrarMitad(bool teclado) {
 void frmTeclado::Fotear(plataforma::Forma& forma) {
   SFAyuda->SetVariable(QStringLiteral("form"), forma.Caption());
   SFAyuda->TPlay(QStringLiteral("_root.fifu"));
-  const QString ruta = CarpetaApp + QStringLiteral("\\fondo.bmp");
-  FuncGrales::CapturarPantalla(ruta, 2);
-  QPixmap foto(rutas::Nativa(ruta));
+  const QPixmap foto = FuncGrales::Fotografiar(2);
   picFondo->setPixmap(foto);
-  if (!foto.isNull()) picFondo->resize(foto.size());
+  picFondo->resize(foto.size());
 }
 
 void frmTeclado::AlternarTeclado(plataforma::Forma& actual) {

@@ -1,10 +1,13 @@
 #include "core/funcgrales_pantalla.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPixmapCache>
 
 #include "core/funcgrales.h"
 #include "core/globales_pantalla.h"
@@ -28,15 +31,35 @@ void TabAlFoco() {
 std::function<void()> gPitido = PitidoSistema;
 std::function<void()> gEnviarTab = TabAlFoco;
 
+// The picture of a file (native path), fitted inside `caja`; null when the
+// file cannot be read. Read once per file, date, length and size asked: the
+// default picture is not read again at every window that shows it, and a
+// photo taken again under the same name is read again.
+QPixmap FotoDeArchivo(const QString& nativa, const QSize& caja) {
+  const QFileInfo archivo(nativa);
+  if (!archivo.isFile()) return {};
+  const bool escalar = caja.width() > 0 && caja.height() > 0;
+  const QString clave = QStringLiteral("tremalo/foto|%1|%2|%3|%4x%5")
+                            .arg(archivo.absoluteFilePath())
+                            .arg(archivo.lastModified().toMSecsSinceEpoch())
+                            .arg(archivo.size())
+                            .arg(escalar ? caja.width() : 0)
+                            .arg(escalar ? caja.height() : 0);
+  QPixmap px;
+  if (QPixmapCache::find(clave, &px)) return px;
+  px = QPixmap(nativa);
+  if (px.isNull()) return px;
+  if (escalar) px = px.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPixmapCache::insert(clave, px);
+  return px;
+}
+
 }  // namespace
 
 void CargarFoto(QLabel* control, QString& ruta) {
   ruta = FotoOSinFoto(ruta);
   if (!control) return;
-  QPixmap px(rutas::Nativa(CarpetaApp + ruta));
-  if (!px.isNull() && control->width() > 0 && control->height() > 0)
-    px = px.scaled(control->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  control->setPixmap(px);
+  control->setPixmap(FotoDeArchivo(rutas::Nativa(CarpetaApp + ruta), control->size()));
   control->repaint();
   control->setProperty("Tag", ruta);
 }

@@ -1,20 +1,22 @@
 #include "core/pilaforms.h"
 
-#include <QFile>
-#include <QImage>
 #include <QPixmap>
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
 #include "core/frmteclado.h"
+#include "core/globales.h"
 #include "core/globales_pantalla.h"
+#include "movies/botones.h"
 #include "movies/pelifondo.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
-#include "platform/rutas.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 
@@ -41,8 +43,6 @@ bool EnPila(const QString& nombre) {
                      [&](const QPointer<plataforma::Forma>& p) { return p && p->Name() == nombre; });
 }
 
-QString FondoBmp() { return CarpetaApp + QStringLiteral("\\fondo.bmp"); }
-
 // The frozen picture lines up with the window's own corner, wherever the
 // holder itself sits.
 void MostrarCongelada(plataforma::Forma& f, const QPixmap& foto) {
@@ -65,6 +65,36 @@ void DarFoco(plataforma::Forma& f) {
     }
   }
   f.setFocus(Qt::OtherFocusReason);
+}
+
+// The window as the screen shows it, copied from the screen's own pixels (the
+// paints still pending done first): drawing it all again would cost as much
+// as its first paint. Null when the screen cannot give them (not shown yet,
+// a platform that keeps them elsewhere) or something lies over the window
+// (the keyboard overlay): it is then drawn anew.
+QPixmap ComoSeVe(QWidget& w) {
+  QWidget* ventana = w.window();
+  if (!w.isVisible() || !ventana->windowHandle() || !ventana->windowHandle()->isExposed()) return {};
+  if (&w != ventana) {
+    if (w.parentWidget() != ventana) return {};
+    const QObjectList& hermanos = ventana->children();
+    for (qsizetype i = hermanos.indexOf(&w) + 1; i < hermanos.size(); ++i) {
+      const auto* h = qobject_cast<const QWidget*>(hermanos.at(i));
+      if (h && h->isVisible() && h->geometry().intersects(w.geometry())) return {};
+    }
+  }
+  QCoreApplication::sendPostedEvents(ventana, QEvent::UpdateRequest);
+  QBackingStore* bs = ventana->backingStore();
+  QPaintDevice* d = bs ? bs->paintDevice() : nullptr;
+  if (!d || d->devType() != QInternal::Image) return {};
+  const QImage& pantalla = *static_cast<const QImage*>(d);
+  const qreal escala = pantalla.devicePixelRatio();
+  const QRect logico(w.mapTo(ventana, QPoint(0, 0)), w.size());
+  const QRect r(logico.topLeft() * escala, logico.size() * escala);
+  if (r.isEmpty() || !pantalla.rect().contains(r) || bs->size() * escala != pantalla.size()) return {};
+  QImage copia = pantalla.copy(r);
+  copia.setDevicePixelRatio(escala);
+  return QPixmap::fromImage(std::move(copia));
 }
 
 }  // namespace
@@ -135,12 +165,8 @@ void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, dou
   forma.SFondo->TPlay(QStringLiteral("_root.fifu5"));
   // Only the active window is frozen; the ones deeper down keep theirs.
   if (!forma.Enabled()) return;
-  forma.repaint();
   try {
-    CapturarPantalla(FondoBmp(), 1);
-    QPixmap foto(rutas::Nativa(FondoBmp()));
-    if (foto.isNull()) throw std::runtime_error("no se pudo leer fondo.bmp");
-    MostrarCongelada(forma, foto);
+    MostrarCongelada(forma, Fotografiar(1));
   } catch (const std::exception&) {
     plataforma::MsgBox(kSinMemoria);
     if (gCierre) gCierre();
@@ -179,23 +205,22 @@ void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre) {
   forma.SFondo->TPlay(QStringLiteral("_root.fifu6"));
 }
 
-void CapturarPantalla(const QString& ruta, int alcance) {
+QPixmap Fotografiar(int alcance) {
   QWidget* origen = nullptr;
   if (alcance == 1) origen = VentanaActiva();
   if (!origen) origen = &plataforma::Pantalla::Instancia();
-  const QImage img = origen->grab().toImage();
-  if (img.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");
-  QFile f(rutas::Nativa(ruta));
-  const QFileDevice::Permissions soloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  // An earlier picture may have been readable by others: close that first.
-  if (f.exists() && !f.setPermissions(soloDueno))
-    throw std::runtime_error("no se pudo proteger " + ruta.toStdString());
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, soloDueno))
-    throw std::runtime_error("no se pudo escribir " + ruta.toStdString());
-  const bool ok = img.save(&f, "BMP");
-  f.close();
-  if (!ok) throw std::runtime_error("no se pudo guardar " + ruta.toStdString());
+  // The button that opened the new window is still lit by the press: the
+  // picture shows it at rest, as it is once the window above closes.
+  for (peli::Boton* b : origen->findChildren<peli::Boton*>()) {
+    const bool encendido = b->Luz().Visible();
+    b->Apagar();
+    if (encendido) b->repaint();  // on the screen at once, where the picture is copied from
+  }
+  QPixmap foto = ComoSeVe(*origen);
+  if (foto.isNull()) foto = origen->grab();
+  if (foto.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");
   plataforma::EjecutarEventosPendientes();
+  return foto;
 }
 
 }  // namespace FuncGrales

@@ -5,6 +5,7 @@
 // background movie draws a frame where the new window stands.
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 
@@ -31,10 +32,9 @@ void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, dou
 // Tells one stacked window that the window of that name above it closed.
 void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre);
 
-// Takes a picture into a bitmap file (the program's path form): alcance 1 the
-// active window, 2 the whole screen. The file can show client data, so only
-// its owner may read it. Throws when the picture cannot be taken or written.
-void CapturarPantalla(const QString& ruta, int alcance);
+// Takes a picture, kept in memory only (it can show client data): alcance 1
+// the active window, 2 the whole screen. Throws when it cannot be taken.
+QPixmap Fotografiar(int alcance);
 
 // What starts the normal shutdown when a window cannot be frozen (the
 // shutdown installs it; until then nothing happens after the message).

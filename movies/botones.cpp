@@ -36,6 +36,14 @@ void Resaltado::Salir() {
   dueno_->update();
 }
 
+void Resaltado::Apagar() {
+  timer_.stop();
+  alfa_ = 100.0;
+  if (!sobre_) return;
+  sobre_ = false;
+  dueno_->update();
+}
+
 void Resaltado::Paso() {
   const double objetivo = sobre_ ? 0.0 : 100.0;
   alfa_ += (objetivo - alfa_) / 10.0;
@@ -65,6 +73,11 @@ void Boton::Sobre(bool dentro) {
   } else {
     luz_.Salir();
   }
+}
+
+void Boton::Apagar() {
+  dentro_ = false;
+  luz_.Apagar();
 }
 
 void Boton::mousePressEvent(QMouseEvent* e) {

@@ -25,6 +25,8 @@ class Resaltado : public QObject {
   explicit Resaltado(QWidget* dueno);
   void Entrar();
   void Salir();
+  // Hidden at once, ready at full strength for the next entry.
+  void Apagar();
   bool Visible() const { return sobre_; }
   double Opacidad() const { return sobre_ ? alfa_ / 100.0 : 0.0; }  // of the layer shown now
   bool Animando() const { return timer_.isActive(); }
@@ -47,6 +49,9 @@ class Boton : public QWidget {
   QRect Cuerpo() const;               // in the parent's coordinates
   void ColocarCuerpo(const QPoint& arribaIzquierda) { move(arribaIzquierda - QPoint(margen_, margen_)); }
   const Resaltado& Luz() const { return luz_; }
+  // Drawn at rest, as when the pointer has left (the pointer's next move over
+  // the body lights it again).
+  void Apagar();
 
  signals:
   void Entro();       // the pointer came onto the body

@@ -34,7 +34,7 @@ bool MarcosVentanas::Agregar(const QString& nuevaw) {
   Quitar(nombre);
   const QRectF rect(dx - kMargen, dy - kMargen, w + 2 * kMargen, h + 2 * kMargen);
   Dibujo d;
-  d.halo = Resplandor(Forma(rect), Qt::white, kDesenfoque, kFuerza, &d.origen);
+  d.halo = ResplandorRectangulo(rect, kRadio, Qt::white, kDesenfoque, kFuerza, &d.origen);
   marcos_.push_back({nombre, rect});
   dibujos_.push_back(std::move(d));
   return true;

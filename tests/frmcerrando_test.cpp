@@ -297,7 +297,8 @@ TEST_F(Cierre, UnCongeladoFallidoTerminaAquiUnaSolaVez) {
   plataforma::Ventana<frmCerrando>();
   auto& a = plataforma::Ventana<Demo<1>>();
   FuncGrales::MostrarForm(a);
-  // No folder for the frozen picture (nor for the backup).
+  // A window of no size gives no picture; no folder for the backup.
+  a.resize(0, 0);
   CarpetaApp = rutas::DePrograma(base_.Carpeta() + "/no-existe");
   FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
   ASSERT_FALSE(plataforma::MensajesMostrados().empty());

@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTest>
@@ -105,7 +106,9 @@ TEST_F(Teclado, SeUbicaAbajoAlCentroYSusPeliculasEnSuEsquina) {
 
 TEST_F(Teclado, LosIconosMuestranYOcultanCadaMitad) {
   const QString bmp = rutas::Nativa(CarpetaApp + "\\fondo.bmp");
-  // Keyboard on a hidden overlay: a picture of the screen first.
+  // Keyboard on a hidden overlay: a picture of the screen first, as the
+  // screen was, kept in memory and written nowhere.
+  const QImage pantalla = Pant().grab().toImage();
   ventana_->SFBotonera->Enviar("teclado");
   frmTeclado& t = Overlay();
   EXPECT_TRUE(t.isVisible());
@@ -113,13 +116,13 @@ TEST_F(Teclado, LosIconosMuestranYOcultanCadaMitad) {
   EXPECT_FALSE(t.SFAyuda->isVisibleTo(&t));
   EXPECT_EQ(TecladoVisible, 1);
   EXPECT_EQ(AyudaVisible, 0);
-  ASSERT_TRUE(QFileInfo::exists(bmp));
-  EXPECT_EQ(t.picFondo->pixmap().size(), QSize(1024, 768));
+  EXPECT_FALSE(QFileInfo::exists(bmp));
+  EXPECT_EQ(t.picFondo->pixmap().toImage().convertToFormat(pantalla.format()), pantalla);
   EXPECT_EQ(t.picFondo->size(), QSize(1024, 768));
   GuardarCaptura(&Pant(), "teclado_sobre_ventana");
 
   // Help while the keyboard shows: same place, no new picture.
-  QFile::remove(bmp);
+  const qint64 foto = t.picFondo->pixmap().cacheKey();
   t.SFAyuda->Grabar(true);
   const size_t llamadas = t.SFAyuda->Llamadas().size();
   ventana_->SFBotonera->Enviar("ayuda");
@@ -128,7 +131,7 @@ TEST_F(Teclado, LosIconosMuestranYOcultanCadaMitad) {
   EXPECT_FALSE(t.SFTeclado->isVisibleTo(&t));
   EXPECT_EQ(AyudaVisible, 1);
   EXPECT_EQ(TecladoVisible, 0);
-  EXPECT_FALSE(QFileInfo::exists(bmp));
+  EXPECT_EQ(t.picFondo->pixmap().cacheKey(), foto);
   EXPECT_EQ(t.SFAyuda->Llamadas().size(), llamadas);
 
   // Help again hides it; the keyboard twice shows and hides it.

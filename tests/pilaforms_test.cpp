@@ -10,6 +10,7 @@
 
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "movies/botones.h"
 #include "movies/pelifondo.h"
 #include "platform/fin.h"
 #include "platform/rutas.h"
@@ -51,6 +52,23 @@ QStringList Conversacion(plataforma::Forma& f) {
   for (const Pelicula::Llamada& l : f.SFondo->Llamadas())
     r << (l.tipo == Pelicula::Llamada::Variable ? l.nombre + "=" + l.valor : l.nombre);
   return r;
+}
+
+// The same picture to the eye: the same size, each colour within 2 of 255
+// (the screen's own pixels and a window drawn anew may round a gradient's row
+// differently).
+bool ComoLaVe(const QImage& foto, const QImage& esperada) {
+  if (foto.size() != esperada.size()) return false;
+  const QImage a = foto.convertToFormat(QImage::Format_ARGB32);
+  const QImage b = esperada.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+          std::abs(qBlue(p) - qBlue(q)) > 2)
+        return false;
+    }
+  return true;
 }
 
 QStringList NombresPila() {
@@ -110,20 +128,29 @@ TEST_F(Pila, UnaVentanaSobreOtraCongelaSoloLaActivaYEnmarcaATodas) {
   // it got when A covered it.
   EXPECT_EQ(principal_->picFondo->pixmap().cacheKey(), fotoPrincipal);
   ASSERT_TRUE(a.picFondo->isVisible());
-  const QImage foto = a.picFondo->pixmap().toImage().convertToFormat(antes.format());
-  EXPECT_EQ(foto, antes);
+  EXPECT_TRUE(ComoLaVe(a.picFondo->pixmap().toImage(), antes));
   EXPECT_EQ(a.picFondo->mapTo(&a, QPoint(a.picFondo->contentsMargins().left(), a.picFondo->contentsMargins().top())),
             QPoint(0, 0));
 
-  // The picture is a bitmap file only its owner can read.
-  const QString bmp = rutas::Nativa(CarpetaApp + "\\fondo.bmp");
-  QFile f(bmp);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.read(2), QByteArray("BM"));
-  EXPECT_EQ(QFileInfo(bmp).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
-                                           QFile::WriteOther),
-            QFile::Permissions());
+  // The picture is kept in memory only: it can show client data.
+  EXPECT_FALSE(QFile::exists(rutas::Nativa(CarpetaApp + "\\fondo.bmp")));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "pila_b_sobre_a");
+}
+
+TEST_F(Pila, LaFotoMuestraElBotonQueAbrioLaVentanaEnReposo) {
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  const QImage antes = a.grab().toImage();
+  // A finger on a button lights it; the window it opens comes at once.
+  const auto botones = a.SFBotonera->findChildren<peli::BotonGrande*>();
+  ASSERT_FALSE(botones.isEmpty());
+  peli::BotonGrande* boton = botones.first();
+  QTest::mousePress(boton, Qt::LeftButton, {}, boton->rect().center());
+  ASSERT_TRUE(boton->Luz().Visible());
+  FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+  ASSERT_TRUE(a.picFondo->isVisible());
+  EXPECT_TRUE(ComoLaVe(a.picFondo->pixmap().toImage(), antes));
+  EXPECT_FALSE(boton->Luz().Visible());
 }
 
 TEST_F(Pila, CerrarLaDeArribaDevuelveLaDeAbajo) {
@@ -232,8 +259,8 @@ TEST_F(Pila, UnCongeladoFallidoAvisaYEmpiezaElCierre) {
   FuncGrales::FijarCierre([&] { ++cierres; });
   auto& a = plataforma::Ventana<Demo<1>>();
   FuncGrales::MostrarForm(a);
-  // No folder to write the picture into.
-  CarpetaApp = rutas::DePrograma(base_.Carpeta() + "/no-existe");
+  // A window of no size gives no picture.
+  a.resize(0, 0);
   auto& b = plataforma::Ventana<Demo<2>>();
   FuncGrales::MostrarForm(b);
   ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
@@ -242,6 +269,15 @@ TEST_F(Pila, UnCongeladoFallidoAvisaYEmpiezaElCierre) {
             "sistema e inténtelo nuevamente.");
   EXPECT_EQ(cierres, 1);
   EXPECT_FALSE(a.picFondo->isVisible());
+}
+
+TEST_F(Pila, SinCarpetaDelProgramaEscribibleSeCongelaIgual) {
+  auto& a = plataforma::Ventana<Demo<1>>();
+  FuncGrales::MostrarForm(a);
+  CarpetaApp = rutas::DePrograma(base_.Carpeta() + "/no-existe");
+  FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+  EXPECT_TRUE(plataforma::MensajesMostrados().empty());
+  EXPECT_TRUE(a.picFondo->isVisible());
 }
 
 TEST_F(Pila, LasQuePermanecenCargadasSoloSeOcultanMientrasCorreElPrograma) {

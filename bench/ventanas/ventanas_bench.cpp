@@ -1,0 +1,363 @@
+// The windows as the desk waits for them: each one timed from the command
+// that opens it until it is painted on the screen (the screen's pending
+// paints done), the first time after the program started ("PrimeraVez", one
+// round: run the program several times and take the median) and again
+// (closed, unloaded as the program unloads it, and opened anew). The main
+// window is the real one, started as at the desk; windows that open over
+// another one (the pickers, the message frames) are opened over the window
+// that asks for them. Last, a whole booking: the wizard, a walk-in typed, the
+// service, employee, date and time pickers, the card and its save, and the
+// grid, on a copy of the database. Goal: every window under 50 ms, the booking
+// under 200 ms in all. The time is the program's own (manual time).
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "appointments/frmcalend.h"
+#include "appointments/functablaturnos_ficha_pantalla.h"
+#include "appointments/globales.h"
+#include "appointments/horarios.h"
+#include "appointments/tfrmfichaturno.h"
+#include "appointments/tfrmtablaturnos.h"
+#include "appointments/tfrmtomaturnos.h"
+#include "appointments/tomaturnos.h"
+#include "appointments/turnos.h"
+#include "bench/comun.h"
+#include "core/frmcombo.h"
+#include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
+#include "core/funclang.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "core/pilaforms.h"
+#include "platform/bd.h"
+#include "platform/pantalla.h"
+#include "platform/pelicula.h"
+#include "platform/rutas.h"
+#include "platform/ventanas.h"
+#include "records/frmcli.h"
+#include "records/frmlistcli.h"
+#include "sales/functicket_pantalla.h"
+
+namespace {
+
+using benchdb::Reloj;
+using benchdb::Segundos;
+
+// The moment the benchmarks take as now, and the day booked.
+const QDateTime kAhora(QDate(2025, 6, 17), QTime(13, 0));
+const QDate kDiaReserva(2025, 7, 15);
+const QTime kHoraReserva(10, 0);
+
+void CopiarCarpeta(const QString& desde, const QString& hacia) {
+  QDir().mkpath(hacia);
+  for (const QFileInfo& f : QDir(desde).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (f.isDir())
+      CopiarCarpeta(f.filePath(), hacia + "/" + f.fileName());
+    else
+      QFile::copy(f.filePath(), hacia + "/" + f.fileName());
+  }
+}
+
+// Runs what the event loop has pending, then the screen's paints, until
+// nothing is left to paint.
+void Pintar() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString Arriba() {
+  plataforma::Forma* f = FuncGrales::VentanaActiva();
+  return f ? f->Name() : QString();
+}
+
+// The program as the desk finds it after logging in: a program folder with
+// the shipped pictures and help, the texts, the main window started on the
+// database, on a 1024 x 768 screen in the program's type.
+bool Preparar(benchmark::State& state) {
+  static bool listo = false;
+  if (listo && bd::conexion::Abierta()) return true;
+  if (!benchdb::AbrirBd(state)) return false;
+  if (listo) return true;
+  static QTemporaryDir programa;
+  const QString enviado = QFileInfo(QStringLiteral(TREMALO_SHIPPED_DB)).absolutePath();
+  CopiarCarpeta(enviado + "/fotos", programa.path() + "/fotos");
+  QFile::copy(enviado + "/help.xml", programa.path() + "/help.xml");
+  CarpetaApp = rutas::DePrograma(programa.path());
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  FuncTurnera::FijarReloj([] { return kAhora; });
+  plataforma::Pantalla& p = plataforma::Pantalla::Instancia();
+  p.FijarTamano(1024, 768);
+  p.Asegurar();
+  FuncSql::CargarIdioma();
+  frmPrincipal& principal = plataforma::Ventana<frmPrincipal>();
+  QCoreApplication::processEvents();
+  FuncLang::IniciarSistema();
+  FuncTicket::ActListaTickets(QString());
+  FuncGrales::MostrarForm(principal);
+  NivelUsuario = 2;
+  Pintar();
+  listo = true;
+  return true;
+}
+
+// Turns the wheel on show to the item and accepts it; false when it has none.
+bool Elegir(const QString& item) {
+  if (Arriba() != QStringLiteral("frmCombo")) return false;
+  frmCombo& c = plataforma::Ventana<frmCombo>();
+  for (int i = 0; i < 300 && c.Label1(2)->text().trimmed() != item; ++i) c.Comando(QStringLiteral("C1"));
+  if (c.Label1(2)->text().trimmed() != item) return false;
+  c.Comando(QStringLiteral("0"));
+  return true;
+}
+
+// Accepts what the wheel on show offers first.
+void ElegirPrimero() {
+  if (Arriba() == QStringLiteral("frmCombo")) plataforma::Ventana<frmCombo>().Comando(QStringLiteral("0"));
+}
+
+TfrmTomaTurnos& Asistente() { return plataforma::Ventana<TfrmTomaTurnos>(); }
+void Asistir(const char* c) { Asistente().SFBotonera->Enviar(QString::fromLatin1(c)); }
+
+// On the wizard's first panel: a walk-in typed, on to the appointment panel.
+void SinFicha() {
+  Asistente().Option1(TomaTurnos::kSinRegistrar)->setChecked(true);
+  Asistir("1");
+  Pintar();
+  Asistente().Text2(0)->setText(QStringLiteral("Flor"));
+  Asistente().Text2(1)->setText(QStringLiteral("Gil"));
+  Asistente().Text2(2)->setText(QStringLiteral("555-1"));
+  Asistir("4");
+  Pintar();
+}
+
+// The wizard on its appointment panel, a walk-in typed.
+void AsistenteEnElTurno() {
+  frmPrincipal::Enlace().abrirTomaTurnos();
+  Pintar();
+  SinFicha();
+}
+
+void CerrarAsistente() {
+  if (plataforma::EstaCargada<TfrmTomaTurnos>() && Arriba() == QStringLiteral("TfrmTomaTurnos")) Asistir("0");
+  Pintar();
+}
+
+// A window: what brings the desk to where it opens it (not timed), the
+// command that opens it, and the way back (not timed).
+struct Ventana {
+  const char* nombre;
+  std::function<void()> antes;
+  std::function<void()> abrir;
+  std::function<void()> despues;
+  const char* esperada;  // the window on top once it opened
+};
+
+std::vector<Ventana> Ventanas() {
+  const auto nada = [] {};
+  return {
+      {"Asistente", nada, [] { frmPrincipal::Enlace().abrirTomaTurnos(); }, CerrarAsistente, "TfrmTomaTurnos"},
+      {"Grilla", nada, [] { FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>()); },
+       [] { plataforma::Ventana<TfrmTablaTurnos>().SFBotonera->Enviar(QStringLiteral("0")); }, "TfrmTablaTurnos"},
+      {"FichaRegistros",
+       nada,
+       [] {
+         frmCli* f = frmCli::PrepararDesdeMenu(17);
+         FuncGrales::MostrarForm(*f);
+       },
+       [] { plataforma::Ventana<frmCli>().SFBotonera->Enviar(QStringLiteral("25")); }, "frmCli"},
+      {"ListaClientes", nada, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmListCli>()); },
+       [] { plataforma::Ventana<frmListCli>().SFBotonera->Enviar(QStringLiteral("1")); }, "frmListCli"},
+      {"FichaTurno", nada, [] { FuncTablaTurnos::AbrirFichaNueva(1, QString()); },
+       [] { plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(QStringLiteral("2")); }, "TfrmFichaTurno"},
+      {"Mensaje", AsistenteEnElTurno, [] { Asistir("11"); },
+       [] {
+         plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(QStringLiteral("0"));
+         Pintar();
+         CerrarAsistente();
+       },
+       "frmMsgBox"},
+      {"PickerServicio", AsistenteEnElTurno, [] { Asistir("C0"); },
+       [] {
+         plataforma::Ventana<frmCombo>().Comando(QStringLiteral("1"));
+         Pintar();
+         CerrarAsistente();
+       },
+       "frmCombo"},
+      {"PickerEmpleado", AsistenteEnElTurno, [] { Asistir("C1"); },
+       [] {
+         plataforma::Ventana<frmCombo>().Comando(QStringLiteral("1"));
+         Pintar();
+         CerrarAsistente();
+       },
+       "frmCombo"},
+      {"PickerFecha", AsistenteEnElTurno, [] { Asistir("C2"); },
+       [] {
+         plataforma::Ventana<frmCalend>().SFBotonera->Enviar(QStringLiteral("0"));
+         Pintar();
+         CerrarAsistente();
+       },
+       "frmCalend"},
+  };
+}
+
+void Medir(benchmark::State& state, const Ventana& v) {
+  if (!Preparar(state)) return;
+  std::vector<double> tiempos;
+  for (auto _ : state) {
+    v.antes();
+    Pintar();
+    const auto t = Reloj::now();
+    v.abrir();
+    Pintar();
+    const double s = Segundos(t);
+    state.SetIterationTime(s);
+    tiempos.push_back(s);
+    if (Arriba() != QString::fromLatin1(v.esperada)) {
+      static std::string m;
+      m = "se abrió " + Arriba().toStdString() + " en lugar de " + v.esperada;
+      if (Arriba() == QStringLiteral("frmMsgBox"))
+        m += " (marco " + std::to_string(plataforma::Ventana<frmMsgBox>().FrameAct) + ")";
+      state.SkipWithError(m.c_str());
+      break;
+    }
+    v.despues();
+    Pintar();
+  }
+  if (!tiempos.empty()) {
+    std::sort(tiempos.begin(), tiempos.end());
+    state.counters["mediana_ms"] = tiempos[tiempos.size() / 2] * 1e3;
+  }
+}
+
+// ------------------------------------------------------------------ booking
+
+// The employee the wheel offers first for the service offered first, ready
+// for the booking: the day booked holds nothing of theirs, and they work it
+// whole.
+QString gNick;
+
+bool PrepararReserva(benchmark::State& state) {
+  AsistenteEnElTurno();
+  Asistir("C0");
+  ElegirPrimero();  // the category
+  ElegirPrimero();  // the service
+  Asistir("C1");
+  ElegirPrimero();
+  gNick = Asistente().Text1(TomaTurnos::kEmpleado)->text();
+  const QString idEmp = Asistente().Text1(TomaTurnos::kIdEmpleado)->text();
+  CerrarAsistente();
+  if (gNick.isEmpty() || idEmp.isEmpty()) {
+    state.SkipWithError("el asistente no ofreció servicio o empleado");
+    return false;
+  }
+  Horarios::GuardarDia(idEmp, kDiaReserva, {{QTime(9, 0), QTime(21, 0)}});
+  bd::Bd b("bench");
+  bd::Uso uso(b);
+  b.Execute("DELETE FROM tblTurnos WHERE fecha = ? AND posX = ?", {kDiaReserva.toString(Qt::ISODate), gNick});
+  b.Execute("DELETE FROM tblBloqueos WHERE Dia = ? AND ProfID = ?", {kDiaReserva.toString(Qt::ISODate), idEmp});
+  return true;
+}
+
+// One booking as the desk makes it; the time of each window on the way, as
+// counters, and false with the window on top when the road went astray.
+bool Reservar(std::string* donde) {
+  const auto paso = [&](const char* nombre, const QString& esperada) {
+    Pintar();
+    if (Arriba() == esperada) return true;
+    *donde = std::string(nombre) + ": " + Arriba().toStdString();
+    return false;
+  };
+  frmPrincipal::Enlace().abrirTomaTurnos();
+  if (!paso("asistente", "TfrmTomaTurnos")) return false;
+  SinFicha();
+  Asistir("C0");
+  if (!paso("categoría", "frmCombo")) return false;
+  ElegirPrimero();
+  if (!paso("servicio", "frmCombo")) return false;
+  ElegirPrimero();
+  Asistir("C1");
+  if (!paso("empleado", "frmCombo")) return false;
+  if (!Elegir(gNick)) return (*donde = "empleado " + gNick.toStdString()), false;
+  Asistir("C2");
+  if (!paso("fecha", "frmCalend")) return false;
+  plataforma::Ventana<frmCalend>().Calendario1->setSelectedDate(kDiaReserva);
+  plataforma::Ventana<frmCalend>().SFBotonera->Enviar(QStringLiteral("0"));
+  Pintar();
+  Asistir("C3");
+  if (!paso("hora", "frmCombo")) return false;
+  if (!Elegir(kHoraReserva.toString(QStringLiteral("HH:mm:ss")))) return (*donde = "hora"), false;
+  Pintar();
+  Asistir("11");
+  if (!paso("ficha", "TfrmFichaTurno")) return false;
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(QStringLiteral("3"));
+  if (!paso("guardado", "frmPrincipal")) return false;
+  FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>());
+  return paso("grilla", "TfrmTablaTurnos");
+}
+
+void BM_Reserva(benchmark::State& state) {
+  if (!Preparar(state)) return;
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  FuncTurnera::CargarAgenda();
+  if (!PrepararReserva(state)) return;
+  std::vector<double> tiempos;
+  for (auto _ : state) {
+    std::string donde;
+    const auto t = Reloj::now();
+    const bool ok = Reservar(&donde);
+    const double s = Segundos(t);
+    state.SetIterationTime(s);
+    tiempos.push_back(s);
+    if (!ok) {
+      static std::string m;
+      m = "la reserva no llegó: " + donde;
+      state.SkipWithError(m.c_str());
+      break;
+    }
+    // The grid closed and the appointment booked taken away again.
+    plataforma::Ventana<TfrmTablaTurnos>().SFBotonera->Enviar(QStringLiteral("0"));
+    Pintar();
+    bd::Bd b("bench");
+    bd::Uso uso(b);
+    b.Execute("DELETE FROM tblTurnos WHERE fecha = ? AND posX = ?", {kDiaReserva.toString(Qt::ISODate), gNick});
+  }
+  if (!tiempos.empty()) {
+    std::sort(tiempos.begin(), tiempos.end());
+    state.counters["mediana_ms"] = tiempos[tiempos.size() / 2] * 1e3;
+  }
+}
+
+const bool registrados = [] {
+  // First after start: each window once, before any is opened again.
+  for (const Ventana& v : Ventanas())
+    benchmark::RegisterBenchmark((std::string("BM_Ventana_") + v.nombre + "_PrimeraVez").c_str(),
+                                 [v](benchmark::State& s) { Medir(s, v); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  for (const Ventana& v : Ventanas())
+    benchmark::RegisterBenchmark((std::string("BM_Ventana_") + v.nombre).c_str(),
+                                 [v](benchmark::State& s) { Medir(s, v); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+  benchmark::RegisterBenchmark("BM_Reserva", BM_Reserva)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(10);
+  return true;
+}();
+
+}  // namespace
