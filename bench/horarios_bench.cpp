@@ -75,7 +75,8 @@ void BM_ListarHorariosEmpleado(benchmark::State& state) {
     return;
   }
   frmHorarEmp& w = plataforma::Ventana<frmHorarEmp>();
-  ConsultaCruda dias(kSqlDias, {e.id});
+  ConsultaCruda dias(kSqlDias, {e.id, Horarios::kPaginaDias + 1});
+  ConsultaCruda ultimo(kSqlUltimo, {e.id});
   ConsultaCruda dia(kSqlDia, {e.id, e.ultimo});
   benchdb::Rondas rondas(state);
   for (auto _ : state) {
