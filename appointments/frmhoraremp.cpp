@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "appointments/frmcalend.h"
@@ -155,6 +156,8 @@ void frmHorarEmp::CrearHoras() {
   Etiqueta(f, 1, 211, "Fecha:", 240, 4320, 900);
   Caja(Text1, QStringLiteral("Text1"), f, 0, 1140, 4305, 2900);
   List1 = Lista(f, QStringLiteral("List1"), 240, 4800, 4620, 2550, 0xC0C0C0, 0x000000);
+  connect(List1->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { plataforma::Protegido("frmHorarEmp / List1 / Scroll", [this] { SeguirLeyendo(); }); });
   Picker(f, 0, Text1(0));
   Picker(f, 1, Text1(1));
   Picker(f, 2, Text1(2));
@@ -295,11 +298,32 @@ void frmHorarEmp::Abrir(const QString& idEmp) {
 }
 
 void frmHorarEmp::CargarHorarEmp(const QString& idEmp) {
-  const Horarios::Listas l = Horarios::ListasDeEmpleado(idEmp);
+  // What the list holds comes whole before another employee's dates.
+  LeerResto();
+  const Horarios::Apertura a = Horarios::AbrirEmpleado(idEmp, Horarios::kPaginaDias);
+  const Horarios::Listas& l = a.listas;
+  idDias_ = idEmp;
+  diasLeidos_ = a.pagina;
   List1->addItems(l.fechas);
   List2(0)->addItems(l.desde);
   List2(1)->addItems(l.hasta);
-  if (!l.fechas.isEmpty()) HorarioCargado = 1;
+  if (!l.fechas.isEmpty() || diasLeidos_.quedan) HorarioCargado = 1;
+}
+
+void frmHorarEmp::LeerPagina(int n) {
+  if (!diasLeidos_.quedan) return;
+  diasLeidos_ = Horarios::LeerDias(idDias_, n, diasLeidos_);
+  List1->addItems(Horarios::TextosFechaLista(diasLeidos_.dias));
+  diasLeidos_.dias.clear();
+}
+
+// Near the end: within a screenful of the last row read, or fewer rows left
+// than a screenful (rows deleted from a list not yet laid out).
+void frmHorarEmp::SeguirLeyendo() {
+  if (!diasLeidos_.quedan) return;
+  const QScrollBar* s = List1->verticalScrollBar();
+  const bool cerca = s->maximum() > 0 ? s->value() >= s->maximum() - s->pageStep() : List1->count() < 16;
+  if (cerca) LeerPagina(Horarios::kPaginaDias);
 }
 
 void frmHorarEmp::BorrarHE() {
@@ -318,16 +342,19 @@ void frmHorarEmp::BorrarHE() {
 }
 
 void frmHorarEmp::ActLHEmp() {
-  if (List1->count() + List2(0)->count() + List2(1)->count() == 0) HorarioCargado = 0;
+  if (List1->count() + List2(0)->count() + List2(1)->count() == 0 && !diasLeidos_.quedan) HorarioCargado = 0;
 }
 
 void frmHorarEmp::VaciarListas() {
+  // The dates not yet read go with the rest.
+  diasLeidos_ = {};
   List1->clear();
   List2(0)->clear();
   List2(1)->clear();
 }
 
-Horarios::Listas frmHorarEmp::LeerListas() const {
+Horarios::Listas frmHorarEmp::LeerListas() {
+  LeerResto();
   return {Textos(List1), Textos(List2(0)), Textos(List2(1))};
 }
 
@@ -408,12 +435,17 @@ void frmHorarEmp::Accion(const QString& c) {
     BorrarHE();
   } else if (c == QStringLiteral("5")) {
     if (Bloqueado()) return;
+    // A date added goes after every stored one.
+    LeerResto();
     if (!Text1(0)->text().isEmpty()) List1->addItem(Text1(0)->text());
   } else if (c == QStringLiteral("6")) {
     const int fila = List1->currentRow();
     if (fila >= 0 && List1->currentItem() && List1->currentItem()->isSelected()) delete List1->takeItem(fila);
+    SeguirLeyendo();
     ActLHEmp();
   } else if (c == QStringLiteral("7")) {
+    // Emptied: the dates not yet read go too.
+    diasLeidos_ = {};
     List1->clear();
     ActLHEmp();
   } else if (c == QStringLiteral("8")) {
@@ -457,6 +489,7 @@ void frmHorarEmp::Generar() {
     frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, Name());
     return;
   }
+  LeerResto();
   List1->addItems(r.Textos());
   MostrarFrame(false);
 }

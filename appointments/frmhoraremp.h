@@ -45,6 +45,8 @@ class frmHorarEmp : public plataforma::Forma {
   void BorrarHE();
   // Clears the lock when the three lists are all empty.
   void ActLHEmp();
+  // Empties the three lists (stored dates not yet read included).
+  void VaciarListas();
 
   // ---- controls
   QFrame* Frame1 = nullptr;  // hours and dates
@@ -61,8 +63,9 @@ class frmHorarEmp : public plataforma::Forma {
   plataforma::Arreglo<PeliBotonCombo>& ShockwaveFlash1 =
       Controles<PeliBotonCombo>(QStringLiteral("ShockwaveFlash1"));
 
-  // The lists as texts, and the recurrence creator's boxes as read.
-  Horarios::Listas LeerListas() const;
+  // The lists as texts (the stored dates not yet read into the date list
+  // read first), and the recurrence creator's boxes as read.
+  Horarios::Listas LeerListas();
   Recurrencia::Creador LeerCreador() const;
 
   // The toolbar's work for one command; the picker buttons' presses.
@@ -86,7 +89,12 @@ class frmHorarEmp : public plataforma::Forma {
 
   void Mascara(const QString& enables);
   bool Bloqueado();
-  void VaciarListas();
+  // The date list holds its stored dates a page at a time: the next page
+  // when it is scrolled near its end, the rest before anything that needs
+  // the whole list.
+  void SeguirLeyendo();
+  void LeerPagina(int n);
+  void LeerResto() { LeerPagina(-1); }
   void Guardar();
   void Generar();
   void MostrarFrame(bool recurrencia);
@@ -97,4 +105,6 @@ class frmHorarEmp : public plataforma::Forma {
 
   QString mascara_ = QStringLiteral("1,1,1,1,1,1,1,1,1,0,0");
   int cambiandoFecha_ = 0;
+  QString idDias_;                 // whose stored dates the date list reads on
+  Horarios::PaginaDias diasLeidos_;  // where it reads on
 };

@@ -15,19 +15,63 @@ bd::Bd BdHorarios("BdHorarios");
 
 }  // namespace
 
-HorarioEmpleado LeerEmpleado(const QString& idEmp) {
-  HorarioEmpleado h;
+PaginaDias LeerDias(const QString& idEmp, int n, const PaginaDias& anterior) {
+  // By the employee's (ProfID, Dia) index: each page is a seek and as many
+  // rows as it lists, however many years are stored after it.
+  PaginaDias p;
+  p.leida = true;
+  p.hasta = anterior.hasta;
+  QString sql = QStringLiteral("SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ?");
+  bd::Params params{idEmp};
+  if (anterior.leida) {
+    sql += QStringLiteral(" AND Dia > ?");
+    params.push_back(anterior.hasta);
+  }
+  sql += QStringLiteral(" ORDER BY Dia");
+  if (n >= 0) {
+    // One row more than the page tells whether any remain.
+    sql += QStringLiteral(" LIMIT ?");
+    params.push_back(n + 1);
+  }
+  int filas = 0;
+  bd::Uso uso(BdHorarios);
+  BdHorarios.RecorrerMientras(sql, params, [&](const bd::Fila& f) {
+    if (n >= 0 && filas == n) {
+      p.quedan = true;
+      return false;
+    }
+    ++filas;
+    p.hasta = f.Texto(0);
+    const QDate d = f.Fecha(0);
+    if (d.isValid()) p.dias.push_back(d);
+    return true;
+  });
+  return p;
+}
+
+Apertura AbrirEmpleado(const QString& idEmp, int n) {
+  Apertura a;
+  a.pagina = LeerDias(idEmp, n);
+  a.listas.fechas = TextosFechaLista(a.pagina.dias);
+  // The latest date that reads as one, from the index's end.
+  QDate ultimo;
   {
     bd::Uso uso(BdHorarios);
-    BdHorarios.Recorrer(QStringLiteral("SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ? ORDER BY Dia"), {idEmp},
-                        [&](const bd::Fila& f) {
-                          const QDate d = f.Fecha(0);
-                          if (d.isValid()) h.dias.push_back(d);
-                        });
+    BdHorarios.RecorrerMientras(QStringLiteral("SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ? ORDER BY Dia DESC"),
+                                {idEmp}, [&](const bd::Fila& f) {
+                                  ultimo = f.Fecha(0);
+                                  return !ultimo.isValid();
+                                });
   }
-  if (!h.dias.empty()) h.tramos = VentanaDelDia(idEmp, h.dias.back());
-  return h;
+  if (ultimo.isValid())
+    for (const Tramo& t : VentanaDelDia(idEmp, ultimo)) {
+      a.listas.desde << FuncTurnera::TextoHora(t.desde);
+      a.listas.hasta << FuncTurnera::TextoHora(t.hasta);
+    }
+  return a;
 }
+
+Listas ListasDeEmpleado(const QString& idEmp) { return AbrirEmpleado(idEmp, -1).listas; }
 
 QStringList TextosFechaLista(const std::vector<QDate>& dias) {
   // The names of the days of the week and of the months, as the list's own
@@ -93,17 +137,6 @@ void GuardarDias(const QString& idEmp, const std::vector<QDate>& dias, const std
 void BorrarEmpleado(const QString& idEmp) {
   bd::Uso uso(BdHorarios);
   BdHorarios.Execute(QStringLiteral("DELETE FROM tblFrancos WHERE ProfID = ?"), {idEmp});
-}
-
-Listas ListasDeEmpleado(const QString& idEmp) {
-  Listas l;
-  const HorarioEmpleado h = LeerEmpleado(idEmp);
-  l.fechas = TextosFechaLista(h.dias);
-  for (const Tramo& t : h.tramos) {
-    l.desde << FuncTurnera::TextoHora(t.desde);
-    l.hasta << FuncTurnera::TextoHora(t.hasta);
-  }
-  return l;
 }
 
 bool TramoValido(const QString& desde, const QString& hasta) {

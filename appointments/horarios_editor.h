@@ -26,17 +26,34 @@ struct Listas {
   bool Vacias() const { return fechas.isEmpty() && desde.isEmpty() && hasta.isEmpty(); }
 };
 
-// An employee's stored working hours: every date that has rows, in order,
-// and the ranges of the latest of them (read as VentanaDelDia reads a day, so
-// a day of one row shows its range).
-struct HorarioEmpleado {
-  std::vector<QDate> dias;
-  std::vector<Tramo> tramos;
-};
-HorarioEmpleado LeerEmpleado(const QString& idEmp);
+// The date list opens with a page of an employee's stored dates, what the
+// list shows and a margin to scroll into, and reads on as it is scrolled:
+// years of working days are never read at once to show a dozen of them.
+constexpr int kPaginaDias = 64;
 
-// The lists an employee's stored hours open with: every date that has rows,
-// in order, and the ranges of the latest date.
+// A page of an employee's stored dates, in order, and where the next one
+// starts: after the stored value of the last row read, when any remain.
+struct PaginaDias {
+  std::vector<QDate> dias;
+  QString hasta;  // the stored Dia of the last row read
+  bool leida = false;  // a page was read: the next one starts after `hasta`
+  bool quedan = false;
+};
+// The next `n` stored dates after `anterior` (from the first when it read
+// nothing), or all that remain when `n` is negative; rows whose Dia does not
+// read as a date are skipped, as before.
+PaginaDias LeerDias(const QString& idEmp, int n, const PaginaDias& anterior = {});
+
+// The lists an employee's stored hours open with: the first `n` dates that
+// have rows (all of them when negative), in order, and the ranges of the
+// latest date; `pagina` is where the date list reads on.
+struct Apertura {
+  Listas listas;
+  PaginaDias pagina;
+};
+Apertura AbrirEmpleado(const QString& idEmp, int n);
+
+// Every date that has rows and the ranges of the latest date.
 Listas ListasDeEmpleado(const QString& idEmp);
 
 // The dates in the date list's text form, the same text as

@@ -178,6 +178,40 @@ TEST_F(EditorHorarios, DosRangosSonTresHuecosYAlReabrirSeVenLosDos) {
   EXPECT_EQ(Items(E().List2(1)), (QStringList{"13:00:00", "19:00:00"}));
 }
 
+// Years of dates open a page at a time; scrolling to the end brings the
+// rest, and a save straight after opening still gives every stored date the
+// latest day's range.
+TEST_F(EditorHorarios, LaListaDeFechasLeePorPaginasYGuardarLasTomaTodas) {
+  const int total = 2 * Horarios::kPaginaDias + 20;
+  std::vector<QDate> dias;
+  QStringList textos, antes, despues;
+  for (int i = 0; i < total; ++i) {
+    dias.push_back(QDate(2020, 1, 1).addDays(i));
+    textos << Recurrencia::TextoFechaLista(dias.back());
+    antes << dias.back().toString(Qt::ISODate) + (i + 1 < total ? " 10:00-14:00" : " 09:00-13:00");
+    despues << dias.back().toString(Qt::ISODate) + " 09:00-13:00";
+  }
+  Horarios::GuardarDias("1", {dias.begin(), dias.end() - 1}, {{QTime(10, 0), QTime(14, 0)}});
+  Horarios::GuardarDia("1", dias.back(), {{QTime(9, 0), QTime(13, 0)}});
+  ASSERT_EQ(Filas(), antes);
+
+  frmHorarEmp::Abrir("1");
+  EXPECT_EQ(Items(E().List1), textos.mid(0, Horarios::kPaginaDias));
+  EXPECT_EQ(Items(E().List2(0)), QStringList{"09:00:00"});
+  for (int i = 0; i < 10 && E().List1->count() < total; ++i) {
+    QCoreApplication::processEvents();
+    E().List1->scrollToBottom();
+  }
+  EXPECT_EQ(Items(E().List1), textos);
+  Cmd("8");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  frmHorarEmp::Abrir("1");
+  ASSERT_EQ(E().List1->count(), Horarios::kPaginaDias);
+  Cmd("3");
+  EXPECT_EQ(Filas(), despues);
+}
+
 TEST_F(EditorHorarios, ElCandadoPreguntaConElMarco16YSusDosRespuestas) {
   Horarios::GuardarDia("1", QDate(2024, 3, 5), {{QTime(10, 0), QTime(14, 0)}});
   Horarios::GuardarDia("2", QDate(2024, 3, 5), {{QTime(11, 0), QTime(15, 0)}});

@@ -1,7 +1,7 @@
 // The working-hours editor on the ten-year database: opening it for an
-// employee with ten years of working days (every date listed, the latest
-// day's ranges), also as the first read after the file was opened and as the
-// window fills its lists; and the
+// employee with ten years of working days (the date list's first page, the
+// latest day's ranges), also as the first read after the file was opened and
+// as the window fills its lists; and the
 // save of a year of weekly dates with two ranges, each date's hours replaced,
 // in one transaction made durable.
 #include <sqlite3.h>
@@ -23,7 +23,8 @@ namespace {
 using benchdb::ConsultaCruda;
 using benchdb::Paso;
 
-const char* kSqlDias = "SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ? ORDER BY Dia";
+const char* kSqlDias = "SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ? ORDER BY Dia LIMIT ?";
+const char* kSqlUltimo = "SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ? ORDER BY Dia DESC LIMIT 1";
 const char* kSqlDia = "SELECT Horadesde, Horahasta FROM tblFrancos WHERE ProfID = ? AND Dia = ?";
 
 // The employee with the most stored working days, and the latest of them.
@@ -51,10 +52,10 @@ const bool registrados = [] {
       state.SkipWithError("nadie tiene horarios");
       return false;
     }
-    p.nuestra = [id = e.id] { benchmark::DoNotOptimize(Horarios::ListasDeEmpleado(id)); };
-    p.crudas = {{kSqlDias, {e.id}}, {kSqlDia, {e.id, e.ultimo}}};
+    p.nuestra = [id = e.id] { benchmark::DoNotOptimize(Horarios::AbrirEmpleado(id, Horarios::kPaginaDias)); };
+    p.crudas = {{kSqlDias, {e.id, Horarios::kPaginaDias + 1}}, {kSqlUltimo, {e.id}}, {kSqlDia, {e.id, e.ultimo}}};
     p.contar = [id = e.id](benchmark::State& s) {
-      s.counters["dias"] = double(Horarios::ListasDeEmpleado(id).fechas.size());
+      s.counters["dias"] = double(Horarios::AbrirEmpleado(id, Horarios::kPaginaDias).listas.fechas.size());
     };
     return true;
   });
@@ -74,16 +75,16 @@ void BM_ListarHorariosEmpleado(benchmark::State& state) {
     return;
   }
   frmHorarEmp& w = plataforma::Ventana<frmHorarEmp>();
-  ConsultaCruda dias(kSqlDias, {e.id});
+  ConsultaCruda dias(kSqlDias, {e.id, Horarios::kPaginaDias + 1});
+  ConsultaCruda ultimo(kSqlUltimo, {e.id});
   ConsultaCruda dia(kSqlDia, {e.id, e.ultimo});
   benchdb::Rondas rondas(state);
   for (auto _ : state) {
-    w.List1->clear();
-    w.List2(0)->clear();
-    w.List2(1)->clear();
+    w.VaciarListas();
     rondas.Nuestra([&] { w.CargarHorarEmp(e.id); });
     rondas.Cruda([&] {
       dias.Ejecutar();
+      ultimo.Ejecutar();
       dia.Ejecutar();
     });
   }
