@@ -275,7 +275,11 @@ void BarrerNoShows() {
   // desk) becomes a no-show, and its line goes in front of the client's
   // history.
   FuncTurnera::FijarReloj([] { return Ahora(); });
-  FuncTurnera::MarcarNoShows();
+  // In batches, as the tick sweeps: one transaction over every booking of
+  // thirty years keeps so many pages dirty that each statement's savepoint
+  // costs more than the write itself.
+  while (FuncTurnera::MarcarNoShows(2000) > 0) {
+  }
   FuncTurnera::FijarReloj({});
 }
 
