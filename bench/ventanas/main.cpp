@@ -2,8 +2,10 @@
 // shutdown, the ticket window, the pickers, the client list, the working
 // hours) on the database of a busy salon (TREMALO_BENCH_DB, by default the
 // ten-year build/bench10.mdb). Goal: each step within twice its bare query
-// ("ratio") and under 16 ms; the start-up under one second, the shutdown
-// under 5 s.
+// ("ratio") and under 16 ms; every window open and painted under 50 ms, a
+// whole booking under 200 ms; the start-up to the login panel under half a
+// second, the login with 50 employees under 300 ms, the shutdown under 2 s at
+// ten years and 4 s at thirty.
 #include <QApplication>
 
 #include "bench/comun.h"
