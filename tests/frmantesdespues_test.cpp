@@ -21,14 +21,13 @@
 #include "records/funccam_pantalla.h"
 #include "records/globales.h"
 #include "sales/frmticket.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
-
-QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
 
 class AntesDespues : public ::testing::Test {
  protected:

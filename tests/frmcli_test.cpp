@@ -36,6 +36,7 @@
 #include "records/frmcli.h"
 #include "records/funccam_pantalla.h"
 #include "records/globales_pantalla.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -45,8 +46,6 @@ namespace {
 
 using FuncControls::PonerTextoCaja;
 using FuncControls::TextoCaja;
-
-QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
 
 void CopiarCarpeta(const QString& desde, const QString& hacia) {
   QDir d(desde);

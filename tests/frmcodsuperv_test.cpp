@@ -13,6 +13,7 @@
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/claves.h"
@@ -20,8 +21,6 @@
 #include "tests/support/ventana_demo.h"
 
 namespace {
-
-QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
 
 // The frame drawn over the other (raise() puts a widget last among its siblings).
 bool Delante(QWidget* a, QWidget* b) {

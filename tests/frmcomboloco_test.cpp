@@ -15,6 +15,7 @@
 #include "sales/frmcomboloco.h"
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
@@ -24,8 +25,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace {
 
 using namespace FuncTicket;
-
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 class ComboLoco : public ::testing::Test {
  protected:

@@ -21,6 +21,7 @@
 #include "sales/frmcreaticket.h"
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -30,8 +31,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace {
 
 using namespace FuncTicket;
-
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 QString Uno(const QString& sql) {
   const QStringList r = FilasDe(sql);

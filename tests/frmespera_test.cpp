@@ -15,14 +15,13 @@
 #include "platform/ventanas.h"
 #include "sales/frmespera.h"
 #include "sales/frmticket.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/ventana_demo.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 class Espera : public ::testing::Test {
  protected:

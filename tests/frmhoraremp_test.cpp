@@ -21,6 +21,7 @@
 #include "platform/bd.h"
 #include "records/frmcli.h"
 #include "records/globales.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -29,8 +30,6 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
-
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 QStringList Items(const QListWidget* l) {
   QStringList r;

@@ -19,6 +19,7 @@
 #include "sales/frmlectura.h"
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -29,8 +30,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace {
 
 using namespace FuncTicket;
-
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 class Lectura : public ::testing::Test {
  protected:

@@ -15,13 +15,12 @@
 #include "movies/pelibotonera.h"
 #include "records/frmlistcli.h"
 #include "records/globales.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
-
-QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
 
 class ListaCli : public ::testing::Test {
  protected:

@@ -13,13 +13,12 @@
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "platform/pelicula.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
-
-QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
 
 class TextBox : public ::testing::Test {
  protected:

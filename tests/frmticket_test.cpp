@@ -22,6 +22,7 @@
 #include "records/globales.h"
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -32,8 +33,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace {
 
 using namespace FuncTicket;
-
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 class Ticket : public ::testing::Test {
  protected:

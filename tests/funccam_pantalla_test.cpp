@@ -26,14 +26,13 @@
 #include "records/frmcli.h"
 #include "records/funccam.h"
 #include "records/globales.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
-
-QString Arriba() { return PilaForms.empty() ? QString() : PilaForms.back()->Name(); }
 
 // A source that gives `buenos` frames of the pattern and then fails; with
 // conecta false there is no camera at all.

@@ -27,6 +27,7 @@
 #include "core/idioma.h"
 #include "platform/errores.h"
 #include "platform/ventanas.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -72,8 +73,6 @@ class ServidorWeb {
 bool EnPila(const QString& nombre) {
   return std::any_of(PilaForms.begin(), PilaForms.end(), [&](const auto& p) { return p && p->Name() == nombre; });
 }
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
-
 class AbrirYGuardar : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -21,6 +21,7 @@
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
 #include "records/frmlistcli.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -31,8 +32,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace {
 
 using namespace FuncTablaTurnos;
-
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 class Ficha : public ::testing::Test {
  protected:

@@ -26,6 +26,7 @@
 #include "platform/vb.h"
 #include "records/frmcli.h"
 #include "records/frmlistcli.h"
+#include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -39,8 +40,6 @@ using namespace TomaTurnos;
 
 const QDate kDia(2024, 3, 5);
 const QDateTime kAhora(QDate(2024, 3, 4), QTime(12, 0, 30));
-
-QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
 
 void CopiarCarpeta(const QString& desde, const QString& hacia) {
   QDir d(desde);

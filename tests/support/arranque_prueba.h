@@ -6,6 +6,7 @@
 
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "platform/ventanas.h"
@@ -33,3 +34,6 @@ inline void EmpezarSobreLaAgenda(BaseDatosPrueba& base) {
   FuncSql::CargarIdioma();
   FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
 }
+
+// The name of the window on top of the stack ("" when none).
+inline QString Arriba() { return PilaForms.empty() || !PilaForms.back() ? QString() : PilaForms.back()->Name(); }
