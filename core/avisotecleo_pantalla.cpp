@@ -1,0 +1,26 @@
+#include "core/avisotecleo_pantalla.h"
+
+#include <QLineEdit>
+
+#include "core/avisotecleo.h"
+#include "core/frmmsgbox.h"
+
+namespace AvisoTecleo {
+
+void Avisar(const Tecleo::Leido& leido, const Tecleo::Regla& regla, const QString& campo, QWidget* caja,
+            const QString& quien) {
+  if (caja) caja->setFocus(Qt::OtherFocusReason);
+  frmMsgBox::MostrarConDetalle(
+      {kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850, QStringLiteral("%1"), frmMsgBox::Botones::Uno},
+      Texto(leido, regla, campo), quien);
+}
+
+std::optional<qint64> LeerCaja(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo,
+                               const QString& quien) {
+  const Tecleo::Leido l = Tecleo::Leer(caja ? caja->text() : QString(), regla);
+  if (l) return l.valor;
+  Avisar(l, regla, campo, caja, quien);
+  return std::nullopt;
+}
+
+}  // namespace AvisoTecleo

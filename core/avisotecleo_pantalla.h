@@ -1,0 +1,28 @@
+// Reading a box the desk typed into, at the window's edge: the value, or the
+// message that names the field with the focus put back on the box and
+// nothing written.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "platform/tecleo.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace AvisoTecleo {
+
+// The catalogue frame that shows a refused value (its text is the message).
+inline constexpr int kFrameValorNoValido = 113;
+
+// Shows the refusal of `leido` for `campo` and puts the focus on `caja`.
+void Avisar(const Tecleo::Leido& leido, const Tecleo::Regla& regla, const QString& campo, QWidget* caja,
+            const QString& quienPregunta = QString());
+
+// The box's value by the rule, or nothing after the refusal was shown.
+std::optional<qint64> LeerCaja(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo,
+                               const QString& quienPregunta = QString());
+
+}  // namespace AvisoTecleo
