@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
-# Only what is missing is installed, so a second run is quick.
+# Installs the Debian packages that are missing: those the program needs to be
+# built and run, and with --pruebas also those the tests and benchmarks need
+# besides. A second run is quick.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
-      libqt6svg6 qt6-qpa-plugins libgl-dev
-      libsqlite3-dev sqlite3 libsodium-dev
-      libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-dejavu-core unzip xvfb xauth
-      libzint-dev zbar-tools poppler-utils chromium)
+      qt6-qpa-plugins libgl-dev
+      libsqlite3-dev libsodium-dev libzint-dev
+      fonts-dejavu-core unzip)
+if [ "${1:-}" = "--pruebas" ]; then
+  # GoogleTest and Google Benchmark; the stock sqlite3 shell; Chromium, poppler
+  # and zbar to draw reports and read bar codes back; clang-format for the
+  # layout check.
+  PKGS+=(libgtest-dev libgmock-dev libbenchmark-dev sqlite3
+         chromium poppler-utils zbar-tools clang-format)
+fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
