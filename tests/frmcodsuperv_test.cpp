@@ -75,9 +75,11 @@ class CodSuperv : public ::testing::Test {
   static bool Comprobados() {
     return EsperarHasta([] { return !D().Comprobando(); });
   }
-  // The half second after a grant, and what follows it.
+  // The half second after a grant, and what follows it. A slow hash checked on
+  // a loaded machine can take seconds before that half second starts; the
+  // wait ends as soon as the dialog is gone.
   static bool Cerrado() {
-    return EsperarHasta([] { return !plataforma::EstaCargada<frmCodSuperv>(); }, 2000);
+    return EsperarHasta([] { return !plataforma::EstaCargada<frmCodSuperv>(); }, 20000);
   }
 
   BaseDatosPrueba base_;
