@@ -66,7 +66,7 @@ QPixmap Logo(const QSize& tam) {
   iniciales.setPixelSize(static_cast<int>(r * 0.95));
   p.setFont(iniciales);
   p.setPen(Qt::white);
-  p.drawText(QRectF(centro.x() - r, centro.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("QZ"));
+  p.drawText(QRectF(centro.x() - r, centro.y() - r, 2 * r, 2 * r), Qt::AlignCenter, QStringLiteral("T"));
 
   QFont nombre(plataforma::FuentePrograma());
   nombre.setPixelSize(static_cast<int>(h * 0.17));
@@ -77,7 +77,7 @@ QPixmap Logo(const QSize& tam) {
   brillo.setColorAt(1, QColor(150, 150, 150));
   p.setPen(QPen(QBrush(brillo), 1));
   p.drawText(QRectF(0, centro.y() + r + h * 0.02, w, h - (centro.y() + r)), Qt::AlignHCenter | Qt::AlignTop,
-             QStringLiteral("ZIVOZ"));
+             QStringLiteral("TREMALO"));
   return pm;
 }
 

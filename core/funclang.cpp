@@ -51,8 +51,8 @@ void Main() {
   const plataforma::Candado candado = s.TomarCandado(rutas::Nativa(CarpetaDatos));
   if (candado.estado == Estado::OtraCopia || candado.estado == Estado::Fallo) {
     const bool otra = candado.estado == Estado::OtraCopia;
-    plataforma::MsgBox(otra ? QStringLiteral("QZ Zivoz ya está en ejecución") : candado.problema,
-                       plataforma::Icono::Critico, QStringLiteral("Selvane Pro"));
+    plataforma::MsgBox(otra ? QStringLiteral("Tremalo ya está en ejecución") : candado.problema,
+                       plataforma::Icono::Critico, QStringLiteral("Tremalo"));
     plataforma::TerminarPrograma(1);
   }
 

@@ -30,7 +30,7 @@ void CheqRequisitos() {
   const QSize pantalla = s.PantallaRegistrada();
   const double memoriaKB = s.MemoriaFisicaTotal() / 1024.0;
 
-  if (v.menor != 1) Fallo("Esta versión de QZ Raziv es solo para Windows XP");
+  if (v.menor != 1) Fallo("Esta versión de Tremalo es solo para Windows XP");
 
   // The last character of the service-pack text is its number; an empty text
   // means none installed.

@@ -61,9 +61,9 @@ class Arranque : public ::testing::Test {
 
 TEST_F(Arranque, UnaSegundaCopiaSeRechazaConSuPropioMensaje) {
   sis_.otraInstancia = true;
-  EXPECT_EQ(Arrancar(), "QZ Zivoz ya está en ejecución");
+  EXPECT_EQ(Arrancar(), "Tremalo ya está en ejecución");
   EXPECT_EQ(MensajesMostrados()[0].icono, plataforma::Icono::Critico);
-  EXPECT_EQ(MensajesMostrados()[0].titulo, "Selvane Pro");
+  EXPECT_EQ(MensajesMostrados()[0].titulo, "Tremalo");
 }
 
 // The running copy is the one that holds the lock beside data.mdb: the data
@@ -76,7 +76,7 @@ TEST_F(Arranque, ElCandadoEstaEnLaCarpetaDeDatosYSeMiraAntesQueNada) {
   Escribir("Fendrix.exe", "x");
   sis_.otraInstancia = true;
   sis_.version.menor = 2;  // would fail the checks
-  EXPECT_EQ(Arrancar(), "QZ Zivoz ya está en ejecución");
+  EXPECT_EQ(Arrancar(), "Tremalo ya está en ejecución");
   EXPECT_EQ(sis_.carpetaCandado, otra.path());
   EXPECT_TRUE(QFile::exists(dir_.path() + "/Fendrix.exe"));
 
@@ -94,7 +94,7 @@ TEST_F(Arranque, UnProblemaDelCandadoSeMuestraComoEsYTermina) {
                          "datos está lleno. Avise al servicio técnico.";
   EXPECT_EQ(Arrancar(), sis_.problemaCandado);
   EXPECT_EQ(MensajesMostrados()[0].icono, plataforma::Icono::Critico);
-  EXPECT_EQ(MensajesMostrados()[0].titulo, "Selvane Pro");
+  EXPECT_EQ(MensajesMostrados()[0].titulo, "Tremalo");
   EXPECT_FALSE(bd::conexion::Abierta());
 }
 
@@ -119,7 +119,7 @@ TEST_F(Arranque, DosCopiasEnUnaCarpetaDeDatosLaSegundaSeNiega) {
 
   Maquina segunda(dir_.path());
   plataforma::UsarSistema(&segunda);
-  EXPECT_EQ(Arrancar(), "QZ Zivoz ya está en ejecución");
+  EXPECT_EQ(Arrancar(), "Tremalo ya está en ejecución");
   EXPECT_FALSE(bd::conexion::Abierta());
 
   primera.reset();  // the first copy ends; its lock file stays
@@ -141,7 +141,7 @@ TEST_F(Arranque, LosRequisitosSeRevisanEnOrdenYSeDetienenEnLaPrimeraFalla) {
     double memoriaKB;
     QString mensaje;
   } casos[] = {
-      {5, 2, "Service Pack 3", {800, 600}, 400000, "Esta versión de QZ Raziv es solo para Windows XP"},
+      {5, 2, "Service Pack 3", {800, 600}, 400000, "Esta versión de Tremalo es solo para Windows XP"},
       {6, 1, "Service Pack 1", {1024, 768}, 100, "Se necesita Service Pack 2 o superior"},
       {5, 1, "", {1024, 768}, 400000, "Se necesita Service Pack 2 o superior"},
       {5, 1, QString("  Service Pack 1") + QChar(0) + "9", {1024, 768}, 400000,
