@@ -4,7 +4,7 @@
 -- would break the main screen's lists, and an id that cannot name a photo.
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (1101, 'El dato ingresado no es válido.', 'The value entered is not valid.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (1102, 'Escriba el ID del registro antes de guardarlo.', 'Type the ID of the record before saving it.');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (1103, 'Escriba solo números en %1, con punto para los decimales.', 'Type only digits in %1, with a point for the decimals.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (1103, 'Escriba solo números en %1, con coma o punto para los decimales.', 'Type only digits in %1, with a point for the decimals.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (1104, 'Escriba un número entero en %1.', 'Type a whole number in %1.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (1105, 'Escriba la duración en minutos en %1.', 'Type the length in minutes in %1.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (1106, 'El Nick no puede llevar los signos : ; , ni saltos de línea. Por favor elija uno distinto.', 'A nick cannot hold the signs : ; , or line breaks. Please choose another one.');

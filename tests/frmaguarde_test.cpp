@@ -26,7 +26,7 @@ TEST_F(Aguarde, SeCentraYMuestraElTextoDelIdioma) {
   frmAguarde& a = plataforma::Ventana<frmAguarde>();
   EXPECT_DOUBLE_EQ(a.Left(), (15360 - 4590) / 2.0);
   EXPECT_DOUBLE_EQ(a.Top(), (11520 - 1215) / 2.0);
-  EXPECT_EQ(a.Label1(0)->text(), "Por Favor Aguarde");
+  EXPECT_EQ(a.Label1(0)->text(), "Por favor, aguarde");
   EXPECT_EQ(a.Caption(), "0");
   EXPECT_DOUBLE_EQ(a.AnchoPista(), 3465);
   EXPECT_EQ(a.Picture1->width(), 231);

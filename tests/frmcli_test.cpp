@@ -305,7 +305,7 @@ TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
   Cmd("23");
   EXPECT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
   EXPECT_EQ(M().TextoFrame(FuncSql::kFrameDatoInvalido)->text(),
-            "Escriba solo números en Precio de Venta, con punto para los decimales.");
+            "Escriba solo números en Precio de Venta, con coma o punto para los decimales.");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmcli_numero_rechazado_1024");
   Responder("0");
   EXPECT_EQ(Uno("SELECT count(*) FROM tblProductos"), "0");

@@ -88,7 +88,7 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
   Enviar("0");
   EXPECT_EQ(Columna(0), QStringList({"12", "30", "41", "7"}));  // ids in text order
   EXPECT_EQ(Encabezados(), QStringList({"ID", "Descripción", "Categoría", "Precio:", "Cantidad Actual:",
-                                        "Comis x Vend:", "Stock Minimo:"}));
+                                        "Comis x Vend:", "Stock Mínimo:"}));
   EXPECT_EQ(Mascara(), "1,1,1,0,1,1");
   // By id and by description, letter case aside; a wildcard or an
   // apostrophe after the first is taken as it is.

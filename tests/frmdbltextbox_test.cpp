@@ -52,7 +52,7 @@ TEST_F(DblTextBox, EnterEnCualquierCajaAceptaYCancelarNoEscribe) {
   EXPECT_EQ(valores.mid(6, 3), (QStringList{"Ctitulos=Cmb1", "Cx=517", "Cy=40"}));
   EXPECT_EQ(d.lblTitulo->text(), "Ingreso de Datos");
   EXPECT_LE(d.lblTitulo->fontMetrics().horizontalAdvance(d.lblTitulo->text()), d.lblTitulo->width());
-  EXPECT_EQ(d.Label1(0)->text(), "Codigo:");
+  EXPECT_EQ(d.Label1(0)->text(), "Código:");
   EXPECT_EQ(d.Label1(1)->text(), "Nombre:");
   EXPECT_TRUE(d.Text1(0)->text().isEmpty());
   QTest::keyClicks(d.Text1(0), "123");

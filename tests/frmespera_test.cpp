@@ -84,7 +84,7 @@ TEST_F(Espera, LaTiraDelMenuAbreLaColaDelEmpleado) {
   EXPECT_EQ(peli->GetVariable("x"), "505,325,415");
   EXPECT_EQ(peli->GetVariable("Cenables"), "0");
   ASSERT_EQ(E().MSFlexGrid1->Rows(), 4);
-  EXPECT_EQ(Fila(0), "ID|Nombre|Descripción|Duracion:|Acumulado");
+  EXPECT_EQ(Fila(0), "ID|Nombre|Descripción|Duración:|Acumulado");
   EXPECT_EQ(Fila(1), "5|Paz, Eva|Corte|Realizado|00:00:00");  // done first: nothing waits yet
   EXPECT_EQ(Fila(2), "5|Paz, Eva|Corte|00:45:00|00:45:00");
   EXPECT_EQ(Fila(3), "8|Gil, Flor|Color|01:00:00|01:45:00");

@@ -117,7 +117,7 @@ TEST_F(Facturacion, UnaFilaPorTicketYElPieDelPeriodo) {
   ASSERT_TRUE(frmPrincipal::Enlace().prepararFacturacion);
   EXPECT_EQ(frmPrincipal::Enlace().prepararFacturacion(), &E());
   EXPECT_EQ(E().Caption(), "15");
-  EXPECT_EQ(E().lblTitulo->text(), "Consulta de Facturacion");
+  EXPECT_EQ(E().lblTitulo->text(), "Consulta de Facturación");
   EXPECT_EQ(Peli()->GetVariable("titulos"), "Cerrar,Calcular,Guardar,Exportar,Volver");
   EXPECT_EQ(Peli()->GetVariable("y"), "363,213,263,313,163");
   EXPECT_EQ(Mascara(), "1,1,0,0,0");

@@ -74,7 +74,7 @@ TEST_F(HojaEtiquetas, LaVistaPreviaDeLaHojaDeDiseno) {
   EXPECT_EQ(Peli()->GetVariable("y"), "393,393,453,453");
   EXPECT_EQ(Peli()->GetVariable("Cenables1"), "0");
   EXPECT_EQ(E().Text1(7)->text(), "0.25");
-  EXPECT_EQ(E().Label2(7)->text(), "Separacion horizontal");
+  EXPECT_EQ(E().Label2(7)->text(), "Separación Horizontal");
   EXPECT_FALSE(E().Label1(0)->isVisible());
 
   Enviar("0");

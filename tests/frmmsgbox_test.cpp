@@ -79,7 +79,7 @@ TEST_F(Mensajes, CadaFrameConSuTextoSuLugarYSusBotones) {
     EXPECT_EQ(f->geometry(), QRect(corrido ? 144 : 143, 33, 285, bajo ? 111 : 135));
   }
   EXPECT_EQ(m.TextoFrame(4)->text(),
-            "El turno agendado se encuentra en una hora anterior a la actual.\nDesea Corregirlo?");
+            "El turno agendado se encuentra en una hora anterior a la actual.\n¿Desea corregirlo?");
   EXPECT_EQ(m.TextoFrame(47)->text(), Idioma.value(664));
   EXPECT_EQ(m.BotonesDe(42), Botones::Ninguno);
   EXPECT_EQ(m.BotonesDe(3), Botones::Dos);

@@ -122,7 +122,7 @@ TEST_F(Sueldos, UnEmpleadoAlCentavoConSuAsistencia) {
   Enviar("1");
   plataforma::Grilla* g = V().MSFlexGrid1;
   ASSERT_EQ(g->Rows(), 5);
-  EXPECT_EQ(Fila(g, 0), QStringList({"Item", "Base", "Porcentaje", "Comisión"}));
+  EXPECT_EQ(Fila(g, 0), QStringList({"Ítem", "Base", "Porcentaje", "Comisión"}));
   EXPECT_EQ(Fila(g, 1), QStringList({"Corte", "66.66", "10", "6.67"}));
   EXPECT_EQ(Fila(g, 2), QStringList({"Champú", "0.3", "5", "0.02"}));
   EXPECT_EQ(Fila(g, 3), QStringList({"", "", "", ""}));

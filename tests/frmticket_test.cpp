@@ -134,7 +134,7 @@ class Ticket : public ::testing::Test {
 TEST_F(Ticket, LaBotoneraYLasEtiquetas) {
   auto* peli = static_cast<PeliBotonera*>(F().SFBotonera);
   const std::pair<const char*, const char*> esperado[] = {
-      {"titulos", "Guardarropas,Cliente,Ficha Color,Agregar Item,Quitar Item,Guardar,Cerrar Ticket,Anular,"
+      {"titulos", "Guardarropas,Cliente,Ficha Color,Agregar Ítem,Quitar Ítem,Guardar,Cerrar Ticket,Anular,"
                   "Antes y Después,Pago a Cuenta"},
       {"x", "785,785,785,886,886,886,886,886,886,886"},
       {"y", "297,347,397,172,222,372,422,472,322,272"},
@@ -159,7 +159,7 @@ TEST_F(Ticket, LaBotoneraYLasEtiquetas) {
   for (QWidget* w : {static_cast<QWidget*>(F().Text2(0)), static_cast<QWidget*>(F().Text2(1))}) {
     const QRect r(w->mapTo(&F(), QPoint(0, 0)), w->size());
     EXPECT_TRUE(F().rect().contains(r));
-    for (const char* b : {"Guardarropas", "Cliente", "Agregar Item"}) EXPECT_FALSE(r.intersects(peli->RectBoton(b)));
+    for (const char* b : {"Guardarropas", "Cliente", "Agregar Ítem"}) EXPECT_FALSE(r.intersects(peli->RectBoton(b)));
   }
 }
 

@@ -266,7 +266,7 @@ TEST_F(Espejo, UnaConexionRechazadaMuestraElFrame45YElCambioSiguienteSeEnvia) {
   EXPECT_EQ(m.FrameAct, 45);
   EXPECT_EQ(m.FrameEnFrente(), 45);
   EXPECT_EQ(m.BotonesDe(45), frmMsgBox::Botones::Uno);
-  EXPECT_EQ(m.TextoFrame(45)->text(), "Ud. necesita de una conexión a internet para usar QZ");
+  EXPECT_EQ(m.TextoFrame(45)->text(), "Ud. necesita una conexión a internet para usar Tremalo.");
   EXPECT_TRUE(Libre());
   EXPECT_EQ(pitidos_, 0);
 

@@ -18,7 +18,7 @@ TEST_F(CargaIdioma, CargaLaColumnaDelIdiomaActivo) {
   EXPECT_EQ(ColIdioma, 1);
   EXPECT_EQ(CodLangActivo, "Esp");
   EXPECT_EQ(Idioma.at(41), "Aceptar");
-  EXPECT_EQ(Idioma.at(158), "Por Favor Aguarde");
+  EXPECT_EQ(Idioma.at(158), "Por favor, aguarde");
 
   base_.Ejecutar("UPDATE tblLangs SET ActiveLang = (CodLang = 'Eng')");
   FuncSql::CargarIdioma();

@@ -161,7 +161,7 @@ TEST_F(Informes, ListadoDeFacturacionLineaPorLinea) {
 
 TEST_F(Informes, LiquidacionDeUnProfesionalYDeTodos) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, Apellido, nick) VALUES ('4', 'Lucía', 'Gómez', 'Lu')");
-  const modPrint::Tabla grilla = {{"Item", "Base", "%", "Comisión"},
+  const modPrint::Tabla grilla = {{"Ítem", "Base", "%", "Comisión"},
                                   {"Corte", "100", "10", "10"},
                                   {"Tinte <rojo>", "80.5", "12.5", "10.0625"},
                                   {"", "", "", ""},
@@ -172,7 +172,7 @@ TEST_F(Informes, LiquidacionDeUnProfesionalYDeTodos) {
     e << "<table width='800' border='0'>" << "<tr>" << Encab("Periodo: 01/03/2026 - 31/03/2026") << "</tr>"
       << "</table>" << "<br>";
     e << "<table width='800' frame='border' rules='groups' border='0'>" << "<tbody>";
-    e << "<tr>" << Cuerpo("Item") << CuerpoDer("Base") << CuerpoDer("%") << CuerpoDer("Comisión") << "</tr>";
+    e << "<tr>" << Cuerpo("Ítem") << CuerpoDer("Base") << CuerpoDer("%") << CuerpoDer("Comisión") << "</tr>";
     e << "<tr>" << "<td><br></td>" << "</tr>";
     e << "<tr>" << Cuerpo("Corte") << CuerpoDer("100.00") << CuerpoDer("10.00") << CuerpoDer("10.00") << "</tr>";
     e << "<tr>" << Cuerpo("Tinte &lt;rojo&gt;") << CuerpoDer("80.50") << CuerpoDer("12.50") << CuerpoDer("10.06")
@@ -253,7 +253,7 @@ TEST_F(Informes, ElNavegadorDibujaCadaInforme) {
                                         {"Impuestos", "", "", "9.45", ""},
                                         {"TOTALES", "", "1", "45.00", ""}});
   modPrint::ImprimirSueldos("rem.htm", "01/03/2026", "31/03/2026", "",
-                            {{"Item", "Base", "%", "Comisión"}, {"Corte", "100", "10", "10"}, {}, {"", "100", "", "10"}});
+                            {{"Ítem", "Base", "%", "Comisión"}, {"Corte", "100", "10", "10"}, {}, {"", "100", "", "10"}});
   modPrint::ImprimirEtiquetas("labels.htm", {{"*50001*", "Champú"}, {"*50002*", "Laca"}});
   for (const QString n : {"estad", "rem", "labels"}) {
     const QString png = base_.Carpeta() + "/" + n + ".png";

@@ -149,7 +149,7 @@ TEST_F(ListaVentana, BorrarLoMarcadoTrasLaPregunta) {
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(m.FrameAct, 1);
   EXPECT_EQ(m.TextoFrame(1)->text(),
-            "Los turnos marcados se eliminarán definitivamente. Desea continuar?\nTurnos seleccionados: 2");
+            "Los turnos marcados se eliminarán definitivamente. ¿Desea continuar?\nTurnos seleccionados: 2");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "papelera_pregunta");
   m.SFBotonera->Enviar("1");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 40);
@@ -224,7 +224,7 @@ TEST_F(ListaVentana, LosActivosConElTiempoQueFaltaYAnular) {
   l.SFBotonera->Enviar("4");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(m.FrameAct, 2);
-  EXPECT_EQ(m.TextoFrame(2)->text(), "Los turnos marcados serán anulados. Desea continuar?\nTurnos seleccionados: 2");
+  EXPECT_EQ(m.TextoFrame(2)->text(), "Los turnos marcados serán anulados. ¿Desea continuar?\nTurnos seleccionados: 2");
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos WHERE lugar = 4"), 3);
   EXPECT_EQ(l.FilasMostradas(), 1);

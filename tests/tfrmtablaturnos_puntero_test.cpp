@@ -189,7 +189,7 @@ TEST_F(Puntero, SoltarFueraDeLaAgendaCancelaConElMensaje5) {
     EXPECT_EQ(m.FrameAct, 5) << donde;
     // The catalogue breaks the line where the text's run of blanks is.
     EXPECT_EQ(m.TextoFrame(5)->text(),
-              "Esta intentando mover un turno fuera de la planilla.\nEl movimiento sera cancelado.");
+              "Está intentando mover un turno fuera de la planilla.\nEl movimiento será cancelado.");
     EXPECT_EQ(Moviendo, 0) << donde;
     EXPECT_FALSE(Fantasma().visible) << donde;
     EXPECT_FALSE(Oculta(1001)) << donde;

@@ -214,9 +214,9 @@ TEST_F(AsistenteTurnos, LosDatosIncompletosMuestranElMarco8YElAvisoRojo) {
   QTest::keyClicks(W().Text2(2), "555");
   Cmd("4");
   EXPECT_EQ(FrameEnPantalla(), 8);
-  EXPECT_EQ(M().TextoFrame(8)->text(), "Complete todos los items !");
+  EXPECT_EQ(M().TextoFrame(8)->text(), "¡Complete todos los ítems!");
   EXPECT_TRUE(W().Label1(21)->isVisible());
-  EXPECT_EQ(W().Label1(21)->text(), "Complete todos los campos !");
+  EXPECT_EQ(W().Label1(21)->text(), "¡Complete todos los campos!");
   EXPECT_EQ(W().Label1(21)->palette().color(QPalette::WindowText), QColor(Qt::red));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "asistente_mensaje8");
   Responder("0");
