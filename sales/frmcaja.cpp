@@ -6,18 +6,21 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/frmtextbox.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "sales/dinero.h"
@@ -451,6 +454,34 @@ void frmCaja::AgregarLinea() {
   SumarTotalesDetalle();
 }
 
+bool frmCaja::LeerLineas(Detalle d, std::vector<FuncCaja::LineaGuardar>& lineas) {
+  lineas.clear();
+  auto vacia = [this](QLineEdit* caja) {
+    QApplication::beep();
+    Mascara(kMascaraDetalle);
+    frmMsgBox::MostrarFrame(8, kQuien);
+    caja->setFocus(Qt::OtherFocusReason);
+    return false;
+  };
+  for (int i = 1; i <= Lineas(d); ++i) {
+    QLineEdit* desc = CajaLinea(d, 0, i);
+    QLineEdit* fpago = CajaLinea(d, 2, i);
+    if (desc->text().isEmpty()) return vacia(desc);
+    const std::optional<qint64> centavos =
+        AvisoTecleo::LeerCaja(CajaLinea(d, 1, i), Tecleo::ReglaImporte(), CampoImporte(i), kQuien);
+    if (!centavos) {
+      Avisado(CajaLinea(d, 1, i));
+      Mascara(kMascaraDetalle);
+      return false;
+    }
+    if (fpago->text().isEmpty()) return vacia(fpago);
+    lineas.push_back({desc->property("Tag").toLongLong(), desc->text(), *centavos, fpago->text()});
+  }
+  return true;
+}
+
+QString frmCaja::CampoImporte(int linea) { return TextoIdioma(2880, "Importe de la línea %1").arg(linea); }
+
 void frmCaja::Guardar() {
   const Detalle d = Detalle(ModoDetalle);
   // The box still being typed in loses its first apostrophe as it would on
@@ -458,9 +489,12 @@ void frmCaja::Guardar() {
   if (auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
       f && f->parentWidget() && f->parentWidget()->parentWidget() == this)
     FuncSql::QuitarApostrofo(f);
+  // Every box read first: a line refused writes nothing and keeps the lines.
+  std::vector<FuncCaja::LineaGuardar> lineas;
+  if (!LeerLineas(d, lineas)) return;
   FuncCaja::DetalleGuardado g;
   try {
-    g = FuncCaja::GuardarDetalle(d, LineasDetalle(d), IdUsuario, ventas::HoyCaja());
+    g = FuncCaja::GuardarDetalle(d, lineas, IdUsuario, ventas::HoyCaja());
   } catch (const plataforma::ErrorFatal&) {
     throw;
   } catch (const std::exception& e) {
@@ -514,13 +548,19 @@ void frmCaja::VentasDelDia() {
 void frmCaja::ElegirPago(QLineEdit* importe, QLineEdit* fpago, bool desdeImporte) {
   if (desdeImporte) {
     RecordarFoco(importe);
-    try {
-      importe->setText(FuncCaja::TextoImporte(importe->text()));
-    } catch (const vb::ErrorImporte&) {
-      // Kept as typed: the save refuses it with its message.
-      frmMsgBox::MostrarFrame(48, kQuien);
+    // The amount means what was typed: one that does not read is said, with
+    // the focus back on it, and no method is asked for.
+    const Tecleo::Regla regla = Tecleo::ReglaImporte();
+    const Tecleo::Leido l = Tecleo::Leer(importe->text(), regla);
+    if (!l) {
+      int caja = -1, i = 0;
+      Detalle d;
+      DetalleDeCaja(importe, d, caja, i);
+      AvisoTecleo::Avisar(l, regla, CampoImporte(i), importe, kQuien);
+      Avisado(importe);
       return;
     }
+    importe->setText(Dinero::Texto(l.valor));
     TextoAnterior = fpago->text();
     fpago->clear();
   } else {
@@ -534,6 +574,18 @@ void frmCaja::ElegirPago(QLineEdit* importe, QLineEdit* fpago, bool desdeImporte
 }
 
 // ---------------------------------------------------------------- boxes
+
+void frmCaja::Avisado(QWidget* caja) { focoTrasAviso_ = caja; }
+
+void frmCaja::changeEvent(QEvent* e) {
+  Forma::changeEvent(e);
+  if (e->type() != QEvent::EnabledChange || !isEnabled() || !focoTrasAviso_) return;
+  QPointer<QWidget> caja = focoTrasAviso_;
+  focoTrasAviso_.clear();
+  QTimer::singleShot(0, this, [caja] {
+    if (caja && caja->isVisible()) caja->setFocus(Qt::OtherFocusReason);
+  });
+}
 
 bool frmCaja::DetalleDeCaja(QObject* o, Detalle& d, int& caja, int& i) {
   for (Detalle x : {Detalle::Ingresos, Detalle::Egresos}) {
@@ -589,10 +641,9 @@ bool frmCaja::eventFilter(QObject* o, QEvent* e) {
           plataforma::Protegido("frmCaja / Text4 / LostFocus", [&] { ElegirPago(t, CajaLinea(d, 2, i), true); });
         else
           plataforma::Protegido("frmCaja / Text4 / LostFocus", [&] {
-            try {
-              t->setText(FuncCaja::TextoImporte(t->text()));
-            } catch (const vb::ErrorImporte&) {
-            }
+            // Kept as typed when it does not read: the save says so.
+            if (const Tecleo::Leido l = Tecleo::Leer(t->text(), Tecleo::ReglaImporte()))
+              t->setText(Dinero::Texto(l.valor));
           });
       } else {
         RecordarFoco(t);
