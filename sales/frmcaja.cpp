@@ -50,7 +50,8 @@ const QString kQuien = QStringLiteral("frmCaja");
 constexpr int kEstado = 0, kPanelEgresos = 1, kPanelIngresos = 2;
 
 // The state panel's rows: name label (language text, design text), value
-// label, top.
+// label, top. The verdict's row stands inside the panel's lower edge, its
+// letters whole.
 struct FilaEstado {
   int nombre, texto;
   const char* diseno;
@@ -60,7 +61,7 @@ struct FilaEstado {
 constexpr FilaEstado kFilas[] = {
     {16, 184, "Saldo Inicial", 17, 900}, {1, 169, "Ingresos", 3, 1440},  {2, 170, "Egresos", 5, 1935},
     {4, 172, "Saldo", 6, 2595},          {8, 176, "Efectivo", 11, 4140}, {9, 177, "Tarjeta", 12, 4590},
-    {10, 178, "Otros", 13, 5025},        {14, 182, "Saldo", 15, 5580},   {18, 186, "Descuadre", 19, 6105},
+    {10, 178, "Otros", 13, 5025},        {14, 182, "Saldo", 15, 5580},   {18, 186, "Descuadre", 19, 5985},
 };
 
 QLabel* Etiqueta(QWidget* padre, const QString& texto, quint32 color, double puntos) {
@@ -186,11 +187,13 @@ void frmCaja::CrearEstado() {
   for (const FilaEstado& r : kFilas) {
     QLabel* n = Label1.Agregar(r.nombre, Etiqueta(f, QString::fromUtf8(r.diseno), kAmarillo, 12));
     n->setProperty("Tag", QStringLiteral("!%1").arg(r.texto));
-    Colocar(n, 795, r.y, 2700, 330);
+    Colocar(n, 795, r.y, 1750, 330);
+    // The value keeps its right edge and takes the room to its left, so the
+    // largest amount the program keeps shows whole.
     QLabel* v = Label1.Agregar(r.valor, Etiqueta(f, QStringLiteral("0.00"), kAmarillo, 12));
     v->setObjectName(QStringLiteral("Label1_%1").arg(r.valor));
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Colocar(v, 3585, r.y, 1410, 330);
+    Colocar(v, 2580, r.y, 2415, 330);
   }
   const QPixmap tilde = Tilde();
   const double yTilde[] = {4125, 4560, 5010};
@@ -217,11 +220,11 @@ void frmCaja::CrearDetalle(Detalle d) {
       iTexto,
       Etiqueta(f, ingresos ? QStringLiteral("Total Ingresos :") : QStringLiteral("Total Egresos :"), kVerdeClaro, 12));
   n->setProperty("Tag", ingresos ? QStringLiteral("!190") : QStringLiteral("!193"));
-  Colocar(n, 180, 1005, 2600, 330);
+  Colocar(n, 180, 1005, 2100, 330);
   QLabel* v = Label1.Agregar(iTotal, Etiqueta(f, QStringLiteral("0.00"), 0xFFFFFF, 12));
   v->setObjectName(QStringLiteral("Label1_%1").arg(iTotal));
   v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Colocar(v, 2865, 1005, 1140, 330);
+  Colocar(v, 2300, 1005, 1705, 330);
   auto* linea = new QFrame(f);
   linea->setFrameShape(QFrame::HLine);
   linea->setStyleSheet(QStringLiteral("color: #808080; background: #808080;"));

@@ -29,6 +29,10 @@ const QString kQuien = QStringLiteral("frmCaja");
 
 }  // namespace
 
+// The counter: the twelve denominations in two columns of six, the largest
+// first, each count box big enough for a finger (about 86 x 36 pixels at the
+// design's size, larger than the toolbar's small buttons) and in letters
+// that read at arm's length; the total below them.
 void frmCaja::CrearContador() {
   QFrame* f = Frame1(kContador);
   auto* titulo = new QLabel(QStringLiteral("Contador de Dinero"), f);
@@ -36,18 +40,21 @@ void frmCaja::CrearContador() {
   titulo->setProperty("Tag", QStringLiteral("!194"));
   titulo->setAlignment(Qt::AlignCenter);
   Colocar(titulo, 900, 45, 3600, 420);
+  constexpr double kFilas = 6, kColumna = 2760, kY0 = 700, kPaso = 760, kAlto = 540;
   for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
-    const double y = 825 + 400.0 * k;
+    const double x = kColumna * (k / int(kFilas));
+    const double y = kY0 + kPaso * (k % int(kFilas));
     auto* l = Label5.Agregar(k, new QLabel(FuncCaja::kTextosDenominacion[size_t(k)], f));
     plataforma::PintarLetra(l, Qt::white);
     Letra(l, 15.75);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Colocar(l, 3885, y - 30, 705, 375);
+    Colocar(l, 150 + x, y, 1050, kAlto);
     auto* t = Text1.Agregar(k, new QLineEdit(QStringLiteral("0"), f));
     t->setObjectName(QStringLiteral("Text1_%1").arg(k));
     t->setFrame(false);
     t->setAlignment(Qt::AlignCenter);
-    Colocar(t, 4710, y, 660, 315);
+    Letra(t, 15.75, true);
+    Colocar(t, 1290 + x, y, 1290, kAlto);
     t->installEventFilter(this);
     connect(t, &QLineEdit::textChanged, this, [this] { TotalContador(); });
   }
@@ -55,13 +62,13 @@ void frmCaja::CrearContador() {
   Label1.Agregar(27, total);
   total->setProperty("Tag", QStringLiteral("!195"));
   total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Colocar(total, 930, 5775, 2340, 420);
+  Colocar(total, 150, 5550, 2000, 480);
   auto* valor = Label5.Agregar(13, new QLabel(QStringLiteral("0.00"), f));
   valor->setObjectName(QStringLiteral("Label5_13"));
   plataforma::PintarLetra(valor, vb::ColorVB(0x00FF00));
   Letra(valor, 15.75, true);
   valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Colocar(valor, 3330, 5775, 2040, 420);
+  Colocar(valor, 2250, 5550, 3090, 480);
 }
 
 void frmCaja::EmpezarConteo(QLabel* destino) {

@@ -20,9 +20,11 @@
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
+#include "platform/tecleo.h"
 #include "platform/ventanas.h"
 #include "sales/dinero.h"
 #include "sales/funccaja.h"
+#include "sales/funccaja_arqueo.h"
 #include "sales/globales.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/caja_prueba.h"
@@ -440,6 +442,38 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
       Enviar("12");
     }
     Enviar("0");
+  }
+}
+
+// The count boxes are touch targets, no smaller than the toolbar's largest
+// small buttons (40 x 25), and every figure shows whole: a count box its
+// largest count, a value the largest amount the program keeps.
+TEST_F(Caja, ElContadorEsParaElDedoYLasCifrasSeVenEnteras) {
+  Abrir();
+  Enviar("4");
+  for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
+    QLineEdit* t = C().Text1(k);
+    EXPECT_GE(t->width(), 40) << k;
+    EXPECT_GE(t->height(), 25) << k;
+    EXPECT_LE(t->fontMetrics().horizontalAdvance(QString::number(FuncCaja::kMaxPiezas)), t->width() - 8) << k;
+    QLabel* l = C().Label5(k);
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << k;
+    EXPECT_LE(l->geometry().right(), t->geometry().left()) << k;
+  }
+  const QString mayor = Dinero::Texto(Tecleo::kMayorCentavos);
+  for (int i : {17, 3, 5, 6, 11, 12, 13, 15, 19}) {
+    QLabel* l = C().Label1(i);
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(mayor), l->width()) << i;
+    EXPECT_LE(l->geometry().bottom(), l->parentWidget()->height()) << i;
+  }
+  QLabel* total = C().Label5(13);
+  FuncCaja::Piezas todas;
+  todas.fill(FuncCaja::kMaxPiezas);
+  EXPECT_LE(total->fontMetrics().horizontalAdvance(Dinero::Texto(FuncCaja::TotalContador(todas))), total->width());
+  for (int i : {18, 27}) {
+    QLabel* l = C().Label1(i);
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << i;
+    EXPECT_LE(l->geometry().bottom(), l->parentWidget()->height()) << i;
   }
 }
 
