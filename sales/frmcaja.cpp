@@ -6,18 +6,21 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/frmtextbox.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "sales/dinero.h"
@@ -47,7 +50,8 @@ const QString kQuien = QStringLiteral("frmCaja");
 constexpr int kEstado = 0, kPanelEgresos = 1, kPanelIngresos = 2;
 
 // The state panel's rows: name label (language text, design text), value
-// label, top.
+// label, top. The verdict's row stands inside the panel's lower edge, its
+// letters whole.
 struct FilaEstado {
   int nombre, texto;
   const char* diseno;
@@ -57,7 +61,7 @@ struct FilaEstado {
 constexpr FilaEstado kFilas[] = {
     {16, 184, "Saldo Inicial", 17, 900}, {1, 169, "Ingresos", 3, 1440},  {2, 170, "Egresos", 5, 1935},
     {4, 172, "Saldo", 6, 2595},          {8, 176, "Efectivo", 11, 4140}, {9, 177, "Tarjeta", 12, 4590},
-    {10, 178, "Otros", 13, 5025},        {14, 182, "Saldo", 15, 5580},   {18, 186, "Descuadre", 19, 6105},
+    {10, 178, "Otros", 13, 5025},        {14, 182, "Saldo", 15, 5580},   {18, 186, "Descuadre", 19, 5985},
 };
 
 QLabel* Etiqueta(QWidget* padre, const QString& texto, quint32 color, double puntos) {
@@ -183,11 +187,13 @@ void frmCaja::CrearEstado() {
   for (const FilaEstado& r : kFilas) {
     QLabel* n = Label1.Agregar(r.nombre, Etiqueta(f, QString::fromUtf8(r.diseno), kAmarillo, 12));
     n->setProperty("Tag", QStringLiteral("!%1").arg(r.texto));
-    Colocar(n, 795, r.y, 2700, 330);
+    Colocar(n, 795, r.y, 1750, 330);
+    // The value keeps its right edge and takes the room to its left, so the
+    // largest amount the program keeps shows whole.
     QLabel* v = Label1.Agregar(r.valor, Etiqueta(f, QStringLiteral("0.00"), kAmarillo, 12));
     v->setObjectName(QStringLiteral("Label1_%1").arg(r.valor));
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Colocar(v, 3585, r.y, 1410, 330);
+    Colocar(v, 2580, r.y, 2415, 330);
   }
   const QPixmap tilde = Tilde();
   const double yTilde[] = {4125, 4560, 5010};
@@ -214,11 +220,11 @@ void frmCaja::CrearDetalle(Detalle d) {
       iTexto,
       Etiqueta(f, ingresos ? QStringLiteral("Total Ingresos :") : QStringLiteral("Total Egresos :"), kVerdeClaro, 12));
   n->setProperty("Tag", ingresos ? QStringLiteral("!190") : QStringLiteral("!193"));
-  Colocar(n, 180, 1005, 2600, 330);
+  Colocar(n, 180, 1005, 2100, 330);
   QLabel* v = Label1.Agregar(iTotal, Etiqueta(f, QStringLiteral("0.00"), 0xFFFFFF, 12));
   v->setObjectName(QStringLiteral("Label1_%1").arg(iTotal));
   v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Colocar(v, 2865, 1005, 1140, 330);
+  Colocar(v, 2300, 1005, 1705, 330);
   auto* linea = new QFrame(f);
   linea->setFrameShape(QFrame::HLine);
   linea->setStyleSheet(QStringLiteral("color: #808080; background: #808080;"));
@@ -451,6 +457,34 @@ void frmCaja::AgregarLinea() {
   SumarTotalesDetalle();
 }
 
+bool frmCaja::LeerLineas(Detalle d, std::vector<FuncCaja::LineaGuardar>& lineas) {
+  lineas.clear();
+  auto vacia = [this](QLineEdit* caja) {
+    QApplication::beep();
+    Mascara(kMascaraDetalle);
+    frmMsgBox::MostrarFrame(8, kQuien);
+    caja->setFocus(Qt::OtherFocusReason);
+    return false;
+  };
+  for (int i = 1; i <= Lineas(d); ++i) {
+    QLineEdit* desc = CajaLinea(d, 0, i);
+    QLineEdit* fpago = CajaLinea(d, 2, i);
+    if (desc->text().isEmpty()) return vacia(desc);
+    const std::optional<qint64> centavos =
+        AvisoTecleo::LeerCaja(CajaLinea(d, 1, i), Tecleo::ReglaImporte(), CampoImporte(i), kQuien);
+    if (!centavos) {
+      Avisado(CajaLinea(d, 1, i));
+      Mascara(kMascaraDetalle);
+      return false;
+    }
+    if (fpago->text().isEmpty()) return vacia(fpago);
+    lineas.push_back({desc->property("Tag").toLongLong(), desc->text(), *centavos, fpago->text()});
+  }
+  return true;
+}
+
+QString frmCaja::CampoImporte(int linea) { return TextoIdioma(2880, "Importe de la línea %1").arg(linea); }
+
 void frmCaja::Guardar() {
   const Detalle d = Detalle(ModoDetalle);
   // The box still being typed in loses its first apostrophe as it would on
@@ -458,9 +492,12 @@ void frmCaja::Guardar() {
   if (auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
       f && f->parentWidget() && f->parentWidget()->parentWidget() == this)
     FuncSql::QuitarApostrofo(f);
+  // Every box read first: a line refused writes nothing and keeps the lines.
+  std::vector<FuncCaja::LineaGuardar> lineas;
+  if (!LeerLineas(d, lineas)) return;
   FuncCaja::DetalleGuardado g;
   try {
-    g = FuncCaja::GuardarDetalle(d, LineasDetalle(d), IdUsuario, ventas::HoyCaja());
+    g = FuncCaja::GuardarDetalle(d, lineas, IdUsuario, ventas::HoyCaja());
   } catch (const plataforma::ErrorFatal&) {
     throw;
   } catch (const std::exception& e) {
@@ -514,13 +551,19 @@ void frmCaja::VentasDelDia() {
 void frmCaja::ElegirPago(QLineEdit* importe, QLineEdit* fpago, bool desdeImporte) {
   if (desdeImporte) {
     RecordarFoco(importe);
-    try {
-      importe->setText(FuncCaja::TextoImporte(importe->text()));
-    } catch (const vb::ErrorImporte&) {
-      // Kept as typed: the save refuses it with its message.
-      frmMsgBox::MostrarFrame(48, kQuien);
+    // The amount means what was typed: one that does not read is said, with
+    // the focus back on it, and no method is asked for.
+    const Tecleo::Regla regla = Tecleo::ReglaImporte();
+    const Tecleo::Leido l = Tecleo::Leer(importe->text(), regla);
+    if (!l) {
+      int caja = -1, i = 0;
+      Detalle d;
+      DetalleDeCaja(importe, d, caja, i);
+      AvisoTecleo::Avisar(l, regla, CampoImporte(i), importe, kQuien);
+      Avisado(importe);
       return;
     }
+    importe->setText(Dinero::Texto(l.valor));
     TextoAnterior = fpago->text();
     fpago->clear();
   } else {
@@ -534,6 +577,18 @@ void frmCaja::ElegirPago(QLineEdit* importe, QLineEdit* fpago, bool desdeImporte
 }
 
 // ---------------------------------------------------------------- boxes
+
+void frmCaja::Avisado(QWidget* caja) { focoTrasAviso_ = caja; }
+
+void frmCaja::changeEvent(QEvent* e) {
+  Forma::changeEvent(e);
+  if (e->type() != QEvent::EnabledChange || !isEnabled() || !focoTrasAviso_) return;
+  QPointer<QWidget> caja = focoTrasAviso_;
+  focoTrasAviso_.clear();
+  QTimer::singleShot(0, this, [caja] {
+    if (caja && caja->isVisible()) caja->setFocus(Qt::OtherFocusReason);
+  });
+}
 
 bool frmCaja::DetalleDeCaja(QObject* o, Detalle& d, int& caja, int& i) {
   for (Detalle x : {Detalle::Ingresos, Detalle::Egresos}) {
@@ -589,10 +644,9 @@ bool frmCaja::eventFilter(QObject* o, QEvent* e) {
           plataforma::Protegido("frmCaja / Text4 / LostFocus", [&] { ElegirPago(t, CajaLinea(d, 2, i), true); });
         else
           plataforma::Protegido("frmCaja / Text4 / LostFocus", [&] {
-            try {
-              t->setText(FuncCaja::TextoImporte(t->text()));
-            } catch (const vb::ErrorImporte&) {
-            }
+            // Kept as typed when it does not read: the save says so.
+            if (const Tecleo::Leido l = Tecleo::Leer(t->text(), Tecleo::ReglaImporte()))
+              t->setText(Dinero::Texto(l.valor));
           });
       } else {
         RecordarFoco(t);

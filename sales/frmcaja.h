@@ -23,6 +23,7 @@
 
 #include "core/botonera.h"
 #include "platform/forma.h"
+#include "sales/funccaja_arqueo.h"
 #include "sales/funccaja_detalle.h"
 
 class frmCaja : public plataforma::Forma {
@@ -71,8 +72,15 @@ class frmCaja : public plataforma::Forma {
   };
   CajasDetalle Cajas(FuncCaja::Detalle d);
   int Lineas(FuncCaja::Detalle d);
-  // The lines of a detail as the engine takes them.
+  // The lines of a detail as their boxes show them.
   std::vector<FuncCaja::LineaCaja> LineasDetalle(FuncCaja::Detalle d);
+  // The lines as a save takes them, each box read in the order description,
+  // amount, method; false after the first refused box was said, the focus on
+  // it.
+  bool LeerLineas(FuncCaja::Detalle d, std::vector<FuncCaja::LineaGuardar>& lineas);
+  // The name a refused amount is said by, and a count box's.
+  static QString CampoImporte(int linea);
+  static QString CampoPiezas(int denominacion);
 
   // The day's figures into the state panel, and the totals of the details.
   void CalcEstadoCaja();
@@ -104,6 +112,7 @@ class frmCaja : public plataforma::Forma {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void CrearEstado();
@@ -128,10 +137,18 @@ class frmCaja : public plataforma::Forma {
   void CancelarConteo();
   void PasoContador(const QString& comando);
   void TotalContador();
+  // The counter's boxes read; false after the first refused one was said.
+  bool LeerPiezas(FuncCaja::Piezas& piezas);
   void Descuadre();
 
   bool DetalleDeCaja(QObject* o, FuncCaja::Detalle& d, int& caja, int& i);
   bool EventoContador(QLineEdit* t, QEvent* e);
+
+  // A refused value is said over this window, which the window stack
+  // disables meanwhile: the box it names takes the focus back once the
+  // window is enabled again.
+  void Avisado(QWidget* caja);
+  QPointer<QWidget> focoTrasAviso_;
 
   bool quitando_ = false;  // lines being unloaded: their events do nothing
 };

@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmteclado.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
+#include "core/idioma.h"
 #include "platform/controles.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
 #include "sales/frmcaja.h"
@@ -22,8 +25,14 @@ constexpr int kContador = 3;
 // The system's window colours, which a count starts the boxes with.
 constexpr quint32 kFondoVentana = 0xFFFFFF;
 
+const QString kQuien = QStringLiteral("frmCaja");
+
 }  // namespace
 
+// The counter: the twelve denominations in two columns of six, the largest
+// first, each count box big enough for a finger (about 86 x 36 pixels at the
+// design's size, larger than the toolbar's small buttons) and in letters
+// that read at arm's length; the total below them.
 void frmCaja::CrearContador() {
   QFrame* f = Frame1(kContador);
   auto* titulo = new QLabel(QStringLiteral("Contador de Dinero"), f);
@@ -31,18 +40,21 @@ void frmCaja::CrearContador() {
   titulo->setProperty("Tag", QStringLiteral("!194"));
   titulo->setAlignment(Qt::AlignCenter);
   Colocar(titulo, 900, 45, 3600, 420);
+  constexpr double kFilas = 6, kColumna = 2760, kY0 = 700, kPaso = 760, kAlto = 540;
   for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
-    const double y = 825 + 400.0 * k;
+    const double x = kColumna * (k / int(kFilas));
+    const double y = kY0 + kPaso * (k % int(kFilas));
     auto* l = Label5.Agregar(k, new QLabel(FuncCaja::kTextosDenominacion[size_t(k)], f));
     plataforma::PintarLetra(l, Qt::white);
     Letra(l, 15.75);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Colocar(l, 3885, y - 30, 705, 375);
+    Colocar(l, 150 + x, y, 1050, kAlto);
     auto* t = Text1.Agregar(k, new QLineEdit(QStringLiteral("0"), f));
     t->setObjectName(QStringLiteral("Text1_%1").arg(k));
     t->setFrame(false);
     t->setAlignment(Qt::AlignCenter);
-    Colocar(t, 4710, y, 660, 315);
+    Letra(t, 15.75, true);
+    Colocar(t, 1290 + x, y, 1290, kAlto);
     t->installEventFilter(this);
     connect(t, &QLineEdit::textChanged, this, [this] { TotalContador(); });
   }
@@ -50,13 +62,13 @@ void frmCaja::CrearContador() {
   Label1.Agregar(27, total);
   total->setProperty("Tag", QStringLiteral("!195"));
   total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Colocar(total, 930, 5775, 2340, 420);
+  Colocar(total, 150, 5550, 2000, 480);
   auto* valor = Label5.Agregar(13, new QLabel(QStringLiteral("0.00"), f));
   valor->setObjectName(QStringLiteral("Label5_13"));
   plataforma::PintarLetra(valor, vb::ColorVB(0x00FF00));
   Letra(valor, 15.75, true);
   valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Colocar(valor, 3330, 5775, 2040, 420);
+  Colocar(valor, 2250, 5550, 3090, 480);
 }
 
 void frmCaja::EmpezarConteo(QLabel* destino) {
@@ -70,15 +82,46 @@ void frmCaja::EmpezarConteo(QLabel* destino) {
   LblArqueo = destino;
 }
 
+QString frmCaja::CampoPiezas(int denominacion) {
+  return TextoIdioma(2881, "Cantidad de %1").arg(FuncCaja::kTextosDenominacion[size_t(denominacion)]);
+}
+
 void frmCaja::TotalContador() {
-  QStringList cajas;
-  for (int k = 0; k < FuncCaja::kDenominaciones; ++k) cajas << (Text1.Existe(k) ? Text1(k)->text() : QString());
-  if (Label5.Existe(13)) Label5(13)->setText(Dinero::Texto(FuncCaja::TotalContador(cajas)));
+  if (!Label5.Existe(13)) return;
+  // The total of the boxes that read; a box that does not is shown in red,
+  // and accepting the count says what it takes.
+  FuncCaja::Piezas piezas{};
+  for (int k = 0; k < FuncCaja::kDenominaciones && Text1.Existe(k); ++k) {
+    const Tecleo::Leido l = Tecleo::Leer(Text1(k)->text(), FuncCaja::ReglaPiezas());
+    piezas[size_t(k)] = l ? l.valor : 0;
+    plataforma::PintarLetraCaja(Text1(k), l ? QColor(Qt::black) : vb::ColorVB(0x0000FF));
+  }
+  Label5(13)->setText(Dinero::Texto(FuncCaja::TotalContador(piezas)));
+}
+
+bool frmCaja::LeerPiezas(FuncCaja::Piezas& piezas) {
+  for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
+    const std::optional<qint64> n = AvisoTecleo::LeerCaja(Text1(k), FuncCaja::ReglaPiezas(), CampoPiezas(k), kQuien);
+    if (!n) {
+      Avisado(Text1(k));
+      return false;
+    }
+    piezas[size_t(k)] = *n;
+  }
+  return true;
 }
 
 void frmCaja::AceptarConteo() {
+  // A box that does not read keeps the count open, nothing taken.
+  FuncCaja::Piezas piezas{};
+  if (!LeerPiezas(piezas)) return;
   Mascara(kMascaraEstado, QStringLiteral("0,0"));
-  if (LblArqueo) LblArqueo->setText(Dinero::Texto(CentavosDe(Label5(13))));
+  if (LblArqueo) {
+    LblArqueo->setText(Dinero::Texto(FuncCaja::TotalContador(piezas)));
+    // The group's tick spoke of the value counted before.
+    for (int i = 0; i < 3; ++i)
+      if (LblArqueo == Label1(11 + i)) Image1(i)->hide();
+  }
   Label1(15)->setText(Dinero::Texto(CentavosDe(Label1(11)) + CentavosDe(Label1(12)) + CentavosDe(Label1(13))));
   Descuadre();
   AlFrente(0);
@@ -92,8 +135,17 @@ void frmCaja::CancelarConteo() {
 void frmCaja::PasoContador(const QString& comando) {
   // Before any count box had the focus the buttons step the first one.
   QLineEdit* caja = CtrlContador ? CtrlContador.data() : Text1(0);
-  if (comando == QStringLiteral("C0") || comando == QStringLiteral("C1"))
-    caja->setText(FuncCaja::PasoContador(caja->text(), comando == QStringLiteral("C0")));
+  if (comando == QStringLiteral("C0") || comando == QStringLiteral("C1")) {
+    const Tecleo::Leido l = Tecleo::Leer(caja->text(), FuncCaja::ReglaPiezas());
+    if (!l) {
+      int k = 0;
+      while (k < FuncCaja::kDenominaciones - 1 && Text1(k) != caja) ++k;
+      AvisoTecleo::Avisar(l, FuncCaja::ReglaPiezas(), CampoPiezas(k), caja, kQuien);
+      Avisado(caja);
+      return;
+    }
+    caja->setText(QString::number(FuncCaja::PasoContador(l.valor, comando == QStringLiteral("C0"))));
+  }
   caja->setFocus(Qt::OtherFocusReason);
 }
 
@@ -109,8 +161,8 @@ void frmCaja::Descuadre() {
 void frmCaja::CheqArqueo() {
   const std::array<bool, 3> iguales =
       FuncCaja::CheqArqueo({CentavosDe(Label1(11)), CentavosDe(Label1(12)), CentavosDe(Label1(13))}, ventas::HoyCaja());
-  for (int i = 0; i < 3; ++i)
-    if (iguales[size_t(i)]) Image1(i)->show();
+  // Each tick says whether its group holds what the day says, now.
+  for (int i = 0; i < 3; ++i) Image1(i)->setVisible(iguales[size_t(i)]);
 }
 
 bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
@@ -123,8 +175,10 @@ bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (!plataforma::EsTeclaDeCaracter(k)) break;
-      const int tecla = plataforma::CodigoTecla(k);
-      // Digits, "." and backspace type; Enter moves on; the rest beeps.
+      int tecla = plataforma::CodigoTecla(k);
+      // Pieces are whole: digits and backspace type; Enter moves on; the
+      // rest, a decimal mark included, beeps and is dropped.
+      if (tecla == '.' || tecla == ',') tecla = 0;
       return tecla == 13 ? (FuncGrales::FiltrarNumerico(tecla), true) : FuncGrales::FiltrarNumerico(tecla) == 0;
     }
     case QEvent::FocusOut:

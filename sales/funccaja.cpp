@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "core/funcsql.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
 
@@ -40,9 +41,10 @@ struct SumasDia {
 
 SumasDia SumarDia(const QDate& dia) {
   const bd::Recordset rs =
-      BdCaja.OpenRecordset(QStringLiteral("SELECT Tipo, importe FROM tblCaja WHERE fecha = ?"), {dia});
+      BdCaja.OpenRecordset(QStringLiteral("SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?"), {dia});
   SumasDia s;
   for (int f = 0; f < rs.RecordCount(); ++f) {
+    if (EsRestoACuenta(rs.ValorEn(f, 0).Texto(), rs.ValorEn(f, 2).Texto(), rs.ValorEn(f, 3).Texto())) continue;
     const std::string tipo = rs.ValorEn(f, 0).Utf8();
     const qint64 c = vb::Centavos(rs.ValorEn(f, 1).Num());
     if (Es(tipo, "E")) {
@@ -57,12 +59,21 @@ SumasDia SumarDia(const QDate& dia) {
 }
 
 qint64 SumarCajas(const QStringList& importes) {
+  Tecleo::Regla regla = Tecleo::ReglaImporte(true);
+  regla.vacioEsCero = true;
   qint64 total = 0;
-  for (const QString& t : importes) total += Dinero::CentavosTexto(t);
+  for (const QString& t : importes)
+    if (const Tecleo::Leido l = Tecleo::Leer(t, regla)) total += l.valor;
   return total;
 }
 
 }  // namespace
+
+bool EsRestoACuenta(const QString& tipo, const QString& fpago, const QString& detalle) {
+  return tipo.compare(CajaEgreso, Qt::CaseInsensitive) == 0 &&
+         fpago.trimmed().compare(kFormaACuenta, Qt::CaseInsensitive) == 0 &&
+         detalle.trimmed().startsWith(QStringLiteral("T-"), Qt::CaseInsensitive);
+}
 
 bool TipoValido(const QString& tipo) {
   for (const QString* t : {&CajaIngreso, &CajaEgreso, &CajaVenta, &CajaCtaCte, &CajaAjuste})
@@ -90,15 +101,22 @@ qint64 AjustarSaldoInicial(qint64 centavosNuevos, qint64 centavosMostrados, cons
       {0, kDetalleAjuste, Dinero::Importe(diferencia), hoy.addDays(-1), CajaAjuste, kDetalleAjuste, resp});
 }
 
-void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago,
-                   const QString& resp) {
+bool ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago, const QString& resp) {
+  const double guardado = ImporteGuardado(importe);
   bd::Uso uso(BdCaja);
   bd::Transaccion tr;
-  const bd::Valor tipo = BdCaja.Escalar(QStringLiteral("SELECT Tipo FROM tblCaja WHERE MovNro = ?"), {movNro});
-  if (tipo.EsNulo()) throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(movNro));
+  const bd::Recordset rs = BdCaja.OpenRecordset(
+      QStringLiteral("SELECT Tipo, detalle, importe, fpago FROM tblCaja WHERE MovNro = ?"), {movNro});
+  if (rs.Vacio() || rs.ValorEn(0, 0).EsNulo())
+    throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(movNro));
+  // A line saved again as it was keeps the user who booked or last changed it.
+  if (rs.ValorEn(0, 1).Texto() == detalle && vb::Centavos(rs.ValorEn(0, 2).Num()) == vb::Centavos(guardado) &&
+      rs.ValorEn(0, 3).Texto() == fpago)
+    return false;
   BdCaja.Execute(QStringLiteral("UPDATE tblCaja SET detalle = ?, importe = ?, fpago = ?, resp = ? WHERE MovNro = ?"),
-                 {detalle, ImporteGuardado(importe), fpago, resp, movNro});
+                 {detalle, guardado, fpago, resp, movNro});
   tr.Confirmar();
+  return true;
 }
 
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos) {

@@ -33,6 +33,10 @@ inline const QString CajaCtaCte = QStringLiteral("CC");   // payment into a clie
 inline const QString CajaAjuste = QStringLiteral("A");    // correction of the initial balance
 bool TipoValido(const QString& tipo);
 
+// The method text of the remainder of a ticket put on the client's account,
+// as the ticket close writes it.
+inline const QString kFormaACuenta = QStringLiteral("A Cuenta");
+
 struct MovCaja {
   qint64 movNro = 0;  // given by the table when the row is written
   QString detalle;
@@ -60,16 +64,25 @@ qint64 AjustarSaldoInicial(qint64 centavosNuevos, qint64 centavosMostrados, cons
                            const QDate& hoy = QDate::currentDate());
 inline const QString kDetalleAjuste = QStringLiteral("AjusteQZCD");
 
+// The remainder of a ticket put on the client's account: booked by the close
+// as an expense ("E", method "A Cuenta", detail "T-" and the ticket number)
+// though no money left the drawer; the money that came in is booked by the
+// ticket's payments. The day's figures and the count leave it out.
+bool EsRestoACuenta(const QString& tipo, const QString& fpago, const QString& detalle);
+
 // What the cash window may change of a movement it lists; its day, number and
-// type stay. ErrorCaja when no movement has that number.
-void ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago,
-                   const QString& resp);
+// type stay. The row is written, and takes resp as the user who last changed
+// it, only when its detail, amount (to the cent) or method differ from what
+// it holds; gives whether it was written. ErrorCaja when no movement has that
+// number.
+bool ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago, const QString& resp);
 // A day's movements of the given types (all types when none), in number order.
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos = {});
 
-// The state of a day: income ("F", "CC" and "I" of the day), expenses ("E" of
-// the day), initial balance (the previous calendar day alone, "E" subtracting
-// and every other type adding) and balance.
+// The state of a day, the money that changed hands: income ("F", "CC" and "I"
+// of the day), expenses ("E" of the day), initial balance (the previous
+// calendar day alone, "E" subtracting and every other type adding) and
+// balance. A remainder put on an account (EsRestoACuenta) is neither.
 struct EstadoCaja {
   qint64 ingresos = 0;
   qint64 egresos = 0;
@@ -78,8 +91,9 @@ struct EstadoCaja {
 };
 EstadoCaja CalcEstadoCaja(const QDate& hoy = QDate::currentDate());
 
-// Totals of the amount boxes of the detail lines on screen (lines 1 to n);
-// an empty box or text that is not a number adds 0.
+// Totals of the amount boxes of the detail lines on screen (lines 1 to n),
+// each read by the desk's rule for amounts; an empty box or text that is no
+// amount adds 0 (a save refuses it).
 struct TotalesDetalle {
   qint64 ingresos = 0;
   qint64 egresos = 0;

@@ -1,5 +1,7 @@
 #include "sales/funccaja_arqueo.h"
 
+#include <algorithm>
+
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
@@ -10,30 +12,20 @@ namespace FuncCaja {
 
 namespace {
 
-// A box's count, as a number: 0 for what is not one.
-double Cantidad(const QString& caja) { return vb::IsNumeric(caja) ? vb::CDbl(caja) : 0; }
-
 bool EsDe(const QString& fpago, const QStringList& nombres) { return nombres.contains(fpago, Qt::CaseInsensitive); }
 
 }  // namespace
 
-qint64 TotalContador(const QStringList& cajas) {
+qint64 TotalContador(const Piezas& piezas) {
   qint64 total = 0;
-  for (int k = 0; k < kDenominaciones && k < cajas.size(); ++k) {
-    const double n = Cantidad(cajas[k]);
-    if (n == 0) continue;
-    // Cents of a denomination times the pieces: exact for whole pieces, and
-    // rounded to the cent for a fraction of one.
-    const qint64 valor = Dinero::CentavosTexto(kTextosDenominacion[size_t(k)]);
-    total += vb::Centavos(Dinero::Importe(valor) * n);
-  }
+  for (int k = 0; k < kDenominaciones; ++k)
+    total += Dinero::CentavosTexto(kTextosDenominacion[size_t(k)]) * piezas[size_t(k)];
   return total;
 }
 
-QString PasoContador(const QString& caja, bool sumar) {
-  const double v = Cantidad(caja);
-  if (sumar) return vb::CStr(v + 1);
-  return v > 0 ? vb::CStr(v - 1) : caja;
+qint64 PasoContador(qint64 piezas, bool sumar) {
+  if (sumar) return std::min(piezas + 1, kMaxPiezas);
+  return piezas > 0 ? piezas - 1 : piezas;
 }
 
 QString Descuadre::Texto() const {
@@ -58,22 +50,47 @@ Descuadre CalcDescuadre(qint64 contado, qint64 saldo) {
 std::array<qint64, 3> CalcArqueo(const QDate& hoy) {
   const QStringList efectivo = NombresFormaPago(kFormaEfectivo);
   const QStringList tarjeta = NombresFormaPago(kFormaTarjeta);
-  std::array<qint64, 3> s{0, 0, 0};
+  auto grupo = [&](const QString& fpago) {
+    return size_t(EsDe(fpago, efectivo) ? kEfectivo : EsDe(fpago, tarjeta) ? kTarjeta : kOtros);
+  };
+  std::array<qint64, 3> s{CalcEstadoCaja(hoy).saldoInicial, 0, 0};
   bd::Uso uso(BdCaja);
-  const bd::Recordset rs =
-      BdCaja.OpenRecordset(QStringLiteral("SELECT Tipo, fpago, importe FROM tblCaja WHERE fecha = ?"), {hoy});
+  const bd::Recordset rs = BdCaja.OpenRecordset(
+      QStringLiteral("SELECT Tipo, fpago, importe, detalle FROM tblCaja WHERE fecha = ? ORDER BY MovNro"), {hoy});
+  // A ticket's close books its debt payments ("CC", method cash) first, then
+  // maybe the change, then its payments, the first one less the debts: the
+  // debts go with the group of that first payment.
+  qint64 deudas = 0;
+  auto soltarDeudas = [&] {
+    s[kEfectivo] += deudas;
+    deudas = 0;
+  };
   for (int f = 0; f < rs.RecordCount(); ++f) {
     const QString tipo = rs.ValorEn(f, 0).Texto().toUpper();
-    int signo = 0;
-    if (tipo == CajaEgreso)
-      signo = -1;
-    else if (tipo == CajaIngreso || tipo == CajaVenta)
-      signo = 1;
-    if (signo == 0) continue;
     const QString fpago = rs.ValorEn(f, 1).Texto();
-    const int g = EsDe(fpago, efectivo) ? kEfectivo : EsDe(fpago, tarjeta) ? kTarjeta : kOtros;
-    s[size_t(g)] += signo * vb::Centavos(rs.ValorEn(f, 2).Num());
+    const qint64 c = vb::Centavos(rs.ValorEn(f, 2).Num());
+    const QString detalle = rs.ValorEn(f, 3).Texto();
+    if (EsRestoACuenta(tipo, fpago, detalle)) continue;
+    if (tipo == CajaCtaCte) {
+      if (grupo(fpago) == kEfectivo)
+        deudas += c;
+      else
+        s[grupo(fpago)] += c;  // a method the front desk set on it
+      continue;
+    }
+    if (tipo == CajaVenta) {
+      s[grupo(fpago)] += c + deudas;
+      deudas = 0;
+      continue;
+    }
+    const bool deTicket = detalle.trimmed().startsWith(QStringLiteral("T-"), Qt::CaseInsensitive);
+    if (!(tipo == CajaEgreso && deTicket)) soltarDeudas();  // the change of the same close keeps them
+    if (tipo == CajaEgreso)
+      s[grupo(fpago)] -= c;
+    else if (tipo == CajaIngreso)
+      s[grupo(fpago)] += c;
   }
+  soltarDeudas();
   return s;
 }
 

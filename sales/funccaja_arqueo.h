@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/tecleo.h"
+
 namespace FuncCaja {
 
 // The twelve denominations of the counter, top to bottom, as their labels
@@ -21,14 +23,21 @@ inline const std::array<QString, kDenominaciones> kTextosDenominacion = {
     QStringLiteral("10"),   QStringLiteral("5"),    QStringLiteral("2"),    QStringLiteral("1"),
     QStringLiteral("0.50"), QStringLiteral("0.25"), QStringLiteral("0.10"), QStringLiteral("0.05")};
 
-// The counter's total in cents from the texts of its twelve boxes: each
-// denomination times its box read as a number (an empty box or text that is
-// not a number counts nothing; "2.5" pieces count as two and a half).
-qint64 TotalContador(const QStringList& cajas);
-// What a small button writes into a count box: one more ("C0"), or one less
-// while the box is above 0 ("C1"), as a plain number (3, 3.5); the same text
-// for another step.
-QString PasoContador(const QString& caja, bool sumar);
+// Pieces of one denomination: a whole number from 0 to kMaxPiezas, an empty
+// box counting none. A front desk never holds a hundred thousand pieces of
+// one kind; a longer number is a slip of the finger, not money.
+inline constexpr qint64 kMaxPiezas = 99999;
+inline Tecleo::Regla ReglaPiezas() {
+  Tecleo::Regla r = Tecleo::ReglaEntero(0, kMaxPiezas);
+  r.vacioEsCero = true;
+  return r;
+}
+using Piezas = std::array<qint64, kDenominaciones>;
+// The counter's total in cents: each denomination times its pieces.
+qint64 TotalContador(const Piezas& piezas);
+// What a small button leaves in a count box: one piece more ("C0"), or one
+// less while there is any ("C1"), within 0 and kMaxPiezas.
+qint64 PasoContador(qint64 piezas, bool sumar);
 
 // The difference between the counted total and the day's balance, and its
 // verdict: exact, money over ("Sobran -->") or money short ("Faltan -->").
@@ -40,10 +49,16 @@ struct Descuadre {
 };
 Descuadre CalcDescuadre(qint64 contado, qint64 saldo);
 
-// What today's movements say each group should hold: per movement, by its
-// method (cash and card by their rows of tblFPagos in any language, every
-// other text, "A Cuenta" and "" included, under other methods), "I" and "F"
-// add, "E" subtracts, and "CC" and "A" do not count.
+// What each group should hold today, the money really in hand: cash is the
+// initial balance plus the cash taken (ticket payments, debts paid, income)
+// less the cash paid out (change, expenses); card and other methods the same
+// with their own movements. A group is chosen by the movement's method (cash
+// and card by their rows of tblFPagos in any language, every other text under
+// other methods). "I", "F" and "CC" add, "E" subtracts, "A" only moves the
+// next day's initial balance, and a remainder put on an account
+// (EsRestoACuenta) is no money at all. A debt paid at a ticket's close came
+// out of that ticket's first payment, whatever its method, and is counted
+// with it. The three add up to the day's Saldo (CalcEstadoCaja).
 enum GrupoArqueo { kEfectivo = 0, kTarjeta = 1, kOtros = 2 };
 std::array<qint64, 3> CalcArqueo(const QDate& hoy);
 // Which groups the counted values match, cent for cent.

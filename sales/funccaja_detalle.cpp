@@ -2,6 +2,7 @@
 
 #include "core/funcgrales.h"
 #include "core/globales.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
 #include "sales/funccaja.h"
@@ -15,48 +16,66 @@ QStringList TiposDetalle(Detalle d) {
 std::vector<LineaCaja> LeerDetalle(Detalle d, const QDate& hoy) {
   std::vector<LineaCaja> r;
   for (const MovCaja& m : MovimientosDia(hoy, TiposDetalle(d)))
-    r.push_back({QString::number(m.movNro), m.detalle, Dinero::Texto(vb::Centavos(m.importe)), m.fpago});
+    if (!EsRestoACuenta(m.tipo, m.fpago, m.detalle))
+      r.push_back({QString::number(m.movNro), m.detalle, Dinero::Texto(vb::Centavos(m.importe)), m.fpago});
   return r;
 }
 
-QString TextoImporte(const QString& caja) { return Dinero::Texto(Dinero::CentavosTexto(caja)); }
-
-DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaCaja>& lineas, const QString& resp, const QDate& hoy) {
+DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaGuardar>& lineas, const QString& resp,
+                               const QDate& hoy) {
   DetalleGuardado g;
-  std::vector<qint64> centavos;
   for (size_t i = 0; i < lineas.size(); ++i) {
-    const LineaCaja& l = lineas[i];
-    const QString* cajas[] = {&l.detalle, &l.importe, &l.fpago};
-    for (int c = 0; c < 3; ++c)
-      if (cajas[c]->isEmpty()) {
-        g.rechazo = {int(i) + 1, c, false};
-        return g;
-      }
-    try {
-      centavos.push_back(Dinero::CentavosTexto(l.importe));
-    } catch (const vb::ErrorImporte&) {
-      g.rechazo = {int(i) + 1, kImporte, true};
-      return g;
-    }
+    const LineaGuardar& l = lineas[i];
+    const int n = int(i) + 1;
+    if (l.detalle.isEmpty())
+      g.rechazo = {n, kDescripcion, false};
+    else if (l.centavos < 0 || l.centavos > Tecleo::kMayorCentavos)
+      g.rechazo = {n, kImporte, true};
+    else if (l.fpago.isEmpty())
+      g.rechazo = {n, kFormaPago, false};
+    if (!g.Guardado()) return g;
   }
   const QString tipo = d == Detalle::Ingresos ? CajaIngreso : CajaEgreso;
   bd::Uso uso(BdCaja);
   bd::Transaccion tr;
-  for (size_t i = 0; i < lineas.size(); ++i) {
-    const LineaCaja& l = lineas[i];
-    const double importe = Dinero::Importe(centavos[i]);
-    if (l.movNro.isEmpty()) {
+  for (const LineaGuardar& l : lineas) {
+    const double importe = Dinero::Importe(l.centavos);
+    if (l.movNro <= 0) {
       g.nros.push_back(RegistrarMov({0, l.detalle, importe, hoy, tipo, l.fpago, resp}));
     } else {
-      bool ok = false;
-      const qint64 nro = l.movNro.toLongLong(&ok);
-      if (!ok) throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(l.movNro));
-      ActualizarMov(nro, l.detalle, importe, l.fpago, resp);
-      g.nros.push_back(nro);
+      ActualizarMov(l.movNro, l.detalle, importe, l.fpago, resp);
+      g.nros.push_back(l.movNro);
     }
   }
   tr.Confirmar();
   return g;
+}
+
+DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaCaja>& lineas, const QString& resp, const QDate& hoy) {
+  std::vector<LineaGuardar> leidas;
+  for (size_t i = 0; i < lineas.size(); ++i) {
+    const LineaCaja& l = lineas[i];
+    DetalleGuardado g;
+    const int n = int(i) + 1;
+    const Tecleo::Leido importe = Tecleo::Leer(l.importe, Tecleo::ReglaImporte());
+    if (l.detalle.isEmpty())
+      g.rechazo = {n, kDescripcion, false};
+    else if (l.importe.trimmed().isEmpty())
+      g.rechazo = {n, kImporte, false};
+    else if (!importe)
+      g.rechazo = {n, kImporte, true};
+    else if (l.fpago.isEmpty())
+      g.rechazo = {n, kFormaPago, false};
+    if (!g.Guardado()) return g;
+    qint64 nro = 0;
+    if (!l.movNro.isEmpty()) {
+      bool ok = false;
+      nro = l.movNro.toLongLong(&ok);
+      if (!ok || nro <= 0) throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(l.movNro));
+    }
+    leidas.push_back({nro, l.detalle, importe.valor, l.fpago});
+  }
+  return GuardarDetalle(d, leidas, resp, hoy);
 }
 
 namespace {

@@ -18,23 +18,26 @@ enum class Detalle { Ingresos = 0, Egresos = 1 };
 // The types a detail lists: "I" and "CC" for income, "E" for expenses.
 QStringList TiposDetalle(Detalle d);
 
-// A line of a detail as the window holds it: the number of the movement it
+// A line of a detail as its boxes show it: the number of the movement it
 // shows ("" for a line added on screen and not saved yet), its description,
 // amount ("###0.00") and payment method.
 struct LineaCaja {
   QString movNro;
   QString detalle, importe, fpago;
 };
+// A line as a save takes it: the amount read from its box, in cents.
+struct LineaGuardar {
+  qint64 movNro = 0;  // 0 for a line added on screen
+  QString detalle;
+  qint64 centavos = 0;
+  QString fpago;
+};
 // The boxes of a line, in the order a save checks them.
 enum CajaLinea { kDescripcion = 0, kImporte = 1, kFormaPago = 2 };
 
-// Today's movements of the detail, in number order.
+// Today's movements of the detail, in number order. The expense detail leaves
+// out the remainders put on an account: no money went out with them.
 std::vector<LineaCaja> LeerDetalle(Detalle d, const QDate& hoy);
-
-// The text an amount box takes when it is left: its number as money text,
-// 0.00 for text that is not a number. Past what the program keeps to the
-// cent: vb::ErrorImporte.
-QString TextoImporte(const QString& caja);
 
 // Why a save wrote nothing: the line (from 1) and its box; an empty box, or
 // an amount the program cannot keep.
@@ -50,12 +53,18 @@ struct DetalleGuardado {
 };
 // Saves the lines of a detail, all or none, in one transaction. Each line is
 // what its movement number says: a line with a number rewrites that
-// movement's description, amount and method and takes resp as its user (its
-// day and type stay, whatever day it is now); a line without one is inserted
-// dated hoy, type "I" for income and "E" for expenses, with the next number.
-// Every box is checked first: an empty one (in the order description, amount,
-// method) or an amount that cannot be kept stops the save with nothing
-// written. A number that names no movement is an ErrorCaja, nothing written.
+// movement's description, amount and method, and takes resp as its user only
+// when one of them changed (its day and type stay, whatever day it is now); a
+// line without one is inserted dated hoy, type "I" for income and "E" for
+// expenses, with the next number and resp. Every line is checked first: an
+// empty description or method, or an amount below 0 or past what is kept to
+// the cent, stops the save with nothing written. A number that names no
+// movement is an ErrorCaja, nothing written.
+DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaGuardar>& lineas, const QString& resp,
+                               const QDate& hoy);
+// The same from the boxes' texts, each amount read by the desk's rule for
+// amounts (Tecleo::ReglaImporte): one that does not read is refused, never
+// taken as another amount.
 DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaCaja>& lineas, const QString& resp, const QDate& hoy);
 
 // Payment methods by their row of tblFPagos, whatever the language: the name

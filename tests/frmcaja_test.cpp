@@ -20,9 +20,11 @@
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
+#include "platform/tecleo.h"
 #include "platform/ventanas.h"
 #include "sales/dinero.h"
 #include "sales/funccaja.h"
+#include "sales/funccaja_arqueo.h"
 #include "sales/globales.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/caja_prueba.h"
@@ -190,10 +192,8 @@ TEST_F(Caja, UnGastoManualAgregadoYGuardado) {
   EXPECT_EQ(C().Text5(2)->text(), "2.40");
   EXPECT_EQ(C().Text6(2)->text(), "Tarjeta");
   EXPECT_EQ(Mascara(), frmCaja::kMascaraDetalle);
-  EscribirLinea("Flores", "abc");
-  EXPECT_EQ(C().Text5(3)->text(), "0.00");
+  EscribirLinea("Flores", "8");
   EXPECT_EQ(C().Text6(3)->text(), "Efectivo");
-  C().Text5(3)->setText("8");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_gasto_nuevo");
   EXPECT_EQ(Texto(24), "6.40");  // the total follows at the next command that sums
 
@@ -202,7 +202,8 @@ TEST_F(Caja, UnGastoManualAgregadoYGuardado) {
   EXPECT_EQ(Frente(), 0);
   EXPECT_EQ(C().CambiosSi, 0);
   EXPECT_EQ(Mascara(), "1,1,1,1,1,1,1,1,0,0,0,0,0,0");
-  EXPECT_EQ(Filas(), (QStringList{"1|E|2024-05-14|Luz|4.00|Efectivo|4", "2|E|2024-05-13|Gas|9.00|Efectivo|1",
+  // The line saved as it was keeps who booked it.
+  EXPECT_EQ(Filas(), (QStringList{"1|E|2024-05-14|Luz|4.00|Efectivo|1", "2|E|2024-05-13|Gas|9.00|Efectivo|1",
                                   "3|E|2024-05-14|Cafe|2.40|Tarjeta|4", "4|E|2024-05-14|Flores|8.00|Efectivo|4"}));
   EXPECT_EQ(Texto(5), "14.40");
   EXPECT_EQ(Texto(24), "14.40");
@@ -229,7 +230,7 @@ TEST_F(Caja, UnDetalleListadoAntesDeMedianocheSeGuardaDespues) {
   Enviar("9");
   EXPECT_EQ(Responder("0"), 12);
   EXPECT_EQ(Filas(), (QStringList{"1|CC|2024-05-14|(7) Ana Paz|21.00|Efectivo|4",
-                                  "2|I|2024-05-14|Propina|5.00|Efectivo|4", "3|I|2024-05-15|Rifa|3.00|Efectivo|4"}));
+                                  "2|I|2024-05-14|Propina|5.00|Efectivo|1", "3|I|2024-05-15|Rifa|3.00|Efectivo|4"}));
   EXPECT_EQ(Texto(3), "3.00");
   EXPECT_EQ(Texto(17), "26.00");
 }
@@ -253,11 +254,12 @@ TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
   EXPECT_EQ(C().CambiosSi, 1);
   EXPECT_EQ(Mascara(), frmCaja::kMascaraDetalle);
   EXPECT_EQ(Filas(), QStringList{"1|E|2024-05-14|Luz|4.00|Efectivo|1"});
-  // An amount past what is kept to the cent is refused the same way.
+  // An amount that is no amount is refused, naming its line.
   C().Text6(1)->setText("Efectivo");
   C().Text5(2)->setText("1e20");
   Enviar("9");
-  EXPECT_EQ(Responder("0"), 48);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text().contains("Importe de la línea 2"), true);
+  EXPECT_EQ(Responder("0"), 113);
   EXPECT_EQ(Filas().size(), 1);
   C().Text5(2)->setText("2");
   Enviar("9");
@@ -312,12 +314,15 @@ TEST_F(Caja, ElSaldoInicialSeCorrige) {
 }
 
 TEST_F(Caja, ElArqueoPorDenominaciones) {
+  Mov("F", 10, "Efectivo", kAyer);  // the initial balance, in the drawer
   Mov("F", 120);
   Mov("E", 20);
-  Mov("CC", 30);
-  Mov("E", 25, "A Cuenta");
+  Mov("CC", 30);             // a debt paid in cash
+  Mov("E", 25, "A Cuenta");  // the remainder of T-1 put on an account: no money
   Abrir();
-  EXPECT_EQ(Texto(6), "105.00");
+  EXPECT_EQ(Texto(3), "150.00");
+  EXPECT_EQ(Texto(5), "20.00");
+  EXPECT_EQ(Texto(6), "140.00");
   Enviar("4");
   EXPECT_EQ(Frente(), 3);
   EXPECT_EQ(Mascara(), frmCaja::kMascaraContador);
@@ -329,45 +334,147 @@ TEST_F(Caja, ElArqueoPorDenominaciones) {
   EXPECT_TRUE(EsperarHasta([] { return C().Text1(1)->hasFocus(); }));
   C().Text1(11)->setFocus();  // 0.05
   ASSERT_TRUE(EsperarHasta([] { return C().Text1(11)->selectedText() == "0"; }));
-  QTest::keyClicks(C().Text1(11), "x2");  // only digits type
+  QTest::keyClicks(C().Text1(11), "x.,2");  // only whole numbers type
   EXPECT_EQ(C().Text1(11)->text(), "2");
   Enviar("C1");
   Enviar("C1");
   Enviar("C1");
   EXPECT_EQ(C().Text1(11)->text(), "0");
-  C().Text1(11)->setText("0");
+  C().Text1(3)->setText("2");  // 20
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_contador");
-  EXPECT_EQ(C().Label5(13)->text(), "100.00");
+  EXPECT_EQ(C().Label5(13)->text(), "140.00");
   Enviar("11");
   EXPECT_EQ(Frente(), 0);
-  EXPECT_EQ(Texto(11), "100.00");
-  EXPECT_EQ(Texto(15), "100.00");
-  EXPECT_EQ(Texto(19), "-5.00");
-  EXPECT_EQ(Texto(18), "Faltan -->");
+  EXPECT_EQ(Texto(11), "140.00");
+  EXPECT_EQ(Texto(15), "140.00");
+  EXPECT_EQ(Texto(19), "0.00");
+  EXPECT_EQ(Texto(18), "Caja Exacta");
 
-  // The check: cash matches (the account payment is not in the drawer);
-  // other methods ("A Cuenta") should hold -25.00, and hold 0.00.
+  // The check says what the verdict says: the drawer holds the initial
+  // balance and the debt paid, and no card or other money came in.
   Enviar("1");
-  EXPECT_TRUE(C().Image1(0)->isVisible());
-  EXPECT_TRUE(C().Image1(1)->isVisible());  // no card today, none counted
-  EXPECT_FALSE(C().Image1(2)->isVisible());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(C().Image1(i)->isVisible()) << i;
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_arqueo");
 
-  // A cancelled count leaves every value; a new count with another value
-  // keeps the tick shown.
+  // A cancelled count leaves every value and tick; a count accepted with
+  // another value takes its group's tick away, and the check says it is off.
   Enviar("4");
   C().Text1(0)->setText("3");
   EXPECT_EQ(C().Label5(13)->text(), "1500.00");
   Enviar("12");
-  EXPECT_EQ(Texto(11), "100.00");
-  EXPECT_EQ(Texto(19), "-5.00");
+  EXPECT_EQ(Texto(11), "140.00");
+  EXPECT_EQ(Texto(19), "0.00");
+  EXPECT_TRUE(C().Image1(0)->isVisible());
   Enviar("4");
   EXPECT_EQ(C().Text1(0)->text(), "0");
   C().Text1(0)->setText("1");
   Enviar("11");
-  Enviar("1");
   EXPECT_EQ(Texto(11), "500.00");
-  EXPECT_TRUE(C().Image1(0)->isVisible());
+  EXPECT_EQ(Texto(18), "Sobran -->");
+  EXPECT_FALSE(C().Image1(0)->isVisible());
+  Enviar("1");
+  EXPECT_FALSE(C().Image1(0)->isVisible());
+  EXPECT_TRUE(C().Image1(1)->isVisible());
+}
+
+// Every text typed means what was typed: the detail's amounts and the
+// counter's pieces are read by the desk's one rule; what does not read is
+// said, naming its box, with the focus back on it, and nothing is written or
+// taken.
+TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
+  struct Caso {
+    const char* texto;
+    const char* importe;  // the amount saved, null when refused
+    const char* contado;  // the count of 0.05 pieces accepted, null when refused
+  } casos[] = {
+      {"12,5", "12.50", nullptr},     {"12.50", "12.50", nullptr}, {"7", "7.00", "0.35"},
+      {"1.234,56", nullptr, nullptr}, {"1e20", nullptr, nullptr},  {"-5", nullptr, nullptr},
+      {"abc", nullptr, nullptr},      {"", nullptr, "0.00"},       {"123456789012345678901", nullptr, nullptr}};
+  auto mensaje = [] { return plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text(); };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    base_.Ejecutar("DELETE FROM tblCaja");
+    Abrir();
+    Enviar("3");
+    Enviar("8");
+    C().Text2(1)->setText("Café");
+    C().Text5(1)->setText(c.texto);
+    C().Text5(1)->setFocus();
+    ASSERT_TRUE(EsperarHasta([] { return C().Text5(1)->hasFocus(); }));
+    QTest::keyClick(C().Text5(1), Qt::Key_Tab);
+    if (c.importe) {
+      // Read as typed, then the method is asked for.
+      EXPECT_EQ(C().Text5(1)->text(), c.importe);
+      ASSERT_EQ(Arriba(), "frmCombo");
+      plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
+      Enviar("9");
+      EXPECT_EQ(Responder("0"), 12);
+      EXPECT_EQ(Filas(), QStringList{QStringLiteral("1|E|2024-05-14|Café|%1|Efectivo|4").arg(c.importe)});
+    } else {
+      // Said on leaving the box, and again on saving: nothing written.
+      ASSERT_EQ(Arriba(), "frmMsgBox");
+      EXPECT_TRUE(mensaje().contains("«Importe de la línea 1»")) << mensaje().toStdString();
+      EXPECT_EQ(Responder("0"), 113);
+      EXPECT_EQ(C().Text5(1)->text(), c.texto);
+      Enviar("9");
+      EXPECT_TRUE(mensaje().contains("«Importe de la línea 1»")) << mensaje().toStdString();
+      EXPECT_EQ(Responder("0"), 113);
+      EXPECT_TRUE(EsperarHasta([] { return C().Text5(1)->hasFocus(); }));
+      EXPECT_EQ(Frente(), 1);
+      EXPECT_TRUE(Filas().isEmpty());
+      Enviar("10");
+      EXPECT_EQ(Responder("1"), 15);
+    }
+
+    Enviar("4");
+    C().Text1(11)->setText(c.texto);
+    Enviar("11");
+    if (c.contado) {
+      EXPECT_EQ(Frente(), 0);
+      EXPECT_EQ(Texto(11), c.contado);
+    } else {
+      ASSERT_EQ(Arriba(), "frmMsgBox");
+      EXPECT_TRUE(mensaje().contains("«Cantidad de 0.05»")) << mensaje().toStdString();
+      EXPECT_EQ(Responder("0"), 113);
+      EXPECT_TRUE(EsperarHasta([] { return C().Text1(11)->hasFocus(); }));
+      EXPECT_EQ(Frente(), 3);
+      EXPECT_EQ(Texto(11), "0.00");
+      Enviar("12");
+    }
+    Enviar("0");
+  }
+}
+
+// The count boxes are touch targets, no smaller than the toolbar's largest
+// small buttons (40 x 25), and every figure shows whole: a count box its
+// largest count, a value the largest amount the program keeps.
+TEST_F(Caja, ElContadorEsParaElDedoYLasCifrasSeVenEnteras) {
+  Abrir();
+  Enviar("4");
+  for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
+    QLineEdit* t = C().Text1(k);
+    EXPECT_GE(t->width(), 40) << k;
+    EXPECT_GE(t->height(), 25) << k;
+    EXPECT_LE(t->fontMetrics().horizontalAdvance(QString::number(FuncCaja::kMaxPiezas)), t->width() - 8) << k;
+    QLabel* l = C().Label5(k);
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << k;
+    EXPECT_LE(l->geometry().right(), t->geometry().left()) << k;
+  }
+  const QString mayor = Dinero::Texto(Tecleo::kMayorCentavos);
+  for (int i : {17, 3, 5, 6, 11, 12, 13, 15, 19}) {
+    QLabel* l = C().Label1(i);
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(mayor), l->width()) << i;
+    EXPECT_LE(l->geometry().bottom(), l->parentWidget()->height()) << i;
+  }
+  QLabel* total = C().Label5(13);
+  FuncCaja::Piezas todas;
+  todas.fill(FuncCaja::kMaxPiezas);
+  EXPECT_LE(total->fontMetrics().horizontalAdvance(Dinero::Texto(FuncCaja::TotalContador(todas))), total->width());
+  for (int i : {18, 27}) {
+    QLabel* l = C().Label1(i);
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << i;
+    EXPECT_LE(l->geometry().bottom(), l->parentWidget()->height()) << i;
+  }
 }
 
 TEST_F(Caja, UnArqueoCuadraAlCentavoTrasMilPagos) {

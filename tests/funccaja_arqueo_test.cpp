@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
+#include "core/idioma.h"
+#include "platform/tecleo.h"
+#include "platform/vb.h"
+#include "sales/cierreticket.h"
 #include "sales/dinero.h"
 #include "sales/funccaja.h"
+#include "sales/funccaja_detalle.h"
 #include "tests/support/basedatos.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -17,27 +22,41 @@ namespace {
 const QDate kHoy(2024, 5, 14);
 
 TEST(Contador, ElTotalDeLasDenominaciones) {
+  using P = FuncCaja::Piezas;
+  const qint64 maximo = FuncCaja::kMaxPiezas;
   struct Caso {
-    QStringList cajas;
+    P piezas;
     const char* total;
   } casos[] = {
-      {{"2", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "3"}, "1000.15"},
-      {{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, "0.00"},
-      {{"", "abc", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}, "88.90"},
-      {{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2.5", "0"}, "0.25"},
-      {{"0", "0", "0", "0", "0", "0", "0", "0", "0", "7", "0", "0"}, "1.75"},
+      {{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, "1000.15"},
+      {{}, "0.00"},
+      {{0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "88.90"},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0}, "1.75"},
+      {{maximo, maximo, maximo, maximo, maximo, maximo, maximo, maximo, maximo, maximo, maximo, maximo}, "68889311.10"},
   };
-  for (const Caso& c : casos) EXPECT_EQ(Dinero::Texto(FuncCaja::TotalContador(c.cajas)), c.total) << c.total;
+  for (const Caso& c : casos) EXPECT_EQ(Dinero::Texto(FuncCaja::TotalContador(c.piezas)), c.total) << c.total;
 }
 
 TEST(Contador, LosBotonesChicos) {
   struct Caso {
-    const char* caja;
+    qint64 caja;
     bool sumar;
-    const char* queda;
-  } casos[] = {{"0", false, "0"},  {"0", true, "1"}, {"2.5", true, "3.5"},  {"3", false, "2"},
-               {"abc", true, "1"}, {"", false, ""},  {"0.5", false, "-0.5"}};
+    qint64 queda;
+  } casos[] = {{0, false, 0}, {0, true, 1}, {3, false, 2}, {FuncCaja::kMaxPiezas, true, FuncCaja::kMaxPiezas}};
   for (const Caso& c : casos) EXPECT_EQ(FuncCaja::PasoContador(c.caja, c.sumar), c.queda) << c.caja << c.sumar;
+}
+
+// Pieces are whole numbers of a sane size: a slip of the finger is refused,
+// never counted as some other amount.
+TEST(Contador, LasPiezasSonEnteras) {
+  const std::pair<const char*, qint64> leidas[] = {{"12", 12}, {"", 0}, {" 7 ", 7}, {"99999", 99999}};
+  for (const auto& [texto, n] : leidas) {
+    const Tecleo::Leido l = Tecleo::Leer(QString(texto), FuncCaja::ReglaPiezas());
+    EXPECT_TRUE(l) << texto;
+    EXPECT_EQ(l.valor, n) << texto;
+  }
+  for (const char* texto : {"0.6", "12,5", "-5", "abc", "1e20", "100000", "123456789012345678901"})
+    EXPECT_FALSE(Tecleo::Leer(QString(texto), FuncCaja::ReglaPiezas())) << texto;
 }
 
 TEST(Contador, ElDescuadre) {
@@ -57,9 +76,13 @@ TEST(Contador, ElDescuadre) {
 
 class Arqueo : public ::testing::Test {
  protected:
-  void SetUp() override { CodLangActivo = "Esp"; }
-  void Mov(const QString& tipo, double importe, const QString& fpago, const QDate& fecha = kHoy) {
-    FuncCaja::RegistrarMov({0, "x", importe, fecha, tipo, fpago, "1"});
+  void SetUp() override {
+    CodLangActivo = "Esp";
+    FuncSql::CargarIdioma();
+  }
+  void Mov(const QString& tipo, double importe, const QString& fpago, const QDate& fecha = kHoy,
+           const QString& detalle = "x") {
+    FuncCaja::RegistrarMov({0, detalle, importe, fecha, tipo, fpago, "1"});
   }
   BaseDatosPrueba base_;
 };
@@ -70,17 +93,102 @@ TEST_F(Arqueo, LoQueCadaGrupoDebeTener) {
 
   Mov("F", 120, "Efectivo");
   Mov("E", 20, "Efectivo");
-  Mov("CC", 30, "Efectivo");  // in the income, not in the drawer
-  Mov("A", 15, "AjusteQZCD");
+  Mov("CC", 30, "Efectivo");   // a debt paid in cash is in the drawer
+  Mov("A", 15, "AjusteQZCD");  // tomorrow's initial balance
   Mov("F", 40, "Tarjeta");
   Mov("I", 5.5, "Cash");  // booked while the program spoke English
   Mov("F", 9, "card");
   Mov("F", 60, "Cheque");
-  Mov("E", 25, "A Cuenta");
+  Mov("E", 25, "A Cuenta", kHoy, "T-3");  // a remainder on an account: no money
+  Mov("E", 4, "Cheque", kHoy, "T-3");
   Mov("I", 1, "");
-  Mov("F", 999, "Efectivo", kHoy.addDays(-1));
-  EXPECT_EQ(FuncCaja::CalcArqueo(kHoy), (std::array<qint64, 3>{10550, 4900, 3600}));
-  EXPECT_EQ(FuncCaja::CheqArqueo({10550, 4800, 3600}, kHoy), (std::array<bool, 3>{true, false, true}));
+  Mov("F", 999, "Efectivo", kHoy.addDays(-1));  // the initial balance, in the drawer
+  EXPECT_EQ(FuncCaja::CalcArqueo(kHoy), (std::array<qint64, 3>{113450, 4900, 5700}));
+  EXPECT_EQ(FuncCaja::CheqArqueo({113450, 4800, 5700}, kHoy), (std::array<bool, 3>{true, false, true}));
+  const FuncCaja::EstadoCaja e = FuncCaja::CalcEstadoCaja(kHoy);
+  EXPECT_EQ(e.saldo, 113450 + 4900 + 5700);
+}
+
+// A day at the desk, every row written as the program writes it (the ticket
+// close, the expense detail): the day's Saldo and what each group should hold
+// are the money that changed hands, to the cent, and counting exactly that is
+// an exact till with three ticks.
+TEST_F(Arqueo, UnDiaCuadraConElDineroQueCambioDeManos) {
+  using namespace FuncTicket;
+  base_.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, Balance, gastototS, gastototP) VALUES "
+      "('42', 'Ana', 'Pérez', 0, 0, 0)");
+  auto deber = [&](const char* saldo) { base_.Ejecutar(QString("UPDATE tblClientes SET Balance = %1").arg(saldo)); };
+  auto servicio = [](const char* precio) {
+    LineaTicket l{"Sofi", "10:00:00", "7", "10:30:00", "Servicio", "corte", precio, "1.00", "1.00", "0.00"};
+    CalcularLinea(l, 0.21);
+    return l;
+  };
+  // Each ticket and the money it moved: cash, card, other methods, in cents.
+  struct Venta {
+    const char* que;
+    QDate dia;
+    const char* deuda;  // the client's debt paid on the ticket, "" for none
+    const char* precio;
+    const char *tipo1, *importe1, *tipo2, *importe2;
+    bool resto;
+    qint64 efectivo, tarjeta, otros;
+  } ventas[] = {
+      {"ayer, en efectivo", kHoy.addDays(-1), "", "100.00", "Efectivo", "100.00", "", "", false, 10000, 0, 0},
+      {"ayer, resto a cuenta", kHoy.addDays(-1), "", "70.00", "Efectivo", "10.00", "", "", true, 1000, 0, 0},
+      {"efectivo con vuelto", kHoy, "", "40.00", "Efectivo", "50.00", "", "", false, 4000, 0, 0},
+      {"tarjeta", kHoy, "", "25.00", "Tarjeta", "25.00", "", "", false, 0, 2500, 0},
+      {"mixto, vuelto del efectivo", kHoy, "", "80.00", "Tarjeta", "50.00", "Efectivo", "40.00", false, 3000, 5000, 0},
+      {"mixto sin efectivo, vuelto", kHoy, "", "30.00", "Tarjeta", "20.00", "Cheque", "15.00", false, -500, 2000, 1500},
+      {"resto a cuenta", kHoy, "", "35.00", "Efectivo", "20.00", "", "", true, 2000, 0, 0},
+      {"deuda pagada en efectivo", kHoy, "-30", "80.00", "Efectivo", "110.00", "", "", false, 11000, 0, 0},
+      {"deuda, primer pago con tarjeta", kHoy, "-30", "80.00", "Tarjeta", "20.00", "Efectivo", "90.00", false, 9000,
+       2000, 0},
+  };
+  qint64 esperado[3] = {0, 0, 0};
+  for (const Venta& v : ventas) {
+    TicketPantalla t;
+    t.cabecera.fecha = v.dia;
+    t.cabecera.clienteId = 42;
+    t.cabecera.nombCli = "Ana";
+    t.cabecera.horaAp = "09:45:00";
+    t.cabecera.duracServ = "00:00:00";
+    t.cabecera.fPago = v.tipo1;
+    t.cabecera.status = kCerrado;
+    t.lineas = {servicio(v.precio)};
+    if (*v.deuda) {
+      deber(v.deuda);
+      t.lineas.push_back(LineaPagoCuenta(vb::Val(v.deuda), QTime(10, 0)));
+    }
+    t.pagos = {v.tipo1, v.importe1, *v.tipo2 != 0, v.tipo2, v.importe2};
+    t.resp = "3";
+    ASSERT_TRUE(GuardarTicket(t, v.resto ? Accion::CerrarConResto : Accion::Cerrar).Hecho()) << v.que;
+    if (v.dia == kHoy) {
+      esperado[0] += v.efectivo;
+      esperado[1] += v.tarjeta;
+      esperado[2] += v.otros;
+    } else {
+      esperado[0] += v.efectivo + v.tarjeta + v.otros;  // yesterday's takings start today's drawer
+    }
+  }
+  // Yesterday's expense, and today's: paid from the drawer.
+  ASSERT_TRUE(
+      FuncCaja::GuardarDetalle(FuncCaja::Detalle::Egresos, {{0, "Luz", 3000, "Efectivo"}}, "3", kHoy.addDays(-1))
+          .Guardado());
+  ASSERT_TRUE(
+      FuncCaja::GuardarDetalle(FuncCaja::Detalle::Egresos, {{0, "Café", 1250, "Efectivo"}}, "3", kHoy).Guardado());
+  esperado[0] -= 3000 + 1250;
+
+  const std::array<qint64, 3> grupos = FuncCaja::CalcArqueo(kHoy);
+  EXPECT_EQ(grupos, (std::array<qint64, 3>{esperado[0], esperado[1], esperado[2]}));
+  const FuncCaja::EstadoCaja e = FuncCaja::CalcEstadoCaja(kHoy);
+  EXPECT_EQ(Dinero::Texto(e.saldoInicial), "80.00");
+  EXPECT_EQ(Dinero::Texto(e.ingresos), "420.00");
+  EXPECT_EQ(Dinero::Texto(e.egresos), "17.50");
+  EXPECT_EQ(e.saldo, esperado[0] + esperado[1] + esperado[2]);
+  EXPECT_EQ(Dinero::Texto(e.saldo), "482.50");
+  EXPECT_EQ(FuncCaja::CheqArqueo(grupos, kHoy), (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(FuncCaja::CalcDescuadre(grupos[0] + grupos[1] + grupos[2], e.saldo).Texto(), "Caja Exacta");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "sales/funccaja.h"
 #include "tests/support/basedatos.h"
@@ -43,15 +44,16 @@ TEST_F(DetalleCaja, CadaLineaSeGuardaPorSuNumeroAntesYDespuesDeMedianoche) {
   EXPECT_EQ(ingresos[0].importe, "20.00");
   EXPECT_EQ(ingresos[1].detalle, "Propina");
 
-  // The same day: rewritten in place, nothing inserted, the user who saved.
-  ingresos[1].importe = "6.5";
+  // The same day: rewritten in place, nothing inserted; the user who saved
+  // only on the rows added or changed, the others keep who booked them.
+  ingresos[1].importe = "6,5";
   ingresos.push_back({"", "Venta de rifa", "10.00", "Tarjeta"});
   ingresos.push_back({"", "Otra", "1", "Efectivo"});
   FuncCaja::DetalleGuardado g = FuncCaja::GuardarDetalle(Detalle::Ingresos, ingresos, "9", kHoy);
   ASSERT_TRUE(g.Guardado());
   EXPECT_EQ(g.nros, (std::vector<qint64>{2, 3, 5, 6}));
   const QStringList antes = {
-      "1|F|2024-05-14|T-1|50.00|Efectivo|3",          "2|CC|2024-05-14|(7) Ana Paz|20.00|Efectivo|9",
+      "1|F|2024-05-14|T-1|50.00|Efectivo|3",          "2|CC|2024-05-14|(7) Ana Paz|20.00|Efectivo|3",
       "3|I|2024-05-14|Propina|6.50|Efectivo|9",       "4|E|2024-05-14|Luz|12.50|Efectivo|3",
       "5|I|2024-05-14|Venta de rifa|10.00|Tarjeta|9", "6|I|2024-05-14|Otra|1.00|Efectivo|9"};
   EXPECT_EQ(Filas(), antes);
@@ -61,16 +63,22 @@ TEST_F(DetalleCaja, CadaLineaSeGuardaPorSuNumeroAntesYDespuesDeMedianoche) {
   // line added now is new, and dated now.
   for (size_t i = 0; i < ingresos.size(); ++i) ingresos[i].movNro = QString::number(g.nros[i]);
   ingresos[0].detalle = "(7) Ana Paz, cuota";
+  ingresos[3].importe = "1.001";  // not an amount: refused, nothing written
+  g = FuncCaja::GuardarDetalle(Detalle::Ingresos, ingresos, "4", kManana);
+  EXPECT_EQ(g.rechazo.linea, 4);
+  EXPECT_EQ(Filas(), antes);
+  ingresos[3].importe = "1.00";
+  ingresos[2].fpago = "Cheque";
   ingresos.push_back({"", "Pasada la medianoche", "3.00", "Efectivo"});
   g = FuncCaja::GuardarDetalle(Detalle::Ingresos, ingresos, "4", kManana);
   ASSERT_TRUE(g.Guardado());
   EXPECT_EQ(g.nros, (std::vector<qint64>{2, 3, 5, 6, 7}));
   const QStringList despues = {"1|F|2024-05-14|T-1|50.00|Efectivo|3",
                                "2|CC|2024-05-14|(7) Ana Paz, cuota|20.00|Efectivo|4",
-                               "3|I|2024-05-14|Propina|6.50|Efectivo|4",
+                               "3|I|2024-05-14|Propina|6.50|Efectivo|9",
                                "4|E|2024-05-14|Luz|12.50|Efectivo|3",
-                               "5|I|2024-05-14|Venta de rifa|10.00|Tarjeta|4",
-                               "6|I|2024-05-14|Otra|1.00|Efectivo|4",
+                               "5|I|2024-05-14|Venta de rifa|10.00|Cheque|4",
+                               "6|I|2024-05-14|Otra|1.00|Efectivo|9",
                                "7|I|2024-05-15|Pasada la medianoche|3.00|Efectivo|4"};
   EXPECT_EQ(Filas(), despues);
 
@@ -97,7 +105,7 @@ TEST_F(DetalleCaja, UnGuardadoDetenidoNoEscribeNada) {
        false},
       {"importe vacío", {{"", "Gas", "3", "Efectivo"}, {"", "Agua", "", ""}}, 2, FuncCaja::kImporte, false},
       {"forma de pago vacía", {{"1", "Luz", "5", ""}, {"", "", "", ""}}, 1, FuncCaja::kFormaPago, false},
-      {"importe que no cabe",
+      {"importe que no es un importe",
        {{"", "Gas", "3", "Efectivo"}, {"1", "Luz", "1e20", "Efectivo"}},
        2,
        FuncCaja::kImporte,
@@ -116,16 +124,43 @@ TEST_F(DetalleCaja, UnGuardadoDetenidoNoEscribeNada) {
                                         "9", kHoy),
                FuncCaja::ErrorCaja);
   EXPECT_EQ(Filas(), inicial);
-  // Text that is not a number is an amount of 0.00.
-  EXPECT_TRUE(FuncCaja::GuardarDetalle(Detalle::Egresos, {{"1", "Luz", "doce", "Efectivo"}}, "9", kHoy).Guardado());
-  EXPECT_EQ(Filas(), QStringList{"1|E|2024-05-14|Luz|0.00|Efectivo|9"});
 }
 
-TEST_F(DetalleCaja, ElImporteDeUnaCajaDejada) {
-  const std::pair<const char*, const char*> casos[] = {{"12.5", "12.50"}, {"abc", "0.00"},   {"", "0.00"},
-                                                       {"-3", "-3.00"},   {"2.675", "2.68"}, {"12abc", "0.00"}};
-  for (const auto& [caja, texto] : casos) EXPECT_EQ(FuncCaja::TextoImporte(caja), texto) << caja;
-  EXPECT_THROW(FuncCaja::TextoImporte("1e20"), vb::ErrorImporte);
+// An amount means what was typed: a comma or a point is the decimal mark, and
+// what is no amount is refused, never saved as another one (0.00).
+TEST_F(DetalleCaja, CadaImporteEsLoQueSeEscribio) {
+  FuncCaja::RegistrarMovs({Mov("E", 4, "Luz")});
+  const std::pair<const char*, const char*> leidos[] = {{"12,5", "12.50"}, {"12.50", "12.50"}, {" 7 ", "7.00"}};
+  for (const auto& [texto, guardado] : leidos) {
+    ASSERT_TRUE(FuncCaja::GuardarDetalle(Detalle::Egresos, {{"1", "Luz", texto, "Efectivo"}}, "9", kHoy).Guardado())
+        << texto;
+    EXPECT_EQ(Filas(), QStringList{QStringLiteral("1|E|2024-05-14|Luz|%1|Efectivo|9").arg(guardado)}) << texto;
+  }
+  const QStringList inicial = Filas();
+  for (const char* texto :
+       {"1.234,56", "1,234.56", "1e20", "-5", "abc", "12abc", "12,505", "&H10", "99999999999999999"}) {
+    const FuncCaja::DetalleGuardado g = FuncCaja::GuardarDetalle(
+        Detalle::Egresos, {{"", "Gas", "3", "Efectivo"}, {"1", "Luz", texto, "Efectivo"}}, "4", kHoy);
+    EXPECT_EQ(g.rechazo.linea, 2) << texto;
+    EXPECT_EQ(g.rechazo.caja, FuncCaja::kImporte) << texto;
+    EXPECT_TRUE(g.rechazo.importeInvalido) << texto;
+    EXPECT_EQ(Filas(), inicial) << texto;
+  }
+  // The amounts the window read, in cents: the same bounds.
+  for (qint64 centavos : {qint64(-1), Tecleo::kMayorCentavos + 1})
+    EXPECT_TRUE(FuncCaja::GuardarDetalle(Detalle::Egresos, {{1, "Luz", centavos, "Efectivo"}}, "4", kHoy)
+                    .rechazo.importeInvalido)
+        << centavos;
+  EXPECT_EQ(Filas(), inicial);
+}
+
+// The expense detail lists the money that went out: a remainder put on an
+// account is left out, and is not rewritten by a save.
+TEST_F(DetalleCaja, UnRestoACuentaNoEsUnGasto) {
+  FuncCaja::RegistrarMovs({Mov("F", 20, "T-5"), {0, "T-5", 15, kHoy, "E", "A Cuenta", "3"}, Mov("E", 2, "Café")});
+  const std::vector<LineaCaja> egresos = FuncCaja::LeerDetalle(Detalle::Egresos, kHoy);
+  ASSERT_EQ(egresos.size(), 1u);
+  EXPECT_EQ(egresos[0].detalle, "Café");
 }
 
 TEST_F(DetalleCaja, LasFormasDePagoPorSuFila) {

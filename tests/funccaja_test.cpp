@@ -28,6 +28,12 @@ MovCaja Mov(const QString& tipo, double importe, const QDate& fecha = kHoy) {
   m.resp = "3";
   return m;
 }
+// The remainder of ticket T-1 put on the client's account, as the close books it.
+MovCaja ACuenta(double importe, const QDate& fecha = kHoy) {
+  MovCaja m = Mov("E", importe, fecha);
+  m.fpago = "A Cuenta";
+  return m;
+}
 
 class Caja : public ::testing::Test {
  protected:
@@ -51,16 +57,36 @@ TEST(CajaDia, LasCifrasDelDia) {
       {"sin movimientos", {}, "0.00", "0.00", "0.00", "0.00"},
       {"nada hoy: el saldo es el inicial", {Mov("F", 100, kAyer)}, "0.00", "0.00", "100.00", "100.00"},
       {"nada ayer, aunque haya antes",
-       {Mov("F", 100, kHoy.addDays(-2)), Mov("I", 7, kHoy.addDays(-30))}, "0.00", "0.00", "0.00", "0.00"},
+       {Mov("F", 100, kHoy.addDays(-2)), Mov("I", 7, kHoy.addDays(-30))},
+       "0.00",
+       "0.00",
+       "0.00",
+       "0.00"},
       {"ayer venta, gasto y ajuste",
-       {Mov("F", 100, kAyer), Mov("E", 30, kAyer), Mov("A", -20, kAyer)}, "0.00", "0.00", "50.00", "50.00"},
+       {Mov("F", 100, kAyer), Mov("E", 30, kAyer), Mov("A", -20, kAyer)},
+       "0.00",
+       "0.00",
+       "50.00",
+       "50.00"},
       {"hoy cada tipo",
        {Mov("F", 50), Mov("CC", 20), Mov("I", 5), Mov("E", 12.5), Mov("I", 10, kAyer)},
-       "75.00", "12.50", "10.00", "72.50"},
+       "75.00",
+       "12.50",
+       "10.00",
+       "72.50"},
       {"un ajuste de hoy cuenta solo mañana", {Mov("A", 40), Mov("F", 3)}, "3.00", "0.00", "0.00", "3.00"},
       {"saldo negativo", {Mov("E", 12.5)}, "0.00", "12.50", "0.00", "-12.50"},
+      {"un resto a cuenta no es dinero que sale",
+       {Mov("F", 20), ACuenta(15), Mov("F", 10, kAyer), ACuenta(60, kAyer)},
+       "20.00",
+       "0.00",
+       "10.00",
+       "30.00"},
       {"otros días no cuentan",
-       {Mov("F", 8), Mov("F", 99, kHoy.addDays(1)), Mov("E", 99, kHoy.addYears(-1))}, "8.00", "0.00", "0.00",
+       {Mov("F", 8), Mov("F", 99, kHoy.addDays(1)), Mov("E", 99, kHoy.addYears(-1))},
+       "8.00",
+       "0.00",
+       "0.00",
        "8.00"},
   };
   for (const Caso& c : casos) {
@@ -184,9 +210,9 @@ TEST(Dinero, LosCentavosSonLosDelImporteEscrito) {
 }
 
 TEST(TotalesDetalle, LasCajasVaciasONoNumericasNoSumanNada) {
-  const FuncCaja::TotalesDetalle t =
-      FuncCaja::SumarTotalesDetalle({"10.00", "", "abc", "2.5", " 0.10 "}, {"12.50", "-1.00", "x1"});
-  EXPECT_EQ(Dinero::Texto(t.ingresos), "12.60");
+  const FuncCaja::TotalesDetalle t = FuncCaja::SumarTotalesDetalle(
+      {"10.00", "", "abc", "2.5", " 0.10 ", "1,25", "1.234,56"}, {"12.50", "-1.00", "x1"});
+  EXPECT_EQ(Dinero::Texto(t.ingresos), "13.85");
   EXPECT_EQ(Dinero::Texto(t.egresos), "11.50");
   EXPECT_EQ(FuncCaja::SumarTotalesDetalle({}, {}).ingresos, 0);
 }
