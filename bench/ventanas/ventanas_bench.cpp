@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,27 @@
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
+#include "records/frmbuscar.h"
 #include "records/frmcli.h"
 #include "records/frmlistcli.h"
+#include "records/frmlists.h"
+#include "records/frmpanel.h"
+#include "records/frmstock.h"
+#include "sales/cierreticket_pantalla.h"
+#include "sales/creaticket.h"
+#include "sales/frmcaja.h"
+#include "sales/frmcomboloco.h"
+#include "sales/frmcreaticket.h"
+#include "sales/frmespera.h"
+#include "sales/frmticket.h"
+#include "sales/functicket.h"
 #include "sales/functicket_pantalla.h"
+#include "sales/globales.h"
+#include "staff/frmconsultas.h"
+#include "staff/frmestad.h"
+#include "staff/frmetiquetas.h"
+#include "staff/frmpresent.h"
+#include "staff/frmsueldos.h"
 
 namespace {
 
@@ -96,6 +115,8 @@ bool Preparar(benchmark::State& state) {
   CarpetaApp = rutas::DePrograma(programa.path());
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   FuncTurnera::FijarReloj([] { return kAhora; });
+  // The cash register on the generated day, not on the machine's.
+  ventas::Hoy = [] { return kAhora.date(); };
   plataforma::Pantalla& p = plataforma::Pantalla::Instancia();
   p.FijarTamano(1024, 768);
   p.Asegurar();
@@ -153,6 +174,65 @@ void CerrarAsistente() {
   Pintar();
 }
 
+// Back to the main screen: every window over it closed as the stack closes
+// it (and unloaded, as the program unloads it).
+void AlMenu() {
+  for (int i = 0; i < 10 && Arriba() != QStringLiteral("frmPrincipal") && FuncGrales::VentanaActiva(); ++i) {
+    FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
+    Pintar();
+  }
+}
+
+// A new ticket for a walk-in, as the ticket-opening window hands it over.
+void TicketNuevo() {
+  FuncTicket::AbrirTicketNuevo(FuncTicket::PrepararTicketNuevo(QString(), QStringLiteral("Ocasional"), QString(),
+                                                               QString(), QString(), kAhora));
+}
+
+// A ticket of ten lines, still open, on the board. The salon's tickets hold
+// up to six: this one is written through the ticket store on the copy of
+// the file that stands for the database while it is measured.
+qint64 gTicketDiez = 0;
+bool TicketDeDiezLineas(benchmark::State& state) {
+  FuncTicket::CabeceraTicket c;
+  c.status = FuncTicket::kAbierto;
+  c.fecha = kAhora.date();
+  c.clienteId = 1;
+  c.nombCli = QStringLiteral("Diez");
+  c.apeCli = QStringLiteral("Líneas");
+  c.horaAp = QStringLiteral("10:00:00");
+  c.duracServ = QStringLiteral("01:30:00");
+  c.fPago = QStringLiteral("Efectivo");
+  std::vector<FuncTicket::LineaTicket> lineas;
+  for (int i = 1; i <= 10; ++i) {
+    FuncTicket::LineaTicket l{QStringLiteral("Sofi"),        QStringLiteral("10:00:00"),
+                              QString::number(i),            QStringLiteral("10:30:00"),
+                              QStringLiteral("Servicio"),    QStringLiteral("Servicio %1").arg(i),
+                              QStringLiteral("25.00"),       QStringLiteral("1.00"),
+                              QStringLiteral("1.00"),        QStringLiteral("10.00")};
+    FuncTicket::CalcularLinea(l, TasaImpuesto);
+    lineas.push_back(l);
+  }
+  gTicketDiez = FuncTicket::EscribirTicket(c, lineas, false).idTReal;
+  if (gTicketDiez > 0) return true;
+  state.SkipWithError("no se pudo escribir el ticket de diez líneas");
+  return false;
+}
+
+// The employee with the most open lines, whose queue is the longest.
+QString EmpleadoMasOcupado() {
+  bd::Bd b("bench");
+  bd::Uso uso(b);
+  const QString nick = b.Escalar("SELECT Emp FROM tblFact WHERE status = 1 OR status = 5 GROUP BY Emp "
+                                 "ORDER BY COUNT(*) DESC, Emp LIMIT 1")
+                           .Texto();
+  return nick.isEmpty() ? QStringLiteral("Sofi") : nick;
+}
+
+// The record form on a kind (17 clients, 18 products), as the menu opens it.
+void Fichas(int tipo) { FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(tipo)); }
+void EnFichas(const char* c) { plataforma::Ventana<frmCli>().SFBotonera->Enviar(QString::fromLatin1(c)); }
+
 // A window: what brings the desk to where it opens it (not timed), the
 // command that opens it, and the way back (not timed).
 struct Ventana {
@@ -161,6 +241,9 @@ struct Ventana {
   std::function<void()> abrir;
   std::function<void()> despues;
   const char* esperada;  // the window on top once it opened
+  // Rows the window needs, written before the rounds (not timed) on a copy
+  // of the file that stands for the database while it is measured.
+  std::function<bool(benchmark::State&)> escribir = {};
 };
 
 std::vector<Ventana> Ventanas() {
@@ -208,11 +291,40 @@ std::vector<Ventana> Ventanas() {
          CerrarAsistente();
        },
        "frmCalend"},
+      // The windows of sales, records and staff, each from where the desk
+      // opens it.
+      {"Ticket", nada, TicketNuevo, AlMenu, "frmTicket"},
+      {"TicketDiezLineas", nada, [] { frmPrincipal::Enlace().cargarTicket(gTicketDiez); }, AlMenu, "frmTicket",
+       TicketDeDiezLineas},
+      {"CreaTicket", nada, [] { frmPrincipal::Enlace().abrirNuevoTicket(); }, AlMenu, "frmCreaTicket"},
+      {"Caja", nada, [] { frmPrincipal::Enlace().abrirCaja(); }, AlMenu, "frmCaja"},
+      {"ContadorCaja", [] { frmPrincipal::Enlace().abrirCaja(); },
+       [] { plataforma::Ventana<frmCaja>().SFBotonera->Enviar(QStringLiteral("4")); }, AlMenu, "frmCaja"},
+      {"Stock", [] { Fichas(18); }, [] { EnFichas("5"); }, AlMenu, "frmStock"},
+      {"Panel", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, AlMenu, "frmPanel"},
+      {"Listas", [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); },
+       [] { plataforma::Ventana<frmPanel>().SFBotonera->Enviar(QStringLiteral("2")); }, AlMenu, "frmLists"},
+      {"Buscar", [] { Fichas(17); }, [] { frmBuscar::Abrir(); }, AlMenu, "frmBuscar"},
+      {"Espera", nada, [] { frmPrincipal::Enlace().abrirEspera(EmpleadoMasOcupado()); }, AlMenu, "frmEspera"},
+      {"ComboLoco", TicketNuevo, [] { plataforma::Ventana<frmTicket>().SFBotonera->Enviar(QStringLiteral("3")); },
+       AlMenu, "frmComboLoco"},
+      {"Sueldos", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Servicio().prepararSueldos()); }, AlMenu,
+       "frmSueldos"},
+      {"Estad", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, AlMenu,
+       "frmEstad"},
+      {"Consultas", [] { Fichas(18); }, [] { EnFichas("8"); }, AlMenu, "frmConsultas"},
+      {"Etiquetas", [] { Fichas(17); }, [] { EnFichas("26"); }, AlMenu, "frmEtiquetas"},
+      {"Present", nada, [] { frmPrincipal::Enlace().abrirAsistencia(); }, AlMenu, "frmPresent"},
   };
 }
 
 void Medir(benchmark::State& state, const Ventana& v) {
   if (!Preparar(state)) return;
+  std::unique_ptr<benchdb::Copia> copia;
+  if (v.escribir) {
+    copia = std::make_unique<benchdb::Copia>();
+    if (!copia->Abrir(state) || !v.escribir(state)) return;
+  }
   std::vector<double> tiempos;
   for (auto _ : state) {
     v.antes();
