@@ -69,6 +69,7 @@
 
 namespace {
 
+using benchdb::CopiarCarpeta;
 using benchdb::Reloj;
 using benchdb::Segundos;
 
@@ -76,16 +77,6 @@ using benchdb::Segundos;
 const QDateTime kAhora(QDate(2025, 6, 17), QTime(13, 0));
 const QDate kDiaReserva(2025, 7, 15);
 const QTime kHoraReserva(10, 0);
-
-void CopiarCarpeta(const QString& desde, const QString& hacia) {
-  QDir().mkpath(hacia);
-  for (const QFileInfo& f : QDir(desde).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (f.isDir())
-      CopiarCarpeta(f.filePath(), hacia + "/" + f.fileName());
-    else
-      QFile::copy(f.filePath(), hacia + "/" + f.fileName());
-  }
-}
 
 // Runs what the event loop has pending, then the screen's paints, until
 // nothing is left to paint.
