@@ -8,7 +8,9 @@
 // that asks for them. Last, a whole booking: the wizard, a walk-in typed, the
 // service, employee, date and time pickers, the card and its save, and the
 // grid, on a copy of the database. Goal: every window under 50 ms, the booking
-// under 200 ms in all. The time is the program's own (manual time).
+// under 200 ms in all. The time is the program's own (manual time); the
+// counter "mediana_cpu_ms" is the screen thread's processor time of an
+// opening.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +80,14 @@ using benchdb::Segundos;
 const QDateTime kAhora(QDate(2025, 6, 17), QTime(13, 0));
 const QDate kDiaReserva(2025, 7, 15);
 const QTime kHoraReserva(10, 0);
+
+// The processor time of the screen's thread, in seconds: beside the time
+// taken, what a shared machine's other work does not inflate.
+double CpuDelHilo() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // Runs what the event loop has pending, then the screen's paints, until
 // nothing is left to paint.
@@ -316,14 +327,16 @@ void Medir(benchmark::State& state, const Ventana& v) {
     copia = std::make_unique<benchdb::Copia>();
     if (!copia->Abrir(state) || !v.escribir(state)) return;
   }
-  std::vector<double> tiempos;
+  std::vector<double> tiempos, cpu;
   for (auto _ : state) {
     v.antes();
     Pintar();
+    const double c = CpuDelHilo();
     const auto t = Reloj::now();
     v.abrir();
     Pintar();
     const double s = Segundos(t);
+    cpu.push_back(CpuDelHilo() - c);
     state.SetIterationTime(s);
     tiempos.push_back(s);
     if (Arriba() != QString::fromLatin1(v.esperada)) {
@@ -340,6 +353,7 @@ void Medir(benchmark::State& state, const Ventana& v) {
   if (!tiempos.empty()) {
     std::sort(tiempos.begin(), tiempos.end());
     state.counters["mediana_ms"] = tiempos[tiempos.size() / 2] * 1e3;
+    state.counters["mediana_cpu_ms"] = benchdb::Mediana(cpu) * 1e3;
   }
 }
 
