@@ -3,6 +3,7 @@
 // start-up sequence's reads alone, first after opening the file and
 // repeated, beside the bare queries it needs; the appointment feed shown on
 // the main screen; and one idle second of the tick.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -57,7 +58,8 @@ bool Preparar(benchmark::State& state) {
 // object, the checks of the system, the texts, the main window with its menu
 // movie, the start-up sequence with its preloads, the master counts and the
 // grid layout, and the open-ticket board. Off screen, on a screen of 1024 x
-// 768, unless QT_QPA_PLATFORM names another platform.
+// 768, unless QT_QPA_PLATFORM names another platform. The counter
+// "mediana_cpu_ms" is the program's own processor time, start to end.
 void BM_Arranque(benchmark::State& state) {
   benchdb::Copia copia;
   if (!copia.Abrir(state)) return;
@@ -90,8 +92,16 @@ void BM_Arranque(benchmark::State& state) {
     f.close();
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantalla);
   }
-  std::vector<double> tiempos;
+  // The started program's own processor time (what it used of the machine,
+  // beside what it waited for), from the children the system reaped.
+  const auto cpuHijos = [] {
+    rusage r;
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+  };
+  std::vector<double> tiempos, cpu;
   for (auto _ : state) {
+    const double c = cpuHijos();
     QProcess p;
     p.setProcessEnvironment(entorno);
     p.setWorkingDirectory(carpeta);
@@ -110,8 +120,11 @@ void BM_Arranque(benchmark::State& state) {
     }
     state.SetIterationTime(s);
     tiempos.push_back(s);
+    cpu.push_back(cpuHijos() - c);
   }
   if (!tiempos.empty()) state.counters["mediana_ms"] = benchdb::Mediana(tiempos) * 1e3;
+  // Up to its end, a little past the login panel.
+  if (!cpu.empty()) state.counters["mediana_cpu_ms"] = benchdb::Mediana(cpu) * 1e3;
 }
 BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
