@@ -36,16 +36,22 @@ void RegistrarApertura(const QTime& hora) {
 // Hands the answer to the movie; an accepted one is logged on the next turn,
 // and the check ends then.
 void Publicar(const ResultadoSesion& r) {
+  // Unless the log's turn is on its way, the check ends here, also when
+  // publishing fails: the panel must take a password again.
+  struct Fin {
+    bool alRegistro = false;
+    ~Fin() {
+      if (!alRegistro) Comprobando() = false;
+    }
+  } fin;
   if (PeliMenu) PeliMenu->SetVariable(QStringLiteral("Login"), r.login);
   if (r.aceptada) {
     AplicarSesion(r);
     if (PeliMenu) PeliMenu->SetVariable(QStringLiteral("LoginC"), r.loginC);
   }
   if (PeliMenu) PeliMenu->TPlay(QStringLiteral("_root.fifu8"));
-  if (!r.aceptada) {
-    Comprobando() = false;
-    return;
-  }
+  if (!r.aceptada) return;
+  fin.alRegistro = true;
   QTimer::singleShot(0, QCoreApplication::instance(), [hora = QTime::currentTime()] {
     RegistrarApertura(hora);
     Comprobando() = false;
