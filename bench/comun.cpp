@@ -265,6 +265,16 @@ void RegistrarLectura(const std::string& nombre, Armar armar, benchmark::TimeUni
   })->Unit(unidad)->UseManualTime()->Iterations(40);
 }
 
+void CopiarCarpeta(const QString& desde, const QString& hacia) {
+  QDir().mkpath(hacia);
+  for (const QFileInfo& f : QDir(desde).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (f.isDir())
+      CopiarCarpeta(f.filePath(), hacia + "/" + f.fileName());
+    else
+      QFile::copy(f.filePath(), hacia + "/" + f.fileName());
+  }
+}
+
 Copia::Copia() {
   QTemporaryDir dir(QFileInfo(RutaBd()).absolutePath() + QStringLiteral("/escritura-XXXXXX"));
   dir.setAutoRemove(false);

@@ -114,6 +114,9 @@ inline double Segundos(Reloj::time_point desde) {
   return std::chrono::duration<double>(Reloj::now() - desde).count();
 }
 
+// Copies a folder with what it holds (the program's pictures, ...).
+void CopiarCarpeta(const QString& desde, const QString& hacia);
+
 // Copies the database file whole (the program's connection closed and every
 // page written into the file first); false when it cannot.
 bool CopiarBd(const QString& destino);

@@ -49,6 +49,9 @@ constexpr int kTextoDefinirAgenda = 565;
 // The progress boxes of the start-up: 660 x 150 twips in a row at top 6300.
 constexpr double kIzquierdaProgreso[] = {2730, 3435, 4140, 4845, 5550};
 
+// The window whose first login is under way (its steps still to come).
+QPointer<frmPrincipal> gEmpezando;
+
 }  // namespace
 
 // A short notice over the main screen: a dark card with an orange edge at
@@ -328,13 +331,28 @@ void frmPrincipal::Valor() {
 }
 
 void frmPrincipal::PrimerIngreso() {
+  // The menu is coming in meanwhile: each step takes a turn of its own, so
+  // that the screen draws between them (the first tick, the listener with the
+  // version, then the recommendations). A second report before the last step
+  // starts nothing.
+  if (gEmpezando == this) return;
+  gEmpezando = this;
   if (Servicio().alPrimerIngreso) Servicio().alPrimerIngreso();
   Timer1_Timer();
   Timer1.start(1000);
-  IniciarEscucha();
-  Iniciado = 1;
-  SFBotonera->SetVariable(QStringLiteral("txtqzver.text"), principal::TextoVersion(VersionActual));
-  if (Servicio().abrirRecomendaciones) Servicio().abrirRecomendaciones();
+  QTimer::singleShot(0, this, [this] {
+    plataforma::Protegido("frmPrincipal / Empezar / IniciarEscucha", [this] {
+      IniciarEscucha();
+      SFBotonera->SetVariable(QStringLiteral("txtqzver.text"), principal::TextoVersion(VersionActual));
+    });
+    QTimer::singleShot(0, this, [this] {
+      plataforma::Protegido("frmPrincipal / Empezar / Recomendaciones", [] {
+        if (Servicio().abrirRecomendaciones) Servicio().abrirRecomendaciones();
+      });
+      Iniciado = 1;
+      gEmpezando.clear();
+    });
+  });
 }
 
 void frmPrincipal::ReservarParaLlamada(const QString& numero) {

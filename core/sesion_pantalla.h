@@ -17,7 +17,8 @@ namespace FuncSql {
 // pressed twice starts one session.
 void IniciarSesion(const QString& clave);
 
-// True from a password sent until its answer is handed to the movie.
+// True from a password sent until its answer is handed to the movie (and an
+// accepted one written to the event log, on the turn after).
 bool ComprobandoSesion();
 
 }  // namespace FuncSql

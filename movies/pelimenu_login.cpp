@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace peli {
 
@@ -12,6 +15,31 @@ const char* const kTeclasLetras[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"
                                      "q", "w", "e", "r", "t", "y", "u", "i", "o", "p",
                                      "a", "s", "d", "f", "g", "h", "j", "k", "l", "ñ",
                                      "123", "z", "x", "c", "v", "b", "n", "m", "mayus", "borrar"};
+
+// Asked for by the environment (TREMALO_AVISAR_INGRESO, set by whoever
+// times the start-up from outside): once the login panel has first been
+// drawn, "ingreso" on the standard output and the program ends, as its window
+// closed, before anything is written.
+class AvisoIngreso : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !visto_) {
+      visto_ = true;
+      o->removeEventFilter(this);
+      // After the paint, once it is on the screen.
+      QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        std::fputs("ingreso\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    }
+    return false;
+  }
+
+ private:
+  bool visto_ = false;
+};
 
 QString Rotulo(const QString& tecla, bool mayus) {
   if (tecla == QLatin1String("borrar")) return QStringLiteral("⌫");
@@ -59,6 +87,7 @@ void PeliMenu::CrearIngreso() {
   });
   volver_->hide();
   ingreso_->hide();
+  if (qEnvironmentVariableIsSet("TREMALO_AVISAR_INGRESO")) ingreso_->installEventFilter(new AvisoIngreso(ingreso_));
 }
 
 void PeliMenu::Intro() {

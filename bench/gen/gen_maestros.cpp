@@ -139,14 +139,18 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medida
                 QString(),
                 QString(),
                 QString(),
-                QString()};
+                // "Cant. x Compra": one service to a purchase, the quantity of
+                // its ticket line.
+                QStringLiteral("1")};
     const FuncSql::ResultadoGuardar r = FuncSql::GuardarFila(ed);
     if (!r.Guardado()) throw std::runtime_error("servicio no guardado: " + sv.descripcion.toStdString());
     m.servicios.push_back(sv);
   }
 
-  Insercion prod(db, "INSERT INTO tblProductos (id,Descripcion,cat,Preciovta,cantactual,comisvend,proveed,stockmin,Foto) "
-                     "VALUES (?,?,?,?,?,?,?,?,?)");
+  // "Dosis" is the quantity a ticket line of the product starts with: one
+  // unit.
+  Insercion prod(db, "INSERT INTO tblProductos (id,Descripcion,cat,Preciovta,cantactual,dosis,comisvend,proveed,"
+                     "stockmin,Foto) VALUES (?,?,?,?,?,1,?,?,?,?)");
   for (int i = 0; i < benchdb::kProductos; ++i) {
     Producto p;
     p.id = QString::number(7790000000000LL + 1000 * i + azar.Entero(1000));

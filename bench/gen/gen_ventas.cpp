@@ -132,6 +132,9 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
   for (size_t di = 0; di < dias.size(); ++di) {
     const QDate d = dias[di];
     int quedan = lineasDia[di];
+    // A day's tickets and cash rows in one batch: each save and close is a
+    // savepoint of it, over the pages of one day.
+    bd::Transaccion lote;
 
     // Today most clients with an appointment arrive: the desk makes the
     // ticket from the appointment (frame 30) and closes it, paid, when the
@@ -299,6 +302,7 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
         registrar({{0, azar.De(kEgresos), Dinero::Importe(int64_t(azar.Entre(1, 150)) * 100 + 50 * azar.Entero(2)), d,
                     FuncCaja::CajaEgreso, efectivo, responsable()}});
     }
+    lote.Confirmar();
   }
   if (escritos != md.movimientosCaja)
     throw std::runtime_error("los cobros de los tickets pasan del número de movimientos pedido");

@@ -1,31 +1,12 @@
-// tremalo-gendb <out.mdb> [shipped data.mdb] [--anos N]: writes the database
-// of a busy salon over N years (10 unless told), from a copy of the shipped
-// database, for the benchmarks. The same seed always gives the same file.
-//
-// It holds only what the program itself writes: the file is opened as the
-// program opens it, the language texts are loaded first, and the rows go
-// through the program's own writers (appointments, the no-show sweep, working
-// hours, tickets, cash movements, the master counts) or, where the program's
-// writer is not built or bulk speed needs it (the master records, blocks, log
-// rows and the clients' histories), raw inserts of exactly what those writers
-// write.
+// The generator's shared pieces: the prepared inserts and the split of a
+// total over weights. What the database holds and how it is written: main.cpp.
 #include <sqlite3.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-
 #include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <stdexcept>
+#include <string>
 
-#include "appointments/turnos.h"
 #include "bench/gen/gendb.h"
-#include "bench/gen/parametros.h"
-#include "core/funccarga.h"
-#include "core/idioma.h"
-#include "core/sesion.h"
-#include "platform/bd.h"
 
 namespace gendb {
 
@@ -96,85 +77,3 @@ std::vector<int> Repartir(int64_t total, const std::vector<double>& pesos) {
 }
 
 }  // namespace gendb
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  QStringList args;
-  int anos = benchdb::kAnosPorDefecto;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--anos") == 0 && i + 1 < argc) {
-      bool ok = false;
-      anos = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
-      if (!ok || anos < 1 || anos > benchdb::kAnosMaximo) {
-        std::fprintf(stderr, "--anos: un número de años entre 1 y %d\n", benchdb::kAnosMaximo);
-        return 2;
-      }
-    } else {
-      args << QString::fromLocal8Bit(argv[i]);
-    }
-  }
-  if (args.isEmpty() || args.size() > 2) {
-    std::fprintf(stderr, "uso: tremalo-gendb <salida.mdb> [data.mdb de origen] [--anos N]\n");
-    return 2;
-  }
-  const QString salida = args[0];
-  const QString origen = args.size() == 2 ? args[1] : QStringLiteral(TREMALO_SHIPPED_DB);
-  for (const char* lado : {"", "-wal", "-shm", "-journal"}) QFile::remove(salida + QLatin1StringView(lado));
-  if (!QFile::copy(origen, salida)) {
-    std::fprintf(stderr, "no se puede copiar %s en %s\n", qPrintable(origen), qPrintable(salida));
-    return 1;
-  }
-  QFile::setPermissions(salida, QFile::ReadOwner | QFile::WriteOwner);
-
-  QElapsedTimer reloj;
-  reloj.start();
-  const benchdb::Medidas medidas = benchdb::MedidasDe(anos);
-  QString error;
-  if (!bd::conexion::Abrir(salida, &error)) {
-    std::fprintf(stderr, "no se puede abrir %s: %s\n", qPrintable(salida), qPrintable(error));
-    return 1;
-  }
-  sqlite3* db = bd::conexion::Crudo();
-  try {
-    // A file made from scratch: nothing to protect until it is complete.
-    gendb::Ejecutar(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF; PRAGMA cache_size=-400000;");
-    // The texts of the active language and the empty text, as the start-up
-    // loads them, before anything that writes them.
-    FuncSql::CargarIdioma();
-    FuncSql::CargarConfigInicial();
-    if (!FuncTurnera::CargarAgenda()) throw std::runtime_error("la base de origen no tiene agenda");
-    {
-      bd::Transaccion t;
-      gendb::Azar azar(benchdb::kSemilla);
-      gendb::Historia historia;
-      QElapsedTimer parte;
-      parte.start();
-      auto paso = [&](const char* que) {
-        std::printf("  %-10s %6.1f s\n", que, double(parte.restart()) / 1000.0);
-        std::fflush(stdout);
-      };
-      const gendb::Maestros m = gendb::GenerarMaestros(db, azar, medidas);
-      paso("maestros");
-      gendb::GenerarAgenda(db, azar, m);
-      paso("agenda");
-      gendb::GenerarVentas(azar, m, historia);
-      gendb::BarrerNoShows();
-      paso("ventas");
-      gendb::GenerarRegistro(db, azar, m, historia);
-      FuncCarga::ContarYGuardarMaestros();
-      paso("registro");
-      gendb::GenerarPersonal(azar, m);
-      paso("personal");
-      t.Confirmar();
-    }
-    gendb::Ejecutar(db, "PRAGMA journal_mode=DELETE;");
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "error: %s\n", e.what());
-    bd::CerrarTodas();
-    QFile::remove(salida);
-    return 1;
-  }
-  bd::CerrarTodas();
-  std::printf("%s (%d años) escrito en %.1f s\n", qPrintable(salida), anos, double(reloj.elapsed()) / 1000.0);
-  return 0;
-}

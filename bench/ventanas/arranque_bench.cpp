@@ -1,12 +1,17 @@
-// The start-up as the desk waits for it: from opening the data file to the
-// login panel drawn on the screen (the texts, the main window and its menu
-// movie, the start-up sequence with its preloads, the master counts and the
-// grid layout, the open-ticket board; goal: under half a second); the
+// The start-up as the desk waits for it: from the program started to the
+// login panel drawn on the screen (goal: under half a second); the
 // start-up sequence's reads alone, first after opening the file and
 // repeated, beside the bare queries it needs; the appointment feed shown on
 // the main screen; and one idle second of the tick.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
@@ -27,6 +32,7 @@
 namespace {
 
 using benchdb::ConsultaCruda;
+using benchdb::CopiarCarpeta;
 using benchdb::Paso;
 
 // The main window loaded on a 1024 x 768 screen, its movie's "Valor" already
@@ -43,50 +49,82 @@ bool Preparar(benchmark::State& state) {
   return true;
 }
 
-// Tells when a widget was drawn.
-class Pintado : public QObject {
- public:
-  bool pintado = false;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) pintado = true;
-    return false;
-  }
-};
-
-// Every window unloaded and the data file closed, as before a start.
-void Descargar() {
-  PilaForms.clear();
-  for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  PeliMenu = nullptr;
-  bd::CerrarTodas();
-}
-
-// From opening the data file to the login panel drawn.
+// The program's start as the desk waits for it, from the process started to
+// its login panel drawn: the program itself (build/app/tremalo) in a program
+// folder of its own, the copy of the database beside it, told by the
+// environment (TREMALO_AVISAR_INGRESO) to say "ingreso" on its standard output
+// once the panel is drawn and end. The clock runs from starting the process
+// to that line: loading the program and its libraries, the application
+// object, the checks of the system, the texts, the main window with its menu
+// movie, the start-up sequence with its preloads, the master counts and the
+// grid layout, and the open-ticket board. Off screen, on a screen of 1024 x
+// 768, unless QT_QPA_PLATFORM names another platform. The counter
+// "mediana_cpu_ms" is the program's own processor time, start to end.
 void BM_Arranque(benchmark::State& state) {
-  if (!Preparar(state)) return;
-  plataforma::Pantalla::Instancia().Asegurar();
-  for (auto _ : state) {
-    Descargar();
-    const auto t = benchdb::Reloj::now();
-    if (!benchdb::AbrirBd(state)) return;
-    FuncSql::CargarIdioma();
-    frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
-    FuncGrales::MostrarForm(f);
-    Pintado p;
-    f.Peli()->CampoClave()->parentWidget()->installEventFilter(&p);
-    const auto limite = benchdb::Reloj::now() + std::chrono::seconds(10);
-    while (!p.pintado && benchdb::Reloj::now() < limite)
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    state.SetIterationTime(benchdb::Segundos(t));
-    f.Peli()->CampoClave()->parentWidget()->removeEventFilter(&p);
-    if (!p.pintado) state.SkipWithError("el panel de ingreso no se mostró");
+  benchdb::Copia copia;
+  if (!copia.Abrir(state)) return;
+  bd::CerrarTodas();  // the copy is the started program's alone
+  const QString carpeta = QFileInfo(copia.Ruta()).absolutePath();
+  const QString programa = carpeta + QStringLiteral("/tremalo");
+  // The program's folder is where the program lies: the program linked
+  // there (copied when it cannot be), with the system's pictures and help.
+  const QByteArray desde = QFile::encodeName(QStringLiteral(TREMALO_PROGRAMA));
+  if (::link(desde.constData(), QFile::encodeName(programa).constData()) != 0 &&
+      !QFile::copy(QStringLiteral(TREMALO_PROGRAMA), programa)) {
+    state.SkipWithError("no se puede poner el programa junto a la copia");
+    return;
   }
-  // The other benchmarks find the main window as they load it: hidden, with
-  // nothing on the screen to draw while they let events run.
-  Descargar();
-  plataforma::Pantalla::Instancia().hide();
-  benchdb::AbrirBd(state);
+  const QString enviado = QFileInfo(QStringLiteral(TREMALO_SHIPPED_DB)).absolutePath();
+  CopiarCarpeta(enviado + QStringLiteral("/fotos"), carpeta + QStringLiteral("/fotos"));
+  QFile::copy(enviado + QStringLiteral("/help.xml"), carpeta + QStringLiteral("/help.xml"));
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert(QStringLiteral("TREMALO_AVISAR_INGRESO"), QStringLiteral("1"));
+  if (entorno.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("offscreen")) {
+    // The smallest screen the program accepts.
+    const QString pantalla = carpeta + QStringLiteral("/pantalla.json");
+    QFile f(pantalla);
+    if (!f.open(QIODevice::WriteOnly)) {
+      state.SkipWithError("no se puede escribir la pantalla");
+      return;
+    }
+    f.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1024, "height": 768, )"
+            R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantalla);
+  }
+  // The started program's own processor time (what it used of the machine,
+  // beside what it waited for), from the children the system reaped.
+  const auto cpuHijos = [] {
+    rusage r;
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+  };
+  std::vector<double> tiempos, cpu;
+  for (auto _ : state) {
+    const double c = cpuHijos();
+    QProcess p;
+    p.setProcessEnvironment(entorno);
+    p.setWorkingDirectory(carpeta);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    const auto t = benchdb::Reloj::now();
+    p.start(programa, {});
+    QByteArray salida;
+    while (!salida.contains("ingreso") && p.waitForReadyRead(20000)) salida += p.readAllStandardOutput();
+    const double s = benchdb::Segundos(t);
+    p.waitForFinished(20000);
+    if (!salida.contains("ingreso")) {
+      static std::string m;
+      m = "el programa no llegó al ingreso: " + p.readAllStandardError().left(300).toStdString();
+      state.SkipWithError(m.c_str());
+      break;
+    }
+    state.SetIterationTime(s);
+    tiempos.push_back(s);
+    cpu.push_back(cpuHijos() - c);
+  }
+  if (!tiempos.empty()) state.counters["mediana_ms"] = benchdb::Mediana(tiempos) * 1e3;
+  // Up to its end, a little past the login panel.
+  if (!cpu.empty()) state.counters["mediana_cpu_ms"] = benchdb::Mediana(cpu) * 1e3;
 }
 BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

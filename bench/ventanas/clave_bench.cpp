@@ -4,17 +4,34 @@
 //   hashes worked on the thread pool and the answer back on the screen's
 //   thread (goal: under 300 ms on a loaded machine, under 16 ms of the
 //   screen's thread); and the same check all on the caller's thread;
+// - the first login of a run as the screen lives it: its longest stop (goal:
+//   under a frame, 16 ms);
 // - one keystroke in the supervisor-code dialog (goal: under 16 ms).
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
+#include <algorithm>
+#include <ctime>
+
+#include "appointments/turnos.h"
 #include "bench/comun.h"
 #include "core/idioma.h"
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
+#include "core/frmprincipal.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/funcserver.h"
 #include "core/globales.h"
+#include "core/globales_pantalla.h"
+#include "core/pilaforms.h"
 #include "core/sesion.h"
 #include "core/sesion_pantalla.h"
 #include "core/supervisor.h"
+#include "movies/pelimenu.h"
+#include "platform/pantalla.h"
+#include "platform/ventanas.h"
 
 namespace {
 
@@ -60,6 +77,114 @@ void BM_IngresoCon50Empleados(benchmark::State& state) {
   if (SesionIniciada != 0) state.SkipWithError("una clave que no es de nadie entró");
 }
 BENCHMARK(BM_IngresoCon50Empleados)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The processor time of the calling thread, in seconds.
+double CpuDelHilo() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Every window unloaded and nobody logged in, as before a start.
+void DescargarTodo() {
+  PilaForms.clear();
+  for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  PeliMenu = nullptr;
+  FuncServer::DetenerEscucha();
+  SesionIniciada = 0;
+  Iniciado = 0;
+  NivelUsuario = 0;
+}
+
+// The first login of a run as the screen lives it, from Enter on the login
+// panel to the recommendations drawn, and a quarter of a second after: the
+// answer handed back, the menu shown, the first tick and the recommendations.
+// The time is the screen's longest stop: the longest the event loop did not
+// come back to a timer of one millisecond (goal: under a frame, 16 ms). The
+// counters: the first round's (the run's first login: fonts, pictures and
+// the network met for the first time), the medians of the rounds (each
+// after every window was unloaded), the longest stop in the screen thread's
+// own processor time, the whole road, and the stops over a frame in all
+// rounds.
+void BM_IngresoParadaMasLarga(benchmark::State& state) {
+  benchdb::Copia copia;
+  if (!ConCincuentaEmpleados(state, copia)) return;
+  FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
+  plataforma::Pantalla& pantalla = plataforma::Pantalla::Instancia();
+  pantalla.FijarTamano(1024, 768);
+  pantalla.Asegurar();
+  std::vector<double> paradas, paradasCpu, totales;
+  int64_t largas = 0;
+  for (auto _ : state) {
+    DescargarTodo();
+    FuncSql::CargarIdioma();
+    frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
+    FuncGrales::MostrarForm(f);
+    auto hasta = [](auto&& listo, int ms) {
+      const auto limite = benchdb::Reloj::now() + std::chrono::milliseconds(ms);
+      while (!listo() && benchdb::Reloj::now() < limite)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+      return listo();
+    };
+    if (!hasta([&] { return f.Peli()->EscenaActual() == peli::PeliMenu::Escena::Ingreso; }, 10000)) {
+      state.SkipWithError("el panel de ingreso no se mostró");
+      break;
+    }
+    hasta([] { return false; }, 100);  // the panel settled
+    QLineEdit* clave = f.Peli()->CampoClave();
+    clave->setFocus();
+    clave->setText(benchdb::ClaveEmpleado(1));
+    // Each stop in wall time and in the screen thread's own processor time
+    // (what a shared machine's other work does not inflate).
+    double mayor = 0, mayorCpu = 0;
+    auto ultimo = benchdb::Reloj::now();
+    double ultimoCpu = CpuDelHilo();
+    QTimer latido;
+    latido.setTimerType(Qt::PreciseTimer);
+    latido.setInterval(1);
+    QObject::connect(&latido, &QTimer::timeout, [&] {
+      const auto ahora = benchdb::Reloj::now();
+      const double cpu = CpuDelHilo();
+      const double s = std::chrono::duration<double>(ahora - ultimo).count();
+      mayor = std::max(mayor, s);
+      mayorCpu = std::max(mayorCpu, cpu - ultimoCpu);
+      if (s > 0.016) ++largas;
+      ultimo = ahora;
+      ultimoCpu = cpu;
+    });
+    const auto t = benchdb::Reloj::now();
+    latido.start();
+    ultimo = benchdb::Reloj::now();
+    ultimoCpu = CpuDelHilo();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(clave, &enter);
+    const bool llego = hasta([] { return FuncGrales::VentanaActiva() &&
+                                         FuncGrales::VentanaActiva()->Name() == QStringLiteral("frmRecomend"); },
+                             10000);
+    totales.push_back(benchdb::Segundos(t));
+    hasta([] { return false; }, 250);
+    latido.stop();
+    state.SetIterationTime(mayor);
+    if (paradas.empty()) {
+      state.counters["first_longest_ms"] = mayor * 1e3;
+      state.counters["first_longest_cpu_ms"] = mayorCpu * 1e3;
+    }
+    paradas.push_back(mayor);
+    paradasCpu.push_back(mayorCpu);
+    if (!llego || SesionIniciada != 1) {
+      state.SkipWithError("la contraseña no llevó a las recomendaciones");
+      break;
+    }
+  }
+  DescargarTodo();
+  pantalla.hide();
+  state.counters["longest_ms_median"] = benchdb::Mediana(paradas) * 1e3;
+  state.counters["longest_cpu_ms_median"] = benchdb::Mediana(paradasCpu) * 1e3;
+  state.counters["to_recommendations_ms_median"] = benchdb::Mediana(totales) * 1e3;
+  state.counters["over_16ms"] = double(largas);
+}
+BENCHMARK(BM_IngresoParadaMasLarga)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The same check on the caller's thread: rows, hashes and answer.
 void BM_ComprobarSesion50Empleados(benchmark::State& state) {

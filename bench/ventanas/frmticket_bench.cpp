@@ -1,8 +1,9 @@
-// The ticket window on the database of a busy salon: a stored ticket of ten
-// lines opened into the window (read, every box written through its rules,
-// the totals), an item looked up by its description as the line's box
-// changes (the service, then the product, and the client's discount), and
-// the totals recomputed after a price is edited.
+// The ticket window's steps on the database of a busy salon: an item looked
+// up by its description as the line's box changes (the service, then the
+// product, and the client's discount), and the totals recomputed after a
+// price is edited on a ticket of ten lines. The window's opening on a stored
+// ticket of ten lines, built and painted, is timed with the other windows
+// (BM_Ventana_TicketDiezLineas).
 #include "bench/comun.h"
 #include "core/globales.h"
 #include "core/pilaforms.h"
@@ -18,11 +19,6 @@ namespace {
 
 using benchdb::Paso;
 using namespace FuncTicket;
-
-const char* kSqlTicket =
-    "SELECT Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis,IdTReal,"
-    "status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,HoraAp,DuracServ,FPago,Realizado "
-    "FROM tblFact WHERE IdTReal = ? ORDER BY Item";
 
 void PrepararVentana() {
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
@@ -73,16 +69,6 @@ Busqueda ProductoDelMedio() {
 }
 
 const bool registrados = [] {
-  benchdb::RegistrarLectura("BM_AbrirTicketDiezLineas", [](benchmark::State& state, Paso& p) {
-    p.copia = std::make_shared<benchdb::Copia>();
-    if (!p.copia->Abrir(state)) return false;
-    PrepararVentana();
-    const qint64 id = TicketDeDiezLineas();
-    p.nuestra = [id] { frmTicket::AbrirGuardado(id); };
-    p.crudas = {{kSqlTicket, {id}}};
-    p.contar = [](benchmark::State& s) { s.counters["lineas"] = VistaTicket::Ventana().Lineas(); };
-    return true;
-  });
   benchdb::RegistrarLectura("BM_ItemPorDescripcion", [](benchmark::State& state, Paso& p) {
     const Busqueda b = ProductoDelMedio();
     if (b.descripcion.isEmpty()) {

@@ -8,7 +8,9 @@
 // that asks for them. Last, a whole booking: the wizard, a walk-in typed, the
 // service, employee, date and time pickers, the card and its save, and the
 // grid, on a copy of the database. Goal: every window under 50 ms, the booking
-// under 200 ms in all. The time is the program's own (manual time).
+// under 200 ms in all. The time is the program's own (manual time); the
+// counter "mediana_cpu_ms" is the screen thread's processor time of an
+// opening.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
@@ -18,7 +20,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,12 +48,31 @@
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
+#include "records/frmbuscar.h"
 #include "records/frmcli.h"
 #include "records/frmlistcli.h"
+#include "records/frmlists.h"
+#include "records/frmpanel.h"
+#include "records/frmstock.h"
+#include "sales/cierreticket_pantalla.h"
+#include "sales/creaticket.h"
+#include "sales/frmcaja.h"
+#include "sales/frmcomboloco.h"
+#include "sales/frmcreaticket.h"
+#include "sales/frmespera.h"
+#include "sales/frmticket.h"
+#include "sales/functicket.h"
 #include "sales/functicket_pantalla.h"
+#include "sales/globales.h"
+#include "staff/frmconsultas.h"
+#include "staff/frmestad.h"
+#include "staff/frmetiquetas.h"
+#include "staff/frmpresent.h"
+#include "staff/frmsueldos.h"
 
 namespace {
 
+using benchdb::CopiarCarpeta;
 using benchdb::Reloj;
 using benchdb::Segundos;
 
@@ -58,14 +81,12 @@ const QDateTime kAhora(QDate(2025, 6, 17), QTime(13, 0));
 const QDate kDiaReserva(2025, 7, 15);
 const QTime kHoraReserva(10, 0);
 
-void CopiarCarpeta(const QString& desde, const QString& hacia) {
-  QDir().mkpath(hacia);
-  for (const QFileInfo& f : QDir(desde).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    if (f.isDir())
-      CopiarCarpeta(f.filePath(), hacia + "/" + f.fileName());
-    else
-      QFile::copy(f.filePath(), hacia + "/" + f.fileName());
-  }
+// The processor time of the screen's thread, in seconds: beside the time
+// taken, what a shared machine's other work does not inflate.
+double CpuDelHilo() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Runs what the event loop has pending, then the screen's paints, until
@@ -96,6 +117,8 @@ bool Preparar(benchmark::State& state) {
   CarpetaApp = rutas::DePrograma(programa.path());
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   FuncTurnera::FijarReloj([] { return kAhora; });
+  // The cash register on the generated day, not on the machine's.
+  ventas::Hoy = [] { return kAhora.date(); };
   plataforma::Pantalla& p = plataforma::Pantalla::Instancia();
   p.FijarTamano(1024, 768);
   p.Asegurar();
@@ -153,6 +176,65 @@ void CerrarAsistente() {
   Pintar();
 }
 
+// Back to the main screen: every window over it closed as the stack closes
+// it (and unloaded, as the program unloads it).
+void AlMenu() {
+  for (int i = 0; i < 10 && Arriba() != QStringLiteral("frmPrincipal") && FuncGrales::VentanaActiva(); ++i) {
+    FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
+    Pintar();
+  }
+}
+
+// A new ticket for a walk-in, as the ticket-opening window hands it over.
+void TicketNuevo() {
+  FuncTicket::AbrirTicketNuevo(FuncTicket::PrepararTicketNuevo(QString(), QStringLiteral("Ocasional"), QString(),
+                                                               QString(), QString(), kAhora));
+}
+
+// A ticket of ten lines, still open, on the board. The salon's tickets hold
+// up to six: this one is written through the ticket store on the copy of
+// the file that stands for the database while it is measured.
+qint64 gTicketDiez = 0;
+bool TicketDeDiezLineas(benchmark::State& state) {
+  FuncTicket::CabeceraTicket c;
+  c.status = FuncTicket::kAbierto;
+  c.fecha = kAhora.date();
+  c.clienteId = 1;
+  c.nombCli = QStringLiteral("Diez");
+  c.apeCli = QStringLiteral("Líneas");
+  c.horaAp = QStringLiteral("10:00:00");
+  c.duracServ = QStringLiteral("01:30:00");
+  c.fPago = QStringLiteral("Efectivo");
+  std::vector<FuncTicket::LineaTicket> lineas;
+  for (int i = 1; i <= 10; ++i) {
+    FuncTicket::LineaTicket l{QStringLiteral("Sofi"),        QStringLiteral("10:00:00"),
+                              QString::number(i),            QStringLiteral("10:30:00"),
+                              QStringLiteral("Servicio"),    QStringLiteral("Servicio %1").arg(i),
+                              QStringLiteral("25.00"),       QStringLiteral("1.00"),
+                              QStringLiteral("1.00"),        QStringLiteral("10.00")};
+    FuncTicket::CalcularLinea(l, TasaImpuesto);
+    lineas.push_back(l);
+  }
+  gTicketDiez = FuncTicket::EscribirTicket(c, lineas, false).idTReal;
+  if (gTicketDiez > 0) return true;
+  state.SkipWithError("no se pudo escribir el ticket de diez líneas");
+  return false;
+}
+
+// The employee with the most open lines, whose queue is the longest.
+QString EmpleadoMasOcupado() {
+  bd::Bd b("bench");
+  bd::Uso uso(b);
+  const QString nick = b.Escalar("SELECT Emp FROM tblFact WHERE status = 1 OR status = 5 GROUP BY Emp "
+                                 "ORDER BY COUNT(*) DESC, Emp LIMIT 1")
+                           .Texto();
+  return nick.isEmpty() ? QStringLiteral("Sofi") : nick;
+}
+
+// The record form on a kind (17 clients, 18 products), as the menu opens it.
+void Fichas(int tipo) { FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(tipo)); }
+void EnFichas(const char* c) { plataforma::Ventana<frmCli>().SFBotonera->Enviar(QString::fromLatin1(c)); }
+
 // A window: what brings the desk to where it opens it (not timed), the
 // command that opens it, and the way back (not timed).
 struct Ventana {
@@ -161,6 +243,9 @@ struct Ventana {
   std::function<void()> abrir;
   std::function<void()> despues;
   const char* esperada;  // the window on top once it opened
+  // Rows the window needs, written before the rounds (not timed) on a copy
+  // of the file that stands for the database while it is measured.
+  std::function<bool(benchmark::State&)> escribir = {};
 };
 
 std::vector<Ventana> Ventanas() {
@@ -208,19 +293,50 @@ std::vector<Ventana> Ventanas() {
          CerrarAsistente();
        },
        "frmCalend"},
+      // The windows of sales, records and staff, each from where the desk
+      // opens it.
+      {"Ticket", nada, TicketNuevo, AlMenu, "frmTicket"},
+      {"TicketDiezLineas", nada, [] { frmPrincipal::Enlace().cargarTicket(gTicketDiez); }, AlMenu, "frmTicket",
+       TicketDeDiezLineas},
+      {"CreaTicket", nada, [] { frmPrincipal::Enlace().abrirNuevoTicket(); }, AlMenu, "frmCreaTicket"},
+      {"Caja", nada, [] { frmPrincipal::Enlace().abrirCaja(); }, AlMenu, "frmCaja"},
+      {"ContadorCaja", [] { frmPrincipal::Enlace().abrirCaja(); },
+       [] { plataforma::Ventana<frmCaja>().SFBotonera->Enviar(QStringLiteral("4")); }, AlMenu, "frmCaja"},
+      {"Stock", [] { Fichas(18); }, [] { EnFichas("5"); }, AlMenu, "frmStock"},
+      {"Panel", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, AlMenu, "frmPanel"},
+      {"Listas", [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); },
+       [] { plataforma::Ventana<frmPanel>().SFBotonera->Enviar(QStringLiteral("2")); }, AlMenu, "frmLists"},
+      {"Buscar", [] { Fichas(17); }, [] { frmBuscar::Abrir(); }, AlMenu, "frmBuscar"},
+      {"Espera", nada, [] { frmPrincipal::Enlace().abrirEspera(EmpleadoMasOcupado()); }, AlMenu, "frmEspera"},
+      {"ComboLoco", TicketNuevo, [] { plataforma::Ventana<frmTicket>().SFBotonera->Enviar(QStringLiteral("3")); },
+       AlMenu, "frmComboLoco"},
+      {"Sueldos", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Servicio().prepararSueldos()); }, AlMenu,
+       "frmSueldos"},
+      {"Estad", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, AlMenu,
+       "frmEstad"},
+      {"Consultas", [] { Fichas(18); }, [] { EnFichas("8"); }, AlMenu, "frmConsultas"},
+      {"Etiquetas", [] { Fichas(17); }, [] { EnFichas("26"); }, AlMenu, "frmEtiquetas"},
+      {"Present", nada, [] { frmPrincipal::Enlace().abrirAsistencia(); }, AlMenu, "frmPresent"},
   };
 }
 
 void Medir(benchmark::State& state, const Ventana& v) {
   if (!Preparar(state)) return;
-  std::vector<double> tiempos;
+  std::unique_ptr<benchdb::Copia> copia;
+  if (v.escribir) {
+    copia = std::make_unique<benchdb::Copia>();
+    if (!copia->Abrir(state) || !v.escribir(state)) return;
+  }
+  std::vector<double> tiempos, cpu;
   for (auto _ : state) {
     v.antes();
     Pintar();
+    const double c = CpuDelHilo();
     const auto t = Reloj::now();
     v.abrir();
     Pintar();
     const double s = Segundos(t);
+    cpu.push_back(CpuDelHilo() - c);
     state.SetIterationTime(s);
     tiempos.push_back(s);
     if (Arriba() != QString::fromLatin1(v.esperada)) {
@@ -237,6 +353,7 @@ void Medir(benchmark::State& state, const Ventana& v) {
   if (!tiempos.empty()) {
     std::sort(tiempos.begin(), tiempos.end());
     state.counters["mediana_ms"] = tiempos[tiempos.size() / 2] * 1e3;
+    state.counters["mediana_cpu_ms"] = benchdb::Mediana(cpu) * 1e3;
   }
 }
 
