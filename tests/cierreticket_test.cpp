@@ -228,7 +228,7 @@ TEST_F(Cierre, NadaSeEscribeSiAlgoNoSePuede) {
   letras.lineas[0][kCantComp] = "dos";
   EXPECT_EQ(int(GuardarTicket(letras, Accion::Cerrar).estado), int(ResultadoGuardado::Estado::CajaInvalida));
   TicketPantalla pago = t;
-  pago.pagos.importe1 = "15,00";
+  pago.pagos.importe1 = "1.234,56";
   EXPECT_EQ(int(GuardarTicket(pago, Accion::Cerrar).estado), int(ResultadoGuardado::Estado::PagoInvalido));
   EXPECT_EQ(int(GuardarTicket({}, Accion::Cerrar).estado), int(ResultadoGuardado::Estado::SinLineas));
   EXPECT_EQ(Todo(), antes);
@@ -346,7 +346,7 @@ TEST_F(DeTurno, TicketNuevoYLineaEnElTicketAbierto) {
   EXPECT_EQ(r.item, 1);
   EXPECT_EQ(Uno("SELECT Emp, STime, FTime, TipoServ, Descrip, Precio, Total, TotalComis, status, Item, ClienteID, "
                 "NombCli, ApeCli, HoraAp, DuracServ, FotoAnt FROM tblFact"),
-            "Sofi|18:50:00|19:20:00|T|Color|100|21|79|5|1|42|Ana|Pérez|18:50:00|00:00:00|\\fotos\\Sistema\\NoPic.jpg");
+            "Sofi|18:50:00|19:20:00|T|Color|100|17.36|82.64|5|1|42|Ana|Pérez|18:50:00|00:00:00|\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_EQ(Uno("SELECT lugar FROM tblTurnos WHERE id = 1"), "5");
   EXPECT_EQ(ListaTurnosAlDia, 0);
   EXPECT_EQ(BuscarTicketAbiertoCli(42), 1);

@@ -114,7 +114,7 @@ TEST_F(CreaTicket, OcasionalConNumeroDeSinFicha) {
   EXPECT_EQ(T().Label2(4)->text(), Idioma.value(560));
   EXPECT_EQ(T().Label2(9)->text(), "12");
   EXPECT_EQ(T().LineasTicket, 0);
-  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0");
+  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0,1");
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
   EXPECT_TRUE(Uno("SELECT descrip FROM tblLogs ORDER BY orden DESC").startsWith("Ticket: 1 abierto- "));
 }
@@ -133,7 +133,7 @@ TEST_F(CreaTicket, ClientePorSuNumero) {
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   EXPECT_EQ(DesdeCreaTicket, 0);
   EXPECT_EQ(T().Label2(3)->text(), "25");
-  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,1");
+  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,1,1");
 }
 
 // Register and create: the three boxes are needed (frame 8, nothing written);
@@ -220,7 +220,7 @@ TEST_F(CreaTicket, CargarDelTablero) {
   EXPECT_EQ(VistaTicket(T()).Texto(1, kDescrip), "Corte");
   EXPECT_EQ(VistaTicket(T()).Texto(2, kDescrip), "Champú");
   EXPECT_EQ(T().Label2(4)->text(), "Luz");
-  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0");
+  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0,1");
   // Saving it again rewrites its rows under its own number.
   T().SFBotonera->Enviar("5");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
@@ -230,7 +230,7 @@ TEST_F(CreaTicket, CargarDelTablero) {
   frmPrincipal::Enlace().cargarTicket(id);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   // Only the client, the photos and leaving: no save, close, void or line.
-  EXPECT_EQ(Mascara(T()), "0,1,1,0,0,0,1,0,1,0");
+  EXPECT_EQ(Mascara(T()), "0,1,1,0,0,0,1,0,1,0,1");
   EXPECT_TRUE(T().SoloLectura());
   EXPECT_TRUE(T().Text1(frmTicket::Indice(1, kPrecio))->isReadOnly());
   T().SFBotonera->Enviar("7");
