@@ -181,6 +181,15 @@ TEST_F(EdicionTicket, ElItemPorSuDescripcion) {
   EXPECT_FALSE(BuscarItem("Cort", "25"));
   EXPECT_FALSE(BuscarItem("' OR 1=1 --", "25"));
   EXPECT_FALSE(BuscarItem("", "25"));
+
+  // A line sells one unit unless the catalogue says how many: a quantity of
+  // 0, or none, gives 1.
+  base_.Ejecutar(
+      "INSERT INTO tblServicios (id, Descripcion, cat, Precio, cantxcomp) VALUES ('10', 'Brushing', 'Pelo', 9, 0),"
+      "('11', 'Lavado', 'Pelo', 4, NULL);"
+      "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis) VALUES ('P3', 'Laca', 'Fijado', 6, 0),"
+      "('P4', 'Gel', 'Fijado', 5, NULL);");
+  for (const char* d : {"Brushing", "Lavado", "Laca", "Gel"}) EXPECT_EQ(BuscarItem(d, "25")->cantidad, "1.00") << d;
 }
 
 TEST_F(EdicionTicket, LaCajaDelProfesionalGuardaElNick) {
