@@ -31,7 +31,8 @@ Tablero LeerTablero(const QString& filtro) {
     p = {Patron(filtro), Patron(filtro)};
   }
   const QString sql = QStringLiteral(
-                          "SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt, TipoServ, Precio "
+                          "SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt, "
+                          "TipoServ, Precio "
                           "FROM tblFact WHERE IdTReal IN (%1) ORDER BY IdTReal, Item")
                           .arg(abiertos);
   Tablero t;

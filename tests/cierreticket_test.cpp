@@ -212,7 +212,8 @@ TEST_F(Cierre, LoCobradoLaDeudaPagadaYLaAnulacion) {
   TicketPantalla t = Ticket(42, {tres, Cuenta("30.00")}, "45.00");
   ASSERT_TRUE(GuardarTicket(t, Accion::Cerrar).Hecho());
   EXPECT_EQ(Uno("SELECT gastototS FROM tblClientes WHERE id = '42'"), "15");
-  EXPECT_TRUE(Uno("SELECT logvisitas FROM tblClientes WHERE id = '42'").startsWith("08/03/2024 - (1) mechas (Sofi) $ 15.00\r\n"));
+  EXPECT_TRUE(Uno("SELECT logvisitas FROM tblClientes WHERE id = '42'")
+                  .startsWith("08/03/2024 - (1) mechas (Sofi) $ 15.00\r\n"));
   // 15.00 with its tax inside; the debt paid with no parts at all.
   EXPECT_EQ(Filas("SELECT TipoServ, Precio, Total, TotalComis FROM tblFact ORDER BY Item"),
             (QStringList{"Servicio|10|2.6|12.4", "CC|30|0|0"}));
@@ -239,8 +240,9 @@ TEST_F(Cierre, LoCobradoLaDeudaPagadaYLaAnulacion) {
   TicketPantalla vacio = Ticket(42, {}, "");
   const ResultadoGuardado r = GuardarTicket(vacio, Accion::Anular);
   ASSERT_TRUE(r.Hecho());
-  EXPECT_EQ(Filas(QStringLiteral("SELECT Emp, TipoServ, Precio, status FROM tblFact WHERE IdTReal = %1").arg(r.idTReal)),
-            QStringList{"Cancel|Cancel|0|3"});
+  EXPECT_EQ(
+      Filas(QStringLiteral("SELECT Emp, TipoServ, Precio, status FROM tblFact WHERE IdTReal = %1").arg(r.idTReal)),
+      QStringList{"Cancel|Cancel|0|3"});
   EXPECT_TRUE(Caja().isEmpty());
 }
 
