@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "appointments/globales.h"
+#include "core/avisotecleo.h"
 #include "core/funcgrales.h"
 #include "core/funcsql_registros.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
 #include "sales/functicket_edicion.h"
@@ -33,7 +35,6 @@ QString IdCliente(qint64 id) { return QString::number(id); }
 
 qint64 CentavosCaja(const QString& texto) { return Dinero::CentavosTexto(texto); }
 
-bool EsPagoCuenta(const LineaTicket& l) { return l[kTipoServ] == kTipoPagoCuenta; }
 // Lines that sell nothing: the account payment and the void placeholder add
 // neither stock nor spend.
 bool VendeAlgo(const LineaTicket& l) { return !EsPagoCuenta(l) && l[kTipoServ] != kTipoAnulacion; }
@@ -47,8 +48,6 @@ bool TieneFicha(qint64 idCliente) {
 
 // Cash by its name, in the active language or as the store writes it.
 bool EsPagoEfectivo(const QString& tipo) { return tipo == kEfectivo || EsEfectivo(tipo); }
-
-bool ImporteValido(const QString& t) { return t.trimmed().isEmpty() || vb::IsNumeric(t); }
 
 FuncCaja::MovCaja Mov(const TicketPantalla& t, const QString& detalle, qint64 centavos, const QString& tipo,
                       const QString& fpago) {
@@ -65,17 +64,19 @@ FuncCaja::MovCaja Mov(const TicketPantalla& t, const QString& detalle, qint64 ce
 // The stock and the client's spend and visit log for every line that sells
 // something; what cannot be applied is passed over and said in `avisos`.
 void AplicarVenta(const CabeceraTicket& c, qint64 idTReal, const std::vector<LineaTicket>& lineas,
-                  QStringList& avisos) {
+                  const std::vector<ValoresLinea>& valores, QStringList& avisos) {
   const QString producto = FuncGrales::NombreTipoServ(QStringLiteral("P"));
   const QString idCli = IdCliente(c.clienteId);
   const bool conFicha = TieneFicha(c.clienteId);
   const QString fecha = vb::FormatFecha(c.fecha, QStringLiteral("dd/mm/yyyy"));
-  for (const LineaTicket& l : lineas) {
+  for (size_t i = 0; i < lineas.size(); ++i) {
+    const LineaTicket& l = lineas[i];
+    const ValoresLinea& v = valores[i];
     if (!VendeAlgo(l)) continue;
     const bool esProducto = !producto.isEmpty() && l[kTipoServ] == producto;
     if (esProducto) {
       // Stock drops by the quantity bought, a whole number (halves to even).
-      const qint64 cant = qint64(std::nearbyint(vb::Val(l[kCantComp])));
+      const qint64 cant = qint64(std::nearbyint(double(v.cantComp) / 100.0));
       const bd::Recordset rs = BdTicket.OpenRecordset(
           QStringLiteral("SELECT cantactual FROM tblProductos WHERE id = ?"), {l[kIdServ]});
       if (rs.Vacio())
@@ -91,24 +92,39 @@ void AplicarVenta(const CabeceraTicket& c, qint64 idTReal, const std::vector<Lin
                          {cant, l[kIdServ]});
     }
     if (!conFicha) continue;
-    // The spend grows by the unit price, as the visit line shows it.
-    const qint64 precio = CentavosCaja(l[kPrecio]);
+    // The spend grows by what the line charged (quantity and discount
+    // applied), as the visit line shows it.
+    const qint64 importe = ImporteCobrado(l, v);
     const QString columna = esProducto ? QStringLiteral("gastototP") : QStringLiteral("gastototS");
     const int hechas = BdTicket.Execute(
         QStringLiteral("UPDATE tblClientes SET %1 = (ROUND(%1 * 100) + ?) / 100.0 WHERE id = ? AND %1 IS NOT NULL")
             .arg(columna),
-        {precio, idCli});
+        {importe, idCli});
     if (hechas == 0)
       avisos << QStringLiteral("T-%1: el cliente %2 no tiene total de gastos (%3); no se sumó %4.")
                     .arg(idTReal)
-                    .arg(idCli, columna, Dinero::Texto(precio));
+                    .arg(idCli, columna, Dinero::Texto(importe));
     const QString visita = QStringLiteral("%1 - (%2) %3 (%4) $ %5\r\n")
                                .arg(fecha)
                                .arg(idTReal)
-                               .arg(l[kDescrip], l[kEmp], Dinero::Texto(precio));
+                               .arg(l[kDescrip], l[kEmp], Dinero::Texto(importe));
     BdTicket.Execute(
         QStringLiteral("UPDATE tblClientes SET logvisitas = ? || COALESCE(logvisitas, '') WHERE id = ?"),
         {visita, idCli});
+  }
+}
+
+// The lines as a void stores them: at price 0 with no parts; one "Cancel"
+// line when there is none.
+void Anulado(TicketPantalla& t, LecturaTicket& v, const QTime& ahora) {
+  if (t.lineas.empty()) {
+    t.lineas.push_back(LineaAnulacion(ahora));
+    v.lineas.push_back(LeerLinea(t.lineas.back()).valores);
+    return;
+  }
+  for (size_t i = 0; i < t.lineas.size(); ++i) {
+    for (int k : {int(kPrecio), int(kTotal), int(kTotalComis)}) t.lineas[i][k] = QStringLiteral("0.00");
+    v.lineas[i].precio = v.lineas[i].impuesto = v.lineas[i].neto = 0;
   }
 }
 
@@ -116,10 +132,40 @@ void AplicarVenta(const CabeceraTicket& c, qint64 idTReal, const std::vector<Lin
 
 // ---------------------------------------------------------------- totals
 
-TotalesTicket TotalesCobro(const std::vector<LineaTicket>& lineas, const PagosTicket& pagos) {
+Tecleo::Regla ReglaPago() {
+  Tecleo::Regla r = Tecleo::ReglaImporte();
+  r.vacioEsCero = true;
+  return r;
+}
+
+LecturaPantalla LeerPantalla(const TicketPantalla& t) {
+  LecturaPantalla r;
+  for (size_t i = 0; i < t.lineas.size(); ++i) {
+    const LecturaLinea l = LeerLinea(t.lineas[i]);
+    if (!l.Leida()) {
+      r.linea = int(i) + 1;
+      r.caja = l.caja;
+      r.leido = l.leido;
+      return r;
+    }
+    r.valores.lineas.push_back(l.valores);
+  }
+  const Tecleo::Leido p1 = Tecleo::Leer(t.pagos.importe1, ReglaPago());
+  const Tecleo::Leido p2 = t.pagos.mixto ? Tecleo::Leer(t.pagos.importe2, ReglaPago()) : Tecleo::Leido{};
+  if (!p1 || !p2) {
+    r.pago = p1 ? 2 : 1;
+    r.leido = p1 ? p2 : p1;
+    return r;
+  }
+  r.valores.pago1 = p1.valor;
+  r.valores.pago2 = p2.valor;
+  return r;
+}
+
+TotalesTicket TotalesCobro(const std::vector<LineaTicket>& lineas, const LecturaTicket& v, bool mixto) {
   TotalesTicket r;
-  for (const LineaTicket& l : lineas) r.total += CentavosCaja(l[kTotal]) + CentavosCaja(l[kTotalComis]);
-  r.pagado = CentavosCaja(pagos.importe1) + (pagos.mixto ? CentavosCaja(pagos.importe2) : 0);
+  for (size_t i = 0; i < lineas.size() && i < v.lineas.size(); ++i) r.total += ImporteCobrado(lineas[i], v.lineas[i]);
+  r.pagado = v.pago1 + (mixto ? v.pago2 : 0);
   if (r.pagado >= r.total)
     r.vuelto = r.pagado - r.total;
   else
@@ -127,23 +173,38 @@ TotalesTicket TotalesCobro(const std::vector<LineaTicket>& lineas, const PagosTi
   return r;
 }
 
-PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro) {
+TotalesTicket TotalesCobro(const std::vector<LineaTicket>& lineas, const PagosTicket& pagos) {
+  LecturaTicket v;
+  for (const LineaTicket& l : lineas) {
+    const LecturaLinea leida = LeerLinea(l);
+    v.lineas.push_back(leida.Leida() ? leida.valores : ValoresLinea());
+  }
+  const Tecleo::Leido p1 = Tecleo::Leer(pagos.importe1, ReglaPago());
+  const Tecleo::Leido p2 = Tecleo::Leer(pagos.importe2, ReglaPago());
+  v.pago1 = p1 ? p1.valor : 0;
+  v.pago2 = p2 ? p2.valor : 0;
+  return TotalesCobro(lineas, v, pagos.mixto);
+}
+
+namespace {
+
+PlanCobro Planear(const TicketPantalla& t, const LecturaTicket& v, qint64 idTReal, Cobro cobro) {
   PlanCobro p;
   const CabeceraTicket& c = t.cabecera;
   const QString detalle = QStringLiteral("T-%1").arg(idTReal);
   // Payments into the account, every one of them.
   qint64 cc = 0;
   const QString detalleCuenta = QStringLiteral("(%1) %2 %3").arg(IdCliente(c.clienteId), c.nombCli, c.apeCli);
-  for (const LineaTicket& l : t.lineas) {
-    if (!EsPagoCuenta(l)) continue;
-    const qint64 pago = CentavosCaja(l[kPrecio]);
+  for (size_t i = 0; i < t.lineas.size(); ++i) {
+    if (!EsPagoCuenta(t.lineas[i])) continue;
+    const qint64 pago = v.lineas[i].precio;
     cc += pago;
     p.movimientos.push_back(Mov(t, detalleCuenta, pago, FuncCaja::CajaCtaCte, kEfectivo));
     p.cambioSaldo += pago;
   }
-  const TotalesTicket tot = TotalesCobro(t.lineas, t.pagos);
-  qint64 a1 = CentavosCaja(t.pagos.importe1);
-  qint64 a2 = CentavosCaja(t.pagos.importe2);
+  const TotalesTicket tot = TotalesCobro(t.lineas, v, t.pagos.mixto);
+  qint64 a1 = v.pago1;
+  qint64 a2 = v.pago2;
   const QString& t1 = t.pagos.tipo1;
   const QString& t2 = t.pagos.tipo2;
   if (cobro == Cobro::Completo) {
@@ -173,6 +234,15 @@ PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro) {
   return p;
 }
 
+}  // namespace
+
+PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro) {
+  if (t.leido) return Planear(t, *t.leido, idTReal, cobro);
+  const LecturaPantalla l = LeerPantalla(t);
+  if (!l.Leida()) throw ErrorTicket(QStringLiteral("El ticket tiene un importe que no se puede leer."));
+  return Planear(t, l.valores, idTReal, cobro);
+}
+
 // ---------------------------------------------------------------- save and close
 
 QString ResultadoGuardado::Mensaje() const {
@@ -181,7 +251,9 @@ QString ResultadoGuardado::Mensaje() const {
     case E::CajaInvalida:
       return escritura.Mensaje();
     case E::PagoInvalido:
-      return QStringLiteral("El importe del pago no es un número. Escríbalo con punto decimal, como 12.50.");
+      return AvisoTecleo::Texto(leidoPago, ReglaPago(),
+                                pago == 2 ? TextoIdioma(2864, "Importe del segundo pago")
+                                          : TextoIdioma(2863, "Importe del pago"));
     case E::YaCerrado:
       return QStringLiteral("El ticket %1 ya está cerrado o anulado y no se puede cambiar.").arg(idTReal);
     default:
@@ -193,21 +265,43 @@ ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QT
   using E = ResultadoGuardado::Estado;
   ResultadoGuardado r;
   r.idTReal = t.cabecera.idTReal;
-  if (t.lineas.empty()) {
-    r.estado = E::SinLineas;
-    return r;
-  }
   const bool cerrar = accion != Accion::Guardar;
-  if (cerrar && (!ImporteValido(t.pagos.importe1) || (t.pagos.mixto && !ImporteValido(t.pagos.importe2)))) {
-    r.estado = E::PagoInvalido;
+  const bool anular = accion == Accion::Anular || (cerrar && t.cabecera.status == kAnulado);
+  if (t.lineas.empty() && !anular) {
+    r.estado = E::SinLineas;
     return r;
   }
   TicketPantalla tk = t;
   CabeceraTicket& cab = tk.cabecera;
-  if (!cerrar)
-    cab.status = kAbierto;
-  else if (cab.status != kAnulado)
-    cab.status = kCerrado;
+  cab.status = !cerrar ? kAbierto : anular ? kAnulado : kCerrado;
+  // The numbers, read once: the window's reading, or the texts read here.
+  if (!tk.leido) {
+    const LecturaPantalla l = LeerPantalla(tk);
+    if (!l.Leida()) {
+      if (l.pago != 0) {
+        r.estado = E::PagoInvalido;
+        r.pago = l.pago;
+        r.leidoPago = l.leido;
+        // A void takes no payment: what the payment boxes say does not matter.
+        if (!anular) return r;
+        r.estado = E::Hecho;
+        tk.pagos = PagosTicket();
+        tk.leido = LeerPantalla(tk).valores;
+      } else {
+        r.estado = E::CajaInvalida;
+        r.escritura.estado = ResultadoEscritura::Estado::CajaInvalida;
+        r.escritura.linea = l.linea;
+        r.escritura.caja = l.caja;
+        r.escritura.valor = tk.lineas[size_t(l.linea - 1)][l.caja];
+        r.escritura.leido = l.leido;
+        return r;
+      }
+    } else {
+      tk.leido = l.valores;
+    }
+  }
+  LecturaTicket& v = *tk.leido;
+  if (anular) Anulado(tk, v, ahora);
 
   bd::Uso uso(BdTicket);
   // One immediate transaction from the first read to the last write: the
@@ -227,9 +321,9 @@ ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QT
   // the one the window showed may have gone to another copy's ticket since.
   if (cab.idTReal <= 0 && sinficha::EsDeTicket(cab.clienteId)) cab.clienteId = NuevoClienteSinFicha();
   r.clienteId = cab.clienteId;
-  r.totales = TotalesCobro(tk.lineas, tk.pagos);
+  r.totales = TotalesCobro(tk.lineas, v, tk.pagos.mixto);
   // Every box of every line before anything else: a refusal writes nothing.
-  r.escritura = EscribirTicket(cab, tk.lineas, cerrar);
+  r.escritura = EscribirTicket(cab, tk.lineas, v.lineas, cerrar);
   if (!r.escritura.Escrito()) {
     using EE = ResultadoEscritura::Estado;
     r.estado = r.escritura.estado == EE::SinLineas   ? E::SinLineas
@@ -242,29 +336,31 @@ ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QT
     tr.Confirmar();
     return r;
   }
-  // The question of the remainder comes before the close is kept.
-  if (r.totales.pagado < r.totales.total && accion != Accion::CerrarConResto) {
-    r.estado = E::FaltaPagar;
-    return r;  // rolled back: the ticket stays as it was
-  }
-  const Cobro cobro = r.totales.pagado < r.totales.total ? Cobro::ACuenta : Cobro::Completo;
   const QString idCli = IdCliente(cab.clienteId);
-  if (cobro == Cobro::ACuenta && !TieneFicha(cab.clienteId)) {
-    r.estado = E::ClienteNoRegistrado;
-    return r;
+  if (!anular) {
+    // The question of the remainder comes before the close is kept.
+    if (r.totales.pagado < r.totales.total && accion != Accion::CerrarConResto) {
+      r.estado = E::FaltaPagar;
+      return r;  // rolled back: the ticket stays as it was
+    }
+    const Cobro cobro = r.totales.pagado < r.totales.total ? Cobro::ACuenta : Cobro::Completo;
+    if (cobro == Cobro::ACuenta && !TieneFicha(cab.clienteId)) {
+      r.estado = E::ClienteNoRegistrado;
+      return r;
+    }
+    AplicarVenta(cab, r.idTReal, tk.lineas, v.lineas, r.avisos);
+    PlanCobro plan = Planear(tk, v, r.idTReal, cobro);
+    const std::vector<qint64> nros = FuncCaja::RegistrarMovs(plan.movimientos);
+    for (size_t i = 0; i < nros.size(); ++i) plan.movimientos[i].movNro = nros[i];
+    if (plan.cambioSaldo != 0) FuncSql::SumarSaldoCli(idCli, Dinero::Importe(plan.cambioSaldo));
+    r.movimientos = std::move(plan.movimientos);
+    r.cambioSaldo = plan.cambioSaldo;
   }
-  AplicarVenta(cab, r.idTReal, tk.lineas, r.avisos);
-  PlanCobro plan = PlanearCobro(tk, r.idTReal, cobro);
-  const std::vector<qint64> nros = FuncCaja::RegistrarMovs(plan.movimientos);
-  for (size_t i = 0; i < nros.size(); ++i) plan.movimientos[i].movNro = nros[i];
-  if (plan.cambioSaldo != 0) FuncSql::SumarSaldoCli(idCli, Dinero::Importe(plan.cambioSaldo));
   tr.Confirmar();
-  r.movimientos = std::move(plan.movimientos);
-  r.cambioSaldo = plan.cambioSaldo;
   r.avisos << QStringLiteral("%1: %2 %3 - %4")
                   .arg(Texto(kTextoTicket, "Ticket"))
                   .arg(r.idTReal)
-                  .arg(cab.status == kAnulado ? Texto(kTextoAnulado, "anulado") : Texto(kTextoCerrado, "cerrado"),
+                  .arg(anular ? Texto(kTextoAnulado, "anulado") : Texto(kTextoCerrado, "cerrado"),
                        vb::TextoHora(ahora));
   return r;
 }

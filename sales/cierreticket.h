@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <optional>
 #include <vector>
 
 #include "sales/funccaja.h"
@@ -30,14 +31,41 @@ struct PagosTicket {
   QString tipo2, importe2;
 };
 
+// The ticket's numbers as the desk meant them, read once: each line's
+// (LeerLinea) and the two payments in cents (the second one counts only with
+// the mixed payment).
+struct LecturaTicket {
+  std::vector<ValoresLinea> lineas;
+  qint64 pago1 = 0;
+  qint64 pago2 = 0;
+};
+
 // The ticket as the window holds it. The header's status is the one the close
-// writes (closed, or voided); a save always writes the open status.
+// writes (closed, or voided); a save always writes the open status. `leido`
+// holds the numbers the window read from its boxes; without it the engine
+// reads the texts once itself.
 struct TicketPantalla {
   CabeceraTicket cabecera;
   std::vector<LineaTicket> lineas;
   PagosTicket pagos;
   QString resp;  // the employee logged in, for the cash rows
+  std::optional<LecturaTicket> leido;
 };
+
+// The rule a payment amount is read by: an amount of money, an empty box
+// paying nothing.
+Tecleo::Regla ReglaPago();
+// Reads the ticket's numbers by their rules. On a refusal, the first line and
+// box (or payment, 1 or 2) that does not read, and why.
+struct LecturaPantalla {
+  LecturaTicket valores;
+  int linea = 0;   // from 1
+  int caja = -1;   // the line's box
+  int pago = 0;    // or the payment
+  Tecleo::Leido leido;
+  bool Leida() const { return caja < 0 && pago == 0; }
+};
+LecturaPantalla LeerPantalla(const TicketPantalla& t);
 
 // A payment is cash exactly when its type says so.
 inline const QString kEfectivo = QStringLiteral("Efectivo");
@@ -53,8 +81,11 @@ struct TotalesTicket {
   qint64 vuelto = 0;
   qint64 adeudado = 0;
 };
-// Throws vb::ErrorImporte for an amount past the range; a payment box that is
-// not empty and holds no number is counted as 0 (GuardarTicket refuses it).
+// What each line charges (ImporteCobrado: an account payment its price) and
+// the payments, from the read numbers.
+TotalesTicket TotalesCobro(const std::vector<LineaTicket>& lineas, const LecturaTicket& v, bool mixto);
+// The same from the texts: a box or payment that does not read counts as 0
+// (GuardarTicket refuses it).
 TotalesTicket TotalesCobro(const std::vector<LineaTicket>& lineas, const PagosTicket& pagos);
 
 // How a close books its payments.
@@ -74,8 +105,12 @@ PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro);
 
 enum class Accion {
   Guardar,         // the lines, open
-  Cerrar,          // closed (or voided) and charged; refused when the sum paid falls short
+  Cerrar,          // closed and charged; refused when the sum paid falls short
   CerrarConResto,  // the same, the remainder put on the client's account
+  // Voided: every line stored at price 0 with no parts (one "Cancel" line
+  // for a ticket without lines). A void sells nothing: no stock, spend,
+  // visit, cash row or balance changes. Also a close whose header says so.
+  Anular,
 };
 
 struct ResultadoGuardado {
@@ -83,14 +118,16 @@ struct ResultadoGuardado {
     Hecho,
     SinLineas,            // frame 9
     CajaVacia,            // a stored line with an empty box: frame 8, that box
-    CajaInvalida,         // a box that holds no time or number: its message
-    PagoInvalido,         // a payment amount that is no number
+    CajaInvalida,         // a box that does not read by its rule: its message
+    PagoInvalido,         // a payment amount that does not read: its message
     FaltaPagar,           // the sum paid is below the total: frame 10 with the amount owed
     ClienteNoRegistrado,  // the remainder of a client without a record: frame 11
     YaCerrado,            // the ticket is stored closed or voided and cannot change
   };
   Estado estado = Estado::Hecho;
   ResultadoEscritura escritura;  // the line and box of CajaVacia, CajaInvalida
+  int pago = 0;                  // PagoInvalido: the payment (1 or 2)
+  Tecleo::Leido leidoPago;       // and why
   qint64 idTReal = 0;            // the number the ticket is stored under
   qint64 clienteId = 0;          // the client id stored (a new walk-in's number is taken as it is written)
   TotalesTicket totales;

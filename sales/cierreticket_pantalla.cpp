@@ -5,7 +5,9 @@
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "core/pilaforms.h"
+#include "platform/bd.h"
 #include "platform/errores.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
@@ -47,6 +49,9 @@ TicketPantalla Leer(frmTicket& f) {
   TicketPantalla t;
   t.cabecera = v.Cabecera();
   if (gNuevo) t.cabecera.idTReal = 0;
+  // The numbers the window read at its edge; without them the engine reads
+  // the boxes itself.
+  t.leido = f.Leido;
   t.lineas = v.TodasLasLineas();
   t.pagos.tipo1 = v.FormaPago1();
   t.pagos.importe1 = f.Text2(1)->text();
@@ -55,6 +60,18 @@ TicketPantalla Leer(frmTicket& f) {
   t.pagos.importe2 = f.Text3(1)->text();
   t.resp = IdUsuario;
   return t;
+}
+
+// What the desk is told of a failure nothing on the window caused: the
+// program's own notice for the disk, the file or the engine (a full disk, a
+// read-only file), never the engine's words.
+QString AvisoDeFalla(const std::exception& e) {
+  if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e)) {
+    if (!b->Aviso().isEmpty()) return b->Aviso();
+    return TextoIdioma(2869, "No se pudo guardar el ticket: la base de datos no lo aceptó. Nada se guardó; "
+                             "el ticket sigue en pantalla.");
+  }
+  return QString::fromUtf8(e.what());
 }
 
 void Ejecutar(Accion accion) {
@@ -66,7 +83,7 @@ void Ejecutar(Accion accion) {
   } catch (const std::exception& e) {
     // Nothing was kept: the window stays with the ticket as the desk left it.
     plataforma::RegistrarError("FuncTicket::GuardarTicket", e.what());
-    frmTicket::Avisar(frmTicket::kFrameAvisoTicket, QString::fromUtf8(e.what()));
+    frmTicket::Avisar(frmTicket::kFrameAvisoTicket, AvisoDeFalla(e));
     return;
   }
   using E = ResultadoGuardado::Estado;
@@ -100,6 +117,10 @@ void Ejecutar(Accion accion) {
       return;
   }
   gNuevo = false;
+  // Kept: the label shows the status stored, as the window goes.
+  const int status = accion == Accion::Guardar ? kAbierto : accion == Accion::Anular ? kAnulado : kCerrado;
+  f.PonerEtiqueta(f.Label2(1), NombreStatus(status));
+  f.Leido.reset();
   FuncGrales::CerrarForm(f);
   for (const QString& a : r.avisos) FuncGrales::AgregarLog(a);
   ActListaTickets(QString());
@@ -121,7 +142,9 @@ void AbrirTicketNuevo(const TicketNuevo& t) {
   v.PonerInfo(t.lineaSaldo, t.lineaAlerta, t.lineaComentarios);
   PermitirEdicion(f, true);
   gNuevo = true;
-  if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, t.botones, QStringLiteral("1,0"));
+  // Every small button has its entry: the second payment's picker off, the
+  // scroll arrows on.
+  if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, frmTicket::Mascara(t.botones), QStringLiteral("1,0,1,1"));
   FuncGrales::MostrarForm(f);
 }
 
@@ -150,12 +173,13 @@ void AbrirTicketGuardado(qint64 idTReal) {
   v.PonerInfo(c.lineaSaldo, c.lineaAlerta, c.lineaComentarios);
   PermitirEdicion(f, true);
   gNuevo = false;
-  if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, c.botones);
+  if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, frmTicket::Mascara(c.botones));
 }
 
 void GuardarTicket(int modo) {
   if (modo == 1) Ejecutar(Accion::Guardar);
   if (modo == 2) Ejecutar(Accion::Cerrar);
+  if (modo == kAnulado) Ejecutar(Accion::Anular);
 }
 
 void CobrarResto() { Ejecutar(Accion::CerrarConResto); }

@@ -148,7 +148,10 @@ void frmCreaTicket::Abrir() {
   for (int i = 0; i < 3; ++i) f.Text2(i)->clear();
   QString sinRuta;
   FuncGrales::CargarFoto(f.Image1, sinRuta);
-  Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("1,1,1,1,0"));
+  // The small button's entry goes too: a mask stored before the toolbar is
+  // laid out wins over the layout's, and one without it hides the card reader.
+  Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("1,1,1,1,0"),
+                            AbrirLector() ? QStringLiteral("1") : QStringLiteral("0"));
   f.Text1(0)->setEnabled(true);
   FuncGrales::MostrarForm(f);
 }

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
@@ -157,6 +158,29 @@ void frmTicket::RegistrarMensajes() {
   frmMsgBox::RegistrarFrame({kFrameAvisoTicket, QStringLiteral("MsgAvisoTicket"), 2101,
                              QStringLiteral("Esta función no se encuentra disponible en esta versión."),
                              frmMsgBox::Botones::Uno});
+  // A void is asked first, whatever the level of the user: one mis-tap must
+  // not destroy a ticket.
+  frmMsgBox::RegistrarFrame({kFramePreguntaAnular, QStringLiteral("MsgPreguntaAnular"), 2867,
+                             QStringLiteral("¿Anular este ticket? Quedará anulado y no se podrá cambiar."),
+                             frmMsgBox::Botones::Dos});
+  frmMsgBox::Registrar(kFramePreguntaAnular, frmMsgBox::Respuesta::Aceptar,
+                       {nullptr,
+                        [] {
+                          if (!plataforma::EstaCargada<frmTicket>()) return;
+                          plataforma::Ventana<frmCodSuperv>().NForm = 1;
+                          FuncGrales::PedirCodigo(nullptr, 1, 1);
+                        }},
+                       kQuien);
+  frmMsgBox::RegistrarFrame({kFrameSalirSinGuardar, QStringLiteral("MsgSalirSinGuardar"), 2868,
+                             QStringLiteral("¿Salir del ticket sin guardar? Lo que no se guardó se pierde."),
+                             frmMsgBox::Botones::Dos});
+  frmMsgBox::Registrar(kFrameSalirSinGuardar, frmMsgBox::Respuesta::Aceptar,
+                       {nullptr,
+                        [] {
+                          if (plataforma::EstaCargada<frmTicket>())
+                            FuncGrales::CerrarForm(plataforma::Ventana<frmTicket>());
+                        }},
+                       kQuien);
   // The same method for both payments: the second becomes the card (cash
   // when the first is already the card, or the question would come back).
   frmMsgBox::Registrar(
@@ -366,7 +390,7 @@ void frmTicket::CrearPagos() {
                      static_cast<QWidget*>(Label1(23)), static_cast<QWidget*>(Label1(22))})
     w->hide();
 
-  QCheckBox* c = Check1.Agregar(0, new QCheckBox(QStringLiteral("Habitar Pago Mixto"), Frame2));
+  QCheckBox* c = Check1.Agregar(0, new QCheckBox(QStringLiteral("Habilitar Pago Mixto"), Frame2));
   c->setObjectName(QStringLiteral("Check1_0"));
   c->setProperty("Tag", QStringLiteral("!505"));
   QFont fc = c->font();
@@ -405,12 +429,16 @@ Botonera::Diseno frmTicket::Diseno() const {
   const double x[] = {785, 785, 785, 886, 886, 886, 886, 886, 886, 886};
   const double y[] = {297, 347, 397, 172, 222, 372, 422, 472, 322, 272};
   for (int i = 0; i < 10; ++i) d.grandes.push_back({Idioma.value(titulos[i]), x[i], y[i], i != 9});
+  // The way out without saving, under the client's buttons.
+  d.grandes.push_back({TextoIdioma(2866, "Salir"), 785, 447, true});
   d.chicos = {{QStringLiteral("Cmb1"), 800, 68, true},
               {QStringLiteral("Cmb2"), 966, 68, false},
               {QStringLiteral("Flu3"), 805, 217, true},
               {QStringLiteral("Fld4"), 805, 257, true}};
   return d;
 }
+
+QString frmTicket::Mascara(const QString& diez) { return diez + QStringLiteral(",1"); }
 
 void frmTicket::AlDescargar() {
   Timer1.stop();
@@ -566,6 +594,12 @@ void frmTicket::Cambio(int indice) {
 
 void frmTicket::AplicarRegla(int n) {
   plataforma::Protegido("frmTicket / Text1 / Change", [&] {
+    // A debt paid carries no parts: the total counts its price.
+    if (Text1(Indice(n, kTipoServ))->text() == kTipoPagoCuenta) {
+      Text1(Indice(n, kTotal))->setText(QStringLiteral("0.00"));
+      Text1(Indice(n, kTotalComis))->setText(QStringLiteral("0.00"));
+      return;
+    }
     const ReglaAplicada r = ReglaLinea(Text1(Indice(n, kPrecio))->text(), Text1(Indice(n, kDescuento))->text(),
                                        Text1(Indice(n, kCantUs))->text(), TasaImpuesto);
     Text1(Indice(n, kTotal))->setText(r.impuesto);
@@ -660,8 +694,8 @@ void frmTicket::RecalcularTotales() {
   for (int i = 1; i <= n; ++i) {
     if (!Text1.Existe(Indice(i, kTotalComis))) continue;
     LineaTicket& l = lineas.emplace_back();
-    l[kTotal] = Text1(Indice(i, kTotal))->text();
-    l[kTotalComis] = Text1(Indice(i, kTotalComis))->text();
+    for (int k : {int(kTipoServ), int(kPrecio), int(kTotal), int(kTotalComis)})
+      if (Text1.Existe(Indice(i, k))) l[k] = Text1(Indice(i, k))->text();
   }
   const Totales t = SumarTotales(lineas);
   Label1(26)->setText(Dinero::Texto(t.impuesto));
@@ -686,7 +720,11 @@ void frmTicket::CambioMixto() {
   for (QWidget* w : {static_cast<QWidget*>(Text3(0)), static_cast<QWidget*>(Text3(1)),
                      static_cast<QWidget*>(Label1(23)), static_cast<QWidget*>(Label1(22))})
     w->setVisible(mixto);
-  if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, QString(), mixto ? QStringLiteral("1,1") : QStringLiteral("1,0"));
+  // Every small button has its entry: one left out is a button hidden (the
+  // scroll arrows).
+  if (SFBotonera)
+    Botonera::CambiarMascaras(*SFBotonera, QString(),
+                              mixto ? QStringLiteral("1,1,1,1") : QStringLiteral("1,0,1,1"));
   RecalcularPagado();
 }
 
@@ -719,6 +757,8 @@ void frmTicket::Activar() {
   Frame1->setProperty("top", kTopLineas);
   Colocar(Frame1, 375, kTopLineas, 11205, Frame1->property("alto").toDouble());
   Timer1.start(300);
+  if (QPointer<QLineEdit> caja = std::exchange(cajaRechazada_, nullptr); caja && caja->isVisible())
+    caja->setFocus(Qt::OtherFocusReason);
 }
 
 void frmTicket::Segundo(const QDateTime& ahora) {
@@ -838,6 +878,8 @@ bool frmTicket::TeclaLinea(int indice, QKeyEvent* k) {
     case kCantComp:
     case kCantUs:
     case kDescuento:
+      // The desk writes the decimal mark as a comma or a point.
+      if (codigo == ',') return false;
       return FuncGrales::FiltrarNumerico(codigo) == 0;
     default:
       return true;
@@ -853,6 +895,7 @@ bool frmTicket::TeclaPago(QLineEdit* t, QKeyEvent* k) {
     SFBotonera_FSCommand(t == Text2(0) ? QStringLiteral("C0") : QStringLiteral("C1"));
     return true;
   }
+  if (CodigoTecla(k) == ',') return false;
   return FuncGrales::FiltrarNumerico(CodigoTecla(k)) == 0;
 }
 
@@ -891,7 +934,7 @@ void frmTicket::Accion(const QString& c) {
     // Only the client, the photos and leaving.
     if (n == 1 || n == 2) Enlace().abrirCliente(Label2(3)->text(), n == 2);
     else if (n == 8) Fotos();
-    else if (n == 6) FuncGrales::CerrarForm(*this);
+    else if (n == 6 || n == kBotonSalir) FuncGrales::CerrarForm(*this);
     return;
   }
   switch (n) {
@@ -929,8 +972,11 @@ void frmTicket::Accion(const QString& c) {
       return;
     case 7:
       Timer1.stop();
-      plataforma::Ventana<frmCodSuperv>().NForm = 1;
-      FuncGrales::PedirCodigo(nullptr, 1, 1);
+      PreguntarAnular();
+      return;
+    case kBotonSalir:
+      RegistrarMensajes();
+      frmMsgBox::MostrarFrame(kFrameSalirSinGuardar, frmMsgBox::Botones::Dos, kQuien);
       return;
     case 8:
       Fotos();
@@ -943,18 +989,47 @@ void frmTicket::Accion(const QString& c) {
   }
 }
 
+// Every number the desk typed, read once by its rule: the boxes of every line
+// and the payments. The first one that does not read is named, with the focus
+// on it, and nothing is handed on.
+bool frmTicket::LeerCajas() {
+  Leido.reset();
+  const std::vector<LineaTicket> lineas = VistaTicket(*this).TodasLasLineas();
+  if (const std::optional<RechazoLinea> r = RevisarLineas(lineas, TasaImpuesto)) {
+    QLineEdit* caja = Text1.Existe(Indice(r->linea, r->caja)) ? Text1(Indice(r->linea, r->caja)) : nullptr;
+    cajaRechazada_ = caja;
+    if (r->leido.falla != Tecleo::Falla::Ninguna && r->caja >= kPrecio) {
+      AvisoTecleo::Avisar(r->leido, r->regla, NombreCajaLinea(r->linea, r->caja), caja, kQuien);
+    } else {
+      if (caja) caja->setFocus(Qt::OtherFocusReason);
+      Avisar(kFrameLineaInvalida, r->mensaje);
+    }
+    return false;
+  }
+  LecturaTicket v;
+  for (const LineaTicket& l : lineas) v.lineas.push_back(LeerLinea(l).valores);
+  cajaRechazada_ = Text2(1);
+  const std::optional<qint64> p1 =
+      AvisoTecleo::LeerCaja(Text2(1), ReglaPago(), TextoIdioma(2863, "Importe del pago"), kQuien);
+  if (!p1) return false;
+  v.pago1 = *p1;
+  if (Check1(0)->isChecked()) {
+    cajaRechazada_ = Text3(1);
+    const std::optional<qint64> p2 =
+        AvisoTecleo::LeerCaja(Text3(1), ReglaPago(), TextoIdioma(2864, "Importe del segundo pago"), kQuien);
+    if (!p2) return false;
+    v.pago2 = *p2;
+  }
+  cajaRechazada_ = nullptr;
+  Leido = std::move(v);
+  return true;
+}
+
 void frmTicket::Guardar(int modo) {
   Timer1.stop();
-  const std::optional<RechazoLinea> r = RevisarLineas(VistaTicket(*this).TodasLasLineas(), TasaImpuesto);
-  if (r) {
-    if (Text1.Existe(Indice(r->linea, r->caja))) {
-      QLineEdit* t = Text1(Indice(r->linea, r->caja));
-      t->setFocus(Qt::OtherFocusReason);
-    }
-    Avisar(kFrameLineaInvalida, r->mensaje);
-    return;
-  }
-  PonerEtiqueta(Label2(1), NombreStatus(modo == 1 ? kAbierto : kCerrado));
+  if (!LeerCajas()) return;
+  // The status label changes once the engine has kept the ticket, never
+  // before: a refusal leaves it showing what is stored.
   if (Enlace().guardarTicket)
     Enlace().guardarTicket(modo);
   else
@@ -962,20 +1037,30 @@ void frmTicket::Guardar(int modo) {
   NuevoCliDesdeTicket = 0;
 }
 
+void frmTicket::PreguntarAnular() {
+  RegistrarMensajes();
+  frmMsgBox::MostrarFrame(kFramePreguntaAnular, frmMsgBox::Botones::Dos, kQuien);
+}
+
 void frmTicket::Anular() {
   Timer1.stop();
-  VistaTicket v(*this);
-  PonerEtiqueta(Label2(1), NombreStatus(kAnulado));
-  if (LineasTicket > 0) {
-    for (int n = 1; n <= LineasTicket; ++n) v.Escribir(n, kPrecio, QStringLiteral("0"));
-  } else {
-    CargandoTicket[0] = 1;
-    const int n = v.NuevaLinea();
-    v.EscribirLinea(n, LineaAnulacion(QTime::currentTime()));
-    CargandoTicket[0] = 0;
+  // What the boxes hold is read as for a close, but the lines on screen are
+  // not touched: the engine stores them voided, and a refused void leaves
+  // the ticket as the desk sees it.
+  Leido.reset();
+  LecturaTicket v;
+  bool leidas = true;
+  for (const LineaTicket& l : VistaTicket(*this).TodasLasLineas()) {
+    const LecturaLinea leida = LeerLinea(l);
+    if (!leida.Leida()) {
+      leidas = false;  // the engine names the box
+      break;
+    }
+    v.lineas.push_back(leida.valores);
   }
+  if (leidas) Leido = std::move(v);
   if (Enlace().guardarTicket)
-    Enlace().guardarTicket(2);
+    Enlace().guardarTicket(kAnulado);
   else
     Avisar(kFrameAvisoTicket, QString());
   NuevoCliDesdeTicket = 0;
@@ -1014,7 +1099,8 @@ void frmTicket::AbrirGuardado(qint64 nro) {
   for (QLineEdit* c : {f.Text2(0), f.Text2(1), f.Text3(0), f.Text3(1)}) c->setReadOnly(true);
   f.Check1(0)->setEnabled(false);
   if (f.SFBotonera && !f.soloLectura_)
-    Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("0,1,1,0,0,0,1,0,1,0"), QStringLiteral("0,0,1,1"));
+    Botonera::CambiarMascaras(*f.SFBotonera, Mascara(QStringLiteral("0,1,1,0,0,0,1,0,1,0")),
+                              QStringLiteral("0,0,1,1"));
   f.soloLectura_ = true;
   f.setUpdatesEnabled(true);
   FuncGrales::MostrarForm(f);

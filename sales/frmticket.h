@@ -19,16 +19,19 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/botonera.h"
 #include "core/frmprincipal.h"
 #include "platform/forma.h"
+#include "sales/cierreticket.h"
 #include "sales/functicket.h"
 
 class frmTicket : public plataforma::Forma, public RelojDeVentana {
@@ -64,6 +67,10 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   // no professional picker (the writer sets the professional itself).
   std::array<int, 2> CargandoTicket{0, 0};
 
+  // What the last save, close or void read from the boxes, once, at the
+  // window's edge: the engine works on these numbers, not on the texts.
+  std::optional<FuncTicket::LecturaTicket> Leido;
+
   // Creates the twelve boxes of line n, empty (n above every existing line).
   void AgregarLinea(int n);
   // Destroys the boxes of the last line.
@@ -90,10 +97,13 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   void SFBotonera_FSCommand(const QString& comando, const QString& args = QStringLiteral("0"));
   void Accion(const QString& comando);
   Botonera::Diseno Diseno() const;
-  // What a granted supervisor code does to the ticket on screen: voided
-  // (status 3, every price 0, or one "Cancel" line on an empty ticket) and
-  // closed.
+  // What a granted supervisor code does to the ticket on screen: handed to
+  // the engine to be voided (stored at price 0, or as one "Cancel" line on an
+  // empty ticket). The boxes keep what they show until the void is kept.
   void Anular();
+  // The mask of the big buttons for the ten of the ticket's work (as the
+  // engine gives them), with the way out of the window always on.
+  static QString Mascara(const QString& diez);
   // The elapsed service time, every second while the window is on top.
   void Segundo(const QDateTime& ahora) override;
   // One tick of the info bar's blink.
@@ -110,9 +120,10 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
 
   // ---- named places
   struct Enlaces {
-    // Saves (1) or closes (2) the ticket on screen, as the ticket engine
-    // does (FuncTicket::GuardarTicket): its checks, its messages, writing
-    // tblFact, the charge, closing the window.
+    // Saves (1), closes (2) or voids (3) the ticket on screen, as the ticket
+    // engine does (FuncTicket::GuardarTicket): its checks, its messages,
+    // writing tblFact, the charge, closing the window and showing the status
+    // stored. A refusal leaves the window as it was.
     std::function<void(int modo)> guardarTicket;
     // The client record on the client shown (color: the colour chart page);
     // a client without a record asks whether to register it.
@@ -136,6 +147,11 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   // (an account payment without debt, a function not there).
   static constexpr int kFrameLineaInvalida = 75;
   static constexpr int kFrameAvisoTicket = 76;
+  // The questions before a void and before leaving without saving.
+  static constexpr int kFramePreguntaAnular = 114;
+  static constexpr int kFrameSalirSinGuardar = 115;
+  // The big button that leaves the window without saving.
+  static constexpr int kBotonSalir = 10;
   static void RegistrarMensajes();
   static void Avisar(int frame, const QString& texto);
 
@@ -164,12 +180,16 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   void Seguir(const std::function<void()>& abrir, int esperas = 0);
   void AbrirSelectorPago(QLineEdit* t);
   void Guardar(int modo);
+  bool LeerCajas();
+  void PreguntarAnular();
   void PagoCuenta();
   void Fotos();
   void Desplazar(double paso);
   int IndiceDe(const QObject* o) const;
 
   QString colorGuardado_;  // background of the box that got the focus last
+  // The box a refusal named: it gets the focus back once the message closes.
+  QPointer<QLineEdit> cajaRechazada_;
   bool soloLectura_ = false;
   // Boxes of removed lines, hidden, for the next lines.
   std::vector<std::array<QLineEdit*, 12>> reserva_;

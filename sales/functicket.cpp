@@ -1,10 +1,16 @@
 #include "sales/functicket.h"
 
+#include <QRegularExpression>
+
+#include "core/avisotecleo.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
+#include "core/idioma.h"
+#include "core/impuesto.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
+#include "sales/espera.h"
 
 namespace FuncTicket {
 
@@ -42,17 +48,6 @@ QString NombreCaja(int k) {
   return t.isEmpty() ? QString::fromUtf8(espanol[k]) : t;
 }
 
-// Whether a box holds what its column keeps: a time, a number, or any text.
-bool CajaValida(const LineaTicket& l, int k) {
-  if (EsCajaHora(k)) return vb::LeerHora(QStringView(l[k])).isValid();
-  if (EsCajaDinero(k)) return vb::IsNumeric(l[k]);
-  return true;
-}
-
-// A number box's value as stored: rounded to the cent, so that what is
-// stored is exactly what is summed. Throws vb::ErrorImporte past the range.
-double NumeroCaja(const QString& texto) { return Dinero::Importe(vb::Centavos(vb::CDbl(texto))); }
-
 // A header time as stored; ErrorTicket when it is no time.
 QString HoraCabecera(const QString& texto, const char* que) {
   const QTime t = vb::LeerHora(QStringView(texto));
@@ -61,21 +56,37 @@ QString HoraCabecera(const QString& texto, const char* que) {
   return vb::TextoHora(t);
 }
 
+// The service time as stored: any length; ErrorTicket when it is none.
+QString DuracionCabecera(const QString& texto) {
+  const std::optional<qint64> s = LeerDuracion(QStringView(texto));
+  if (!s)
+    throw ErrorTicket(QStringLiteral("La duración del servicio del ticket no es un tiempo: \"%1\".").arg(texto));
+  return TextoDuracion(*s);
+}
+
 QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto : ruta; }
 
 // Columns of a line, positions 0 to 11, then the header's.
 const QString kColumnasLinea = QStringLiteral(
     "Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis");
 
-// A line's values as their columns keep them; the boxes were checked.
-bd::Params ValoresLinea(const LineaTicket& l) {
+// A line's values as their columns keep them: the times as read, the
+// numbers as the amounts and quantities they stand for.
+bd::Params ValoresDeLinea(const LineaTicket& l, const ValoresLinea& v) {
   bd::Params p;
   p.reserve(kCajasLinea);
-  for (int k = 0; k < kCajasLinea; ++k) {
-    if (EsCajaHora(k)) p.emplace_back(vb::LeerHora(QStringView(l[k])));
-    else if (EsCajaDinero(k)) p.emplace_back(NumeroCaja(l[k]));
-    else p.emplace_back(l[k]);
-  }
+  p.emplace_back(l[kEmp]);
+  p.emplace_back(v.inicio);
+  p.emplace_back(l[kIdServ]);
+  p.emplace_back(v.fin);
+  p.emplace_back(l[kTipoServ]);
+  p.emplace_back(l[kDescrip]);
+  p.emplace_back(Dinero::Importe(v.precio));
+  p.emplace_back(double(v.cantComp) / 100.0);
+  p.emplace_back(double(v.cantUs) / 100.0);
+  p.emplace_back(double(v.descuento) / 100.0);
+  p.emplace_back(Dinero::Importe(v.impuesto));
+  p.emplace_back(Dinero::Importe(v.neto));
   return p;
 }
 
@@ -101,22 +112,127 @@ void AgregarCabecera(bd::Params& p, const CabeceraTicket& c) {
 // ---------------------------------------------------------------- lines
 
 PartesLinea CalcularLinea(double precio, double descuento, double cantUsada, double tasa) {
-  const double importe = (precio - precio * (descuento / 100.0)) * cantUsada;
   PartesLinea r;
-  r.importe = vb::Centavos(importe);
-  r.impuesto = vb::Centavos(importe * tasa);
-  // Rounding the two parts separately can leave them a cent off the amount
-  // (1.50 at 21 % would give 0.32 + 1.19); the net part takes the difference.
-  r.neto = r.importe - r.impuesto;
+  r.importe = vb::Centavos((precio - precio * (descuento / 100.0)) * cantUsada);
+  const Impuesto::Partes p = Impuesto::Partir(r.importe, tasa);
+  r.impuesto = p.impuesto;
+  r.neto = p.neto;
+  return r;
+}
+
+Tecleo::Regla ReglaCaja(int caja, bool lineaAnulada) {
+  switch (caja) {
+    case kPrecio:
+      return Tecleo::ReglaImporte();
+    case kCantComp:
+    case kCantUs: {
+      // The void's own line holds 0; every other line sells at least some.
+      Tecleo::Regla r = Tecleo::ReglaCantidad();
+      if (lineaAnulada) r.minimo = 0;
+      return r;
+    }
+    case kDescuento:
+      return Tecleo::ReglaPorcentaje();
+    default:
+      // The parts: a line's amount split, negative only as older rows hold it.
+      return Tecleo::ReglaImporte(true);
+  }
+}
+
+LecturaLinea LeerLinea(const LineaTicket& l) {
+  LecturaLinea r;
+  ValoresLinea& v = r.valores;
+  v.inicio = vb::LeerHora(QStringView(l[kSTime]));
+  v.fin = vb::LeerHora(QStringView(l[kFTime]));
+  for (int k : {int(kSTime), int(kFTime)}) {
+    if (!(k == kSTime ? v.inicio : v.fin).isValid()) {
+      r.caja = k;
+      r.leido.falla = l[k].trimmed().isEmpty() ? Tecleo::Falla::Vacio : Tecleo::Falla::NoEsNumero;
+      return r;
+    }
+  }
+  const bool anulada = l[kTipoServ] == kTipoAnulacion;
+  qint64* destino[kCajasLinea] = {};
+  destino[kPrecio] = &v.precio;
+  destino[kCantComp] = &v.cantComp;
+  destino[kCantUs] = &v.cantUs;
+  destino[kDescuento] = &v.descuento;
+  destino[kTotal] = &v.impuesto;
+  destino[kTotalComis] = &v.neto;
+  for (int k = kPrecio; k <= kTotalComis; ++k) {
+    const Tecleo::Leido leido = Tecleo::Leer(l[k], ReglaCaja(k, anulada));
+    if (!leido) {
+      r.caja = k;
+      r.leido = leido;
+      return r;
+    }
+    *destino[k] = leido.valor;
+  }
+  return r;
+}
+
+PartesLinea CalcularLinea(const ValoresLinea& v, double tasa) {
+  // price (cents) x (100 % - discount) x quantity, the two scales (10000 and
+  // 100) taken off at once and rounded half away from zero.
+  const __int128 num = static_cast<__int128>(v.precio) * (10000 - v.descuento) * v.cantUs;
+  constexpr __int128 den = 1000000;
+  const __int128 a = num < 0 ? -num : num;
+  __int128 cent = (a * 2 + den) / (den * 2);
+  if (num < 0) cent = -cent;
+  if (cent > Tecleo::kMayorCentavos || cent < -Tecleo::kMayorCentavos)
+    throw vb::ErrorImporte(QStringLiteral("El importe de la línea es demasiado grande."));
+  PartesLinea r;
+  r.importe = qint64(cent);
+  const Impuesto::Partes p = Impuesto::Partir(r.importe, tasa);
+  r.impuesto = p.impuesto;
+  r.neto = p.neto;
   return r;
 }
 
 PartesLinea CalcularLinea(LineaTicket& linea, double tasa) {
-  const PartesLinea r =
-      CalcularLinea(vb::Val(linea[kPrecio]), vb::Val(linea[kDescuento]), vb::Val(linea[kCantUs]), tasa);
+  PartesLinea r;
+  if (!EsPagoCuenta(linea)) {
+    ValoresLinea v;
+    Tecleo::Regla cantidad = Tecleo::ReglaCantidad();
+    cantidad.minimo = 0;  // nothing used yet: an amount of 0
+    const Tecleo::Leido p = Tecleo::Leer(linea[kPrecio], ReglaCaja(kPrecio));
+    const Tecleo::Leido d = Tecleo::Leer(linea[kDescuento], ReglaCaja(kDescuento));
+    const Tecleo::Leido q = Tecleo::Leer(linea[kCantUs], cantidad);
+    if (p && d && q) {
+      v.precio = p.valor;
+      v.descuento = d.valor;
+      v.cantUs = q.valor;
+      try {
+        r = CalcularLinea(v, tasa);
+      } catch (const vb::ErrorImporte&) {
+        r = PartesLinea();
+      }
+    }
+  }
   linea[kTotal] = Dinero::Texto(r.impuesto);
   linea[kTotalComis] = Dinero::Texto(r.neto);
   return r;
+}
+
+bool EsPagoCuenta(const LineaTicket& linea) { return linea[kTipoServ] == kTipoPagoCuenta; }
+
+qint64 ImporteCobrado(const LineaTicket& linea, const ValoresLinea& v) {
+  return EsPagoCuenta(linea) ? v.precio : v.impuesto + v.neto;
+}
+
+// ---------------------------------------------------------------- lengths of time
+
+std::optional<qint64> LeerDuracion(QStringView texto) {
+  static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{1,9}):([0-5]\\d)(?::([0-5]\\d))?\\s*$"));
+  const QRegularExpressionMatch m = forma.match(texto.toString());
+  if (m.hasMatch()) {
+    return m.capturedView(1).toLongLong() * 3600 + m.capturedView(2).toLongLong() * 60 +
+           (m.hasCaptured(3) ? m.capturedView(3).toLongLong() : 0);
+  }
+  // Older copies wrote the service time as a time of day, on either clock.
+  const QTime t = vb::LeerHora(texto);
+  if (t.isValid()) return QTime(0, 0).secsTo(t);
+  return std::nullopt;
 }
 
 LineaTicket LineaPagoCuenta(double saldo, const QTime& hora) {
@@ -137,7 +253,9 @@ LineaTicket LineaPagoCuenta(double saldo, const QTime& hora) {
   l[kPrecio] = precio;
   l[kCantComp] = l[kCantUs] = QStringLiteral("1.00");
   l[kDescuento] = QStringLiteral("0.00");
-  l[kTotal] = precio;
+  // A debt paid is neither a sale nor tax: the line carries no parts, and the
+  // ticket's total counts its price.
+  l[kTotal] = QStringLiteral("0.00");
   l[kTotalComis] = QStringLiteral("0.00");
   return l;
 }
@@ -232,35 +350,41 @@ Ticket LeerTicket(qint64 idTReal) {
     c.fotoAnt = f.Texto(k++);
     c.fotoDes = f.Texto(k++);
     c.horaAp = TextoHoraGuardada(f, k++);
-    c.duracServ = TextoHoraGuardada(f, k++);
+    {
+      const std::optional<qint64> d = LeerDuracion(QStringView(f.Texto(k)));
+      c.duracServ = d ? TextoDuracion(*d) : f.Texto(k);
+      ++k;
+    }
     c.fPago = f.Texto(k++);
   });
   return t;
 }
 
-QString ResultadoEscritura::Mensaje() const {
-  if (estado != Estado::CajaInvalida || caja < 0 || caja >= kCajasLinea) return QString();
-  const QString inicio = QStringLiteral("La línea %1 no se puede guardar: ").arg(linea);
-  const bool hora = EsCajaHora(caja);
-  if (valor.trimmed().isEmpty())
-    return inicio + QStringLiteral("«%1» está vacío y debe llevar %2.")
-                        .arg(NombreCaja(caja), hora ? QStringLiteral("una hora") : QStringLiteral("un número"));
-  if (hora)
-    return inicio + QStringLiteral("en «%1» dice \"%2\", que no es una hora. Escríbala como 14:30:00.")
-                        .arg(NombreCaja(caja), valor);
-  return inicio + QStringLiteral("en «%1» dice \"%2\", que no es un número. Escríbalo con punto decimal, como "
-                                 "12.50.")
-                      .arg(NombreCaja(caja), valor);
+QString NombreCajaLinea(int linea, int caja) {
+  return TextoIdioma(2860, "%1 de la línea %2").arg(NombreCaja(caja)).arg(linea);
 }
 
-ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
-                                  bool cerrar) {
+QString ResultadoEscritura::Mensaje() const {
+  if (estado != Estado::CajaInvalida || caja < 0 || caja >= kCajasLinea) return QString();
+  const QString campo = NombreCajaLinea(linea, caja);
+  if (EsCajaHora(caja)) {
+    if (valor.trimmed().isEmpty()) return TextoIdioma(2861, "Escriba una hora en «%1».").arg(campo);
+    return TextoIdioma(2862, "«%1» dice \"%2\", que no es una hora. Escríbala como 14:30:00.").arg(campo, valor);
+  }
+  return AvisoTecleo::Texto(leido, ReglaCaja(caja), campo);
+}
+
+namespace {
+
+ResultadoEscritura Escribir(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
+                            const std::vector<ValoresLinea>* leidos, bool cerrar) {
   using Estado = ResultadoEscritura::Estado;
   ResultadoEscritura r;
   if (lineas.empty()) {
     r.estado = Estado::SinLineas;
     return r;
   }
+  if (leidos && leidos->size() != lineas.size()) throw std::logic_error("una lectura por línea");
   bd::Uso uso(BdTicket);
   // The number of a new ticket and the count of stored lines are read inside
   // the transaction that writes them: it holds the write lock from its start,
@@ -285,24 +409,28 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
       }
     }
   }
-  // ...then any line whose time or number box holds no time or number: its
+  // ...then any line whose time or number box does not read by its rule: its
   // column would keep the text, and read it back as some other value.
-  for (int i = 1; i <= n; ++i) {
-    for (int k = 0; k < kCajasLinea; ++k) {
-      if (!CajaValida(lineas[i - 1], k)) {
+  std::vector<ValoresLinea> valores;
+  if (leidos) {
+    valores = *leidos;
+  } else {
+    valores.reserve(lineas.size());
+    for (int i = 1; i <= n; ++i) {
+      const LecturaLinea l = LeerLinea(lineas[i - 1]);
+      if (!l.Leida()) {
         r.estado = Estado::CajaInvalida;
         r.linea = i;
-        r.caja = k;
-        r.valor = lineas[i - 1][k];
+        r.caja = l.caja;
+        r.valor = lineas[i - 1][l.caja];
+        r.leido = l.leido;
         return r;
       }
+      valores.push_back(l.valores);
     }
   }
   cab.horaAp = HoraCabecera(cabecera.horaAp, "hora de apertura");
-  cab.duracServ = HoraCabecera(cabecera.duracServ, "duración del servicio");
-  std::vector<bd::Params> valores;
-  valores.reserve(lineas.size());
-  for (const LineaTicket& l : lineas) valores.push_back(ValoresLinea(l));  // amounts past the range throw here
+  cab.duracServ = DuracionCabecera(cabecera.duracServ);
 
   const QString insertar = QStringLiteral(
                                "INSERT INTO tblFact (%1,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,"
@@ -319,7 +447,7 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
           .arg(sets);
   for (int i = 1; i <= n; ++i) {
     const LineaTicket& l = lineas[i - 1];
-    bd::Params p = std::move(valores[size_t(i - 1)]);
+    bd::Params p = ValoresDeLinea(l, valores[size_t(i - 1)]);
     AgregarCabecera(p, cab);
     if (i <= m) {
       bd::Params u = p;
@@ -333,6 +461,18 @@ ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vec
   BdTicket.Execute(QStringLiteral("DELETE FROM tblFact WHERE IdTReal = ? AND Item > ?"), {cab.idTReal, n});
   tr.Confirmar();
   return r;
+}
+
+}  // namespace
+
+ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
+                                  bool cerrar) {
+  return Escribir(cabecera, lineas, nullptr, cerrar);
+}
+
+ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
+                                  const std::vector<ValoresLinea>& valores, bool cerrar) {
+  return Escribir(cabecera, lineas, &valores, cerrar);
 }
 
 }  // namespace FuncTicket

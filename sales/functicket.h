@@ -11,8 +11,10 @@
 
 #include "core/sinficha.h"
 #include "platform/bd.h"
+#include "platform/tecleo.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -57,7 +59,8 @@ struct CabeceraTicket {
   qint64 clienteId = 0;
   QString nombCli, apeCli, telCli, guardarropa;
   QString fotoAnt, fotoDes;  // "" is stored as the no-photo picture
-  QString horaAp, duracServ;  // times of day; stored "HH:mm:ss" (vb::TextoHora)
+  QString horaAp;     // time of day; stored "HH:mm:ss" (vb::TextoHora)
+  QString duracServ;  // a length of any size, "H:mm:ss" with hours past 24 (TextoDuracion)
   QString fPago;
 };
 
@@ -72,9 +75,9 @@ struct Ticket {
 
 // ---- line arithmetic
 
-// The two parts of a line amount, in cents. The net part is the rounded
-// amount minus the rounded tax part, so the two always add up to the amount
-// the line shows.
+// The two parts of a line amount, in cents. Prices include tax: the tax part
+// is amount x rate / (1 + rate) (Impuesto::Partir), the net part the rest, so
+// the two always add up to the amount the line shows.
 struct PartesLinea {
   qint64 importe = 0;
   qint64 impuesto = 0;  // tblFact.Total
@@ -83,16 +86,59 @@ struct PartesLinea {
 // amount = (price - price * discount / 100) * quantity used; tasa is the tax
 // rate as a fraction (0.21 for 21 %).
 PartesLinea CalcularLinea(double precio, double descuento, double cantUsada, double tasa);
-// The same from the line's boxes (price, discount and quantity used read as
-// numbers, text that is not a number as 0); writes the tax and net boxes as
-// money text and returns the parts.
+
+// The numbers of a line as the desk meant them, read once from its boxes:
+// times of day, the price and the two parts in cents, the quantities in
+// hundredths, the discount in hundredths of a percent. The engines work on
+// these and never read the boxes' text again.
+struct ValoresLinea {
+  QTime inicio, fin;
+  qint64 precio = 0;
+  qint64 cantComp = 0;
+  qint64 cantUs = 0;
+  qint64 descuento = 0;
+  qint64 impuesto = 0;
+  qint64 neto = 0;
+};
+// The rule each number box of a line is read by (the price, quantities and
+// discount as the desk types them; the two parts as amounts).
+Tecleo::Regla ReglaCaja(int caja, bool lineaAnulada = false);
+// A line's boxes read by their rules; on a refusal, the first box that does
+// not read and why (caja -1 when every box read).
+struct LecturaLinea {
+  ValoresLinea valores;
+  int caja = -1;
+  Tecleo::Leido leido;
+  bool Leida() const { return caja < 0; }
+};
+LecturaLinea LeerLinea(const LineaTicket& linea);
+// The line amount of read values, exact in cents (rounded half away from
+// zero); the parts split from it. Throws vb::ErrorImporte past the range.
+PartesLinea CalcularLinea(const ValoresLinea& v, double tasa);
+// The same from the line's boxes: price, discount and quantity used read by
+// their rules (a box that does not read gives an amount of 0); writes the
+// tax and net boxes as money text and returns the parts.
 PartesLinea CalcularLinea(LineaTicket& linea, double tasa);
+// What the line charges: its two parts; for an account payment, its price
+// (it carries no parts: a debt paid is neither a sale nor tax).
+bool EsPagoCuenta(const LineaTicket& linea);
+qint64 ImporteCobrado(const LineaTicket& linea, const ValoresLinea& v);
+
+// ---- lengths of time
+
+// The ticket keeps its service time as a length of any size, "HH:mm:ss" with
+// the hours as many as it takes ("00:40:00", "26:05:00", "13052:05:36"), as
+// TextoDuracion (sales/espera.h) writes it.
+// Seconds of a length written so, of any number of hours; nothing for a text
+// that is no length. A time of day stored by older copies ("00:40:00") reads
+// as the same length.
+std::optional<qint64> LeerDuracion(QStringView texto);
 
 // ---- special lines
 
 // A payment into the client's account for the client's whole debt, from the
-// client's balance as stored (below 0 the client owes): its price and tax
-// boxes hold the debt as a positive amount, its net part is 0.00. A balance of
+// client's balance as stored (below 0 the client owes): its price holds the
+// debt as a positive amount, its two parts 0.00 (no sale, no tax). A balance of
 // 0 or above is no debt: ErrorTicket, and no line.
 LineaTicket LineaPagoCuenta(double saldo, const QTime& hora);
 // The one line of a ticket voided while it had none.
@@ -140,25 +186,31 @@ struct ResultadoEscritura {
   int linea = 0;           // CajaVacia, CajaInvalida: the line (from 1)
   int caja = -1;           // and its box
   QString valor;           // CajaInvalida: what the box holds
+  Tecleo::Leido leido;     // CajaInvalida of a number box: why it did not read
   bool Escrito() const { return estado == Estado::Escrito; }
   // CajaInvalida: what the front desk is told ("" otherwise).
   QString Mensaje() const;
 };
+// The name of a line's box as the desk's messages give it: "Precio de la
+// línea 3".
+QString NombreCajaLinea(int linea, int caja);
 // Writes the ticket's lines as items 1..n, in one transaction: lines already
 // stored are rewritten (on a close, cerrar true, they are marked done), new
 // ones inserted not done, and stored items above n deleted. Each box is
 // stored as its column keeps it: the two times in the one stored form, the
-// price, quantities, discount and the two parts as numbers rounded to the
-// cent, the rest as text. Nothing is written, and the result says why, for a
-// ticket without lines, a stored line with an empty box (CajaVacia), or a line
-// whose time or number box does not read as one (CajaInvalida: "12,50", "" or
-// "abc" in a number box). The header's times must read as times and every
-// amount must fit (ErrorTicket, vb::ErrorImporte), also before anything is
-// written. A ticket never stored goes with header number 0: it is numbered
-// (one more than the largest) inside the transaction that writes it, so two
-// copies of the program saving at once never share a number; the result gives
-// it.
+// price, quantities, discount and the two parts as numbers, the rest as text.
+// Nothing is written, and the result says why, for a ticket without lines, a
+// stored line with an empty box (CajaVacia), or a line whose time or number
+// box does not read by its rule (CajaInvalida: "1.234,56", "abc", a quantity
+// of 0). The header's opening time must read as a time and its service time
+// as a length (ErrorTicket), also before anything is written. A ticket never
+// stored goes with header number 0: it is numbered (one more than the
+// largest) inside the transaction that writes it, so two copies of the
+// program saving at once never share a number; the result gives it.
 ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
                                   bool cerrar);
+// The same with the lines' numbers already read, one per line (LeerLinea).
+ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
+                                  const std::vector<ValoresLinea>& valores, bool cerrar);
 
 }  // namespace FuncTicket

@@ -1,11 +1,14 @@
 #include "sales/functicket_edicion.h"
 
+#include "core/avisotecleo.h"
 #include "core/funcgrales.h"
 #include "core/funcsql_registros.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
+#include "sales/espera.h"
 
 namespace FuncTicket {
 
@@ -13,32 +16,18 @@ namespace {
 
 bool EsCajaNumero(int k) { return k >= kPrecio && k <= kTotalComis; }
 
-// The number of a box that must hold one whole: nothing for "", "1.2." or
-// letters.
-std::optional<double> Numero(const QString& texto) {
-  if (!vb::IsNumeric(texto)) return std::nullopt;
-  return vb::CDbl(texto);
+// A box read by a rule, or nothing.
+std::optional<qint64> Leer(const QString& texto, const Tecleo::Regla& regla) {
+  const Tecleo::Leido l = Tecleo::Leer(texto, regla);
+  if (!l) return std::nullopt;
+  return l.valor;
 }
 
-// Cents of a box read as its leading number (what the totals and the paid
-// amount read); past the exact range it throws vb::ErrorImporte.
-qint64 CentavosInicio(const QString& texto) { return vb::Centavos(vb::Val(texto)); }
+// Any number with up to two decimals, of either sign: what a box shows to the
+// cent once the focus leaves it, whatever its own range.
+Tecleo::Regla ReglaMostrar() { return Tecleo::ReglaImporte(true); }
 
 QString Fijo(double v) { return Dinero::Texto(vb::Centavos(v)); }
-
-// Headings of the columns as the messages name them.
-QString NombreColumna(int k) {
-  static const int textos[kCajasLinea] = {230, 605, 607, 606, 608, 596, 612, 609, 610, 34, 658, 659};
-  static const char* const espanol[kCajasLinea] = {"Profesional", "Inicio",    "Código",    "Fin",
-                                                   "Tipo",        "Descripción", "Precio",  "Cant.",
-                                                   "Uso",         "Descuento", "Impuestos", "Sub-Total"};
-  const QString t = Idioma.value(textos[k]);
-  return t.isEmpty() ? QString::fromUtf8(espanol[k]) : t;
-}
-
-RechazoLinea Rechazo(int linea, int caja, const QString& que) {
-  return {linea, caja, QStringLiteral("Línea %1, «%2»: %3").arg(linea).arg(NombreColumna(caja), que)};
-}
 
 bd::Bd BdEdicionTicket("BdEdicionTicket");
 
@@ -54,23 +43,37 @@ QString DescuentoCliente(const QString& idCliente, bool servicio) {
 
 QString NumeroGuardado(const bd::Fila& f, int i) { return f.EsNumero(i) ? Fijo(f.Num(i)) : QStringLiteral("0.00"); }
 
+// A line sells one unit unless the catalogue says how many: a quantity of 0,
+// or none, is one.
+QString CantidadGuardada(const bd::Fila& f, int i) {
+  return f.EsNumero(i) && vb::Centavos(f.Num(i)) > 0 ? Fijo(f.Num(i)) : QStringLiteral("1.00");
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- one line
 
 ReglaAplicada ReglaLinea(const QString& precio, const QString& descuento, const QString& cantUsada, double tasa) {
   ReglaAplicada r;
-  const auto p = Numero(precio), d = Numero(descuento), q = Numero(cantUsada);
+  Tecleo::Regla cantidad = Tecleo::ReglaCantidad();
+  cantidad.minimo = 0;  // nothing used yet: an amount of 0
+  const auto p = Leer(precio, ReglaCaja(kPrecio)), d = Leer(descuento, ReglaCaja(kDescuento)),
+             q = Leer(cantUsada, cantidad);
   PartesLinea partes;
   if (p && d && q) {
+    ValoresLinea v;
+    v.precio = *p;
+    v.descuento = *d;
+    v.cantUs = *q;
     try {
-      partes = CalcularLinea(*p, *d, *q, tasa);
+      partes = CalcularLinea(v, tasa);
     } catch (const vb::ErrorImporte&) {
       r.fuera = true;
+      partes = PartesLinea();
     }
   }
-  r.impuesto = Dinero::Texto(r.fuera ? 0 : partes.impuesto);
-  r.neto = Dinero::Texto(r.fuera ? 0 : partes.neto);
+  r.impuesto = Dinero::Texto(partes.impuesto);
+  r.neto = Dinero::Texto(partes.neto);
   return r;
 }
 
@@ -80,11 +83,10 @@ QString TextoAlSalir(int columna, const QString& texto) {
     return t.isValid() ? vb::TextoHora(t) : texto;
   }
   if (!EsCajaNumero(columna)) return texto;
-  try {
-    return Dinero::Texto(CentavosInicio(texto));
-  } catch (const vb::ErrorImporte&) {
-    return texto;
-  }
+  // What reads as a number shows to the cent ("12,5" is 12.50); anything else
+  // stays as typed, for the save to name it.
+  const auto v = Leer(texto, ReglaMostrar());
+  return v ? Dinero::Texto(*v) : texto;
 }
 
 std::optional<ItemTicket> BuscarItem(const QString& descripcion, const QString& idCliente) {
@@ -101,7 +103,7 @@ std::optional<ItemTicket> BuscarItem(const QString& descripcion, const QString& 
         i.servicio = true;
         i.id = f.Texto(0);
         i.precio = NumeroGuardado(f, 1);
-        i.cantidad = NumeroGuardado(f, 2);
+        i.cantidad = CantidadGuardada(f, 2);
         const QTime d = vb::LeerHora(f.Utf8(3));
         i.duracion = d.isValid() ? d : QTime(0, 0);
         item = i;
@@ -115,7 +117,7 @@ std::optional<ItemTicket> BuscarItem(const QString& descripcion, const QString& 
           ItemTicket i;
           i.id = f.Texto(0);
           i.precio = NumeroGuardado(f, 1);
-          i.cantidad = NumeroGuardado(f, 2);
+          i.cantidad = CantidadGuardada(f, 2);
           i.duracion = QTime(0, 0);
           item = i;
           return false;
@@ -160,17 +162,25 @@ QString NickDeLinea(const QString& texto) {
 Totales SumarTotales(const std::vector<LineaTicket>& lineas) {
   Totales t;
   for (const LineaTicket& l : lineas) {
+    // A debt paid is neither a sale nor tax: its price goes to the total only,
+    // whatever parts an older copy stored with it.
+    if (EsPagoCuenta(l)) {
+      t.cuenta += Leer(l[kPrecio], ReglaMostrar()).value_or(0);
+      continue;
+    }
     if (l[kTotal].isEmpty()) continue;
-    t.impuesto += CentavosInicio(l[kTotal]);
-    t.neto += CentavosInicio(l[kTotalComis]);
+    t.impuesto += Leer(l[kTotal], ReglaMostrar()).value_or(0);
+    t.neto += Leer(l[kTotalComis], ReglaMostrar()).value_or(0);
   }
-  t.total = t.impuesto + t.neto;
+  t.total = t.impuesto + t.neto + t.cuenta;
   return t;
 }
 
 qint64 ImportePagado(const QString& importe1, const QString& importe2, bool mixto) {
-  qint64 pagado = importe1.isEmpty() ? 0 : CentavosInicio(importe1);
-  if (mixto && !importe2.isEmpty()) pagado += CentavosInicio(importe2);
+  Tecleo::Regla r = Tecleo::ReglaImporte();
+  r.vacioEsCero = true;
+  qint64 pagado = Leer(importe1, r).value_or(0);
+  if (mixto) pagado += Leer(importe2, r).value_or(0);
   return pagado;
 }
 
@@ -193,11 +203,7 @@ QString TiempoTranscurrido(const QString& fecha, const QString& horaAp, const QD
   if (!apertura.isValid()) return QString();
   QDate dia = QDate::fromString(fecha.trimmed(), Qt::ISODate);
   if (!dia.isValid() || dia > ahora.date()) dia = ahora.date();
-  const qint64 s = std::max<qint64>(0, QDateTime(dia, apertura).secsTo(ahora));
-  return QStringLiteral("%1:%2:%3")
-      .arg(s / 3600, 2, 10, QChar('0'))
-      .arg(s / 60 % 60, 2, 10, QChar('0'))
-      .arg(s % 60, 2, 10, QChar('0'));
+  return TextoDuracion(std::max<qint64>(0, QDateTime(dia, apertura).secsTo(ahora)));
 }
 
 // ---------------------------------------------------------------- payment methods
@@ -226,29 +232,29 @@ std::optional<RechazoLinea> RevisarLineas(const std::vector<LineaTicket>& lineas
   for (size_t i = 0; i < lineas.size(); ++i) {
     const LineaTicket& l = lineas[i];
     const int n = int(i) + 1;
-    for (int k = kPrecio; k <= kTotalComis; ++k) {
-      // An empty box is the save's own question, asked in its order.
-      if (l[k].trimmed().isEmpty()) continue;
-      const auto v = Numero(l[k]);
-      if (!v) {
-        return Rechazo(n, k,
-                       QStringLiteral("dice \"%1\", que no es un número. Escríbalo con punto decimal, como 12.50.")
-                           .arg(l[k]));
+    const LecturaLinea leida = LeerLinea(l);
+    if (!leida.Leida()) {
+      RechazoLinea r{n, leida.caja, QString(), leida.leido, ReglaCaja(leida.caja, l[kTipoServ] == kTipoAnulacion)};
+      if (leida.caja >= kPrecio) {
+        r.mensaje = AvisoTecleo::Texto(r.leido, r.regla, NombreCajaLinea(n, leida.caja));
+      } else {
+        // A time box: the store's own words for it.
+        ResultadoEscritura e;
+        e.estado = ResultadoEscritura::Estado::CajaInvalida;
+        e.linea = n;
+        e.caja = leida.caja;
+        e.valor = l[leida.caja];
+        r.mensaje = e.Mensaje();
       }
-      try {
-        vb::Centavos(*v);
-      } catch (const vb::ErrorImporte&) {
-        return Rechazo(n, k, QStringLiteral("el importe \"%1\" es demasiado grande.").arg(l[k]));
-      }
+      return r;
     }
-    // A voided ticket's own line holds 0 in every number.
-    if (l[kTipoServ] != kTipoAnulacion) {
-      for (int k : {int(kCantComp), int(kCantUs)})
-        if (!l[k].trimmed().isEmpty() && vb::CDbl(l[k]) <= 0) return Rechazo(n, k, QStringLiteral("la cantidad debe ser mayor que 0."));
+    try {
+      CalcularLinea(leida.valores, tasa);
+    } catch (const vb::ErrorImporte&) {
+      RechazoLinea r{n, kPrecio, QString(), {0, Tecleo::Falla::FueraDeRango}, ReglaCaja(kPrecio)};
+      r.mensaje = TextoIdioma(2865, "El importe de la línea %1 es demasiado grande.").arg(n);
+      return r;
     }
-    if (!l[kDescuento].trimmed().isEmpty() && vb::CDbl(l[kDescuento]) > 100) return Rechazo(n, kDescuento, QStringLiteral("el descuento no puede pasar de 100."));
-    if (ReglaLinea(l[kPrecio], l[kDescuento], l[kCantUs], tasa).fuera)
-      return Rechazo(n, kPrecio, QStringLiteral("el importe de la línea es demasiado grande."));
   }
   return std::nullopt;
 }

@@ -21,9 +21,10 @@ namespace FuncTicket {
 // ---- one line
 
 // The line rule over the boxes as typed: price, discount and quantity used
-// each read as a whole number text; when one of them is no number (empty,
-// "1.2.", letters) the amount is 0. An amount past what the program keeps to
-// the cent gives 0 too, with fuera set: the save refuses it (RevisarLineas).
+// each read by its rule ("12,5" and "12.5" alike); when one of them does not
+// read (empty, "1.2.", letters, a discount above 100) the amount is 0. An
+// amount past what the program keeps to the cent gives 0 too, with fuera
+// set: the save refuses it (RevisarLineas). An account payment has no parts.
 struct ReglaAplicada {
   QString impuesto;  // tax part, "###0.00"
   QString neto;      // net part, "###0.00"
@@ -33,8 +34,8 @@ ReglaAplicada ReglaLinea(const QString& precio, const QString& descuento, const 
 
 // What a box shows once the focus leaves it: a time box its time in the one
 // written form (a text that reads as no time stays as it is); a number box
-// its leading number ("1.2.3" is 1.2, "" and "abc" are 0) as "###0.00". A
-// number past the exact range stays as typed, for the save to refuse.
+// the number it reads as, to the cent ("12,5" shows 12.50); a text that reads
+// as no number ("1.2.3", "abc", "1e20") stays as typed, for the save to name.
 QString TextoAlSalir(int columna, const QString& texto);
 
 // An item of the catalogue found by the description typed or picked in a
@@ -44,7 +45,7 @@ struct ItemTicket {
   QString id;
   QString sigla;      // "S" or "P"
   QString tipo;       // the line type's name in the active language
-  QString cantidad;   // quantity bought: the service's cantxcomp, the product's dosis
+  QString cantidad;   // quantity bought: the service's cantxcomp, the product's dosis; 1.00 when 0 or none
   QString precio;     // unit price
   QString descuento;  // the client's discount on services or on products, "0.00" without a client row
   QTime duracion;     // a service's length (00:00:00 for a product)
@@ -74,17 +75,19 @@ QString NickDeLinea(const QString& texto);
 
 // Sub-total (net parts), tax (tax parts) and total of the lines, in cents. A
 // line whose tax box is empty adds nothing (a line not priced yet); a part
-// that is no number counts as its leading number.
+// that does not read counts as 0. An account payment adds its price to the
+// total only: a debt paid is neither a sale nor tax.
 struct Totales {
   qint64 neto = 0;
   qint64 impuesto = 0;
+  qint64 cuenta = 0;
   qint64 total = 0;
 };
 Totales SumarTotales(const std::vector<LineaTicket>& lineas);
 
 // The amount paid: payment 1, plus payment 2 only while the mixed payment is
-// ticked (the charge books payment 2 only then). An empty amount pays 0; an
-// amount counts as its leading number.
+// ticked (the charge books payment 2 only then). An empty amount, or one that
+// does not read as an amount, pays 0.
 qint64 ImportePagado(const QString& importe1, const QString& importe2, bool mixto);
 
 // Change to hand back (the paid amount covers the total) or amount owed,
@@ -103,8 +106,9 @@ Saldo VueltoODeuda(qint64 total, qint64 pagado);
 // (the hint stays as it was).
 int TextoHintStatus(const QString& nombreStatus);
 
-// The time since the ticket was opened, "hh:mm:ss": from its date and opening
-// time (hours go past 24 for a ticket opened on an earlier day); without a
+// The time since the ticket was opened, a length (TextoDuracion): from its
+// date and opening time (hours go past 24 for a ticket opened on an earlier
+// day, as the ticket stores it); without a
 // date that reads, from the opening time today. Never below 00:00:00; "" when
 // the opening time reads as no time.
 QString TiempoTranscurrido(const QString& fecha, const QString& horaAp, const QDateTime& ahora);
@@ -123,16 +127,16 @@ inline bool EsEfectivo(const QString& nombre) { return IdFormaPago(nombre) == kF
 
 // ---- before a save
 
-// The first box of the lines the store cannot keep as the front desk means
-// it: a price, quantity, discount or part that holds no number, an amount
-// past the exact range, a quantity bought or used of 0 or below (not on a
-// voided ticket's own line), a discount above 100. An empty box is left to
-// the save, which asks for it in its own order. Nothing when the lines can
-// be saved.
+// The first box of the lines that does not read by its rule (LeerLinea: a
+// time, a price, a quantity above 0 but on a voided ticket's own line, a
+// discount of 0 to 100, the parts), or a line amount past the exact range.
+// Nothing when the lines can be saved.
 struct RechazoLinea {
   int linea = 0;  // from 1
   int caja = 0;   // column
-  QString mensaje;
+  QString mensaje;  // names the box: "«Precio de la línea 3» ..."
+  Tecleo::Leido leido;
+  Tecleo::Regla regla;
 };
 std::optional<RechazoLinea> RevisarLineas(const std::vector<LineaTicket>& lineas, double tasa);
 

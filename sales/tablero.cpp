@@ -4,6 +4,7 @@
 #include "platform/bd.h"
 #include "platform/listas.h"
 #include "platform/vb.h"
+#include "sales/functicket.h"
 
 namespace FuncTicket {
 
@@ -30,7 +31,8 @@ Tablero LeerTablero(const QString& filtro) {
     p = {Patron(filtro), Patron(filtro)};
   }
   const QString sql = QStringLiteral(
-                          "SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt "
+                          "SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt, "
+                          "TipoServ, Precio "
                           "FROM tblFact WHERE IdTReal IN (%1) ORDER BY IdTReal, Item")
                           .arg(abiertos);
   Tablero t;
@@ -69,7 +71,12 @@ Tablero LeerTablero(const QString& filtro) {
     } else {
       t.servicios += QStringLiteral(";;") + linea;
     }
-    centavos += vb::Centavos(f.Num(4)) + vb::Centavos(f.Num(5));
+    // What the ticket charges: the parts of each line, the price of a debt
+    // paid (which carries no parts).
+    if (f.Texto(9) == FuncTicket::kTipoPagoCuenta)
+      centavos += vb::Centavos(f.Num(10));
+    else
+      centavos += vb::Centavos(f.Num(4)) + vb::Centavos(f.Num(5));
     colorSuma += color;
   });
   cerrarTicket();

@@ -89,7 +89,12 @@ void VistaTicket::Cargar(const Ticket& t) const {
 CabeceraTicket VistaTicket::Cabecera() const {
   CabeceraTicket c;
   c.idTReal = qint64(vb::Val(f_.Label2(0)->text()));
-  c.status = NroStatus(f_.Label2(1)->text());
+  // A ticket never saved shows a text of its own ("Abriendo"): it is open.
+  try {
+    c.status = NroStatus(f_.Label2(1)->text());
+  } catch (const ErrorTicket&) {
+    c.status = kAbierto;
+  }
   c.fecha = QDate::fromString(f_.Label2(2)->text().trimmed(), Qt::ISODate);
   c.horaAp = f_.Label3(0)->text();
   c.duracServ = f_.Label3(1)->text();

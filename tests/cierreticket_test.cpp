@@ -204,6 +204,48 @@ TEST_F(Cierre, StockGastoYVisitas) {
   EXPECT_EQ(Filas("SELECT * FROM tblClientes ORDER BY id"), clientes);
 }
 
+// The client's spend grows by what each line charged (quantity and discount
+// applied); a debt paid is neither a sale nor tax; a void sells nothing.
+TEST_F(Cierre, LoCobradoLaDeudaPagadaYLaAnulacion) {
+  LineaTicket tres{"Sofi", "10:00:00", "7", "10:30:00", "Servicio", "mechas", "10.00", "3.00", "3.00", "50.00"};
+  CalcularLinea(tres, 0.21);
+  TicketPantalla t = Ticket(42, {tres, Cuenta("30.00")}, "45.00");
+  ASSERT_TRUE(GuardarTicket(t, Accion::Cerrar).Hecho());
+  EXPECT_EQ(Uno("SELECT gastototS FROM tblClientes WHERE id = '42'"), "15");
+  EXPECT_TRUE(Uno("SELECT logvisitas FROM tblClientes WHERE id = '42'")
+                  .startsWith("08/03/2024 - (1) mechas (Sofi) $ 15.00\r\n"));
+  // 15.00 with its tax inside; the debt paid with no parts at all.
+  EXPECT_EQ(Filas("SELECT TipoServ, Precio, Total, TotalComis FROM tblFact ORDER BY Item"),
+            (QStringList{"Servicio|10|2.6|12.4", "CC|30|0|0"}));
+  EXPECT_EQ(Caja(), (QStringList{"CC|30|Efectivo|(42) Ana Pérez", "F|15|Efectivo|T-1"}));
+
+  // Voided, as the void asks or as a close of a voided ticket: stored at
+  // price 0 without parts, and no stock, spend, visit, cash row or balance.
+  base_.Ejecutar("DELETE FROM tblFact; DELETE FROM tblCaja");
+  const QStringList antes = Filas("SELECT * FROM tblClientes ORDER BY id") + Filas("SELECT * FROM tblProductos");
+  for (const Accion accion : {Accion::Anular, Accion::Cerrar}) {
+    TicketPantalla v = Ticket(42, {Producto("900", "10.00", "2.00"), tres, Cuenta("30.00")}, "25.00");
+    v.cabecera.status = kAnulado;
+    const ResultadoGuardado r = GuardarTicket(v, accion, QTime(18, 5));
+    ASSERT_TRUE(r.Hecho()) << int(r.estado);
+    EXPECT_EQ(Filas(QStringLiteral("SELECT status, Precio, Total, TotalComis, CantComp FROM tblFact WHERE IdTReal = "
+                                   "%1 ORDER BY Item")
+                        .arg(r.idTReal)),
+              (QStringList{"3|0|0|0|2", "3|0|0|0|3", "3|0|0|0|1"}));
+    EXPECT_EQ(r.avisos.back(), QStringLiteral("Ticket: %1 anulado - 18:05:00").arg(r.idTReal));
+  }
+  EXPECT_EQ(Filas("SELECT * FROM tblClientes ORDER BY id") + Filas("SELECT * FROM tblProductos"), antes);
+  EXPECT_TRUE(Caja().isEmpty());
+  // A ticket voided without lines: its one "Cancel" line.
+  TicketPantalla vacio = Ticket(42, {}, "");
+  const ResultadoGuardado r = GuardarTicket(vacio, Accion::Anular);
+  ASSERT_TRUE(r.Hecho());
+  EXPECT_EQ(
+      Filas(QStringLiteral("SELECT Emp, TipoServ, Precio, status FROM tblFact WHERE IdTReal = %1").arg(r.idTReal)),
+      QStringList{"Cancel|Cancel|0|3"});
+  EXPECT_TRUE(Caja().isEmpty());
+}
+
 // Everything is checked before anything is written: a stored line with an
 // empty box, a box that holds no number, a payment that is no amount; and a
 // ticket stored closed is never closed again (its stock and cash stay once).
@@ -228,7 +270,7 @@ TEST_F(Cierre, NadaSeEscribeSiAlgoNoSePuede) {
   letras.lineas[0][kCantComp] = "dos";
   EXPECT_EQ(int(GuardarTicket(letras, Accion::Cerrar).estado), int(ResultadoGuardado::Estado::CajaInvalida));
   TicketPantalla pago = t;
-  pago.pagos.importe1 = "15,00";
+  pago.pagos.importe1 = "1.234,56";
   EXPECT_EQ(int(GuardarTicket(pago, Accion::Cerrar).estado), int(ResultadoGuardado::Estado::PagoInvalido));
   EXPECT_EQ(int(GuardarTicket({}, Accion::Cerrar).estado), int(ResultadoGuardado::Estado::SinLineas));
   EXPECT_EQ(Todo(), antes);
@@ -346,7 +388,7 @@ TEST_F(DeTurno, TicketNuevoYLineaEnElTicketAbierto) {
   EXPECT_EQ(r.item, 1);
   EXPECT_EQ(Uno("SELECT Emp, STime, FTime, TipoServ, Descrip, Precio, Total, TotalComis, status, Item, ClienteID, "
                 "NombCli, ApeCli, HoraAp, DuracServ, FotoAnt FROM tblFact"),
-            "Sofi|18:50:00|19:20:00|T|Color|100|21|79|5|1|42|Ana|Pérez|18:50:00|00:00:00|\\fotos\\Sistema\\NoPic.jpg");
+            "Sofi|18:50:00|19:20:00|T|Color|100|17.36|82.64|5|1|42|Ana|Pérez|18:50:00|00:00:00|\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_EQ(Uno("SELECT lugar FROM tblTurnos WHERE id = 1"), "5");
   EXPECT_EQ(ListaTurnosAlDia, 0);
   EXPECT_EQ(BuscarTicketAbiertoCli(42), 1);

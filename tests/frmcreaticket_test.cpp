@@ -4,16 +4,20 @@
 // ticket engine, with the remainder question and its answer; a stored ticket
 // loaded from the board, read-only once closed; and the question of a ticket
 // for an appointment picked in the feed.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "appointments/globales.h"
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
+#include "platform/bd.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "records/globales.h"
@@ -90,6 +94,51 @@ class CreaTicket : public ::testing::Test {
   }
   static void Pagar(const QString& importe) { T().Text2(1)->setText(importe); }
   static void Responder(const QString& r) { plataforma::Ventana<frmMsgBox>().Responder(r); }
+  static int FrameArriba() {
+    return Arriba() == "frmMsgBox" ? plataforma::Ventana<frmMsgBox>().FrameAct : 0;
+  }
+  static QString TextoFrame() {
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    return m.TextoFrame(m.FrameAct) ? m.TextoFrame(m.FrameAct)->text() : QString();
+  }
+  // A new ticket for client 26 on the ticket window.
+  static void NuevoTicket() {
+    frmCreaTicket::Abrir();
+    C().Text1(0)->setText("26");
+    Enviar("4");
+    ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
+  }
+  // Leaves the ticket window without saving, as the desk does.
+  static void Salir() {
+    T().SFBotonera->Enviar(QString::number(frmTicket::kBotonSalir));
+    ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameSalirSinGuardar; }));
+    Responder("0");
+    ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
+  }
+  // A toolbar button pressed on the screen, as a finger does; false when the
+  // button is not shown.
+  static bool Tocar(plataforma::Forma& f, const QString& boton) {
+    auto* peli = static_cast<PeliBotonera*>(f.SFBotonera);
+    const QRect r = peli->RectBoton(boton);
+    if (r.isEmpty()) return false;
+    const QPoint p = peli->mapTo(&plataforma::Pantalla::Instancia(), r.center());
+    QTest::mousePress(&plataforma::Pantalla::Instancia(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(&plataforma::Pantalla::Instancia(), Qt::LeftButton, {}, p);
+    QTest::qWait(10);
+    return true;
+  }
+  // An open ticket of client 26 stored `segundos` after it was opened.
+  static qint64 TicketAbierto(qint64 segundos) {
+    const QDateTime apertura = QDateTime::currentDateTime().addSecs(-segundos);
+    TicketPantalla t;
+    t.cabecera.fecha = apertura.date();
+    t.cabecera.clienteId = 26;
+    t.cabecera.nombCli = "Luz";
+    t.cabecera.horaAp = vb::TextoHora(apertura.time());
+    t.cabecera.duracServ = "00:00:00";
+    t.lineas = {Corte(), Champu()};
+    return FuncTicket::GuardarTicket(t, Accion::Guardar).idTReal;
+  }
 
   BaseDatosPrueba base_;
 };
@@ -114,7 +163,7 @@ TEST_F(CreaTicket, OcasionalConNumeroDeSinFicha) {
   EXPECT_EQ(T().Label2(4)->text(), Idioma.value(560));
   EXPECT_EQ(T().Label2(9)->text(), "12");
   EXPECT_EQ(T().LineasTicket, 0);
-  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0");
+  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0,1");
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
   EXPECT_TRUE(Uno("SELECT descrip FROM tblLogs ORDER BY orden DESC").startsWith("Ticket: 1 abierto- "));
 }
@@ -133,7 +182,7 @@ TEST_F(CreaTicket, ClientePorSuNumero) {
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   EXPECT_EQ(DesdeCreaTicket, 0);
   EXPECT_EQ(T().Label2(3)->text(), "25");
-  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,1");
+  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,1,1");
 }
 
 // Register and create: the three boxes are needed (frame 8, nothing written);
@@ -174,6 +223,198 @@ TEST_F(CreaTicket, DeLaAperturaAlTicketCerrado) {
   EXPECT_EQ(Uno("SELECT cantactual FROM tblProductos WHERE id = 'P1'"), "8");
   EXPECT_EQ(Uno("SELECT gastototS, gastototP FROM tblClientes WHERE id = '26'"), "20|8");
   EXPECT_EQ(Uno("SELECT descrip FROM tblLogs ORDER BY orden DESC").left(19), "Ticket: 1 cerrado -");
+}
+
+// A ticket open for a day or more saves, closes and voids like any other:
+// its service time is kept whatever its length, and the window goes.
+TEST_F(CreaTicket, UnTicketDeCualquierEdadSeGuardaCierraYAnula) {
+  NivelUsuario = 9;  // the administrator: the code passes at once
+  struct Caso {
+    qint64 segundos;
+    const char* horas;
+  } casos[] = {{23 * 3600 + 59 * 60, "23:59"}, {24 * 3600 + 60, "24:01"}, {400LL * 86400, "9600:00"}};
+  for (const Caso& c : casos) {
+    for (const char* cmd : {"5", "6", "7"}) {
+      SCOPED_TRACE(std::string(c.horas) + " " + cmd);
+      const qint64 id = TicketAbierto(c.segundos);
+      frmPrincipal::Enlace().cargarTicket(id);
+      ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
+      T().Segundo(QDateTime::currentDateTime());
+      EXPECT_TRUE(T().Label3(1)->text().startsWith(c.horas)) << T().Label3(1)->text().toStdString();
+      Pagar("28.00");
+      T().SFBotonera->Enviar(cmd);
+      if (QString(cmd) == "7") {
+        ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFramePreguntaAnular; }));
+        Responder("0");
+      }
+      ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }, 3000)) << TextoFrame().toStdString();
+      EXPECT_TRUE(FuncGrales::VentanaActiva()->isEnabled());
+      const QString fila = Uno(QStringLiteral("SELECT status, DuracServ FROM tblFact WHERE IdTReal = %1").arg(id));
+      const char* status = QString(cmd) == "5" ? "1" : QString(cmd) == "6" ? "2" : "3";
+      EXPECT_TRUE(fila.startsWith(QStringLiteral("%1|%2").arg(status, c.horas))) << fila.toStdString();
+    }
+  }
+}
+
+// A close or a void the engine cannot keep (here the disk is full) leaves
+// the window as it was: the program's own notice, the status and the prices
+// on screen as they were; and the desk can always leave without saving.
+TEST_F(CreaTicket, UnCierreRechazadoDejaLaVentanaComoEstabaYSePuedeSalir) {
+  NivelUsuario = 9;
+  NuevoTicket();
+  LineaTicket largo = Corte();
+  largo[kDescrip] = QString(20000, QChar('a'));
+  Linea(largo);
+  Pagar("20.00");
+  {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    const qint64 paginas = b.Escalar("PRAGMA page_count").Entero();
+    sqlite3_exec(bd::conexion::Crudo(), ("PRAGMA max_page_count = " + std::to_string(paginas)).c_str(), nullptr,
+                 nullptr, nullptr);
+  }
+  for (const char* cmd : {"6", "7"}) {
+    SCOPED_TRACE(cmd);
+    T().SFBotonera->Enviar(cmd);
+    if (QString(cmd) == "7") {
+      ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFramePreguntaAnular; }));
+      Responder("0");
+    }
+    ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameAvisoTicket; }, 3000));
+    EXPECT_TRUE(TextoFrame().contains("el disco de la carpeta de datos está lleno")) << TextoFrame().toStdString();
+    EXPECT_FALSE(TextoFrame().contains("disk")) << TextoFrame().toStdString();
+    Responder("0");
+    ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
+    EXPECT_EQ(T().Label2(1)->text(), "Abriendo");
+    EXPECT_EQ(VistaTicket(T()).Texto(1, kPrecio), "20.00");
+    EXPECT_EQ(T().Label1(13)->text(), "20.00");
+  }
+  EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
+  // Leaving is asked first; "no" stays.
+  T().SFBotonera->Enviar(QString::number(frmTicket::kBotonSalir));
+  ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameSalirSinGuardar; }));
+  Responder("1");
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
+  Salir();
+  EXPECT_TRUE(FuncGrales::VentanaActiva()->isEnabled());
+  EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
+}
+
+// Every amount means what was typed: the same texts as a line's price and
+// as the payment, each kept as the number typed, or named with the focus on
+// its box and nothing written.
+TEST_F(CreaTicket, CadaImporteEsLoQueSeTecleo) {
+  struct Caso {
+    const char* texto;
+    const char* leido;  // the amount kept, or nullptr when refused
+    const char* dice;   // what the refusal says of it
+  } casos[] = {
+      {"12,5", "12.5", ""},
+      {"12.50", "12.5", ""},
+      {"1.234,56", nullptr, "no es un número válido"},
+      {"1e20", nullptr, "no es un número válido"},
+      {"-5", nullptr, "debe estar entre 0.00 y"},
+      {"abc", nullptr, "no es un número válido"},
+      {"", nullptr, "Escriba un valor en"},
+  };
+  for (const Caso& c : casos) {
+    for (const bool pago : {false, true}) {
+      SCOPED_TRACE(std::string(c.texto) + (pago ? " pago" : " precio"));
+      base_.Ejecutar("DELETE FROM tblFact; DELETE FROM tblCaja");
+      NuevoTicket();
+      Linea(Corte());
+      QLineEdit* caja = pago ? T().Text2(1) : T().Text1(frmTicket::Indice(1, kPrecio));
+      if (pago) {
+        // Payment 1 and a second one of 7.50 make the 20.00 when the first
+        // reads 12.50.
+        T().Check1(0)->setChecked(true);
+        T().Text3(0)->setText("Tarjeta");
+        T().Text3(1)->setText("7.50");
+        caja->setText(c.texto);
+      } else {
+        caja->setText(c.texto);
+        Pagar("12.50");
+      }
+      T().SFBotonera->Enviar("6");
+      if (c.leido) {
+        ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; })) << TextoFrame().toStdString();
+        EXPECT_EQ(Uno(pago ? "SELECT importe FROM tblCaja WHERE fpago = 'Efectivo'" : "SELECT Precio FROM tblFact"),
+                  c.leido);
+        continue;
+      }
+      // The empty payment pays nothing: the question of the remainder.
+      if (pago && !*c.texto) {
+        ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == 10; }));
+        EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().Importe()->text().contains("12.50"));
+      } else {
+        ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == AvisoTecleo::kFrameValorNoValido; }));
+        const QString campo = pago ? "«Importe del pago»" : "«Precio de la línea 1»";
+        EXPECT_TRUE(TextoFrame().contains(campo)) << TextoFrame().toStdString();
+        EXPECT_TRUE(TextoFrame().contains(QString::fromUtf8(c.dice))) << TextoFrame().toStdString();
+      }
+      Responder(pago && !*c.texto ? "1" : "0");
+      ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
+      if (!(pago && !*c.texto)) EXPECT_EQ(T().focusWidget(), caja);
+      EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
+      Salir();
+    }
+  }
+  // Typed on the keyboard, the decimal comma is a key like the point.
+  NuevoTicket();
+  Linea(Corte());
+  QLineEdit* precio = T().Text1(frmTicket::Indice(1, kPrecio));
+  precio->setFocus();
+  precio->selectAll();
+  QTest::keyClicks(precio, "12,5");
+  T().Text2(1)->setFocus();
+  EXPECT_EQ(precio->text(), "12.50");
+  T().Text2(1)->selectAll();
+  QTest::keyClicks(T().Text2(1), "10,5");
+  EXPECT_EQ(T().Label1(14)->text(), "10.50");
+  EXPECT_EQ(T().Label1(15)->text(), "2.00");
+  Salir();
+}
+
+// The ticket toolbar's small buttons: the scroll arrows on a new ticket and
+// with the mixed payment ticked or not; fifteen lines scrolled by the arrow
+// to the last one.
+TEST_F(CreaTicket, LasFlechasDelTicketSiempreEstan) {
+  NuevoTicket();
+  auto* peli = static_cast<PeliBotonera*>(T().SFBotonera);
+  QTest::qWait(20);
+  for (const char* b : {"Cmb1", "Flu3", "Fld4"}) EXPECT_FALSE(peli->RectBoton(b).isEmpty()) << b;
+  EXPECT_TRUE(peli->RectBoton("Cmb2").isEmpty());
+  T().Check1(0)->setChecked(true);
+  T().Check1(0)->setChecked(false);
+  QTest::qWait(20);
+  for (const char* b : {"Cmb1", "Flu3", "Fld4"}) EXPECT_FALSE(peli->RectBoton(b).isEmpty()) << b;
+  for (int i = 0; i < 15; ++i) Linea(Corte());
+  // The band the lines show in, between the header and the info bar.
+  const auto visible = [](int linea) {
+    const QRect banda(T().Frame2->geometry().bottomLeft(), T().Frame3->geometry().topRight());
+    QLineEdit* c = T().Text1(frmTicket::Indice(linea, kDescrip));
+    return banda.contains(QRect(c->mapTo(&T(), QPoint(0, 0)), c->size()));
+  };
+  EXPECT_TRUE(visible(1));
+  EXPECT_FALSE(visible(15));
+  for (int i = 0; i < 40 && !visible(15); ++i) {
+    ASSERT_TRUE(Tocar(T(), "Flu3"));
+  }
+  EXPECT_TRUE(visible(15));
+  ASSERT_TRUE(Tocar(T(), "Fld4"));
+  Salir();
+}
+
+// The opening window's card reader button is there from its first opening.
+TEST_F(CreaTicket, ElLectorDeTarjetaEstaDesdeLaPrimeraApertura) {
+  int lector = 0;
+  const std::function<void()> antes = frmCreaTicket::AbrirLector();
+  frmCreaTicket::AbrirLector() = [&] { ++lector; };
+  frmCreaTicket::Abrir();
+  QTest::qWait(20);
+  EXPECT_TRUE(Tocar(C(), "Cmb1"));
+  EXPECT_EQ(lector, 1);
+  frmCreaTicket::AbrirLector() = antes;
 }
 
 // A close that falls short asks first and writes nothing; "no" leaves the
@@ -220,7 +461,7 @@ TEST_F(CreaTicket, CargarDelTablero) {
   EXPECT_EQ(VistaTicket(T()).Texto(1, kDescrip), "Corte");
   EXPECT_EQ(VistaTicket(T()).Texto(2, kDescrip), "Champú");
   EXPECT_EQ(T().Label2(4)->text(), "Luz");
-  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0");
+  EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0,1");
   // Saving it again rewrites its rows under its own number.
   T().SFBotonera->Enviar("5");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
@@ -230,7 +471,7 @@ TEST_F(CreaTicket, CargarDelTablero) {
   frmPrincipal::Enlace().cargarTicket(id);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   // Only the client, the photos and leaving: no save, close, void or line.
-  EXPECT_EQ(Mascara(T()), "0,1,1,0,0,0,1,0,1,0");
+  EXPECT_EQ(Mascara(T()), "0,1,1,0,0,0,1,0,1,0,1");
   EXPECT_TRUE(T().SoloLectura());
   EXPECT_TRUE(T().Text1(frmTicket::Indice(1, kPrecio))->isReadOnly());
   T().SFBotonera->Enviar("7");

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
@@ -135,12 +136,12 @@ TEST_F(Ticket, LaBotoneraYLasEtiquetas) {
   auto* peli = static_cast<PeliBotonera*>(F().SFBotonera);
   const std::pair<const char*, const char*> esperado[] = {
       {"titulos", "Guardarropas,Cliente,Ficha Color,Agregar Ítem,Quitar Ítem,Guardar,Cerrar Ticket,Anular,"
-                  "Antes y Después,Pago a Cuenta"},
-      {"x", "785,785,785,886,886,886,886,886,886,886"},
-      {"y", "297,347,397,172,222,372,422,472,322,272"},
-      {"w", "80,80,80,80,80,80,80,80,80,80"},
-      {"h", "40,40,40,40,40,40,40,40,40,40"},
-      {"enables", "1,1,1,1,1,1,1,1,1,0"},
+                  "Antes y Después,Pago a Cuenta,Salir"},
+      {"x", "785,785,785,886,886,886,886,886,886,886,785"},
+      {"y", "297,347,397,172,222,372,422,472,322,272,447"},
+      {"w", "80,80,80,80,80,80,80,80,80,80,80"},
+      {"h", "40,40,40,40,40,40,40,40,40,40,40"},
+      {"enables", "1,1,1,1,1,1,1,1,1,0,1"},
       {"Ctitulos", "Cmb1,Cmb2,Flu3,Fld4"},
       {"Cx", "800,966,805,805"},
       {"Cy", "68,68,217,257"},
@@ -234,13 +235,13 @@ TEST_F(Ticket, LaDescripcionLlenaLaLineaEnSuOrden) {
   EXPECT_EQ(V().Texto(n, kPrecio), "20.00");
   EXPECT_EQ(V().Texto(n, kCantUs), "1.00");
   EXPECT_EQ(V().Texto(n, kDescuento), "10.00");
-  // 20.00 less 10 % at 21 % tax.
-  EXPECT_EQ(V().Texto(n, kTotal), "3.78");
-  EXPECT_EQ(V().Texto(n, kTotalComis), "14.22");
+  // 20.00 less 10 %, tax included at 21 %.
+  EXPECT_EQ(V().Texto(n, kTotal), "3.12");
+  EXPECT_EQ(V().Texto(n, kTotalComis), "14.88");
   const QTime inicio = vb::LeerHora(QStringView(V().Texto(n, kSTime)));
   EXPECT_EQ(inicio.secsTo(vb::LeerHora(QStringView(V().Texto(n, kFTime)))) % 86400, 45 * 60);
-  EXPECT_EQ(Etiqueta(30), "14.22");
-  EXPECT_EQ(Etiqueta(26), "3.78");
+  EXPECT_EQ(Etiqueta(30), "14.88");
+  EXPECT_EQ(Etiqueta(26), "3.12");
   EXPECT_EQ(Etiqueta(13), "18.00");
   EXPECT_EQ(Etiqueta(12), "DEBE");
   EXPECT_EQ(Etiqueta(15), "18.00");
@@ -257,8 +258,8 @@ TEST_F(Ticket, LaDescripcionLlenaLaLineaEnSuOrden) {
   V().Escribir(n, kPrecio, "10.00");
   EXPECT_EQ(V().Texto(n, kCantUs), "1.00");
   V().Escribir(n, kCantComp, "2");
-  EXPECT_EQ(V().Texto(n, kTotal), "3.78");
-  EXPECT_EQ(V().Texto(n, kTotalComis), "14.22");
+  EXPECT_EQ(V().Texto(n, kTotal), "3.12");
+  EXPECT_EQ(V().Texto(n, kTotalComis), "14.88");
   EXPECT_TRUE(Caja(n, kCantComp)->alignment() & Qt::AlignRight);
 
   // A description of nothing only sets the start; a product starts and ends
@@ -270,7 +271,7 @@ TEST_F(Ticket, LaDescripcionLlenaLaLineaEnSuOrden) {
   V().Escribir(m, kDescrip, "Champú");
   EXPECT_EQ(V().Texto(m, kSTime), V().Texto(m, kFTime));
   EXPECT_EQ(V().Texto(m, kCantUs), "2.00");
-  EXPECT_EQ(V().Texto(m, kTotalComis), "12.64");
+  EXPECT_EQ(V().Texto(m, kTotalComis), "13.22");
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Combo().Label1(2)->text(), "Ana");
   Combo().SFBotonera->Enviar("C1");
@@ -402,14 +403,17 @@ TEST_F(Ticket, PagosVueltoYDeuda) {
   F().Text2(1)->setText("30.00");
   F().Check1(0)->setChecked(true);
   EXPECT_TRUE(F().Text3(1)->isVisible());
-  EXPECT_EQ(peli->GetVariable("Cenables"), "1,1");
+  // The second payment's picker comes and goes with the box; the scroll
+  // arrows stay on screen either way.
+  for (const char* b : {"Cmb1", "Cmb2", "Flu3", "Fld4"}) EXPECT_FALSE(peli->RectBoton(b).isEmpty()) << b;
   F().Text3(0)->setText("Tarjeta");
   F().Text3(1)->setText("20.00");
   EXPECT_EQ(Etiqueta(14), "50.00");
   EXPECT_EQ(Etiqueta(15), "0.00");
   F().Check1(0)->setChecked(false);
   EXPECT_FALSE(F().Text3(1)->isVisible());
-  EXPECT_EQ(peli->GetVariable("Cenables"), "1,0");
+  EXPECT_TRUE(peli->RectBoton("Cmb2").isEmpty());
+  for (const char* b : {"Cmb1", "Flu3", "Fld4"}) EXPECT_FALSE(peli->RectBoton(b).isEmpty()) << b;
   EXPECT_EQ(Etiqueta(14), "30.00");
   EXPECT_EQ(Etiqueta(12), "DEBE");
   EXPECT_EQ(F().Text3(1)->text(), "20.00");
@@ -435,62 +439,64 @@ TEST_F(Ticket, PagosVueltoYDeuda) {
   Frame(7);
 }
 
-// The void behind the supervisor code: status 3, every price 0 (the line
-// rule then makes the parts 0.00), or one "Cancel" line on an empty ticket,
-// then the close.
-TEST_F(Ticket, LaAnulacionConCodigoDeSupervisor) {
+// The void: asked first whatever the user's level, then behind the
+// supervisor code, then handed to the save as a void. The window's lines are
+// not touched: the engine stores them voided, and only once it has.
+TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
   const int n = NuevaLinea();
   V().Escribir(n, kDescrip, "Corte");
   Combo().SFBotonera->Enviar("0");
   EXPECT_EQ(Etiqueta(13), "18.00");
   IdUsuario = "1";
+  auto responder = [](const char* r) { plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(r); };
+  // Even the administrator, whose level passes the code, is asked; "No"
+  // leaves the ticket as it was.
+  NivelUsuario = 9;
+  Enviar("7");
+  Frame(frmTicket::kFramePreguntaAnular);
+  EXPECT_FALSE(F().Timer1.isActive());
+  responder("1");
+  QTest::qWait(700);
+  EXPECT_EQ(Arriba(), "frmTicket");
+  EXPECT_TRUE(guardados_.empty());
+
+  // "Yes" with a level below the code's: the code is asked; left without
+  // one, nothing is voided.
   NivelUsuario = 0;
   Enviar("7");
-  EXPECT_EQ(Arriba(), "frmCodSuperv");
-  EXPECT_FALSE(F().Timer1.isActive());
-  EXPECT_TRUE(guardados_.empty());
-  // Left without a code: nothing is voided.
+  Frame(frmTicket::kFramePreguntaAnular);
+  responder("0");
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCodSuperv"; }));
   plataforma::Ventana<frmCodSuperv>().SFBotonera->Enviar("0");
   EXPECT_EQ(F().Label2(1)->text(), "Abierto");
   EXPECT_TRUE(guardados_.empty());
 
   NivelUsuario = 1;
   Enviar("7");
+  Frame(frmTicket::kFramePreguntaAnular);
+  responder("0");
   ASSERT_TRUE(EsperarHasta([this] { return !guardados_.empty(); }));
-  EXPECT_EQ(guardados_, std::vector<int>{2});
-  EXPECT_EQ(F().Label2(1)->text(), "Anulado");
-  EXPECT_EQ(V().Texto(n, kPrecio), "0");
-  EXPECT_EQ(V().Texto(n, kTotal), "0.00");
-  EXPECT_EQ(V().Texto(n, kTotalComis), "0.00");
-  EXPECT_EQ(Etiqueta(13), "0.00");
-
-  // An empty ticket gets its one "Cancel" line.
-  V().QuitarLineas();
-  EXPECT_EQ(F().AltoLineas(), 360);
-  Enviar("7");
-  ASSERT_TRUE(EsperarHasta([this] { return guardados_.size() == 2; }));
-  EXPECT_EQ(F().LineasTicket, 1);
-  EXPECT_EQ(F().Label2(5)->text(), "1");
-  const LineaTicket l = V().Linea(1);
-  EXPECT_EQ(l[kEmp], "Cancel");
-  EXPECT_EQ(l[kTipoServ], "Cancel");
-  EXPECT_EQ(l[kDescrip], "Cancel");
-  EXPECT_EQ(l[kIdServ], "0");
-  EXPECT_EQ(l[kPrecio], "0");
-  EXPECT_EQ(l[kTotalComis], "0");
-  EXPECT_EQ(l[kSTime], l[kFTime]);
+  EXPECT_EQ(guardados_, std::vector<int>{kAnulado});
+  // Nothing was kept by the stand-in save: the window shows what it showed.
+  EXPECT_EQ(F().Label2(1)->text(), "Abierto");
+  EXPECT_EQ(V().Texto(n, kPrecio), "20.00");
+  EXPECT_EQ(Etiqueta(13), "18.00");
+  ASSERT_TRUE(F().Leido);
+  EXPECT_EQ(F().Leido->lineas.at(0).precio, 2000);
 }
 
 TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
-  // A client who owes 35.50: the line carries the whole payment as tax.
+  // A client who owes 35.50: the line carries the payment in its price; a
+  // debt paid is neither a sale nor tax, and only the total counts it.
   Enviar("9");
   ASSERT_EQ(F().LineasTicket, 1);
   EXPECT_EQ(V().Texto(1, kPrecio), "35.50");
-  EXPECT_EQ(V().Texto(1, kTotal), "35.50");
+  EXPECT_EQ(V().Texto(1, kTotal), "0.00");
   EXPECT_EQ(V().Texto(1, kTotalComis), "0.00");
   EXPECT_EQ(V().Texto(1, kTipoServ), "CC");
   EXPECT_EQ(V().Texto(1, kEmp), "Pago a Cuenta");
-  EXPECT_EQ(Etiqueta(26), "35.50");
+  EXPECT_EQ(Etiqueta(26), "0.00");
+  EXPECT_EQ(Etiqueta(30), "0.00");
   EXPECT_EQ(Etiqueta(13), "35.50");
   EXPECT_EQ(ComboDesdeTicket, 0);
   EXPECT_EQ(Arriba(), "frmTicket");
@@ -513,20 +519,26 @@ TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
   const int n = NuevaLinea();
   V().Escribir(n, kDescrip, "Peinado");
   Combo().SFBotonera->Enviar("0");
+  // Services and the debt paid: the tax is the services' only.
+  EXPECT_EQ(Etiqueta(26), "2.60");
+  EXPECT_EQ(Etiqueta(30), "12.40");
+  EXPECT_EQ(Etiqueta(13), "50.50");
   V().Escribir(n, kDescuento, "150");
   Enviar("5");
-  Frame(frmTicket::kFrameLineaInvalida);
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(frmTicket::kFrameLineaInvalida)->text(),
-            "Línea 2, «Descuento»: el descuento no puede pasar de 100.");
+  Frame(AvisoTecleo::kFrameValorNoValido);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(),
+            "«Descuento de la línea 2» debe estar entre 0.00 y 100.00.");
   EXPECT_TRUE(guardados_.empty());
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  EXPECT_EQ(F().focusWidget(), Caja(n, kDescuento));
   V().Escribir(n, kDescuento, "0.00");
   Enviar("5");
   EXPECT_EQ(guardados_, std::vector<int>{1});
   EXPECT_EQ(F().Label2(1)->text(), "Abierto");
   Enviar("6");
   EXPECT_EQ(guardados_, (std::vector<int>{1, 2}));
-  EXPECT_EQ(F().Label2(1)->text(), "Cerrado");
+  // The label shows what is stored, and the stand-in kept nothing.
+  EXPECT_EQ(F().Label2(1)->text(), "Abierto");
 }
 
 TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
@@ -579,6 +591,9 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
 
   F().Segundo(QDateTime(QDate::currentDate(), QTime(10, 30, 5)));
   EXPECT_EQ(F().Label3(1)->text(), "01:30:05");
+  // A ticket open for days: the hours go on past 24.
+  F().Segundo(QDateTime(QDate::currentDate().addDays(2), QTime(10, 30, 5)));
+  EXPECT_EQ(F().Label3(1)->text(), "49:30:05");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_1024");
 }
 
@@ -599,8 +614,8 @@ TEST_F(Ticket, UnTicketGuardadoSeMuestraSoloParaLeer) {
   EXPECT_EQ(F().Label2(1)->text(), "Cerrado");
   EXPECT_EQ(F().Text2(0)->text(), "Tarjeta");
   EXPECT_EQ(Etiqueta(13), "180.00");
-  EXPECT_EQ(Etiqueta(26), "37.80");
-  EXPECT_EQ(F().SFBotonera->GetVariable("enables"), "0,1,1,0,0,0,1,0,1,0");
+  EXPECT_EQ(Etiqueta(26), "31.20");
+  EXPECT_EQ(F().SFBotonera->GetVariable("enables"), "0,1,1,0,0,0,1,0,1,0,1");
   QTest::keyClicks(Caja(3, kPrecio), "9");
   EXPECT_EQ(V().Texto(3, kPrecio), "20.00");
   for (const char* cmd : {"3", "9", "5", "7", "C0"}) Enviar(cmd);
@@ -644,7 +659,7 @@ TEST_F(Ticket, UnTicketGuardadoEntraEnLaVentana) {
   EXPECT_EQ(F().Label3(1)->text(), "00:40:00");
   EXPECT_EQ(F().Text2(0)->text(), "Tarjeta");
   EXPECT_EQ(Etiqueta(13), "180.00");
-  EXPECT_EQ(Etiqueta(26), "37.79");
+  EXPECT_EQ(Etiqueta(26), "31.85");
   EXPECT_EQ(V().Cabecera().status, kCerrado);
   EXPECT_EQ(V().Cabecera().duracServ, "00:40:00");
   EXPECT_EQ(V().TodasLasLineas(), LeerTicket(r.idTReal).lineas);

@@ -25,12 +25,16 @@ TEST(ReglaLinea, PartesDeImpuestoYNetoPorDescuentoYCantidad) {
     double tasa;
     const char *impuesto, *neto;
   } casos[] = {
-      // Whichever of the three was written last, the parts follow them.
-      {"10.00", "10.00", "2.00", 0.21, "3.78", "14.22"},
-      // A fractional quantity: 29.985 is 29.99, its tax 6.30.
-      {"19.99", "0", "1.5", 0.21, "6.30", "23.69"},
+      // Whichever of the three was written last, the parts follow them. Prices
+      // include tax: the tax part of 18.00 at 21 % is 18.00 x 0.21 / 1.21.
+      {"10.00", "10.00", "2.00", 0.21, "3.12", "14.88"},
+      // A fractional quantity: 29.985 is 29.99, its tax 5.20.
+      {"19.99", "0", "1.5", 0.21, "5.20", "24.79"},
       // 1.50 at 21 %: the parts add up to the amount shown, not a cent off.
-      {"1.50", "0", "1", 0.21, "0.32", "1.18"},
+      {"1.50", "0", "1", 0.21, "0.26", "1.24"},
+      // The desk's decimal comma: 12.50 splits into 2.17 and 10.33.
+      {"12,5", "0", "1", 0.21, "2.17", "10.33"},
+      {"12.50", "0,00", "1,00", 0.21, "2.17", "10.33"},
       {"80.00", "100", "1.00", 0.21, "0.00", "0.00"},
       {"12.00", "25.00", "3", 0, "0.00", "27.00"},
       // A box that holds no whole number gives no amount while typing.
@@ -55,8 +59,11 @@ TEST(ReglaLinea, LoQueMuestraUnaCajaAlSalir) {
     int columna;
     const char *texto, *queda;
   } casos[] = {
-      {kPrecio, "1.2.3", "1.20"}, {kPrecio, "", "0.00"},       {kDescuento, "abc", "0.00"},
-      {kCantComp, "2", "2.00"},   {kTotalComis, "0.005", "0.01"}, {kSTime, "14:30:00", "14:30:00"},
+      // What reads as a number shows to the cent; anything else stays as
+      // typed, for the save to name it.
+      {kPrecio, "12,5", "12.50"}, {kPrecio, "1.234,56", "1.234,56"}, {kPrecio, "1.2.3", "1.2.3"},
+      {kPrecio, "", ""},          {kDescuento, "abc", "abc"},          {kCantComp, "2", "2.00"},
+      {kTotalComis, "0.005", "0.005"}, {kSTime, "14:30:00", "14:30:00"},
       {kFTime, "2:05", "02:05:00"}, {kFTime, "mediodía", "mediodía"}, {kDescrip, "1.2.3", "1.2.3"},
       {kPrecio, "99999999999999999", "99999999999999999"},
   };
@@ -104,7 +111,7 @@ TEST(Caja, ElSegundoPagoSoloCuentaConElPagoMixto) {
   } casos[] = {
       {"60.00", "20.00", false, 6000},  // unticked: payment 2 is never booked, so never paid
       {"60.00", "20.00", true, 8000},   {"", "20.00", true, 2000}, {"", "20.00", false, 0},
-      {"0.1", "0.2", true, 30},         {"12abc", "", true, 1200},
+      {"0.1", "0.2", true, 30},         {"12abc", "", true, 0},       {"10,5", "", false, 1050},
   };
   for (const Caso& c : casos) EXPECT_EQ(ImportePagado(c.uno, c.dos, c.mixto), c.pagado) << c.uno << " " << c.dos;
 }
@@ -174,6 +181,15 @@ TEST_F(EdicionTicket, ElItemPorSuDescripcion) {
   EXPECT_FALSE(BuscarItem("Cort", "25"));
   EXPECT_FALSE(BuscarItem("' OR 1=1 --", "25"));
   EXPECT_FALSE(BuscarItem("", "25"));
+
+  // A line sells one unit unless the catalogue says how many: a quantity of
+  // 0, or none, gives 1.
+  base_.Ejecutar(
+      "INSERT INTO tblServicios (id, Descripcion, cat, Precio, cantxcomp) VALUES ('10', 'Brushing', 'Pelo', 9, 0),"
+      "('11', 'Lavado', 'Pelo', 4, NULL);"
+      "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis) VALUES ('P3', 'Laca', 'Fijado', 6, 0),"
+      "('P4', 'Gel', 'Fijado', 5, NULL);");
+  for (const char* d : {"Brushing", "Lavado", "Laca", "Gel"}) EXPECT_EQ(BuscarItem(d, "25")->cantidad, "1.00") << d;
 }
 
 TEST_F(EdicionTicket, LaCajaDelProfesionalGuardaElNick) {
@@ -199,8 +215,9 @@ TEST_F(EdicionTicket, ElEfectivoEsLaFilaUnoEnCualquierIdioma) {
 
 TEST_F(EdicionTicket, ElPagoACuentaPorLaDeudaDelCliente) {
   const LineaTicket l = PagoCuentaCliente("25", QTime(10, 15));
+  // A debt paid is neither a sale nor tax: no parts.
   EXPECT_EQ(l[kPrecio], "35.50");
-  EXPECT_EQ(l[kTotal], "35.50");
+  EXPECT_EQ(l[kTotal], "0.00");
   EXPECT_EQ(l[kTotalComis], "0.00");
   EXPECT_EQ(l[kTipoServ], "CC");
   EXPECT_EQ(l[kEmp], "Pago a Cuenta");
@@ -211,39 +228,55 @@ TEST_F(EdicionTicket, ElPagoACuentaPorLaDeudaDelCliente) {
 
 TEST_F(EdicionTicket, LasLineasQueNoSePuedenGuardar) {
   const LineaTicket buena{"Ana", "10:00:00", "3", "10:45:00", "Servicio", "Corte",
-                          "12.50", "1.00", "1.00", "10.00", "2.36", "8.89"};
+                          "12.50", "1.00", "1.00", "10.00", "1.95", "9.30"};
   EXPECT_FALSE(RevisarLineas({buena, buena}, 0.21));
   // A voided ticket's own line holds 0 everywhere and is kept.
   EXPECT_FALSE(RevisarLineas({LineaAnulacion(QTime(10, 0))}, 0.21));
-  // Empty boxes are the save's own question (frame 8), not refused here.
-  LineaTicket vacia = buena;
-  vacia[kPrecio].clear();
-  EXPECT_FALSE(RevisarLineas({vacia}, 0.21));
 
+  // The same texts in every number box: each read by its box's rule, the
+  // refusal naming the line and the box.
   struct Caso {
     int caja;
     const char* valor;
-    const char* dice;
+    const char* dice;  // "" when it reads
   } casos[] = {
-      {kPrecio, "12,50", "«Precio»: dice \"12,50\", que no es un número"},
-      {kDescuento, "abc", "«Descuento»: dice \"abc\""},
-      {kPrecio, "99999999999999999", "«Precio»: el importe \"99999999999999999\" es demasiado grande"},
-      {kCantComp, "0", "«Cant.»: la cantidad debe ser mayor que 0"},
-      {kCantUs, "-1.00", "«Uso»: la cantidad debe ser mayor que 0"},
-      {kDescuento, "100.01", "«Descuento»: el descuento no puede pasar de 100"},
-      {kPrecio, "9999999999999", "«Precio»: el importe de la línea es demasiado grande"},
+      {kPrecio, "12,5", ""},
+      {kPrecio, "12.50", ""},
+      {kPrecio, "1.234,56", "«Precio de la línea 2» no es un número válido"},
+      {kPrecio, "1e20", "«Precio de la línea 2» no es un número válido"},
+      {kPrecio, "-5", "«Precio de la línea 2» debe estar entre 0.00 y "},
+      {kPrecio, "abc", "«Precio de la línea 2» no es un número válido"},
+      {kPrecio, "", "Escriba un valor en «Precio de la línea 2»"},
+      {kPrecio, "12,505", "«Precio de la línea 2» admite hasta 2 decimales"},
+      {kPrecio, "99999999999999999", "«Precio de la línea 2» debe estar entre 0.00 y "},
+      {kCantComp, "1,5", ""},
+      {kCantComp, "0", "«Cant. de la línea 2» debe estar entre 0.01 y "},
+      {kCantUs, "-1.00", "«Uso de la línea 2» debe estar entre 0.01 y "},
+      {kDescuento, "12,5", ""},
+      {kDescuento, "100.01", "«Descuento de la línea 2» debe estar entre 0.00 y 100.00"},
+      {kDescuento, "abc", "«Descuento de la línea 2» no es un número válido"},
+      {kTotal, "1e20", "«Impuestos de la línea 2» no es un número válido"},
   };
   for (const Caso& c : casos) {
     LineaTicket mala = buena;
     mala[c.caja] = c.valor;
-    if (c.caja == kPrecio && QString(c.valor) == "9999999999999") mala[kCantUs] = "10.00";
     const auto r = RevisarLineas({buena, mala}, 0.21);
+    if (!*c.dice) {
+      EXPECT_FALSE(r) << c.valor << " " << r->mensaje.toStdString();
+      continue;
+    }
     ASSERT_TRUE(r) << c.valor;
     EXPECT_EQ(r->linea, 2);
     EXPECT_EQ(r->caja, c.caja);
-    EXPECT_TRUE(r->mensaje.startsWith("Línea 2, ")) << r->mensaje.toStdString();
-    EXPECT_TRUE(r->mensaje.contains(QString::fromUtf8(c.dice))) << r->mensaje.toStdString();
+    EXPECT_TRUE(r->mensaje.contains(QString::fromUtf8(c.dice))) << c.valor << ": " << r->mensaje.toStdString();
   }
+  // Each part may hold what the engine keeps, but the line's amount must too.
+  LineaTicket grande = buena;
+  grande[kPrecio] = "9999999999999";
+  grande[kCantUs] = "10.00";
+  const auto r = RevisarLineas({grande}, 0.21);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->mensaje, "El importe de la línea 1 es demasiado grande.");
 }
 
 TEST_F(EdicionTicket, ElAvisoDelEstado) {

@@ -3,6 +3,8 @@
 // writing and reading of a ticket's rows.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/globales.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
@@ -13,6 +15,8 @@
 
 #include <QProcess>
 #include <QSet>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -77,11 +81,13 @@ TEST(LineaTicket, ImpuestoYNetoSiempreSumanElImporte) {
     double precio, descuento, cantidad, tasa;
     qint64 importe, impuesto, neto;
   } casos[] = {
-      {100.00, 0, 1, 0.21, 10000, 2100, 7900},
-      {1.50, 0, 1, 0.21, 150, 32, 118},        // parts rounded apart would be 0.32 + 1.19
-      {9.99, 10, 3, 0.21, 2697, 566, 2131},    // 26.973
-      {12.50, 0, 2.5, 0.21, 3125, 656, 2469},  // fractional quantity
-      {33.33, 12.5, 1.75, 0.21, 5104, 1072, 4032},
+      // Prices include tax: the tax part is amount x 0.21 / 1.21.
+      {100.00, 0, 1, 0.21, 10000, 1736, 8264},
+      {12.50, 0, 1, 0.21, 1250, 217, 1033},
+      {1.50, 0, 1, 0.21, 150, 26, 124},
+      {9.99, 10, 3, 0.21, 2697, 468, 2229},    // 26.973
+      {12.50, 0, 2.5, 0.21, 3125, 542, 2583},  // fractional quantity
+      {33.33, 12.5, 1.75, 0.21, 5104, 886, 4218},
       {40.00, 100, 2, 0.21, 0, 0, 0},  // full discount
       {40.00, 15, 0, 0.21, 0, 0, 0},   // nothing used
       {19.90, 0, 1, 0, 1990, 0, 1990},  // no tax
@@ -93,7 +99,8 @@ TEST(LineaTicket, ImpuestoYNetoSiempreSumanElImporte) {
     EXPECT_EQ(p.neto, c.neto) << c.precio << " " << c.descuento << " " << c.cantidad;
   }
   // Every price up to 50.00 with usual discounts and quantities: the tax
-  // part is the rounded tax and the net part makes up the rounded amount.
+  // part is the rounded tax inside the amount and the net part makes up the
+  // rounded amount.
   for (qint64 cent = 1; cent <= 5000; cent += 7)
     for (double d : {0.0, 5.0, 12.5, 33.0})
       for (double q : {1.0, 0.5, 1.25, 3.0}) {
@@ -101,7 +108,7 @@ TEST(LineaTicket, ImpuestoYNetoSiempreSumanElImporte) {
         const double importe = (precio - precio * d / 100) * q;
         const FuncTicket::PartesLinea p = FuncTicket::CalcularLinea(precio, d, q, 0.21);
         ASSERT_EQ(p.importe, vb::Centavos(importe)) << precio << " " << d << " " << q;
-        ASSERT_EQ(p.impuesto, vb::Centavos(importe * 0.21)) << precio << " " << d << " " << q;
+        ASSERT_EQ(p.impuesto, std::llround(double(p.importe) * 21.0 / 121.0)) << precio << " " << d << " " << q;
         ASSERT_EQ(p.impuesto + p.neto, p.importe) << precio << " " << d << " " << q;
       }
 }
@@ -110,8 +117,8 @@ TEST(LineaTicket, LasCajasUsanLaCantidadUsadaYQuedanConTextoDeDinero) {
   // Three bought, one used: the amount is one unit's.
   LineaTicket l{"Sofi", "", "12", "", "Producto", "Champú", "1.50", "3.00", "1.00", "0.00"};
   FuncTicket::CalcularLinea(l, 0.21);
-  EXPECT_EQ(l[FuncTicket::kTotal], "0.32");
-  EXPECT_EQ(l[FuncTicket::kTotalComis], "1.18");
+  EXPECT_EQ(l[FuncTicket::kTotal], "0.26");
+  EXPECT_EQ(l[FuncTicket::kTotalComis], "1.24");
   l[FuncTicket::kCantUs] = "0.00";
   FuncTicket::CalcularLinea(l, 0.21);
   EXPECT_EQ(l[FuncTicket::kTotal], "0.00");
@@ -121,7 +128,7 @@ TEST(LineaTicket, LasCajasUsanLaCantidadUsadaYQuedanConTextoDeDinero) {
 TEST_F(Tickets, LineasEspeciales) {
   const LineaTicket cc = FuncTicket::LineaPagoCuenta(-45.5, QTime(15, 4, 9));
   const LineaTicket esperadoCC{"Pago a Cuenta", "15:04:09", "Pago a Cuenta", "15:04:09", "CC",   "Pago a Cuenta",
-                               "45.50",         "1.00",     "1.00",          "0.00",     "45.50", "0.00"};
+                               "45.50",         "1.00",     "1.00",          "0.00",     "0.00",  "0.00"};
   EXPECT_EQ(cc, esperadoCC);
   const LineaTicket anulada = FuncTicket::LineaAnulacion(QTime(8, 0));
   const LineaTicket esperadoAnulada{"Cancel", "08:00:00", "0", "08:00:00", "Cancel", "Cancel",
@@ -288,7 +295,7 @@ TEST_F(Tickets, PagoACuentaPorLaDeudaYNingunoSinDeuda) {
   // The balance as stored: below 0 the client owes, and pays the debt.
   const LineaTicket cc = FuncTicket::LineaPagoCuenta(-45.5, QTime(14, 0));
   EXPECT_EQ(cc[FuncTicket::kPrecio], "45.50");
-  EXPECT_EQ(cc[FuncTicket::kTotal], "45.50");
+  EXPECT_EQ(cc[FuncTicket::kTotal], "0.00");
   EXPECT_EQ(cc[FuncTicket::kTotalComis], "0.00");
   EXPECT_EQ(FuncTicket::LineaPagoCuenta(-0.005, QTime(14, 0))[FuncTicket::kPrecio], "0.01");
   // A client in credit, or at 0, owes nothing: no payment line.
@@ -308,7 +315,7 @@ TEST_F(Tickets, CadaCajaSeGuardaComoLaGuardaSuColumna) {
   c.duracServ = "0:45";
   LineaTicket l{"Sofi", "02:00:00 p.m.", "7", "12:05:00 a.m.", "Servicio", "Corte", "12.5", "1", " 2 ", "10"};
   FuncTicket::CalcularLinea(l, 0.21);
-  l[FuncTicket::kPrecio] = "1.005";  // half a cent: stored as the cent it rounds to
+  l[FuncTicket::kPrecio] = "1,01";  // the desk's decimal comma
   ASSERT_TRUE(FuncTicket::EscribirTicket(c, {l}, false).Escrito());
 
   bd::Bd b("prueba");
@@ -319,7 +326,7 @@ TEST_F(Tickets, CadaCajaSeGuardaComoLaGuardaSuColumna) {
   QStringList fila;
   for (int k = 0; k < rs.FieldCount(); ++k) fila << rs[k].Texto();
   EXPECT_EQ(fila, (QStringList{"14:00:00", "00:05:00", "14:05:00", "00:45:00", "real", "1", "1", "real", "2", "10",
-                               l[FuncTicket::kTotal], l[FuncTicket::kTotalComis], "real"}));
+                               "3.9", "18.6", "real"}));
 
   // A row an older program wrote on the 12-hour clock reads in the one form.
   base_.Ejecutar("UPDATE tblFact SET STime = '2:30:00 PM', HoraAp = '09:15:00 a.m.' WHERE IdTReal = 20");
@@ -328,6 +335,23 @@ TEST_F(Tickets, CadaCajaSeGuardaComoLaGuardaSuColumna) {
   EXPECT_EQ(t.lineas[0][FuncTicket::kSTime], "14:30:00");
   EXPECT_EQ(t.lineas[0][FuncTicket::kPrecio], "1.01");
   EXPECT_EQ(t.cabecera.horaAp, "09:15:00");
+  EXPECT_EQ(t.cabecera.duracServ, "00:45:00");
+
+  // A service time of any length: a ticket open a day or more (hours past
+  // 24) is stored and read back as it was; older rows read as they are.
+  struct Caso {
+    const char *escrito, *guardado;
+  } casos[] = {{"23:59:00", "23:59:00"}, {"24:01:00", "24:01:00"}, {"13052:05:36", "13052:05:36"},
+               {"0:45", "00:45:00"}};
+  for (const Caso& k : casos) {
+    c.duracServ = k.escrito;
+    ASSERT_TRUE(FuncTicket::EscribirTicket(c, {l}, false).Escrito()) << k.escrito;
+    EXPECT_EQ(FuncTicket::LeerTicket(20).cabecera.duracServ, k.guardado);
+  }
+  base_.Ejecutar("UPDATE tblFact SET DuracServ = '12:40:00 a.m.' WHERE IdTReal = 20");
+  EXPECT_EQ(FuncTicket::LeerTicket(20).cabecera.duracServ, "00:40:00");
+  c.duracServ = "mucho";
+  EXPECT_THROW(FuncTicket::EscribirTicket(c, {l}, false), FuncTicket::ErrorTicket);
 }
 
 TEST_F(Tickets, UnaCajaQueNoDiceLoQueSuColumnaGuardaSeRechazaSinEscribirNada) {
@@ -340,16 +364,16 @@ TEST_F(Tickets, UnaCajaQueNoDiceLoQueSuColumnaGuardaSeRechazaSinEscribirNada) {
     const char* valor;
     const char* mensaje;
   } casos[] = {
-      {1, FuncTicket::kPrecio, "12,50",
-       "La línea 1 no se puede guardar: en «Precio» dice \"12,50\", que no es un número. Escríbalo con punto "
-       "decimal, como 12.50."},
-      {2, FuncTicket::kCantUs, "", "La línea 2 no se puede guardar: «Uso» está vacío y debe llevar un número."},
+      {1, FuncTicket::kPrecio, "1.234,56",
+       "«Precio de la línea 1» no es un número válido: escriba solo cifras, con una coma o un punto para los "
+       "decimales y sin separador de miles."},
+      {2, FuncTicket::kCantUs, "", "Escriba un valor en «Uso de la línea 2»."},
+      {2, FuncTicket::kPrecio, "1e20", nullptr},
       {2, FuncTicket::kDescuento, "diez", nullptr},
       {2, FuncTicket::kTotal, "1.2.3", nullptr},
       {2, FuncTicket::kSTime, "14:00:00 p.m.",
-       "La línea 2 no se puede guardar: en «Inicio» dice \"14:00:00 p.m.\", que no es una hora. Escríbala como "
-       "14:30:00."},
-      {2, FuncTicket::kFTime, " ", "La línea 2 no se puede guardar: «Fin» está vacío y debe llevar una hora."},
+       "«Inicio de la línea 2» dice \"14:00:00 p.m.\", que no es una hora. Escríbala como 14:30:00."},
+      {2, FuncTicket::kFTime, " ", "Escriba una hora en «Fin de la línea 2»."},
   };
   for (const Caso& k : casos) {
     // Line 1 is stored, line 2 is new: neither takes a box that is no number.
@@ -366,10 +390,7 @@ TEST_F(Tickets, UnaCajaQueNoDiceLoQueSuColumnaGuardaSeRechazaSinEscribirNada) {
     EXPECT_EQ(Filas(6), antes) << k.valor;
   }
 
-  // An amount past what is kept to the cent, and a header time that is none.
-  std::vector<LineaTicket> lineas{Linea("Sofi", "A2", "10.00", "1.00")};
-  lineas[0][FuncTicket::kPrecio] = "1e20";
-  EXPECT_THROW(FuncTicket::EscribirTicket(c, lineas, true), vb::ErrorImporte);
+  // A header time that is none.
   FuncTicket::CabeceraTicket sinHora = c;
   sinHora.horaAp = "las dos";
   EXPECT_THROW(FuncTicket::EscribirTicket(sinHora, {Linea("Sofi", "A2", "10.00", "1.00")}, true),

@@ -44,12 +44,17 @@ TEST_F(Tablero, CadaTicketAbiertoConSusLineasSuTotalYSuFoto) {
   Linea(7, 2, 1, "Eva", "Paz", "Brushing", "1", "1", 10.5, 40, "Sin asignar");
   Linea(8, 1, 5, "Flor", "Gil", "Color", "0", "0", 5, 5, "bea", "\\fotos\\Clientes\\8a.jpg");
   Linea(9, 1, 3, "Gus", "Ruiz", "Anulado", "0", "0", 0, 0);
+  // A debt paid counts its price, not its parts (none; an older copy stored
+  // the whole payment as tax).
+  Linea(8, 2, 5, "Flor", "Gil", "Pago a Cuenta", "0", "0", 0, 0);
+  Linea(8, 3, 5, "Flor", "Gil", "Pago a Cuenta", "0", "0", 12, 0);
+  base_.Ejecutar("UPDATE tblFact SET TipoServ = 'CC', Precio = 12 WHERE IdTReal = 8 AND Item > 1");
   const FuncTicket::Tablero t = FuncTicket::LeerTablero("");
   EXPECT_EQ(t.cantidad, 2);
   EXPECT_EQ(t.ids, "7::8");
-  EXPECT_EQ(t.servicios, "Corte00;;Brushing11::Color00");
+  EXPECT_EQ(t.servicios, "Corte00;;Brushing11::Color00;;Pago a Cuenta00;;Pago a Cuenta00");
   EXPECT_EQ(t.nombres, "Eva Paz::Flor Gil");
-  EXPECT_EQ(t.precios, "150.5::10");  // 100.00 + 50.50, one decimal as the number has it
+  EXPECT_EQ(t.precios, "150.5::34");  // 100.00 + 50.50, one decimal as the number has it
   const QString app = QString(CarpetaApp).replace('\\', '/');
   EXPECT_EQ(t.fotos, app + "/fotos/Sistema/NoPic.jpg::" + app + "/fotos/Clientes/8a.jpg");
   EXPECT_EQ(t.colores, "1::0");
