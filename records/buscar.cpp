@@ -39,6 +39,23 @@ bool EsTexto(const QString& tabla, const QString& columna) {
   return tipo.compare(QStringLiteral("TEXT"), Qt::CaseInsensitive) == 0;
 }
 
+// A file written by an earlier version keeps its last search as a copy of
+// the rows in the file itself: gone at the first search, so no client's
+// data lingers there (the hits are now shown through tblIndex of this
+// connection).
+void QuitarCopiaAntigua() {
+  const bool hay = !FuncSql::BdEdicion
+                        .Escalar(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ? "
+                                                "COLLATE NOCASE"),
+                                 {QString::fromLatin1(kTablaIndice)})
+                        .EsNulo();
+  if (hay) {
+    bd::Transaccion t;
+    FuncSql::BdEdicion.Execute(QStringLiteral("DROP TABLE main.") + QLatin1String(kTablaIndice));
+    t.Confirmar();
+  }
+}
+
 }  // namespace
 
 QString TablaCriterios(const QString& maestra) {
@@ -71,23 +88,38 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
   const QString m = Maestra(maestra);
   const QString columna = CampoDeCriterio(maestra, etiqueta);
   bd::Uso u(FuncSql::BdEdicion);
-  if (m.isEmpty() || columna.isEmpty()) {
-    // Nothing to search: an empty copy, so that nothing earlier is shown.
-    if (!m.isEmpty()) bd::SeleccionarEn(QLatin1String(kTablaIndice), m, QStringLiteral("0"));
-    return 0;
-  }
+  QuitarCopiaAntigua();
+  // The hits are the rows' numbers in a table of this connection alone:
+  // nothing is written to the file, and nothing waits for the disk.
+  FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
+  FuncSql::BdEdicion.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(kTablaHallados));
+  FuncSql::BdEdicion.Execute(QStringLiteral("CREATE TEMP TABLE ") + QLatin1String(kTablaHallados) +
+                             QStringLiteral(" (fila INTEGER PRIMARY KEY)"));
+  if (m.isEmpty()) return 0;
+  // The master table seen through the hits, with its own columns, types and
+  // text order; the record form walks it by id on the table's key ("+" keeps
+  // the planner on that key rather than reading every hit to sort them).
+  const QString vista = QStringLiteral("CREATE TEMP VIEW ") + QLatin1String(kTablaIndice) +
+                        QStringLiteral(" AS SELECT * FROM main.") + m +
+                        QStringLiteral(" WHERE +rowid IN (SELECT fila FROM temp.") + QLatin1String(kTablaHallados) +
+                        QStringLiteral(")");
+  FuncSql::BdEdicion.Execute(vista);
+  // Nothing to search: no hits, so that nothing earlier is shown.
+  if (columna.isEmpty()) return 0;
   const QString col = bd::NombreColumna(m, columna);
   const bd::Valor patron = bd::EscaparLike(clave) + QStringLiteral("%");
+  const QString llenar = QStringLiteral("INSERT INTO temp.") + QLatin1String(kTablaHallados) +
+                         QStringLiteral(" (fila) SELECT rowid FROM main.") + m + QStringLiteral(" WHERE ");
   // A text column is walked on its index (when it has one) from the key on,
-  // in the database's text order; a number column is compared in its text
-  // form, row by row.
+  // in the database's text order, and the index alone gives the rows'
+  // numbers; a number column is compared in its text form, row by row.
   if (!clave.isEmpty() && EsTexto(m, columna))
-    return bd::SeleccionarEn(QLatin1String(kTablaIndice), m,
-                             col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") + col +
-                                 QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                             {clave, busqueda::Tope(clave), patron});
-  return bd::SeleccionarEn(QLatin1String(kTablaIndice), m,
-                           QStringLiteral("CAST(") + col + QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"), {patron});
+    return FuncSql::BdEdicion.Execute(llenar + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") +
+                                          col + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                                      {clave, busqueda::Tope(clave), patron});
+  return FuncSql::BdEdicion.Execute(llenar + QStringLiteral("CAST(") + col +
+                                        QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"),
+                                    {patron});
 }
 
 }  // namespace BusquedaAvanzada
