@@ -1,5 +1,10 @@
 #include "records/buscar.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
@@ -84,42 +89,73 @@ QString CampoDeCriterio(const QString& maestra, const QString& etiqueta) {
   return bd::ExisteColumna(Maestra(maestra), columna) ? columna : QString();
 }
 
+namespace {
+
+// The hits of the last search: the rows' numbers, in order.
+std::vector<qint64> gHallados;
+
+// hallado_busqueda(rowid): whether the row is a hit of the last search.
+void FuncionHallado(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  sqlite3_result_int(ctx, std::binary_search(gHallados.begin(), gHallados.end(), sqlite3_value_int64(argv[0])));
+}
+
+// The function is the connection's: registered once on each connection the
+// search runs on.
+void RegistrarHallado() {
+  sqlite3* db = bd::conexion::Crudo();
+  sqlite3_stmt* st = nullptr;
+  const bool hay = sqlite3_prepare_v2(db, "SELECT hallado_busqueda(0)", -1, &st, nullptr) == SQLITE_OK;
+  sqlite3_finalize(st);
+  if (!hay) sqlite3_create_function(db, "hallado_busqueda", 1, SQLITE_UTF8, nullptr, &FuncionHallado, nullptr, nullptr);
+}
+
+}  // namespace
+
 qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& clave) {
   const QString m = Maestra(maestra);
   const QString columna = CampoDeCriterio(maestra, etiqueta);
   bd::Uso u(FuncSql::BdEdicion);
   QuitarCopiaAntigua();
-  // The hits are the rows' numbers in a table of this connection alone:
-  // nothing is written to the file, and nothing waits for the disk.
-  FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
-  FuncSql::BdEdicion.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + QLatin1String(kTablaHallados));
-  FuncSql::BdEdicion.Execute(QStringLiteral("CREATE TEMP TABLE ") + QLatin1String(kTablaHallados) +
-                             QStringLiteral(" (fila INTEGER PRIMARY KEY)"));
-  if (m.isEmpty()) return 0;
+  RegistrarHallado();
+  gHallados.clear();
+  // The hits are kept in memory, as the rows' numbers: nothing is written,
+  // and a search takes the time of reading them from the column's index,
+  // whatever their rows hold.
+  if (m.isEmpty()) {
+    FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
+    return 0;
+  }
   // The master table seen through the hits, with its own columns, types and
-  // text order; the record form walks it by id on the table's key ("+" keeps
-  // the planner on that key rather than reading every hit to sort them).
-  const QString vista = QStringLiteral("CREATE TEMP VIEW ") + QLatin1String(kTablaIndice) +
-                        QStringLiteral(" AS SELECT * FROM main.") + m +
-                        QStringLiteral(" WHERE +rowid IN (SELECT fila FROM temp.") + QLatin1String(kTablaHallados) +
-                        QStringLiteral(")");
-  FuncSql::BdEdicion.Execute(vista);
+  // text order; the record form walks it by id on the table's key. Made
+  // again only for another table: a change of the schema would make the
+  // connection prepare its statements again.
+  const QString vista = QStringLiteral("CREATE VIEW ") + QLatin1String(kTablaIndice) +
+                        QStringLiteral(" AS SELECT * FROM main.") + m + QStringLiteral(" WHERE hallado_busqueda(rowid)");
+  if (FuncSql::BdEdicion
+          .Escalar(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE name = ?"),
+                   {QString::fromLatin1(kTablaIndice)})
+          .Texto() != vista) {
+    FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
+    FuncSql::BdEdicion.Execute(QStringLiteral("CREATE TEMP") + vista.mid(6));
+  }
   // Nothing to search: no hits, so that nothing earlier is shown.
   if (columna.isEmpty()) return 0;
   const QString col = bd::NombreColumna(m, columna);
   const bd::Valor patron = bd::EscaparLike(clave) + QStringLiteral("%");
-  const QString llenar = QStringLiteral("INSERT INTO temp.") + QLatin1String(kTablaHallados) +
-                         QStringLiteral(" (fila) SELECT rowid FROM main.") + m + QStringLiteral(" WHERE ");
+  const QString leer = QStringLiteral("SELECT rowid FROM main.") + m + QStringLiteral(" WHERE ");
+  const auto anotar = [](const bd::Fila& f) { gHallados.push_back(f.Entero(0)); };
   // A text column is walked on its index (when it has one) from the key on,
   // in the database's text order, and the index alone gives the rows'
   // numbers; a number column is compared in its text form, row by row.
   if (!clave.isEmpty() && EsTexto(m, columna))
-    return FuncSql::BdEdicion.Execute(llenar + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") +
-                                          col + QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                                      {clave, busqueda::Tope(clave), patron});
-  return FuncSql::BdEdicion.Execute(llenar + QStringLiteral("CAST(") + col +
-                                        QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"),
-                                    {patron});
+    FuncSql::BdEdicion.Recorrer(leer + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") + col +
+                                    QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                                {clave, busqueda::Tope(clave), patron}, anotar);
+  else
+    FuncSql::BdEdicion.Recorrer(
+        leer + QStringLiteral("CAST(") + col + QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"), {patron}, anotar);
+  std::sort(gHallados.begin(), gHallados.end());
+  return qint64(gHallados.size());
 }
 
 }  // namespace BusquedaAvanzada

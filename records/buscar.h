@@ -1,10 +1,10 @@
 // The advanced search's data: the criteria of a master table (a label per
 // language and the column it searches), and a search that keeps the numbers
-// of the rows whose column begins with the key and shows them as tblIndex,
+// of the rows whose column begins with the key in memory and shows them as
+// tblIndex, a view of the program's connection alone (its temporary schema)
 // with the master table's columns, types and text order, for the record form
-// to browse. Both live on the program's connection alone (its temporary
-// schema): a search writes nothing to the file, and its time does not grow
-// with the hits' rows. The table comes only from the four master tables and
+// to browse: a search writes nothing, and its time does not grow with what
+// the hits' rows hold. The table comes only from the four master tables and
 // the column only from the criteria's own list; the key is a bound value, a
 // beginning whose wildcard characters are taken literally.
 #pragma once
@@ -14,8 +14,6 @@
 namespace BusquedaAvanzada {
 
 inline constexpr const char* kTablaIndice = "tblIndex";
-// The hits' row numbers behind it.
-inline constexpr const char* kTablaHallados = "tblIndexFilas";
 
 // The criteria table of a master table ("tblClientes" gives
 // "tblCamposClientes"); "" for any other table.

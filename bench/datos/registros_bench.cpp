@@ -1,6 +1,6 @@
 // The records' windows: the advanced search over every client (the hits'
-// row numbers kept on the connection and shown as tblIndex, and the first of
-// them in id order read for the record form), repeated and first after the
+// row numbers kept in memory and shown as tblIndex, and the first of them in
+// id order read for the record form), repeated and first after the
 // file is opened, and a stock movement made durable. Each beside the same
 // statements on a raw connection, on a copy of the database.
 #include <sqlite3.h>
@@ -20,22 +20,17 @@ constexpr const char* kClaves[] = {"Mar", "Ñ"};
 
 void Ejecutar(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// The bare work of one search: the hits' row numbers from the first name's
-// index into a temporary table, the view over them, and the first hit in id
-// order read whole.
-void BusquedaCruda(sqlite3* db, const QString& clave) {
-  Ejecutar(db, "DROP VIEW IF EXISTS temp.tblIndex");
-  Ejecutar(db, "DROP TABLE IF EXISTS temp.tblIndexFilas");
-  Ejecutar(db, "CREATE TEMP TABLE tblIndexFilas (fila INTEGER PRIMARY KEY)");
-  Ejecutar(db,
-           "CREATE TEMP VIEW tblIndex AS SELECT * FROM main.tblClientes WHERE +rowid IN (SELECT fila FROM "
-           "temp.tblIndexFilas)");
+// The bare work of one search: the criterion's column, the hits' row numbers
+// read from the first name's index, and the first hit in id order read whole.
+void BusquedaCruda(sqlite3* db, const QString& clave, const QString& primero) {
+  benchdb::ConsultaCruda(db, "SELECT Libre FROM tblCamposClientes WHERE Esp = ? ORDER BY Nro LIMIT 1", {"Nombre"})
+      .Ejecutar();
   benchdb::ConsultaCruda(db,
-                         "INSERT INTO temp.tblIndexFilas (fila) SELECT rowid FROM main.tblClientes WHERE Nombre >= ? "
-                         "AND Nombre < ? AND Nombre LIKE ? ESCAPE '\\'",
+                         "SELECT rowid FROM main.tblClientes WHERE Nombre >= ? AND Nombre < ? AND Nombre LIKE ? "
+                         "ESCAPE '\\'",
                          {clave, busqueda::Tope(clave), bd::EscaparLike(clave) + QStringLiteral("%")})
       .Ejecutar();
-  benchdb::ConsultaCruda(db, "SELECT * FROM tblIndex ORDER BY id LIMIT 1", {}).Ejecutar();
+  benchdb::ConsultaCruda(db, "SELECT * FROM tblClientes WHERE id = ?", {primero}).Ejecutar();
 }
 
 void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
@@ -44,6 +39,10 @@ void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
   FuncSql::CargarIdioma();
   const QString clave = QString::fromUtf8(kClaves[state.range(0)]);
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
+  // The first hit, as the search finds it.
+  BusquedaAvanzada::Buscar("tblClientes", "Nombre", clave);
+  FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
+  const QString primero = IdEdicion;
   benchdb::Rondas rondas(state);
   qint64 hallados = 0;
   for (auto _ : state) {
@@ -51,13 +50,15 @@ void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
       bd::CerrarTodas();
       QString error;
       bd::conexion::Abrir(copia.Ruta(), &error);
+      sqlite3_close(db);
+      db = benchdb::AbrirCruda(copia.Ruta());
     }
     rondas.Nuestra([&] {
       hallados = BusquedaAvanzada::Buscar("tblClientes", "Nombre", clave);
       FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
       benchmark::DoNotOptimize(FuncSql::LeerRegistro());
     });
-    rondas.Cruda([&] { BusquedaCruda(db, clave); });
+    rondas.Cruda([&] { BusquedaCruda(db, clave, primero); });
   }
   sqlite3_close(db);
   rondas.Contar();

@@ -73,20 +73,23 @@ void BM_BuscarClientes(benchmark::State& state) {
 }
 BENCHMARK(BM_BuscarClientes)->DenseRange(0, 8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Where the page after the first forty of a case begins; false when the
-// list is shorter.
+// Where a page far down a case's list begins: the page after the first
+// forty, or on a shorter list (a surname's clients at one year) after the
+// last page that still has one after it; false when the list is one page.
 bool MarcaLejana(const Textos& x, busqueda::Marca& m) {
   busqueda::Pagina p = busqueda::Clientes(x.n, x.a, x.t);
-  for (int i = 0; i < 40 && p.hayMas; ++i) {
-    m = {p.filas.back().nombre, p.filas.back().fila};
-    p = busqueda::Clientes(x.n, x.a, x.t, &m);
-  }
   if (!p.hayMas) return false;
   m = {p.filas.back().nombre, p.filas.back().fila};
+  for (int i = 0; i < 40; ++i) {
+    p = busqueda::Clientes(x.n, x.a, x.t, &m);
+    if (!p.hayMas) break;
+    m = {p.filas.back().nombre, p.filas.back().fila};
+  }
   return true;
 }
 
-// Scrolling far down a long list: the page after the first forty.
+// Scrolling far down a long list: the page after the first forty (or the
+// last one of a shorter list).
 void BM_PaginaSiguienteClientes(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
   const Textos x(CasoDe(state));
