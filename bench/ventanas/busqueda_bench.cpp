@@ -105,7 +105,11 @@ void BM_PaginaSiguienteClientes(benchmark::State& state) {
 BENCHMARK(BM_PaginaSiguienteClientes)->Arg(0)->Arg(3)->Arg(6)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The keystroke as the user waits on it: the search and the grid of the
-// list window filled with the hits and styled.
+// list window filled with the hits and styled. The bare statements only step
+// over the rows; ours also makes each of the hundred rows' four texts and
+// writes and stripes the grid's cells, which the bare side has no part of:
+// most of the difference (the search alone, BM_BuscarClientes, is the same
+// statements and the rows kept as texts).
 void BM_TeclaListaClientes(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
