@@ -66,6 +66,9 @@ Listado Leer(const Columnas& c, const QString& sql, const bd::Params& p) {
 
 QString Contiene(const QString& texto) { return QChar('%') + bd::EscaparLike(texto) + QChar('%'); }
 
+// A key as a value: its bytes, made a blob by the statement (CAST(? AS BLOB)).
+bd::Valor ValorClave(const QByteArray& k) { return bd::Valor(k.toStdString()); }
+
 }  // namespace
 
 std::vector<int> EncabezadosCatalogo(const QString& tipo) {
@@ -96,18 +99,19 @@ Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) 
   desde = std::max(desde, 0);
   bd::Uso uso(BdBusqueda);
   // The distinct descriptions, in the index's order: from each, the next is
-  // the first one past it. Texts the database holds equal (letters in any
-  // case) match or not alike, and their lines are read together below.
+  // the first one past its key. Texts the database holds equal (letters in
+  // any case) have one key, match or not alike, and their lines are read
+  // together below.
   const bd::Valor patron = Contiene(texto);
   QStringList descripciones;
-  bd::Valor anterior = QString();
+  QByteArray anterior;
   for (;;) {
     const bd::Recordset rs = BdBusqueda.OpenRecordset(
-        QStringLiteral("SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact INDEXED BY ixFactDescrip "
-                       "WHERE Descrip > ?1 ORDER BY Descrip LIMIT 1"),
-        {anterior, patron});
+        QStringLiteral("SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact INDEXED BY ixFactDescripClave "
+                       "WHERE clave_unocase(Descrip) > CAST(?1 AS BLOB) ORDER BY clave_unocase(Descrip) LIMIT 1"),
+        {ValorClave(anterior), patron});
     if (rs.Vacio()) break;
-    anterior = rs[0];
+    anterior = bd::ClaveOrden(rs[0].Texto());
     if (rs[1].Entero() == 1) descripciones << rs[0].Texto();
   }
   // An empty description contains no text.
@@ -120,13 +124,13 @@ Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) 
     QString en;
     bd::Params p;
     for (const QString& d : descripciones) {
-      en += en.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-      p.push_back(d);
+      en += en.isEmpty() ? QStringLiteral("CAST(? AS BLOB)") : QStringLiteral(", CAST(? AS BLOB)");
+      p.push_back(ValorClave(bd::ClaveOrden(d)));
     }
     p.push_back(cuantas + 1);
     p.push_back(desde);
     l = Leer(kVentas,
-             QStringLiteral("SELECT %1 FROM tblFact INDEXED BY ixFactDescrip WHERE Descrip IN (%2) "
+             QStringLiteral("SELECT %1 FROM tblFact INDEXED BY ixFactDescripClave WHERE clave_unocase(Descrip) IN (%2) "
                             "ORDER BY %3 DESC, IdTReal DESC, Item ASC LIMIT ? OFFSET ?")
                  .arg(campos, en, Orden(kVentas, columna)),
              p);
@@ -154,9 +158,10 @@ Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) 
   const int hasta = desde + cuantas + 1;
   std::vector<Clave> claves;
   for (const QString& d : descripciones)
-    BdBusqueda.Recorrer(QStringLiteral("SELECT fecha, IdTReal, Item FROM tblFact INDEXED BY ixFactDescrip "
-                                       "WHERE Descrip = ? ORDER BY fecha DESC, IdTReal DESC, Item ASC LIMIT ?"),
-                        {d, hasta}, [&](const bd::Fila& f) {
+    BdBusqueda.Recorrer(QStringLiteral("SELECT fecha, IdTReal, Item FROM tblFact INDEXED BY ixFactDescripClave "
+                                       "WHERE clave_unocase(Descrip) = CAST(? AS BLOB) "
+                                       "ORDER BY fecha DESC, IdTReal DESC, Item ASC LIMIT ?"),
+                        {ValorClave(bd::ClaveOrden(d)), hasta}, [&](const bd::Fila& f) {
                           claves.push_back({f.Utf8(0).toByteArray(), f.EsNulo(0), f.Entero(1), f.Entero(2)});
                         });
   std::sort(claves.begin(), claves.end(), antes);

@@ -13,6 +13,12 @@ namespace {
 using benchdb::Paso;
 
 constexpr const char* kCampos = "fecha, IdTReal, NombCli, ApeCli, CantComp, Precio, Emp";
+// The next distinct description after a key, and whether it holds the text.
+constexpr const char* kSqlSiguiente =
+    "SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact WHERE clave_unocase(Descrip) > CAST(?1 AS BLOB) "
+    "ORDER BY clave_unocase(Descrip) LIMIT 1";
+
+bd::Valor ValorClave(const QByteArray& k) { return bd::Valor(k.toStdString()); }
 
 benchdb::Armar Ventas(const char* texto, int columna) {
   return [texto, columna](benchmark::State& state, Paso& p) {
@@ -24,38 +30,31 @@ benchdb::Armar Ventas(const char* texto, int columna) {
     {
       bd::Bd b("bench");
       bd::Uso u(b);
-      bd::Valor anterior = QString();
+      QByteArray anterior;
       for (;;) {
-        const bd::Recordset rs =
-            b.OpenRecordset("SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact INDEXED BY ixFactDescrip "
-                            "WHERE Descrip > ?1 ORDER BY Descrip LIMIT 1",
-                            {anterior, patron});
+        const bd::Recordset rs = b.OpenRecordset(kSqlSiguiente, {ValorClave(anterior), patron});
         if (rs.Vacio()) break;
-        anterior = rs[0];
+        anterior = bd::ClaveOrden(rs[0].Texto());
         todas << rs[0].Texto();
         if (rs[1].Entero() == 1) con << rs[0].Texto();
       }
     }
-    p.crudas.push_back({"SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact WHERE Descrip > ?1 "
-                        "ORDER BY Descrip LIMIT 1",
-                        {QString(), patron}});
-    for (const QString& d : todas)
-      p.crudas.push_back({"SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact WHERE Descrip > ?1 "
-                          "ORDER BY Descrip LIMIT 1",
-                          {d, patron}});
+    p.crudas.push_back({kSqlSiguiente, {ValorClave(QByteArray()), patron}});
+    for (const QString& d : todas) p.crudas.push_back({kSqlSiguiente, {ValorClave(bd::ClaveOrden(d)), patron}});
     if (columna == 0) {
       for (const QString& d : con)
         p.crudas.push_back({std::string("SELECT ") + kCampos +
-                                " FROM tblFact WHERE Descrip = ? ORDER BY fecha DESC, IdTReal DESC, Item ASC LIMIT 101",
-                            {d}});
+                                " FROM tblFact WHERE clave_unocase(Descrip) = CAST(? AS BLOB) ORDER BY fecha DESC, "
+                                "IdTReal DESC, Item ASC LIMIT 101",
+                            {ValorClave(bd::ClaveOrden(d))}});
     } else {
       std::string en;
       std::vector<bd::Valor> valores;
       for (const QString& d : con) {
-        en += en.empty() ? "?" : ", ?";
-        valores.push_back(d);
+        en += en.empty() ? "CAST(? AS BLOB)" : ", CAST(? AS BLOB)";
+        valores.push_back(ValorClave(bd::ClaveOrden(d)));
       }
-      p.crudas.push_back({std::string("SELECT ") + kCampos + " FROM tblFact WHERE Descrip IN (" + en +
+      p.crudas.push_back({std::string("SELECT ") + kCampos + " FROM tblFact WHERE clave_unocase(Descrip) IN (" + en +
                               ") ORDER BY Precio DESC, IdTReal DESC, Item ASC LIMIT 101",
                           valores});
     }
