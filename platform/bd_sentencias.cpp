@@ -330,15 +330,17 @@ bool ExisteTabla(const QString& tabla) {
   if (!E().db) return false;
   // A table is found in the schema the engine keeps in memory, without a
   // statement (names are checked before most statements that vary); views,
-  // and names not found, are looked up in the schema table.
+  // and names not found, are looked up in the schema tables (the file's and
+  // the connection's own temporary one).
   const std::string t = tabla.toStdString();
   const bool interna = tabla.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
   if (!t.empty() && t.find('\0') == std::string::npos && !interna &&
       sqlite3_table_column_metadata(E().db, nullptr, t.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
                                     nullptr) == SQLITE_OK)
     return true;
-  Recordset rs = Sentencia(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? "
-                                          "COLLATE NOCASE"),
+  Recordset rs = Sentencia(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 "
+                                          "COLLATE NOCASE UNION ALL SELECT 1 FROM sqlite_temp_master WHERE type IN "
+                                          "('table','view') AND name = ?1 COLLATE NOCASE"),
                            {tabla})
                      .Leer();
   return !rs.Vacio();

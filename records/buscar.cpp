@@ -1,5 +1,10 @@
 #include "records/buscar.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
@@ -39,6 +44,23 @@ bool EsTexto(const QString& tabla, const QString& columna) {
   return tipo.compare(QStringLiteral("TEXT"), Qt::CaseInsensitive) == 0;
 }
 
+// A file written by an earlier version keeps its last search as a copy of
+// the rows in the file itself: gone at the first search, so no client's
+// data lingers there (the hits are now shown through tblIndex of this
+// connection).
+void QuitarCopiaAntigua() {
+  const bool hay = !FuncSql::BdEdicion
+                        .Escalar(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ? "
+                                                "COLLATE NOCASE"),
+                                 {QString::fromLatin1(kTablaIndice)})
+                        .EsNulo();
+  if (hay) {
+    bd::Transaccion t;
+    FuncSql::BdEdicion.Execute(QStringLiteral("DROP TABLE main.") + QLatin1String(kTablaIndice));
+    t.Confirmar();
+  }
+}
+
 }  // namespace
 
 QString TablaCriterios(const QString& maestra) {
@@ -67,27 +89,73 @@ QString CampoDeCriterio(const QString& maestra, const QString& etiqueta) {
   return bd::ExisteColumna(Maestra(maestra), columna) ? columna : QString();
 }
 
+namespace {
+
+// The hits of the last search: the rows' numbers, in order.
+std::vector<qint64> gHallados;
+
+// hallado_busqueda(rowid): whether the row is a hit of the last search.
+void FuncionHallado(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  sqlite3_result_int(ctx, std::binary_search(gHallados.begin(), gHallados.end(), sqlite3_value_int64(argv[0])));
+}
+
+// The function is the connection's: registered once on each connection the
+// search runs on.
+void RegistrarHallado() {
+  sqlite3* db = bd::conexion::Crudo();
+  sqlite3_stmt* st = nullptr;
+  const bool hay = sqlite3_prepare_v2(db, "SELECT hallado_busqueda(0)", -1, &st, nullptr) == SQLITE_OK;
+  sqlite3_finalize(st);
+  if (!hay) sqlite3_create_function(db, "hallado_busqueda", 1, SQLITE_UTF8, nullptr, &FuncionHallado, nullptr, nullptr);
+}
+
+}  // namespace
+
 qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& clave) {
   const QString m = Maestra(maestra);
   const QString columna = CampoDeCriterio(maestra, etiqueta);
   bd::Uso u(FuncSql::BdEdicion);
-  if (m.isEmpty() || columna.isEmpty()) {
-    // Nothing to search: an empty copy, so that nothing earlier is shown.
-    if (!m.isEmpty()) bd::SeleccionarEn(QLatin1String(kTablaIndice), m, QStringLiteral("0"));
+  QuitarCopiaAntigua();
+  RegistrarHallado();
+  gHallados.clear();
+  // The hits are kept in memory, as the rows' numbers: nothing is written,
+  // and a search takes the time of reading them from the column's index,
+  // whatever their rows hold.
+  if (m.isEmpty()) {
+    FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
     return 0;
   }
+  // The master table seen through the hits, with its own columns, types and
+  // text order; the record form walks it by id on the table's key. Made
+  // again only for another table: a change of the schema would make the
+  // connection prepare its statements again.
+  const QString vista = QStringLiteral("CREATE VIEW ") + QLatin1String(kTablaIndice) +
+                        QStringLiteral(" AS SELECT * FROM main.") + m + QStringLiteral(" WHERE hallado_busqueda(rowid)");
+  if (FuncSql::BdEdicion
+          .Escalar(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE name = ?"),
+                   {QString::fromLatin1(kTablaIndice)})
+          .Texto() != vista) {
+    FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
+    FuncSql::BdEdicion.Execute(QStringLiteral("CREATE TEMP") + vista.mid(6));
+  }
+  // Nothing to search: no hits, so that nothing earlier is shown.
+  if (columna.isEmpty()) return 0;
   const QString col = bd::NombreColumna(m, columna);
   const bd::Valor patron = bd::EscaparLike(clave) + QStringLiteral("%");
+  const QString leer = QStringLiteral("SELECT rowid FROM main.") + m + QStringLiteral(" WHERE ");
+  const auto anotar = [](const bd::Fila& f) { gHallados.push_back(f.Entero(0)); };
   // A text column is walked on its index (when it has one) from the key on,
-  // in the database's text order; a number column is compared in its text
-  // form, row by row.
+  // in the database's text order, and the index alone gives the rows'
+  // numbers; a number column is compared in its text form, row by row.
   if (!clave.isEmpty() && EsTexto(m, columna))
-    return bd::SeleccionarEn(QLatin1String(kTablaIndice), m,
-                             col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") + col +
-                                 QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                             {clave, busqueda::Tope(clave), patron});
-  return bd::SeleccionarEn(QLatin1String(kTablaIndice), m,
-                           QStringLiteral("CAST(") + col + QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"), {patron});
+    FuncSql::BdEdicion.Recorrer(leer + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") + col +
+                                    QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                                {clave, busqueda::Tope(clave), patron}, anotar);
+  else
+    FuncSql::BdEdicion.Recorrer(
+        leer + QStringLiteral("CAST(") + col + QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"), {patron}, anotar);
+  std::sort(gHallados.begin(), gHallados.end());
+  return qint64(gHallados.size());
 }
 
 }  // namespace BusquedaAvanzada

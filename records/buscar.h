@@ -1,10 +1,12 @@
 // The advanced search's data: the criteria of a master table (a label per
-// language and the column it searches), and a search that copies the rows
-// whose column begins with the key into the scratch table tblIndex, with
-// the master table's columns, types and text order, for the record form to
-// browse. The table comes only from the four master tables and the column
-// only from the criteria's own list; the key is a bound value, a beginning
-// whose wildcard characters are taken literally.
+// language and the column it searches), and a search that keeps the numbers
+// of the rows whose column begins with the key in memory and shows them as
+// tblIndex, a view of the program's connection alone (its temporary schema)
+// with the master table's columns, types and text order, for the record form
+// to browse: a search writes nothing, and its time does not grow with what
+// the hits' rows hold. The table comes only from the four master tables and
+// the column only from the criteria's own list; the key is a bound value, a
+// beginning whose wildcard characters are taken literally.
 #pragma once
 
 #include <QString>
@@ -25,11 +27,13 @@ qint64 Contar(const QString& maestra);
 // does not have.
 QString CampoDeCriterio(const QString& maestra, const QString& etiqueta);
 
-// Makes tblIndex anew with the rows of the master table whose criterion
-// column, in its text form, begins with the key (letters in any case); an
-// empty key takes every row whose column holds a value. Returns the hits. A
-// search that cannot run (no criterion, another table) leaves tblIndex
-// empty and counts as no hits.
+// Makes tblIndex anew: the rows of the master table whose criterion column,
+// in its text form, begins with the key (letters in any case); an empty key
+// takes every row whose column holds a value. Returns the hits. tblIndex
+// reads the master table itself, ordered by id as the table is: a hit
+// edited or deleted meanwhile shows as it is now. A search that cannot run
+// (no criterion) leaves tblIndex empty and counts as no hits; for another
+// table there is no tblIndex.
 qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& clave);
 
 }  // namespace BusquedaAvanzada

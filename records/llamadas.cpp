@@ -108,12 +108,29 @@ Conversacion::Paso Conversacion::Tick(const QByteArray& entrada) {
   return paso;
 }
 
+bool SoloCifras(const QString& numero) {
+  if (numero.isEmpty()) return false;
+  for (QChar c : numero)
+    if (c < QChar('0') || c > QChar('9')) return false;
+  return true;
+}
+
+QString Tope(const QString& numero) {
+  // Digits only: the last one plus one is still one byte (':' follows '9').
+  QString t = numero;
+  if (!t.isEmpty()) t.back() = QChar(t.back().unicode() + 1);
+  return t;
+}
+
 Llamador BuscarLlamador(const QString& numero) {
   Llamador r;
   if (numero.isEmpty()) return r;
   bd::Uso u(BdLlamada);
-  // A plain search for the digits inside each phone: no pattern to escape.
-  const bd::Recordset rs = BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamador), {numero});
+  // The number is a bound value: no pattern to escape.
+  const bd::Recordset rs =
+      SoloCifras(numero)
+          ? BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamador), {numero, Tope(numero)})
+          : BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamadorTexto), {numero});
   if (rs.Vacio()) return r;
   r.hallado = true;
   r.id = rs[0].Texto();

@@ -89,10 +89,22 @@ struct Llamador {
   QString foto;  // as stored, relative to the program folder; the default picture when empty
 };
 Llamador BuscarLlamador(const QString& numero);
-// Its statement, with the number as its one value.
-// Each phone is searched in its own index, narrower than the table's rows;
-// the first client in the order they were written wins.
+
+// Its statement for a number of digits, as the modem gives it, with the
+// number and Tope(numero) as its values: a phone contains the number when one
+// of its endings begins with it, and every ending of the phones is a key
+// (db/60_zz_llamador.sql), so the lookup is one range of that key.
 inline constexpr const char* kSqlLlamador =
+    "SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE rowid = (SELECT min(fila) FROM tblClientesTelFinales "
+    "WHERE final >= ?1 AND final < ?2)";
+// The end of the range of a number of digits: the first text in byte order
+// after every text that begins with it.
+QString Tope(const QString& numero);
+// Whether a number takes the range above: digits alone. Anything else (a
+// number the modem never gives) is looked for inside each phone, reading
+// every client, with the statement below and the number as its one value.
+bool SoloCifras(const QString& numero);
+inline constexpr const char* kSqlLlamadorTexto =
     "SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE rowid = (SELECT min(r) FROM ("
     "SELECT rowid AS r FROM tblClientes INDEXED BY ixClientesTel1 WHERE instr(tel1, ?1) > 0 "
     "UNION ALL SELECT rowid FROM tblClientes INDEXED BY ixClientesTel2 WHERE instr(tel2, ?1) > 0 "

@@ -1,5 +1,7 @@
 #include "staff/catalogo.h"
 
+#include <algorithm>
+
 #include "appointments/turnos.h"
 #include "platform/vb.h"
 
@@ -64,6 +66,9 @@ Listado Leer(const Columnas& c, const QString& sql, const bd::Params& p) {
 
 QString Contiene(const QString& texto) { return QChar('%') + bd::EscaparLike(texto) + QChar('%'); }
 
+// A key as a value: its bytes, made a blob by the statement (CAST(? AS BLOB)).
+bd::Valor ValorClave(const QByteArray& k) { return bd::Valor(k.toStdString()); }
+
 }  // namespace
 
 std::vector<int> EncabezadosCatalogo(const QString& tipo) {
@@ -88,13 +93,85 @@ Listado BuscarCatalogo(const QString& texto, const QString& tipo, int columna) {
               {patron, patron});
 }
 
-Listado BuscarVentas(const QString& texto, int columna) {
-  if (texto.isEmpty()) return {Encabezados(kVentas), {}};
-  return Leer(kVentas,
-              QStringLiteral("SELECT %1 FROM tblFact WHERE Descrip LIKE ? ESCAPE '\\' "
-                             "ORDER BY %2 DESC, IdTReal DESC, Item ASC")
-                  .arg(Lista(kVentas), Orden(kVentas, columna)),
-              {Contiene(texto)});
+Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) {
+  Listado l{Encabezados(kVentas), {}};
+  if (texto.isEmpty() || cuantas <= 0) return l;
+  desde = std::max(desde, 0);
+  bd::Uso uso(BdBusqueda);
+  // The distinct descriptions, in the index's order: from each, the next is
+  // the first one past its key. Texts the database holds equal (letters in
+  // any case) have one key, match or not alike, and their lines are read
+  // together below.
+  const bd::Valor patron = Contiene(texto);
+  QStringList descripciones;
+  QByteArray anterior;
+  for (;;) {
+    const bd::Recordset rs = BdBusqueda.OpenRecordset(
+        QStringLiteral("SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact INDEXED BY ixFactDescripClave "
+                       "WHERE clave_unocase(Descrip) > CAST(?1 AS BLOB) ORDER BY clave_unocase(Descrip) LIMIT 1"),
+        {ValorClave(anterior), patron});
+    if (rs.Vacio()) break;
+    anterior = bd::ClaveOrden(rs[0].Texto());
+    if (rs[1].Entero() == 1) descripciones << rs[0].Texto();
+  }
+  // An empty description contains no text.
+  if (descripciones.isEmpty()) return l;
+
+  const QString campos = Lista(kVentas);
+  // Sorted by another column: every line of those descriptions, sorted; only
+  // the page is kept.
+  if (columna > 0 && columna < kColumnas) {
+    QString en;
+    bd::Params p;
+    for (const QString& d : descripciones) {
+      en += en.isEmpty() ? QStringLiteral("CAST(? AS BLOB)") : QStringLiteral(", CAST(? AS BLOB)");
+      p.push_back(ValorClave(bd::ClaveOrden(d)));
+    }
+    p.push_back(cuantas + 1);
+    p.push_back(desde);
+    l = Leer(kVentas,
+             QStringLiteral("SELECT %1 FROM tblFact INDEXED BY ixFactDescripClave WHERE clave_unocase(Descrip) IN (%2) "
+                            "ORDER BY %3 DESC, IdTReal DESC, Item ASC LIMIT ? OFFSET ?")
+                 .arg(campos, en, Orden(kVentas, columna)),
+             p);
+    l.hayMas = int(l.filas.size()) > cuantas;
+    if (l.hayMas) l.filas.pop_back();
+    return l;
+  }
+
+  // Newest first: the first desde + cuantas + 1 lines of each description in
+  // the index's order, as their keys, merged; then the page's lines read by
+  // their ticket and item.
+  struct Clave {
+    QByteArray fecha;
+    bool sinFecha = false;
+    qint64 ticket = 0, item = 0;
+  };
+  const auto antes = [](const Clave& a, const Clave& b) {
+    // fecha descending (no date last, as the database orders it), then the
+    // ticket descending, then the line ascending.
+    if (a.sinFecha != b.sinFecha) return b.sinFecha;
+    if (a.fecha != b.fecha) return a.fecha > b.fecha;
+    if (a.ticket != b.ticket) return a.ticket > b.ticket;
+    return a.item < b.item;
+  };
+  const int hasta = desde + cuantas + 1;
+  std::vector<Clave> claves;
+  for (const QString& d : descripciones)
+    BdBusqueda.Recorrer(QStringLiteral("SELECT fecha, IdTReal, Item FROM tblFact INDEXED BY ixFactDescripClave "
+                                       "WHERE clave_unocase(Descrip) = CAST(? AS BLOB) "
+                                       "ORDER BY fecha DESC, IdTReal DESC, Item ASC LIMIT ?"),
+                        {ValorClave(bd::ClaveOrden(d)), hasta}, [&](const bd::Fila& f) {
+                          claves.push_back({f.Utf8(0).toByteArray(), f.EsNulo(0), f.Entero(1), f.Entero(2)});
+                        });
+  std::sort(claves.begin(), claves.end(), antes);
+  l.hayMas = int(claves.size()) > desde + cuantas;
+  const QString sql = QStringLiteral("SELECT %1 FROM tblFact WHERE IdTReal = ? AND Item = ?").arg(campos);
+  for (int i = desde; i < desde + cuantas && i < int(claves.size()); ++i) {
+    const Listado una = Leer(kVentas, sql, {claves[size_t(i)].ticket, claves[size_t(i)].item});
+    l.filas.insert(l.filas.end(), una.filas.begin(), una.filas.end());
+  }
+  return l;
 }
 
 Listado ListarStockBajo(int columna) {

@@ -22,17 +22,29 @@ inline constexpr int kColumnas = 7;
 struct Listado {
   std::vector<int> encabezados;  // language texts of the seven headers (0: none)
   std::vector<QStringList> filas;
+  bool hayMas = false;  // a paged listing: more rows follow these
 };
+
+// How many lines a page of the sales of an item holds: a few screens of the
+// grid.
+inline constexpr int kPaginaVentas = 100;
 
 // The catalogue: kind "P" products, "S" services (any other kind lists
 // nothing and has no headers). The text is searched literally (wildcards
 // and apostrophes as they are), letter case aside. An empty text lists the whole catalogue. Sorted ascending by the
 // column given (0 to 6; another number sorts by column 0).
 Listado BuscarCatalogo(const QString& texto, const QString& tipo, int columna);
-// The ticket lines whose description contains the text, of every status and
-// kind, sorted descending by the column given (0: newest first). An empty
-// text lists nothing.
-Listado BuscarVentas(const QString& texto, int columna);
+// The ticket lines whose description contains the text (letters in any case,
+// wildcards taken literally), of every status and kind, sorted descending by
+// the column given (0: newest first), then newest ticket first and its lines
+// in order; a page at a time: the `cuantas` lines after the first `desde`.
+// An empty text lists nothing.
+//
+// The lines' distinct descriptions are found first, one seek each on the
+// description's index (a few hundred, whatever the years), and only the lines
+// of those that contain the text are read: newest first, each description's
+// run is read in the index's order and only as far as the page.
+Listado BuscarVentas(const QString& texto, int columna, int desde = 0, int cuantas = kPaginaVentas);
 // The products whose stock is below their minimum, ascending by the column.
 Listado ListarStockBajo(int columna);
 

@@ -22,6 +22,8 @@ namespace {
 constexpr double kAncho = 14295;  // twips
 constexpr double kAlto = 7035;
 constexpr double kGx = 120, kGy = 2100, kGw = 13935, kGh = 4785;
+// The next page of a long listing is read this many rows before its end.
+constexpr int kFilasAntesDelFinal = 20;
 
 }  // namespace
 
@@ -73,6 +75,13 @@ void frmConsultas::Cargar() {
   connect(MSFlexGrid1, &plataforma::Grilla::Click, this, [this] {
     plataforma::Protegido("frmConsultas / MSFlexGrid1 / Click",
                           [this] { ClicGrilla(MSFlexGrid1->MouseRow(), MSFlexGrid1->MouseCol()); });
+  });
+  // The sales of an item come a page at a time: the next is read before the
+  // user reaches the end of this one.
+  connect(MSFlexGrid1, &plataforma::Grilla::Scroll, this, [this] {
+    plataforma::Protegido("frmConsultas / MSFlexGrid1 / Scroll", [this] {
+      if (!poniendo_ && ModoGrilla == 1 && MSFlexGrid1->CercaDelFinal(kFilasAntesDelFinal)) MasVentas();
+    });
   });
 
   // The orange frame along the grid's left, bottom and right edges.
@@ -126,6 +135,8 @@ void frmConsultas::Mascara(const QString& m) {
 
 void frmConsultas::Poner(const Catalogo::Listado& l) {
   plataforma::Grilla& g = *MSFlexGrid1;
+  ventasHayMas_ = false;
+  poniendo_ = true;
   g.SetRedraw(false);
   for (int c = 0; c < static_cast<int>(l.encabezados.size()) && c < g.Cols(); ++c)
     g.SetTextMatrix(0, c, l.encabezados[c] ? Idioma.value(l.encabezados[c]) : QString());
@@ -138,6 +149,7 @@ void frmConsultas::Poner(const Catalogo::Listado& l) {
   }
   modInterface::AplicarEstiloGrilla(g);
   g.SetRedraw(true);
+  poniendo_ = false;
 }
 
 void frmConsultas::BuscarCatalogo(const QString& texto, const QString& tipo, int columna) {
@@ -152,7 +164,34 @@ void frmConsultas::BuscarCatalogo(const QString& texto, const QString& tipo, int
 void frmConsultas::BuscarVentas(const QString& texto, int columna) {
   ModoGrilla = 1;
   if (texto.isEmpty()) return;
-  Poner(Catalogo::BuscarVentas(texto, columna));
+  const Catalogo::Listado l = Catalogo::BuscarVentas(texto, columna);
+  Poner(l);
+  ventasTexto_ = texto;
+  ventasColumna_ = columna;
+  ventasMostradas_ = int(l.filas.size());
+  ventasHayMas_ = l.hayMas;
+  if (!l.filas.empty()) MSFlexGrid1->SetTopRow(1);
+}
+
+bool frmConsultas::MasVentas() {
+  if (!ventasHayMas_) return false;
+  const Catalogo::Listado l = Catalogo::BuscarVentas(ventasTexto_, ventasColumna_, ventasMostradas_);
+  ventasHayMas_ = l.hayMas;
+  if (l.filas.empty()) return false;
+  plataforma::Grilla& g = *MSFlexGrid1;
+  const int desde = g.Rows();
+  // Growing the grid scrolls it: no page is read meanwhile.
+  poniendo_ = true;
+  g.SetRedraw(false);
+  g.SetRows(desde + int(l.filas.size()));
+  for (int r = 0; r < int(l.filas.size()); ++r)
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(desde + r, c, l.filas[size_t(r)].value(c));
+  // Only the new rows take the stripes: the rows above keep theirs.
+  modInterface::RayarFilas(g, desde);
+  g.SetRedraw(true);
+  poniendo_ = false;
+  ventasMostradas_ += int(l.filas.size());
+  return true;
 }
 
 void frmConsultas::ListarStockBajo(int columna) {

@@ -61,6 +61,9 @@ class frmConsultas : public plataforma::Forma {
   // A click on the grid: on the header row (fila 0) it sorts by the column,
   // on any other row it takes the row's second column into the search box.
   void ClicGrilla(int fila, int columna);
+  // The next page of the sales of an item below the rows shown (the grid
+  // scrolled towards its end reads it); false when none follows.
+  bool MasVentas();
 
   // The grid's picture, every row and column, at the painter's top-left
   // corner, `escala` device units to the twip.
@@ -72,4 +75,13 @@ class frmConsultas : public plataforma::Forma {
   void Poner(const Catalogo::Listado& l);
   void AlCambiar();
   void Imprimir();
+
+  // The sales listed: their text and column, the lines shown, whether more
+  // follow; and whether the grid is being filled (its scrolling then reads
+  // nothing).
+  QString ventasTexto_;
+  int ventasColumna_ = 0;
+  int ventasMostradas_ = 0;
+  bool ventasHayMas_ = false;
+  bool poniendo_ = false;
 };

@@ -8,7 +8,10 @@
 
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include "core/frmmsgbox.h"
+#include "core/funcsql_edicion.h"
 #include "records/funccontrols_edicion_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -126,6 +129,65 @@ TEST(BusquedaAvanzadaDatos, SoloLasTablasYColumnasDeLosCriterios) {
   EXPECT_EQ(BusquedaAvanzada::CampoDeCriterio("tblClientes", "Nombre"), "");
   EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Nombre", "a"), 0);
   EXPECT_EQ(BusquedaAvanzada::Buscar("sqlite_master", "Nombre", "a"), 0);
+}
+
+// The scratch tables a connection of its own finds in the file.
+int TablasIndiceEnElArchivo(const QString& ruta) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'tblIndex%'", -1, &st, nullptr);
+  const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return n;
+}
+
+// The hits are kept on the program's connection: the file is not written
+// (no copy of the rows in it, which another connection would see), an older
+// file's copy is dropped, and the record form steps through the same hits in
+// the same order (ids in the table's text order) for every kind of key.
+TEST(BusquedaAvanzadaDatos, LosHalladosNoSeEscribenEnElArchivoYSeRecorrenPorId) {
+  BaseDatosPrueba base;
+  FuncSql::CargarIdioma();
+  base.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance) VALUES "
+      "('9', 'Marta', 'Ruiz', '555', 0), ('10', 'mario', 'Sol', '556', 2), ('100', 'Ana', 'Mar', '557', 0),"
+      "('2', 'MARÍA', 'Paz', NULL, 0), ('35', 'Ñandú', 'Gómez', '123', 1.5), ('4', 'Mar_a', 'Díaz', '558', 0);"
+      "CREATE TABLE tblIndex (id TEXT, Nombre TEXT);"
+      "INSERT INTO tblIndex VALUES ('77', 'de una búsqueda de antes');");
+  const struct {
+    const char *criterio, *clave;
+    QStringList ids;
+  } casos[] = {
+      {"Nombre", "mar", {"10", "2", "4", "9"}},
+      {"Nombre", "MARÍ", {"2"}},
+      {"Nombre", "mar_", {"4"}},
+      {"Nombre", "ñ", {"35"}},
+      {"Nombre", "x", {}},
+      {"Apellido", "", {"10", "100", "2", "35", "4", "9"}},
+      {"Teléfono Casa", "55", {"10", "100", "4", "9"}},
+      {"ID Cliente", "1", {"10", "100"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.criterio) + " / " + c.clave);
+    EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", QString::fromUtf8(c.criterio), QString::fromUtf8(c.clave)),
+              c.ids.size());
+    FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
+    QStringList recorridos{IdEdicion};
+    for (FuncSql::MoverRegistro(1); IdEdicion != recorridos.back(); FuncSql::MoverRegistro(1)) recorridos << IdEdicion;
+    if (c.ids.isEmpty()) recorridos.removeAll(QString());
+    EXPECT_EQ(recorridos, c.ids);
+    // Another connection to the file sees no tblIndex at all.
+    EXPECT_EQ(TablasIndiceEnElArchivo(base.RutaBd()), 0);
+  }
+  // The record on screen is the hit's whole row, as the table holds it now.
+  BusquedaAvanzada::Buscar("tblClientes", "Nombre", "mario");
+  FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
+  base.Ejecutar("UPDATE tblClientes SET Apellido = 'Luna' WHERE id = '10'");
+  const FuncSql::Registro r = FuncSql::LeerRegistro();
+  EXPECT_EQ(r.columnas, bd::Columnas("tblClientes"));
+  EXPECT_EQ(r.Valor("Apellido"), "Luna");
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "movies/pelibotonera.h"
+#include "platform/bd.h"
 #include "platform/ventanas.h"
+#include "staff/catalogo.h"
 #include "staff/impresion.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -159,6 +161,24 @@ TEST_F(Consultas, EncabezadosOrdenanYUnaFilaLlevaALasVentas) {
   EXPECT_EQ(Columna(0), QStringList({"30", "12"}));
 }
 
+// A long sales listing shows its first page; scrolled towards its end, the
+// grid takes the next below it, until none is left.
+TEST_F(Consultas, LasVentasLargasLleganPorPaginas) {
+  QString valores;
+  for (int i = 0; i < Catalogo::kPaginaVentas + 30; ++i)
+    valores += QStringLiteral("%1(%2, 1, '2026-04-01', 2, 'Tinte')").arg(i ? "," : "").arg(1000 + i);
+  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip) VALUES " + valores);
+  Escribir("Tinte");
+  Enviar("3");
+  ASSERT_EQ(C().MSFlexGrid1->Rows(), Catalogo::kPaginaVentas + 1);
+  EXPECT_EQ(C().MSFlexGrid1->TextMatrix(1, 1), QString::number(1000 + Catalogo::kPaginaVentas + 29));
+  QTest::qWait(10);
+  C().MSFlexGrid1->SetTopRow(C().MSFlexGrid1->Rows() - 1);
+  EXPECT_TRUE(EsperarHasta([] { return C().MSFlexGrid1->Rows() == Catalogo::kPaginaVentas + 31; }));
+  EXPECT_EQ(C().MSFlexGrid1->TextMatrix(Catalogo::kPaginaVentas + 30, 1), "1000");
+  EXPECT_FALSE(C().MasVentas());
+}
+
 TEST_F(Consultas, ElListadoDeLaCajaYLaImpresion) {
   frmConsultas::MostrarListado({"Fecha", "NombCli", "ApeCli", "TipoServ", "Descrip", "Precio", "Vendedor"},
                                {1500, 1500, 1500, 1500, 3000, 800, 1000},
@@ -183,6 +203,68 @@ TEST_F(Consultas, ElListadoDeLaCajaYLaImpresion) {
   const QByteArray b = f.readAll();
   EXPECT_TRUE(b.startsWith("%PDF"));
   EXPECT_EQ(b.count("/Type /Page\n") + b.count("/Type /Page\r") + b.count("/Type /Page "), 1);
+}
+
+// The sales of an item a page at a time: the pages together are every line
+// whose description contains the text (letters in any case, wildcards as
+// letters), in the listing's order for each column, with ties broken by
+// ticket and line; a description that only differs in case is the same.
+TEST(VentasDeUnItem, LasPaginasJuntasSonTodasLasLineasEnSuOrden) {
+  BaseDatosPrueba base;
+  FuncSql::CargarIdioma();
+  QString valores;
+  const char* descripciones[] = {"Corte dama", "CORTE DAMA", "Corte niño", "Recorte", "Brushing", "Corte 100%", "corte"};
+  for (int i = 0; i < 70; ++i) {
+    // A ticket's lines share its date; a few tickets have none.
+    const QString fecha = i / 3 % 5 == 0 ? QStringLiteral("NULL")
+                                         : QStringLiteral("'2026-03-%1'").arg(1 + i / 3 % 4, 2, 10, QChar('0'));
+    valores += QStringLiteral("%1(%2, %3, %4, 2, 'N%5', 'A%6', 'E%7', '%8', %9, %10)")
+                   .arg(i ? "," : "")
+                   .arg(100 + i / 3)
+                   .arg(1 + i % 3)
+                   .arg(fecha)
+                   .arg(i % 5)
+                   .arg(i % 4)
+                   .arg(i % 6)
+                   .arg(QString::fromUtf8(descripciones[i % 7]))
+                   .arg(1 + i % 2)
+                   .arg(10 + i % 8);
+  }
+  base.Ejecutar(QStringLiteral("INSERT INTO tblFact (IdTReal, Item, fecha, status, NombCli, ApeCli, Emp, Descrip, "
+                               "CantComp, Precio) VALUES ") +
+                valores);
+  const char* campos[] = {"fecha", "IdTReal", "NombCli", "ApeCli", "CantComp", "Precio", "Emp"};
+  for (const char* texto : {"corte", "CORTE D", "niño", "100%", "x"}) {
+    for (int columna = 0; columna < 7; ++columna) {
+      SCOPED_TRACE(std::string(texto) + " / " + campos[columna]);
+      // Every line at once, as one sorted query over every line.
+      QStringList todas;
+      for (const QString& f : FilasDe(QStringLiteral("SELECT IdTReal, CAST(CantComp AS INTEGER), CAST(Precio AS INTEGER) "
+                                                     "FROM tblFact WHERE Descrip LIKE "
+                                                     "'%%1%' ESCAPE '\\' ORDER BY %2 DESC, IdTReal DESC, Item ASC")
+                                          .arg(bd::EscaparLike(QString::fromUtf8(texto)), campos[columna])))
+        todas << f;
+      QStringList paginadas;
+      for (int desde = 0;; desde += 8) {
+        const Catalogo::Listado l = Catalogo::BuscarVentas(QString::fromUtf8(texto), columna, desde, 8);
+        ASSERT_LE(l.filas.size(), 8u);
+        for (const QStringList& f : l.filas) paginadas << f.value(1) + '|' + f.value(4) + '|' + f.value(5);
+        if (!l.hayMas) break;
+      }
+      // Each line by its ticket, quantity and price (the lines of a ticket
+      // differ in both).
+      EXPECT_EQ(paginadas, todas);
+      if (columna == 0) {
+        QStringList enteras, unaVez;
+        for (const QStringList& f : Catalogo::BuscarVentas(QString::fromUtf8(texto), 0, 0, 1000).filas)
+          enteras << f.join('|');
+        for (const QStringList& f : Catalogo::BuscarVentas(QString::fromUtf8(texto), 0, 0, 5).filas)
+          unaVez << f.join('|');
+        EXPECT_EQ(unaVez, enteras.mid(0, 5));
+      }
+    }
+  }
+  EXPECT_EQ(Catalogo::BuscarVentas("corte", 0).filas.size(), 60u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
+#include "platform/bd.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -111,6 +112,73 @@ TEST(Llamadas, ElClienteSeHallaPorCualquieraDeSusTelefonos) {
   EXPECT_FALSE(llamadas::BuscarLlamador("5551235").hallado);
   // Wildcards in the number are letters like any other.
   EXPECT_FALSE(llamadas::BuscarLlamador("%").hallado);
+}
+
+// The phones in the forms the desk writes them, and numbers found inside
+// them, at their start, at their end, across no separator: the client found is
+// the one the plain search inside every phone finds, also after the phones
+// are changed, a client deleted and another written.
+TEST(Llamadas, ElMismoClienteQueLaBusquedaDentroDeCadaTelefono) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, tel1, tel2, tel3) VALUES "
+      "('1', 'Ana', '442-6525', NULL, '678-3714'), ('2', 'Bea', '(011) 4426-5250', '', ''),"
+      "('3', 'Cruz', NULL, '+54 9 11 5555-0101', 'ext 25'), ('4', 'Dora', '15 6525 44', 'casa', '99'),"
+      "('5', 'Eva', '4426525', '', '6525');");
+  const auto hallado = [](const QString& n) { return llamadas::BuscarLlamador(n).id; };
+  const auto dentro = [](const QString& n) {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    return b.Escalar(QString::fromLatin1(llamadas::kSqlLlamadorTexto), {n}).Texto();
+  };
+  const struct {
+    const char* numero;
+    const char* id;
+  } casos[] = {{"6525", "1"},      {"4426525", "5"},   {"4426", "2"},  {"5250", "2"},  {"011", "2"},
+               {"5555", "3"},      {"01", "2"},        {"25", "1"},    {"99", "4"},    {"65254", ""},
+               {"9", "3"},         {"26525", "5"},     {"3714", "1"},  {"371", "1"},   {"44265250", ""},
+               {"4425", ""},       {"0", "2"},         {"54", "3"},    {"11", "2"},    {"15 6525", "4"},
+               {"442-6525", "1"},  {"ext", "3"},       {"6525 44", "4"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.numero);
+    EXPECT_EQ(hallado(QString::fromUtf8(c.numero)), c.id);
+    EXPECT_EQ(hallado(QString::fromUtf8(c.numero)), dentro(QString::fromUtf8(c.numero)));
+  }
+  // The key follows the phones as any connection writes them.
+  base.Ejecutar(
+      "UPDATE tblClientes SET tel1 = '777-0000', tel3 = NULL WHERE id = '1';"
+      "UPDATE tblClientes SET tel3 = '6525' WHERE id = '5';"
+      "DELETE FROM tblClientes WHERE id = '2';"
+      "INSERT INTO tblClientes (id, Nombre, tel1) VALUES ('6', 'Flor', '26-5250');");
+  for (const char* n : {"6525", "3714", "7770000", "5250", "4426", "0", "26525", "000"}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(hallado(QString::fromUtf8(n)), dentro(QString::fromUtf8(n)));
+  }
+  EXPECT_EQ(hallado("6525"), "4");
+  EXPECT_EQ(hallado("5250"), "6");
+  EXPECT_FALSE(llamadas::BuscarLlamador("3714").hallado);
+}
+
+}  // namespace
+
+namespace {
+
+// A data.mdb made before the phones' key takes it when it is opened, with the
+// clients written before; opened again, nothing is added twice.
+TEST(Llamadas, UnaBaseAnteriorRecibeLaClaveDeLosTelefonosAlAbrirse) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "DROP TRIGGER trClientesTelAlta; DROP TRIGGER trClientesTelBaja; DROP TRIGGER trClientesTelCambio;"
+      "DROP TABLE tblClientesTelFinales;"
+      "INSERT INTO tblClientes (id, Nombre, tel1, tel3) VALUES ('1', 'Ana', '442-6525', '25'), ('2', 'Bea', '6525', '')");
+  for (int vez = 0; vez < 2; ++vez) {
+    bd::CerrarTodas();
+    bd::conexion::Cerrar();
+    ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+    EXPECT_EQ(llamadas::BuscarLlamador("6525").id, "1");
+    // Seven endings of the first client (the second phone's two are shared), four of the second.
+    EXPECT_EQ(FilasDe("SELECT count(*) FROM tblClientesTelFinales"), QStringList{"11"});
+  }
 }
 
 }  // namespace

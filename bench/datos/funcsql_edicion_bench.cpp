@@ -9,6 +9,7 @@
 
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
+#include "core/funcgrales.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -91,7 +92,11 @@ BENCHMARK(BM_IdPropuesto)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The client as its boxes show it, saved again as it is: every bound column
 // written in one transaction (and synced to the disk), as a save is; on a
-// copy of the file, which the bare update writes too.
+// copy of the file, which the bare statements write too. The bare side does
+// the same work as the save: in one immediate transaction (the write lock
+// taken before the checks, so two copies of the program cannot both pass
+// them), the check that the record is there, the update of every bound
+// column and the default photo set where none is.
 void BM_GuardarCliente(benchmark::State& state) {
   benchdb::Copia copia;
   if (!copia.Abrir(state) || !Preparar(state)) return;
@@ -113,7 +118,11 @@ void BM_GuardarCliente(benchmark::State& state) {
   const QByteArray sql =
       (QStringLiteral("UPDATE tblClientes SET ") + asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"))
           .toUtf8();
+  ConsultaCruda comenzar("BEGIN IMMEDIATE", {});
+  ConsultaCruda existe("SELECT 1 FROM tblClientes WHERE id = ?", {kId});
   ConsultaCruda cruda(sql.constData(), valores);
+  ConsultaCruda foto("UPDATE tblClientes SET Foto = ? WHERE id = ? AND Foto IS NULL", {FuncGrales::kSinFoto, kId});
+  ConsultaCruda confirmar("COMMIT", {});
   if (cruda.Ejecutar() != 0 || sqlite3_changes(benchdb::Cruda()) != 1) {
     state.SkipWithError("la actualización cruda no encuentra al cliente");
     return;
@@ -124,7 +133,7 @@ void BM_GuardarCliente(benchmark::State& state) {
         const FuncSql::ResultadoGuardar g = FuncSql::GuardarFila(e);
         if (!g.Guardado()) state.SkipWithError("el cliente no se guardó");
       },
-      {&cruda});
+      {&comenzar, &existe, &cruda, &foto, &confirmar});
   IdMostrar.clear();
 }
 BENCHMARK(BM_GuardarCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);

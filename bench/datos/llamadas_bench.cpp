@@ -28,7 +28,7 @@ benchdb::Armar Buscar(bool existe) {
       }
     }
     p.nuestra = [numero] { benchmark::DoNotOptimize(llamadas::BuscarLlamador(numero)); };
-    p.crudas = {{llamadas::kSqlLlamador, {numero}}};
+    p.crudas = {{llamadas::kSqlLlamador, {numero, llamadas::Tope(numero)}}};
     p.contar = [numero](benchmark::State& s) {
       s.counters["hallado"] = llamadas::BuscarLlamador(numero).hallado ? 1 : 0;
     };

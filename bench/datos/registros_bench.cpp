@@ -1,8 +1,8 @@
-// The records' windows that write: the advanced search over every client
-// (tblIndex made anew with the hits, and the first of them read for the
-// record form), repeated and first after the file is opened, and a stock
-// movement made durable. Each beside the same statements on a raw
-// connection, on a copy of the database.
+// The records' windows: the advanced search over every client (the hits'
+// row numbers kept in memory and shown as tblIndex, and the first of them in
+// id order read for the record form), repeated and first after the
+// file is opened, and a stock movement made durable. Each beside the same
+// statements on a raw connection, on a copy of the database.
 #include <sqlite3.h>
 
 #include "bench/comun.h"
@@ -20,19 +20,17 @@ constexpr const char* kClaves[] = {"Mar", "Ñ"};
 
 void Ejecutar(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// The bare work of one search: the copy of the table's definition, the rows
-// whose first name begins with the key, and the first row in id order.
-void BusquedaCruda(sqlite3* db, const std::string& definicion, const QString& clave) {
-  Ejecutar(db, "BEGIN IMMEDIATE");
-  Ejecutar(db, "DROP TABLE IF EXISTS tblIndex");
-  Ejecutar(db, definicion.c_str());
+// The bare work of one search: the criterion's column, the hits' row numbers
+// read from the first name's index, and the first hit in id order read whole.
+void BusquedaCruda(sqlite3* db, const QString& clave, const QString& primero) {
+  benchdb::ConsultaCruda(db, "SELECT Libre FROM tblCamposClientes WHERE Esp = ? ORDER BY Nro LIMIT 1", {"Nombre"})
+      .Ejecutar();
   benchdb::ConsultaCruda(db,
-                         "INSERT INTO tblIndex SELECT * FROM tblClientes WHERE Nombre >= ? AND Nombre < ? AND Nombre "
-                         "LIKE ? ESCAPE '\\'",
+                         "SELECT rowid FROM main.tblClientes WHERE Nombre >= ? AND Nombre < ? AND Nombre LIKE ? "
+                         "ESCAPE '\\'",
                          {clave, busqueda::Tope(clave), bd::EscaparLike(clave) + QStringLiteral("%")})
       .Ejecutar();
-  Ejecutar(db, "COMMIT");
-  benchdb::ConsultaCruda(db, "SELECT * FROM tblIndex ORDER BY id LIMIT 1", {}).Ejecutar();
+  benchdb::ConsultaCruda(db, "SELECT * FROM tblClientes WHERE id = ?", {primero}).Ejecutar();
 }
 
 void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
@@ -41,14 +39,10 @@ void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
   FuncSql::CargarIdioma();
   const QString clave = QString::fromUtf8(kClaves[state.range(0)]);
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
-  std::string definicion;
-  {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'tblClientes'", -1, &st, nullptr);
-    if (sqlite3_step(st) == SQLITE_ROW) definicion = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    definicion.replace(definicion.find("tblClientes"), 11, "tblIndex");
-  }
+  // The first hit, as the search finds it.
+  BusquedaAvanzada::Buscar("tblClientes", "Nombre", clave);
+  FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
+  const QString primero = IdEdicion;
   benchdb::Rondas rondas(state);
   qint64 hallados = 0;
   for (auto _ : state) {
@@ -56,13 +50,15 @@ void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
       bd::CerrarTodas();
       QString error;
       bd::conexion::Abrir(copia.Ruta(), &error);
+      sqlite3_close(db);
+      db = benchdb::AbrirCruda(copia.Ruta());
     }
     rondas.Nuestra([&] {
       hallados = BusquedaAvanzada::Buscar("tblClientes", "Nombre", clave);
       FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
       benchmark::DoNotOptimize(FuncSql::LeerRegistro());
     });
-    rondas.Cruda([&] { BusquedaCruda(db, definicion, clave); });
+    rondas.Cruda([&] { BusquedaCruda(db, clave, primero); });
   }
   sqlite3_close(db);
   rondas.Contar();

@@ -116,11 +116,23 @@ void BM_NoShowsDeLaManana(benchmark::State& state) {
   }
   ConsultaCruda reservar(db, "UPDATE tblTurnos SET lugar = 1 WHERE id = ?", {});
   ConsultaCruda devolver(db, "UPDATE tblClientes SET noshows = ? WHERE id = ?", {});
+  // Each side puts them back on its own connection: a write on the other
+  // connection would empty this one's page cache, and only ours would then
+  // start from cold pages.
   auto reponer = [&] {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (const Vencido& v : vencidos) reservar.Ejecutar({v.id});
     for (const auto& [id, texto] : historias) devolver.Ejecutar({texto, id});
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  };
+  bd::Bd nuestra("bench");
+  auto reponerNuestra = [&] {
+    bd::Uso u(nuestra);
+    bd::Transaccion t;
+    for (const Vencido& v : vencidos) nuestra.Execute("UPDATE tblTurnos SET lugar = 1 WHERE id = ?", {v.id});
+    for (const auto& [id, texto] : historias)
+      nuestra.Execute("UPDATE tblClientes SET noshows = ? WHERE id = ?", {texto, id});
+    t.Confirmar();
   };
 
   // The bare sweep: the same query, the same two updates per booking and
@@ -162,7 +174,7 @@ void BM_NoShowsDeLaManana(benchmark::State& state) {
   benchdb::Rondas rondas(state);
   int marcados = 0;
   for (auto _ : state) {
-    reponer();
+    reponerNuestra();
     rondas.Nuestra([&] { marcados = FuncTurnera::MarcarNoShows(); });
     reponer();
     rondas.Cruda(cruda);

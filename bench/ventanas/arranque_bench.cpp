@@ -134,7 +134,11 @@ void HastaElIngreso() {
 }
 
 // The bare statements of one start-up: settings, texts, the counts beside
-// the stored ones, the grid's employees and agenda, the board and the strip.
+// the stored ones, the grid's employees and agenda, the day's blocks and
+// days off of each employee in the grid and the day's appointments it
+// shows, the board and the strip. What ours does beyond them is the
+// screen's: the progress bar and three passes of the event loop, the grid's
+// cards laid out and the board's rows written.
 std::vector<benchdb::Consulta> Crudas() {
   std::vector<benchdb::Consulta> c = {
       {"SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'", {}},
@@ -150,6 +154,20 @@ std::vector<benchdb::Consulta> Crudas() {
                {}});
   c.push_back({"SELECT id, nick, Nombre, ShowTurn, posLT FROM tblEmpleados ORDER BY posLT ASC, rowid", {}});
   c.push_back({"SELECT intervalo, HInicial, Hfinal FROM tblFHt", {}});
+  {
+    bd::Bd b("bench");
+    bd::Uso u(b);
+    const bd::Recordset rs = b.OpenRecordset("SELECT id FROM tblEmpleados WHERE ShowTurn <> 0 ORDER BY posLT ASC, rowid");
+    for (int i = 0; i < rs.RecordCount(); ++i)
+      c.push_back({"SELECT Horadesde, Horahasta, Motivo, ID FROM tblBloqueos WHERE ProfID = ? AND Dia = ? ORDER BY ID",
+                   {rs.ValorEn(i, 0), benchdb::kHoy}});
+    for (int i = 0; i < rs.RecordCount(); ++i)
+      c.push_back({"SELECT Horadesde, Horahasta FROM tblFrancos WHERE ProfID = ? AND Dia = ?", {rs.ValorEn(i, 0), benchdb::kHoy}});
+  }
+  c.push_back({"SELECT t.id, t.posY, t.ocup, t.lugar, t.nombre, t.apellido, s.Descripcion, e.id FROM tblTurnos t "
+               "JOIN tblEmpleados e ON e.nick = t.posX LEFT JOIN tblServicios s ON s.id = CAST(t.idservicio AS TEXT) "
+               "WHERE t.fecha = ? AND t.posY >= ? AND t.posY <= ? ORDER BY t.id",
+               {benchdb::kHoy, PosYInicial, PosYFinal}});
   c.push_back({"SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt FROM tblFact "
                "WHERE IdTReal IN (SELECT IdTReal FROM tblFact WHERE (status = 1 OR status = 5)) ORDER BY IdTReal, Item",
                {}});

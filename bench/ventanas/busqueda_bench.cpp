@@ -73,20 +73,23 @@ void BM_BuscarClientes(benchmark::State& state) {
 }
 BENCHMARK(BM_BuscarClientes)->DenseRange(0, 8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Where the page after the first forty of a case begins; false when the
-// list is shorter.
+// Where a page far down a case's list begins: the page after the first
+// forty, or on a shorter list (a surname's clients at one year) after the
+// last page that still has one after it; false when the list is one page.
 bool MarcaLejana(const Textos& x, busqueda::Marca& m) {
   busqueda::Pagina p = busqueda::Clientes(x.n, x.a, x.t);
-  for (int i = 0; i < 40 && p.hayMas; ++i) {
-    m = {p.filas.back().nombre, p.filas.back().fila};
-    p = busqueda::Clientes(x.n, x.a, x.t, &m);
-  }
   if (!p.hayMas) return false;
   m = {p.filas.back().nombre, p.filas.back().fila};
+  for (int i = 0; i < 40; ++i) {
+    p = busqueda::Clientes(x.n, x.a, x.t, &m);
+    if (!p.hayMas) break;
+    m = {p.filas.back().nombre, p.filas.back().fila};
+  }
   return true;
 }
 
-// Scrolling far down a long list: the page after the first forty.
+// Scrolling far down a long list: the page after the first forty (or the
+// last one of a shorter list).
 void BM_PaginaSiguienteClientes(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
   const Textos x(CasoDe(state));
@@ -102,7 +105,11 @@ void BM_PaginaSiguienteClientes(benchmark::State& state) {
 BENCHMARK(BM_PaginaSiguienteClientes)->Arg(0)->Arg(3)->Arg(6)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The keystroke as the user waits on it: the search and the grid of the
-// list window filled with the hits and styled.
+// list window filled with the hits and styled. The bare statements only step
+// over the rows; ours also makes each of the hundred rows' four texts and
+// writes and stripes the grid's cells, which the bare side has no part of:
+// most of the difference (the search alone, BM_BuscarClientes, is the same
+// statements and the rows kept as texts).
 void BM_TeclaListaClientes(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
