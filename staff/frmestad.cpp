@@ -7,6 +7,7 @@
 #include "appointments/frmcalend.h"
 #include "appointments/funccombo_turnos.h"
 #include "appointments/turnos.h"
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
@@ -108,7 +109,7 @@ void Encabezados(plataforma::Grilla& g, const int* codigos, int n) {
   for (int c = 0; c < n; ++c) g.SetTextMatrix(0, c, Idioma.value(codigos[c]));
 }
 
-QString Dinero(qint64 centavos) { return vb::Format(static_cast<double>(centavos) / 100.0, QStringLiteral("###0.00")); }
+using Facturacion::Dinero;
 
 }  // namespace
 
@@ -364,6 +365,7 @@ void frmEstad::AbrirTicket() {
   nroDetalle_ = nro;
   items_.clear();
   cargados_.clear();
+  pagosCuenta_.clear();
   for (int r = 1; r <= m; ++r) {
     const Facturacion::LineaTicket& l = lineas[r - 1];
     const QString celdas[kColsDetalle] = {l.emp, l.tipo, l.descrip, l.cantidad, l.descuento, l.importe, l.duracion,
@@ -371,6 +373,7 @@ void frmEstad::AbrirTicket() {
     for (int c = 0; c < kColsDetalle; ++c) MSFlexGrid2->SetTextMatrix(r, c, celdas[c]);
     items_.push_back(l.item);
     cargados_.push_back(l.descuento);
+    pagosCuenta_.push_back(l.pagoCuenta);
   }
   CalcTotalTicket(true);
   modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
@@ -392,9 +395,14 @@ void frmEstad::CalcTotalTicket(bool trasCarga) {
   }
   const int total = g.Rows() - 1;
   g.SetTextMatrix(total, 0, Idioma.value(22));
+  // The ticket's sales, as the list shows them: a payment into the client's
+  // account is shown among the lines but is no sale.
   qint64 suma = 0;
-  for (int r = 1; r < total; ++r) suma += vb::Centavos(vb::Val(g.TextMatrix(r, kColImporte)));
-  if (suma != 0) g.SetTextMatrix(total, kColImporte, vb::CStr(static_cast<double>(suma) / 100.0));
+  for (int r = 1; r < total; ++r) {
+    if (r <= static_cast<int>(pagosCuenta_.size()) && pagosCuenta_[r - 1]) continue;
+    suma += vb::Centavos(vb::Val(g.TextMatrix(r, kColImporte)));
+  }
+  if (suma != 0) g.SetTextMatrix(total, kColImporte, Dinero(suma));
 }
 
 void frmEstad::EditarCelda() {
@@ -417,23 +425,37 @@ void frmEstad::EditarCelda() {
 void frmEstad::TeclaEditor(int tecla) {
   if (!editando_) return;
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-    TerminarEdicion();
-    AvanzarCelda();
+    if (TerminarEdicion()) AvanzarCelda();
   } else {
     // Escape, and leaving the editor, commit without moving on.
     TerminarEdicion();
   }
 }
 
-void frmEstad::TerminarEdicion() {
-  editando_ = false;
+bool frmEstad::TerminarEdicion() {
   FuncSql::QuitarApostrofo(Text1);
-  const QString texto = Text1->text();
+  // A discount is a percentage as the desk types numbers; one that is not
+  // keeps the editor open on what was typed, the cell as it was.
+  const Tecleo::Regla regla = Facturacion::ReglaDescuento();
+  const Tecleo::Leido leido = Tecleo::Leer(Text1->text(), regla);
+  if (!leido) {
+    // Said once: the editor also loses the focus to the message itself.
+    if (!avisando_ && FuncGrales::VentanaActiva() == this) {
+      avisando_ = true;
+      const QString campo =
+          Idioma.value(34) + QStringLiteral(" (") + MSFlexGrid2->TextMatrix(FilaEdit, 2) + QChar(')');
+      AvisoTecleo::Avisar(leido, regla, campo, Text1, Name());
+      avisando_ = false;
+    }
+    return false;
+  }
+  editando_ = false;
   Text1->hide();
-  MSFlexGrid2->SetTextMatrix(FilaEdit, ColEdit, texto);
+  MSFlexGrid2->SetTextMatrix(FilaEdit, ColEdit, Tecleo::Texto(leido.valor, regla.decimales));
   HayCambios = 1;
   Mascara(QStringLiteral("1,0,1,1,1"));
   CalcTotalTicket(false);
+  return true;
 }
 
 void frmEstad::AvanzarCelda() {
@@ -447,6 +469,9 @@ void frmEstad::AvanzarCelda() {
 }
 
 bool frmEstad::Guardar() {
+  // A discount still in the editor is committed first; one that is refused
+  // keeps everything unsaved.
+  if (editando_ && !TerminarEdicion()) return false;
   // Only the lines whose discount differs from the one loaded, each into
   // the line it was loaded from; amounts are left as stored.
   std::vector<Facturacion::Descuento> cambios;

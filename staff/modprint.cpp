@@ -6,6 +6,7 @@
 
 #include "appointments/funccombo_turnos.h"
 #include "core/globales.h"
+#include "core/impuesto.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
 
@@ -237,7 +238,9 @@ void ImprimirEstad(const QString& nombre, const Tabla& grilla) {
   const QString total = CeldaDe(grilla, filas - 1, 3);
   FilaPie(f, Texto(581), CeldaDe(grilla, filas - 1, 2));
   FilaPie(f, Texto(659) + QChar(':'), Dinero(CeldaDe(grilla, filas - 3, 3)));
-  FilaPie(f, Texto(658) + QChar(':'), vb::Format(vb::Val(total) * TasaImpuesto, QStringLiteral("###0.00")));
+  // Prices include tax: the tax inside the total, as the listing shows it.
+  const qint64 impuesto = Impuesto::Partir(vb::Centavos(vb::Val(total)), TasaImpuesto).impuesto;
+  FilaPie(f, Texto(658) + QChar(':'), vb::Format(static_cast<double>(impuesto) / 100.0, QStringLiteral("###0.00")));
   FilaPie(f, Texto(582), Dinero(total));
   f.Lineas({"</table>"});
   f.Cerrar();

@@ -125,8 +125,8 @@ TEST_F(Informes, ListadoDeFacturacionLineaPorLinea) {
       {"12", "02/03/2026", "Ana Ruiz", "0", "Anulado"},
       {"15", "03/03/2026", "Eva Sol", "15", "Cerrado"},
       {"", "", "", "", ""},
-      {"Sub-Total", "", "", "87.35", ""},
-      {"Impuestos", "", "", "23.22", ""},
+      {"Sub-Total", "", "", "91.47", ""},
+      {"Impuestos", "", "", "19.21", ""},
       {"TOTALES", "", "4", "110.68", ""}};
   modPrint::ImprimirEstad("Estad 020326-030326.htm", grilla);
 
@@ -150,8 +150,8 @@ TEST_F(Informes, ListadoDeFacturacionLineaPorLinea) {
   e << "</tbody>" << "</table>";
   e << "</table>" << "<br>" << "<table width='800' border='0'>";
   e << "<tr>" << Pie("Cantidad de Tickets:") << Pie("4") << "</tr>";
-  e << "<tr>" << Pie("Sub-Total:") << Pie("87.35") << "</tr>";
-  e << "<tr>" << Pie("Impuestos:") << Pie("23.24") << "</tr>";  // 110.68 x 0.21, from the total
+  e << "<tr>" << Pie("Sub-Total:") << Pie("91.47") << "</tr>";
+  e << "<tr>" << Pie("Impuestos:") << Pie("19.21") << "</tr>";  // the tax inside 110.68 at 21 %, from the total
   e << "<tr>" << Pie("Total:") << Pie("110.68") << "</tr>";
   e << "</table>" << "</body>" << "</html>";
   Comparar(Lineas("Estad 020326-030326.htm"), e);
@@ -249,8 +249,8 @@ TEST_F(Informes, ElNavegadorDibujaCadaInforme) {
   modPrint::ImprimirEstad("estad.htm", {{"Ticket", "Fecha", "Cliente", "Importe", "Estado"},
                                         {"7", "02/03/2026", "María Núñez", "45", "Cerrado"},
                                         {},
-                                        {"Sub-Total", "", "", "35.55", ""},
-                                        {"Impuestos", "", "", "9.45", ""},
+                                        {"Sub-Total", "", "", "37.19", ""},
+                                        {"Impuestos", "", "", "7.81", ""},
                                         {"TOTALES", "", "1", "45.00", ""}});
   modPrint::ImprimirSueldos("rem.htm", "01/03/2026", "31/03/2026", "",
                             {{"Item", "Base", "%", "Comisión"}, {"Corte", "100", "10", "10"}, {}, {"", "100", "", "10"}});
