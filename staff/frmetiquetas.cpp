@@ -1,17 +1,20 @@
 #include "staff/frmetiquetas.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDate>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmdbltextbox.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -77,6 +80,17 @@ class FiltroPar : public QObject {
  private:
   frmEtiquetas* f_;
 };
+
+// The answer to a refused value's message puts the focus back on the box
+// (the window stack leaves it elsewhere as the message closes).
+void VolverACaja(QWidget* caja, const QString& quien) {
+  for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
+    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
+                         {{}, [c = QPointer<QWidget>(caja)] {
+                            if (c) c->setFocus(Qt::OtherFocusReason);
+                          }},
+                         quien);
+}
 
 struct DisenoCaja {
   int i;
@@ -224,8 +238,21 @@ void frmEtiquetas::Disponer() {
   for (int i = 0; i < 10; ++i) cajas << Text1(i)->text();
   const Etiquetas::Disposicion d = Etiquetas::Disponer(cajas);
   if (d.cajaRechazada >= 0) {
-    QApplication::beep();
-    Text1(d.cajaRechazada)->setFocus(Qt::OtherFocusReason);
+    // The box to mend, named by its caption, with the focus on it.
+    QLineEdit* caja = Text1(d.cajaRechazada);
+    if (d.demasiadas) {
+      caja->setFocus(Qt::OtherFocusReason);
+      frmMsgBox::MostrarConDetalle({AvisoTecleo::kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850,
+                                    QStringLiteral("%1"), frmMsgBox::Botones::Uno},
+                                   TextoIdioma(2901, "Una hoja admite hasta %1 etiquetas: corrija «%2» o «%3».")
+                                       .arg(Etiquetas::kMaxEtiquetas)
+                                       .arg(Label2(0)->text(), Label2(1)->text()),
+                                   Name());
+    } else {
+      AvisoTecleo::Avisar(d.leido, Etiquetas::ReglaDeCaja(d.cajaRechazada), Label2(d.cajaRechazada)->text(), caja,
+                          Name());
+    }
+    VolverACaja(caja, Name());
     return;
   }
   hoja_ = d.hoja;

@@ -9,6 +9,7 @@
 #include "core/impuesto.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
+#include "staff/codigobarras.h"
 
 namespace modPrint {
 
@@ -293,7 +294,14 @@ void ImprimirEtiquetas(const QString& nombre, const std::vector<Etiqueta>& etiqu
     f.Lineas({"<tr>"});
     for (int k = i; k < i + 3; ++k) {
       if (k >= static_cast<int>(etiquetas.size())) continue;
-      f.Celda(kCodigoA, etiquetas[k].codigo, kCodigoC);
+      // The bars drawn into the page: the bar-code font the sheet names is
+      // seldom installed where it is opened or printed, and its letters
+      // alone scan as nothing. A code Code 39 cannot encode stays letters.
+      const QString barras = CodigoBarras::Svg(etiquetas[k].codigo);
+      if (barras.isEmpty())
+        f.Celda(kCodigoA, etiquetas[k].codigo, kCodigoC);
+      else
+        f.EscribirLinea(QString::fromLatin1(kCodigoA) + barras + QString::fromLatin1(kCodigoC));
       f.Celda(kTextoA, etiquetas[k].texto, kTextoC);
     }
     f.Lineas({"</tr>"});

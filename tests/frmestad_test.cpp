@@ -23,6 +23,7 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
+#include "tests/support/tecleo_prueba.h"
 #include "tests/support/ventana_demo.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -231,33 +232,42 @@ TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
   EXPECT_EQ(E().HayCambios, 0);
   EXPECT_EQ(Mascara(), "1,0,0,1,1");
 
-  // A discount the desk types as no percentage is refused in the editor:
-  // the message names it, the editor stays on it, the cell and the line as
-  // they were.
+  // Each text the desk might type over a discount: twelve and a half either
+  // way is read (a blank is no discount); anything else is refused in the
+  // editor with the message that names it, the editor kept on it, the cell
+  // and the line as they were, and saving meanwhile writes nothing.
   plataforma::Grilla& g2 = *E().MSFlexGrid2;
-  g2.SetRow(1);
-  g2.SetCol(4);
-  E().EditarCelda();
-  E().Text1->setText("1e20");
-  QTest::keyClick(E().Text1, Qt::Key_Return);
-  EXPECT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text(), "«Descuento (Corte)» no es un número válido: escriba solo "
-                                                       "cifras, con una coma o un punto para los decimales y sin "
-                                                       "separador de miles.");
-  EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido);
-  EXPECT_TRUE(E().Text1->isVisible());
-  EXPECT_EQ(E().Text1->text(), "1e20");
-  EXPECT_EQ(d.TextMatrix(1, 4), "0");
-  EXPECT_EQ(E().HayCambios, 0);
-  // Saving meanwhile says it again and writes nothing.
-  Enviar("2");
-  EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido);
-  EXPECT_TRUE(E().Text1->isVisible());
-  EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94", "4|0.0|30.0|0.0"}));
-  E().Text1->setText("15");
-  QTest::keyClick(E().Text1, Qt::Key_Return);
-  EXPECT_EQ(d.TextMatrix(1, 4), "15.00");
-  EXPECT_FALSE(E().Text1->isVisible());
+  for (const TextoTecleado& t : TextosTecleados()) {
+    const std::string caso = t.texto.toStdString();
+    const QString antes = d.TextMatrix(1, 4);
+    g2.SetRow(1);
+    g2.SetCol(4);
+    E().EditarCelda();
+    ASSERT_TRUE(E().Text1->isVisible()) << caso;
+    E().Text1->setText(t.texto);
+    QTest::keyClick(E().Text1, Qt::Key_Return);
+    const QString leido = t.texto.isEmpty() ? "0.00" : t.leido;
+    if (!leido.isEmpty()) {
+      EXPECT_FALSE(E().Text1->isVisible()) << caso;
+      EXPECT_EQ(d.TextMatrix(1, 4), leido) << caso;
+      continue;
+    }
+    ASSERT_EQ(Arriba(), "frmMsgBox") << caso;
+    EXPECT_TRUE(plataforma::Ventana<frmMsgBox>()
+                    .TextoFrame(AvisoTecleo::kFrameValorNoValido)
+                    ->text()
+                    .startsWith("«Descuento (Corte)»"))
+        << caso;
+    EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << caso;
+    EXPECT_EQ(QApplication::focusWidget(), E().Text1) << caso;
+    EXPECT_EQ(E().Text1->text(), t.texto) << caso;
+    EXPECT_EQ(d.TextMatrix(1, 4), antes) << caso;
+    Enviar("2");
+    EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << caso;
+    EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94", "4|0.0|30.0|0.0"}));
+    E().Text1->setText("0");
+    QTest::keyClick(E().Text1, Qt::Key_Return);
+  }
 }
 
 TEST_F(Facturacion, SinGuardarPreguntaYLaPrimeraRespuestaGuarda) {

@@ -204,6 +204,7 @@ TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
         t.texto.isEmpty() ? "Escriba un valor en «Porcentaje (Corte)»" : "«Porcentaje (Corte)»"))
         << t.texto.toStdString();
     EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << t.texto.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), V().Text1) << t.texto.toStdString();
     EXPECT_TRUE(V().Text1->isVisible()) << t.texto.toStdString();
     EXPECT_EQ(V().Text1->text(), t.texto);
     EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "12.50") << t.texto.toStdString();

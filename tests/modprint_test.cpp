@@ -12,6 +12,7 @@
 
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "staff/codigobarras.h"
 #include "staff/modprint.h"
 #include "tests/support/basedatos.h"
 
@@ -194,16 +195,24 @@ TEST_F(Informes, HojaDeEtiquetasDeTresPorFila) {
   std::vector<modPrint::Etiqueta> etiquetas;
   for (int k = 0; k < 4; ++k) etiquetas.push_back({QStringLiteral("*5000%1*").arg(k), QStringLiteral("Ñandú %1").arg(k)});
   etiquetas[3].texto = QStringLiteral("Şahin €");  // outside ISO-8859-1
+  etiquetas[2].codigo = QStringLiteral("*ñ<*");     // no Code 39: stays letters
   modPrint::ImprimirEtiquetas("Labels 130326.htm", etiquetas);
 
+  // A code line holds the code's bars, drawn as an SVG picture on the line.
+  const QString svg = CodigoBarras::Svg("*50001*");
+  EXPECT_TRUE(svg.startsWith("<svg xmlns='http://www.w3.org/2000/svg' width="));
+  EXPECT_TRUE(svg.contains("<title>50001</title>"));
+  EXPECT_FALSE(svg.contains('\n'));
   auto par = [](const QString& c, const QString& t) {
-    return QStringList{"<td><p><PRE><font size='3' face='IDAutomationHC39M'>" + c + "</font></PRE></p>",
+    const QString barras = CodigoBarras::Svg(c);
+    return QStringList{"<td><p><PRE><font size='3' face='IDAutomationHC39M'>" + (barras.isEmpty() ? c : barras) +
+                           "</font></PRE></p>",
                        "<p><PRE><font size='3' face='Arial'>" + t + "</font></PRE></p></td>"};
   };
   QStringList e = {"<html>", "<head>", "<title>Untitled Document</title>",
                    "<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>",
                    "</head>", "", "<body>", "<table width='400' border='0'>"};
-  e << "<tr>" << par("*50000*", "Ñandú 0") << par("*50001*", "Ñandú 1") << par("*50002*", "Ñandú 2") << "</tr>";
+  e << "<tr>" << par("*50000*", "Ñandú 0") << par("*50001*", "Ñandú 1") << par("*ñ&lt;*", "Ñandú 2") << "</tr>";
   e << "<tr>" << par("*50003*", "&#350;ahin &#8364;") << "</tr>";
   for (int i = 0; i < 6; ++i) e << "<tr>" << "</tr>";
   e << "</table>" << "</body>" << "</html>";
