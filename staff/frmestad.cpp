@@ -1,9 +1,9 @@
 #include "staff/frmestad.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "appointments/frmcalend.h"
 #include "appointments/funccombo_turnos.h"
@@ -23,6 +23,7 @@
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "staff/facturacion.h"
+#include "staff/grillas.h"
 #include "staff/modprint_pantalla.h"
 
 namespace {
@@ -36,6 +37,12 @@ constexpr int kColDescuento = 4;
 constexpr int kColImporte = 5;
 const int kEncabLista[kColsLista] = {591, 303, 592, 593, 594};
 const int kEncabDetalle[kColsDetalle] = {230, 595, 596, 578, 34, 195, 597, 598};
+// The design's column widths (twips); the client's and the description's
+// columns give room to the others when their texts need it.
+const std::vector<double> kAnchosLista = {1000, 2000, 3775, 1000, 2000};
+const std::vector<double> kAnchosDetalle = {1000, 1000, 2775, 1000, 1000, 1000, 1000, 1000};
+constexpr int kColCliente = 2;
+constexpr int kColDescripcion = 2;
 
 // The date boxes take no typing: a key opens the date picker.
 class FiltroFecha : public QObject {
@@ -154,21 +161,19 @@ void frmEstad::Cargar() {
   Picture1->setPalette(pn);
   Colocar(Picture1, 165, 660, 10065, 5985);
 
-  auto grilla = [this](const char* nombre, int cols, const double* anchos) {
+  auto grilla = [this](const char* nombre, const std::vector<double>& anchos) {
     auto* g = new plataforma::Grilla(Picture1);
     g->setObjectName(QString::fromLatin1(nombre));
     Colocar(g, 0, 0, 10005, 5985);
-    g->SetCols(cols);
+    g->SetCols(static_cast<int>(anchos.size()));
     g->SetRows(kFilasDiseno);
     g->SetFixedRows(1);
     g->SetFixedCols(0);
-    for (int c = 0; c < cols; ++c) g->SetColWidth(c, anchos[c]);
+    for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(static_cast<int>(c), anchos[c]);
     return g;
   };
-  const double anchosLista[] = {1000, 2000, 3775, 1000, 2000};
-  const double anchosDetalle[] = {1000, 1000, 2775, 1000, 1000, 1000, 1000, 1000};
-  MSFlexGrid1 = grilla("MSFlexGrid1", kColsLista, anchosLista);
-  MSFlexGrid2 = grilla("MSFlexGrid2", kColsDetalle, anchosDetalle);
+  MSFlexGrid1 = grilla("MSFlexGrid1", kAnchosLista);
+  MSFlexGrid2 = grilla("MSFlexGrid2", kAnchosDetalle);
   MSFlexGrid2->hide();
   connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
           [this] { plataforma::Protegido("frmEstad / MSFlexGrid1 / DblClick", [this] { AbrirTicket(); }); });
@@ -358,6 +363,8 @@ void frmEstad::CargarFacturacion() {
   }
   MSFlexGrid1->SetTextMatrix(n + 4, 2, QString::number(n));
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
+  // A month's total and the footer's captions shown whole.
+  Grillas::AjustarAnchos(*MSFlexGrid1, kAnchosLista, kColCliente);
   MSFlexGrid1->SetRedraw(true);
   if (p.totalCentavos == 0) {
     LimpiarGrilla();
@@ -389,6 +396,7 @@ void frmEstad::AbrirTicket() {
   }
   CalcTotalTicket(true);
   modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
+  Grillas::AjustarAnchos(*MSFlexGrid2, kAnchosDetalle, kColDescripcion);
   MSFlexGrid2->show();
   MSFlexGrid2->raise();
   Mascara(QStringLiteral("1,0,0,1,1"));

@@ -1,8 +1,8 @@
 #include "staff/frmsueldos.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include "appointments/frmcalend.h"
@@ -26,6 +26,7 @@
 #include "platform/ventanas.h"
 #include "staff/asistencia.h"
 #include "staff/comisiones.h"
+#include "staff/grillas.h"
 #include "staff/modprint.h"
 #include "staff/modprint_pantalla.h"
 
@@ -41,6 +42,10 @@ constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 constexpr int kFilasAsistencia = 30;
 
 const QString kQuien = QStringLiteral("frmSueldos");
+// The grids' column widths (twips); the item's (or employee's) column gives
+// room to the amounts when they need it.
+const std::vector<double> kAnchosLiquidacion = {3500, 1380, 1300, 1380};
+const std::vector<double> kAnchosAsistencia = {800, 2600, 1400, 700, 700, 700, 700};
 const QString kSinLiquidar = QStringLiteral("1,1,0,0,1,0");
 const QString kLiquidado = QStringLiteral("1,1,0,1,1,0");
 const QString kEditado = QStringLiteral("1,1,1,1,1,0");
@@ -105,8 +110,8 @@ void frmSueldos::Cargar() {
     for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(int(c), anchos[c]);
     return g;
   };
-  MSFlexGrid1 = grilla("MSFlexGrid1", {3500, 1380, 1300, 1380});
-  MSFlexGrid2 = grilla("MSFlexGrid2", {800, 2600, 1400, 700, 700, 700, 700});
+  MSFlexGrid1 = grilla("MSFlexGrid1", kAnchosLiquidacion);
+  MSFlexGrid2 = grilla("MSFlexGrid2", kAnchosAsistencia);
   MSFlexGrid1->raise();
   connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
           [this] { plataforma::Protegido("frmSueldos / MSFlexGrid1 / DblClick", [this] { MSFlexGrid1_DblClick(); }); });
@@ -399,6 +404,8 @@ bool frmSueldos::CalcTotales(bool primeros) {
   g.SetTextMatrix(ultima, 0, Idioma.value(22));
   g.SetTextMatrix(ultima, 1, Total(base));
   g.SetTextMatrix(ultima, 3, Total(comision));
+  // Every amount shown whole, the largest being the totals.
+  Grillas::AjustarAnchos(g, kAnchosLiquidacion, 0);
   return true;
 }
 

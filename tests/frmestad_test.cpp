@@ -19,6 +19,7 @@
 #include "core/pilaforms.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
+#include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -160,6 +161,22 @@ TEST_F(Facturacion, UnaFilaPorTicketYElPieDelPeriodo) {
   EXPECT_TRUE(html.contains("<p align='right'>121.00</p>"));
   EXPECT_TRUE(html.contains("<p align='right'>21.00</p>"));
   EXPECT_EQ(Arriba(), "frmEstad");
+}
+
+TEST_F(Facturacion, UnTotalGrandeYLosRotulosDelPieSeVenEnteros) {
+  base_.Ejecutar(
+      "INSERT INTO tblFact (IdTReal, Item, fecha, status, NombCli, ApeCli, Emp, TipoServ, Descrip, CantComp, "
+      "Descuento, Precio, Total, TotalComis) VALUES (20, 1, '2026-04-02', 2, 'Ana', 'Ruiz', 'Lu', 'Productos', "
+      "'Lote', 1, 0, 1127680.45, 195713.29, 931967.16)");
+  Periodo("01/04/2026", "30/04/2026");
+  const plataforma::Grilla& g = *E().MSFlexGrid1;
+  ASSERT_EQ(g.TextMatrix(5, 3), "1127680.45");
+  // Every text narrower than its column, with the cell's margins.
+  const QFontMetrics m(g.font());
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c)
+      EXPECT_LE(m.horizontalAdvance(g.TextMatrix(r, c)) + 6, vb::TwipsAPixeles(g.ColWidth(c)))
+          << g.TextMatrix(r, c).toStdString();
 }
 
 TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {

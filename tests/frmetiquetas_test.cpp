@@ -72,12 +72,17 @@ TEST_F(HojaEtiquetas, LaVistaPreviaDeLaHojaDeDiseno) {
 
   Enviar("0");
   ASSERT_EQ(E().Pares(), 24);
-  // The sheet at half size, 15 twips to the pixel.
-  EXPECT_EQ(E().Frame1->size(), QSize(396, 558));
-  EXPECT_EQ(E().Label1(0)->geometry(), QRect(11, 23, 121, 32));
-  EXPECT_EQ(E().Label3(0)->geometry().topLeft(), QPoint(11, 55));
-  EXPECT_EQ(E().Label1(1)->pos(), QPoint(137, 23));
-  EXPECT_EQ(E().Label1(3)->pos(), QPoint(11, 87));
+  // The sheet at half size would reach below the window and cut its last
+  // row: it is shown whole, a little smaller (15 twips to the pixel).
+  EXPECT_NEAR(E().Vista(), 0.9007, 1e-4);
+  EXPECT_EQ(E().Frame1->size(), QSize(357, 503));
+  EXPECT_LE(E().Frame1->geometry().bottom(), E().height());
+  for (int k = 0; k < 24; ++k)
+    EXPECT_LE(E().Label3(k)->geometry().bottom(), E().Frame1->height()) << k;
+  EXPECT_EQ(E().Label1(0)->geometry(), QRect(10, 20, 109, 29));
+  EXPECT_EQ(E().Label3(0)->geometry().topLeft(), QPoint(10, 49));
+  EXPECT_EQ(E().Label1(1)->pos(), QPoint(123, 20));
+  EXPECT_EQ(E().Label1(3)->pos(), QPoint(10, 78));
   EXPECT_EQ(E().Label1(23)->text(), "*50001*");
   EXPECT_EQ(E().Label3(23)->text(), frmEtiquetas::kTextoMuestra);
   EXPECT_TRUE(E().Label3(23)->isVisible());
