@@ -35,8 +35,8 @@ struct Hoja {
 };
 
 struct Disposicion {
-  int cajaRechazada = -1;  // the first box to mend; -1 when laid out
-  Tecleo::Leido leido;     // why that box was refused, by its rule
+  int cajaRechazada = -1;   // the first box to mend; -1 when laid out
+  Tecleo::Leido leido;      // why that box was refused, by its rule
   bool demasiadas = false;  // the counts were read, but no sheet holds that many
   Hoja hoja;
 };

@@ -35,11 +35,11 @@ Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImp
   bd::Uso uso(BdLiquidacion);
   Periodo p;
   const bd::Params params = {desde, hasta, FuncTicket::kTipoPagoCuenta};
-  p.lineas = static_cast<int>(
-      BdLiquidacion.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblFact WHERE fecha BETWEEN ? AND ?") +
-                                QLatin1String(kSinPagosCuenta),
-                            params)
-          .Entero());
+  p.lineas = static_cast<int>(BdLiquidacion
+                                  .Escalar(QStringLiteral("SELECT COUNT(*) FROM tblFact WHERE fecha BETWEEN ? AND ?") +
+                                               QLatin1String(kSinPagosCuenta),
+                                           params)
+                                  .Entero());
   // The status names, looked up once per status.
   std::map<qint64, QString> nombres;
   qint64 actual = 0, centavos = 0;

@@ -118,7 +118,8 @@ class FiltroEditor : public QObject {
 void VolverACaja(QWidget* caja, const QString& quien) {
   for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
     frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
-                         {{}, [c = QPointer<QWidget>(caja)] {
+                         {{},
+                          [c = QPointer<QWidget>(caja)] {
                             if (c) c->setFocus(Qt::OtherFocusReason);
                           }},
                          quien);
@@ -462,8 +463,7 @@ bool frmEstad::TerminarEdicion() {
     // Said once: the editor also loses the focus to the message itself.
     if (!avisando_ && FuncGrales::VentanaActiva() == this) {
       avisando_ = true;
-      const QString campo =
-          Idioma.value(34) + QStringLiteral(" (") + MSFlexGrid2->TextMatrix(FilaEdit, 2) + QChar(')');
+      const QString campo = Idioma.value(34) + QStringLiteral(" (") + MSFlexGrid2->TextMatrix(FilaEdit, 2) + QChar(')');
       AvisoTecleo::Avisar(leido, regla, campo, Text1, Name());
       VolverACaja(Text1, Name());
       avisando_ = false;

@@ -1,9 +1,9 @@
 #include "staff/frmpresent.h"
 
 #include <QApplication>
+#include <QCameraDevice>
 #include <QImage>
 #include <QKeyEvent>
-#include <QCameraDevice>
 #include <QMediaDevices>
 #include <QPointer>
 

@@ -55,7 +55,8 @@ const QString kEditado = QStringLiteral("1,1,1,1,1,0");
 void VolverACaja(QWidget* caja, const QString& quien) {
   for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
     frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
-                         {{}, [c = QPointer<QWidget>(caja)] {
+                         {{},
+                          [c = QPointer<QWidget>(caja)] {
                             if (c) c->setFocus(Qt::OtherFocusReason);
                           }},
                          quien);

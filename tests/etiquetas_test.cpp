@@ -50,18 +50,18 @@ TEST(HojaDeEtiquetas, CasosDeLasCajas) {
   };
   using F = Tecleo::Falla;
   const Caso casos[] = {
-      {{"0=1"}, -1, 8},                          // one per row: a single column
-      {{"0=0"}, -1, 1},                          // no labels: pair 0 alone
-      {{"4=6,4", "5= 3.4 "}, -1, 24},            // a comma is a decimal mark too
-      {{"1=abc"}, 1, 0, F::NoEsNumero},          // the first box its rule refuses
-      {{"0=2.5"}, 0, 0, F::NoEntero},            // a count is whole
-      {{"4="}, 4, 0, F::Vacio},                  // an empty box
+      {{"0=1"}, -1, 8},                  // one per row: a single column
+      {{"0=0"}, -1, 1},                  // no labels: pair 0 alone
+      {{"4=6,4", "5= 3.4 "}, -1, 24},    // a comma is a decimal mark too
+      {{"1=abc"}, 1, 0, F::NoEsNumero},  // the first box its rule refuses
+      {{"0=2.5"}, 0, 0, F::NoEntero},    // a count is whole
+      {{"4="}, 4, 0, F::Vacio},          // an empty box
       {{"7=", "2="}, 2, 0, F::Vacio},
       {{"2=-1"}, 2, 0, F::FueraDeRango},
       {{"8=1e20"}, 8, 0, F::NoEsNumero},
       {{"9=1.234,56"}, 9, 0, F::NoEsNumero},
       {{"3=0.125"}, 3, 0, F::Decimales},
-      {{"0=1000", "1=2"}, 0, 0},                 // no sheet holds that many
+      {{"0=1000", "1=2"}, 0, 0},  // no sheet holds that many
       {{"0=1e300", "1=1e300"}, 0, 0, F::NoEsNumero},
   };
   for (const Caso& c : casos) {
