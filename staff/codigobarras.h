@@ -30,4 +30,10 @@ Simbolo Code39(const QString& leyenda);
 // the text cannot be encoded.
 bool Pintar(QPainter& p, const QRectF& destino, const QString& leyenda);
 
+// The symbol as an SVG element on one line, for a page that shows the bars
+// without the bar-code font: black bars on white with the quiet zone
+// Code 39 readers need on each side, the code in letters under them, each
+// module `modulo` CSS pixels wide. Empty when the text cannot be encoded.
+QString Svg(const QString& leyenda, double modulo = 1.5);
+
 }  // namespace CodigoBarras

@@ -1,7 +1,6 @@
 #include "staff/comisiones.h"
 
-#include <cmath>
-
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 
 namespace Comisiones {
@@ -144,10 +143,9 @@ std::map<Clave, QString> Porcentajes(const QString& idEmp) {
 }
 
 bool LeerPorcentaje(const QString& texto, double* valor) {
-  if (!vb::IsNumeric(texto)) return false;
-  const double v = vb::CDbl(texto);
-  if (!std::isfinite(v)) return false;
-  if (valor) *valor = v;
+  const Tecleo::Leido l = Tecleo::Leer(texto, Tecleo::ReglaPorcentaje());
+  if (!l) return false;
+  if (valor) *valor = static_cast<double>(l.valor) / 100.0;
   return true;
 }
 

@@ -65,19 +65,20 @@ struct Cambio {
   QString porcentaje;
 };
 // What a save found wrong, and where: the position in the list of the first
-// percentage that is not a number.
+// percentage that is not one from 0 to 100.
 struct Rechazo {
   int indice = -1;
   explicit operator bool() const { return indice >= 0; }
 };
 // Writes the employee's percentages, all of them in one transaction, each a
 // bound number into the row of its kind and id. Nothing is written when one
-// of them is not a number (the refusal says which) or the employee has no
+// of them is no percentage (the refusal says which) or the employee has no
 // column (bd::ErrorBD).
 Rechazo Guardar(const QString& idEmp, const std::vector<Cambio>& cambios);
 
-// A percentage as typed: a number, blanks around it allowed. False for
-// anything else, the empty text included.
+// A percentage as the desk types numbers (Tecleo: comma or point as the
+// decimal mark, up to two decimals, 0 to 100). False for anything else, the
+// empty text included.
 bool LeerPorcentaje(const QString& texto, double* valor);
 
 }  // namespace Comisiones

@@ -2,36 +2,41 @@
 
 #include <cmath>
 
-#include "platform/vb.h"
-
 namespace Etiquetas {
 
 namespace {
-float Vista(const QString& texto) { return static_cast<float>(vb::Val(texto)) * kTwipsPorCm * kEscalaVista; }
-// A count, rounded half to even; what is not a usable count is none.
-double Cuenta(const QString& texto) {
-  const double v = std::nearbyint(vb::Val(texto));
-  return std::isfinite(v) && v > 0 ? v : 0;
-}
+// A length read by its rule (hundredths of a centimetre) on the preview.
+float Vista(qint64 centesimas) { return static_cast<float>(centesimas) / 100.0f * kTwipsPorCm * kEscalaVista; }
 }  // namespace
+
+Tecleo::Regla ReglaDeCaja(int caja) {
+  if (caja < 2) return Tecleo::ReglaEntero(0, kMaxEtiquetas);
+  return {2, 0, 10000, false};
+}
 
 Disposicion Disponer(const QStringList& cajas) {
   Disposicion d;
-  for (int i = 0; i < 10; ++i)
-    if (cajas.value(i).isEmpty()) {
+  qint64 v[10] = {};
+  for (int i = 0; i < 10; ++i) {
+    const Tecleo::Leido l = Tecleo::Leer(cajas.value(i), ReglaDeCaja(i));
+    if (!l) {
       d.cajaRechazada = i;
+      d.leido = l;
       return d;
     }
-  const double cols = Cuenta(cajas[0]), filas = Cuenta(cajas[1]);
+    v[i] = l.valor;
+  }
+  const qint64 cols = v[0], filas = v[1];
   if (cols * filas > kMaxEtiquetas) {
     d.cajaRechazada = 0;
+    d.demasiadas = true;
     return d;
   }
-  const float t = Vista(cajas[2]), l = Vista(cajas[3]), w = Vista(cajas[4]), h = Vista(cajas[5]);
-  const float gv = Vista(cajas[6]), gh = Vista(cajas[7]);
+  const float t = Vista(v[2]), l = Vista(v[3]), w = Vista(v[4]), h = Vista(v[5]);
+  const float gv = Vista(v[6]), gh = Vista(v[7]);
   Hoja& hoja = d.hoja;
-  hoja.alto = Vista(cajas[8]);
-  hoja.ancho = Vista(cajas[9]);
+  hoja.alto = Vista(v[8]);
+  hoja.ancho = Vista(v[9]);
   hoja.anchoEtiqueta = w;
   hoja.altoLinea = h / 2;
 

@@ -11,12 +11,14 @@
 
 #include <vector>
 
+#include "platform/tecleo.h"
+
 namespace Etiquetas {
 
 inline constexpr float kTwipsPorCm = 566;
 inline constexpr float kEscalaVista = 0.5f;
-// More labels than this are no sheet: the layout is refused like an empty
-// box (thousands of labels would only freeze the window).
+// More labels than this are no sheet: the layout is refused (thousands of
+// labels would only freeze the window).
 inline constexpr int kMaxEtiquetas = 1000;
 
 // A label's two lines on the preview, in twips from the sheet's top-left
@@ -33,12 +35,20 @@ struct Hoja {
 };
 
 struct Disposicion {
-  int cajaRechazada = -1;  // the first box to mend (empty, or too many labels); -1 when laid out
+  int cajaRechazada = -1;   // the first box to mend; -1 when laid out
+  Tecleo::Leido leido;      // why that box was refused, by its rule
+  bool demasiadas = false;  // the counts were read, but no sheet holds that many
   Hoja hoja;
 };
 
-// The layout of the boxes' texts, in box order 0 to 9; a text is read as
-// its leading number (none is 0), the counts rounded half to even.
+// Each box's rule, as the desk types numbers: the two counts (boxes 0 and 1)
+// whole, up to kMaxEtiquetas; the lengths (boxes 2 to 9) in centimetres
+// with up to two decimals, up to a metre.
+Tecleo::Regla ReglaDeCaja(int caja);
+
+// The layout of the boxes' texts, in box order 0 to 9. The first box that
+// its rule refuses (an empty one too) stops it, and so does a product of
+// the counts above kMaxEtiquetas (box 0).
 Disposicion Disponer(const QStringList& cajas);
 
 // Where the printer puts a pair's lines, in twips from the printable area's

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "appointments/turnos.h"
+#include "core/impuesto.h"
 #include "platform/vb.h"
 #include "sales/functicket.h"
 
@@ -13,29 +14,44 @@ namespace {
 // A stored amount in whole cents (a line's parts are kept to the cent).
 qint64 Centavos(const bd::Valor& v) { return vb::Centavos(v.Num()); }
 
-QString Importe(qint64 centavos) { return vb::CStr(static_cast<double>(centavos) / 100.0); }
+// The lines of the listing: every line but the payments into an account
+// (the line type is the last parameter).
+const char* const kSinPagosCuenta = " AND COALESCE(TipoServ, '') <> ?";
 
 }  // namespace
+
+QString TipoPagoCuenta() { return FuncTicket::kTipoPagoCuenta; }
+
+QString Dinero(qint64 centavos) { return vb::Format(static_cast<double>(centavos) / 100.0, QStringLiteral("###0.00")); }
+
+Tecleo::Regla ReglaDescuento() {
+  Tecleo::Regla r = Tecleo::ReglaPorcentaje();
+  r.vacioEsCero = true;
+  return r;
+}
 
 Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImpuesto,
                           const std::function<void(int, int)>& alAvanzar) {
   bd::Uso uso(BdLiquidacion);
   Periodo p;
-  const bd::Params params = {desde, hasta};
-  p.lineas = static_cast<int>(
-      BdLiquidacion.Escalar(QStringLiteral("SELECT COUNT(*) FROM tblFact WHERE fecha BETWEEN ? AND ?"), params)
-          .Entero());
+  const bd::Params params = {desde, hasta, FuncTicket::kTipoPagoCuenta};
+  p.lineas = static_cast<int>(BdLiquidacion
+                                  .Escalar(QStringLiteral("SELECT COUNT(*) FROM tblFact WHERE fecha BETWEEN ? AND ?") +
+                                               QLatin1String(kSinPagosCuenta),
+                                           params)
+                                  .Entero());
   // The status names, looked up once per status.
   std::map<qint64, QString> nombres;
   qint64 actual = 0, centavos = 0;
   int hechas = 0;
   BdLiquidacion.Recorrer(
       QStringLiteral("SELECT IdTReal, fecha, NombCli, ApeCli, status, Total, TotalComis FROM tblFact "
-                     "WHERE fecha BETWEEN ? AND ? ORDER BY fecha, status, IdTReal, Item"),
+                     "WHERE fecha BETWEEN ? AND ?") +
+          QLatin1String(kSinPagosCuenta) + QStringLiteral(" ORDER BY fecha, status, IdTReal, Item"),
       params, [&](const bd::Fila& f) {
         const qint64 nro = f.Entero(0);
         if (hechas == 0 || nro != actual) {
-          if (hechas > 0) p.tickets.back().importe = Importe(centavos);
+          if (hechas > 0) p.tickets.back().importe = Dinero(centavos);
           actual = nro;
           centavos = 0;
           // The ticket's header, repeated on each of its lines.
@@ -57,10 +73,11 @@ Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImp
         ++hechas;
         if (alAvanzar) alAvanzar(hechas, std::max(hechas, p.lineas));
       });
-  if (!p.tickets.empty()) p.tickets.back().importe = Importe(centavos);
+  if (!p.tickets.empty()) p.tickets.back().importe = Dinero(centavos);
   p.lineas = hechas;
-  p.impuestoCentavos = vb::Centavos(static_cast<double>(p.totalCentavos) / 100.0 * tasaImpuesto);
-  p.subtotalCentavos = p.totalCentavos - p.impuestoCentavos;
+  const Impuesto::Partes partes = Impuesto::Partir(p.totalCentavos, tasaImpuesto);
+  p.impuestoCentavos = partes.impuesto;
+  p.subtotalCentavos = partes.neto;
   return p;
 }
 
@@ -79,9 +96,10 @@ std::vector<LineaTicket> CargarDetalleTicket(qint64 nro) {
     l.descrip = rs.ValorEn(i, 3).Texto();
     l.cantidad = rs.ValorEn(i, 4).Texto();
     l.descuento = rs.ValorEn(i, 5).Texto();
-    l.importe = Importe(Centavos(rs.ValorEn(i, 6)) + Centavos(rs.ValorEn(i, 7)));
+    l.importe = Dinero(Centavos(rs.ValorEn(i, 6)) + Centavos(rs.ValorEn(i, 7)));
     l.duracion = rs.ValorEn(i, 8).Texto();
     l.fpago = rs.ValorEn(i, 9).Texto();
+    l.pagoCuenta = l.tipo == FuncTicket::kTipoPagoCuenta;
     r.push_back(l);
   }
   return r;
@@ -90,15 +108,9 @@ std::vector<LineaTicket> CargarDetalleTicket(qint64 nro) {
 int GuardarDescuentos(qint64 nro, const std::vector<Descuento>& descuentos) {
   std::vector<double> valores;
   for (const Descuento& d : descuentos) {
-    const QString t = d.texto.trimmed();
-    if (t.isEmpty()) {
-      valores.push_back(0);
-      continue;
-    }
-    if (!vb::IsNumeric(t)) throw ErrorDescuento(d.item, d.texto);
-    const double v = vb::CDbl(t);
-    if (!(v >= 0 && v <= 100)) throw ErrorDescuento(d.item, d.texto);
-    valores.push_back(vb::Round(v, 2));
+    const Tecleo::Leido l = Tecleo::Leer(d.texto, ReglaDescuento());
+    if (!l) throw ErrorDescuento(d.item, d.texto);
+    valores.push_back(static_cast<double>(l.valor) / 100.0);
   }
   bd::Uso uso(BdLiquidacion);
   bd::Transaccion tx;

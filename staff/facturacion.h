@@ -2,6 +2,10 @@
 // ticket with its amount (the sum of its lines' tax and net parts) and the
 // period's sub-total, tax and total; the lines of one ticket; and the
 // correction of the discounts typed over those lines.
+//
+// A payment into a client's account (the line of type "CC") settles an
+// earlier debt: it is neither a sale nor tax, so it counts in no amount of
+// the listing, and a ticket that holds nothing else is not listed.
 #pragma once
 
 #include <QDate>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "platform/bd.h"
+#include "platform/tecleo.h"
 
 namespace Facturacion {
 
@@ -23,16 +28,16 @@ struct FilaTicket {
   QString nro;      // IdTReal
   QString fecha;    // "dd/mm/yyyy"
   QString cliente;  // name, a blank, surname
-  QString importe;  // the ticket's amount as a plain number ("1250.5")
+  QString importe;  // the ticket's amount, money with two decimals ("1250.50")
   QString status;   // the status name of the active language
 };
 
 struct Periodo {
   int lineas = 0;  // lines found in the period
   std::vector<FilaTicket> tickets;
-  // S, the sum of the tickets' amounts, and its split by the tax rate: the
-  // tax is S x rate to the cent, the sub-total what is left, so the two add
-  // up to S exactly.
+  // S, the sum of the tickets' amounts, and its split by the tax rate:
+  // prices include tax, so the tax is S x rate / (1 + rate) to the cent and
+  // the sub-total what is left; the two add up to S exactly.
   qint64 totalCentavos = 0, impuestoCentavos = 0, subtotalCentavos = 0;
 };
 
@@ -48,13 +53,14 @@ Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImp
 struct LineaTicket {
   int item = 0;
   QString emp, tipo, descrip, cantidad, descuento;
-  QString importe;  // Total + TotalComis, as a plain number
+  QString importe;  // Total + TotalComis, money with two decimals
   QString duracion, fpago;
+  bool pagoCuenta = false;  // a payment into the client's account: no sale
 };
 std::vector<LineaTicket> CargarDetalleTicket(qint64 nro);
 
-// A discount typed over a line: a number from 0 to 100 (a blank text is
-// none, 0).
+// A discount typed over a line: a percentage from 0 to 100 as the desk
+// types numbers (Tecleo; a blank text is none, 0).
 class ErrorDescuento : public std::runtime_error {
  public:
   ErrorDescuento(int item, const QString& texto)
@@ -71,5 +77,15 @@ struct Descuento {
 // throws ErrorDescuento and nothing is written. Amounts stay as stored.
 // Returns the lines written.
 int GuardarDescuentos(qint64 nro, const std::vector<Descuento>& descuentos);
+
+// The line type of a payment into a client's account, which no listing of
+// sales or commissions counts.
+QString TipoPagoCuenta();
+
+// The rule of a typed discount.
+Tecleo::Regla ReglaDescuento();
+
+// Cents as the listing shows money: "###0.00".
+QString Dinero(qint64 centavos);
 
 }  // namespace Facturacion

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "appointments/frmcalend.h"
 #include "appointments/funccombo_turnos.h"
 #include "appointments/turnos.h"
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
@@ -21,6 +23,7 @@
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "staff/facturacion.h"
+#include "staff/grillas.h"
 #include "staff/modprint_pantalla.h"
 
 namespace {
@@ -34,6 +37,12 @@ constexpr int kColDescuento = 4;
 constexpr int kColImporte = 5;
 const int kEncabLista[kColsLista] = {591, 303, 592, 593, 594};
 const int kEncabDetalle[kColsDetalle] = {230, 595, 596, 578, 34, 195, 597, 598};
+// The design's column widths (twips); the client's and the description's
+// columns give room to the others when their texts need it.
+const std::vector<double> kAnchosLista = {1000, 2000, 3775, 1000, 2000};
+const std::vector<double> kAnchosDetalle = {1000, 1000, 2775, 1000, 1000, 1000, 1000, 1000};
+constexpr int kColCliente = 2;
+constexpr int kColDescripcion = 2;
 
 // The date boxes take no typing: a key opens the date picker.
 class FiltroFecha : public QObject {
@@ -104,11 +113,23 @@ class FiltroEditor : public QObject {
   frmEstad* f_;
 };
 
+// The answer to a refused value's message puts the focus back on the box
+// (the window stack leaves it elsewhere as the message closes).
+void VolverACaja(QWidget* caja, const QString& quien) {
+  for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
+    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
+                         {{},
+                          [c = QPointer<QWidget>(caja)] {
+                            if (c) c->setFocus(Qt::OtherFocusReason);
+                          }},
+                         quien);
+}
+
 void Encabezados(plataforma::Grilla& g, const int* codigos, int n) {
   for (int c = 0; c < n; ++c) g.SetTextMatrix(0, c, Idioma.value(codigos[c]));
 }
 
-QString Dinero(qint64 centavos) { return vb::Format(static_cast<double>(centavos) / 100.0, QStringLiteral("###0.00")); }
+using Facturacion::Dinero;
 
 }  // namespace
 
@@ -141,21 +162,19 @@ void frmEstad::Cargar() {
   Picture1->setPalette(pn);
   Colocar(Picture1, 165, 660, 10065, 5985);
 
-  auto grilla = [this](const char* nombre, int cols, const double* anchos) {
+  auto grilla = [this](const char* nombre, const std::vector<double>& anchos) {
     auto* g = new plataforma::Grilla(Picture1);
     g->setObjectName(QString::fromLatin1(nombre));
     Colocar(g, 0, 0, 10005, 5985);
-    g->SetCols(cols);
+    g->SetCols(static_cast<int>(anchos.size()));
     g->SetRows(kFilasDiseno);
     g->SetFixedRows(1);
     g->SetFixedCols(0);
-    for (int c = 0; c < cols; ++c) g->SetColWidth(c, anchos[c]);
+    for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(static_cast<int>(c), anchos[c]);
     return g;
   };
-  const double anchosLista[] = {1000, 2000, 3775, 1000, 2000};
-  const double anchosDetalle[] = {1000, 1000, 2775, 1000, 1000, 1000, 1000, 1000};
-  MSFlexGrid1 = grilla("MSFlexGrid1", kColsLista, anchosLista);
-  MSFlexGrid2 = grilla("MSFlexGrid2", kColsDetalle, anchosDetalle);
+  MSFlexGrid1 = grilla("MSFlexGrid1", kAnchosLista);
+  MSFlexGrid2 = grilla("MSFlexGrid2", kAnchosDetalle);
   MSFlexGrid2->hide();
   connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
           [this] { plataforma::Protegido("frmEstad / MSFlexGrid1 / DblClick", [this] { AbrirTicket(); }); });
@@ -345,6 +364,8 @@ void frmEstad::CargarFacturacion() {
   }
   MSFlexGrid1->SetTextMatrix(n + 4, 2, QString::number(n));
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
+  // A month's total and the footer's captions shown whole.
+  Grillas::AjustarAnchos(*MSFlexGrid1, kAnchosLista, kColCliente);
   MSFlexGrid1->SetRedraw(true);
   if (p.totalCentavos == 0) {
     LimpiarGrilla();
@@ -364,6 +385,7 @@ void frmEstad::AbrirTicket() {
   nroDetalle_ = nro;
   items_.clear();
   cargados_.clear();
+  pagosCuenta_.clear();
   for (int r = 1; r <= m; ++r) {
     const Facturacion::LineaTicket& l = lineas[r - 1];
     const QString celdas[kColsDetalle] = {l.emp, l.tipo, l.descrip, l.cantidad, l.descuento, l.importe, l.duracion,
@@ -371,9 +393,11 @@ void frmEstad::AbrirTicket() {
     for (int c = 0; c < kColsDetalle; ++c) MSFlexGrid2->SetTextMatrix(r, c, celdas[c]);
     items_.push_back(l.item);
     cargados_.push_back(l.descuento);
+    pagosCuenta_.push_back(l.pagoCuenta);
   }
   CalcTotalTicket(true);
   modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
+  Grillas::AjustarAnchos(*MSFlexGrid2, kAnchosDetalle, kColDescripcion);
   MSFlexGrid2->show();
   MSFlexGrid2->raise();
   Mascara(QStringLiteral("1,0,0,1,1"));
@@ -392,9 +416,14 @@ void frmEstad::CalcTotalTicket(bool trasCarga) {
   }
   const int total = g.Rows() - 1;
   g.SetTextMatrix(total, 0, Idioma.value(22));
+  // The ticket's sales, as the list shows them: a payment into the client's
+  // account is shown among the lines but is no sale.
   qint64 suma = 0;
-  for (int r = 1; r < total; ++r) suma += vb::Centavos(vb::Val(g.TextMatrix(r, kColImporte)));
-  if (suma != 0) g.SetTextMatrix(total, kColImporte, vb::CStr(static_cast<double>(suma) / 100.0));
+  for (int r = 1; r < total; ++r) {
+    if (r <= static_cast<int>(pagosCuenta_.size()) && pagosCuenta_[r - 1]) continue;
+    suma += vb::Centavos(vb::Val(g.TextMatrix(r, kColImporte)));
+  }
+  if (suma != 0) g.SetTextMatrix(total, kColImporte, Dinero(suma));
 }
 
 void frmEstad::EditarCelda() {
@@ -417,23 +446,37 @@ void frmEstad::EditarCelda() {
 void frmEstad::TeclaEditor(int tecla) {
   if (!editando_) return;
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-    TerminarEdicion();
-    AvanzarCelda();
+    if (TerminarEdicion()) AvanzarCelda();
   } else {
     // Escape, and leaving the editor, commit without moving on.
     TerminarEdicion();
   }
 }
 
-void frmEstad::TerminarEdicion() {
-  editando_ = false;
+bool frmEstad::TerminarEdicion() {
   FuncSql::QuitarApostrofo(Text1);
-  const QString texto = Text1->text();
+  // A discount is a percentage as the desk types numbers; one that is not
+  // keeps the editor open on what was typed, the cell as it was.
+  const Tecleo::Regla regla = Facturacion::ReglaDescuento();
+  const Tecleo::Leido leido = Tecleo::Leer(Text1->text(), regla);
+  if (!leido) {
+    // Said once: the editor also loses the focus to the message itself.
+    if (!avisando_ && FuncGrales::VentanaActiva() == this) {
+      avisando_ = true;
+      const QString campo = Idioma.value(34) + QStringLiteral(" (") + MSFlexGrid2->TextMatrix(FilaEdit, 2) + QChar(')');
+      AvisoTecleo::Avisar(leido, regla, campo, Text1, Name());
+      VolverACaja(Text1, Name());
+      avisando_ = false;
+    }
+    return false;
+  }
+  editando_ = false;
   Text1->hide();
-  MSFlexGrid2->SetTextMatrix(FilaEdit, ColEdit, texto);
+  MSFlexGrid2->SetTextMatrix(FilaEdit, ColEdit, Tecleo::Texto(leido.valor, regla.decimales));
   HayCambios = 1;
   Mascara(QStringLiteral("1,0,1,1,1"));
   CalcTotalTicket(false);
+  return true;
 }
 
 void frmEstad::AvanzarCelda() {
@@ -447,6 +490,9 @@ void frmEstad::AvanzarCelda() {
 }
 
 bool frmEstad::Guardar() {
+  // A discount still in the editor is committed first; one that is refused
+  // keeps everything unsaved.
+  if (editando_ && !TerminarEdicion()) return false;
   // Only the lines whose discount differs from the one loaded, each into
   // the line it was loaded from; amounts are left as stored.
   std::vector<Facturacion::Descuento> cambios;

@@ -52,7 +52,9 @@ class frmEstad : public plataforma::Forma {
   // the lines (edit the current cell).
   void AbrirTicket();
   void EditarCelda();
-  // The editor's keys: Enter commits and moves on, Escape commits only.
+  // The editor's keys: Enter commits and moves on, Escape commits only. A
+  // discount that is not a percentage from 0 to 100 is refused with the
+  // message that names it, the editor kept open on it.
   void TeclaEditor(int tecla);
   // A key in a date box, or its small button: the date picker.
   void ElegirFecha(int i);
@@ -65,7 +67,7 @@ class frmEstad : public plataforma::Forma {
   void CargarFacturacion();
   void LimpiarGrilla();
   void CalcTotalTicket(bool trasCarga);
-  void TerminarEdicion();
+  bool TerminarEdicion();
   void AvanzarCelda();
   void Exportar();
 
@@ -74,5 +76,7 @@ class frmEstad : public plataforma::Forma {
   qint64 nroDetalle_ = 0;
   std::vector<int> items_;
   std::vector<QString> cargados_;
+  std::vector<bool> pagosCuenta_;
   bool editando_ = false;
+  bool avisando_ = false;
 };

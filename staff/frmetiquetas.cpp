@@ -6,12 +6,17 @@
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
+#include <algorithm>
+
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmdbltextbox.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -27,6 +32,10 @@ namespace {
 
 constexpr double kAncho = 10395;  // twips
 constexpr double kAlto = 8160;
+// The preview sheet's corner, and the room it has beside the boxes and above
+// the window's lower edge.
+constexpr double kIzqHoja = 555, kArribaHoja = 435;
+constexpr double kAnchoLibre = 5800, kAltoLibre = kAlto - kArribaHoja - 180;
 const QColor kRoja(255, 0, 0);
 const QColor kFondo(Qt::white);  // the window background of the sheet
 
@@ -77,6 +86,17 @@ class FiltroPar : public QObject {
  private:
   frmEtiquetas* f_;
 };
+
+// The answer to a refused value's message puts the focus back on the box
+// (the window stack leaves it elsewhere as the message closes).
+void VolverACaja(QWidget* caja, const QString& quien) {
+  for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
+    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
+                         {{}, [c = QPointer<QWidget>(caja)] {
+                            if (c) c->setFocus(Qt::OtherFocusReason);
+                          }},
+                         quien);
+}
 
 struct DisenoCaja {
   int i;
@@ -155,7 +175,7 @@ void frmEtiquetas::Cargar() {
   QPalette pf = Frame1->palette();
   pf.setColor(QPalette::Window, kFondo);
   Frame1->setPalette(pf);
-  Colocar(Frame1, 555, 435, 5943, 7500);
+  Colocar(Frame1, kIzqHoja, kArribaHoja, 5943, 7500);
   auto* codigo = new LineaCodigo(Frame1);
   auto* texto = new QLabel(Frame1);
   Label1.Agregar(0, codigo);
@@ -224,12 +244,31 @@ void frmEtiquetas::Disponer() {
   for (int i = 0; i < 10; ++i) cajas << Text1(i)->text();
   const Etiquetas::Disposicion d = Etiquetas::Disponer(cajas);
   if (d.cajaRechazada >= 0) {
-    QApplication::beep();
-    Text1(d.cajaRechazada)->setFocus(Qt::OtherFocusReason);
+    // The box to mend, named by its caption, with the focus on it.
+    QLineEdit* caja = Text1(d.cajaRechazada);
+    if (d.demasiadas) {
+      caja->setFocus(Qt::OtherFocusReason);
+      frmMsgBox::MostrarConDetalle({AvisoTecleo::kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850,
+                                    QStringLiteral("%1"), frmMsgBox::Botones::Uno},
+                                   TextoIdioma(2901, "Una hoja admite hasta %1 etiquetas: corrija «%2» o «%3».")
+                                       .arg(Etiquetas::kMaxEtiquetas)
+                                       .arg(Label2(0)->text(), Label2(1)->text()),
+                                   Name());
+    } else {
+      AvisoTecleo::Avisar(d.leido, Etiquetas::ReglaDeCaja(d.cajaRechazada), Label2(d.cajaRechazada)->text(), caja,
+                          Name());
+    }
+    VolverACaja(caja, Name());
     return;
   }
   hoja_ = d.hoja;
-  Colocar(Frame1, 555, 435, hoja_.ancho, hoja_.alto);
+  // The sheet at half size, or smaller when that would not fit the window
+  // (the design's A4 sheet would lose its last row): the whole sheet is
+  // always seen. The printout keeps the sheet's own measures.
+  vista_ = 1;
+  if (hoja_.ancho > 0) vista_ = std::min(vista_, kAnchoLibre / hoja_.ancho);
+  if (hoja_.alto > 0) vista_ = std::min(vista_, kAltoLibre / hoja_.alto);
+  Colocar(Frame1, kIzqHoja, kArribaHoja, hoja_.ancho * vista_, hoja_.alto * vista_);
   QuitarPares();
   const bool roja = Seleccionada(0);
   for (int k = 0; k < Pares(); ++k) {
@@ -250,8 +289,9 @@ void frmEtiquetas::Disponer() {
       }
       codigo->setProperty("codigo", true);
     }
-    Colocar(codigo, p.codigoIzq, p.codigoArriba, hoja_.anchoEtiqueta, hoja_.altoLinea);
-    Colocar(texto, p.textoIzq, p.textoArriba, hoja_.anchoEtiqueta, hoja_.altoLinea);
+    Colocar(codigo, p.codigoIzq * vista_, p.codigoArriba * vista_, hoja_.anchoEtiqueta * vista_,
+            hoja_.altoLinea * vista_);
+    Colocar(texto, p.textoIzq * vista_, p.textoArriba * vista_, hoja_.anchoEtiqueta * vista_, hoja_.altoLinea * vista_);
     codigo->setText(kCodigoMuestra);
     texto->setText(kTextoMuestra);
     codigo->show();

@@ -42,8 +42,11 @@ class frmEtiquetas : public plataforma::Forma {
   plataforma::Arreglo<QLabel>& Label4 = Controles<QLabel>(QStringLiteral("Label4"));  // units, groups
   QFrame* Frame1 = nullptr;                                                            // the sheet
 
-  // The sheet as last laid out: the places of the pairs, in preview twips.
+  // The sheet as last laid out: the places of the pairs, in preview twips
+  // at half size; the preview shows them at Vista() times that, so the whole
+  // sheet fits beside the boxes.
   const Etiquetas::Hoja& Hoja() const { return hoja_; }
+  double Vista() const { return vista_; }
   int Pares() const { return static_cast<int>(hoja_.pares.size()); }
   bool Seleccionada(int k) const;
   void AlternarSeleccion(int k);
@@ -70,4 +73,7 @@ class frmEtiquetas : public plataforma::Forma {
   void Colorear(int k, bool roja);
 
   Etiquetas::Hoja hoja_;
+  // The preview's scale over the sheet's half-size measures (1, or less for
+  // a sheet that would not fit).
+  double vista_ = 1;
 };

@@ -1,8 +1,10 @@
 #include "staff/frmpresent.h"
 
 #include <QApplication>
+#include <QCameraDevice>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMediaDevices>
 #include <QPointer>
 
 #include "appointments/funccombo_turnos_pantalla.h"
@@ -13,6 +15,7 @@
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_registros.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -68,6 +71,10 @@ frmPresent::Enlaces frmPresent::EnlacesDelPrograma() {
     return escrita;
   };
   x.cerrarCam = [] { FuncCam::CerrarCam(); };
+  x.hayCamara = [] {
+    // The drawn pattern stands for a camera where the program is told so.
+    return qgetenv("TREMALO_CAMARA") == "patron" || !QMediaDevices::videoInputs().isEmpty();
+  };
   return x;
 }
 
@@ -146,6 +153,16 @@ void frmPresent::Cargar() {
   plataforma::Negrita(capturando);
   Colocar(capturando, 4185, 2490, 1995, 285);
   capturando->hide();
+  lblSinCamara = new QLabel(TextoIdioma(2900, "No hay cámara: las marcas se registran sin foto."), this);
+  lblSinCamara->setObjectName(QStringLiteral("lblSinCamara"));
+  lblSinCamara->setAlignment(Qt::AlignCenter);
+  lblSinCamara->setWordWrap(true);
+  lblSinCamara->setFrameShape(QFrame::Box);
+  lblSinCamara->setMargin(6);
+  plataforma::Negrita(lblSinCamara);
+  plataforma::PintarLetra(lblSinCamara, Qt::white);
+  Colocar(lblSinCamara, 4185, 540, 1995, 1905);
+  lblSinCamara->hide();
 
   FuncGrales::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
@@ -173,7 +190,8 @@ void frmPresent::Abrir() {
   f.escribiendo_ = false;
   f.Image1->clear();
   f.Label1(8)->hide();
-  f.Image2->show();
+  const Enlaces& e = Enlace();
+  f.MostrarCamara(e.hayCamara && e.hayCamara());
   f.Option1(0)->setChecked(true);
   f.Segundo(FuncTurnera::Ahora());
   FuncGrales::MostrarForm(f);
@@ -232,10 +250,13 @@ void frmPresent::Marcar() {
   if (ruta_.isEmpty() || !e.encenderCam || !e.encenderCam(Image1, ruta_)) {
     // No camera (or an id no photo file can be named after): the mark
     // without a photo, at once.
+    if (!ruta_.isEmpty()) MostrarCamara(false);
     Escribir(QString());
     return;
   }
   pendiente_ = true;
+  hayCamara_ = true;
+  lblSinCamara->hide();
   Image2->hide();
   Label1(8)->show();
   Timer1.start(kDemoraFoto);
@@ -248,7 +269,7 @@ void frmPresent::Timer1_Timer() {
   const bool conFoto = e.guardarFoto && e.guardarFoto();
   pendiente_ = false;
   Label1(8)->hide();
-  Image2->show();
+  MostrarCamara(hayCamara_);
   Escribir(conFoto ? ruta_ : QString());
 }
 
@@ -269,6 +290,12 @@ void frmPresent::Escribir(const QString& foto) {
     Text1(1)->clear();
     frmMsgBox::MostrarFrame(28, kQuien);
   }
+}
+
+void frmPresent::MostrarCamara(bool hay) {
+  hayCamara_ = hay;
+  Image2->setVisible(hay);
+  lblSinCamara->setVisible(!hay);
 }
 
 void frmPresent::Cerrar() {

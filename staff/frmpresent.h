@@ -9,7 +9,7 @@
 // The camera is reached through the named places of Enlaces, which hold the
 // program's camera unless a test puts its own there. Without a camera (or
 // when it cannot start) the mark is written at once, without a photo, and
-// nothing waits.
+// nothing waits; the window says so where the camera's picture would be.
 //
 // The window shows the time while it is on top: the main window's one-second
 // tick tells it (RelojDeVentana).
@@ -46,6 +46,9 @@ class frmPresent : public plataforma::Forma, public RelojDeVentana {
   QLabel* Label3 = nullptr;   // its seconds
   QLabel* Image1 = nullptr;   // the camera's preview
   QLabel* Image2 = nullptr;   // the picture shown while no photo is pending
+  // Said in the picture's place when there is no camera: marks are written
+  // without a photo, and nothing is starting.
+  QLabel* lblSinCamara = nullptr;
   QTimer Timer1;              // the photo's delay
 
   // The mark being taken: 1 to 4.
@@ -63,6 +66,8 @@ class frmPresent : public plataforma::Forma, public RelojDeVentana {
     std::function<bool()> guardarFoto;
     // Shuts the camera without a photo.
     std::function<void()> cerrarCam;
+    // Whether the machine has a camera at all, asked as the window opens.
+    std::function<bool()> hayCamara;
   };
   static Enlaces& Enlace();
   static void FijarEnlaces(Enlaces e);
@@ -86,8 +91,11 @@ class frmPresent : public plataforma::Forma, public RelojDeVentana {
   void Escribir(const QString& foto);
   void CambioTexto(int caja);
   void Cerrar();
+  // The camera's picture, or the words that say there is none.
+  void MostrarCamara(bool hay);
 
   bool pendiente_ = false;
+  bool hayCamara_ = true;
   bool escribiendo_ = false;  // the boxes written by the window itself
   QString ruta_;              // the pending photo's path
 };

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include "appointments/frmcalend.h"
 #include "appointments/funccombo_turnos.h"
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/turnos.h"
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/frmtextbox.h"
@@ -24,6 +26,7 @@
 #include "platform/ventanas.h"
 #include "staff/asistencia.h"
 #include "staff/comisiones.h"
+#include "staff/grillas.h"
 #include "staff/modprint.h"
 #include "staff/modprint_pantalla.h"
 
@@ -39,9 +42,25 @@ constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 constexpr int kFilasAsistencia = 30;
 
 const QString kQuien = QStringLiteral("frmSueldos");
+// The grids' column widths (twips); the item's (or employee's) column gives
+// room to the amounts when they need it.
+const std::vector<double> kAnchosLiquidacion = {3500, 1380, 1300, 1380};
+const std::vector<double> kAnchosAsistencia = {800, 2600, 1400, 700, 700, 700, 700};
 const QString kSinLiquidar = QStringLiteral("1,1,0,0,1,0");
 const QString kLiquidado = QStringLiteral("1,1,0,1,1,0");
 const QString kEditado = QStringLiteral("1,1,1,1,1,0");
+
+// The answer to a refused value's message puts the focus back on the box
+// (the window stack leaves it elsewhere as the message closes).
+void VolverACaja(QWidget* caja, const QString& quien) {
+  for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
+    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
+                         {{},
+                          [c = QPointer<QWidget>(caja)] {
+                            if (c) c->setFocus(Qt::OtherFocusReason);
+                          }},
+                         quien);
+}
 
 QString TextoFecha(const QDate& d) { return vb::FormatFecha(d, QStringLiteral("dd/mm/yyyy")); }
 QString Total(qint64 centavos) { return vb::Format(double(centavos) / 100.0, QStringLiteral("###0.00")); }
@@ -49,7 +68,7 @@ QString Total(qint64 centavos) { return vb::Format(double(centavos) / 100.0, QSt
 }  // namespace
 
 frmSueldos::frmSueldos() : Forma(QStringLiteral("frmSueldos")) {
-  SetCaption(QStringLiteral("26"));
+  SetCaption(QStringLiteral("28"));
   SetTag(QStringLiteral("!262"));
   plataforma::FondoNegro(this);
 }
@@ -92,8 +111,8 @@ void frmSueldos::Cargar() {
     for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(int(c), anchos[c]);
     return g;
   };
-  MSFlexGrid1 = grilla("MSFlexGrid1", {3500, 1380, 1300, 1380});
-  MSFlexGrid2 = grilla("MSFlexGrid2", {800, 2600, 1400, 700, 700, 700, 700});
+  MSFlexGrid1 = grilla("MSFlexGrid1", kAnchosLiquidacion);
+  MSFlexGrid2 = grilla("MSFlexGrid2", kAnchosAsistencia);
   MSFlexGrid1->raise();
   connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
           [this] { plataforma::Protegido("frmSueldos / MSFlexGrid1 / DblClick", [this] { MSFlexGrid1_DblClick(); }); });
@@ -360,8 +379,9 @@ void frmSueldos::CalcMontos() {
 }
 
 // The totals row, summed in cents from the data rows. A settlement with no
-// commission at all empties the grids and says so (frame 27); a correction
-// that brings it to 0 only shows the new totals, so it can still be saved.
+// commission at all empties the grids and says so (frame 27), unless a
+// percentage needs correcting; a correction that brings it to 0 only shows
+// the new totals, so it can still be saved.
 bool frmSueldos::CalcTotales(bool primeros) {
   plataforma::Grilla& g = *MSFlexGrid1;
   qint64 base = 0, comision = 0;
@@ -369,7 +389,12 @@ bool frmSueldos::CalcTotales(bool primeros) {
     base += vb::Centavos(vb::Val(g.TextMatrix(f, 1)));
     comision += vb::Centavos(vb::Val(g.TextMatrix(f, 3)));
   }
-  if (primeros && comision == 0) {
+  // A row whose stored percentage is out of range earns nothing until it
+  // is corrected: the rows stay for that.
+  bool aCorregir = false;
+  for (const Liquidacion::FilaItem& f : filas_)
+    if (Liquidacion::PorcentajeFueraDeRango(f.porcentaje)) aCorregir = true;
+  if (primeros && comision == 0 && !aCorregir) {
     LimpiarGrillas();
     frmMsgBox::MostrarFrame(27, frmMsgBox::Botones::Uno, kQuien);
     Mascara(kSinLiquidar);
@@ -380,11 +405,16 @@ bool frmSueldos::CalcTotales(bool primeros) {
   g.SetTextMatrix(ultima, 0, Idioma.value(22));
   g.SetTextMatrix(ultima, 1, Total(base));
   g.SetTextMatrix(ultima, 3, Total(comision));
+  // Every amount shown whole, the largest being the totals.
+  Grillas::AjustarAnchos(g, kAnchosLiquidacion, 0);
   return true;
 }
 
 bool frmSueldos::Guardar() {
   RegistrarMensajes();
+  // A percentage still in the editor is confirmed first; one that is
+  // refused keeps everything unsaved.
+  if (editando_ && !ConfirmarCelda()) return false;
   const QString idEmp = vista_ == Vista::Todos ? QString() : FuncGrales::IdEmpPorNick(Text2(2)->text());
   if (idEmp.isEmpty() || vista_ != Vista::Empleado) {
     frmMsgBox::MostrarFrame(31, frmMsgBox::Botones::Uno, kQuien);
@@ -462,16 +492,33 @@ void frmSueldos::EditarCelda() {
   Text1->setFocus();
 }
 
-void frmSueldos::ConfirmarCelda() {
-  if (!editando_) return;
+bool frmSueldos::ConfirmarCelda() {
+  if (!editando_) return true;
+  // A percentage as the desk types numbers, from 0 to 100; one that is not
+  // keeps the editor open on what was typed, the cell as it was.
+  const Tecleo::Regla regla = Tecleo::ReglaPorcentaje();
+  const Tecleo::Leido leido = Tecleo::Leer(Text1->text(), regla);
+  if (!leido) {
+    // Said once: the editor also loses the focus to the message itself.
+    if (!avisando_ && FuncGrales::VentanaActiva() == this) {
+      avisando_ = true;
+      const QString campo =
+          Idioma.value(585) + QStringLiteral(" (") + MSFlexGrid1->TextMatrix(FilaEdit, 0) + QChar(')');
+      AvisoTecleo::Avisar(leido, regla, campo, Text1, kQuien);
+      VolverACaja(Text1, kQuien);
+      avisando_ = false;
+    }
+    return false;
+  }
   editando_ = false;
-  MSFlexGrid1->SetTextMatrix(FilaEdit, ColEdit, Text1->text());
+  MSFlexGrid1->SetTextMatrix(FilaEdit, ColEdit, Tecleo::Texto(leido.valor, regla.decimales));
   if (FilaEdit >= 1 && size_t(FilaEdit) <= editadas_.size()) editadas_[size_t(FilaEdit - 1)] = true;
   Text1->hide();
   HayCambios = 1;
   Mascara(kEditado);
   CalcMontos();
   CalcTotales(false);
+  return true;
 }
 
 void frmSueldos::CancelarCelda() {
@@ -498,8 +545,7 @@ bool frmSueldos::eventFilter(QObject* o, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
           plataforma::Protegido("frmSueldos / Text1 / KeyPress", [this] {
-            ConfirmarCelda();
-            AvanzarCelda();
+            if (ConfirmarCelda()) AvanzarCelda();
           });
           return true;
         }

@@ -10,7 +10,8 @@
 // Each time the window opens it brings the commission matrix in step with
 // the catalogue and the staff. Unsaved corrections stop the settle, the exit
 // and the pickers behind the question of frame 15; a percentage that is not
-// a number is refused at the save (frame 95) with nothing written.
+// one from 0 to 100 is refused as it is typed (frame 113, naming it) and
+// again at the save (frame 95) with nothing written.
 #pragma once
 
 #include <QCheckBox>
@@ -59,7 +60,10 @@ class frmSueldos : public plataforma::Forma {
   // employee's settlement.
   void MSFlexGrid1_DblClick();
   // The editor's Enter and Escape; the editor's text confirmed into its cell.
-  void ConfirmarCelda();
+  // A percentage that is not one from 0 to 100 (comma or point as the
+  // decimal mark) is refused with the message that names it, the editor
+  // kept open on it; false then.
+  bool ConfirmarCelda();
   void AvanzarCelda();
   void CancelarCelda();
   // The check box "Todos" (Check1(0)) clicked.
@@ -101,4 +105,5 @@ class frmSueldos : public plataforma::Forma {
   std::vector<bool> editadas_;
   bool iniciada_ = false;
   bool editando_ = false;
+  bool avisando_ = false;
 };

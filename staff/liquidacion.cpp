@@ -2,10 +2,13 @@
 
 #include <QHash>
 
+#include <cmath>
+
 #include <map>
 
 #include "core/funcgrales.h"
 #include "platform/vb.h"
+#include "staff/facturacion.h"
 
 namespace Liquidacion {
 
@@ -23,11 +26,12 @@ using Bases = QHash<QString, PorDescripcion>;
 Bases LeerBases(const QDate& desde, const QDate& hasta, const QString& nick) {
   Bases r;
   // The period's lines by the date's index: closed lines are most of the
-  // history, so the status's index would read years to find a month.
+  // history, so the status's index would read years to find a month. A
+  // payment into a client's account is no sale and earns no commission.
   QString sql = QStringLiteral(
       "SELECT Emp, Descrip, SUM(CAST(ROUND(TotalComis * 100) AS INTEGER)) FROM tblFact "
-      "WHERE fecha BETWEEN ? AND ? AND +status = 2");
-  bd::Params p{desde, hasta};
+      "WHERE fecha BETWEEN ? AND ? AND +status = 2 AND COALESCE(TipoServ, '') <> ?");
+  bd::Params p{desde, hasta, Facturacion::TipoPagoCuenta()};
   if (!nick.isNull()) {
     // Still by the date: an employee's index would read all their years.
     sql += QStringLiteral(" AND +Emp = ?");
@@ -75,11 +79,19 @@ std::vector<Item> Items() {
   return r;
 }
 
+bool PorcentajeFueraDeRango(const QString& porcentaje) {
+  const double p = vb::Val(porcentaje);
+  return !std::isfinite(p) || p < 0 || p > 100;
+}
+
 qint64 Comision(qint64 base, const QString& porcentaje) {
+  // A stored percentage outside 0 to 100 (written before percentages were
+  // checked) earns nothing, so its row still shows and can be corrected.
+  if (PorcentajeFueraDeRango(porcentaje)) return 0;
   return vb::Centavos(double(base) * vb::Val(porcentaje) / 10000.0);
 }
 
-QString TextoCentavos(qint64 centavos) { return vb::CStr(double(centavos) / 100.0); }
+QString TextoCentavos(qint64 centavos) { return vb::Format(double(centavos) / 100.0, QStringLiteral("###0.00")); }
 
 Individual DeEmpleado(const QString& nick, const QDate& desde, const QDate& hasta) {
   Individual r;

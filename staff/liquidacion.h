@@ -2,10 +2,12 @@
 // closed tickets' lines (status 2) from the first to the last date, both
 // included. A line counts for the item of the catalogue whose description it
 // carries (lines are matched by description, not by id), and the employee
-// by the nick the line carries; the commission base is the sum of the lines'
-// TotalComis and the commission the base times the employee's percentage for
-// the item in the commission matrix. Amounts are whole cents: each item's
-// commission is rounded to the cent once, and totals are sums of cents.
+// by the nick the line carries; payments into a client's account are no
+// sale and count nowhere. The commission base is the sum of the lines'
+// TotalComis (the net part each line stored) and the commission the base
+// times the employee's percentage for the item in the commission matrix.
+// Amounts are whole cents: each item's commission is rounded to the cent
+// once, and totals are sums of cents.
 #pragma once
 
 #include <QDate>
@@ -62,10 +64,12 @@ Todos DeTodos(const QDate& desde, const QDate& hasta);
 
 // A base's commission at a percentage typed or stored (a text that is not a
 // number counts as its leading number, or 0), rounded to the cent, half away
-// from zero.
+// from zero. A percentage outside 0 to 100 earns nothing.
 qint64 Comision(qint64 base, const QString& porcentaje);
+// A percentage, read as Comision reads it, that is not one from 0 to 100.
+bool PorcentajeFueraDeRango(const QString& porcentaje);
 
-// Cents as the grid's cells show numbers: the plain decimal text ("12.5").
+// Cents as the grid's cells show money: two decimals ("12.50").
 QString TextoCentavos(qint64 centavos);
 
 }  // namespace Liquidacion

@@ -6,8 +6,10 @@
 
 #include "appointments/funccombo_turnos.h"
 #include "core/globales.h"
+#include "core/impuesto.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
+#include "staff/codigobarras.h"
 
 namespace modPrint {
 
@@ -237,7 +239,9 @@ void ImprimirEstad(const QString& nombre, const Tabla& grilla) {
   const QString total = CeldaDe(grilla, filas - 1, 3);
   FilaPie(f, Texto(581), CeldaDe(grilla, filas - 1, 2));
   FilaPie(f, Texto(659) + QChar(':'), Dinero(CeldaDe(grilla, filas - 3, 3)));
-  FilaPie(f, Texto(658) + QChar(':'), vb::Format(vb::Val(total) * TasaImpuesto, QStringLiteral("###0.00")));
+  // Prices include tax: the tax inside the total, as the listing shows it.
+  const qint64 impuesto = Impuesto::Partir(vb::Centavos(vb::Val(total)), TasaImpuesto).impuesto;
+  FilaPie(f, Texto(658) + QChar(':'), vb::Format(static_cast<double>(impuesto) / 100.0, QStringLiteral("###0.00")));
   FilaPie(f, Texto(582), Dinero(total));
   f.Lineas({"</table>"});
   f.Cerrar();
@@ -290,7 +294,14 @@ void ImprimirEtiquetas(const QString& nombre, const std::vector<Etiqueta>& etiqu
     f.Lineas({"<tr>"});
     for (int k = i; k < i + 3; ++k) {
       if (k >= static_cast<int>(etiquetas.size())) continue;
-      f.Celda(kCodigoA, etiquetas[k].codigo, kCodigoC);
+      // The bars drawn into the page: the bar-code font the sheet names is
+      // seldom installed where it is opened or printed, and its letters
+      // alone scan as nothing. A code Code 39 cannot encode stays letters.
+      const QString barras = CodigoBarras::Svg(etiquetas[k].codigo);
+      if (barras.isEmpty())
+        f.Celda(kCodigoA, etiquetas[k].codigo, kCodigoC);
+      else
+        f.EscribirLinea(QString::fromLatin1(kCodigoA) + barras + QString::fromLatin1(kCodigoC));
       f.Celda(kTextoA, etiquetas[k].texto, kTextoC);
     }
     f.Lineas({"</tr>"});

@@ -58,7 +58,9 @@ void ImprimirSueldos(const QString& nombre, const QString& desde, const QString&
                      const Tabla& grilla);
 
 // The label sheet: labels 0 to 23, three to a row, of those given (a label
-// the sheet does not have leaves its place out).
+// the sheet does not have leaves its place out). Each code line carries its
+// Code 39 bars as an inline SVG picture, so the page scans wherever it is
+// opened or printed.
 void ImprimirEtiquetas(const QString& nombre, const std::vector<Etiqueta>& etiquetas);
 
 // A report's name: a plain file name (no folder, not hidden, no control

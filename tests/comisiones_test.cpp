@@ -101,8 +101,13 @@ TEST_F(Matriz_, GuardarEscribeServiciosYProductosOTodoONada) {
   ASSERT_EQ(Comisiones::Mantener(), 0);
   EXPECT_FALSE(Comisiones::Guardar("007", {{{Tipo::Servicio, "3"}, "12.5"}, {{Tipo::Producto, "3"}, " 8 "}}));
   EXPECT_EQ(Matriz(), QStringList({"12|S|15|15", "3|S|12.5|10", "3|P|8|5", "4|P|0|0"}));
-  // One percentage that is not a number: nothing written, and it says which.
-  for (const char* malo : {"abc", "", "10%", "1,5"}) {
+  // A comma is a decimal mark too.
+  EXPECT_FALSE(Comisiones::Guardar("1", {{{Tipo::Producto, "4"}, "1,5"}}));
+  EXPECT_EQ(Comisiones::Porcentajes("1").at(Clave{Tipo::Producto, "4"}), "1.5");
+  ASSERT_FALSE(Comisiones::Guardar("1", {{{Tipo::Producto, "4"}, "0"}}));
+  // One percentage that is not one from 0 to 100: nothing written, and it
+  // says which.
+  for (const char* malo : {"abc", "", "10%", "1e20", "-50", "100.01", "1.234,56", "12.505"}) {
     const Comisiones::Rechazo r =
         Comisiones::Guardar("1", {{{Tipo::Servicio, "12"}, "30"}, {{Tipo::Producto, "4"}, malo}});
     EXPECT_EQ(r.indice, 1) << malo;

@@ -1,6 +1,7 @@
 // The label sheet's layout: the figures of the design sheet on the preview
-// and on the printed page, one label per row, counts of none, a box left
-// empty, more labels than a sheet can hold; and the Code 39 bars.
+// and on the printed page, one label per row, counts of none, each box read
+// as the desk types numbers (a box left empty or mistyped refused), more
+// labels than a sheet can hold; and the Code 39 bars.
 #include <gtest/gtest.h>
 
 #include "staff/codigobarras.h"
@@ -45,17 +46,23 @@ TEST(HojaDeEtiquetas, CasosDeLasCajas) {
     QStringList cambios;  // "i=valor"
     int rechazada;
     size_t pares;
+    Tecleo::Falla falla = Tecleo::Falla::Ninguna;
   };
+  using F = Tecleo::Falla;
   const Caso casos[] = {
-      {{"0=1"}, -1, 8},             // one per row: a single column
-      {{"0=0"}, -1, 1},             // no labels: pair 0 alone
-      {{"1=abc"}, -1, 1},           // not a number counts as 0
-      {{"0=2.5", "1=2"}, -1, 4},    // a half rounds to the even neighbour
-      {{"0=3.5", "1=2"}, -1, 8},
-      {{"4="}, 4, 0},               // the first empty box is refused
-      {{"7=", "2="}, 2, 0},
-      {{"0=1000", "1=2"}, 0, 0},    // no sheet holds that many
-      {{"0=1e300", "1=1e300"}, 0, 0},
+      {{"0=1"}, -1, 8},                  // one per row: a single column
+      {{"0=0"}, -1, 1},                  // no labels: pair 0 alone
+      {{"4=6,4", "5= 3.4 "}, -1, 24},    // a comma is a decimal mark too
+      {{"1=abc"}, 1, 0, F::NoEsNumero},  // the first box its rule refuses
+      {{"0=2.5"}, 0, 0, F::NoEntero},    // a count is whole
+      {{"4="}, 4, 0, F::Vacio},          // an empty box
+      {{"7=", "2="}, 2, 0, F::Vacio},
+      {{"2=-1"}, 2, 0, F::FueraDeRango},
+      {{"8=1e20"}, 8, 0, F::NoEsNumero},
+      {{"9=1.234,56"}, 9, 0, F::NoEsNumero},
+      {{"3=0.125"}, 3, 0, F::Decimales},
+      {{"0=1000", "1=2"}, 0, 0},  // no sheet holds that many
+      {{"0=1e300", "1=1e300"}, 0, 0, F::NoEsNumero},
   };
   for (const Caso& c : casos) {
     QStringList cajas = kDiseno;
@@ -63,6 +70,8 @@ TEST(HojaDeEtiquetas, CasosDeLasCajas) {
     const Etiquetas::Disposicion d = Etiquetas::Disponer(cajas);
     EXPECT_EQ(d.cajaRechazada, c.rechazada) << c.cambios.join(' ').toStdString();
     EXPECT_EQ(d.hoja.pares.size(), c.pares) << c.cambios.join(' ').toStdString();
+    EXPECT_EQ(d.leido.falla, c.falla) << c.cambios.join(' ').toStdString();
+    EXPECT_EQ(d.demasiadas, c.rechazada == 0 && c.falla == F::Ninguna) << c.cambios.join(' ').toStdString();
   }
   QStringList columna = kDiseno;
   columna[0] = "1";

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
@@ -18,10 +19,12 @@
 #include "core/pilaforms.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
+#include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
+#include "tests/support/tecleo_prueba.h"
 #include "tests/support/ventana_demo.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -35,9 +38,10 @@ class Facturacion : public ::testing::Test {
     PantallaDePrueba();
     FuncSql::CargarIdioma();
     TasaImpuesto = 0.21;
-    // Ticket 7: three lines stored out of item order, 40 + 30.5 + 20.5;
-    // ticket 9: one line of 30; both closed on 2 March. Ticket 8 on 5 March,
-    // voided (amount 0).
+    // Ticket 7: three lines stored out of item order, 40 + 30.5 + 20.5, and
+    // a payment of 30 into the client's account; ticket 9: one line of 30;
+    // both closed on 2 March. Ticket 10 only pays into an account that day.
+    // Ticket 8 on 5 March, voided (amount 0).
     base_.Ejecutar(
         "INSERT INTO tblFact (IdTReal, Item, fecha, status, NombCli, ApeCli, Emp, TipoServ, Descrip, CantComp, "
         "Descuento, Precio, Total, TotalComis, DuracServ, FPago) VALUES "
@@ -49,6 +53,10 @@ class Facturacion : public ::testing::Test {
         "'00:20:00', 'Efectivo'),"
         "(9, 1, '2026-03-02', 2, 'Luis', 'Paz', 'Eva', 'Servicios', 'Color', 1, 0, 30, 5.21, 24.79, '01:00:00', "
         "'Tarjeta'),"
+        "(7, 4, '2026-03-02', 2, 'Ana', 'Ruiz', 'Pago a Cuenta', 'CC', 'Pago a Cuenta', 1, 0, 30, 30, 0, "
+        "'00:00:00', 'Efectivo'),"
+        "(10, 1, '2026-03-02', 2, 'Rita', 'Gil', 'Pago a Cuenta', 'CC', 'Pago a Cuenta', 1, 0, 50, 50, 0, "
+        "'00:00:00', 'Efectivo'),"
         "(8, 1, '2026-03-05', 3, 'Eva', 'Sol', 'Lu', 'Cancel', 'Anulado', 1, 0, 0, 0, 0, '00:00:00', 'Efectivo')");
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     FuncGrales::MostrarForm(E());
@@ -128,12 +136,13 @@ TEST_F(Facturacion, UnaFilaPorTicketYElPieDelPeriodo) {
   const plataforma::Grilla& g = *E().MSFlexGrid1;
   ASSERT_EQ(g.Rows(), 2 + 5);
   EXPECT_EQ(Fila(g, 0), QStringList({"Ticket", "Fecha", "Cliente", "Importe", "Estado"}));
-  EXPECT_EQ(Fila(g, 1), QStringList({"7", "02/03/2026", "Ana Ruiz", "91", "Cerrado"}));
-  EXPECT_EQ(Fila(g, 2), QStringList({"9", "02/03/2026", "Luis Paz", "30", "Cerrado"}));
-  // S = 121: the tax is 21% of it, the sub-total what is left.
+  // Money with two decimals; the payments into an account are no sale.
+  EXPECT_EQ(Fila(g, 1), QStringList({"7", "02/03/2026", "Ana Ruiz", "91.00", "Cerrado"}));
+  EXPECT_EQ(Fila(g, 2), QStringList({"9", "02/03/2026", "Luis Paz", "30.00", "Cerrado"}));
+  // S = 121 with the tax inside: 121 x 0.21 / 1.21 = 21, the sub-total the rest.
   EXPECT_EQ(Fila(g, 3), QStringList({"", "", "", "", ""}));
-  EXPECT_EQ(Fila(g, 4), QStringList({"Sub-Total", "", "", "95.59", ""}));
-  EXPECT_EQ(Fila(g, 5), QStringList({"Impuestos", "", "", "25.41", ""}));
+  EXPECT_EQ(Fila(g, 4), QStringList({"Sub-Total", "", "", "100.00", ""}));
+  EXPECT_EQ(Fila(g, 5), QStringList({"Impuestos", "", "", "21.00", ""}));
   EXPECT_EQ(Fila(g, 6), QStringList({"TOTALES", "", "2", "121.00", ""}));
   EXPECT_EQ(Mascara(), "1,1,0,1,0");
   EXPECT_EQ(Arriba(), "frmEstad");
@@ -150,7 +159,24 @@ TEST_F(Facturacion, UnaFilaPorTicketYElPieDelPeriodo) {
   const QByteArray html = f.readAll();
   EXPECT_TRUE(html.contains("<font size='3' face='Arial' color='#0000FF'>Luis Paz</font>"));
   EXPECT_TRUE(html.contains("<p align='right'>121.00</p>"));
+  EXPECT_TRUE(html.contains("<p align='right'>21.00</p>"));
   EXPECT_EQ(Arriba(), "frmEstad");
+}
+
+TEST_F(Facturacion, UnTotalGrandeYLosRotulosDelPieSeVenEnteros) {
+  base_.Ejecutar(
+      "INSERT INTO tblFact (IdTReal, Item, fecha, status, NombCli, ApeCli, Emp, TipoServ, Descrip, CantComp, "
+      "Descuento, Precio, Total, TotalComis) VALUES (20, 1, '2026-04-02', 2, 'Ana', 'Ruiz', 'Lu', 'Productos', "
+      "'Lote', 1, 0, 1127680.45, 195713.29, 931967.16)");
+  Periodo("01/04/2026", "30/04/2026");
+  const plataforma::Grilla& g = *E().MSFlexGrid1;
+  ASSERT_EQ(g.TextMatrix(5, 3), "1127680.45");
+  // Every text narrower than its column, with the cell's margins.
+  const QFontMetrics m(g.font());
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c)
+      EXPECT_LE(m.horizontalAdvance(g.TextMatrix(r, c)) + 6, vb::TwipsAPixeles(g.ColWidth(c)))
+          << g.TextMatrix(r, c).toStdString();
 }
 
 TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {
@@ -188,50 +214,77 @@ TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
   AbrirTicket(1);
   const plataforma::Grilla& d = *E().MSFlexGrid2;
   ASSERT_TRUE(d.isVisible());
-  ASSERT_EQ(d.Rows(), 3 + 3);
+  ASSERT_EQ(d.Rows(), 4 + 3);
   EXPECT_EQ(Fila(d, 0), QStringList({"Profesional", "Tipo", "Descripción", "Cantidad", "Descuento", "Total",
                                      "Duración", "Forma de Pago"}));
-  EXPECT_EQ(Fila(d, 1), QStringList({"Lu", "Servicios", "Corte", "1", "0", "40", "00:30:00", "Efectivo"}));
-  EXPECT_EQ(Fila(d, 2), QStringList({"Eva", "Servicios", "Peinado", "1", "5", "30.5", "00:20:00", "Efectivo"}));
-  EXPECT_EQ(d.TextMatrix(5, 0), "TOTALES");
-  EXPECT_EQ(d.TextMatrix(5, 5), "91");
+  EXPECT_EQ(Fila(d, 1), QStringList({"Lu", "Servicios", "Corte", "1", "0", "40.00", "00:30:00", "Efectivo"}));
+  EXPECT_EQ(Fila(d, 2), QStringList({"Eva", "Servicios", "Peinado", "1", "5", "30.50", "00:20:00", "Efectivo"}));
+  // The payment into the account is shown, and left out of the sales.
+  EXPECT_EQ(d.TextMatrix(4, 5), "30.00");
+  EXPECT_EQ(d.TextMatrix(6, 0), "TOTALES");
+  EXPECT_EQ(d.TextMatrix(6, 5), "91.00");
   EXPECT_EQ(Mascara(), "1,0,0,1,1");
 
   // Not the amount column, nor the total row: no editor.
   E().MSFlexGrid2->SetRow(1);
   E().MSFlexGrid2->SetCol(5);
   E().EditarCelda();
-  E().MSFlexGrid2->SetRow(5);
+  E().MSFlexGrid2->SetRow(6);
   E().MSFlexGrid2->SetCol(4);
   E().EditarCelda();
   EXPECT_FALSE(E().Text1->isVisible());
 
   // The second line's discount corrected: item 2 only, its amounts as they
   // were, the other lines untouched.
-  Corregir(2, "12.5");
-  EXPECT_EQ(d.TextMatrix(2, 4), "12.5");
+  Corregir(2, "12,5");
+  EXPECT_EQ(d.TextMatrix(2, 4), "12.50");
   EXPECT_EQ(d.Col(), 5);
   EXPECT_EQ(E().HayCambios, 1);
   EXPECT_EQ(Mascara(), "1,0,1,1,1");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmestad_lineas");
   Enviar("2");
   EXPECT_EQ(Mensaje(), 12);
-  EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94"}));
+  EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94", "4|0.0|30.0|0.0"}));
   EXPECT_EQ(Lineas(9), antes9);
   EXPECT_EQ(E().HayCambios, 0);
   EXPECT_EQ(Mascara(), "1,0,0,1,1");
 
-  // A discount that is not a percent: refused, nothing written, still to save.
-  Corregir(1, "diez");
-  Corregir(3, "15");
-  Enviar("2");
-  EXPECT_EQ(Mensaje(), frmEstad::kFrameDescuento);
-  EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94"}));
-  EXPECT_EQ(E().HayCambios, 1);
-  Corregir(1, "110");
-  Enviar("2");
-  EXPECT_EQ(Mensaje(), frmEstad::kFrameDescuento);
-  EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94"}));
+  // Each text the desk might type over a discount: twelve and a half either
+  // way is read (a blank is no discount); anything else is refused in the
+  // editor with the message that names it, the editor kept on it, the cell
+  // and the line as they were, and saving meanwhile writes nothing.
+  plataforma::Grilla& g2 = *E().MSFlexGrid2;
+  for (const TextoTecleado& t : TextosTecleados()) {
+    const std::string caso = t.texto.toStdString();
+    const QString antes = d.TextMatrix(1, 4);
+    g2.SetRow(1);
+    g2.SetCol(4);
+    E().EditarCelda();
+    ASSERT_TRUE(E().Text1->isVisible()) << caso;
+    E().Text1->setText(t.texto);
+    QTest::keyClick(E().Text1, Qt::Key_Return);
+    const QString leido = t.texto.isEmpty() ? "0.00" : t.leido;
+    if (!leido.isEmpty()) {
+      EXPECT_FALSE(E().Text1->isVisible()) << caso;
+      EXPECT_EQ(d.TextMatrix(1, 4), leido) << caso;
+      continue;
+    }
+    ASSERT_EQ(Arriba(), "frmMsgBox") << caso;
+    EXPECT_TRUE(plataforma::Ventana<frmMsgBox>()
+                    .TextoFrame(AvisoTecleo::kFrameValorNoValido)
+                    ->text()
+                    .startsWith("«Descuento (Corte)»"))
+        << caso;
+    EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << caso;
+    EXPECT_EQ(QApplication::focusWidget(), E().Text1) << caso;
+    EXPECT_EQ(E().Text1->text(), t.texto) << caso;
+    EXPECT_EQ(d.TextMatrix(1, 4), antes) << caso;
+    Enviar("2");
+    EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << caso;
+    EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94", "4|0.0|30.0|0.0"}));
+    E().Text1->setText("0");
+    QTest::keyClick(E().Text1, Qt::Key_Return);
+  }
 }
 
 TEST_F(Facturacion, SinGuardarPreguntaYLaPrimeraRespuestaGuarda) {

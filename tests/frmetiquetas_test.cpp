@@ -1,8 +1,9 @@
 // The label sheets: the layout's preview, a click on either line toggling
 // its pair, a double click opening the label editor whose accept writes the
-// label, an empty box refusing the layout, the export of the first labels,
-// and the selected labels printed (to a PDF here) with bars a bar-code
-// reader decodes; without a printer, a message.
+// label, each box read as the desk types numbers (a box refused names
+// itself), the export of the first labels, and the selected labels printed
+// (to a PDF here) with bars a bar-code reader decodes; without a printer, a
+// message, and the exported sheet printed from a browser scans too.
 #include "staff/frmetiquetas.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmdbltextbox.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
@@ -25,6 +27,8 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
+#include "tests/support/lector_prueba.h"
+#include "tests/support/tecleo_prueba.h"
 #include "tests/support/ventana_demo.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -52,17 +56,6 @@ class HojaEtiquetas : public ::testing::Test {
   static PeliBotonera* Peli() { return static_cast<PeliBotonera*>(E().SFBotonera); }
   static void Enviar(const char* c) { E().SFBotonera->Enviar(c); }
   static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
-  // What a bar-code reader finds on the PDF's page, one "TYPE:data" a line.
-  static QStringList Leer(const QString& pdf) {
-    const QString png = pdf + "-pagina";
-    QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png});
-    QProcess zbar;
-    zbar.start("zbarimg", {"--quiet", png + ".png"});
-    zbar.waitForFinished(30000);
-    QStringList r = QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    r.sort();
-    return r;
-  }
   BaseDatosPrueba base_;
 };
 
@@ -79,27 +72,66 @@ TEST_F(HojaEtiquetas, LaVistaPreviaDeLaHojaDeDiseno) {
 
   Enviar("0");
   ASSERT_EQ(E().Pares(), 24);
-  // The sheet at half size, 15 twips to the pixel.
-  EXPECT_EQ(E().Frame1->size(), QSize(396, 558));
-  EXPECT_EQ(E().Label1(0)->geometry(), QRect(11, 23, 121, 32));
-  EXPECT_EQ(E().Label3(0)->geometry().topLeft(), QPoint(11, 55));
-  EXPECT_EQ(E().Label1(1)->pos(), QPoint(137, 23));
-  EXPECT_EQ(E().Label1(3)->pos(), QPoint(11, 87));
+  // The sheet at half size would reach below the window and cut its last
+  // row: it is shown whole, a little smaller (15 twips to the pixel).
+  EXPECT_NEAR(E().Vista(), 0.9007, 1e-4);
+  EXPECT_EQ(E().Frame1->size(), QSize(357, 503));
+  EXPECT_LE(E().Frame1->geometry().bottom(), E().height());
+  for (int k = 0; k < 24; ++k)
+    EXPECT_LE(E().Label3(k)->geometry().bottom(), E().Frame1->height()) << k;
+  EXPECT_EQ(E().Label1(0)->geometry(), QRect(10, 20, 109, 29));
+  EXPECT_EQ(E().Label3(0)->geometry().topLeft(), QPoint(10, 49));
+  EXPECT_EQ(E().Label1(1)->pos(), QPoint(123, 20));
+  EXPECT_EQ(E().Label1(3)->pos(), QPoint(10, 78));
   EXPECT_EQ(E().Label1(23)->text(), "*50001*");
   EXPECT_EQ(E().Label3(23)->text(), frmEtiquetas::kTextoMuestra);
   EXPECT_TRUE(E().Label3(23)->isVisible());
 
-  // A layout of 2 x 2 replaces them; an empty box refuses the next one.
+  // A layout of 2 x 2 replaces them.
   E().Text1(0)->setText("2");
   E().Text1(1)->setText("2");
   Enviar("0");
   EXPECT_EQ(E().Pares(), 4);
   EXPECT_FALSE(E().Label1.Existe(4));
-  E().Text1(5)->clear();
-  E().Text1(0)->setText("3");
+}
+
+TEST_F(HojaEtiquetas, CadaCajaSeLeeComoSeTecleanLosNumeros) {
+  // The label width typed each way the desk might: twelve and a half
+  // centimetres either way is laid out; anything else is refused with the
+  // message that names the box, the focus back on it, the sheet as it was.
+  for (const TextoTecleado& t : TextosTecleados()) {
+    E().Text1(4)->setText("6.4");
+    Enviar("0");
+    ASSERT_EQ(E().Pares(), 24);
+    E().Text1(4)->setText(t.texto);
+    Enviar("0");
+    if (!t.leido.isEmpty()) {
+      EXPECT_EQ(Arriba(), "frmEtiquetas") << t.texto.toStdString();
+      EXPECT_FLOAT_EQ(E().Hoja().anchoEtiqueta, 12.5f * 283) << t.texto.toStdString();
+      continue;
+    }
+    ASSERT_EQ(Arriba(), "frmMsgBox") << t.texto.toStdString();
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    EXPECT_EQ(m.FrameAct, AvisoTecleo::kFrameValorNoValido);
+    EXPECT_TRUE(m.TextoFrame(m.FrameAct)->text().contains("«Ancho Etiqueta»")) << t.texto.toStdString();
+    m.SFBotonera->Enviar("0");
+    EXPECT_EQ(QApplication::focusWidget(), E().Text1(4)) << t.texto.toStdString();
+    EXPECT_FLOAT_EQ(E().Hoja().anchoEtiqueta, 6.4f * 283) << t.texto.toStdString();
+  }
+  // A count is whole, and a sheet holds so many labels.
+  E().Text1(4)->setText("6.4");
+  E().Text1(1)->setText("2,5");
   Enviar("0");
-  EXPECT_EQ(E().Pares(), 4);
-  EXPECT_EQ(QApplication::focusWidget(), E().Text1(5));
+  ASSERT_EQ(Arriba(), "frmMsgBox");
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(),
+            "«Verticales» debe ser un número entero.");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  E().Text1(1)->setText("400");
+  Enviar("0");
+  ASSERT_EQ(Arriba(), "frmMsgBox");
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(),
+            "Una hoja admite hasta 1000 etiquetas: corrija «Horizontales» o «Verticales».");
+  EXPECT_EQ(E().Pares(), 24);
 }
 
 TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
@@ -136,7 +168,9 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
   QFile f(base_.Carpeta() + "/" + nombre);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray html = f.readAll();
-  EXPECT_EQ(html.count("face='IDAutomationHC39M'>*50001*<"), 23);
+  // Each code line carries its bars, drawn.
+  EXPECT_EQ(html.count("face='IDAutomationHC39M'><svg "), 24);
+  EXPECT_EQ(html.count("<title>50001</title>"), 23);
   EXPECT_TRUE(html.contains("<p><PRE><font size='3' face='Arial'>Laca &lt;fuerte&gt; &amp; brillo</font></PRE></p></td>"));
   // The layout a second time: the sample again, the selection of pair 0
   // copied to every pair.
@@ -147,8 +181,8 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
 }
 
 TEST_F(HojaEtiquetas, LaHojaImpresaSeLeeConUnLector) {
-  if (QStandardPaths::findExecutable("zbarimg").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
-    GTEST_SKIP() << "zbarimg y pdftoppm (scripts/deps.sh)";
+  if (const QString falta = FaltaHerramienta({"zbarimg", "pdftoppm"}); !falta.isEmpty())
+    GTEST_SKIP() << falta.toStdString() << " (scripts/deps.sh)";
   Enviar("0");
   E().PonerEtiqueta(0, "TINTE-7", "Tinte rojo");
   E().AlternarSeleccion(0);
@@ -166,8 +200,29 @@ TEST_F(HojaEtiquetas, LaHojaImpresaSeLeeConUnLector) {
   E().AlternarSeleccion(4);
   Enviar("1");
   ASSERT_TRUE(QFile::exists(pdf));
-  EXPECT_EQ(Leer(pdf), QStringList({"CODE-39:50001", "CODE-39:TINTE-7"}));
+  EXPECT_EQ(LeerCodigos(pdf), QStringList({"CODE-39:50001", "CODE-39:TINTE-7"}));
   EXPECT_TRUE(E().Seleccionada(4));
+}
+
+TEST_F(HojaEtiquetas, SinImpresoraLaHojaExportadaSeLeeConUnLector) {
+  // Without a printer the export is the way out: the page opened in a
+  // browser and printed there must scan, bar-code font or not.
+  if (const QString falta = FaltaHerramienta({"chromium", "zbarimg", "pdftoppm"}); !falta.isEmpty())
+    GTEST_SKIP() << falta.toStdString() << " (scripts/deps.sh)";
+  E().Text1(0)->setText("2");
+  E().Text1(1)->setText("2");
+  Enviar("0");
+  E().PonerEtiqueta(1, "TINTE-7", "Tinte rojo");
+  E().PonerEtiqueta(2, "B-2", "Laca");
+  E().PonerEtiqueta(3, "A 1", "Laca");
+  Enviar("2");
+  ASSERT_EQ(Arriba(), "frmTextBox");
+  frmTextBox& t = plataforma::Ventana<frmTextBox>();
+  t.Text1->setText("hoja.htm");
+  t.SFBotonera->Enviar("1");
+  const QString pdf = base_.Carpeta() + "/hoja-exportada.pdf";
+  ASSERT_TRUE(ImprimirConNavegador(base_.Carpeta() + "/hoja.htm", pdf, base_.Carpeta() + "/chromium"));
+  EXPECT_EQ(LeerCodigos(pdf), QStringList({"CODE-39:50001", "CODE-39:A 1", "CODE-39:B-2", "CODE-39:TINTE-7"}));
 }
 
 TEST_F(HojaEtiquetas, SinImpresoraUnMensaje) {

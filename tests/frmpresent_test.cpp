@@ -1,8 +1,9 @@
 // The attendance clock: opened afresh on the arrival mark, the id and the
 // nick kept together; a mark written into the employee's row of the day,
 // with its photo after the delay when a camera is there and at once without
-// one; "Marcar" ignored while a photo is pending; closing then writes
-// nothing; no mark for nobody; the clock shown by the main window's tick.
+// one, which the window says where the camera's picture would be; "Marcar"
+// ignored while a photo is pending; closing then writes nothing; no mark for
+// nobody; the clock shown by the main window's tick.
 #include "staff/frmpresent.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,7 @@ class Asistencia_ : public ::testing::Test {
       return true;
     };
     e.cerrarCam = [this] { hechos_ << "cerrar"; };
+    e.hayCamara = [] { return true; };  // the machine has one
     frmPresent::FijarEnlaces(e);
   }
 
@@ -115,6 +117,32 @@ TEST_F(Asistencia_, SinCamaraLaMarcaSeEscribeEnSeguida) {
   Enviar("0");
   EXPECT_FALSE(V().FotoPendiente());
   EXPECT_EQ(Filas(), QStringList{"007|bea|2024-05-06|'09:12:00'|''|NULL|NULL"});
+}
+
+TEST_F(Asistencia_, SinCamaraLoDiceDondeVaLaImagen) {
+  // No camera on the machine: said from the opening, where the camera's
+  // picture would be, and the clock still marks.
+  frmPresent::Enlaces e;
+  e.hayCamara = [] { return false; };
+  frmPresent::FijarEnlaces(e);
+  frmPresent::Abrir();
+  EXPECT_TRUE(V().Image2->isHidden());
+  EXPECT_TRUE(V().lblSinCamara->isVisible());
+  EXPECT_EQ(V().lblSinCamara->text(), "No hay cámara: las marcas se registran sin foto.");
+  V().Text1(2)->setText("bea");
+  Enviar("0");
+  EXPECT_EQ(Filas().size(), 1);
+  Enviar("1");
+
+  // A camera the machine has: its picture, until it cannot start.
+  Camara(false);
+  frmPresent::Abrir();
+  EXPECT_TRUE(V().Image2->isVisible());
+  EXPECT_TRUE(V().lblSinCamara->isHidden());
+  V().Text1(2)->setText("bea");
+  Enviar("0");
+  EXPECT_TRUE(V().Image2->isHidden());
+  EXPECT_TRUE(V().lblSinCamara->isVisible());
 }
 
 TEST_F(Asistencia_, ConCamaraLaFotoYLaMarcaTresSegundosDespues) {

@@ -1,8 +1,10 @@
 // The settlement window: opened, it keeps the commission matrix in step and
 // proposes today; one employee's settlement to the cent with the attendance
 // grid growing with the marks; a percentage corrected in the grid and saved
-// into its own row (a product's too), a percentage that is not a number
-// refused with nothing written; every employee's settlement, whose
+// into its own row (a product's too), a percentage typed as the desk types
+// numbers (comma or point, 0 to 100) and any other text refused with a
+// message that names it and nothing written; a stored percentage out of
+// range still settled, to be corrected; every employee's settlement, whose
 // percentages are not edited; unsaved edits asked about; an empty period; the
 // statement exported.
 #include "staff/frmsueldos.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include "appointments/turnos.h"
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
 #include "core/funcsql.h"
@@ -25,6 +28,7 @@
 #include "staff/comisiones.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
+#include "tests/support/tecleo_prueba.h"
 #include "tests/support/ventana_demo.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -115,6 +119,8 @@ TEST_F(Sueldos, UnEmpleadoAlCentavoConSuAsistencia) {
                        .arg(d, 2, 10, QChar('0')));
   Abrir();
   EXPECT_EQ(Arriba(), "frmSueldos");
+  // The "?" shows the settlement's own help page.
+  EXPECT_EQ(V().Caption(), "28");
   EXPECT_EQ(V().Text2(1)->text(), "20/05/2024");
   EXPECT_EQ(bd::Columnas("tblComisiones"), QStringList({"ServicioID", "Tipo", "1", "2"}));
   EXPECT_EQ(Mascara(), "1,1,0,0,1,0");
@@ -124,7 +130,7 @@ TEST_F(Sueldos, UnEmpleadoAlCentavoConSuAsistencia) {
   ASSERT_EQ(g->Rows(), 5);
   EXPECT_EQ(Fila(g, 0), QStringList({"Ítem", "Base", "Porcentaje", "Comisión"}));
   EXPECT_EQ(Fila(g, 1), QStringList({"Corte", "66.66", "10", "6.67"}));
-  EXPECT_EQ(Fila(g, 2), QStringList({"Champú", "0.3", "5", "0.02"}));
+  EXPECT_EQ(Fila(g, 2), QStringList({"Champú", "0.30", "5", "0.02"}));
   EXPECT_EQ(Fila(g, 3), QStringList({"", "", "", ""}));
   EXPECT_EQ(Fila(g, 4), QStringList({"TOTALES", "66.96", "", "6.69"}));
   EXPECT_EQ(Mascara(), "1,1,0,1,1,0");
@@ -160,7 +166,7 @@ TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
   V().Text1->setText("20");
   QTest::keyClick(V().Text1, Qt::Key_Return);
   EXPECT_TRUE(V().Text1->isHidden());
-  EXPECT_EQ(Fila(V().MSFlexGrid1, 2), QStringList({"Champú", "0.3", "20", "0.06"}));
+  EXPECT_EQ(Fila(V().MSFlexGrid1, 2), QStringList({"Champú", "0.30", "20.00", "0.06"}));
   EXPECT_EQ(Fila(V().MSFlexGrid1, 4), QStringList({"TOTALES", "66.96", "", "6.73"}));
   EXPECT_EQ(V().MSFlexGrid1->Col(), 3);  // Enter moves on
   EXPECT_EQ(V().HayCambios, 1);
@@ -179,22 +185,63 @@ TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
   EXPECT_EQ(Porcentaje("S", "1", "1"), "10");
   EXPECT_EQ(Porcentaje("P", "1", "2"), "5");
 
-  // A percentage that is not a number: refused, nothing written, still unsaved.
-  DobleClic(1, 2);
-  V().Text1->setText("12,5");
-  QTest::keyClick(V().Text1, Qt::Key_Return);
-  EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 3), "8");  // 12, its leading number
+  // Each text the desk might type: twelve and a half either way is read;
+  // anything else is refused as it is typed, with the message that names
+  // the field, the editor kept on it and the cell as it was.
+  for (const TextoTecleado& t : TextosTecleados()) {
+    DobleClic(1, 2);
+    ASSERT_TRUE(V().Text1->isVisible());
+    V().Text1->setText(t.texto);
+    QTest::keyClick(V().Text1, Qt::Key_Return);
+    if (!t.leido.isEmpty()) {
+      EXPECT_TRUE(V().Text1->isHidden()) << t.texto.toStdString();
+      EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), t.leido) << t.texto.toStdString();
+      EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 3), "8.33") << t.texto.toStdString();
+      continue;
+    }
+    ASSERT_EQ(Arriba(), "frmMsgBox") << t.texto.toStdString();
+    EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text().startsWith(
+        t.texto.isEmpty() ? "Escriba un valor en «Porcentaje (Corte)»" : "«Porcentaje (Corte)»"))
+        << t.texto.toStdString();
+    EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << t.texto.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), V().Text1) << t.texto.toStdString();
+    EXPECT_TRUE(V().Text1->isVisible()) << t.texto.toStdString();
+    EXPECT_EQ(V().Text1->text(), t.texto);
+    EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "12.50") << t.texto.toStdString();
+    // Saving meanwhile says it again and writes nothing.
+    Enviar("2");
+    EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << t.texto.toStdString();
+    EXPECT_EQ(Porcentaje("S", "1", "1"), "10") << t.texto.toStdString();
+    QTest::keyClick(V().Text1, Qt::Key_Escape);
+    EXPECT_TRUE(V().Text1->isHidden()) << t.texto.toStdString();
+  }
+  EXPECT_EQ(V().HayCambios, 1);
   Enviar("2");
-  EXPECT_EQ(Mensaje(), frmSueldos::kFrameNoEsNumero);
-  EXPECT_EQ(Porcentaje("S", "1", "1"), "10");
-  EXPECT_EQ(V().HayCambios, 1);
-  EXPECT_EQ(V().MSFlexGrid1->Row(), 1);
-  // Closing asks; saving from the question is refused the same way.
-  Enviar("0");
-  EXPECT_EQ(Mensaje("0"), 15);
-  EXPECT_EQ(Mensaje(), frmSueldos::kFrameNoEsNumero);
+  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Porcentaje("S", "1", "1"), "12.5");
+}
+
+// A percentage stored out of range before percentages were checked: the
+// settlement still opens, that row earning nothing, so it can be corrected.
+TEST_F(Sueldos, UnPorcentajeGuardadoFueraDeRangoSeCorrige) {
+  Abrir();
+  base_.Ejecutar("UPDATE tblComisiones SET \"1\" = 1e20 WHERE Tipo = 'S' AND ServicioID = '1'");
+  base_.Ejecutar("UPDATE tblComisiones SET \"1\" = -50 WHERE Tipo = 'P' AND ServicioID = '1'");
+  Periodo("ana");
+  Enviar("1");
   EXPECT_EQ(Arriba(), "frmSueldos");
-  EXPECT_EQ(V().HayCambios, 1);
+  plataforma::Grilla* g = V().MSFlexGrid1;
+  ASSERT_EQ(g->Rows(), 5);
+  EXPECT_EQ(g->TextMatrix(1, 0), "Corte");
+  EXPECT_EQ(g->TextMatrix(1, 3), "0.00");
+  EXPECT_EQ(g->TextMatrix(2, 3), "0.00");
+  DobleClic(1, 2);
+  V().Text1->setText("10");
+  QTest::keyClick(V().Text1, Qt::Key_Return);
+  EXPECT_EQ(Fila(g, 1), QStringList({"Corte", "66.66", "10.00", "6.67"}));
+  Enviar("2");
+  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Porcentaje("S", "1", "1"), "10");
 }
 
 TEST_F(Sueldos, LasPreguntasPorCambiosSinGuardar) {
@@ -207,7 +254,7 @@ TEST_F(Sueldos, LasPreguntasPorCambiosSinGuardar) {
   // Settling again, a picker, the exit: each asks first and does nothing more.
   Enviar("1");
   EXPECT_EQ(Mensaje("1"), 15);
-  EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "12.5");
+  EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "12.50");
   EXPECT_EQ(V().HayCambios, 0);
   // Asked once, the command goes on when repeated: the picker opens.
   Enviar("C0");
@@ -237,7 +284,7 @@ TEST_F(Sueldos, TodosLosEmpleadosSinEditarPorcentajes) {
   ASSERT_EQ(g->Rows(), 5);
   EXPECT_EQ(Fila(g, 0), QStringList({"Profesional", "Base", "", "Comisión"}));
   EXPECT_EQ(Fila(g, 1), QStringList({"Ana Paz", "66.96", "", "6.69"}));
-  EXPECT_EQ(Fila(g, 2), QStringList({"Bea Sol", "20.01", "", "3"}));
+  EXPECT_EQ(Fila(g, 2), QStringList({"Bea Sol", "20.01", "", "3.00"}));
   EXPECT_EQ(Fila(g, 4), QStringList({"TOTALES", "86.97", "", "9.69"}));
   EXPECT_EQ(V().MSFlexGrid2->TextMatrix(1, 0), "");
   DobleClic(1, 2);

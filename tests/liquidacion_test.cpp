@@ -2,7 +2,8 @@
 // all: only closed lines of the period count (both dates included), matched
 // by description and nick; a line is counted once even when a product
 // carries a service's description; each item's commission is rounded to the
-// cent once, and the totals of one and of all agree.
+// cent once, and the totals of one and of all agree; a payment into a
+// client's account counts nowhere.
 #include "staff/liquidacion.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,10 @@ class Liquidar : public ::testing::Test {
     linea(2, "2024-05-12", "ana", "Permanente", "100");  // no item has it any more
     linea(2, "2024-05-15", "bea", "Color", "20.01");
     linea(2, "2024-05-16", "eva", "Lavado", "12");  // a base, but no commission
+    // A payment into an account is no sale, whatever it carries.
+    base_.Ejecutar(
+        "INSERT INTO tblFact (IdTReal, Item, status, fecha, Emp, TipoServ, Descrip, Total, TotalComis) VALUES "
+        "(99, 2, 2, '2024-05-20', 'ana', 'CC', 'Corte', 0, 50)");
   }
   BaseDatosPrueba base_;
   const QDate desde_{2024, 5, 1}, hasta_{2024, 5, 31};
@@ -81,6 +86,8 @@ TEST_F(Liquidar, UnEmpleadoAlCentavo) {
   EXPECT_EQ(r.totalBase, 7496);
   EXPECT_EQ(r.totalComision, 671);
   EXPECT_EQ(Liquidacion::TextoCentavos(r.filas[0].base), "66.66");
+  EXPECT_EQ(Liquidacion::TextoCentavos(r.filas[1].base), "8.00");
+  EXPECT_EQ(Liquidacion::TextoCentavos(7110), "71.10");
 
   EXPECT_TRUE(Liquidacion::DeEmpleado("nadie", desde_, hasta_).idEmp.isEmpty());
   EXPECT_TRUE(Liquidacion::DeEmpleado("", desde_, hasta_).filas.empty());
@@ -117,7 +124,9 @@ TEST_F(Liquidar, LaComisionSeRedondeaAlCentavo) {
     const char* porcentaje;
     qint64 comision;
   } casos[] = {{1000, "10", 100}, {333, "12.5", 42}, {5, "10", 1},  {-5, "10", -1}, {4, "10", 0},
-               {1000, "abc", 0},  {1000, "7x", 70},  {1000, "", 0}, {1, "50", 1},   {99999999, "33.3333", 33333300}};
+               {1000, "abc", 0},  {1000, "7x", 70},  {1000, "", 0}, {1, "50", 1},   {99999999, "33.3333", 33333300},
+               // A stored percentage outside 0 to 100 earns nothing, and the settlement still opens.
+               {1000, "1E+20", 0}, {1000, "-50", 0}, {1000, "100.5", 0}, {1000, "100", 1000}};
   for (const auto& c : casos) EXPECT_EQ(Liquidacion::Comision(c.base, c.porcentaje), c.comision) << c.porcentaje;
 }
 

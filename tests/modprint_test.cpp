@@ -12,6 +12,7 @@
 
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "staff/codigobarras.h"
 #include "staff/modprint.h"
 #include "tests/support/basedatos.h"
 
@@ -125,8 +126,8 @@ TEST_F(Informes, ListadoDeFacturacionLineaPorLinea) {
       {"12", "02/03/2026", "Ana Ruiz", "0", "Anulado"},
       {"15", "03/03/2026", "Eva Sol", "15", "Cerrado"},
       {"", "", "", "", ""},
-      {"Sub-Total", "", "", "87.35", ""},
-      {"Impuestos", "", "", "23.22", ""},
+      {"Sub-Total", "", "", "91.47", ""},
+      {"Impuestos", "", "", "19.21", ""},
       {"TOTALES", "", "4", "110.68", ""}};
   modPrint::ImprimirEstad("Estad 020326-030326.htm", grilla);
 
@@ -150,8 +151,8 @@ TEST_F(Informes, ListadoDeFacturacionLineaPorLinea) {
   e << "</tbody>" << "</table>";
   e << "</table>" << "<br>" << "<table width='800' border='0'>";
   e << "<tr>" << Pie("Cantidad de Tickets:") << Pie("4") << "</tr>";
-  e << "<tr>" << Pie("Sub-Total:") << Pie("87.35") << "</tr>";
-  e << "<tr>" << Pie("Impuestos:") << Pie("23.24") << "</tr>";  // 110.68 x 0.21, from the total
+  e << "<tr>" << Pie("Sub-Total:") << Pie("91.47") << "</tr>";
+  e << "<tr>" << Pie("Impuestos:") << Pie("19.21") << "</tr>";  // the tax inside 110.68 at 21 %, from the total
   e << "<tr>" << Pie("Total:") << Pie("110.68") << "</tr>";
   e << "</table>" << "</body>" << "</html>";
   Comparar(Lineas("Estad 020326-030326.htm"), e);
@@ -194,16 +195,24 @@ TEST_F(Informes, HojaDeEtiquetasDeTresPorFila) {
   std::vector<modPrint::Etiqueta> etiquetas;
   for (int k = 0; k < 4; ++k) etiquetas.push_back({QStringLiteral("*5000%1*").arg(k), QStringLiteral("Ñandú %1").arg(k)});
   etiquetas[3].texto = QStringLiteral("Şahin €");  // outside ISO-8859-1
+  etiquetas[2].codigo = QStringLiteral("*ñ<*");     // no Code 39: stays letters
   modPrint::ImprimirEtiquetas("Labels 130326.htm", etiquetas);
 
+  // A code line holds the code's bars, drawn as an SVG picture on the line.
+  const QString svg = CodigoBarras::Svg("*50001*");
+  EXPECT_TRUE(svg.startsWith("<svg xmlns='http://www.w3.org/2000/svg' width="));
+  EXPECT_TRUE(svg.contains("<title>50001</title>"));
+  EXPECT_FALSE(svg.contains('\n'));
   auto par = [](const QString& c, const QString& t) {
-    return QStringList{"<td><p><PRE><font size='3' face='IDAutomationHC39M'>" + c + "</font></PRE></p>",
+    const QString barras = CodigoBarras::Svg(c);
+    return QStringList{"<td><p><PRE><font size='3' face='IDAutomationHC39M'>" + (barras.isEmpty() ? c : barras) +
+                           "</font></PRE></p>",
                        "<p><PRE><font size='3' face='Arial'>" + t + "</font></PRE></p></td>"};
   };
   QStringList e = {"<html>", "<head>", "<title>Untitled Document</title>",
                    "<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>",
                    "</head>", "", "<body>", "<table width='400' border='0'>"};
-  e << "<tr>" << par("*50000*", "Ñandú 0") << par("*50001*", "Ñandú 1") << par("*50002*", "Ñandú 2") << "</tr>";
+  e << "<tr>" << par("*50000*", "Ñandú 0") << par("*50001*", "Ñandú 1") << par("*ñ&lt;*", "Ñandú 2") << "</tr>";
   e << "<tr>" << par("*50003*", "&#350;ahin &#8364;") << "</tr>";
   for (int i = 0; i < 6; ++i) e << "<tr>" << "</tr>";
   e << "</table>" << "</body>" << "</html>";
@@ -249,8 +258,8 @@ TEST_F(Informes, ElNavegadorDibujaCadaInforme) {
   modPrint::ImprimirEstad("estad.htm", {{"Ticket", "Fecha", "Cliente", "Importe", "Estado"},
                                         {"7", "02/03/2026", "María Núñez", "45", "Cerrado"},
                                         {},
-                                        {"Sub-Total", "", "", "35.55", ""},
-                                        {"Impuestos", "", "", "9.45", ""},
+                                        {"Sub-Total", "", "", "37.19", ""},
+                                        {"Impuestos", "", "", "7.81", ""},
                                         {"TOTALES", "", "1", "45.00", ""}});
   modPrint::ImprimirSueldos("rem.htm", "01/03/2026", "31/03/2026", "",
                             {{"Ítem", "Base", "%", "Comisión"}, {"Corte", "100", "10", "10"}, {}, {"", "100", "", "10"}});
