@@ -6,6 +6,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include "core/frmteclado.h"
+#include "movies/peliayuda.h"
+#include "platform/rutas.h"
+
 #include "core/frmmsgbox.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
@@ -23,6 +28,15 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
+
+// The help pages that ship with the program, in the program folder, where
+// the help overlay reads them.
+void CopiarAyuda() {
+  const QString destino = rutas::Nativa(CarpetaApp) + "/help.xml";
+  QFile::remove(destino);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TREMALO_SOURCE_DIR) + "/shipped/help.xml", destino));
+}
+QString TituloDeLaAyuda() { return static_cast<PeliAyuda*>(plataforma::Ventana<frmTeclado>().SFAyuda)->Titulo(); }
 
 using namespace FuncTicket;
 
@@ -135,6 +149,14 @@ TEST_F(ComboLoco, UnItemDesconocidoAvisaYCancelarQuitaLaLinea) {
   EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_EQ(T().LineasTicket, 0);
   EXPECT_EQ(T().Label2(5)->text(), "0");
+}
+
+// The "?" shows the picker's own help page.
+TEST_F(ComboLoco, LaAyudaEsLaPaginaDelSelector) {
+  CopiarAyuda();
+  NuevaLinea();
+  C().SFBotonera->Enviar("ayuda");
+  EXPECT_EQ(TituloDeLaAyuda(), "Agregar ítem al ticket");
 }
 
 }  // namespace

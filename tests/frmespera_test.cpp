@@ -5,6 +5,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include "core/frmteclado.h"
+#include "movies/peliayuda.h"
+#include "platform/rutas.h"
+
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/funcgrales_pantalla.h"
@@ -22,6 +27,15 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
+
+// The help pages that ship with the program, in the program folder, where
+// the help overlay reads them.
+void CopiarAyuda() {
+  const QString destino = rutas::Nativa(CarpetaApp) + "/help.xml";
+  QFile::remove(destino);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TREMALO_SOURCE_DIR) + "/shipped/help.xml", destino));
+}
+QString TituloDeLaAyuda() { return static_cast<PeliAyuda*>(plataforma::Ventana<frmTeclado>().SFAyuda)->Titulo(); }
 
 class Espera : public ::testing::Test {
  protected:
@@ -142,6 +156,14 @@ TEST_F(Espera, SinLineasAbiertasSoloElAviso) {
     EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 40);
     EXPECT_FALSE(plataforma::EstaCargada<frmEspera>() && E().isVisible());
   }
+}
+
+// The "?" shows the queue's own help page.
+TEST_F(Espera, LaAyudaEsLaPaginaDeLaCola) {
+  CopiarAyuda();
+  frmEspera::AbrirEsp("Ana", false);
+  E().SFBotonera->Enviar("ayuda");
+  EXPECT_EQ(TituloDeLaAyuda(), "Trabajo pendiente del empleado");
 }
 
 }  // namespace
