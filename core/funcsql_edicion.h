@@ -87,9 +87,10 @@ bool ExisteId(const QString& tabla, const QString& id);
 // What the record form holds when it saves.
 struct Edicion {
   QString tabla;
-  // The bound boxes in column order (box 0 is the id), as typed. For employees the password box holds what was typed now: its
-  // hash is stored; an empty box keeps the stored password (a new employee
-  // gets none, and cannot log in until one is set).
+  // The bound boxes in column order (box 0 is the id), as typed. For
+  // employees the password box holds what was typed now: its hash is stored;
+  // an empty box keeps the stored password (a new employee gets none, and
+  // cannot log in until one is set).
   std::vector<QString> cajas;
   bool existente = false;  // EditaExistente
   // Employees: the four check boxes and the two lists, one entry per line.

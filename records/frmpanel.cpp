@@ -196,7 +196,8 @@ std::optional<qint64> frmPanel::LeerNumero(QLineEdit* caja, const Tecleo::Regla&
     // from the box: the box gets it back once the message is answered.
     QPointer<QLineEdit> c(caja);
     frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, frmMsgBox::Respuesta::Aceptar,
-                         {nullptr, [c] {
+                         {nullptr,
+                          [c] {
                             if (c) c->setFocus(Qt::OtherFocusReason);
                           }},
                          kQuien);

@@ -18,8 +18,8 @@
 #include <optional>
 
 #include "core/botonera.h"
-#include "platform/tecleo.h"
 #include "platform/forma.h"
+#include "platform/tecleo.h"
 
 class frmPanel : public plataforma::Forma {
   Q_OBJECT

@@ -299,7 +299,8 @@ std::optional<qint64> frmStock::LeerNumero(QLineEdit* caja, const Tecleo::Regla&
     // from the box: the box gets it back once the message is answered.
     QPointer<QLineEdit> c(caja);
     frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, frmMsgBox::Respuesta::Aceptar,
-                         {nullptr, [c] {
+                         {nullptr,
+                          [c] {
                             if (c) c->setFocus(Qt::OtherFocusReason);
                           }},
                          kQuien);

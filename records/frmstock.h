@@ -22,12 +22,11 @@
 #include <QTimer>
 
 #include <functional>
-
 #include <optional>
 
 #include "core/botonera.h"
-#include "platform/tecleo.h"
 #include "platform/forma.h"
+#include "platform/tecleo.h"
 
 class frmStock : public plataforma::Forma {
   Q_OBJECT

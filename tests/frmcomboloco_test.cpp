@@ -3,19 +3,18 @@
 // nick, accept fills the new line (description and nick, or the unassigned
 // text) and the ticket window completes it, an unknown item keeps it open
 // with frame 39, and cancel removes the line.
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include "core/frmteclado.h"
-#include "movies/peliayuda.h"
-#include "platform/rutas.h"
-
 #include "core/frmmsgbox.h"
+#include "core/frmteclado.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "movies/peliayuda.h"
 #include "movies/pelibotonera.h"
+#include "platform/rutas.h"
 #include "platform/ventanas.h"
 #include "sales/frmcomboloco.h"
 #include "sales/frmticket.h"

@@ -2,21 +2,20 @@
 // the employee's open lines with lengths and the running wait, a line marked
 // done and not done again (toolbar and double click), the line's ticket, the
 // close that sends the board again, and the notice for nothing waiting.
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include "core/frmteclado.h"
-#include "movies/peliayuda.h"
-#include "platform/rutas.h"
-
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
+#include "core/frmteclado.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "movies/peliayuda.h"
 #include "movies/pelibotonera.h"
 #include "platform/pelicula.h"
+#include "platform/rutas.h"
 #include "platform/ventanas.h"
 #include "sales/frmespera.h"
 #include "sales/frmticket.h"

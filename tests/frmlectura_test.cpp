@@ -1,24 +1,25 @@
 // The bar-code capture, fed by real key events at a scanner's pace: from the
 // ticket window (F2) an employee card and an item code make a line with the
-// employee's nick; Enter keys change nothing; a pause of two seconds drops a
-// half-read code; Escape and the time-out close it with nothing added; from
-// the ticket-opening window a client card fills its client.
+// employee's nick; Enter ends a code (one that another id begins is taken
+// only then, at any pace); a pause of two seconds drops a half-read code;
+// Escape and the time-out close it with nothing added; from the
+// ticket-opening window a client card fills its client; "?" shows the
+// reader's own help page.
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include "core/frmteclado.h"
-#include "movies/peliayuda.h"
-#include "platform/rutas.h"
-
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
+#include "core/frmteclado.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "movies/peliayuda.h"
 #include "movies/pelibotonera.h"
+#include "platform/rutas.h"
 #include "platform/ventanas.h"
 #include "sales/frmcreaticket.h"
 #include "sales/frmlectura.h"

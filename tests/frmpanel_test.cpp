@@ -1,6 +1,8 @@
 // The settings panel and the category lists as the desk uses them: entry 10
 // prepares the panel behind the level-2 code; it opens without its save
-// button, which the first key shows; the language and time boxes open their
+// button, which the first key shows, and with its picker buttons; the tax
+// and the interval are read by the desk's number rule; the password is kept
+// whole; the data folder reads whole; the language and time boxes open their
 // pickers instead of taking keys; the interval snaps on leaving its box; a
 // save with two different passwords keeps the panel open (frame 35), equal
 // ones close it (frame 32); the same folder chosen with its final separator

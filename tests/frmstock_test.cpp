@@ -1,9 +1,11 @@
 // The stock window as the desk uses it from the product pages: ids typed as
 // a scanner types them (looked up once the typing stops, so "12" never
-// books "1" on the way), the count in manual mode booked once in or out,
-// automatic mode booking each unit, the count buttons' bounds, an id that is
-// no product leading through frame 29 to a new product with that id, and a
-// key after a product found asking frame 29 before the booking.
+// books "1" on the way, and an id another begins waits for Enter however
+// long the pause), the count in manual mode booked once in or out (typed,
+// read by the desk's number rule), automatic mode booking each unit, the
+// count buttons' bounds, an id that is no product leading through frame 29
+// to a new product with that id, and a key after a product found asking
+// frame 29 before the booking.
 #include <gtest/gtest.h>
 
 #include <QApplication>
