@@ -42,6 +42,10 @@ bool EsImporte(const QString& columna) {
   return false;
 }
 
+bool EsNivel(const QString& columna) {
+  return columna.compare(QStringLiteral("nivelacceso"), Qt::CaseInsensitive) == 0;
+}
+
 bool EsEmpleados(const QString& tabla) {
   return tabla.compare(QStringLiteral("tblEmpleados"), Qt::CaseInsensitive) == 0;
 }
@@ -265,6 +269,9 @@ Registro LeerRegistro() {
     const bd::Valor& v = rs[i];
     if (v.EsNulo())
       r.textos << QString();
+    else if (rs.Campo(i).esLong && EsNivel(rs.Campo(i).nombre))
+      // A level is a whole number (0, 1, 2), as its picker writes it.
+      r.textos << QString::number(v.Entero());
     else if (rs.Campo(i).esLong)
       r.textos << vb::Format(v.Num(), QStringLiteral("###0.00"));
     else

@@ -53,8 +53,9 @@ struct Registro {
   bool existe = false;
   QStringList columnas;  // every column of the table, in order
   // Each column as its box shows it: a whole-number column formatted
-  // "###0.00", any other as its stored text, NULL as "". An employee's
-  // password is never shown: its text is "".
+  // "###0.00" (but an employee's access level, a plain whole number), any
+  // other as its stored text, NULL as "". An employee's password is never
+  // shown: its text is "".
   QStringList textos;
   QString foto;           // the photo path (column Foto)
   bool conClave = false;  // an employee whose password is set
@@ -86,10 +87,10 @@ bool ExisteId(const QString& tabla, const QString& id);
 // What the record form holds when it saves.
 struct Edicion {
   QString tabla;
-  // The bound boxes in column order (box 0 is the id), apostrophes already
-  // removed. For employees the password box holds what was typed now: its
-  // hash is stored; an empty box keeps the stored password (a new employee
-  // gets none, and cannot log in until one is set).
+  // The bound boxes in column order (box 0 is the id), as typed. For
+  // employees the password box holds what was typed now: its hash is stored;
+  // an empty box keeps the stored password (a new employee gets none, and
+  // cannot log in until one is set).
   std::vector<QString> cajas;
   bool existente = false;  // EditaExistente
   // Employees: the four check boxes and the two lists, one entry per line.

@@ -23,6 +23,22 @@ void MostrarFallo(const QString& motivo) {
                                motivo);
 }
 
+// The desk pressed the button and waited: it is told the repair ended well
+// and what it changed.
+void MostrarExito(const ResultadoReparacion& r) {
+  const QString detalle =
+      TextoIdioma(2921,
+                  "Turnos sin ficha renumerados: %1. Clientes creados desde tickets: %2. Tickets renumerados: %3. "
+                  "Registros sin nombre borrados: %4.")
+          .arg(r.turnosRenumerados)
+          .arg(r.clientesCreados)
+          .arg(r.ticketsRenumerados)
+          .arg(r.registrosBorrados);
+  frmMsgBox::MostrarConDetalle({kFrameReparacionHecha, QStringLiteral("MsgReparacionHecha"), 2920,
+                                QStringLiteral("Los datos se repararon correctamente. %1"), frmMsgBox::Botones::Uno},
+                               detalle);
+}
+
 }  // namespace
 
 bool RepararDatos() {
@@ -46,15 +62,19 @@ bool RepararDatos() {
     if (a.Picture2->width() != antes) a.Picture2->repaint();
   };
   QString motivo;
+  ResultadoReparacion hecho;
   try {
-    Reparar(progreso);
+    hecho = Reparar(progreso);
   } catch (const std::exception& e) {
     motivo = QString::fromUtf8(e.what());
     plataforma::RegistrarError("FuncSql::RepararDatos", e.what());
   }
   // The progress window goes before any message.
   FuncGrales::CerrarForm(a);
-  if (motivo.isNull()) return true;
+  if (motivo.isNull()) {
+    MostrarExito(hecho);
+    return true;
+  }
   MostrarFallo(motivo);
   return false;
 }

@@ -484,12 +484,7 @@ void frmCli::AlEntrar(QWidget* caja) {
 void frmCli::AlSalir(QWidget* caja) {
   CtrlFoco = caja;
   if (auto* l = qobject_cast<QLineEdit*>(caja)) l->deselect();
-  if (caja != Caja(4, 19)) {
-    QString t = FuncControls::TextoCaja(caja);
-    const qsizetype n = t.size();
-    FuncSql::QuitarApostrofoTexto(t);
-    if (t.size() != n) FuncControls::PonerTextoCaja(caja, t);
-  }
+  // The text stays as typed, apostrophes too: the record editor binds it.
   plataforma::PintarFondo(caja, kSinFoco);
   if (caja == Caja(3, 4)) {
     const QString t = FuncControls::TextoCaja(caja);

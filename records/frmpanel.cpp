@@ -1,9 +1,13 @@
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "records/frmpanel.h"
 
+#include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
@@ -31,6 +35,10 @@ namespace {
 constexpr double kAncho = 7800;  // twips
 constexpr double kAlto = 5805;
 const QString kQuien = QStringLiteral("frmPanel");
+// The administrator's password is typed whole at the login, whose box takes
+// this many characters: the panel takes as many, so what it stores can be typed
+// there.
+constexpr int kLargoClave = 40;
 
 // The boxes: index, caption's label, text and design text, top, width.
 struct DisenoCaja {
@@ -103,7 +111,7 @@ void frmPanel::Cargar() {
   categorias->setAlignment(Qt::AlignCenter);
   Colocar(categorias, 5535, 1745, 2160, 285);
   for (int i : {4, 5}) {
-    Text1(i)->setMaxLength(4);
+    Text1(i)->setMaxLength(kLargoClave);
     Text1(i)->setEchoMode(QLineEdit::Password);
   }
 
@@ -137,16 +145,15 @@ frmPanel* frmPanel::CargarData() {
   p.Text1(1)->setText(v.inicio);
   p.Text1(2)->setText(v.fin);
   p.Text1(3)->setText(v.intervalo);
-  p.intervaloAnterior_ = v.intervalo;
   // The password is never shown: two empty boxes keep it.
   p.Text1(4)->clear();
   p.Text1(5)->clear();
-  p.Text1(6)->setText(v.carpeta);
+  p.PonerCarpeta(v.carpeta);
   p.Text1(7)->setText(v.impuesto);
   // It opens without its save button (also when the toolbar asks for its
-  // layout later).
+  // layout later); its small buttons show from the start.
   p.conGuardar_ = false;
-  if (p.SFBotonera) Botonera::CambiarMascaras(*p.SFBotonera, p.Mascara());
+  if (p.SFBotonera) Botonera::CambiarMascaras(*p.SFBotonera, p.Mascara(), kMascaraChicos);
   return &p;
 }
 
@@ -163,7 +170,45 @@ QString frmPanel::Mascara() const {
 
 void frmPanel::MostrarGuardar() {
   conGuardar_ = true;
-  if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, Mascara());
+  if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, Mascara(), kMascaraChicos);
+}
+
+void frmPanel::PonerCarpeta(const QString& carpeta) {
+  carpeta_ = carpeta;
+  MostrarCarpeta();
+}
+
+void frmPanel::MostrarCarpeta() {
+  // Shown as the system writes paths; a path longer than the box loses its
+  // middle, so the start and the folder's own name stay readable.
+  QLineEdit* t = Text1(6);
+  const QString nativa = QDir::toNativeSeparators(rutas::Nativa(carpeta_));
+  const int ancho = t->contentsRect().width() - 2 * t->textMargins().left() - 6;
+  t->setText(QFontMetrics(t->font()).elidedText(nativa, Qt::ElideMiddle, std::max(ancho, 20)));
+  t->setToolTip(nativa);
+  t->setCursorPosition(0);
+}
+
+std::optional<qint64> frmPanel::LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo) {
+  const std::optional<qint64> v = AvisoTecleo::LeerCaja(caja, regla, campo, kQuien);
+  if (!v) {
+    // The message disables the window beneath it, which takes the focus
+    // from the box: the box gets it back once the message is answered.
+    QPointer<QLineEdit> c(caja);
+    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, frmMsgBox::Respuesta::Aceptar,
+                         {nullptr,
+                          [c] {
+                            if (c) c->setFocus(Qt::OtherFocusReason);
+                          }},
+                         kQuien);
+  }
+  return v;
+}
+
+QString frmPanel::NombreCampo(int etiqueta) const {
+  QString n = Label1(etiqueta)->text().trimmed();
+  while (n.endsWith(QChar(':'))) n.chop(1);
+  return n.trimmed();
 }
 
 // ---------------------------------------------------------------- commands
@@ -206,7 +251,7 @@ void frmPanel::Accion(const QString& c) {
 }
 
 void frmPanel::AbrirCarpeta() {
-  TextoAnterior = Text1(6)->text();
+  TextoAnterior = carpeta_;
   CtrlDestino = Text1(6);
   Text1(6)->clear();
   auto* d = new QFileDialog(this);
@@ -229,22 +274,26 @@ void frmPanel::AbrirCarpeta() {
 
 void frmPanel::CarpetaElegida(const QString& archivo) {
   if (archivo.isEmpty()) {
-    Text1(6)->setText(TextoAnterior);
+    MostrarCarpeta();
     return;
   }
   // The folder of the chosen file, in the program's path form, with its
   // final separator.
   const QString ruta = rutas::DePrograma(archivo);
   const int barra = ruta.lastIndexOf(QChar('\\'));
-  Text1(6)->setText(barra < 0 ? QString() : ruta.left(barra + 1));
+  PonerCarpeta(barra < 0 ? QString() : ruta.left(barra + 1));
 }
 
 void frmPanel::Guardar() {
   // The interval still being typed is snapped as on leaving its box.
-  if (Text1(3)->hasFocus()) Text1(3)->setText(Panel::AjustarIntervalo(Text1(3)->text(), intervaloAnterior_));
+  if (Text1(3)->hasFocus()) Text1(3)->setText(Panel::AjustarIntervalo(Text1(3)->text()));
+  // A number the box does not take is named, with the focus on its box,
+  // before anything is saved.
+  if (!LeerNumero(Text1(3), Panel::ReglaIntervalo(), NombreCampo(4))) return;
+  if (!LeerNumero(Text1(7), Panel::ReglaImpuesto(), NombreCampo(0))) return;
   // A folder that cannot be written as the data folder is refused before
   // anything is saved; the same folder by another name is no move.
-  const QString carpeta = Text1(6)->text();
+  const QString carpeta = carpeta_;
   const bool mover = !carpeta.isEmpty() && !Panel::MismaCarpeta(carpeta, FuncCarga::LeerCarpetaDatos());
   if (mover && !FuncControls::CarpetaDatosValida(carpeta)) {
     RegistrarMensajes();
@@ -299,7 +348,8 @@ bool frmPanel::eventFilter(QObject* o, QEvent* e) {
                      : (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ? 13
                      : k->text().isEmpty()                                        ? 0
                                                                                   : k->text().at(0).unicode();
-        if (FuncGrales::FiltrarNumerico(codigo) == 0) return true;
+        // The desk writes the decimal mark as a comma too.
+        if (codigo != ',' && FuncGrales::FiltrarNumerico(codigo) == 0) return true;
       }
       break;
     }
@@ -309,7 +359,7 @@ bool frmPanel::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusOut:
       RecordarFoco(t);
       plataforma::PintarFondo(t, plataforma::kCajaSinFoco);
-      if (i == 3) t->setText(Panel::AjustarIntervalo(t->text(), intervaloAnterior_));
+      if (i == 3) t->setText(Panel::AjustarIntervalo(t->text()));
       break;
     default:
       break;

@@ -15,8 +15,11 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <optional>
+
 #include "core/botonera.h"
 #include "platform/forma.h"
+#include "platform/tecleo.h"
 
 class frmPanel : public plataforma::Forma {
   Q_OBJECT
@@ -28,6 +31,9 @@ class frmPanel : public plataforma::Forma {
   // Fills the boxes with the stored settings (the password boxes empty) and
   // hides the save button; returns the window, not shown.
   static frmPanel* CargarData();
+
+  // The data folder the save hands over (box 6 shows it for reading).
+  const QString& Carpeta() const { return carpeta_; }
 
   // A category list was saved: the panel is marked changed and, when loaded,
   // shows its save button.
@@ -59,6 +65,16 @@ class frmPanel : public plataforma::Forma {
   void Guardar();
   void AbrirCarpeta();
 
-  QString intervaloAnterior_;
+  void PonerCarpeta(const QString& carpeta);
+  void MostrarCarpeta();
+  // A box's field name in a message: its label without the colon.
+  QString NombreCampo(int etiqueta) const;
+  // A box read by its rule, or nothing once the message named it.
+  std::optional<qint64> LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo);
+
+  // The four small buttons (language, first and last time, folder) show
+  // whenever the panel does.
+  static inline const QString kMascaraChicos = QStringLiteral("1,1,1,1");
+  QString carpeta_;          // the data folder of box 6, in the program's path form
   bool conGuardar_ = false;  // the save button shows
 };

@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
-#include "core/funcsql_pantalla.h"
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
@@ -13,6 +14,7 @@
 #include "platform/controles.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
@@ -23,6 +25,9 @@ namespace {
 constexpr double kAncho = 4530;  // twips
 constexpr double kAlto = 6705;
 const QString kQuien = QStringLiteral("frmStock");
+
+// The count of a movement: whole units, above 0.
+Tecleo::Regla ReglaCuenta() { return Tecleo::ReglaEntero(1, 1000000); }
 
 std::function<void()>& Pitido() {
   static std::function<void()> f;
@@ -82,7 +87,10 @@ void frmStock::Cargar() {
   plataforma::Negrita(desc);
   Colocar(desc, 240, 2925, 3990, 270);
   QLineEdit* cant = Text1.Agregar(2, new QLineEdit(QStringLiteral("0"), this));
-  Solo(cant);
+  // In manual mode the desk may also type the count (a box of 24 received).
+  cant->setObjectName(QStringLiteral("Text1_2"));
+  cant->setFrame(false);
+  cant->installEventFilter(this);
   cant->setAlignment(Qt::AlignCenter);
   QFont grande(QStringLiteral("Tahoma"));
   grande.setPixelSize(48 * 96 / 72);
@@ -137,7 +145,8 @@ void frmStock::Cargar() {
 
   espera_.setSingleShot(true);
   espera_.setInterval(kPausaLector);
-  connect(&espera_, &QTimer::timeout, this, [this] { plataforma::Protegido("frmStock / Buscar", [this] { Buscar(); }); });
+  connect(&espera_, &QTimer::timeout, this,
+          [this] { plataforma::Protegido("frmStock / Buscar", [this] { Buscar(false); }); });
   connect(id, &QLineEdit::textEdited, this, [this] { espera_.start(); });
 
   FuncGrales::CrearFondo(*this);
@@ -179,11 +188,18 @@ void frmStock::Abrir() {
 
 // ---------------------------------------------------------------- commands
 
-int frmStock::Cantidad() const { return int(vb::Val(Text1(2)->text())); }
+int frmStock::Cantidad() const {
+  // What the count box holds as the buttons and the scans raise it: a text
+  // that is no count starts again from 0.
+  const Tecleo::Leido l = Tecleo::Leer(Text1(2)->text(), {0, 0, ReglaCuenta().maximo, true});
+  return l ? int(l.valor) : 0;
+}
 
 void frmStock::CambiarModo(int indice) {
   ModoAutomatico = indice == 0 ? 1 : 0;
   Text1(2)->setText(ModoAutomatico ? QStringLiteral("A") : QStringLiteral("0"));
+  Text1(2)->setReadOnly(ModoAutomatico == 1);
+  Text1(2)->setFocusPolicy(ModoAutomatico ? Qt::NoFocus : Qt::StrongFocus);
   if (SFBotonera)
     Botonera::CambiarMascaras(*SFBotonera, ModoAutomatico ? QStringLiteral("1,0") : QStringLiteral("1,1"),
                               ModoAutomatico ? QStringLiteral("0,0") : QStringLiteral("1,1"));
@@ -202,8 +218,9 @@ void frmStock::Accion(const QString& c) {
   }
 }
 
-void frmStock::Buscar() {
+void frmStock::Buscar(bool completo) {
   espera_.stop();
+  esperaFin_ = false;
   const QString id = Text1(0)->text();
   if (id.isEmpty()) return;
   Text1(1)->clear();
@@ -211,6 +228,13 @@ void frmStock::Buscar() {
   const Stock::Producto p = Stock::Buscar(id);
   if (!p.existe) {
     if (ModoAutomatico == 1 && TeclaSinHallazgo == 1) frmMsgBox::MostrarFrame(29, frmMsgBox::Botones::Dos, kQuien);
+    return;
+  }
+  // A pause after "1" when "12" is also a product: the desk may still be
+  // typing (a person at the touch keyboard pauses longer than a scanner).
+  // Only the end of the code (Enter, or accept) books the shorter one.
+  if (!completo && p.empiezaOtro) {
+    esperaFin_ = true;
     return;
   }
   Pitar(3);
@@ -230,16 +254,20 @@ void frmStock::Buscar() {
 }
 
 void frmStock::Aceptar() {
-  // What the scanner typed last is looked up before the count is booked.
-  if (espera_.isActive()) Buscar();
+  // What was typed last is a whole code now: it is looked up before the
+  // count is booked.
+  if (espera_.isActive() || esperaFin_) Buscar(true);
   if (ModoAutomatico == 1) return Cerrar();
   if (TeclaSinHallazgo == 1) {
     TeclaSinHallazgo = 0;
     frmMsgBox::MostrarFrame(29, frmMsgBox::Botones::Dos, kQuien);
     return;
   }
-  const int cantidad = Cantidad();
-  if (cantidad <= 0) return Cerrar();
+  // Nothing counted: nothing to book.
+  if (Text1(2)->text().trimmed() == QStringLiteral("0")) return Cerrar();
+  const std::optional<qint64> leida = LeerNumero(Text1(2), ReglaCuenta(), NombreCampo(2));
+  if (!leida) return;
+  const qint64 cantidad = *leida;
   const QString id = Text1(0)->text();
   if (id.isEmpty()) {
     Pitar(1);
@@ -252,6 +280,7 @@ void frmStock::Aceptar() {
 
 void frmStock::Cerrar() {
   espera_.stop();
+  esperaFin_ = false;
   for (int i = 0; i < 4; ++i) Text1(i)->clear();
   FuncGrales::CerrarForm(*this);
 }
@@ -263,26 +292,60 @@ void frmStock::Cancelar() {
 
 // ---------------------------------------------------------------- keys
 
+std::optional<qint64> frmStock::LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo) {
+  const std::optional<qint64> v = AvisoTecleo::LeerCaja(caja, regla, campo, kQuien);
+  if (!v) {
+    // The message disables the window beneath it, which takes the focus
+    // from the box: the box gets it back once the message is answered.
+    QPointer<QLineEdit> c(caja);
+    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, frmMsgBox::Respuesta::Aceptar,
+                         {nullptr,
+                          [c] {
+                            if (c) c->setFocus(Qt::OtherFocusReason);
+                          }},
+                         kQuien);
+  }
+  return v;
+}
+
+QString frmStock::NombreCampo(int etiqueta) const {
+  QString n = Label1(etiqueta)->text().trimmed();
+  while (n.endsWith(QChar(':'))) n.chop(1);
+  return n.trimmed();
+}
+
 bool frmStock::eventFilter(QObject* o, QEvent* e) {
+  if (Text1.Existe(2) && o == Text1(2)) {
+    // The count box is the on-screen keyboard's target once left.
+    if (e->type() == QEvent::FocusOut) RecordarFoco(Text1(2));
+    return Forma::eventFilter(o, e);
+  }
   if (!Text1.Existe(0) || o != Text1(0)) return Forma::eventFilter(o, e);
   QLineEdit* t = Text1(0);
   switch (e->type()) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Delete) return true;
-      TeclaSinHallazgo = 1;
-      if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && espera_.isActive()) {
-        plataforma::Protegido("frmStock / Text1 / KeyPress", [this] { Buscar(); });
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // Enter (a scanner's last key, the touch keyboard's accept) ends the
+        // code: it is looked up whole. After a code already looked up whole
+        // it changes nothing.
+        if (espera_.isActive() || esperaFin_) {
+          TeclaSinHallazgo = 1;
+          plataforma::Protegido("frmStock / Text1 / KeyPress", [this] { Buscar(true); });
+        }
         return true;
       }
+      TeclaSinHallazgo = 1;
       break;
     }
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, plataforma::kCajaConFoco);
       break;
     case QEvent::FocusOut:
+      // The id is kept as typed: ids may hold an apostrophe, and the lookup
+      // takes it as a bound value.
       RecordarFoco(t);
-      if (const QString antes = t->text(); (FuncSql::QuitarApostrofo(t), t->text() != antes)) espera_.start();
       plataforma::PintarFondo(t, plataforma::kCajaSinFoco);
       break;
     default:

@@ -8,7 +8,11 @@
 //
 // The id is looked up once the scanner (or the hand) stops typing, after a
 // short pause or at Enter, never at every character: so scanning "12" finds
-// product "12" and never product "1" on the way.
+// product "12" and never product "1" on the way. An id that begins another
+// product's ("1" when "12" exists) is taken only at its end (Enter, or
+// accept), however long the pause: a person at the touch keyboard pauses
+// longer than a scanner. In manual mode the count may also be typed; accept
+// reads it as a whole number above 0 and names the box when it is not.
 #pragma once
 
 #include <QGroupBox>
@@ -18,9 +22,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include "core/botonera.h"
 #include "platform/forma.h"
+#include "platform/tecleo.h"
 
 class frmStock : public plataforma::Forma {
   Q_OBJECT
@@ -48,9 +54,12 @@ class frmStock : public plataforma::Forma {
 
   void Accion(const QString& comando);
   Botonera::Diseno Diseno() const;
-  // The lookup of the id in the box (what the pause or Enter runs).
-  void Buscar();
+  // The lookup of the id in the box: at a pause (completo false: an id that
+  // begins another product's waits for its end) or at Enter and accept.
+  void Buscar(bool completo = true);
   bool BusquedaPendiente() const { return espera_.isActive(); }
+  // The id in the box was found at a pause but begins another product's.
+  bool EsperaFin() const { return esperaFin_; }
   void CambiarModo(int indice);
 
   // Frame 29's answers: its acceptance opens the record form on a new
@@ -69,6 +78,10 @@ class frmStock : public plataforma::Forma {
   void Cerrar();
   void Pitar(int veces);
   int Cantidad() const;
+  QString NombreCampo(int etiqueta) const;
+  // A box read by its rule, or nothing once the message named it.
+  std::optional<qint64> LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo);
 
   QTimer espera_;
+  bool esperaFin_ = false;
 };

@@ -23,16 +23,6 @@ namespace {
 
 const QString kQuien = QStringLiteral("frmCli");
 
-// Removes every apostrophe of the bound boxes but the password, which is
-// kept as typed (it is only hashed, and the login takes it as typed).
-void QuitarApostrofosColeccion(const frmCli& f) {
-  for (const QPointer<QWidget>& c : ColeccionEdicion) {
-    if (!c || c == f.Text4(19)) continue;
-    const QString t = FuncControls::TextoCaja(c);
-    if (t.contains(QChar('\''))) FuncControls::PonerTextoCaja(c, SinApostrofos(t));
-  }
-}
-
 QStringList Lineas(const QWidget* lista) {
   const QString t = FuncControls::TextoCaja(lista);
   // An empty list gives no rows; a trailing line break gives one empty row.
@@ -125,7 +115,8 @@ void AsignarNuevoId(const QString& tabla) {
 
 bool GuardarRegistro(const QString& tabla, int silencio) {
   frmCli& f = plataforma::Ventana<frmCli>();
-  QuitarApostrofosColeccion(f);
+  // Every box is saved as typed, apostrophes too ("O'Neill", a category
+  // "Reventa d'Autor" as the category lists keep it): the values are bound.
   Edicion e;
   e.tabla = tabla;
   e.existente = EditaExistente == 1;

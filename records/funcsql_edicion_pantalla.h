@@ -23,7 +23,7 @@ void LimpiarIdMostrar();
 // client id past the clients' numbers shows why no client can be added.
 void AsignarNuevoId(const QString& tabla);
 
-// Saves the bound boxes (apostrophes removed first) with the record
+// Saves the bound boxes as typed (apostrophes too) with the record
 // editor's checks; a refusal shows its message and writes nothing. A saved
 // record is shown locked and, with silencio 0, the saved message (frame
 // 12) follows; a client saved for the ticket goes to the ticket. True when

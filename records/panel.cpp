@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTime>
 
+#include <stdexcept>
+
 #include "core/clave.h"
 #include "core/globales.h"
 #include "platform/rutas.h"
@@ -45,13 +47,16 @@ Valores Leer() {
   return v;
 }
 
-QString AjustarIntervalo(const QString& texto, const QString& anterior) {
-  const QString t = texto.trimmed();
-  if (!vb::IsNumeric(t)) return anterior;
-  const double n = vb::CDbl(t);
-  if (n < 30) return QStringLiteral("15");
-  if (n < 45) return QStringLiteral("30");
-  if (n < 60) return QStringLiteral("45");
+Tecleo::Regla ReglaImpuesto() { return Tecleo::ReglaPorcentaje(); }
+
+Tecleo::Regla ReglaIntervalo() { return {2, 0, 24 * 60 * 100, false}; }
+
+QString AjustarIntervalo(const QString& texto) {
+  const Tecleo::Leido l = Tecleo::Leer(texto, ReglaIntervalo());
+  if (!l) return texto;
+  if (l.valor < 3000) return QStringLiteral("15");
+  if (l.valor < 4500) return QStringLiteral("30");
+  if (l.valor < 6000) return QStringLiteral("45");
   return QStringLiteral("60");
 }
 
@@ -62,6 +67,11 @@ bool MismaCarpeta(const QString& a, const QString& b) {
 
 Resultado Guardar(const Valores& v, const QString& clave, const QString& repetida) {
   const bool distintas = clave != repetida;
+  // Read before anything is written: a value the desk cannot have meant is
+  // never stored as some other number, nor the old one kept silently.
+  const Tecleo::Leido impuesto = Tecleo::Leer(v.impuesto, ReglaImpuesto());
+  const Tecleo::Leido intervalo = Tecleo::Leer(AjustarIntervalo(v.intervalo), ReglaIntervalo());
+  if (!impuesto || !intervalo) throw std::invalid_argument("Panel::Guardar: tax or interval not a valid number");
   bd::Uso u(BdPanel);
   bd::Transaccion t;
   BdPanel.Execute(QStringLiteral("UPDATE tblLangs SET ActiveLang = CASE WHEN DispLang = ? THEN 1 ELSE 0 END "
@@ -70,12 +80,9 @@ Resultado Guardar(const Valores& v, const QString& clave, const QString& repetid
   if (const QString h = Hora(v.inicio); !h.isEmpty())
     BdPanel.Execute(QStringLiteral("UPDATE tblFHt SET HInicial = ?"), {h});
   if (const QString h = Hora(v.fin); !h.isEmpty()) BdPanel.Execute(QStringLiteral("UPDATE tblFHt SET Hfinal = ?"), {h});
-  if (vb::IsNumeric(v.intervalo.trimmed()))
-    BdPanel.Execute(QStringLiteral("UPDATE tblFHt SET intervalo = ?"),
-                    {qint64(AjustarIntervalo(v.intervalo, QString()).toInt())});
-  if (vb::IsNumeric(v.impuesto.trimmed()))
-    BdPanel.Execute(QStringLiteral("UPDATE tblConfig SET valorN = ? WHERE Ref = ?"),
-                    {vb::CDbl(v.impuesto.trimmed()), QStringLiteral("impuesto")});
+  BdPanel.Execute(QStringLiteral("UPDATE tblFHt SET intervalo = ?"), {intervalo.valor / 100});
+  BdPanel.Execute(QStringLiteral("UPDATE tblConfig SET valorN = ? WHERE Ref = ?"),
+                  {double(impuesto.valor) / 100.0, QStringLiteral("impuesto")});
   if (!distintas && !clave.isEmpty())
     BdPanel.Execute(QStringLiteral("UPDATE tblConfig SET valorT = ? WHERE Ref = ?"),
                     {Clave::HashAdministrador(clave), QStringLiteral("padm")});

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "platform/tecleo.h"
+
 namespace Panel {
 
 struct Valores {
@@ -21,10 +23,15 @@ struct Valores {
 };
 Valores Leer();
 
+// What the desk may type as the tax percentage (0 to 100, comma or point)
+// and as the agenda's interval in minutes (0 to a day's; snapped below).
+Tecleo::Regla ReglaImpuesto();
+Tecleo::Regla ReglaIntervalo();
+
 // The grid interval a typed number gives: below 30 is 15, below 45 is 30,
-// below 60 is 45, from 60 on 60. A text that is not a number gives
-// `anterior`.
-QString AjustarIntervalo(const QString& texto, const QString& anterior);
+// below 60 is 45, from 60 on 60. A text the interval's rule does not read is
+// kept as typed, for the save to name it.
+QString AjustarIntervalo(const QString& texto);
 
 // Whether two folders are the same one: compared as the file system sees
 // them (links resolved, a final separator and "." or ".." steps ignored),
@@ -37,10 +44,12 @@ enum class Resultado {
 };
 
 // Saves the settings in one transaction. The language is set only when a
-// language of that name exists (there is always one active language); a time,
-// interval or tax that does not read as one keeps the stored value. The
-// password is written, as its hash, only when the two boxes are equal and
-// not empty: two empty boxes leave it as it is.
+// language of that name exists (there is always one active language); a time
+// that does not read as one keeps the stored value. An interval or tax its
+// rule does not read throws std::invalid_argument and nothing is written
+// (the window names the box before it asks). The password is written, as its
+// hash, whole, only when the two boxes are equal and not empty: two empty
+// boxes leave it as it is.
 Resultado Guardar(const Valores& v, const QString& clave, const QString& repetida);
 
 }  // namespace Panel

@@ -12,6 +12,11 @@ Producto Buscar(const QString& id) {
   p.existe = true;
   p.descripcion = rs.ValorEn(0, 0).Texto();
   p.cantidad = rs.ValorEn(0, 1).EsNulo() ? 0 : rs.ValorEn(0, 1).Entero();
+  p.empiezaOtro = !BdStock
+                       .Escalar(QStringLiteral("SELECT 1 FROM tblProductos WHERE length(id) > ? AND "
+                                               "substr(id, 1, ?) = ? COLLATE BINARY LIMIT 1"),
+                                {qint64(id.size()), qint64(id.size()), id})
+                       .EsNulo();
   return p;
 }
 

@@ -17,6 +17,9 @@ struct Producto {
   bool existe = false;
   QString descripcion;
   qint64 cantidad = 0;  // cantactual; an empty one counts as 0
+  // Another product's id begins with this one ("1" begins "12"): the id may
+  // be the beginning of a code still being typed.
+  bool empiezaOtro = false;
 };
 
 // The product of that id; an empty id is none.

@@ -27,7 +27,7 @@ constexpr int kTextoSinAsignar = 604;
 }  // namespace
 
 frmComboLoco::frmComboLoco() : Forma(QStringLiteral("frmComboLoco")) {
-  SetCaption(QStringLiteral("41"));
+  SetCaption(QStringLiteral("11"));
   SetTag(QStringLiteral("!94"));
   plataforma::FondoNegro(this);
 }

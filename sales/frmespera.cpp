@@ -29,7 +29,7 @@ const int kCabeceras[] = {29, 33, 254, 481, 249};
 }  // namespace
 
 frmEspera::frmEspera() : Forma(QStringLiteral("frmEspera")) {
-  SetCaption(QStringLiteral("40"));
+  SetCaption(QStringLiteral("14"));
   SetTag(QStringLiteral("!573"));
   plataforma::FondoNegro(this);
 }

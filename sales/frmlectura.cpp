@@ -49,7 +49,7 @@ void Colorear(QWidget* w, quint32 bgr, bool redondo = false) {
 }  // namespace
 
 frmLectura::frmLectura() : Forma(QStringLiteral("frmLectura")) {
-  SetCaption(QStringLiteral("42"));
+  SetCaption(QStringLiteral("18"));
   SetTag(QStringLiteral("!228"));
   plataforma::FondoNegro(this);
 }
@@ -186,7 +186,9 @@ void frmLectura::keyPressEvent(QKeyEvent* k) {
 }
 
 void frmLectura::ComprobarLectura1(int tecla) {
-  if (tecla == 13) return;
+  // Enter ends a code (a code another id begins waits for it); with nothing
+  // read it changes nothing.
+  if (tecla == 13 && BufferLector.isEmpty()) return;
   Indicador(true);
   FuncGrales::ProrrogarLector();
   Timer2.start(kEspera);

@@ -8,6 +8,30 @@ namespace {
 
 bd::Bd BdLector("BdLector");
 
+// Whether another record's id begins with this one ("1" begins "12"): the
+// code read so far may be the beginning of a longer one.
+bool EmpiezaOtro(const char* tabla, const QString& id) {
+  return !BdLector
+              .Escalar(QStringLiteral("SELECT 1 FROM %1 WHERE length(id) > ? AND substr(id, 1, ?) = ? COLLATE UNOCASE "
+                                      "LIMIT 1")
+                           .arg(QLatin1String(tabla)),
+                       {qint64(id.size()), qint64(id.size()), id})
+              .EsNulo();
+}
+
+// The same for ticket numbers: a longer number that begins with these digits
+// ("1" begins 10 to 19, 100 to 199...), each span sought on the index.
+bool EmpiezaOtroTicket(qint64 n) {
+  const qint64 mayor = BdLector.Escalar(QStringLiteral("SELECT MAX(IdTReal) FROM tblFact")).Entero();
+  for (qint64 desde = n * 10, ancho = 10; desde <= mayor && desde > 0; desde *= 10, ancho *= 10)
+    if (!BdLector
+             .Escalar(QStringLiteral("SELECT 1 FROM tblFact WHERE IdTReal BETWEEN ? AND ? LIMIT 1"),
+                      {desde, desde + ancho - 1})
+             .EsNulo())
+      return true;
+  return false;
+}
+
 std::optional<CodigoLeido> Item(TipoCodigo tipo, const char* tabla, const QString& id) {
   const bd::Valor d = BdLector.Escalar(
       QStringLiteral("SELECT Descripcion FROM %1 WHERE id = ? LIMIT 1").arg(QLatin1String(tabla)), {id});
@@ -16,6 +40,7 @@ std::optional<CodigoLeido> Item(TipoCodigo tipo, const char* tabla, const QStrin
   c.tipo = tipo;
   c.id = id;
   c.texto = d.Texto();
+  c.empiezaOtro = EmpiezaOtro(tabla, id);
   return c;
 }
 
@@ -42,6 +67,7 @@ std::optional<CodigoLeido> ReconocerCodigo(const QString& lectura) {
       c.id = id;
       c.texto = rs[0].Texto();
       c.nick = rs[1].Texto();
+      c.empiezaOtro = EmpiezaOtro("tblEmpleados", id);
       return c;
     }
     case 'c': {
@@ -60,6 +86,7 @@ std::optional<CodigoLeido> ReconocerCodigo(const QString& lectura) {
       c.saldo = rs[5].EsNulo() ? 0 : rs[5].Num();
       c.alertas = rs[6].Texto();
       c.comentarios = rs[7].Texto();
+      c.empiezaOtro = EmpiezaOtro("tblClientes", id);
       return c;
     }
     case 't': {
@@ -73,6 +100,7 @@ std::optional<CodigoLeido> ReconocerCodigo(const QString& lectura) {
       c.tipo = TipoCodigo::Ticket;
       c.id = id;
       c.texto = id;
+      c.empiezaOtro = EmpiezaOtroTicket(n);
       return c;
     }
     default:
@@ -81,10 +109,18 @@ std::optional<CodigoLeido> ReconocerCodigo(const QString& lectura) {
 }
 
 std::optional<CodigoLeido> LeerCaracter(QString& buffer, QChar c) {
-  if (c == QChar(13)) return std::nullopt;
+  if (c == QChar(13)) {
+    // The end of a code: what it names is taken whole; a code that names
+    // nothing is dropped, so it does not begin the next one.
+    if (buffer.isEmpty()) return std::nullopt;
+    std::optional<CodigoLeido> r = ReconocerCodigo(buffer);
+    buffer.clear();
+    return r;
+  }
   buffer += c;
   std::optional<CodigoLeido> r = ReconocerCodigo(buffer);
-  if (r) buffer.clear();
+  if (!r || r->empiezaOtro) return std::nullopt;
+  buffer.clear();
   return r;
 }
 

@@ -3,7 +3,9 @@
 // product id made of the whole code when it begins with a digit. A scanner
 // types like a keyboard, so the characters arrive one by one and the code is
 // looked up after each: it is taken at the first character at which it names
-// a record. What the scanner types is outside input: it reaches the database
+// a record, unless another record's id of its kind begins with it ("e1" when
+// employee "12" exists): such a code is taken at its end, the Enter a scanner
+// sends. What the scanner types is outside input: it reaches the database
 // only as a bound value and is compared whole (no wildcards).
 #pragma once
 
@@ -25,15 +27,18 @@ struct CodigoLeido {
   QString nombre, apellido, telefono, foto;
   double saldo = 0;     // below 0 the client owes
   QString alertas, comentarios;
+  // Another id of its kind begins with this one: the code may go on.
+  bool empiezaOtro = false;
 };
 
 // What the characters read so far name; nothing while they name no record
 // (yet), or for a first character that is no kind.
 std::optional<CodigoLeido> ReconocerCodigo(const QString& lectura);
 
-// One character of the scanner: Enter (13) changes nothing; any other is added
-// to the buffer, and when the buffer then names a record it is emptied and the
-// record returned.
+// One character of the scanner. Any but Enter is added to the buffer; when
+// the buffer then names a record that no longer id begins with, it is emptied
+// and the record returned. Enter (13) ends the code: the record the buffer
+// names, if any, is returned, and the buffer emptied.
 std::optional<CodigoLeido> LeerCaracter(QString& buffer, QChar c);
 
 // The ticket line a reading builds up: who, what, and the ticket (which the

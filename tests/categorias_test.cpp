@@ -112,10 +112,12 @@ TEST_F(ListasCategorias, UnGuardadoQueFallaAMitadDejaLaTablaComoEstaba) {
 class Ajustes : public ListasCategorias {};
 
 TEST_F(Ajustes, ElIntervaloSeAjustaALaGrilla) {
+  // What does not read as minutes is kept as typed, for the save to name it.
   const std::pair<const char*, const char*> casos[] = {
-      {"10", "15"}, {"29", "15"}, {"30", "30"}, {"44", "30"}, {"45", "45"},
-      {"59", "45"}, {"60", "60"}, {"90", "60"}, {"0", "15"},  {"", "20"}, {"abc", "20"}};
-  for (const auto& [escrito, queda] : casos) EXPECT_EQ(Panel::AjustarIntervalo(escrito, "20"), queda) << escrito;
+      {"10", "15"},  {"29", "15"},  {"30", "30"},     {"44", "30"}, {"45", "45"}, {"59", "45"},
+      {"60", "60"},  {"90", "60"},  {"0", "15"},      {"", ""},     {"abc", "abc"}, {"44,5", "30"},
+      {"-5", "-5"},  {"1e2", "1e2"}, {"1.440", "1.440"}};
+  for (const auto& [escrito, queda] : casos) EXPECT_EQ(Panel::AjustarIntervalo(escrito), queda) << escrito;
 }
 
 TEST_F(Ajustes, LaMismaCarpetaPorOtroNombreEsLaMisma) {
@@ -170,15 +172,21 @@ TEST_F(Ajustes, ElGuardadoYSusReglasDeClave) {
   EXPECT_FALSE(guardada.contains("9876"));
   EXPECT_TRUE(Clave::VerificarAdministrador("9876", guardada));
 
-  // A language that does not exist, a time or a tax that does not read:
-  // still one active language and the stored values kept.
+  // A language that does not exist or a time that does not read: still one
+  // active language and the stored values kept.
   v.idioma = "Klingon";
   v.inicio = "";
-  v.impuesto = "x";
   EXPECT_EQ(Panel::Guardar(v, "", ""), Panel::Resultado::Guardado);
   EXPECT_EQ(Uno("SELECT group_concat(DispLang) FROM tblLangs WHERE ActiveLang = 1"), "English");
   EXPECT_EQ(Uno("SELECT HInicial FROM tblFHt"), "07:00:00");
+  // A tax or an interval that does not read is no save at all.
+  v.impuesto = "215";
+  EXPECT_THROW(Panel::Guardar(v, "1111", "1111"), std::invalid_argument);
+  v.impuesto = "21";
+  v.intervalo = "1e3";
+  EXPECT_THROW(Panel::Guardar(v, "1111", "1111"), std::invalid_argument);
   EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "21");
+  EXPECT_TRUE(Clave::VerificarAdministrador("9876", Uno("SELECT valorT FROM tblConfig WHERE Ref = 'padm'")));
 }
 
 }  // namespace

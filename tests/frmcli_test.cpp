@@ -452,19 +452,45 @@ TEST_F(RegistroCli, LasReglasDeLasCajas) {
   EXPECT_EQ(TextoCaja(F().Text1(5)), "555.1");
   EXPECT_EQ(pitidos, 2);
   FuncGrales::FijarPitido(nullptr);
-  // Focus colours, the keyboard's box and the first apostrophe.
+  // Focus colours and the keyboard's box; apostrophes stay as typed.
   PonerTextoCaja(F().Text1(2), "O'Do'nnell");
   Entrar(F().Text1(2));
   EXPECT_EQ(F().Text1(2)->palette().color(QPalette::Base), vb::ColorVB(0x40F0));
   Salir(F().Text1(2));
   EXPECT_EQ(F().Text1(2)->palette().color(QPalette::Base), vb::ColorVB(0x400040));
   EXPECT_EQ(CtrlFoco.data(), F().Text1(2));
-  EXPECT_EQ(TextoCaja(F().Text1(2)), "ODo'nnell");
-  // The save removes every apostrophe of the bound boxes.
+  EXPECT_EQ(TextoCaja(F().Text1(2)), "O'Do'nnell");
+  // The save keeps them too.
   Cmd("23");
   Responder("0");
-  EXPECT_EQ(Uno("SELECT Apellido FROM tblClientes"), "ODonnell");
+  EXPECT_EQ(Uno("SELECT Apellido FROM tblClientes"), "O'Do'nnell");
   EXPECT_EQ(Uno("SELECT tel1 FROM tblClientes"), "555.1");
+}
+
+// A product saved in a category whose name holds an apostrophe keeps it, so
+// it is found under the category the lists keep; the employee's level reads
+// as the whole number it is.
+TEST_F(RegistroCli, ElProductoConservaSuCategoriaConApostrofoYElNivelEsEntero) {
+  base_.Ejecutar("INSERT INTO tblCatsProd (id, Descripcion) VALUES (1, 'Reventa d''Autor');"
+                 "INSERT INTO tblEmpleados (id, Nombre, nick, nivelacceso) VALUES ('1', 'Sofía', 'Sofi', 2)");
+  Abrir("p");
+  Cmd("21");
+  PonerTextoCaja(F().Text2(1), "Tinte d'Or");
+  PonerTextoCaja(F().Text2(2), "Reventa d'Autor");
+  for (int i : {1, 2}) {
+    Entrar(F().Text2(i));
+    Salir(F().Text2(i));
+  }
+  Cmd("23");
+  EXPECT_EQ(FrameEnPantalla(), 12);
+  Responder("0");
+  EXPECT_EQ(Uno("SELECT Descripcion FROM tblProductos"), "Tinte d'Or");
+  EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblProductos p JOIN tblCatsProd c ON p.cat = c.Descripcion"), "1");
+  EXPECT_EQ(TextoCaja(F().Text2(2)), "Reventa d'Autor");
+  Cmd("25");
+
+  Abrir("e");
+  EXPECT_EQ(TextoCaja(F().Text4(18)), "2");
 }
 
 TEST_F(RegistroCli, LaDuracionGuardadaSeConservaAlPasarPorSuCaja) {

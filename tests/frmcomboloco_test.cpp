@@ -3,14 +3,18 @@
 // nick, accept fills the new line (description and nick, or the unassigned
 // text) and the ticket window completes it, an unknown item keeps it open
 // with frame 39, and cancel removes the line.
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/frmmsgbox.h"
+#include "core/frmteclado.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "movies/peliayuda.h"
 #include "movies/pelibotonera.h"
+#include "platform/rutas.h"
 #include "platform/ventanas.h"
 #include "sales/frmcomboloco.h"
 #include "sales/frmticket.h"
@@ -23,6 +27,15 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
+
+// The help pages that ship with the program, in the program folder, where
+// the help overlay reads them.
+void CopiarAyuda() {
+  const QString destino = rutas::Nativa(CarpetaApp) + "/help.xml";
+  QFile::remove(destino);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TREMALO_SOURCE_DIR) + "/shipped/help.xml", destino));
+}
+QString TituloDeLaAyuda() { return static_cast<PeliAyuda*>(plataforma::Ventana<frmTeclado>().SFAyuda)->Titulo(); }
 
 using namespace FuncTicket;
 
@@ -135,6 +148,14 @@ TEST_F(ComboLoco, UnItemDesconocidoAvisaYCancelarQuitaLaLinea) {
   EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_EQ(T().LineasTicket, 0);
   EXPECT_EQ(T().Label2(5)->text(), "0");
+}
+
+// The "?" shows the picker's own help page.
+TEST_F(ComboLoco, LaAyudaEsLaPaginaDelSelector) {
+  CopiarAyuda();
+  NuevaLinea();
+  C().SFBotonera->Enviar("ayuda");
+  EXPECT_EQ(TituloDeLaAyuda(), "Agregar ítem al ticket");
 }
 
 }  // namespace

@@ -2,16 +2,20 @@
 // the employee's open lines with lengths and the running wait, a line marked
 // done and not done again (toolbar and double click), the line's ticket, the
 // close that sends the board again, and the notice for nothing waiting.
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
+#include "core/frmteclado.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "movies/peliayuda.h"
 #include "movies/pelibotonera.h"
 #include "platform/pelicula.h"
+#include "platform/rutas.h"
 #include "platform/ventanas.h"
 #include "sales/frmespera.h"
 #include "sales/frmticket.h"
@@ -22,6 +26,15 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
+
+// The help pages that ship with the program, in the program folder, where
+// the help overlay reads them.
+void CopiarAyuda() {
+  const QString destino = rutas::Nativa(CarpetaApp) + "/help.xml";
+  QFile::remove(destino);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TREMALO_SOURCE_DIR) + "/shipped/help.xml", destino));
+}
+QString TituloDeLaAyuda() { return static_cast<PeliAyuda*>(plataforma::Ventana<frmTeclado>().SFAyuda)->Titulo(); }
 
 class Espera : public ::testing::Test {
  protected:
@@ -142,6 +155,14 @@ TEST_F(Espera, SinLineasAbiertasSoloElAviso) {
     EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 40);
     EXPECT_FALSE(plataforma::EstaCargada<frmEspera>() && E().isVisible());
   }
+}
+
+// The "?" shows the queue's own help page.
+TEST_F(Espera, LaAyudaEsLaPaginaDeLaCola) {
+  CopiarAyuda();
+  frmEspera::AbrirEsp("Ana", false);
+  E().SFBotonera->Enviar("ayuda");
+  EXPECT_EQ(TituloDeLaAyuda(), "Trabajo pendiente del empleado");
 }
 
 }  // namespace

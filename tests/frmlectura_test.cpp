@@ -1,19 +1,25 @@
 // The bar-code capture, fed by real key events at a scanner's pace: from the
 // ticket window (F2) an employee card and an item code make a line with the
-// employee's nick; Enter keys change nothing; a pause of two seconds drops a
-// half-read code; Escape and the time-out close it with nothing added; from
-// the ticket-opening window a client card fills its client.
+// employee's nick; Enter ends a code (one that another id begins is taken
+// only then, at any pace); a pause of two seconds drops a half-read code;
+// Escape and the time-out close it with nothing added; from the
+// ticket-opening window a client card fills its client; "?" shows the
+// reader's own help page.
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
+#include "core/frmteclado.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "movies/peliayuda.h"
 #include "movies/pelibotonera.h"
+#include "platform/rutas.h"
 #include "platform/ventanas.h"
 #include "sales/frmcreaticket.h"
 #include "sales/frmlectura.h"
@@ -28,6 +34,15 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
+
+// The help pages that ship with the program, in the program folder, where
+// the help overlay reads them.
+void CopiarAyuda() {
+  const QString destino = rutas::Nativa(CarpetaApp) + "/help.xml";
+  QFile::remove(destino);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TREMALO_SOURCE_DIR) + "/shipped/help.xml", destino));
+}
+QString TituloDeLaAyuda() { return static_cast<PeliAyuda*>(plataforma::Ventana<frmTeclado>().SFAyuda)->Titulo(); }
 
 using namespace FuncTicket;
 
@@ -103,9 +118,10 @@ TEST_F(Lectura, EmpleadoEItemAgreganUnaLineaConElNick) {
   EXPECT_FALSE(L().Leyendo());
   Escanear("s");
   EXPECT_TRUE(L().Leyendo());
+  // Enter ends a code: one that names nothing is dropped.
   Enter();
-  EXPECT_EQ(BufferLector, "s");
-  Escanear("3");
+  EXPECT_EQ(BufferLector, "");
+  Escanear("s3");
   Enter();
   EXPECT_EQ(Arriba(), "frmTicket");
   ASSERT_EQ(T().LineasTicket, 1);
@@ -126,6 +142,30 @@ TEST_F(Lectura, EmpleadoEItemAgreganUnaLineaConElNick) {
   ASSERT_EQ(T().LineasTicket, 2);
   EXPECT_EQ(Caja(2, kEmp), "Ana");
   EXPECT_EQ(Caja(2, kDescrip), "Cera");
+}
+
+// Products "778" and "7781": "7781" is never taken as "778" on the way, at a
+// scanner's pace or a person's; "778" is taken at its end (Enter).
+TEST_F(Lectura, UnCodigoQueEmpiezaOtroSeTomaAlTerminar) {
+  base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis, cantactual) VALUES "
+                 "('7781', 'Cera fuerte', 'Pelo', 9, 1, 4);");
+  AbrirTicket();
+  Escanear("778");
+  EXPECT_EQ(L().Text1(2)->text(), "");
+  Escanear("1");
+  EXPECT_EQ(L().Text1(2)->text(), "Cera fuerte");
+  // At a person's pace: a pause after "778", then "1".
+  Escanear("778");
+  QTest::qWait(800);
+  EXPECT_EQ(BufferLector, "778");
+  Escanear("1");
+  EXPECT_EQ(L().Text1(2)->text(), "Cera fuerte");
+  EXPECT_TRUE(BufferLector.isEmpty());
+  // "778" ends with the scanner's Enter.
+  Escanear("778");
+  Enter();
+  EXPECT_EQ(L().Text1(2)->text(), "Cera");
+  EXPECT_TRUE(BufferLector.isEmpty());
 }
 
 TEST_F(Lectura, UnaPausaDeDosSegundosDescartaLoLeido) {
@@ -182,6 +222,14 @@ TEST_F(Lectura, UnaTarjetaDeClienteLlenaElTicketNuevo) {
   EXPECT_EQ(c.Text2(1)->text(), Idioma.value(365) + " Alergia");
   EXPECT_EQ(c.Text2(2)->text(), Idioma.value(349) + " Puntual");
   EXPECT_EQ(static_cast<PeliBotonera*>(c.SFBotonera)->GetVariable("enables1"), "0,0,0,1,1");
+}
+
+// The "?" shows the reader's own help page.
+TEST_F(Lectura, LaAyudaEsLaPaginaDelLector) {
+  CopiarAyuda();
+  AbrirTicket();
+  L().SFBotonera->Enviar("ayuda");
+  EXPECT_EQ(TituloDeLaAyuda(), "Lector de códigos de barras");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The settings panel and the category lists as the desk uses them: entry 10
 // prepares the panel behind the level-2 code; it opens without its save
-// button, which the first key shows; the language and time boxes open their
+// button, which the first key shows, and with its picker buttons; the tax
+// and the interval are read by the desk's number rule; the password is kept
+// whole; the data folder reads whole; the language and time boxes open their
 // pickers instead of taking keys; the interval snaps on leaving its box; a
 // save with two different passwords keeps the panel open (frame 35), equal
 // ones close it (frame 32); the same folder chosen with its final separator
@@ -8,6 +10,11 @@
 // clear, close and save reach the table and mark the panel changed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "core/clave.h"
@@ -16,8 +23,11 @@
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/globales_pantalla.h"
+#include "core/sesion.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
+#include "movies/pelibotonera.h"
+#include "platform/pantalla.h"
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
@@ -75,7 +85,7 @@ TEST_F(PanelAjustes, AbreConLosValoresGuardadosSinGuardarYLaPrimeraTeclaLoMuestr
                                                {3, "30"},      {4, ""},         {5, ""},
                                                {7, "21"}};
   for (const auto& [i, texto] : cajas) EXPECT_EQ(p.Text1(i)->text(), texto) << i;
-  EXPECT_EQ(p.Text1(6)->text(), CarpetaDatos);
+  EXPECT_EQ(p.Carpeta(), CarpetaDatos);
   GuardarCaptura(&p, "panel_configuracion");
 
   // A key in the tax box: digits pass, letters do not; the save button shows.
@@ -99,12 +109,12 @@ TEST_F(PanelAjustes, ElIntervaloSeAjustaAlSalirDeSuCaja) {
   QTest::keyClicks(p.Text1(3), "44");
   p.Text1(7)->setFocus();
   EXPECT_EQ(p.Text1(3)->text(), "30");
-  // Not a number: the interval it had.
+  // Not a number: kept as typed, for the save to name it.
   p.Text1(3)->setFocus();
   p.Text1(3)->selectAll();
   QTest::keyClicks(p.Text1(3), "zz");
   p.Text1(7)->setFocus();
-  EXPECT_EQ(p.Text1(3)->text(), "15");
+  EXPECT_EQ(p.Text1(3)->text(), "zz");
 }
 
 TEST_F(PanelAjustes, ClavesDistintasDejanElPanelAbiertoEIgualesLoCierran) {
@@ -136,7 +146,7 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   // folder with its final separator, and the save moves nothing.
   p.CommonDialog1->selectFile(base_.Carpeta() + "/data.mdb");
   QMetaObject::invokeMethod(p.CommonDialog1.data(), "accept");
-  EXPECT_TRUE(p.Text1(6)->text().endsWith("\\"));
+  EXPECT_TRUE(p.Carpeta().endsWith("\\"));
   p.SFBotonera->Enviar("1");
   EXPECT_EQ(Mensaje(), 32);
   EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, "");
@@ -147,7 +157,7 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   q.SFBotonera->Enviar("C3");
   ASSERT_TRUE(q.CommonDialog1);
   q.CommonDialog1->reject();
-  EXPECT_EQ(q.Text1(6)->text(), CarpetaDatos);
+  EXPECT_EQ(q.Carpeta(), CarpetaDatos);
   q.CarpetaElegida(otra.path() + "/data.mdb");
   q.SFBotonera->Enviar("1");
   EXPECT_EQ(Mensaje(), 32);
@@ -162,6 +172,108 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   EXPECT_EQ(Arriba(), "frmPanel");
   EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "21");
   EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, rutas::DePrograma(otra.path()) + "\\");
+}
+
+// The same texts in every number box of the panel: what the rule reads is
+// stored, anything else is named in a message with the focus on its box, and
+// nothing is written.
+TEST_F(PanelAjustes, LosNumerosSeLeenConLaReglaDelTecleoONoSeGuardaNada) {
+  base_.Ejecutar("UPDATE tblFHt SET intervalo = 30; UPDATE tblConfig SET valorN = 21 WHERE Ref = 'impuesto';");
+  struct Caso {
+    const char* texto;
+    const char* impuesto;   // stored, or nullptr: refused
+    const char* intervalo;  // stored, or nullptr: refused
+  };
+  const Caso casos[] = {
+      {"12,5", "12.5", "15"},        {"12.50", "12.5", "15"},  {"1.234,56", nullptr, nullptr},
+      {"1e20", nullptr, nullptr},    {"-5", nullptr, nullptr}, {"abc", nullptr, nullptr},
+      {"", nullptr, nullptr},        {"215", nullptr, "60"},   {"99999999999999999999", nullptr, nullptr},
+      {" 100 ", "100", "60"},
+  };
+  for (const Caso& c : casos) {
+    for (const int caja : {7, 3}) {
+      SCOPED_TRACE(std::string(c.texto) + " en la caja " + std::to_string(caja));
+      const char* esperado = caja == 7 ? c.impuesto : c.intervalo;
+      base_.Ejecutar("UPDATE tblFHt SET intervalo = 30; UPDATE tblConfig SET valorN = 21 WHERE Ref = 'impuesto';");
+      frmPanel& p = Abrir();
+      p.Text1(caja)->setText(QString::fromUtf8(c.texto));
+      p.SFBotonera->Enviar("1");
+      if (esperado) {
+        EXPECT_EQ(Mensaje(), 32);
+        EXPECT_EQ(Uno(caja == 7 ? "SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'" : "SELECT intervalo FROM tblFHt"),
+                  esperado);
+        continue;
+      }
+      ASSERT_EQ(Arriba(), "frmMsgBox");
+      const QString aviso = plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text();
+      EXPECT_TRUE(aviso.contains(caja == 7 ? "«IVA»" : "«Intervalo de Agenda»")) << aviso.toStdString();
+      EXPECT_EQ(Mensaje(), 113);
+      EXPECT_EQ(Arriba(), "frmPanel");
+      EXPECT_EQ(P().focusWidget(), P().Text1(caja));
+      EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "21");
+      EXPECT_EQ(Uno("SELECT intervalo FROM tblFHt"), "30");
+      FuncGrales::CerrarForm(P());
+    }
+  }
+}
+
+// The panel opens with its small buttons: the agenda's times can be changed
+// by touch on the first visit.
+TEST_F(PanelAjustes, AbreConSusBotonesDeSelectorYUnToqueAbreLaHora) {
+  frmPanel& p = Abrir();
+  ASSERT_TRUE(EsperarHasta([&] { return !p.SFBotonera->GetVariable("titulos").isEmpty(); }));
+  auto* peli = static_cast<PeliBotonera*>(p.SFBotonera);
+  for (const char* chico : {"Cmb1", "Cmb2", "Cmb3", "Cmb4"}) EXPECT_FALSE(peli->RectBoton(chico).isEmpty()) << chico;
+  // A finger on the time's button: the press reaches the button drawn there.
+  const QPoint centro = peli->RectBoton("Cmb2").center();
+  QWidget* boton = peli->childAt(centro);
+  ASSERT_TRUE(boton);
+  const QPointF local = boton->mapFrom(peli, centro);
+  QMouseEvent presion(QEvent::MouseButtonPress, local, boton->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(boton, &presion);
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCombo"; }));
+  EXPECT_EQ(CtrlDestino.data(), p.Text1(1));
+}
+
+// The data folder reads whole, as the system writes paths: a long one loses
+// its middle, never its start.
+TEST_F(PanelAjustes, LaCarpetaDeDatosSeLeeConLosSeparadoresDelSistema) {
+  frmPanel& p = Abrir();
+  const QString corta = "/srv/zivoz/";
+  p.CarpetaElegida(corta + "data.mdb");
+  EXPECT_EQ(p.Text1(6)->text(), QDir::toNativeSeparators(corta));
+  EXPECT_EQ(p.Carpeta(), rutas::DePrograma(corta));
+  const QString larga = "/home/recepcion/salon/copias de seguridad/datos del programa/";
+  p.CarpetaElegida(larga + "data.mdb");
+  const QString vista = p.Text1(6)->text();
+  EXPECT_FALSE(vista.contains('\\')) << vista.toStdString();
+  EXPECT_TRUE(vista.startsWith("/home")) << vista.toStdString();
+  EXPECT_TRUE(vista.contains(QChar(0x2026)) && vista.endsWith("rograma/")) << vista.toStdString();
+  EXPECT_LE(QFontMetrics(p.Text1(6)->font()).horizontalAdvance(vista), p.Text1(6)->width());
+  EXPECT_EQ(p.Text1(6)->toolTip(), QDir::toNativeSeparators(larga));
+  EXPECT_EQ(p.Carpeta(), rutas::DePrograma(larga));
+}
+
+// The administrator's password is stored whole, and the login takes it.
+TEST_F(PanelAjustes, LaClaveDelAdministradorSeGuardaEnteraYConEllaSeEntra) {
+  frmPanel& p = Abrir();
+  for (int i : {4, 5}) {
+    p.Text1(i)->setFocus();
+    // Key by key, as a keyboard with these letters types them.
+    for (QChar c : QStringLiteral("Ñandú-7")) {
+      QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(p.Text1(i), &k);
+    }
+  }
+  EXPECT_EQ(p.Text1(4)->text(), "Ñandú-7");
+  p.SFBotonera->Enviar("1");
+  EXPECT_EQ(Mensaje(), 32);
+  FuncSql::CargarConfigInicial();
+  const FuncSql::ResultadoSesion r = FuncSql::ComprobarSesion("Ñandú-7");
+  EXPECT_TRUE(r.aceptada);
+  EXPECT_TRUE(r.administrador);
+  EXPECT_FALSE(FuncSql::ComprobarSesion("Ñand").aceptada);
 }
 
 TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {

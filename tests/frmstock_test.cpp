@@ -1,11 +1,14 @@
 // The stock window as the desk uses it from the product pages: ids typed as
 // a scanner types them (looked up once the typing stops, so "12" never
-// books "1" on the way), the count in manual mode booked once in or out,
-// automatic mode booking each unit, the count buttons' bounds, an id that is
-// no product leading through frame 29 to a new product with that id, and a
-// key after a product found asking frame 29 before the booking.
+// books "1" on the way, and an id another begins waits for Enter however
+// long the pause), the count in manual mode booked once in or out (typed,
+// read by the desk's number rule), automatic mode booking each unit, the
+// count buttons' bounds, an id that is no product leading through frame 29
+// to a new product with that id, and a key after a product found asking
+// frame 29 before the booking.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "core/frmmsgbox.h"
@@ -127,6 +130,66 @@ TEST_F(Stock, LosBotonesDeCuentaTienenSusTopesYUnaCuentaSinIdPita) {
   Cmd("1");
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Stock_("7790"), "0");
+}
+
+// "1" and "12" are both products: a person at the touch keyboard pausing
+// after "1" books "12" once the code is whole, never "1" on the way; "1"
+// ends with Enter (or accept), at any speed.
+TEST_F(Stock, UnCodigoQueEmpiezaOtroSeTomaSoloAlTerminarloAMano) {
+  S().Option2(0)->click();
+  QTest::keyClicks(S().Text1(0), "1");
+  QTest::qWait(800);
+  EXPECT_TRUE(S().EsperaFin());
+  EXPECT_EQ(S().Text1(1)->text(), "");
+  QTest::keyClicks(S().Text1(0), "2");
+  QTest::qWait(800);
+  EXPECT_EQ(Arriba(), "frmStock");  // no frame 29 for "2"
+  EXPECT_EQ(S().Text1(1)->text(), "Laca");
+  EXPECT_EQ(Stock_("12"), "6");
+  EXPECT_EQ(Stock_("1"), "10");
+  // "1" and a pause, then the touch keyboard's accept (Enter).
+  QTest::keyClicks(S().Text1(0), "1");
+  QTest::qWait(800);
+  EXPECT_EQ(Stock_("1"), "10");
+  QTest::keyClick(S().Text1(0), Qt::Key_Return);
+  EXPECT_EQ(S().Text1(1)->text(), "Champú");
+  EXPECT_EQ(Stock_("1"), "11");
+  EXPECT_EQ(Stock_("12"), "6");
+
+  // Manual mode: "1" left waiting is counted by accept, once.
+  S().Option2(1)->click();
+  QTest::keyClicks(S().Text1(0), "1");
+  QTest::qWait(800);
+  EXPECT_EQ(S().Text1(2)->text(), "0");
+  Cmd("0");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Stock_("1"), "12");
+  EXPECT_EQ(Stock_("12"), "6");
+}
+
+// The count typed in manual mode: a whole number above 0, or a message that
+// names the box, the focus on it, nothing written.
+TEST_F(Stock, LaCuentaEscritaSeLeeConLaReglaDelTecleo) {
+  Escanear("12");
+  ASSERT_EQ(S().Text1(2)->text(), "1");
+  for (const char* texto : {"12,5", "12.50", "1.234,56", "1e20", "-5", "abc", "", "99999999999999999999"}) {
+    SCOPED_TRACE(texto);
+    S().Text1(2)->setText(QString::fromUtf8(texto));
+    Cmd("0");
+    ASSERT_EQ(Arriba(), "frmMsgBox");
+    EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text().contains("«Cantidad»"));
+    EXPECT_EQ(Mensaje(), 113);
+    EXPECT_EQ(Arriba(), "frmStock");
+    EXPECT_EQ(QApplication::focusWidget(), S().Text1(2));
+    EXPECT_EQ(Stock_("12"), "5");
+  }
+  // Typed as the desk types it, into the box it tapped.
+  S().Text1(2)->setFocus();
+  S().Text1(2)->selectAll();
+  QTest::keyClicks(S().Text1(2), "24");
+  Cmd("0");
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_EQ(Stock_("12"), "29");
 }
 
 TEST_F(Stock, UnIdQueNoEsProductoLlevaAUnProductoNuevoConEseId) {

@@ -1,6 +1,6 @@
-// The data repair behind the progress window: the bar runs its rows and the
-// window goes; a failure changes nothing, takes the progress window away and
-// says why in a message frame.
+// The data repair behind the progress window: the bar runs its rows, the
+// window goes and a message says what it changed; a failure changes nothing,
+// takes the progress window away and says why in a message frame.
 #include <gtest/gtest.h>
 
 #include "core/frmaguarde.h"
@@ -55,8 +55,15 @@ TEST_F(RepararVentana, LaBarraRecorreLasFilasYLaVentanaSeVa) {
   EXPECT_EQ(Valor("SELECT idcliente FROM tblTurnos WHERE id = 1004"), sinficha::kPrimeroTurnos);
   EXPECT_EQ(Valor("SELECT idcliente FROM tblTurnos WHERE id = 1001"), sinficha::kPrimeroTurnos + 3);
   EXPECT_FALSE(AguardeVisible());
+  // It says it ended well, and what it changed.
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
+  EXPECT_EQ(m.FrameAct, FuncSql::kFrameReparacionHecha);
+  EXPECT_EQ(m.TextoFrame(FuncSql::kFrameReparacionHecha)->text(),
+            "Los datos se repararon correctamente. Turnos sin ficha renumerados: 4. Clientes creados desde tickets: "
+            "0. Tickets renumerados: 1. Registros sin nombre borrados: 0.");
+  m.SFBotonera->Enviar("0");
   EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 0);
 }
 
 TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
@@ -88,6 +95,9 @@ TEST_F(RepararVentana, ElBotonDelPanelReparaLosDatos) {
   panel->SFBotonera->Enviar("5");
   EXPECT_EQ(Valor("SELECT idcliente FROM tblTurnos WHERE id = 1004"), sinficha::kPrimeroTurnos);
   EXPECT_FALSE(AguardeVisible());
+  // Its message over the panel; answered, the panel again.
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, FuncSql::kFrameReparacionHecha);
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   EXPECT_EQ(FuncGrales::VentanaActiva(), panel);
 }
 

@@ -1,5 +1,6 @@
 // The bar-code reader's codes: what each kind of code names, taken at the
-// first character that names a record, looked up only as a bound value; and
+// first character that names a record no longer id begins with (else at the
+// scanner's Enter), looked up only as a bound value; and
 // the ticket line a reading builds up.
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ class Lectura : public ::testing::Test {
         "INSERT INTO tblProductos (id, Descripcion) VALUES ('P1', 'Champú'), ('778', 'Laca'), ('0778', 'Cera');"
         "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance, alertas, coment) VALUES "
         "('25', 'Flor', 'Gil', '5551234', -35.5, 'Alergia', 'Puntual');"
-        "INSERT INTO tblFact (IdTReal, Item, status) VALUES (41, 1, 1)");
+        "INSERT INTO tblFact (IdTReal, Item, status) VALUES (41, 1, 1), (4, 1, 1)");
   }
   // Types the code character by character as the scanner does; gives every
   // record taken, as "kind:id:text", and leaves what is left in the buffer.
@@ -43,15 +44,19 @@ TEST_F(Lectura, CadaClaseDeCodigoNombraSuRegistro) {
   } casos[] = {
       {"e1", "0:1:Ana María", ""},
       {"E7", "0:7:Beatriz", ""},          // either case
-      {"s3", "3:3:Corte", ""},
-      {"s30", "3:3:Corte", "0"},          // taken at its first match: "0" starts a new code
+      {"s3", "", "s3"},                   // "30" begins with "3": not yet
+      {"s3\r", "3:3:Corte", ""},          // taken at its end
+      {"s30", "3:30:Color", ""},          // never "3" on the way
+      {"s3x", "", "s3x"},
       {"pP1", "2:P1:Champú", ""},
       {"p0778", "2:0778:Cera", ""},
       {"778", "2:778:Laca", ""},          // a digit first: the whole code is a product id
       {"0778", "2:0778:Cera", ""},        // kept as text: "0778" is not "778"
       {"c25", "1:25:", ""},
       {"t41", "4:41:41", ""},
-      {"t4", "", "t4"},                   // no such ticket (yet)
+      {"t4", "", "t4"},                   // ticket 41 begins with 4: not yet
+      {"t4\r", "4:4:4", ""},
+      {"t5\r", "", ""},                   // the end of a code that names nothing drops it
       {"x1", "", "x1"},                   // no kind: never looked up
       {"e9", "", "e9"},
       {"e%", "", "e%"},                   // no wildcard: nothing matches
@@ -66,10 +71,12 @@ TEST_F(Lectura, CadaClaseDeCodigoNombraSuRegistro) {
   }
 }
 
-TEST_F(Lectura, EnterNoCambiaNadaYUnaTarjetaDeClienteTraeSusDatos) {
+TEST_F(Lectura, EnterTerminaElCodigoYUnaTarjetaDeClienteTraeSusDatos) {
+  EXPECT_FALSE(FuncTicket::LeerCaracter(buffer_, QChar(13)));
   EXPECT_FALSE(FuncTicket::LeerCaracter(buffer_, QChar('c')));
   EXPECT_FALSE(FuncTicket::LeerCaracter(buffer_, QChar(13)));
-  EXPECT_EQ(buffer_, "c");
+  EXPECT_EQ(buffer_, "");
+  EXPECT_FALSE(FuncTicket::LeerCaracter(buffer_, QChar('c')));
   EXPECT_FALSE(FuncTicket::LeerCaracter(buffer_, QChar('2')));
   const std::optional<CodigoLeido> c = FuncTicket::LeerCaracter(buffer_, QChar('5'));
   ASSERT_TRUE(c);
