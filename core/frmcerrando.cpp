@@ -136,7 +136,9 @@ void frmCerrando::CerrarAP() {
   });
   SinDetenerse("CerrarAP", [] { bd::CerrarTodas(); });
   int aviso = 43;
-  SinDetenerse("CerrarAP", [&] { aviso = FuncControls::CompactarBD(CarpetaDatos + QStringLiteral("\\data.mdb")); });
+  QString detalle;
+  SinDetenerse("CerrarAP",
+               [&] { aviso = FuncControls::CompactarBD(CarpetaDatos + QStringLiteral("\\data.mdb"), &detalle); });
   if (aviso == 0) {
     // A frozen window's picture an earlier version left on disk can show
     // client data (pictures are kept in memory now).
@@ -145,12 +147,14 @@ void frmCerrando::CerrarAP() {
     TerminarDeCerrar();
   }
   plataforma::EjecutarEventosPendientes();
-  SinDetenerse("CerrarAP", [aviso] {
+  // Whatever kept the backup from being made is said before the end, and
+  // the answer ends the program.
+  SinDetenerse("CerrarAP", [aviso, detalle] {
     frmMsgBox::Seguimiento terminar;
     terminar.antes = [] { plataforma::Ventana<frmCerrando>().TerminarDeCerrar(); };
     for (auto r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Rechazar, frmMsgBox::Respuesta::Otra})
       frmMsgBox::Registrar(aviso, r, terminar);
-    frmMsgBox::MostrarFrame(aviso, frmMsgBox::Botones::Uno);
+    FuncControls::MostrarAvisoRespaldo(aviso, detalle);
   });
   plataforma::EjecutarEventosPendientes();
 }

@@ -228,6 +228,7 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       const qint64 libreRespaldo = Libre(carpetaRespaldo);
       if (libreRespaldo >= 0 && libreRespaldo < tam + (1 << 20)) {
         r.resultado = ResultadoCompactar::SinEspacio;
+        r.faltan = tam + (1 << 20) - libreRespaldo;
         r.motivo =
             QStringLiteral("%1 bytes libres en %2; la copia necesita %3").arg(libreRespaldo).arg(carpetaRespaldo).arg(tam);
         return r;

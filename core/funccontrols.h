@@ -35,6 +35,7 @@ struct Compactacion {
   QString motivo;          // what stopped it, for the error log
   bool compactada = false; // the file was rewritten (or was to be, when it failed)
   bool completa = false;   // the whole check ran (it was due, or the quick one found something)
+  qint64 faltan = 0;       // SinEspacio: the bytes more the disk must have free for the backup
 };
 
 // A compaction rewrites the whole file: it is worth it only when a tenth of

@@ -1,14 +1,16 @@
 // The shutdown on a temporary program folder: the working files gone and
 // PHS.ini kept, the log line, every handle closed, Backup.dat equal to the
 // database before compaction, no copy left, the bar growing per window and
-// every window unloaded; frame 43 after a failed compaction and the end on
+// every window unloaded; frame 130 after a failed compaction and the end on
 // its answer, 110, 111 and 112 for a damaged base or a failed backup; the
-// work skipped without room; the data folder moved;
+// work skipped without room and said (129) before the end; the data folder
+// moved;
 // the window stack's failed freeze ending here once.
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -172,7 +174,7 @@ TEST_F(Cierre, ConCuatroVentanasElPasoRedondeaAlPar) {
   EXPECT_LE(c.Picture2->geometry().right(), c.Picture1->width());
 }
 
-TEST_F(Cierre, UnaCompactacionFallidaMuestraEl43YSuRespuestaTermina) {
+TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   Huecos();
   FuncControls::FijarFallaDePrueba([](FuncControls::PasoCompactar p) {
@@ -183,14 +185,18 @@ TEST_F(Cierre, UnaCompactacionFallidaMuestraEl43YSuRespuestaTermina) {
 
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
-  EXPECT_EQ(m.FrameAct, 43);
+  EXPECT_EQ(m.FrameAct, 130);
+  const QString texto = m.TextoFrame(130)->text();
+  EXPECT_TRUE(texto.startsWith("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior"))
+      << texto.toStdString();
+  EXPECT_TRUE(texto.contains("disco lleno")) << texto.toStdString();
   EXPECT_TRUE(Existe("\\fondo.bmp"));  // kept after a failed compaction
   for (const QString& a : frmCerrando::ArchivosDeTrabajo()) EXPECT_FALSE(Existe(a));
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
   EXPECT_TRUE(pasos_.isEmpty());
   QTest::qWait(10);
-  GuardarCaptura(&plataforma::Pantalla::Instancia(), "cierre_43_1024");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "cierre_130_1024");
   EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
   EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
   EXPECT_EQ(plataforma::Cargadas().size(), 1u);
@@ -255,17 +261,32 @@ TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
   }
 }
 
-TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeTerminaIgual) {
+// No room for the backup: nothing is tried, and the desk is told so before
+// the end, with how much to free; the answer ends the program.
+TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   FuncControls::FijarEspacioLibreDePrueba([](const QString&) { return qint64(4096); });
-  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  c.CerrarAP();  // returns: the shutdown waits for the answer
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
+  ASSERT_EQ(m.FrameAct, 129);
+  const QString texto = m.TextoFrame(129)->text();
+  EXPECT_TRUE(texto.startsWith("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la "
+                               "anterior"))
+      << texto.toStdString();
+  // The backup needs the file's size and a megabyte to spare; 4096 bytes are free.
+  const qint64 faltan = QFileInfo(base_.RutaBd()).size() + (1 << 20) - 4096;
+  EXPECT_TRUE(texto.contains(QString("Libere al menos %1 MB").arg((faltan + (1 << 20) - 1) >> 20)))
+      << texto.toStdString();
+  EXPECT_TRUE(pasos_.isEmpty());
+  EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
+  EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
   EXPECT_TRUE(antes_.isEmpty());  // no copy was started
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
   const QStringList log = Log(base_.Carpeta());
   ASSERT_GE(log.size(), 2);
   EXPECT_TRUE(log[log.size() - 2].startsWith("Cierre del sistema: "));
   EXPECT_EQ(log.last(), Idioma.value(903));
-  EXPECT_FALSE(Existe("\\fondo.bmp"));
 }
 
 TEST_F(Cierre, LaCarpetaDeDatosSeMudaDespuesDeCompactar) {
