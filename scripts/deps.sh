@@ -5,9 +5,9 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
       libqt6svg6 qt6-qpa-plugins libgl-dev
-      libsqlite3-dev sqlite3 libsodium-dev
+      libsqlite3-dev sqlite3 libsodium-dev libarchive-dev
       libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-dejavu-core unzip xvfb xauth
+      fonts-dejavu-core xvfb xauth
       libzint-dev zbar-tools poppler-utils chromium)
 missing=()
 for p in "${PKGS[@]}"; do
