@@ -125,6 +125,9 @@ void frmCerrando::FijarDetenerReloj(std::function<void()> detener) { DetenerRelo
 void frmCerrando::CerrarAP() {
   if (CierreEnCurso == 1) return;
   CierreEnCurso = 1;
+  // The check of the day reads the file on connections of its own: they go
+  // before the program's closes, so its log folds back into data.mdb.
+  SinDetenerse("CerrarAP", [] { FuncControls::DetenerComprobacionDeFondo(); });
   // A file that exists and cannot be deleted stays; the shutdown goes on.
   for (const QString& a : ArchivosDeTrabajo()) {
     const QString ruta = CarpetaApp + a;

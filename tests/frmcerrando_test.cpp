@@ -4,10 +4,12 @@
 // every window unloaded; frame 130 after a failed compaction and the end on
 // its answer, 110, 111 and 112 for a damaged base or a failed backup; the
 // work skipped without room and said (129) before the end; the data folder
-// moved;
+// moved; the weekly whole check during the day (stopped by a shutdown), and
+// at "Salir", named, only when the day's could not pass;
 // the window stack's failed freeze ending here once.
 #include <sqlite3.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,8 @@
 #include "core/frmmsgbox.h"
 #include "core/funccarga.h"
 #include "core/funccontrols.h"
+#include "core/funccontrols_pantalla.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/funcserver.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -31,6 +35,7 @@
 #include "platform/rutas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -287,6 +292,55 @@ TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
   ASSERT_GE(log.size(), 2);
   EXPECT_TRUE(log[log.size() - 2].startsWith("Cierre del sistema: "));
   EXPECT_EQ(log.last(), Idioma.value(903));
+}
+
+// The weekly whole check runs during the day, beside the desk's work: the
+// event log says it began and how it ended, and the day it passed is kept,
+// so "Salir" does not run it. A shutdown in the middle of one stops it first.
+TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
+  FuncControls::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
+  // The desk goes on writing meanwhile.
+  FuncGrales::AgregarLog("trabajo del día");
+  ASSERT_TRUE(EsperarHasta([] { return !FuncControls::ComprobacionDeFondoEnCurso(); }, 10000));
+  const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});
+  const QStringList log = FilasDe("SELECT descrip FROM tblLogs ORDER BY orden");
+  ASSERT_GE(log.size(), 3);
+  EXPECT_EQ(log.mid(log.size() - 3),
+            (QStringList{"Comprobación semanal de la Base de Datos: en curso; puede seguir trabajando.",
+                         "trabajo del día", "Comprobación semanal de la Base de Datos: sin problemas."}));
+  // Not due again the same day.
+  FuncControls::ProgramarComprobacionSemanal(0);
+  QTest::qWait(50);
+  EXPECT_FALSE(FuncControls::ComprobacionDeFondoEnCurso());
+
+  // Due again, and "Salir" while it runs: it stops, and the backup is made.
+  base_.Ejecutar("UPDATE tblConfig SET valorT = '' WHERE Ref = 'comprobacion'");
+  FuncControls::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
+  EXPECT_THROW(plataforma::Ventana<frmCerrando>().CerrarAP(), plataforma::FinDelPrograma);
+  EXPECT_FALSE(FuncControls::ComprobacionDeFondoEnCurso());
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
+  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+}
+
+// A whole check the day could not finish for two weeks runs at "Salir",
+// named and with how far it got.
+TEST_F(Cierre, LaComprobacionQueNoPudoHacerseSeHaceAlSalirYSeNombra) {
+  base_.Ejecutar(QStringLiteral("UPDATE tblConfig SET valorT = '%1' WHERE Ref = 'comprobacion'")
+                     .arg(QDate::currentDate().addDays(-20).toString(Qt::ISODate)));
+  EXPECT_THROW(plataforma::Ventana<frmCerrando>().CerrarAP(), plataforma::FinDelPrograma);
+  const QString texto = plataforma::Ventana<frmMsgBox>().TextoFrame(FuncControls::kFrameComprobandoAlSalir)->text();
+  EXPECT_TRUE(texto.startsWith("Comprobación completa de la Base de Datos (no pudo hacerse durante el día) y copia "
+                               "de seguridad: "))
+      << texto.toStdString();
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
+  const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+  bd::CerrarTodas();
+  ASSERT_TRUE(bd::conexion::Abrir(base_.RutaBd()));
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});
+  bd::CerrarTodas();
 }
 
 TEST_F(Cierre, LaCarpetaDeDatosSeMudaDespuesDeCompactar) {
