@@ -33,29 +33,26 @@ const frmMsgBox::Ordenes kDelCierre{frmMsgBox::Orden::ActuarSinCerrar, frmMsgBox
                                     frmMsgBox::Orden::ActuarSinCerrar};
 
 const frmMsgBox::DisenoFrame& Diseno(int frame) {
+  // Texts short enough for the catalogue's frame; the reasons go to the
+  // error log.
   static const frmMsgBox::DisenoFrame sinLugar(
       kFrameSinLugarRespaldo, QStringLiteral("MsgRespaldoSinLugar"), 2960,
-      QStringLiteral("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la anterior y la "
-                     "Base de Datos quedó como estaba. Libere al menos %1 en el disco del programa y vuelva a salir "
-                     "con «Salir»."),
+      QStringLiteral("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la anterior. "
+                     "Libere al menos %1 en el disco del programa y vuelva a salir."),
       frmMsgBox::Botones::Uno, kDelCierre);
   static const frmMsgBox::DisenoFrame fallido(
       kFrameRespaldoFallido, QStringLiteral("MsgRespaldoNoRealizado"), 2961,
-      QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior y la Base de Datos "
-                     "quedó como estaba. Vuelva a salir con «Salir»; si vuelve a pasar, avise al servicio técnico. "
-                     "(%1)"),
+      QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva a salir; "
+                     "si vuelve a pasar, avise al servicio técnico."),
       frmMsgBox::Botones::Uno, kDelCierre);
   static const frmMsgBox::DisenoFrame comprobacion(
       kFrameComprobacionFallida, QStringLiteral("MsgComprobacionFallida"), 2972,
       QStringLiteral("La comprobación semanal encontró un problema en la Base de Datos. Puede seguir trabajando; al "
-                     "salir con «Salir» se comprobará de nuevo y, si el problema sigue, se conservará la copia de "
-                     "seguridad anterior (Backup.dat). Avise al servicio técnico. (%1)"),
+                     "salir se conservará la copia de seguridad anterior. Avise al servicio técnico."),
       frmMsgBox::Botones::Uno);
   static const frmMsgBox::DisenoFrame comprobando(
       kFrameComprobandoAlSalir, QStringLiteral("MsgComprobandoAlSalir"), 2971,
-      QStringLiteral("Comprobación completa de la Base de Datos (no pudo hacerse durante el día) y copia de "
-                     "seguridad: %1"),
-      frmMsgBox::Botones::Ninguno);
+      QStringLiteral("Comprobación completa de la Base de Datos y copia de seguridad: %1"), frmMsgBox::Botones::Ninguno);
   switch (frame) {
     case kFrameSinLugarRespaldo:
       return sinLugar;
@@ -106,7 +103,8 @@ void Terminada(const std::shared_ptr<Fondo>& f, const QString& problema) {
   plataforma::RegistrarError("ComprobacionSemanal", problema.toUtf8().constData());
   ExigirComprobacionCompleta(true);
   FuncGrales::AgregarLog(TextoIdioma(2970, "Comprobación semanal de la Base de Datos: encontró un problema."));
-  frmMsgBox::MostrarConDetalle(Diseno(kFrameComprobacionFallida), problema);
+  frmMsgBox::RegistrarFrame(Diseno(kFrameComprobacionFallida));
+  frmMsgBox::MostrarFrame(kFrameComprobacionFallida, frmMsgBox::Botones::Uno);
 }
 
 void Empezar() {
@@ -202,9 +200,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
       if (detalle) *detalle = Megas(c.faltan);
       return kFrameSinLugarRespaldo;
     }
-    case ResultadoCompactar::Fallida:
-      if (detalle) *detalle = c.motivo;
-      return kFrameRespaldoFallido;
+    case ResultadoCompactar::Fallida: return kFrameRespaldoFallido;
     case ResultadoCompactar::Danada:
       return 110;
     case ResultadoCompactar::SinRespaldo:
@@ -218,7 +214,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
 }
 
 void MostrarAvisoRespaldo(int frame, const QString& detalle) {
-  if (frame == kFrameSinLugarRespaldo || frame == kFrameRespaldoFallido)
+  if (frame == kFrameSinLugarRespaldo)
     frmMsgBox::MostrarConDetalle(Diseno(frame), detalle);
   else
     frmMsgBox::MostrarFrame(frame, frmMsgBox::Botones::Uno);

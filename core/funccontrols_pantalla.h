@@ -15,7 +15,7 @@ namespace FuncControls {
 // its reason in the error log; in every one the previous Backup.dat is kept:
 // 129 no room on the disk for the backup (with a line in the event log;
 // *detalle: how much to free), 130 the backup could not be made (the
-// database as it was; *detalle: why), 110 a damaged database (nothing
+// database as it was), 110 a damaged database (nothing
 // touched), 111 the backup (the database compacted), 112 the backup (the
 // database not compacted, left as it was).
 int CompactarBD(const QString& ruta, QString* detalle = nullptr);
