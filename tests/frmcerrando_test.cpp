@@ -4,7 +4,8 @@
 // every window unloaded; frame 130 after a failed compaction and the end on
 // its answer, 110, 111 and 112 for a damaged base or a failed backup; the
 // work skipped without room and said (129) before the end; the data folder
-// moved; the weekly whole check during the day (stopped by a shutdown), and
+// moved; the weekly whole check during the day (stopped by a shutdown; what
+// it finds said, and the next shutdown keeping the old backup), and
 // at "Salir", named, only when the day's could not pass;
 // the window stack's failed freeze ending here once.
 #include <sqlite3.h>
@@ -322,6 +323,47 @@ TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
   EXPECT_THROW(plataforma::Ventana<frmCerrando>().CerrarAP(), plataforma::FinDelPrograma);
   EXPECT_FALSE(FuncControls::ComprobacionDeFondoEnCurso());
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
+  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+}
+
+// What the day's check finds is said at once, and the next "Salir" checks
+// the whole file itself: the damage stops the backup, and the previous one is
+// kept.
+TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
+  base_.Ejecutar(
+      "CREATE TABLE tPrueba (a INTEGER, b INTEGER); CREATE INDEX ixPrueba ON tPrueba (a);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+      "INSERT INTO tPrueba SELECT i, 200 - i FROM n");
+  // The index now says it holds another column than it does: a file the
+  // quick check passes and the whole one does not.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(base_.RutaBd().toUtf8().constData(), &db), SQLITE_OK);
+  bd::conexion::RegistrarFunciones(db);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX ixPrueba ON "
+                         "tPrueba (b)' WHERE name = 'ixPrueba'; PRAGMA writable_schema = OFF;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  QFile viejo(base_.Carpeta() + "/Backup.dat");
+  ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+  viejo.write("copia de la vez anterior");
+  viejo.close();
+
+  FuncControls::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
+  ASSERT_TRUE(EsperarHasta([] { return !FuncControls::ComprobacionDeFondoEnCurso(); }, 10000));
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(m.FrameAct, FuncControls::kFrameComprobacionFallida);
+  EXPECT_TRUE(m.TextoFrame(FuncControls::kFrameComprobacionFallida)
+                  ->text()
+                  .startsWith("La comprobación semanal encontró un problema en la Base de Datos."));
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{""});
+  m.SFBotonera->Enviar("0");
+
+  plataforma::Ventana<frmCerrando>().CerrarAP();  // returns: the damage is said
+  EXPECT_EQ(m.FrameAct, 110);
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), "copia de la vez anterior");
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
 }
 
