@@ -111,11 +111,13 @@ std::optional<Anuncio> AnuncioGuardado() {
   return a;
 }
 
-bool Instalar(const QByteArray& datos, const Anuncio& a, const QString& carpeta) {
+bool Instalar(const QByteArray& datos, const Anuncio& a, const QString& carpeta,
+              const std::function<void(int)>& progreso) {
   const QString ruta = QDir(carpeta).filePath(QString::fromLatin1(kArchivoDescarga));
   {
     QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(datos) != datos.size())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(datos) != datos.size())
       throw ErrorActualizacion(TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
   }
   if (datos.size() <= kLargoMinimo) return false;
@@ -126,7 +128,7 @@ bool Instalar(const QByteArray& datos, const Anuncio& a, const QString& carpeta)
         TextoIdioma(2702, "el archivo descargado no es el anunciado (su suma de control no coincide)."));
   }
   try {
-    ModUnZip::DescomprimirZip(ruta, carpeta);
+    ModUnZip::DescomprimirZip(ruta, carpeta, progreso);
   } catch (...) {
     QFile::remove(ruta);
     throw;

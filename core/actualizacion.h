@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -58,13 +59,16 @@ inline constexpr const char* kArchivoDescarga = "qzup.zip";
 // An answer this long or shorter is no archive: the update is abandoned.
 inline constexpr qint64 kLargoMinimo = 1000;
 
-// Writes the answer into "qzup.zip" in the folder (from its first byte) and,
-// when it is longer than kLargoMinimo, checks it against the announced sum
-// and unpacks it there (ModUnZip::DescomprimirZip); the archive is deleted
-// afterwards. False when the answer was too short (the file stays, nothing
-// else happens). ErrorActualizacion (the sum) or ModUnZip::ErrorZip (the
-// archive) when it cannot be installed: nothing of it was unpacked.
-bool Instalar(const QByteArray& datos, const Anuncio& a, const QString& carpeta);
+// Writes the answer into "qzup.zip" in the folder (from its first byte,
+// owner-only) and, when it is longer than kLargoMinimo, checks it against the
+// announced sum and unpacks it there (ModUnZip::DescomprimirZip, `progreso`
+// its share done); the archive is deleted afterwards. False when the answer
+// was too short (the file stays, nothing else happens). ErrorActualizacion
+// (the sum) or ModUnZip::ErrorZip (the archive) when it cannot be installed:
+// the program folder is as it was. Touches files only (no database): it may
+// run on any thread.
+bool Instalar(const QByteArray& datos, const Anuncio& a, const QString& carpeta,
+              const std::function<void(int)>& progreso = {});
 
 // The unpacked version is the installed one from now on: "update" takes its
 // number and forgets the archive and the sum.

@@ -6,11 +6,18 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
+#include <atomic>
+#include <memory>
+
 #include "core/actualizacion.h"
+#include "core/clave_pantalla.h"
+#include "core/frmaguarde.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/modunzip.h"
@@ -49,7 +56,10 @@ void MostrarFallo(const QString& motivo) {
 void Descargar(const QString& direccion, std::function<void(const QByteArray& datos, const QString& error)> hecho) {
   QNetworkRequest pedido{QUrl(direccion)};
   pedido.setTransferTimeout(gEsperaMs);
-  pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  // The announcement carries the sum the archive is trusted by: a redirect
+  // is followed only within the server itself (the same scheme, host and
+  // port), never to another host or down to http.
+  pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
   QNetworkReply* r = Red().get(pedido);
   ++gDescargas;
   QObject::connect(r, &QNetworkReply::finished, r, [r, hecho = std::move(hecho)] {
@@ -75,22 +85,62 @@ void Cerrar() {
   plataforma::Ventana<frmCerrando>().CerrarAP();
 }
 
+// What the unpacking off the screen's thread hands back.
+struct Instalacion {
+  bool instalado = false;
+  QString error;  // for the desk; empty when nothing failed
+};
+
+// The archive is checked and unpacked on the thread pool while the progress
+// window shows how far it got; the screen keeps drawing. Until it ends the
+// update counts as under way (Descargando).
 void Instalado(const QByteArray& datos, const Anuncio& a, const QString& archivo) {
   const QString carpeta = QFileInfo(archivo).absolutePath();
-  try {
-    if (!Instalar(datos, a, carpeta)) return;  // no archive: abandoned
-  } catch (const std::exception& e) {
-    plataforma::RegistrarError("Actualizacion::UpdateQZ", e.what());
-    MostrarFallo(QString::fromUtf8(e.what()));
-    return;
-  }
-  MarcarInstalada(a);
-  plataforma::EjecutarEventosPendientes();
-  // The files are in place whether or not the updater starts.
-  const QString actualizador = QDir(carpeta).filePath(QString::fromLatin1(kActualizador));
-  if (!QProcess::startDetached(actualizador, {}, carpeta))
-    plataforma::RegistrarError("Actualizacion::UpdateQZ", ("no se pudo iniciar " + actualizador).toUtf8().constData());
-  Cerrar();
+  ++gDescargas;
+  frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
+  aguarde.IniciarFase(100);
+  FuncGrales::MostrarForm(aguarde);
+  auto avance = std::make_shared<std::atomic<int>>(0);
+  auto* reloj = new QTimer(&Red());
+  QObject::connect(reloj, &QTimer::timeout, reloj, [avance, mostrado = 0]() mutable {
+    frmAguarde& a = plataforma::Ventana<frmAguarde>();
+    for (; mostrado < avance->load(); ++mostrado) a.Avanzar();
+  });
+  reloj->start(100);
+  Clave::Aparte<Instalacion>(
+      "Actualizacion::UpdateQZ", &Red(),
+      [datos, a, carpeta, avance] {
+        Instalacion r;
+        try {
+          r.instalado = Instalar(datos, a, carpeta, [avance](int p) { avance->store(p); });
+        } catch (const std::exception& e) {
+          r.error = QString::fromUtf8(e.what());
+        }
+        return r;
+      },
+      [a, carpeta, reloj](Instalacion r) {
+        reloj->deleteLater();
+        --gDescargas;
+        FuncGrales::CerrarForm(plataforma::Ventana<frmAguarde>());
+        if (!r.error.isEmpty()) {
+          plataforma::RegistrarError("Actualizacion::UpdateQZ", r.error.toUtf8().constData());
+          return MostrarFallo(r.error);
+        }
+        if (!r.instalado) return;  // no archive: abandoned
+        MarcarInstalada(a);
+        plataforma::EjecutarEventosPendientes();
+        // The files are in place whether or not the updater starts.
+        const QString actualizador = QDir(carpeta).filePath(QString::fromLatin1(kActualizador));
+        if (!QProcess::startDetached(actualizador, {}, carpeta))
+          plataforma::RegistrarError("Actualizacion::UpdateQZ",
+                                     ("no se pudo iniciar " + actualizador).toUtf8().constData());
+        Cerrar();
+      },
+      [reloj] {
+        reloj->deleteLater();
+        --gDescargas;
+        FuncGrales::CerrarForm(plataforma::Ventana<frmAguarde>());
+      });
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The online update, its screen half: the question to the update server at
 // the first login, the download when the front desk accepts the main
 // screen's prompt ("UPD"), the updater started and the normal shutdown. The
-// downloads run in the background of the event loop: the program answers
-// meanwhile. A failure at any step is told in message frame 106 and the
+// downloads run in the background of the event loop, and the unpacking on
+// the thread pool with the progress window: the program answers meanwhile. A failure at any step is told in message frame 106 and the
 // program goes on as it was.
 #pragma once
 
 #include <QString>
 
 #include <functional>
+
+#include "core/modunzip.h"
 
 namespace Actualizacion {
 
@@ -24,13 +26,14 @@ void UpdateNow();
 // shuts the program down.
 void UpdateQZ(const QString& direccion, const QString& archivo);
 
-// True while a download of either kind is under way.
+// True while a download of either kind is under way, or a downloaded archive
+// is being unpacked.
 bool Descargando();
 
 // Message frame of an update that could not be installed.
 inline constexpr int kFrameActualizacionFallida = 106;
 // The updater in the program folder, started once the files are in place.
-inline constexpr const char* kActualizador = "QZUpdater";
+inline constexpr const char* kActualizador = ModUnZip::kActualizador;
 
 // Tests: the shutdown that follows the updater (frmCerrando::CerrarAP by
 // default) and the time a download may take.

@@ -125,6 +125,9 @@ void frmCerrando::FijarDetenerReloj(std::function<void()> detener) { DetenerRelo
 void frmCerrando::CerrarAP() {
   if (CierreEnCurso == 1) return;
   CierreEnCurso = 1;
+  // The check of the day reads the file on connections of its own: they go
+  // before the program's closes, so its log folds back into data.mdb.
+  SinDetenerse("CerrarAP", [] { FuncControls::DetenerComprobacionDeFondo(); });
   // A file that exists and cannot be deleted stays; the shutdown goes on.
   for (const QString& a : ArchivosDeTrabajo()) {
     const QString ruta = CarpetaApp + a;
@@ -136,7 +139,9 @@ void frmCerrando::CerrarAP() {
   });
   SinDetenerse("CerrarAP", [] { bd::CerrarTodas(); });
   int aviso = 43;
-  SinDetenerse("CerrarAP", [&] { aviso = FuncControls::CompactarBD(CarpetaDatos + QStringLiteral("\\data.mdb")); });
+  QString detalle;
+  SinDetenerse("CerrarAP",
+               [&] { aviso = FuncControls::CompactarBD(CarpetaDatos + QStringLiteral("\\data.mdb"), &detalle); });
   if (aviso == 0) {
     // A frozen window's picture an earlier version left on disk can show
     // client data (pictures are kept in memory now).
@@ -145,12 +150,14 @@ void frmCerrando::CerrarAP() {
     TerminarDeCerrar();
   }
   plataforma::EjecutarEventosPendientes();
-  SinDetenerse("CerrarAP", [aviso] {
+  // Whatever kept the backup from being made is said before the end, and
+  // the answer ends the program.
+  SinDetenerse("CerrarAP", [aviso, detalle] {
     frmMsgBox::Seguimiento terminar;
     terminar.antes = [] { plataforma::Ventana<frmCerrando>().TerminarDeCerrar(); };
     for (auto r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Rechazar, frmMsgBox::Respuesta::Otra})
       frmMsgBox::Registrar(aviso, r, terminar);
-    frmMsgBox::MostrarFrame(aviso, frmMsgBox::Botones::Uno);
+    FuncControls::MostrarAvisoRespaldo(aviso, detalle);
   });
   plataforma::EjecutarEventosPendientes();
 }

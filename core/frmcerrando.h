@@ -34,10 +34,10 @@ class frmCerrando : public plataforma::Forma {
   double AnchoBarra() const { return anchoBarra_; }  // twips
   void SetAnchoBarra(double twips);
 
-  // Starts the shutdown. After a successful backup (or one skipped for lack
-  // of room) it goes on into TerminarDeCerrar; after a failed one it shows
-  // the frame that says what failed (43, 110, 111 or 112) and returns, and
-  // the answer finishes the shutdown.
+  // Starts the shutdown. After a successful backup it goes on into
+  // TerminarDeCerrar; otherwise it shows the frame that says what happened
+  // and what to do (129 no room for it, 130, 110, 111, 112; 43 for anything
+  // else) and returns, and the answer finishes the shutdown.
   void CerrarAP();
   // Finishes the shutdown; ends the process.
   [[noreturn]] void TerminarDeCerrar();

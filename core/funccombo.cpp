@@ -1,6 +1,7 @@
 #include "core/funccombo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -132,6 +133,9 @@ bool EscribirItems(const QString& archivo, const QStringList& items) {
   // Written beside the old file and put in its place once whole; the list is
   // rebuilt at every opening, so it is not worth a wait for the disk.
   const QString ruta = RutaItems(archivo);
+  // The lists name clients and staff: the file is owner-only (a temporary
+  // file is made so) in an owner-only folder.
+  rutas::CarpetaPrivada(QFileInfo(ruta).absolutePath());
   QTemporaryFile tmp(ruta + QStringLiteral(".XXXXXX"));
   if (!tmp.open()) return false;
   if (tmp.write(bytes) != bytes.size() || !tmp.flush()) return false;

@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -152,16 +153,42 @@ bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy) {
 }
 
 namespace {
+std::atomic<bool> gExigida{false};
+}  // namespace
+
+bool ComprobacionEnCierreDebida(const QString& ultima, const QDate& hoy) {
+  if (gExigida) return true;
+  const QDate d = QDate::fromString(ultima, Qt::ISODate);
+  return d.isValid() && d.daysTo(hoy) >= kDiasComprobacionEnCierre;
+}
+
+void ExigirComprobacionCompleta(bool exigir) { gExigida = exigir; }
+
+bool ComprobacionCompletaEnCierre(const QString& ruta, const QDate& hoy) {
+  QString ultima;
+  try {
+    bd::respaldo::Conexion c(ruta);
+    ultima = c.Filas(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'")).value(0);
+  } catch (const std::exception&) {
+  }
+  return ComprobacionEnCierreDebida(ultima, hoy);
+}
+
+QString ComprobarDeFondo(const QString& ruta, bd::respaldo::Seguimiento* seguimiento) {
+  return bd::respaldo::ComprobacionCompleta(ruta, seguimiento);
+}
+
+namespace {
 
 // The check of a copy: the quick one, and the whole one when it is due or
 // when the quick one found something (the whole one says what and where).
 // Empty when the copy is sound; *completa tells whether the whole one ran.
-QString Comprobar(const QString& ruta, bool debida, bool* completa) {
+QString Comprobar(const QString& ruta, bool debida, bool* completa, bd::respaldo::Seguimiento* seguimiento = nullptr) {
   if (!debida) {
     if (bd::respaldo::ComprobacionRapida(ruta).isEmpty()) return {};
   }
   *completa = true;
-  return bd::respaldo::ComprobacionCompleta(ruta);
+  return bd::respaldo::ComprobacionCompleta(ruta, seguimiento);
 }
 
 // The day of the last whole check, kept in the database it checked. A write
@@ -184,7 +211,8 @@ void BorrarLaterales(const QString& ruta) {
 
 }  // namespace
 
-Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo, const QDateTime& ahora) {
+Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo, const QDateTime& ahora,
+                              bd::respaldo::Seguimiento* seguimiento) {
   Compactacion r;
   const QFileInfo info(rutaBd);
   const QString carpeta = info.absolutePath();
@@ -215,7 +243,7 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       paginas = bd::respaldo::LeerPaginas(c);
       ultima = c.Filas(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'")).value(0);
     }
-    const bool debida = ComprobacionCompletaDebida(ultima, ahora.date());
+    const bool debida = ComprobacionEnCierreDebida(ultima, ahora.date());
 
     // The compacted copy needs about the file's size beside it, the backup
     // its whole size beside the backup; without that room the step is not
@@ -228,6 +256,7 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       const qint64 libreRespaldo = Libre(carpetaRespaldo);
       if (libreRespaldo >= 0 && libreRespaldo < tam + (1 << 20)) {
         r.resultado = ResultadoCompactar::SinEspacio;
+        r.faltan = tam + (1 << 20) - libreRespaldo;
         r.motivo =
             QStringLiteral("%1 bytes libres en %2; la copia necesita %3").arg(libreRespaldo).arg(carpetaRespaldo).arg(tam);
         return r;
@@ -245,7 +274,7 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       {
         // The disk writes the copy while the check reads it.
         std::jthread asentar([&] { asentada = copia.Asentar(); });
-        problema = Comprobar(backupNuevo, debida, &r.completa);
+        problema = Comprobar(backupNuevo, debida, &r.completa, seguimiento);
       }
       copia.Cerrar();
       if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
@@ -284,7 +313,7 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
     {
       bool completaBase = false;
       std::jthread base([&] { problemaBase = Comprobar(rutaBd, false, &completaBase); });
-      problema = Comprobar(temporal, debida, &r.completa);
+      problema = Comprobar(temporal, debida, &r.completa, seguimiento);
     }
     if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
     if (!problemaBase.isEmpty())

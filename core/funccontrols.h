@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "platform/bd_respaldo.h"
+
 namespace FuncControls {
 
 // ---------------------------------------------------------------- compaction
@@ -35,6 +37,7 @@ struct Compactacion {
   QString motivo;          // what stopped it, for the error log
   bool compactada = false; // the file was rewritten (or was to be, when it failed)
   bool completa = false;   // the whole check ran (it was due, or the quick one found something)
+  qint64 faltan = 0;       // SinEspacio: the bytes more the disk must have free for the backup
 };
 
 // A compaction rewrites the whole file: it is worth it only when a tenth of
@@ -44,9 +47,31 @@ bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina);
 
 // The whole check is due when the last one ran kDiasComprobacionCompleta days
 // ago or more, never ran (ultima empty: the day, ISO), or ran on a day after
-// hoy (the clock was set back).
+// hoy (the clock was set back). It runs during the day, in the background
+// (ComprobarDeFondo, started after the first login), so "Salir" does not wait
+// for it.
 inline constexpr int kDiasComprobacionCompleta = 7;
 bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy);
+
+// The shutdown runs the whole check itself only when the one of the day could
+// not pass for kDiasComprobacionEnCierre days (a program always closed before
+// it ended), or when one during the day found something
+// (ExigirComprobacionCompleta), or when the quick check of the copy finds
+// something. A database never checked whole (a fresh one) is left to the
+// background check.
+inline constexpr int kDiasComprobacionEnCierre = 14;
+bool ComprobacionEnCierreDebida(const QString& ultima, const QDate& hoy);
+void ExigirComprobacionCompleta(bool exigir);
+// Whether the shutdown will run the whole check of the file (native path)
+// on that day (the quick check's findings aside).
+bool ComprobacionCompletaEnCierre(const QString& rutaNativa, const QDate& hoy);
+
+// The day's whole check of the live database file (native path) on
+// connections of its own (reads only, in a read transaction each): the
+// program goes on writing meanwhile. Empty when it finds nothing; the day
+// of the last whole check is for the caller to keep (through the program's
+// connection). `seguimiento` stops it and tells how far it got.
+QString ComprobarDeFondo(const QString& rutaNativa, bd::respaldo::Seguimiento* seguimiento);
 
 // The shutdown's work on the database file rutaBd (native path), the
 // program's connection closed first. Every time, the file as it is becomes
@@ -56,9 +81,9 @@ bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy);
 //
 // The check of a copy is the engine's quick check, or its whole integrity
 // check (with the program's text order registered) when the quick one finds
-// something or when it is due (ComprobacionCompletaDebida). The day of the
-// last whole check that passed is kept in the database (tblConfig,
-// "comprobacion").
+// something or when the shutdown must run it (ComprobacionEnCierreDebida).
+// The day of the last whole check that passed is kept in the database
+// (tblConfig, "comprobacion").
 //
 // Without compaction data.mdb is only read: the backup is a copy of it made
 // under the engine's read lock beside the backup as "Backup.dat.nuevo",
@@ -75,8 +100,11 @@ bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy);
 // a failure of the very last rename leaves the compacted data.mdb, the
 // previous Backup.dat, and the file as it was under its working name, since
 // the backup has not taken it (SinRespaldo).
+// `seguimiento` (may be null) tells how far the whole check of the copy got,
+// when it runs.
 Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo,
-                              const QDateTime& ahora = QDateTime::currentDateTime());
+                              const QDateTime& ahora = QDateTime::currentDateTime(),
+                              bd::respaldo::Seguimiento* seguimiento = nullptr);
 
 // The engine's whole integrity check of a database file, with the program's
 // text order registered, run on several threads (one table at a time, plus

@@ -21,9 +21,13 @@ class Escucha : public QObject {
     servidor_.setMaxPendingConnections(1);
     connect(&servidor_, &QTcpServer::newConnection, this,
             [this] { plataforma::Protegido("FuncServer / ConnectionRequest", [&] { Aceptar(); }); });
+    silencio_.setSingleShot(true);
+    connect(&silencio_, &QTimer::timeout, this,
+            [this] { plataforma::Protegido("FuncServer / Silencio", [&] { Escuchar(); }); });
   }
 
   void Cerrar() {
+    silencio_.stop();
     if (conexion_) {
       // Our own close must not come back as the peer's.
       conexion_->disconnect(this);
@@ -52,6 +56,7 @@ class Escucha : public QObject {
   QTcpServer servidor_;
   QPointer<QTcpSocket> conexion_;
   quint16 puerto_ = kPuerto;
+  int esperaSilencio_ = kEsperaSilencioMs;
 
  private:
   // One connection at a time: nothing listens while it lasts.
@@ -69,7 +74,12 @@ class Escucha : public QObject {
     // A peer that leaves without a word must not leave the port deaf.
     connect(s, &QTcpSocket::disconnected, this,
             [this] { plataforma::Protegido("FuncServer / Close", [&] { Escuchar(); }); });
+    // Nor one that stays without a word: while it is connected nobody else
+    // can reach the port, so it gets a few seconds to say something.
+    silencio_.start(esperaSilencio_);
   }
+
+  QTimer silencio_;
 };
 
 Escucha& E() {
@@ -211,6 +221,7 @@ bool Escuchando() { return E().servidor_.isListening(); }
 bool Conectado() { return E().conexion_ && E().conexion_->state() == QAbstractSocket::ConnectedState; }
 quint16 PuertoEscucha() { return E().servidor_.serverPort(); }
 void FijarPuerto(quint16 puerto) { E().puerto_ = puerto; }
+void FijarEsperaSilencio(int ms) { E().esperaSilencio_ = ms > 0 ? ms : kEsperaSilencioMs; }
 
 void EnviarTurnoWeb(int accion, const QString& id, const QDate& fecha, const QTime& hora, const QString& empleado,
                     const QString& cliente) {

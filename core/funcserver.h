@@ -1,9 +1,10 @@
 // The network of the front desk.
 //
 // The TCP listener of the main window: from the first login on, port 40500
-// takes one connection at a time, reads whatever arrives, throws it away and
-// listens again. It never sends anything, logs nothing and shows nothing for
-// a connection.
+// (on every interface of the machine) takes one connection at a time, reads
+// whatever arrives, throws it away and listens again; a connection that sends
+// nothing within kEsperaSilencioMs is dropped and the port listens again. It
+// never sends anything, logs nothing and shows nothing for a connection.
 //
 // The web mirror of the appointment book: each appointment saved from the
 // card (insert, update) and each one sent to the bin (delete) is posted to the
@@ -42,6 +43,10 @@ bool Conectado();
 quint16 PuertoEscucha();
 // Tests: the port IniciarEscucha takes (0: any free one, kept from then on).
 void FijarPuerto(quint16 puerto);
+// How long a connection may stay without sending anything before it is
+// dropped and the port listens again. Tests: another wait (0: this one).
+inline constexpr int kEsperaSilencioMs = 5000;
+void FijarEsperaSilencio(int ms);
 
 // ---------------------------------------------------------------- mirror
 

@@ -12,6 +12,7 @@ void ReiniciarGlobales() {
   FuncLang::FijarLocaleUsuario({});
   FuncControls::FijarFallaDePrueba(nullptr);
   FuncControls::FijarEspacioLibreDePrueba(nullptr);
+  FuncControls::ExigirComprobacionCompleta(false);
   CarpetaApp.clear();
   CarpetaDatos.clear();
   PathCursorMano.clear();

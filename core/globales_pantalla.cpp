@@ -2,6 +2,7 @@
 
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
+#include "core/funccontrols_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funclang.h"
 #include "platform/forma.h"
@@ -26,4 +27,6 @@ void ReiniciarGlobalesPantalla() {
   frmPrincipal::Servicio() = {};
   FuncLang::FijarArranque(nullptr, nullptr);
   frmTextBox::FijarAjusteSaldo(nullptr);
+  // A check of the day scheduled or under way belongs to the test that began it.
+  FuncControls::DetenerComprobacionDeFondo();
 }

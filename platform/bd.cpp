@@ -106,7 +106,7 @@ bool Valor::operator==(const Valor& o) const {
   return Utf8() == o.Utf8();
 }
 
-// ---------------------------------------------------------------- text order
+// ---------------------------------------------------------------- LIKE
 
 namespace {
 
@@ -118,58 +118,11 @@ bool EsAscii(const char* s, int n) {
 
 inline unsigned char Minus(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
-int CompararAscii(const char* a, int na, const char* b, int nb) {
-  const int n = std::min(na, nb);
-  for (int i = 0; i < n; ++i) {
-    const unsigned char x = Minus(a[i]), y = Minus(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return na == nb ? 0 : (na < nb ? -1 : 1);
-}
-
-// Primary key of a letter for ordering: case folded, accents off, but ñ kept
-// as its own letter between n and o, as Spanish sorts it.
-void ClavePrimaria(const QString& s, QString* out) {
-  out->clear();
-  out->reserve(s.size() + 2);
-  for (QChar c : s) {
-    const QChar f = c.toCaseFolded();
-    if (f == QChar(0x00F1)) {  // ñ
-      out->append(QChar('n'));
-      out->append(QChar(0xFFFF));
-      continue;
-    }
-    if (f.decompositionTag() == QChar::Canonical) {
-      const QString d = f.decomposition();
-      out->append(d.isEmpty() ? f : d.at(0).toCaseFolded());
-    } else {
-      out->append(f);
-    }
-  }
-}
-
 }  // namespace
 
-int CompararTexto(const QString& a, const QString& b) {
-  const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
-  if (fa == fb) return 0;
-  QString pa, pb;
-  ClavePrimaria(a, &pa);
-  ClavePrimaria(b, &pb);
-  const int c = pa.compare(pb);
-  if (c != 0) return c < 0 ? -1 : 1;
-  return fa < fb ? -1 : 1;
-}
-
-bool IgualTexto(const QString& a, const QString& b) { return a.toCaseFolded() == b.toCaseFolded(); }
-
-int Colacion(void*, int na, const void* a, int nb, const void* b) {
-  const char* ca = static_cast<const char*>(a);
-  const char* cb = static_cast<const char*>(b);
-  if (EsAscii(ca, na) && EsAscii(cb, nb)) return CompararAscii(ca, na, cb, nb);
-  return CompararTexto(QString::fromUtf8(ca, na), QString::fromUtf8(cb, nb));
-}
-
+// The text order (CompararTexto, IgualTexto, Colacion) is in bd_claves.cpp,
+// which the engine's loadable extension shares.
+//
 // LIKE with "%" and "_", an optional escape character, letters compared
 // case-insensitively (accented ones and ñ too).
 

@@ -1,14 +1,22 @@
-// Keys of texts that an index can seek: the order of the UNOCASE collation and
-// the case-folded text that LIKE compares, as byte strings the engine
-// compares with memcmp; and the schema additions that a file made by an
-// earlier version takes when it is opened.
+// The text order of the UNOCASE collation, and the keys of texts that an
+// index can seek: the order as a byte string the engine compares with memcmp,
+// and the case-folded text that LIKE compares.
+//
+// The same file is built into the program and into the engine's loadable
+// extension (bd_extension.cpp), so a file checked or edited with the stock
+// sqlite3 shell orders and keys its texts exactly as the program does.
+#ifdef TREMALO_EXTENSION_SQLITE
+#include <sqlite3ext.h>
+SQLITE_EXTENSION_INIT3
+#else
 #include <sqlite3.h>
+#endif
 
-#include <QRegularExpression>
-#include <QStringList>
+#include <QString>
+
+#include <algorithm>
 
 #include "platform/bd.h"
-#include "platform/errores.h"
 
 namespace bd {
 
@@ -27,6 +35,31 @@ void Primaria(QChar c, QString* out) {
   } else {
     out->append(f);
   }
+}
+
+bool EsAscii(const char* s, int n) {
+  for (int i = 0; i < n; ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  return true;
+}
+
+inline unsigned char Minus(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+
+int CompararAscii(const char* a, int na, const char* b, int nb) {
+  const int n = std::min(na, nb);
+  for (int i = 0; i < n; ++i) {
+    const unsigned char x = Minus(a[i]), y = Minus(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+// The primary key of a text for ordering: every letter case folded, accents
+// off, but ñ kept as its own letter between n and o, as Spanish sorts it.
+void ClavePrimaria(const QString& s, QString* out) {
+  out->clear();
+  out->reserve(s.size() + 2);
+  for (QChar c : s) Primaria(c, out);
 }
 
 void AgregarUtf16(const QString& s, QByteArray* out) {
@@ -49,6 +82,26 @@ void FuncionDeClave(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 }  // namespace
+
+int CompararTexto(const QString& a, const QString& b) {
+  const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
+  if (fa == fb) return 0;
+  QString pa, pb;
+  ClavePrimaria(a, &pa);
+  ClavePrimaria(b, &pb);
+  const int c = pa.compare(pb);
+  if (c != 0) return c < 0 ? -1 : 1;
+  return fa < fb ? -1 : 1;
+}
+
+bool IgualTexto(const QString& a, const QString& b) { return a.toCaseFolded() == b.toCaseFolded(); }
+
+int Colacion(void*, int na, const void* a, int nb, const void* b) {
+  const char* ca = static_cast<const char*>(a);
+  const char* cb = static_cast<const char*>(b);
+  if (EsAscii(ca, na) && EsAscii(cb, nb)) return CompararAscii(ca, na, cb, nb);
+  return CompararTexto(QString::fromUtf8(ca, na), QString::fromUtf8(cb, nb));
+}
 
 QByteArray ClaveOrden(const QString& s) {
   QString primaria;
@@ -91,67 +144,6 @@ void RegistrarClaves(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   sqlite3_create_function(db, "clave_unocase", 1, flags, nullptr, &FuncionDeClave<ClaveOrden>, nullptr, nullptr);
   sqlite3_create_function(db, "plegado", 1, flags, nullptr, &FuncionDeClave<Plegado>, nullptr, nullptr);
-}
-
-namespace {
-
-struct Actualizacion {
-  const char* archivo;
-  const char* sql;
-};
-// The files of db/ whose statements a file made earlier takes when it is
-// opened (each statement may run on a file that has it already).
-const Actualizacion kActualizaciones[] = {
-#include "bd_actualizaciones.inc"
-};
-
-// The names of what a script makes.
-QStringList Objetos(const QString& sql) {
-  static const QRegularExpression re(
-      QStringLiteral("CREATE\\s+(?:UNIQUE\\s+)?(?:INDEX|TABLE|TRIGGER|VIEW)\\s+IF\\s+NOT\\s+EXISTS\\s+(\\w+)"),
-      QRegularExpression::CaseInsensitiveOption);
-  QStringList r;
-  for (auto it = re.globalMatch(sql); it.hasNext();) r << it.next().captured(1);
-  return r;
-}
-
-bool Existe(sqlite3* db, const QString& nombre) {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", -1, &st, nullptr) !=
-      SQLITE_OK)
-    return false;
-  const QByteArray n = nombre.toUtf8();
-  sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
-  const bool hay = sqlite3_step(st) == SQLITE_ROW;
-  sqlite3_finalize(st);
-  return hay;
-}
-
-}  // namespace
-
-bool Actualizar(sqlite3* db) {
-  bool bien = true;
-  for (const Actualizacion& a : kActualizaciones) {
-    const QString sql = QString::fromUtf8(a.sql);
-    const QStringList objetos = Objetos(sql);
-    if (std::all_of(objetos.begin(), objetos.end(), [&](const QString& o) { return Existe(db, o); })) continue;
-    // All of a file or none of it; the keys of every row are computed once
-    // here, in one transaction.
-    char* error = nullptr;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, &error) == SQLITE_OK &&
-        sqlite3_exec(db, a.sql, nullptr, nullptr, &error) == SQLITE_OK &&
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) == SQLITE_OK)
-      continue;
-    plataforma::RegistrarError("ActualizarBD",
-                               QStringLiteral("%1: %2").arg(QString::fromUtf8(a.archivo),
-                                                            QString::fromUtf8(error ? error : "?"))
-                                   .toUtf8()
-                                   .constData());
-    sqlite3_free(error);
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    bien = false;
-  }
-  return bien;
 }
 
 }  // namespace conexion

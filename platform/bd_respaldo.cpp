@@ -108,6 +108,12 @@ void Conexion::Cerrar() {
   db_ = nullptr;
 }
 
+void Conexion::Interrumpible(const std::atomic<bool>* parar) {
+  sqlite3_progress_handler(
+      db_, 1000, [](void* p) -> int { return static_cast<const std::atomic<bool>*>(p)->load() ? 1 : 0; },
+      const_cast<std::atomic<bool>*>(parar));
+}
+
 void Conexion::Error(const QString& sql) {
   const QString m = QStringLiteral("%1: %2").arg(sql, QString::fromUtf8(sqlite3_errmsg(db_)));
   const int codigo = sqlite3_errcode(db_);
@@ -184,7 +190,7 @@ QString ComprobacionRapida(const QString& ruta) {
   }
 }
 
-QString ComprobacionCompleta(const QString& ruta) {
+QString ComprobacionCompleta(const QString& ruta, Seguimiento* seguimiento) {
   // The whole check of one file is the check of its pages (every page used
   // once, every tree sound) and, table by table, of its rows against their
   // indexes and constraints. The tables are independent, so they are checked
@@ -201,6 +207,8 @@ QString ComprobacionCompleta(const QString& ruta) {
   std::atomic<int> siguiente{0};
   std::mutex m;
   QString primero;
+  if (seguimiento) seguimiento->total = int(trabajos.size());
+  const auto parar = [seguimiento] { return seguimiento && seguimiento->cancelar.load(); };
   // Each row is looked up in every index of its table, pages all over the
   // file: mapped into memory they are read without a copy through the
   // engine's cache (twice as fast on a big file).
@@ -208,9 +216,11 @@ QString ComprobacionCompleta(const QString& ruta) {
   auto trabajar = [&] {
     try {
       Conexion c(ruta);
+      if (seguimiento) c.Interrumpible(&seguimiento->cancelar);
       c.Filas(mapa);
-      for (int i = siguiente++; i < trabajos.size(); i = siguiente++) {
+      for (int i = siguiente++; i < trabajos.size() && !parar(); i = siguiente++) {
         const QStringList r = c.Filas(trabajos.at(i));
+        if (seguimiento) ++seguimiento->hechos;
         if (r == QStringList{QStringLiteral("ok")}) continue;
         std::lock_guard<std::mutex> g(m);
         if (primero.isEmpty()) primero = r.isEmpty() ? trabajos.at(i) : r.join(QStringLiteral("; "));
@@ -220,11 +230,13 @@ QString ComprobacionCompleta(const QString& ruta) {
       if (primero.isEmpty()) primero = QString::fromUtf8(e.what());
     }
   };
-  const int hilos = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(int(trabajos.size()), 6));
+  const int tope = seguimiento ? std::max(1, seguimiento->hilos) : 6;
+  const int hilos = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(int(trabajos.size()), tope));
   std::vector<std::thread> grupo;
   for (int h = 1; h < hilos; ++h) grupo.emplace_back(trabajar);
   trabajar();
   for (std::thread& h : grupo) h.join();
+  if (parar() && primero.isEmpty()) primero = QStringLiteral("comprobación interrumpida");
   return primero;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,8 @@ class Conexion {
   // The rows of a statement's first column, as text; one bound text value.
   QStringList Filas(const QString& sql, const QString& param = QString());
   void Cerrar();
+  // From now on a statement stops (failing) soon after *parar turns true.
+  void Interrumpible(const std::atomic<bool>* parar);
 
  private:
   [[noreturn]] void Error(const QString& sql);
@@ -81,9 +84,18 @@ bool Asentar(const QString& ruta, bool carpeta);
 // finds nothing; otherwise the first problem.
 QString ComprobacionRapida(const QString& rutaNativa);
 
+// How far a whole check got, and how it is stopped from another thread.
+struct Seguimiento {
+  std::atomic<bool> cancelar{false};
+  std::atomic<int> hechos{0};  // parts checked: the file's pages, then each table
+  std::atomic<int> total{0};
+  int hilos = 6;  // threads at most
+};
+
 // The engine's whole integrity check of a file, run on several threads (one
 // table at a time, plus the check of the file's pages). Empty when it finds
-// nothing; otherwise the first problem.
-QString ComprobacionCompleta(const QString& rutaNativa);
+// nothing; otherwise the first problem (also when it was stopped through
+// seguimiento->cancelar, which the caller tells apart).
+QString ComprobacionCompleta(const QString& rutaNativa, Seguimiento* seguimiento = nullptr);
 
 }  // namespace bd::respaldo

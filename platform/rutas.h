@@ -25,4 +25,17 @@ bool BorrarArchivo(const QString& ruta);
 // folder exists afterwards.
 bool CrearCarpeta(const QString& ruta);
 
+// Files that hold the business (the database, reports, photos, the pickers'
+// item files) are their owner's alone: files 0600, folders 0700.
+//
+// Takes group and others off a folder of this user (native path): true when
+// it is owner-only afterwards, or belongs to another user (then it is left as
+// it is: the system keeps it).
+bool CarpetaPrivada(const QString& carpetaNativa);
+// Makes the folder (native) with every missing level below `raiz` (native, an
+// existing folder it lies in), each level owner-only, the existing ones made
+// so too (CarpetaPrivada), `raiz` itself included. True when the folder
+// exists afterwards.
+bool CrearCarpetaPrivada(const QString& carpetaNativa, const QString& raiz);
+
 }  // namespace rutas

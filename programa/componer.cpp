@@ -16,6 +16,7 @@
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/funccarga.h"
+#include "core/funccontrols_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funclang.h"
 #include "core/funcserver.h"
@@ -101,10 +102,12 @@ void ComponerEnlaces() {
   x.refrescarCam = [] { FuncCam::RefrescarCam(); };
   // The first login starts the program's network: the listener, and the
   // question to the update server (when one is set) whether a newer
-  // version is out, which the tick then offers.
+  // version is out, which the tick then offers. A minute later the weekly
+  // whole check of the database runs in the background when it is due.
   x.iniciarEscucha = [] {
     FuncServer::IniciarEscucha();
     Actualizacion::ComprobarAnuncio();
+    FuncControls::ProgramarComprobacionSemanal();
   };
   // The update prompt accepted: the announced archive is downloaded.
   x.actualizar = [] { Actualizacion::UpdateNow(); };

@@ -81,10 +81,12 @@ bool RutaEnAlmacen(const QString& ruta) {
 bool EscribirFoto(const QImage& cuadro, const QString& ruta) {
   if (cuadro.isNull() || !RutaEnAlmacen(ruta)) return false;
   const QString destino = rutas::Nativa(CarpetaApp + ruta);
-  // Every missing level, the kind's folder and "fotos" included.
-  if (!QDir().mkpath(QFileInfo(destino).absolutePath())) return false;
+  // Every missing level, the kind's folder and "fotos" included; photos of
+  // clients and staff are their owner's alone, files and folders.
+  if (!rutas::CrearCarpetaPrivada(QFileInfo(destino).absolutePath(), rutas::Nativa(CarpetaApp))) return false;
   QSaveFile archivo(destino);
-  if (!archivo.open(QIODevice::WriteOnly)) return false;
+  if (!archivo.open(QIODevice::WriteOnly) || !archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    return false;
   QImageWriter escritor(&archivo, "jpg");
   escritor.setQuality(100);
   if (!escritor.write(cuadro)) {

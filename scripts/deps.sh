@@ -6,8 +6,8 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
       qt6-qpa-plugins libgl-dev
-      libsqlite3-dev libsodium-dev libzint-dev
-      fonts-dejavu-core unzip)
+      libsqlite3-dev libsodium-dev libzint-dev libarchive-dev
+      fonts-dejavu-core)
 if [ "${1:-}" = "--pruebas" ]; then
   # GoogleTest and Google Benchmark; the stock sqlite3 shell; Chromium, poppler
   # and zbar to draw reports and read bar codes back; clang-format for the

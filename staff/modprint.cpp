@@ -1,5 +1,6 @@
 #include "staff/modprint.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <optional>
@@ -46,8 +47,12 @@ class Informe {
   void Cerrar() {
     Lineas({"</body>", "</html>"});
     const QString ruta = RutaInforme(nombre_);
+    // A report shows the business (an employee's pay among them): owner-only,
+    // as the database beside it, from its first byte.
+    rutas::CarpetaPrivada(QFileInfo(ruta).absolutePath());
     QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(datos_) != datos_.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(datos_) != datos_.size() || !f.commit())
       throw ErrorInforme(QStringLiteral("no se pudo escribir ") + ruta + QStringLiteral(": ") + f.errorString());
   }
 

@@ -1,8 +1,9 @@
 // The online update against an update server of the loopback that the test
 // runs: the announcement asked at the first login, the prompt's "UPD", a good
 // archive unpacked flat with the updater started and the shutdown asked for;
-// a wrong sum, an entry that climbs out of the folder, a damaged archive and
-// a server that fails each told in a message frame, with the program going on.
+// a wrong sum, an entry that climbs out of the folder, a damaged archive, a
+// redirect to another server and a server that fails each told in a message
+// frame, with the program going on; the unpacking off the screen's thread.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -10,12 +11,19 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 #include <map>
 
 #include "core/actualizacion.h"
 #include "core/actualizacion_pantalla.h"
+#include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
+#include "core/funcgrales_pantalla.h"
+#include "core/modunzip.h"
 #include "core/frmprincipal.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -45,6 +53,12 @@ class ServidorActualizaciones {
           if (!pedido_[s].contains("\r\n\r\n")) return;
           const QByteArray ruta = pedido_[s].split(' ').value(1);
           pedidos_ << QString::fromLatin1(ruta);
+          if (const auto r = redirecciones_.find(ruta); r != redirecciones_.end()) {
+            s->write("HTTP/1.1 302 Found\r\nLocation: " + r->second +
+                     "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s->disconnectFromHost();
+            return;
+          }
           const auto it = cuerpos_.find(ruta);
           const QByteArray cuerpo = it == cuerpos_.end() ? QByteArray("no está") : it->second;
           s->write((it == cuerpos_.end() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n") +
@@ -58,11 +72,20 @@ class ServidorActualizaciones {
   }
   QString Base() const { return QStringLiteral("http://127.0.0.1:%1/qz").arg(servidor_.serverPort()); }
   void Poner(const QByteArray& ruta, const QByteArray& cuerpo) { cuerpos_[ruta] = cuerpo; }
+  // The path answers 302 to another address (none: its body again).
+  void Redirigir(const QByteArray& ruta, const QByteArray& destino) {
+    if (destino.isEmpty())
+      redirecciones_.erase(ruta);
+    else
+      redirecciones_[ruta] = destino;
+  }
+  quint16 Puerto() const { return servidor_.serverPort(); }
   QStringList Pedidos() const { return pedidos_; }
 
  private:
   QTcpServer servidor_;
   std::map<QByteArray, QByteArray> cuerpos_;
+  std::map<QByteArray, QByteArray> redirecciones_;
   std::map<QTcpSocket*, QByteArray> pedido_;
   QStringList pedidos_;
 };
@@ -85,6 +108,7 @@ class ActualizarVentana : public ::testing::Test {
     Configurar(servidor_.Base());
   }
   void TearDown() override {
+    ModUnZip::FijarFallaDePrueba(nullptr);
     Actualizacion::FijarCierre({});
     LimpiarVentanas();
     frmMsgBox::OlvidarRegistros();
@@ -174,6 +198,56 @@ TEST_F(ActualizarVentana, LoQueNoSePuedeInstalarSeDiceYElProgramaSigue) {
     EsperarFallo(c.motivo);
     EXPECT_FALSE(QFile::exists(QDir(carpeta_).filePath("../../.profile")));
   }
+}
+
+// The announcement carries the sum the archive is trusted by: a redirect to
+// another host (here the same machine by another name, over http) is not
+// followed, for the announcement or for the archive.
+TEST_F(ActualizarVentana, UnaRedireccionAOtroServidorNoSeSigue) {
+  ServidorActualizaciones otro;
+  const QByteArray zip = ArchivoBueno();
+  otro.Poner("/qz/00Full/anuncio.txt", "version=101\narchivo=qz101.zip\nsha256=" + Suma(zip) + "\n");
+  otro.Poner("/qz/00Full/qz101.zip", zip);
+  const QByteArray otraDir = "http://localhost:" + QByteArray::number(otro.Puerto());
+  servidor_.Redirigir("/qz/00Full/anuncio.txt", otraDir + "/qz/00Full/anuncio.txt");
+  Actualizacion::ComprobarAnuncio();
+  ASSERT_TRUE(EsperarHasta([&] { return servidor_.Pedidos().size() == 1 && !Actualizacion::Descargando(); }));
+  EXPECT_EQ(ActualizacionAnunciada, 0);
+
+  // Announced by the server itself, the archive sent elsewhere.
+  servidor_.Redirigir("/qz/00Full/anuncio.txt", {});
+  Anunciar(zip);
+  servidor_.Redirigir("/qz/00Full/qz101.zip", otraDir + "/qz/00Full/qz101.zip");
+  Aceptar();
+  EsperarFallo("no se pudo descargar el archivo (HTTP 302).");
+  EXPECT_EQ(otro.Pedidos(), QStringList());
+}
+
+// The archive is unpacked off the screen's thread, with the progress window
+// on top while the screen keeps answering.
+TEST_F(ActualizarVentana, ElDesempaqueCorreFueraDelHiloDeLaPantalla) {
+  std::atomic<bool> adentro{false}, seguir{false}, fuera{false};
+  ModUnZip::FijarFallaDePrueba([&](const QString&) {
+    fuera = QThread::currentThread() != QCoreApplication::instance()->thread();
+    adentro = true;
+    while (!seguir) QThread::msleep(5);
+  });
+  Anunciar(ArchivoBueno());
+  Actualizacion::UpdateNow();
+  ASSERT_TRUE(EsperarHasta([&] { return adentro.load(); }, 6000));
+  EXPECT_TRUE(fuera);
+  EXPECT_TRUE(Actualizacion::Descargando());
+  EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<frmAguarde>());
+  // The screen's timers still run meanwhile.
+  bool tic = false;
+  QTimer::singleShot(10, [&] { tic = true; });
+  EXPECT_TRUE(EsperarHasta([&] { return tic; }, 2000));
+  seguir = true;
+  ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }, 6000));
+  ModUnZip::FijarFallaDePrueba(nullptr);
+  EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
+  EXPECT_NE(FuncGrales::VentanaActiva(), &plataforma::Ventana<frmAguarde>());
+  EXPECT_EQ(cierres_, 1);
 }
 
 TEST_F(ActualizarVentana, UnServidorQueFallaOQueNoEstaSeDice) {

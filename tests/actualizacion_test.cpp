@@ -1,13 +1,19 @@
 // The update's data half: the announcement read and kept, and a downloaded
 // archive installed only when it is the one announced and every entry of it
-// is fit: unpacked flat over the program's files, or refused with the
-// program folder left as it was.
+// is fit: unpacked flat over the program's files, owner-only, or refused
+// with the program folder left as it was (also when a step fails half way);
+// an archive past an update's size or without the updater refused.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <stdexcept>
 
 #include "core/actualizacion.h"
 #include "core/funcsql.h"
@@ -23,6 +29,11 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace {
 
 using Actualizacion::Anuncio;
+
+unsigned Modo(const QString& ruta) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
 
 QString Suma(const QByteArray& d) {
   return QString::fromLatin1(QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex());
@@ -69,7 +80,10 @@ class Instalacion : public ::testing::Test {
     EscribirArchivo(Ruta("leeme.txt"), "versión vieja");
     EscribirArchivo(Ruta("QZ.ini"), "/datos\r\n");
   }
-  void TearDown() override { ModUnZip::FijarPrograma({}); }
+  void TearDown() override {
+    ModUnZip::FijarFallaDePrueba(nullptr);
+    ModUnZip::FijarEspacioLibreDePrueba(nullptr);
+  }
   QString Ruta(const QString& n) const { return QDir(carpeta_).filePath(n); }
   Anuncio Para(const QByteArray& zip) const { return {101, "qz101.zip", Suma(zip)}; }
   // What the folder holds besides the database and its companion files.
@@ -128,28 +142,36 @@ TEST_F(Instalacion, ElAnuncioNuevoSeGuardaYElViejoNo) {
   EXPECT_FALSE(Actualizacion::AnuncioGuardado());
 }
 
-TEST_F(Instalacion, UnArchivoBuenoSeDescomprimeSinSusCarpetas) {
-  const QByteArray zip = ZipPrueba({{"bin/QZUpdater", "#!/bin/sh\n", 0100755},
+TEST_F(Instalacion, UnArchivoBuenoSeDescomprimeSinSusCarpetasYSoloParaElDueno) {
+  // Whatever modes the archive gives them, the files are the owner's alone:
+  // programs 0700, the rest 0600.
+  const QByteArray zip = ZipPrueba({{"bin/QZUpdater", "#!/bin/sh\n", 0100777},
                                     {"doc/sub/leeme.txt", "versión nueva"},
                                     {"doc/", "", 040755},
+                                    {"lib/libqz.so", "biblioteca", 0100666},
                                     {"tremalo", QByteArray(2000, 'x'), 0100755}});
+  EscribirArchivo(Ruta("tremalo"), "programa viejo");
+  ASSERT_EQ(::chmod(QFile::encodeName(Ruta("tremalo")).constData(), 0755), 0);
   EXPECT_TRUE(Actualizacion::Instalar(zip, Para(zip), carpeta_));
   EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
   EXPECT_EQ(Leer(Ruta("QZUpdater")), "#!/bin/sh\n");
-  EXPECT_TRUE(QFileInfo(Ruta("QZUpdater")).isExecutable());
+  EXPECT_EQ(Leer(Ruta("libqz.so")), "biblioteca");
   EXPECT_EQ(Leer(Ruta("tremalo")).size(), 2000);
+  for (const char* programa : {"QZUpdater", "tremalo"}) EXPECT_EQ(Modo(Ruta(programa)), 0700u) << programa;
+  for (const char* otro : {"leeme.txt", "libqz.so"}) EXPECT_EQ(Modo(Ruta(otro)), 0600u) << otro;
   EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
   // No folder of the archive, and no scratch folder, is left.
-  EXPECT_EQ(Archivos(), (QStringList{"QZ.ini", "QZUpdater", "leeme.txt", "tremalo"}));
+  EXPECT_EQ(Archivos(), (QStringList{"QZ.ini", "QZUpdater", "leeme.txt", "libqz.so", "tremalo"}));
 }
 
 TEST_F(Instalacion, HastaMilBytesNoHayArchivo) {
-  // One entry of a 9-letter name: 116 bytes around its data.
+  // Two entries of 9-letter names, the updater of one byte: 211 bytes besides
+  // the text.
   for (const int largo : {1000, 1001}) {
-    const QByteArray zip = ZipPrueba({{"leeme.txt", QByteArray(largo - 116, 'n')}});
+    const QByteArray zip = ZipPrueba({{"QZUpdater", "x", 0100755}, {"leeme.txt", QByteArray(largo - 211, 'n')}});
     ASSERT_EQ(zip.size(), largo);
     EXPECT_EQ(Actualizacion::Instalar(zip, Para(zip), carpeta_), largo == 1001) << largo;
-    EXPECT_EQ(Leer(Ruta("leeme.txt")).size(), largo == 1001 ? largo - 116 : qsizetype(strlen("versión vieja")));
+    EXPECT_EQ(Leer(Ruta("leeme.txt")).size(), largo == 1001 ? largo - 211 : qsizetype(strlen("versión vieja")));
     // The short answer stays where it was written; the archive goes.
     EXPECT_EQ(QFile::exists(Ruta("qzup.zip")), largo == 1000);
   }
@@ -177,21 +199,24 @@ TEST_F(Instalacion, LasEntradasQueNoSePuedenInstalarRechazanTodoElArchivo) {
     const char* visto = nullptr;  // how the message names it, when not whole
   } casos[] = {
       {{"/etc/cron.d/tarea", "x"}, "tiene una ruta absoluta."},
-      {{"C:\\tremalo\\x.exe", "x"}, "tiene una ruta absoluta."},
+      // The reader gives a name's backslashes as slashes.
+      {{"C:\\tremalo\\x.exe", "x"}, "tiene una ruta absoluta.", "C:/tremalo/x.exe"},
       {{"../fuera.txt", "x"}, "sale de la carpeta del programa."},
       {{"sub/../../fuera.txt", "x"}, "sale de la carpeta del programa."},
-      {{"sub\\..\\..\\fuera.txt", "x"}, "sale de la carpeta del programa."},
+      {{"sub\\..\\..\\fuera.txt", "x"}, "sale de la carpeta del programa.", "sub/../../fuera.txt"},
       {{"enlace", "/etc/passwd", 0120777}, "es un enlace."},
       {{"secreto.txt", "x", 0100644, true}, "está protegido con contraseña."},
       {{"data.mdb", "x"}, "reemplazaría los datos del salón."},
       {{"sub/DATA.MDB-wal", "x"}, "reemplazaría los datos del salón."},
       {{"qz.INI", "x"}, "reemplazaría los datos del salón."},
       {{"viejo/Backup.dat", "x"}, "reemplazaría los datos del salón."},
+      {{"Backup.dat.nuevo", "x"}, "reemplazaría los datos del salón."},
       {{QByteArray(100, 'a') + "/../x", "x"}, "sale de la carpeta del programa.", "aaaaaaaaaaaaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaa/../x"},
   };
   for (const Caso& c : casos) {
-    // A good file comes first: it is not unpacked either.
-    const QByteArray zip = ZipPrueba({{"leeme.txt", "versión nueva" + relleno}, c.entrada});
+    // Good files come first: they are not unpacked either.
+    const QByteArray zip =
+        ZipPrueba({{"QZUpdater", "#!/bin/sh\n", 0100755}, {"leeme.txt", "versión nueva" + relleno}, c.entrada});
     try {
       Actualizacion::Instalar(zip, Para(zip), carpeta_);
       ADD_FAILURE() << "se instaló " << c.entrada.nombre.toStdString();
@@ -208,7 +233,8 @@ TEST_F(Instalacion, LasEntradasQueNoSePuedenInstalarRechazanTodoElArchivo) {
 }
 
 TEST_F(Instalacion, UnArchivoDanadoNoTocaLaCarpeta) {
-  const QByteArray bueno = ZipPrueba({{"aaa.txt", QByteArray(600, 'a')}, {"leeme.txt", QByteArray(900, 'n')}});
+  const QByteArray bueno = ZipPrueba(
+      {{"QZUpdater", "#!/bin/sh\n", 0100755}, {"aaa.txt", QByteArray(600, 'a')}, {"leeme.txt", QByteArray(900, 'n')}});
   QByteArray crc = bueno;
   crc[crc.indexOf("nnnn") + 10] = 'X';  // the second file's data no longer matches its CRC
   const QByteArray cortado = bueno.left(bueno.size() - 30);  // no end of the table of contents
@@ -224,16 +250,98 @@ TEST_F(Instalacion, UnArchivoDanadoNoTocaLaCarpeta) {
   }
 }
 
-TEST_F(Instalacion, SinElProgramaUnzipSeDiceQueFalta) {
-  ModUnZip::FijarPrograma(QStringLiteral("/no/existe/unzip"));
-  const QByteArray zip = ZipPrueba({{"leeme.txt", QByteArray(2000, 'n')}});
-  try {
-    Actualizacion::Instalar(zip, Para(zip), carpeta_);
-    ADD_FAILURE() << "se instaló";
-  } catch (const ModUnZip::ErrorZip& e) {
-    EXPECT_STREQ(e.what(), "no se encontró el programa unzip: instálelo para actualizar.");
+// A step that fails once files began to take their places (a move refused,
+// a file named as one of the program's folders) puts every replaced file
+// back: the folder is byte for byte, mode for mode, as before.
+TEST_F(Instalacion, UnPasoQueFallaALaMitadDejaLaCarpetaComoEstaba) {
+  EscribirArchivo(Ruta("a.txt"), "a vieja");
+  EscribirArchivo(Ruta("tremalo"), "programa viejo");
+  ASSERT_EQ(::chmod(QFile::encodeName(Ruta("tremalo")).constData(), 0755), 0);
+  ASSERT_TRUE(QDir(carpeta_).mkpath("fotos/Clientes"));
+  EscribirArchivo(Ruta("fotos/Clientes/1.jpg"), "foto");
+  const auto foto = [&] {
+    QMap<QString, QString> r;
+    for (const QString& n : QDir(carpeta_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      if (!n.startsWith(QLatin1String("data.mdb")))
+        r[n] = QString::number(Modo(Ruta(n)), 8) + ":" + QString::fromLatin1(Leer(Ruta(n)).toHex());
+    r["fotos/Clientes/1.jpg"] = QString::fromLatin1(Leer(Ruta("fotos/Clientes/1.jpg")));
+    return r;
+  };
+  const QByteArray relleno(1200, 'r');
+  struct Caso {
+    const char* que;
+    std::vector<EntradaPrueba> entradas;
+    const char* falla;  // the name whose move fails, if any
+    QString motivo;
+  } casos[] = {
+      {"la tercera no se mueve",
+       {{"a.txt", "a nueva" + relleno}, {"tremalo", "programa nuevo"}, {"QZUpdater", "#!/bin/sh\n", 0100755},
+        {"nuevo.txt", "nuevo"}},
+       "QZUpdater", "no se pudo escribir en la carpeta del programa."},
+      {"un archivo con el nombre de una carpeta",
+       {{"a.txt", "a nueva" + relleno}, {"QZUpdater", "#!/bin/sh\n", 0100755}, {"fotos", "no es una carpeta"}},
+       nullptr,
+       "el archivo de la actualización trae \"fotos\", que no se puede instalar: ocuparía el lugar de una carpeta "
+       "del programa."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const auto antes = foto();
+    ModUnZip::FijarFallaDePrueba([&](const QString& n) {
+      if (c.falla && n == QLatin1String(c.falla)) throw std::runtime_error("movimiento rechazado");
+    });
+    const QByteArray zip = ZipPrueba(c.entradas);
+    try {
+      Actualizacion::Instalar(zip, Para(zip), carpeta_);
+      ADD_FAILURE() << "se instaló";
+    } catch (const ModUnZip::ErrorZip& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), c.motivo);
+    }
+    ModUnZip::FijarFallaDePrueba(nullptr);
+    EXPECT_EQ(foto(), antes);
   }
-  EXPECT_EQ(Archivos(), (QStringList{"QZ.ini", "leeme.txt"}));
+}
+
+// What no update is: an archive that fills the disk (more files, or more
+// bytes, than an update has; its files many times its own size; more than
+// the disk has free), or without the updater that must finish it.
+TEST_F(Instalacion, UnArchivoDesmedidoOSinActualizadorNoSeInstala) {
+  const QString grande = "el archivo de la actualización es más grande de lo que puede ser una actualización.";
+  const EntradaPrueba actualizador{"QZUpdater", "#!/bin/sh\n", 0100755};
+  const QByteArray relleno(1200, 'r');
+  std::vector<EntradaPrueba> muchas{actualizador};
+  for (int i = 0; i < ModUnZip::kMaximoEntradas; ++i) muchas.push_back({"f" + QByteArray::number(i), "x"});
+  struct Caso {
+    const char* que;
+    std::vector<EntradaPrueba> entradas;
+    QString motivo;
+    qint64 libre = -1;  // the disk's free bytes; -1 the disk's own
+  } casos[] = {
+      {"600 MB declarados", {actualizador, {"grande.bin", relleno, 0100644, false, qint64(600) << 20}}, grande},
+      {"cien veces su tamaño", {actualizador, {"grande.bin", relleno, 0100644, false, 400000}}, grande},
+      {"demasiados archivos", muchas, grande},
+      {"declara menos de lo que trae", {actualizador, {"leeme.txt", relleno, 0100644, false, 10}},
+       "el archivo de la actualización está dañado."},
+      {"sin lugar en el disco", {actualizador, {"leeme.txt", relleno}},
+       "no hay lugar en el disco del programa para la actualización (hacen falta 8 MB).", 100000},
+      {"sin actualizador", {{"leeme.txt", relleno}, {"tremalo", "programa", 0100755}},
+       "el archivo de la actualización no trae el actualizador (QZUpdater)."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ModUnZip::FijarEspacioLibreDePrueba(c.libre < 0 ? std::function<qint64(const QString&)>()
+                                                    : [&](const QString&) { return c.libre; });
+    const QByteArray zip = ZipPrueba(c.entradas);
+    try {
+      Actualizacion::Instalar(zip, Para(zip), carpeta_);
+      ADD_FAILURE() << "se instaló";
+    } catch (const ModUnZip::ErrorZip& e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), c.motivo);
+    }
+    ModUnZip::FijarEspacioLibreDePrueba(nullptr);
+    EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión vieja");
+    EXPECT_EQ(Archivos(), (QStringList{"QZ.ini", "leeme.txt"}));
+  }
 }
 
 }  // namespace

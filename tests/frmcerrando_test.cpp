@@ -1,14 +1,19 @@
 // The shutdown on a temporary program folder: the working files gone and
 // PHS.ini kept, the log line, every handle closed, Backup.dat equal to the
 // database before compaction, no copy left, the bar growing per window and
-// every window unloaded; frame 43 after a failed compaction and the end on
+// every window unloaded; frame 130 after a failed compaction and the end on
 // its answer, 110, 111 and 112 for a damaged base or a failed backup; the
-// work skipped without room; the data folder moved;
+// work skipped without room and said (129) before the end; the data folder
+// moved; the weekly whole check during the day (stopped by a shutdown; what
+// it finds said, and the next shutdown keeping the old backup), and
+// at "Salir", named, only when the day's could not pass;
 // the window stack's failed freeze ending here once.
 #include <sqlite3.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -20,6 +25,8 @@
 #include "core/frmmsgbox.h"
 #include "core/funccarga.h"
 #include "core/funccontrols.h"
+#include "core/funccontrols_pantalla.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/funcserver.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -29,6 +36,7 @@
 #include "platform/rutas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -172,7 +180,7 @@ TEST_F(Cierre, ConCuatroVentanasElPasoRedondeaAlPar) {
   EXPECT_LE(c.Picture2->geometry().right(), c.Picture1->width());
 }
 
-TEST_F(Cierre, UnaCompactacionFallidaMuestraEl43YSuRespuestaTermina) {
+TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   Huecos();
   FuncControls::FijarFallaDePrueba([](FuncControls::PasoCompactar p) {
@@ -183,14 +191,18 @@ TEST_F(Cierre, UnaCompactacionFallidaMuestraEl43YSuRespuestaTermina) {
 
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
-  EXPECT_EQ(m.FrameAct, 43);
+  EXPECT_EQ(m.FrameAct, 130);
+  const QString texto = m.TextoFrame(130)->text();
+  EXPECT_TRUE(texto.startsWith("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva "
+                               "a salir"))
+      << texto.toStdString();
   EXPECT_TRUE(Existe("\\fondo.bmp"));  // kept after a failed compaction
   for (const QString& a : frmCerrando::ArchivosDeTrabajo()) EXPECT_FALSE(Existe(a));
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
   EXPECT_TRUE(pasos_.isEmpty());
   QTest::qWait(10);
-  GuardarCaptura(&plataforma::Pantalla::Instancia(), "cierre_43_1024");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "cierre_130_1024");
   EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
   EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
   EXPECT_EQ(plataforma::Cargadas().size(), 1u);
@@ -255,17 +267,121 @@ TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
   }
 }
 
-TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeTerminaIgual) {
+// No room for the backup: nothing is tried, and the desk is told so before
+// the end, with how much to free; the answer ends the program.
+TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   FuncControls::FijarEspacioLibreDePrueba([](const QString&) { return qint64(4096); });
-  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  c.CerrarAP();  // returns: the shutdown waits for the answer
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
+  ASSERT_EQ(m.FrameAct, 129);
+  const QString texto = m.TextoFrame(129)->text();
+  EXPECT_TRUE(texto.startsWith("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la "
+                               "anterior"))
+      << texto.toStdString();
+  // The backup needs the file's size and a megabyte to spare; 4096 bytes are free.
+  const qint64 faltan = QFileInfo(base_.RutaBd()).size() + (1 << 20) - 4096;
+  EXPECT_TRUE(texto.contains(QString("Libere al menos %1 MB").arg((faltan + (1 << 20) - 1) >> 20)))
+      << texto.toStdString();
+  EXPECT_TRUE(pasos_.isEmpty());
+  EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
+  EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
   EXPECT_TRUE(antes_.isEmpty());  // no copy was started
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
   const QStringList log = Log(base_.Carpeta());
   ASSERT_GE(log.size(), 2);
   EXPECT_TRUE(log[log.size() - 2].startsWith("Cierre del sistema: "));
   EXPECT_EQ(log.last(), Idioma.value(903));
-  EXPECT_FALSE(Existe("\\fondo.bmp"));
+}
+
+// The weekly whole check runs during the day, beside the desk's work: the
+// event log says it began and how it ended, and the day it passed is kept,
+// so "Salir" does not run it. A shutdown in the middle of one stops it first.
+TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
+  FuncControls::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
+  // The desk goes on writing meanwhile.
+  FuncGrales::AgregarLog("trabajo del día");
+  ASSERT_TRUE(EsperarHasta([] { return !FuncControls::ComprobacionDeFondoEnCurso(); }, 10000));
+  const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});
+  const QStringList log = FilasDe("SELECT descrip FROM tblLogs ORDER BY orden");
+  ASSERT_GE(log.size(), 3);
+  EXPECT_EQ(log.mid(log.size() - 3),
+            (QStringList{"Comprobación semanal de la Base de Datos: en curso; puede seguir trabajando.",
+                         "trabajo del día", "Comprobación semanal de la Base de Datos: sin problemas."}));
+  // Not due again the same day.
+  FuncControls::ProgramarComprobacionSemanal(0);
+  QTest::qWait(50);
+  EXPECT_FALSE(FuncControls::ComprobacionDeFondoEnCurso());
+
+  // Due again, and "Salir" while it runs: it stops, and the backup is made.
+  base_.Ejecutar("UPDATE tblConfig SET valorT = '' WHERE Ref = 'comprobacion'");
+  FuncControls::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
+  EXPECT_THROW(plataforma::Ventana<frmCerrando>().CerrarAP(), plataforma::FinDelPrograma);
+  EXPECT_FALSE(FuncControls::ComprobacionDeFondoEnCurso());
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
+  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+}
+
+// What the day's check finds is said at once, and the next "Salir" checks
+// the whole file itself: the damage stops the backup, and the previous one is
+// kept.
+TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
+  base_.Ejecutar(
+      "CREATE TABLE tPrueba (a INTEGER, b INTEGER); CREATE INDEX ixPrueba ON tPrueba (a);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+      "INSERT INTO tPrueba SELECT i, 200 - i FROM n");
+  // The index now says it holds another column than it does: a file the
+  // quick check passes and the whole one does not.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(base_.RutaBd().toUtf8().constData(), &db), SQLITE_OK);
+  bd::conexion::RegistrarFunciones(db);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX ixPrueba ON "
+                         "tPrueba (b)' WHERE name = 'ixPrueba'; PRAGMA writable_schema = OFF;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  QFile viejo(base_.Carpeta() + "/Backup.dat");
+  ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+  viejo.write("copia de la vez anterior");
+  viejo.close();
+
+  FuncControls::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
+  ASSERT_TRUE(EsperarHasta([] { return !FuncControls::ComprobacionDeFondoEnCurso(); }, 10000));
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(m.FrameAct, FuncControls::kFrameComprobacionFallida);
+  EXPECT_TRUE(m.TextoFrame(FuncControls::kFrameComprobacionFallida)
+                  ->text()
+                  .startsWith("La comprobación semanal encontró un problema en la Base de Datos."));
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{""});
+  m.SFBotonera->Enviar("0");
+
+  plataforma::Ventana<frmCerrando>().CerrarAP();  // returns: the damage is said
+  EXPECT_EQ(m.FrameAct, 110);
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), "copia de la vez anterior");
+  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+}
+
+// A whole check the day could not finish for two weeks runs at "Salir",
+// named and with how far it got.
+TEST_F(Cierre, LaComprobacionQueNoPudoHacerseSeHaceAlSalirYSeNombra) {
+  base_.Ejecutar(QStringLiteral("UPDATE tblConfig SET valorT = '%1' WHERE Ref = 'comprobacion'")
+                     .arg(QDate::currentDate().addDays(-20).toString(Qt::ISODate)));
+  EXPECT_THROW(plataforma::Ventana<frmCerrando>().CerrarAP(), plataforma::FinDelPrograma);
+  const QString texto = plataforma::Ventana<frmMsgBox>().TextoFrame(FuncControls::kFrameComprobandoAlSalir)->text();
+  EXPECT_TRUE(texto.startsWith("Comprobación completa de la Base de Datos y copia de seguridad: "))
+      << texto.toStdString();
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
+  const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+  bd::CerrarTodas();
+  ASSERT_TRUE(bd::conexion::Abrir(base_.RutaBd()));
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});
+  bd::CerrarTodas();
 }
 
 TEST_F(Cierre, LaCarpetaDeDatosSeMudaDespuesDeCompactar) {

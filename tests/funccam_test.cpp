@@ -1,9 +1,10 @@
 // The photo store: the path of each kind of photo with the id as it is
 // written, the ids and paths refused, the JPEG written at quality 100 with
-// every missing folder made, and the record's path stored by its text id.
+// every missing folder made (owner-only, as the file), and the record's path stored by its text id.
 #include "records/funccam.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,11 @@
 #include "tests/support/basedatos.h"
 
 namespace {
+
+unsigned Modo(const QString& ruta) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
 
 // The quantisation tables of a JPEG file: every value, in file order.
 std::vector<int> Cuantizacion(const QByteArray& jpg) {
@@ -78,6 +84,7 @@ TEST(AlmacenFotos, ElJpegSeEscribeACalidadCienConTodasSusCarpetas) {
   BaseDatosPrueba base(false);
   // Not even "fotos" is there: every level is made.
   ASSERT_FALSE(QDir(base.Carpeta() + "/fotos").exists());
+  ASSERT_EQ(::chmod(QFile::encodeName(base.Carpeta()).constData(), 0755), 0);
   const QString ruta = "\\fotos\\Clientes\\007\\007.jpg";
   ASSERT_TRUE(FuncCam::EscribirFoto(Cuadro(), ruta));
   QFile f(base.Carpeta() + "/fotos/Clientes/007/007.jpg");
@@ -96,6 +103,12 @@ TEST(AlmacenFotos, ElJpegSeEscribeACalidadCienConTodasSusCarpetas) {
   otro.fill(Qt::black);
   ASSERT_TRUE(FuncCam::EscribirFoto(otro, ruta));
   EXPECT_EQ(QImage(f.fileName()).pixelColor(10, 10).blue(), 0);
+
+  // Photos of clients are their owner's alone: the file and every folder
+  // made for it, and the program folder they live in.
+  for (const QString& r : {QString("/fotos/Clientes/007/007.jpg")}) EXPECT_EQ(Modo(base.Carpeta() + r), 0600u);
+  for (const QString& c : {QString(), QString("/fotos"), QString("/fotos/Clientes"), QString("/fotos/Clientes/007")})
+    EXPECT_EQ(Modo(base.Carpeta() + c), 0700u) << c.toStdString();
 
   // Nothing written outside the store, nor without a frame.
   EXPECT_FALSE(FuncCam::EscribirFoto(Cuadro(), "\\fotos\\Clientes\\..\\..\\x.jpg"));

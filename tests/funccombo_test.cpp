@@ -2,6 +2,7 @@
 // byte, and how the wheel turns over a file (the clamps at both ends, the end
 // test, keyed lines and the middle row's key).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,11 @@
 #include "tests/support/basedatos.h"
 
 namespace {
+
+unsigned Modo(const QString& ruta) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
 
 using FuncCombo::Rueda;
 
@@ -117,6 +123,15 @@ TEST_F(ArchivosDeItems, UnaCategoriaConApostrofoListaSusItems) {
       "('2', 'Corte', 'Corte')");
   FuncCombo::LlenarItems("tblServicios", "L'Oréal");
   EXPECT_EQ(Bytes(FuncCombo::kArchivoItems), Archivo({"1 - Brushing"}));
+}
+
+// The lists name clients and staff: the item file is its owner's alone, and
+// so is the program folder it is written in.
+TEST_F(ArchivosDeItems, ElArchivoYSuCarpetaSonSoloDelDueno) {
+  ASSERT_EQ(::chmod(QFile::encodeName(base_.Carpeta()).constData(), 0755), 0);
+  FuncCombo::LlenarFormasPago("tblFPagos");
+  EXPECT_EQ(Modo(FuncCombo::RutaItems(FuncCombo::kArchivoFormasPago)), 0600u);
+  EXPECT_EQ(Modo(base_.Carpeta()), 0700u);
 }
 
 TEST_F(ArchivosDeItems, UnArchivoQueNoSePuedeEscribirNoDejaRestos) {

@@ -173,6 +173,17 @@ TEST(CuandoCompactar, UnDecimoLibreYUnMegaAlMenos) {
     EXPECT_EQ(FuncControls::ConvieneCompactar(c.paginas, c.libres, c.tam), c.conviene) << c.paginas << " " << c.libres;
 }
 
+TEST(CuandoCompactar, ElCierreSoloCompruebaEnteroTrasDosSemanasSinComprobar) {
+  const QDate hoy(2024, 3, 5);
+  EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("", hoy));  // never: the day's check does it
+  EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("2024-02-27", hoy));  // a week
+  EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("2024-02-21", hoy));  // thirteen days
+  EXPECT_TRUE(FuncControls::ComprobacionEnCierreDebida("2024-02-20", hoy));   // two weeks
+  FuncControls::ExigirComprobacionCompleta(true);
+  EXPECT_TRUE(FuncControls::ComprobacionEnCierreDebida("2024-03-05", hoy));
+  FuncControls::ExigirComprobacionCompleta(false);
+}
+
 TEST(CuandoCompactar, ComprobacionCompletaUnaVezPorSemana) {
   const QDate hoy(2024, 3, 5);
   EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("", hoy));           // never ran
@@ -197,10 +208,10 @@ TEST_F(Compactacion, LaCopiaComprobadaReemplazaYBackupEsLaBaseDeAntes) {
   EXPECT_EQ(QFileInfo(base_.RutaBd()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
   QString problema;
   EXPECT_TRUE(FuncControls::ComprobarArchivo(base_.RutaBd(), &problema)) << problema.toStdString();
-  // The shipped database was never checked whole: it was, and the new file
-  // says when.
-  EXPECT_TRUE(c.completa);
-  EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), "2024-03-05");
+  // The shipped database was never checked whole: that is the check of the
+  // day's, not the shutdown's, which only read it quickly.
+  EXPECT_FALSE(c.completa);
+  EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), "");
   EXPECT_EQ(FilasAlAbrir(base_.RutaBd()), 2000);
   // One generation: the next shutdown keeps only the file before it; with
   // nothing left to gain it does not compact.
@@ -253,15 +264,20 @@ TEST_F(Respaldo, SinNadaQueGanarNoSeCompactaYElRespaldoEsUnaCopiaEntera) {
   }
 }
 
-TEST_F(Respaldo, LaComprobacionCompletaUnaVezPorSemana) {
+// The shutdown leaves the weekly check to the day's, and runs it itself only
+// when that one has not passed for two weeks, or found something.
+TEST_F(Respaldo, ElCierreCompruebaEnteroSoloSiLaDelDiaNoPasoEnDosSemanas) {
   struct Caso {
     int dias;
+    bool exigida;
     bool completa;
-  } casos[] = {{6, false}, {7, true}};
+  } casos[] = {{7, false, false}, {13, false, false}, {14, false, true}, {1, true, true}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.dias);
     const QString ultima = kAhora.date().addDays(-caso.dias).toString(Qt::ISODate);
     FijarUltimaComprobacion(ultima);
+    FuncControls::ExigirComprobacionCompleta(caso.exigida);
+    EXPECT_EQ(FuncControls::ComprobacionCompletaEnCierre(base_.RutaBd(), kAhora.date()), caso.completa);
     const QByteArray antes = Antes();
     const FuncControls::Compactacion c = Compactar();
     ASSERT_EQ(c.resultado, ResultadoCompactar::Hecha) << c.motivo.toStdString();
@@ -270,6 +286,22 @@ TEST_F(Respaldo, LaComprobacionCompletaUnaVezPorSemana) {
     EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), caso.completa ? "2024-03-05" : ultima);
     EXPECT_EQ(Bytes(Backup()), antes);
   }
+  FuncControls::ExigirComprobacionCompleta(false);
+}
+
+// The check of the day reads the live file beside the program's connection,
+// which goes on writing; it can be stopped at once, and says how far it got.
+TEST_F(Respaldo, LaComprobacionDeFondoLeeLaBaseViva) {
+  bd::respaldo::Seguimiento s;
+  s.hilos = 2;
+  Ejecutar(base_, "INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES (99999, '2024-03-05', '10:00:00', 'x')");
+  EXPECT_EQ(FuncControls::ComprobarDeFondo(base_.RutaBd(), &s), "");
+  EXPECT_GT(s.total, 1);
+  EXPECT_EQ(s.hechos, s.total);
+  bd::respaldo::Seguimiento parada;
+  parada.cancelar = true;
+  EXPECT_NE(FuncControls::ComprobarDeFondo(base_.RutaBd(), &parada), "");
+  EXPECT_LT(parada.hechos, parada.total);
 }
 
 TEST_F(Respaldo, UnaCopiaQueFallaLaRapidaPasaALaCompletaYSeDiceDanada) {

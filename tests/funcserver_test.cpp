@@ -1,6 +1,7 @@
 // The TCP listener: on port 40500 for a client of the machine; nothing before
 // the first login, one connection at a time, read and never answered,
-// listening again after data and after a peer that leaves without a word.
+// listening again after data, after a peer that leaves without a word and
+// after one that stays without a word past its wait.
 // The web mirror against a loopback server: the request byte for byte, "ñ"
 // as %F1, one beep for "STATUS=OK" and two for another status (also split
 // between two pieces), frame 45 for a refused connection and the next change
@@ -39,6 +40,7 @@ class Escucha : public ::testing::Test {
   void TearDown() override {
     FuncServer::DetenerEscucha();
     FuncServer::FijarPuerto(FuncServer::kPuerto);  // the program's own again
+    FuncServer::FijarEsperaSilencio(0);
   }
 
   // A client of the loopback that connects, or says it could not.
@@ -115,6 +117,25 @@ TEST_F(Escucha, UnClienteQueSeVaSinHablarNoDejaSordoAlPuerto) {
   auto otro = Conectar();
   ASSERT_NE(otro, nullptr);
   ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
+}
+
+// A client that connects and stays without a word holds the port only for
+// its wait: then it is dropped and the next one is taken (and still read and
+// dropped as any other).
+TEST_F(Escucha, UnClienteMudoQueSeQuedaSeDejaAlVencerSuEspera) {
+  FuncServer::FijarEsperaSilencio(300);
+  FuncServer::IniciarEscucha();
+  auto mudo = Conectar();
+  ASSERT_NE(mudo, nullptr);
+  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
+  EXPECT_TRUE(CerradaSinRespuesta(*mudo));
+  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Escuchando(); }, 2000));
+  auto otro = Conectar();
+  ASSERT_NE(otro, nullptr);
+  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
+  otro->write("algo");
+  otro->flush();
+  EXPECT_TRUE(CerradaSinRespuesta(*otro));
 }
 
 TEST_F(Escucha, DatosEnVariosTrozos) {

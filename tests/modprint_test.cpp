@@ -1,7 +1,7 @@
 // The HTML reports: each file line for line as the front desk's reports are
 // laid out, in ISO-8859-1 with CR LF, the data escaped; a name that is not a
 // plain file name, or a folder that refuses the file, leaves nothing behind
-// (and an earlier report of that name untouched).
+// (and an earlier report of that name untouched); a report is owner-only.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -17,6 +18,11 @@
 #include "tests/support/basedatos.h"
 
 namespace {
+
+unsigned Modo(const QString& ruta) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
 
 class Informes : public ::testing::Test {
  protected:
@@ -245,6 +251,23 @@ TEST_F(Informes, UnInformeQueNoSePuedeEscribirNoDejaNada) {
   CarpetaDatos = datos;
   for (const QString& f : QDir(base_.Carpeta()).entryList(QDir::Files))
     EXPECT_TRUE(f == "Rem.htm" || f.startsWith("data.mdb")) << f.toStdString();
+}
+
+// A report (here an employee's pay) is its owner's alone, as the database
+// beside it: the file 0600 in a folder made 0700, also over an earlier
+// report that others could read.
+TEST_F(Informes, ElInformeYSuCarpetaSonSoloDelDueno) {
+  const modPrint::Tabla vacia = {{}, {}, {}, {}, {}};
+  const QString carpeta = base_.Carpeta();
+  const QString ruta = carpeta + "/Rem.htm";
+  ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 0755), 0);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    modPrint::ImprimirSueldos("Rem.htm", "1", "2", "", vacia);
+    EXPECT_EQ(Modo(ruta), 0600u);
+    EXPECT_EQ(Modo(carpeta), 0700u);
+    ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0644), 0);
+  }
 }
 
 // Each report opened in a real browser, headless: it reads the file and

@@ -2,12 +2,21 @@
 // line, the database's backup made, forced to the disk and checked (the
 // compaction only when it gains something: the benchmark databases have no
 // free pages) and every window unloaded. Goal: under 2 s at 10 years, under
-// 4 s at 30. Two days: the usual one (the quick check of the copy) and the
-// weekly one (the whole check). Beside it, the bare engine doing the same file
-// work on a raw connection: the log line written with the program's journal
-// and sync, the file's pages and last whole check read, the copy under a read
-// lock, its quick (or whole) check while it is forced to the disk, the rename
-// and the folder's sync. Each round works on a fresh copy of the database.
+// 4 s at 30. Three days: the usual one and the weekly one (the quick check of
+// the copy: the weekly whole check ran during the day, in the background),
+// and the shutdown after two weeks in which the day's check never passed
+// (the whole check of the copy, at "Salir"). Beside it, the bare engine doing
+// the same file work on a raw connection: the log line written with the
+// program's journal and sync, the file's pages and last whole check read, the
+// copy under a read lock, its quick (or whole) check while it is forced to
+// the disk, the rename and the folder's sync. What differs: the program's
+// whole check runs one table per thread on up to six threads, the bare
+// "PRAGMA integrity_check" on one. Each round works on a fresh copy of the
+// database.
+//
+// And the weekly whole check itself as the day runs it (ComprobarDeFondo, two
+// threads, beside the desk's work) against the bare "PRAGMA integrity_check"
+// on one connection of the same file (one thread).
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -26,11 +35,13 @@
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
+#include "core/funccontrols.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/fin.h"
+#include "platform/bd_respaldo.h"
 #include "platform/pantalla.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
@@ -46,13 +57,14 @@ sqlite3* Abrir(const QString& ruta) {
   return db;
 }
 
-// The day of the last whole check kept in the copy: today (the usual
-// shutdown) or never (the weekly one).
-void FijarUltimaComprobacion(const QString& ruta, bool semanal) {
+// The days since the last whole check, kept in the copy: 0 (the usual
+// shutdown), 7 (the weekly one: due for the day's check) or 20 (the day's
+// check never passed in two weeks: the shutdown runs it).
+void FijarUltimaComprobacion(const QString& ruta, int dias) {
   sqlite3* db = Abrir(ruta);
   const QByteArray sql = QStringLiteral("INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, '%1') "
                                         "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT")
-                             .arg(semanal ? QString() : QDate::currentDate().toString(Qt::ISODate))
+                             .arg(QDate::currentDate().addDays(-dias).toString(Qt::ISODate))
                              .toUtf8();
   Exec(db, sql.constData());
   sqlite3_close(db);
@@ -68,7 +80,7 @@ QString Texto(sqlite3* db, const char* sql) {
 }
 
 // The same file work on raw connections.
-void Cruda(const QString& carpeta, bool semanal) {
+void Cruda(const QString& carpeta, bool completa) {
   const QString ruta = carpeta + "/data.mdb", nuevo = carpeta + "/Backup.dat.nuevo";
   // The log line, as the program's connection writes it, folded back into
   // the file when the connection closes.
@@ -97,11 +109,11 @@ void Cruda(const QString& carpeta, bool semanal) {
   // Forced to the disk while it is checked.
   std::thread asentar([fd] { ::fsync(fd); });
   db = Abrir(nuevo);
-  Texto(db, semanal ? "PRAGMA integrity_check" : "PRAGMA quick_check");
+  Texto(db, completa ? "PRAGMA integrity_check" : "PRAGMA quick_check");
   sqlite3_close(db);
   asentar.join();
   ::close(fd);
-  if (semanal) {
+  if (completa) {
     db = Abrir(ruta);
     Exec(db, "UPDATE tblConfig SET valorT = date('now') WHERE Ref = 'comprobacion'");
     sqlite3_close(db);
@@ -112,7 +124,8 @@ void Cruda(const QString& carpeta, bool semanal) {
   ::close(dir);
 }
 
-void Cierre(benchmark::State& state, bool semanal) {
+void Cierre(benchmark::State& state, int dias) {
+  const bool completa = dias >= FuncControls::kDiasComprobacionEnCierre;
   plataforma::InstalarModoPrueba();  // the end of the program comes back here
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
   plataforma::Pantalla::Instancia().Asegurar();
@@ -124,7 +137,7 @@ void Cierre(benchmark::State& state, bool semanal) {
       state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
       return;
     }
-    FijarUltimaComprobacion(ruta, semanal);
+    FijarUltimaComprobacion(ruta, dias);
     CarpetaApp = rutas::DePrograma(dir.path());
     CarpetaDatos = CarpetaApp;
     NoDescargar = 1;
@@ -151,8 +164,8 @@ void Cierre(benchmark::State& state, bool semanal) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The same file, as ours left it (its last whole check set back again).
-    FijarUltimaComprobacion(ruta, semanal);
-    rondas.Cruda([&] { Cruda(dir.path(), semanal); });
+    FijarUltimaComprobacion(ruta, dias);
+    rondas.Cruda([&] { Cruda(dir.path(), completa); });
   }
   rondas.Contar();
   // The other benchmarks read the database itself.
@@ -163,9 +176,35 @@ void Cierre(benchmark::State& state, bool semanal) {
   CierreEnCurso = 0;
 }
 
-void BM_CierreCompleto(benchmark::State& state) { Cierre(state, false); }
-void BM_CierreSemanal(benchmark::State& state) { Cierre(state, true); }
+void BM_CierreCompleto(benchmark::State& state) { Cierre(state, 0); }
+void BM_CierreSemanal(benchmark::State& state) { Cierre(state, FuncControls::kDiasComprobacionCompleta); }
+void BM_CierreAtrasado(benchmark::State& state) { Cierre(state, 20); }
 BENCHMARK(BM_CierreCompleto)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CierreSemanal)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CierreAtrasado)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The weekly whole check as the day runs it, on the database itself.
+void BM_ComprobacionSemanal(benchmark::State& state) {
+  benchdb::Rondas rondas(state);
+  const QString ruta = benchdb::RutaBd();
+  if (!QFile::exists(ruta)) {
+    state.SkipWithError("no está la base de datos (cmake --build build --target bench10)");
+    return;
+  }
+  for (auto _ : state) {
+    rondas.Nuestra([&] {
+      bd::respaldo::Seguimiento s;
+      s.hilos = 2;  // as the day runs it
+      if (!FuncControls::ComprobarDeFondo(ruta, &s).isEmpty()) state.SkipWithError("la comprobación encontró algo");
+    });
+    rondas.Cruda([&] {
+      sqlite3* db = Abrir(ruta);
+      Texto(db, "PRAGMA integrity_check");
+      sqlite3_close(db);
+    });
+  }
+  rondas.Contar();
+}
+BENCHMARK(BM_ComprobacionSemanal)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,7 @@ struct EntradaPrueba {
   QByteArray datos;
   quint32 modo = 0100644;  // a plain file; 0120777 a link, 0100755 a program
   bool cifrada = false;
+  qint64 declarado = -1;  // the size the archive says the file has; -1: its data's
 };
 
 inline quint32 Crc32(const QByteArray& d) {
@@ -49,8 +50,9 @@ inline QByteArray ZipPrueba(const std::vector<EntradaPrueba>& entradas) {
     u16(zip, 0);
     u16(zip, 0x21);
     u32(zip, crc);
+    const quint32 tamano = quint32(e.declarado < 0 ? e.datos.size() : e.declarado);
     u32(zip, quint32(e.datos.size()));
-    u32(zip, quint32(e.datos.size()));
+    u32(zip, tamano);
     u16(zip, quint16(e.nombre.size()));
     u16(zip, 0);
     zip += e.nombre;
@@ -65,7 +67,7 @@ inline QByteArray ZipPrueba(const std::vector<EntradaPrueba>& entradas) {
     u16(dir, 0x21);
     u32(dir, crc);
     u32(dir, quint32(e.datos.size()));
-    u32(dir, quint32(e.datos.size()));
+    u32(dir, tamano);
     u16(dir, quint16(e.nombre.size()));
     u16(dir, 0);
     u16(dir, 0);

@@ -1,0 +1,79 @@
+// How a file made by an earlier version takes the schema additions of later
+// versions of db/ when it is opened.
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/bd.h"
+#include "platform/errores.h"
+
+namespace bd {
+
+namespace conexion {
+
+namespace {
+
+struct Actualizacion {
+  const char* archivo;
+  const char* sql;
+};
+// The files of db/ whose statements a file made earlier takes when it is
+// opened (each statement may run on a file that has it already).
+const Actualizacion kActualizaciones[] = {
+#include "bd_actualizaciones.inc"
+};
+
+// The names of what a script makes.
+QStringList Objetos(const QString& sql) {
+  static const QRegularExpression re(
+      QStringLiteral("CREATE\\s+(?:UNIQUE\\s+)?(?:INDEX|TABLE|TRIGGER|VIEW)\\s+IF\\s+NOT\\s+EXISTS\\s+(\\w+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  QStringList r;
+  for (auto it = re.globalMatch(sql); it.hasNext();) r << it.next().captured(1);
+  return r;
+}
+
+bool Existe(sqlite3* db, const QString& nombre) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", -1, &st, nullptr) !=
+      SQLITE_OK)
+    return false;
+  const QByteArray n = nombre.toUtf8();
+  sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+  const bool hay = sqlite3_step(st) == SQLITE_ROW;
+  sqlite3_finalize(st);
+  return hay;
+}
+
+}  // namespace
+
+bool Actualizar(sqlite3* db) {
+  bool bien = true;
+  for (const Actualizacion& a : kActualizaciones) {
+    const QString sql = QString::fromUtf8(a.sql);
+    const QStringList objetos = Objetos(sql);
+    if (std::all_of(objetos.begin(), objetos.end(), [&](const QString& o) { return Existe(db, o); })) continue;
+    // All of a file or none of it; the keys of every row are computed once
+    // here, in one transaction.
+    char* error = nullptr;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, &error) == SQLITE_OK &&
+        sqlite3_exec(db, a.sql, nullptr, nullptr, &error) == SQLITE_OK &&
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) == SQLITE_OK)
+      continue;
+    plataforma::RegistrarError("ActualizarBD",
+                               QStringLiteral("%1: %2")
+                                   .arg(QString::fromUtf8(a.archivo), QString::fromUtf8(error ? error : "?"))
+                                   .toUtf8()
+                                   .constData());
+    sqlite3_free(error);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    bien = false;
+  }
+  return bien;
+}
+
+}  // namespace conexion
+
+}  // namespace bd
