@@ -293,7 +293,6 @@ Guardado GuardarTurno(const Cajas& c, int modo, int forzar, bool nuevoSinFicha) 
     }
     tr.Confirmar();
   }
-  ListaTurnosAlDia = 0;
   r.guardado = true;
   r.accion = modo == 0 ? 0 : 1;
   r.log = LineaLog(t.nombre, t.fecha, inicio);
