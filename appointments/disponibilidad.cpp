@@ -65,7 +65,8 @@ char Responder(const std::vector<std::pair<int, int>>& tramos, const std::vector
 void LeerDiaEmpleado(const QString& nick, const QDate& fecha, std::vector<std::pair<int, int>>& tramos,
                      std::vector<std::pair<int, int>>& bloqueos) {
   const QString idEmp = FuncGrales::IdEmpPorNick(nick);
-  for (const Horarios::Tramo& t : Horarios::VentanaDelDia(idEmp, fecha)) tramos.emplace_back(t.SlotDesde(), t.SlotHasta());
+  for (const Horarios::Tramo& t : Horarios::VentanaDelDia(idEmp, fecha))
+    tramos.emplace_back(t.SlotDesde(), t.SlotHasta());
   if (tramos.empty()) return;  // the blocks cannot change the answer
   bd::Uso uso(BdDisponibilidad);
   const bd::Recordset rs = BdDisponibilidad.OpenRecordset(

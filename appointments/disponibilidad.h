@@ -28,9 +28,9 @@ QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int 
 // nearest free spans of the whole length, but only those the card's save
 // accepts for that employee now (DiaReserva): starting before the closing
 // slot and not past and, with the length as the save shortens it at the
-// closing slot, inside the working hours and outside the blocks. On a split day or beside a block the nearest
-// free span of the column may be no start at all; then the next one is
-// offered.
+// closing slot, inside the working hours and outside the blocks. On a split
+// day or beside a block the nearest free span of the column may be no start
+// at all; then the next one is offered.
 QString HorariosSugeridos(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido = 0);
 
 // What the card's save says to a start, in the order it asks: nothing (it
