@@ -81,10 +81,9 @@ void LeerDiaEmpleado(const QString& nick, const QDate& fecha, std::vector<std::p
 
 }  // namespace
 
-DiaReserva::DiaReserva(const QString& nick, const QDate& fecha, qint64 idExcluido) : fecha_(fecha) {
+DiaReserva::DiaReserva(const QString& nick, const QDate& fecha, qint64 idExcluido) : nick_(nick), fecha_(fecha) {
   AsegurarAgenda();
   ocupado_ = Ocupacion(nick, fecha, idExcluido);
-  LeerDiaEmpleado(nick, fecha, tramos_, bloqueos_);
 }
 
 int DiaReserva::LargoGuardado(int inicio, int largo) {
@@ -97,6 +96,10 @@ Rechazo DiaReserva::Rechazar(int inicio, int largo, const QDateTime& ahora) cons
   if (PrimerChoque(ocupado_, inicio, inicio + n - 1) >= 0) return Rechazo::Ocupado;
   if (fecha_ < ahora.date() || (fecha_ == ahora.date() && FuncGrales::SlotAHora(inicio) < ahora.time()))
     return Rechazo::Pasado;
+  if (!leido_) {
+    LeerDiaEmpleado(nick_, fecha_, tramos_, bloqueos_);
+    leido_ = true;
+  }
   if (Responder(tramos_, bloqueos_, inicio, n) != '0') return Rechazo::NoDisponible;
   return Rechazo::Ninguno;
 }

@@ -57,9 +57,13 @@ class DiaReserva {
   std::vector<int> Inicios(int largo, const QDateTime& ahora) const;
 
  private:
+  QString nick_;
   QDate fecha_;
   std::vector<char> ocupado_;
-  std::vector<std::pair<int, int>> tramos_, bloqueos_;
+  // The working ranges and blocks, read when a start first gets that far:
+  // an employee whose column is taken costs one query.
+  mutable bool leido_ = false;
+  mutable std::vector<std::pair<int, int>> tramos_, bloqueos_;
 };
 
 // "0" available; "1" the employee does not work that date or the span does not
