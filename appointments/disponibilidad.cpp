@@ -49,29 +49,25 @@ qint64 PrimerChoque(const std::vector<char>& ocupado, qint64 s, qint64 e) {
   return -1;
 }
 
-// An employee's day as the availability check reads it: the working ranges
-// and the blocked periods, in slots.
-struct DiaEmpleado {
-  std::vector<std::pair<int, int>> tramos;
-  std::vector<std::pair<int, int>> bloqueos;
+// "0", "1" or "2" for the span, as CheqDisponibilidad answers: "1" when no
+// working range holds it whole, "2" when it meets a block.
+char Responder(const std::vector<std::pair<int, int>>& tramos, const std::vector<std::pair<int, int>>& bloqueos,
+               double inicio, int largo) {
+  const double fin = inicio + largo;
+  const bool trabaja =
+      std::any_of(tramos.begin(), tramos.end(), [&](const auto& t) { return t.first <= inicio && t.second >= fin; });
+  if (!trabaja) return '1';
+  for (const auto& [desde, hasta] : bloqueos)
+    if (desde < fin && hasta > inicio) return '2';
+  return '0';
+}
 
-  // "0", "1" or "2" for the span, as CheqDisponibilidad answers.
-  char Responder(double inicio, int largo) const {
-    const double fin = inicio + largo;
-    const bool trabaja = std::any_of(tramos.begin(), tramos.end(),
-                                     [&](const auto& t) { return t.first <= inicio && t.second >= fin; });
-    if (!trabaja) return '1';
-    for (const auto& [desde, hasta] : bloqueos)
-      if (desde < fin && hasta > inicio) return '2';
-    return '0';
-  }
-};
-
-DiaEmpleado LeerDiaEmpleado(const QString& nick, const QDate& fecha) {
-  DiaEmpleado d;
+void LeerDiaEmpleado(const QString& nick, const QDate& fecha, std::vector<std::pair<int, int>>& tramos,
+                     std::vector<std::pair<int, int>>& bloqueos) {
   const QString idEmp = FuncGrales::IdEmpPorNick(nick);
-  for (const Horarios::Tramo& t : Horarios::VentanaDelDia(idEmp, fecha)) d.tramos.emplace_back(t.SlotDesde(), t.SlotHasta());
-  if (d.tramos.empty()) return d;  // the blocks cannot change the answer
+  for (const Horarios::Tramo& t : Horarios::VentanaDelDia(idEmp, fecha))
+    tramos.emplace_back(t.SlotDesde(), t.SlotHasta());
+  if (tramos.empty()) return;  // the blocks cannot change the answer
   bd::Uso uso(BdDisponibilidad);
   const bd::Recordset rs = BdDisponibilidad.OpenRecordset(
       QStringLiteral("SELECT Horadesde, Horahasta FROM tblBloqueos WHERE ProfID = ? AND Dia = ?"), {idEmp, fecha});
@@ -79,12 +75,41 @@ DiaEmpleado LeerDiaEmpleado(const QString& nick, const QDate& fecha) {
     const QTime desde = rs.ValorEn(i, 0).Hora();
     const QTime hasta = rs.ValorEn(i, 1).Hora();
     if (!desde.isValid() || !hasta.isValid()) continue;
-    d.bloqueos.emplace_back(FuncGrales::HoraASlot(desde), FuncGrales::HoraASlot(hasta));
+    bloqueos.emplace_back(FuncGrales::HoraASlot(desde), FuncGrales::HoraASlot(hasta));
   }
-  return d;
 }
 
 }  // namespace
+
+DiaReserva::DiaReserva(const QString& nick, const QDate& fecha, qint64 idExcluido) : nick_(nick), fecha_(fecha) {
+  AsegurarAgenda();
+  ocupado_ = Ocupacion(nick, fecha, idExcluido);
+}
+
+int DiaReserva::LargoGuardado(int inicio, int largo) {
+  return inicio + largo > PosYFinal ? std::max(PosYFinal - inicio, 1) : largo;
+}
+
+Rechazo DiaReserva::Rechazar(int inicio, int largo, const QDateTime& ahora) const {
+  if (inicio >= PosYFinal) return Rechazo::FueraDeAgenda;
+  const int n = LargoGuardado(inicio, largo);
+  if (PrimerChoque(ocupado_, inicio, inicio + n - 1) >= 0) return Rechazo::Ocupado;
+  if (fecha_ < ahora.date() || (fecha_ == ahora.date() && FuncGrales::SlotAHora(inicio) < ahora.time()))
+    return Rechazo::Pasado;
+  if (!leido_) {
+    LeerDiaEmpleado(nick_, fecha_, tramos_, bloqueos_);
+    leido_ = true;
+  }
+  if (Responder(tramos_, bloqueos_, inicio, n) != '0') return Rechazo::NoDisponible;
+  return Rechazo::Ninguno;
+}
+
+std::vector<int> DiaReserva::Inicios(int largo, const QDateTime& ahora) const {
+  std::vector<int> r;
+  for (int s = PosYInicial; s < PosYFinal; ++s)
+    if (Rechazar(s, largo, ahora) == Rechazo::Ninguno) r.push_back(s);
+  return r;
+}
 
 QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido) {
   // Without the agenda's bounds every span would look free.
@@ -120,22 +145,21 @@ QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int 
 
 QString HorariosSugeridos(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido) {
   AsegurarAgenda();
+  const DiaReserva dia(nick, fecha, idExcluido);
   const std::vector<char> ocupado = Ocupacion(nick, fecha, idExcluido);
   const qint64 s = vb::CLng(inicio);
   const qint64 choque = PrimerChoque(ocupado, s, vb::CLng(inicio + largo - 1));
   if (choque < 0) return QStringLiteral("0");
   if (largo < 1) return QStringLiteral(";");
-  const DiaEmpleado dia = LeerDiaEmpleado(nick, fecha);
+  const QDateTime ahora = Ahora();
 
-  // Whether the whole length fits free from x, and the card's save takes x:
-  // it starts before the closing slot, and the span as the save shortens it
-  // is free and lies in the working hours, outside the blocks.
+  // A span of the whole length, free up to the closing slot, at a start the
+  // card's save takes.
   auto acepta = [&](qint64 x) {
-    if (x < PosYInicial || x + largo - 1 > PosYFinal || x >= PosYFinal) return false;
+    if (x < PosYInicial || x + largo - 1 > PosYFinal) return false;
     for (qint64 k = x; k < x + largo; ++k)
       if (!Libre(ocupado, k)) return false;
-    const int corto = x + largo > PosYFinal ? std::max<int>(static_cast<int>(PosYFinal - x), 1) : largo;
-    return dia.Responder(static_cast<double>(x), corto) == '0';
+    return dia.Rechazar(static_cast<int>(x), largo, ahora) == Rechazo::Ninguno;
   };
 
   QString antes, despues;
@@ -153,7 +177,9 @@ QString HorariosSugeridos(const QString& nick, const QDate& fecha, double inicio
 }
 
 QString CheqDisponibilidad(const QString& nick, const QDate& fecha, double inicio, int largo) {
-  return QString(QChar(LeerDiaEmpleado(nick, fecha).Responder(inicio, largo)));
+  std::vector<std::pair<int, int>> tramos, bloqueos;
+  LeerDiaEmpleado(nick, fecha, tramos, bloqueos);
+  return QString(QChar(Responder(tramos, bloqueos, inicio, largo)));
 }
 
 qint64 ExtraerHora(double v) {

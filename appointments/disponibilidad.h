@@ -4,7 +4,11 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 namespace FuncTurnera {
 
@@ -22,12 +26,45 @@ QString BuscarHueco(const QString& nick, const QDate& fecha, double inicio, int 
 // BuscarHueco's form ("0" when the span is free; else the earlier start, ";",
 // the later start, each empty when there is none). They are BuscarHueco's
 // nearest free spans of the whole length, but only those the card's save
-// accepts for that employee: starting before the closing slot and, with the
-// length as the save shortens it at the closing slot, inside the working
-// hours and outside the blocks. On a split day or beside a block the nearest
-// free span of the column may be no start at all; then the next one is
-// offered.
+// accepts for that employee now (DiaReserva): starting before the closing
+// slot and not past and, with the length as the save shortens it at the
+// closing slot, inside the working hours and outside the blocks. On a split
+// day or beside a block the nearest free span of the column may be no start
+// at all; then the next one is offered.
 QString HorariosSugeridos(const QString& nick, const QDate& fecha, double inicio, int largo, qint64 idExcluido = 0);
+
+// What the card's save says to a start, in the order it asks: nothing (it
+// saves), the start at or after the closing slot, the column taken, the
+// start already past, the employee not working then or blocked.
+enum class Rechazo { Ninguno, FueraDeAgenda, Ocupado, Pasado, NoDisponible };
+
+// An employee's day as a booking sees it, read once: the appointments that
+// take time (the one being moved, idExcluido, left out), the working ranges
+// and the blocks. It is the one rule of a free start: the card's save asks
+// it, and the booking wizard's wheels offer only what it takes. The agenda
+// frame is loaded first when it is not (AsegurarAgenda).
+class DiaReserva {
+ public:
+  DiaReserva(const QString& nick, const QDate& fecha, qint64 idExcluido = 0);
+  // The length the save stores at a start: what would run past the closing
+  // slot ends at it.
+  static int LargoGuardado(int inicio, int largo);
+  // What the save, not forced, says to an appointment of `largo` slots at
+  // `inicio` at the moment `ahora`.
+  Rechazo Rechazar(int inicio, int largo, const QDateTime& ahora) const;
+  // Every start from the agenda's first slot to the one before the closing
+  // slot that the save takes.
+  std::vector<int> Inicios(int largo, const QDateTime& ahora) const;
+
+ private:
+  QString nick_;
+  QDate fecha_;
+  std::vector<char> ocupado_;
+  // The working ranges and blocks, read when a start first gets that far:
+  // an employee whose column is taken costs one query.
+  mutable bool leido_ = false;
+  mutable std::vector<std::pair<int, int>> tramos_, bloqueos_;
+};
 
 // "0" available; "1" the employee does not work that date or the span does not
 // lie inside one of the day's ranges; "2" the span meets a blocked period.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "appointments/disponibilidad.h"
 #include "appointments/globales.h"
 #include "appointments/turnos.h"
 #include "core/funccombo.h"
@@ -15,7 +16,6 @@ namespace FuncCombo {
 
 namespace {
 
-constexpr int kSlotsDelDia = 288;
 constexpr int kUltimoSlotDelDia = 282;  // 23:30: the all-day list ends there
 
 QString TextoSlot(int slot) {
@@ -52,33 +52,6 @@ QStringList Textos(const QString& sql, const bd::Params& p) {
 
 }  // namespace
 
-std::vector<int> IniciosLibres(std::vector<Ocupacion> turnos, int duracion, int primero, int ultimo) {
-  std::stable_sort(turnos.begin(), turnos.end(), [](const Ocupacion& x, const Ocupacion& y) { return x.desde < y.desde; });
-  if (turnos.empty()) return Rango(primero, ultimo);
-  std::vector<int> r;
-  int a = primero;
-  for (size_t i = 0; i < turnos.size(); ++i) {
-    int proximo = turnos[i].desde;
-    // A length of 0 or less still takes its start slot, as the save's check
-    // counts it.
-    const int fin = turnos[i].desde + std::max(turnos[i].largo, 1);
-    const bool ultimoTurno = i + 1 == turnos.size();
-    while (a <= ultimo) {
-      if (a + duracion - 1 < proximo) {
-        r.push_back(a);
-        ++a;
-        continue;
-      }
-      // Past this appointment, never back before a later end already passed.
-      a = std::max(a, fin);
-      if (!ultimoTurno) break;
-      if (proximo == kSlotsDelDia) return r;
-      proximo = kSlotsDelDia;
-    }
-  }
-  return r;
-}
-
 QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion) {
   return ItemsOVacio("FuncCombo::LlenarHorasLibres", [&] {
     // The agenda frame is read when the appointment book was not laid out yet.
@@ -86,18 +59,7 @@ QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion
     if (clave.isEmpty() || duracion <= 0) return Horas(Rango(PosYInicial, PosYFinal));
     const QDate dia = LeerFecha(fecha);
     if (!dia.isValid()) return QStringList();
-    std::vector<Ocupacion> turnos;
-    {
-      bd::Uso uso(BdCombo);
-      static const QString sql = QStringLiteral("SELECT posY, ocup FROM tblTurnos WHERE posX = ? AND fecha = ? AND ") +
-                                 FuncTurnera::kSqlLugarOcupa + QStringLiteral(" ORDER BY posY ASC");
-      BdCombo.Recorrer(sql, {clave, dia}, [&](const bd::Fila& f) {
-                         if (!f.EsNulo(0))
-                           turnos.push_back({static_cast<int>(f.Entero(0)), static_cast<int>(f.Entero(1))});
-                       });
-    }
-    // The card refuses a start at the closing slot.
-    return Horas(IniciosLibres(std::move(turnos), duracion, PosYInicial, PosYFinal - 1));
+    return Horas(FuncTurnera::DiaReserva(clave, dia).Inicios(duracion, FuncTurnera::Ahora()));
   });
 }
 
@@ -148,41 +110,23 @@ void LlenarServiciosEmp(const QString& idEmp) {
   EscribirONotar("FuncCombo::LlenarServiciosEmp", kArchivoServiciosEmp, ServiciosEmp(idEmp));
 }
 
-QStringList ProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ,
-                       QStringList* ocupados) {
-  if (ocupados) ocupados->clear();
+QStringList ProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ) {
   return ItemsOVacio("FuncCombo::LlenarProfLibres", [&] {
     const QDate dia = LeerFecha(fecha);
     const QTime inicio = LeerHora(hora);
     if (!dia.isValid() || !inicio.isValid()) return QStringList();
     const QTime largo = LeerHora(duracion);
     const int a = FuncGrales::HoraASlot(inicio);
-    const int n = largo.isValid() ? FuncGrales::HoraASlot(largo) : 0;
-
-    QStringList tomados;
-    {
-      bd::Uso uso(BdCombo);
-      static const QString sql = QStringLiteral("SELECT posX, posY, ocup FROM tblTurnos WHERE fecha = ? AND ") +
-                                 FuncTurnera::kSqlLugarOcupa + QStringLiteral(" ORDER BY posY ASC");
-      BdCombo.Recorrer(sql, {dia}, [&](const bd::Fila& f) {
-                         if (f.EsNulo(1)) return;
-                         const int y = static_cast<int>(f.Entero(1));
-                         const int fin = y + std::max(static_cast<int>(f.Entero(2)), 1) - 1;
-                         // The requested start falls inside it, or it starts
-                         // inside the requested span.
-                         if ((y <= a && a <= fin) || (a < y && y <= a + n - 1)) tomados << f.Texto(0);
-                       });
-    }
-    if (ocupados) *ocupados = tomados;
+    const int n = largo.isValid() ? std::max(FuncGrales::HoraASlot(largo), 1) : 1;
+    const QDateTime ahora = FuncTurnera::Ahora();
 
     const QStringList todos = Profesionales(QString());
     const QStringList capaces = SinId(idServ) ? QStringList() : Profesionales(idServ);
     QStringList r;
     for (const QString& nick : todos) {
       if (nick == QStringLiteral(" ")) continue;
-      if (std::any_of(tomados.begin(), tomados.end(), [&](const QString& k) { return bd::IgualTexto(k, nick); }))
-        continue;
       if (!SinId(idServ) && !capaces.contains(nick)) continue;
+      if (FuncTurnera::DiaReserva(nick, dia).Rechazar(a, n, ahora) != FuncTurnera::Rechazo::Ninguno) continue;
       r << nick;
     }
     return r;

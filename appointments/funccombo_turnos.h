@@ -5,8 +5,8 @@
 // file (core/funccombo.h: plain lines) in the program folder; the list itself
 // is also given as a value, for the booking steps that need no wheel.
 //
-// Only appointments whose state takes time (FuncTurnera::LugarOcupa) take an
-// employee's time here, as in the free-slot search and the card's save.
+// What counts as a free start is the card's save's own rule
+// (FuncTurnera::DiaReserva, appointments/disponibilidad.h).
 #pragma once
 
 #include <QDate>
@@ -18,25 +18,13 @@
 
 namespace FuncCombo {
 
-// A booked appointment on an employee's day: start slot and length in slots.
-struct Ocupacion {
-  int desde = 0;
-  int largo = 0;
-};
-
-// The start slots from `primero` to `ultimo` at which an appointment of
-// `duracion` slots fits before the next appointment, walking the day's
-// appointments in start order; after the last one, every start whose
-// appointment ends before midnight. The walk never goes back: an appointment
-// that overlaps an earlier one cannot free the slots the earlier one takes.
-std::vector<int> IniciosLibres(std::vector<Ocupacion> turnos, int duracion, int primero, int ultimo);
-
 // The free start times, as "hh:mm:ss", of the employee (the key appointments
-// carry in posX) on the date. With an empty key or a duration of 0, every
-// time of the agenda, from its first to its last slot. With an employee, the
-// last start offered is the slot before the closing one, since the card does
-// not save an appointment that starts at the closing time; and a date text
-// that does not read as a date gives no time at all.
+// carry in posX) on the date for an appointment of `duracion` slots: exactly
+// the starts the card's save takes now (FuncTurnera::DiaReserva): before the
+// closing slot, the column free, not past, inside the working hours and
+// outside the blocks. With an empty key or a duration of 0, every time of the
+// agenda, from its first to its last slot; a date text that does not read as
+// a date gives no time at all.
 QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion);
 // Turnos.ini with those times.
 void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion);
@@ -57,16 +45,13 @@ QString CategoriaServicio(const QString& idServ);
 QStringList ServiciosEmp(const QString& idEmp);
 void LlenarServiciosEmp(const QString& idEmp);  // Srvs.ini
 
-// The nicks, in nick order, of the employees with no booked appointment on
-// the date that holds the start or begins inside the requested span (start
-// text, duration text as a time of day such as "00:45:00"); with a service
-// (id not empty nor "0"), only those who perform it. A date or start that does
-// not read gives none; a duration that does not read counts as none (only the
-// start itself must be free). An appointment's key is compared with the
-// nicks as the database compares text. `ocupados` receives the keys of the
-// appointments that take the time, one per appointment.
-QStringList ProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ,
-                       QStringList* ocupados = nullptr);
+// The nicks, in nick order, of the employees whose card the save takes for
+// the date, start and length (start text, duration text as a time of day
+// such as "00:45:00"), by the same rule as the free start times; with a
+// service (id not empty nor "0"), only those who perform it. A date or start
+// that does not read gives none; a duration that does not read counts as one
+// slot (only the start itself must be free).
+QStringList ProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ);
 // ProfsHora.ini with those nicks.
 void LlenarProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ);
 

@@ -138,14 +138,13 @@ ListaLateral LeerListaLateral(int lugar) {
     // Positions 1..n in the list's order, ties by number; one statement for
     // the whole list, and a row already in its place is not written.
     bd::Transaccion t;
-    const int cambiadas = BdListas.Execute(
+    BdListas.Execute(
         QStringLiteral("UPDATE tblTurnos SET posY = n.pos FROM (SELECT id, ROW_NUMBER() OVER (ORDER BY posY, id) "
                        "AS pos FROM tblTurnos WHERE lugar = ?) AS n WHERE tblTurnos.id = n.id AND "
                        "tblTurnos.posY IS NOT n.pos"),
         {lugar});
     n = cantidad();
     t.Confirmar();
-    if (cambiadas > 0) ListaTurnosAlDia = 0;
   }
   l.cantidad = static_cast<int>(n);
   if (l.cantidad == 0) return l;

@@ -1,7 +1,6 @@
 #include "appointments/functablaturnos_arrastre.h"
 
 #include "appointments/disponibilidad.h"
-#include "appointments/globales.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
 
@@ -110,7 +109,6 @@ int LargoEstirado(double alto, double s) { return s > 0 ? static_cast<int>(vb::C
 void GuardarLargo(qint64 id, int ocup) {
   bd::Uso uso(BdArrastre);
   BdArrastre.Execute(QStringLiteral("UPDATE tblTurnos SET ocup = ? WHERE id = ?"), {ocup, id});
-  ListaTurnosAlDia = 0;
 }
 
 int ColumnaEn(const GeometriaGrilla& g, double x) {

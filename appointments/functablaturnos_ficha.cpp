@@ -254,23 +254,26 @@ Guardado GuardarTurno(const Cajas& c, int modo, int forzar, bool nuevoSinFicha) 
 
   if (forzar != 1) {
     // A stored appointment being saved again never collides with itself.
+    // The rule is the one the booking wizard's wheels offer by.
     const qint64 propio = modo == 0 ? 0 : t.id;
-    if (FuncTurnera::BuscarHueco(t.posX, t.fecha, inicio, largo, propio) != QStringLiteral("0")) {
-      r.mensaje = Guardado::kPosicionOcupada;
-      r.sugerencias = FuncTurnera::HorariosSugeridos(t.posX, t.fecha, inicio, largo, propio);
-      r.acortado = false;
-      return r;
-    }
-    const QDateTime ahora = FuncTurnera::Ahora();
-    if (t.fecha < ahora.date() || (t.fecha == ahora.date() && FuncGrales::SlotAHora(inicio) < ahora.time())) {
-      r.mensaje = Guardado::kHoraPasada;
-      r.acortado = false;
-      return r;
-    }
-    if (vb::Val(FuncTurnera::CheqDisponibilidad(t.posX, t.fecha, inicio, largo)) != 0) {
-      r.mensaje = Guardado::kProfNoDisponible;
-      r.acortado = false;
-      return r;
+    const FuncTurnera::DiaReserva dia(t.posX, t.fecha, propio);
+    switch (dia.Rechazar(inicio, largo, FuncTurnera::Ahora())) {
+      case FuncTurnera::Rechazo::Ninguno:
+      case FuncTurnera::Rechazo::FueraDeAgenda:  // told above
+        break;
+      case FuncTurnera::Rechazo::Ocupado:
+        r.mensaje = Guardado::kPosicionOcupada;
+        r.sugerencias = FuncTurnera::HorariosSugeridos(t.posX, t.fecha, inicio, largo, propio);
+        r.acortado = false;
+        return r;
+      case FuncTurnera::Rechazo::Pasado:
+        r.mensaje = Guardado::kHoraPasada;
+        r.acortado = false;
+        return r;
+      case FuncTurnera::Rechazo::NoDisponible:
+        r.mensaje = Guardado::kProfNoDisponible;
+        r.acortado = false;
+        return r;
     }
   }
 
@@ -293,7 +296,6 @@ Guardado GuardarTurno(const Cajas& c, int modo, int forzar, bool nuevoSinFicha) 
     }
     tr.Confirmar();
   }
-  ListaTurnosAlDia = 0;
   r.guardado = true;
   r.accion = modo == 0 ? 0 : 1;
   r.log = LineaLog(t.nombre, t.fecha, inicio);

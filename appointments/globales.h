@@ -1,4 +1,4 @@
-// The appointment book's shared state: the agenda frame, the feed flag, the
+// The appointment book's shared state: the agenda frame, the feed's request, the
 // grid's geometry and the client a new appointment card starts with.
 // Everything here goes back to its starting value with
 // ReiniciarGlobalesTurnos (the test fixtures call it between tests).
@@ -12,8 +12,11 @@ inline int Intervalo = 0;
 inline int PosYInicial = 0;
 inline int PosYFinal = 0;
 
-// 1 while the main screen's appointment feed is current. Every writer of
-// tblTurnos sets it to 0; the one-second sweep then rebuilds the feed.
+// 0 asks the one-second sweep to rebuild the main screen's appointment feed
+// and the grid's day whether or not the appointments changed (the first
+// login; a card closed without saving puts a dragged card back); the feed
+// sets it to 1. Writers of tblTurnos need not touch it: the feed sees their
+// changes itself (FuncTurnera::VersionTurnos).
 inline int ListaTurnosAlDia = 0;
 
 // The grid layout's outcome: 1 when no employee has a column on the grid

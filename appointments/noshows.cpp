@@ -3,13 +3,14 @@
 #include <QHash>
 #include <QStringList>
 
-#include "appointments/globales.h"
 #include "appointments/turnos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/sinficha.h"
 #include "platform/bd.h"
 #include "platform/listas.h"
+
+#include <sqlite3.h>
 
 namespace FuncTurnera {
 
@@ -80,7 +81,6 @@ int MarcarNoShows(int maximo) {
     MarcarAusente(rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Fecha(), static_cast<int>(rs.ValorEn(i, 2).Entero()),
                   rs.ValorEn(i, 3).Entero());
   t.Confirmar();
-  ListaTurnosAlDia = 0;
   return rs.RecordCount();
 }
 
@@ -89,41 +89,76 @@ ListaTurnos LeerListaTurnos(const QString& filtro) {
   // "+fecha" keeps the planner on the state index and sorts the few rows it
   // finds, instead of walking every appointment of ten years in date order.
   const QString orden = QStringLiteral(" ORDER BY +fecha, posY, id");
-  // Booked appointments, and those of today on made into a ticket or the
-  // like: a ticket made from an appointment of an earlier day is history, and
-  // the feed would grow with every day the desk works.
-  QString sql = campos + QStringLiteral("(lugar = 1 OR (lugar > 4 AND fecha >= ?))");
+  // What is still to come: the booked appointments (the sweep turns the
+  // overdue ones into no-shows), and from today on those of a state the desk
+  // colours. An appointment made into a ticket (5) has come: its client is on
+  // the ticket board.
+  QString sql = campos + QStringLiteral("(lugar = 1 OR (lugar > 5 AND fecha >= ?))");
   bd::Params params{Ahora().date()};
   if (!filtro.isEmpty()) {
     sql += QStringLiteral(" AND posX LIKE ? ESCAPE '\\'");
     params.push_back(QStringLiteral("%") + bd::EscaparLike(filtro) + QStringLiteral("%"));
   }
 
-  // The lists go to the movie joined by "::"; they are written joined while
-  // the rows are walked, since a busy book has thousands of entries. Texts
-  // as typed go in escaped, so a "::" inside a name stays in its row.
-  const QLatin1StringView sep("::");
   ListaTurnos l;
   QHash<qint64, QString> descripciones;
+  QString hora;
   bd::Uso u(BdListaTurnos);
   BdListaTurnos.Recorrer(sql + orden, params, [&](const bd::Fila& f) {
-    if (l.cantidad++ > 0) {
-      for (QString* lista : {&l.ids, &l.nombres, &l.fechas, &l.horas, &l.servicios, &l.empleados})
-        lista->append(sep);
-    }
-    l.ids += QLatin1StringView(f.Utf8(0));
-    listas::AgregarItem(l.nombres, f.Texto(1));
-    AgregarFecha(l.fechas, f.Utf8(2));
-    AgregarHoraSlot(l.horas, static_cast<int>(f.Entero(3)));
+    ++l.cantidad;
+    l.ids << QString::fromUtf8(f.Utf8(0));
+    l.nombres << f.Texto(1);
+    QString fecha;
+    AgregarFecha(fecha, f.Utf8(2));
+    l.fechas << fecha;
+    hora.clear();
+    AgregarHoraSlot(hora, static_cast<int>(f.Entero(3)));
+    l.horas << hora;
     // The appointment keeps the service's id as a number: its text is the key.
     const qint64 idServ = f.Entero(4);
     auto it = descripciones.find(idServ);
     if (it == descripciones.end())
       it = descripciones.insert(idServ, FuncGrales::DescServ(QString::number(idServ)));
-    listas::AgregarItem(l.servicios, *it);
-    listas::AgregarItem(l.empleados, f.Texto(5));
+    l.servicios << *it;
+    l.empleados << f.Texto(5);
   });
   return l;
+}
+
+namespace {
+
+// What the connection has said of the appointments. The engine calls
+// AlEscribir for every row this connection writes, whichever module writes
+// it; another copy's commits move the file's data_version (which the
+// connection's own writes never do).
+struct Vigia {
+  quint64 version = 0;
+  bool escrito = true;
+  qint64 versionArchivo = -1;
+};
+Vigia vigia;
+
+void AlEscribir(void* v, int, const char*, const char* tabla, sqlite3_int64) {
+  if (sqlite3_stricmp(tabla, "tblTurnos") == 0) static_cast<Vigia*>(v)->escrito = true;
+}
+
+}  // namespace
+
+quint64 VersionTurnos() {
+  bd::Uso u(BdListaTurnos);
+  // A connection opened since the last look carries no hook yet: what was
+  // written before is unknown.
+  if (sqlite3_update_hook(bd::conexion::Crudo(), &AlEscribir, &vigia) != &vigia) vigia.escrito = true;
+  const qint64 archivo = BdListaTurnos.Escalar(QStringLiteral("PRAGMA data_version")).Entero();
+  if (archivo != vigia.versionArchivo) {
+    vigia.versionArchivo = archivo;
+    vigia.escrito = true;
+  }
+  if (vigia.escrito) {
+    vigia.escrito = false;
+    ++vigia.version;
+  }
+  return vigia.version;
 }
 
 }  // namespace FuncTurnera

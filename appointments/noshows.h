@@ -5,14 +5,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace FuncTurnera {
 
 // Every booked appointment whose start plus five minutes lies before now
 // becomes a no-show, and its line goes in front of the client's no-show
 // history (a walk-in without a record touches no client). The tick's batch is
-// written in one transaction: all of it or none. When it changed something,
-// the feed is out of date (ListaTurnosAlDia 0). Gives how many it changed;
+// written in one transaction: all of it or none. Gives how many it changed;
 // with nothing to change it runs one query that finds no row and writes
 // nothing. With a limit it turns at most that many, the earliest first, and
 // leaves the rest to the next call: a long absence (a weekend, a database
@@ -20,13 +20,20 @@ namespace FuncTurnera {
 // transaction, so that no single call holds the screen.
 int MarcarNoShows(int maximo = 0);
 
-// The booked appointments in date and start order, as the main screen's
-// lists: each list joined by "::". A filter keeps those whose employee nick
-// contains it, taken literally.
+// The appointments still to come, in date and start order, as the main
+// screen lists them: one value per appointment in each column. A filter keeps
+// those whose employee nick contains it, taken literally.
 struct ListaTurnos {
   qsizetype cantidad = 0;
-  QString ids, nombres, fechas, horas, servicios, empleados;
+  QStringList ids, nombres, fechas, horas, servicios, empleados;
 };
 ListaTurnos LeerListaTurnos(const QString& filtro);
+
+// A number that grows whenever the appointments may have changed: a write of
+// this program to tblTurnos, by whichever module, seen as it is made; a commit
+// of another copy of the program on the same file; the connection opened
+// again. The feed and the grid's day compare it with the number they were
+// made at, so no writer has to tell them.
+quint64 VersionTurnos();
 
 }  // namespace FuncTurnera

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "appointments/globales.h"
 #include "appointments/turnos.h"
 #include "core/funcgrales.h"
 
@@ -125,7 +124,6 @@ void PorFila(const QString& sql, const std::vector<qint64>& ids, const std::func
     if (alAvanzar) alAvanzar();
   }
   t.Confirmar();
-  ListaTurnosAlDia = 0;
 }
 
 }  // namespace
@@ -146,7 +144,6 @@ void PasarAPapelera(qint64 id, int posicion) {
                        {posicion, static_cast<long long>(id)});
     t.Confirmar();
   }
-  ListaTurnosAlDia = 0;
 }
 
 }  // namespace FuncTurnera

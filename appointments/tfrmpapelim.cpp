@@ -358,7 +358,6 @@ void TfrmPapElim::ProcesarMarcados(bool borrar) {
   FuncGrales::CerrarForm(a);
   if (!viva) return;
   marcados_.clear();
-  ListaTurnosAlDia = 0;
   if (borrar)
     FuncTurnera::CargarPapelera();
   else

@@ -496,7 +496,6 @@ void PunteroGrilla::SoltarEncabezado() {
   const QString idEmp = columnas[static_cast<size_t>(src)].idEmp;
   if (idEmp.isEmpty()) return;
   FuncTablaTurnos::MoverColumna(idEmp, src, dst);
-  ListaTurnosAlDia = 0;
   FuncTurnera::ArmarGrilla(AnchoCol);
   v_.ConfigurarScroll();
 }

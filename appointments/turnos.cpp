@@ -49,7 +49,6 @@ void InsertarTurno(const Turno& t) {
                                   "tel, color, id, fecha, lugar, cambio) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                    {t.posX, t.posY, static_cast<long long>(t.idservicio), t.ocup, static_cast<long long>(t.idcliente),
                     t.nombre, t.apellido, t.tel, t.color, static_cast<long long>(t.id), t.fecha, t.lugar, t.cambio});
-  ListaTurnosAlDia = 0;
 }
 
 qint64 NuevoNroTurno() {

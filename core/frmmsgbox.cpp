@@ -121,7 +121,8 @@ const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
     {43, "MsgCompactacionFallida", 645, "No se pudo compactar su Base de Datos.", Botones::Uno, kDelCierre},
     {45, "MsgSinInternet", 647, "Ud. necesita una conexión a internet para usar Tremalo.", Botones::Uno, kSoloAviso},
     {46, "MsgIdEnUso", 662, "El ID elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno, kSoloAviso},
-    {47, "MsgAvisoMenu6", 664, "El ID elegido ya esta en uso. Por favor elija uno distinto.", Botones::Uno, kSoloAviso},
+    {47, "MsgAvisoMenu6", 664, "Esta función no se encuentra disponible en esta versión.", Botones::Uno,
+     kSoloAviso},
     // Refusals of the value-entry dialog: a balance that is not an amount,
     // a report name that is not a plain file name.
     {48, "MsgNoEsImporte", 901,

@@ -381,9 +381,11 @@ void frmPrincipal::EntradaMenu(int n) {
       if (!e.prepararFacturacion) return Abrir({});
       return PedirCodigo(e.prepararFacturacion(), 2);
     case 6:
+      // "Liquidación" is the commission settlement, the same window and code
+      // as entry 11.
       if (CheqBDIncom() == 1) return;
-      MostrarMensaje(47, {}, false);
-      return PedirCodigo(&plataforma::Ventana<frmMsgBox>(), 2);
+      if (!Servicio().prepararSueldos) return Abrir({});
+      return PedirCodigo(Servicio().prepararSueldos(), 2);
     case 7:
       if (CheqBDIncom() == 1) return;
       if (Servicio().grillaSinEmpleados && Servicio().grillaSinEmpleados()) {

@@ -73,6 +73,15 @@ class PeliMenu : public plataforma::Pelicula {
 
   void SetVariable(const QString& nombre, const QString& valor) override;
 
+  // The appointment feed handed over as values, one per appointment in each
+  // list (the same as canttur, Tid, Tnombre, Tfecha, Thora, Trest and
+  // Trecurso followed by "_root.fifu3", without joining and splitting the
+  // lists): it is shown at once. canttur reads back as the count.
+  struct FeedTurnos {
+    QStringList ids, nombres, fechas, horas, servicios, empleados;
+  };
+  void MostrarTurnos(FeedTurnos t);
+
   // What the window that owns the movie gives it from the program's
   // settings: the program folder (the strip's photos are kept relative to
   // it) and texts of the active language.

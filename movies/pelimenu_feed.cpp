@@ -18,6 +18,18 @@ void PeliMenu::Turnos() {
   update(panelTurnos_);
 }
 
+void PeliMenu::MostrarTurnos(FeedTurnos t) {
+  vars_.insert(QStringLiteral("canttur"), QString::number(t.ids.size()));
+  tIds_ = std::move(t.ids);
+  tNombres_ = std::move(t.nombres);
+  tFechas_ = std::move(t.fechas);
+  tHoras_ = std::move(t.horas);
+  tServicios_ = std::move(t.servicios);
+  tEmpleados_ = std::move(t.empleados);
+  turnos_->ContenidoCambiado();
+  update(panelTurnos_);
+}
+
 QStringList PeliMenu::FilaTurno(int i) const {
   return {En(tNombres_, i), En(tFechas_, i), En(tHoras_, i), En(tServicios_, i), En(tEmpleados_, i)};
 }

@@ -11,7 +11,7 @@ namespace menu {
 class AreaTira : public AreaDeslizable {
  public:
   explicit AreaTira(peli::PeliMenu* peli) : AreaDeslizable(peli, Qt::Horizontal), peli_(peli) {
-    textoVacio_ = QStringLiteral("Todavía no hay empleados");
+    textoVacio_ = QStringLiteral("No hay empleados para mostrar");
   }
   double s() const { return peli_->Escala(); }
   int Ancho() const { return Px(88, s()); }

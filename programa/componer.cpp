@@ -53,13 +53,25 @@ namespace {
 
 // The master counts and the missing-data flags, then the appointment grid
 // laid out again with a column width of 1500 (which sets GrillaSinEmpleados
-// or ErrorGrilla when it cannot): at start-up and after the record form
-// saved.
+// or ErrorGrilla when it cannot): at start-up.
 void ContarMaestros() {
   FuncCarga::ContarYGuardarMaestros();
   GrillaSinEmpleados = 0;
   int ancho = 1500;
   FuncTurnera::ArmarGrilla(ancho);
+}
+
+// After the record form saved or deleted a record: the menu's entries follow
+// the counts at once, the grid's columns (and whether the booking wizard
+// opens) follow the employees, and so does the main screen's strip.
+void MaestrosCambiados() {
+  FuncCarga::ContarYGuardarMaestros();
+  if (TablaReg.compare(QStringLiteral("tblEmpleados"), Qt::CaseInsensitive) == 0 || GrillaSinEmpleados == 1) {
+    GrillaSinEmpleados = 0;
+    int ancho = 1500;
+    FuncTurnera::ArmarGrilla(ancho);
+  }
+  FuncTicket::ActListaEmp(QString());
 }
 
 // The windows behind the main window's entries and choices.
@@ -188,8 +200,8 @@ void ComponerSubsistemas() {
   frmTextBox::FijarAjusteSaldo([](qint64 centavos, qint64 mostrados) {
     FuncCaja::AjustarSaldoInicial(centavos, mostrados, IdUsuario);
   });
-  // The record form's master counts lay the grid out again.
-  registros::ContarMaestros = ContarMaestros;
+  // Every save and delete of the record form counts the masters again.
+  registros::ContarMaestros = MaestrosCambiados;
   // After the data folder is known: the language texts, then the main window.
   FuncLang::FijarArranque(FuncSql::CargarIdioma, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
 }

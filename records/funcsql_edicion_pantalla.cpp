@@ -145,6 +145,7 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
   if (!r.lineaLog.isEmpty()) FuncGrales::AgregarLog(r.lineaLog);
   IdMostrar = r.id;
   CargarTabla(tabla);
+  if (registros::ContarMaestros) registros::ContarMaestros();  // the main screen follows the records
   if (silencio == 0) frmMsgBox::MostrarFrame(12, frmMsgBox::Botones::Uno, kQuien);
   if (NuevoCliDesdeTicket == 1 && frmCli::Enchufado(registros::ClienteNuevoTicket))
     registros::ClienteNuevoTicket(r.id);
@@ -159,6 +160,7 @@ void BorrarRegistro(const QString& tabla, int confirmado) {
   }
   IdMostrar = BorrarFila(tabla, IdEdicion);
   CargarTabla(tabla);
+  if (registros::ContarMaestros) registros::ContarMaestros();
 }
 
 void AvisarEdicion() { frmMsgBox::MostrarFrame(13, frmMsgBox::Botones::Dos, kQuien); }

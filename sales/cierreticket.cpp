@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "appointments/globales.h"
 #include "core/avisotecleo.h"
 #include "core/funcgrales.h"
 #include "core/funcsql_registros.h"
@@ -513,7 +512,6 @@ ResultadoTurno CrearTicketDeTurno(qint64 idTurno, const QDateTime& ahora) {
   }
   BdTicket.Execute(QStringLiteral("UPDATE tblTurnos SET lugar = 5 WHERE id = ?"), {idTurno});
   tr.Confirmar();
-  ListaTurnosAlDia = 0;
   r.hecho = true;
   return r;
 }

@@ -32,8 +32,9 @@ void ActListaTickets(const QString& filtro) {
 }
 
 void ActListaEmp(const QString& filtro) {
+  // No one (a search that matches nobody, the last employee deleted) is
+  // shown as no one, not as the strip shown before.
   const TiraEmpleados t = LeerTiraEmpleados(filtro);
-  if (t.cantidad == 0) return;
   plataforma::Pelicula* peli = PeliMenu;
   if (!peli) return;
   peli->SetVariable(QStringLiteral("Eids"), t.nicks);

@@ -10,7 +10,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
-#include "appointments/globales.h"
+#include "appointments/noshows.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
@@ -382,6 +382,7 @@ class DeTurno : public Cierre {
 };
 
 TEST_F(DeTurno, TicketNuevoYLineaEnElTicketAbierto) {
+  const quint64 version = FuncTurnera::VersionTurnos();
   const ResultadoTurno r = CrearTicketDeTurno(1, QDateTime(QDate(2024, 3, 8), QTime(18, 50)));
   ASSERT_TRUE(r.hecho) << r.motivo.toStdString();
   EXPECT_EQ(r.idTReal, 1);
@@ -390,7 +391,7 @@ TEST_F(DeTurno, TicketNuevoYLineaEnElTicketAbierto) {
                 "NombCli, ApeCli, HoraAp, DuracServ, FotoAnt FROM tblFact"),
             "Sofi|18:50:00|19:20:00|T|Color|100|17.36|82.64|5|1|42|Ana|Pérez|18:50:00|00:00:00|\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_EQ(Uno("SELECT lugar FROM tblTurnos WHERE id = 1"), "5");
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
   EXPECT_EQ(BuscarTicketAbiertoCli(42), 1);
   EXPECT_EQ(BuscarTicketAbiertoCli(43), 0);
   // The same appointment again: its ticket is made already.

@@ -22,7 +22,10 @@ class Hueco : public ::testing::Test {
     // A short agenda keeps the slots readable: 100 (08:20) to 120 (10:00).
     PosYInicial = 100;
     PosYFinal = 120;
+    // Early on the day: no start of the agenda is past.
+    FuncTurnera::FijarReloj([] { return QDateTime(kDia, QTime(7, 0)); });
   }
+  void TearDown() override { FuncTurnera::FijarReloj({}); }
 
   void Reservar(qint64 id, const QString& nick, int posY, int ocup, int lugar = FuncTurnera::kReservado,
                 QDate fecha = kDia) {

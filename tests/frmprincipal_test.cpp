@@ -24,7 +24,9 @@
 #include "platform/bd.h"
 #include "platform/fin.h"
 #include "platform/ventanas.h"
+#include "records/frmcli.h"
 #include "records/frmrecomend.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -261,11 +263,60 @@ TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
   EXPECT_TRUE(hechos_.isEmpty());
   GrillaSinEmpleados = 0;
   Enviar(f, "7");
+  // "Liquidación" opens the settlement behind the same code as entry 11.
   Enviar(f, "6");
-  EXPECT_EQ(hechos_, (QStringList{"TomaTurnos", "Codigo:frmMsgBox:2"}));
-  // Frame 47 is prepared; the granted code shows it.
-  EXPECT_EQ(mensajes_.size(), 2);
-  EXPECT_EQ(mensajes_.value(1), "47::0");
+  EXPECT_EQ(hechos_, (QStringList{"TomaTurnos", "Codigo:frmSueldos:2"}));
+  EXPECT_EQ(mensajes_.size(), 1);
+}
+
+// The entries behind the missing-data check, the booking entry and the
+// employee strip follow the records as the record form saves and deletes
+// them, without a restart; a search of the strip shows whom it finds, no one
+// included.
+TEST_F(VentanaPrincipal, LasEntradasYLaTiraSiguenALosRegistrosSinReiniciar) {
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  frmCli::RegistrarRespuestas();
+  base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('1', 'Corte');"
+                 "INSERT INTO tblProductos (id, Descripcion) VALUES ('1', 'Champú')");
+  EXPECT_EQ(f.Peli()->EmpleadosMostrados(), 0);
+  frmCli& c = plataforma::Ventana<frmCli>();
+  const auto ficha = [&](const QString& tipo, const QStringList& comandos, const std::function<void()>& llenar = {}) {
+    frmCli::AbrirDesdeMenu(tipo);
+    for (const QString& x : comandos) {
+      if (x == "23" && llenar) llenar();
+      c.SFBotonera->Enviar(x);
+      if (x == "22" || x == "23") plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+    }
+    c.SFBotonera->Enviar("25");
+  };
+  ficha("e", {"21", "23"}, [&] {
+    FuncControls::PonerTextoCaja(c.Text4(0), "1");
+    FuncControls::PonerTextoCaja(c.Text4(1), "Lucía");
+    FuncControls::PonerTextoCaja(c.Text4(18), "2");
+    FuncControls::PonerTextoCaja(c.Text4(20), "Lu");
+    c.Check1(2)->setChecked(true);  // a column on the grid
+  });
+  ASSERT_EQ(f.Peli()->EmpleadosMostrados(), 1);
+  EXPECT_EQ(GrillaSinEmpleados, 0);
+  hechos_.clear();
+  mensajes_.clear();
+  for (const char* e : {"4", "7"}) Enviar(f, e);
+  EXPECT_EQ(mensajes_, (QStringList{"36:Clientes:1", "36:Clientes:1"}));
+  ficha("c", {"21", "23"});
+  for (const char* e : {"4", "7"}) Enviar(f, e);
+  EXPECT_EQ(hechos_, (QStringList{"Caja", "TomaTurnos"}));
+  // The only client deleted: it is missing again.
+  ficha("c", {"22"});
+  Enviar(f, "4");
+  EXPECT_EQ(mensajes_.value(2), "36:Clientes:1");
+  // A search of the strip that finds no one shows no one.
+  Enviar(f, "Bvis2");
+  frmPrincipal::Servicio().listarEmpleados("zz");
+  EXPECT_EQ(f.Peli()->EmpleadosMostrados(), 0);
+  frmPrincipal::Servicio().listarEmpleados("l");
+  EXPECT_EQ(f.Peli()->EmpleadosMostrados(), 1);
 }
 
 TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {
@@ -307,12 +358,18 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   Enviar(f, "10");
   EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
   // Entry 6 asks a level-2 code, which the level-0 user has not: the dialog
-  // waits, and the prepared frame 47 comes up once it is granted.
+  // waits, and the settlement comes up once it is granted.
   Enviar(f, "6");
   EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<frmCodSuperv>());
-  EXPECT_EQ(FormPendiente, &plataforma::Ventana<frmMsgBox>());
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 47);
+  ASSERT_NE(FormPendiente, nullptr);
+  EXPECT_EQ(FormPendiente->Name(), "frmSueldos");
   FuncGrales::CerrarForm(plataforma::Ventana<frmCodSuperv>());
+  // Frame 47 keeps the message of its own text, also without the language
+  // table's row.
+  for (const frmMsgBox::DisenoFrame& d : frmMsgBox::Catalogo())
+    if (d.numero == 47) {
+      EXPECT_EQ(d.texto, "Esta función no se encuentra disponible en esta versión.");
+    }
   FaltanDatos = {1, 1, 0, 0, 1};
   Enviar(f, "9");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "appointments/funccombo_turnos_pantalla.h"
+#include "appointments/turnos.h"
 #include "core/frmcombo.h"
 #include "core/funccombo_pantalla.h"
 #include "core/globales_pantalla.h"
@@ -33,12 +34,19 @@ class SelectoresDeLaAgenda : public ::testing::Test {
         "  ('2', 'Manicura', 'Uñas');"
         "INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'Peluquería'), ('3', 'Peluquería'), ('3', 'Uñas');"
         "INSERT INTO tblTurnos (id, posX, posY, ocup, fecha, lugar, cambio) VALUES "
-        "  (1001, 'Ana', 120, 6, '2024-03-05', 1, 1), (1002, 'Carla', 132, 6, '2024-03-05', 1, 1);");
+        "  (1001, 'Ana', 120, 6, '2024-03-05', 1, 1), (1002, 'Carla', 132, 6, '2024-03-05', 1, 1);"
+        "INSERT INTO tblFrancos (Dia, Horadesde, Horahasta, ProfID) VALUES ('2024-03-05', '09:00:00', '20:00:00', "
+        "  '1'), ('2024-03-05', '09:00:00', '20:00:00', '2'), ('2024-03-05', '09:00:00', '20:00:00', '3');");
+    // The day before: every start of the day is still to come.
+    FuncTurnera::FijarReloj([] { return QDateTime(QDate(2024, 3, 4), QTime(12, 0)); });
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     Demo<36>::nombre = "TfrmTomaTurnos";
     FuncGrales::MostrarForm(plataforma::Ventana<Demo<36>>());
   }
-  void TearDown() override { LimpiarVentanas(); }
+  void TearDown() override {
+    LimpiarVentanas();
+    FuncTurnera::FijarReloj({});
+  }
 
   static QLineEdit* Caja() { return plataforma::Ventana<Demo<36>>().Text1(0); }
   static frmCombo& Combo() { return plataforma::Ventana<frmCombo>(); }

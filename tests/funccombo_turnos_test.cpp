@@ -7,15 +7,16 @@
 
 #include "appointments/disponibilidad.h"
 #include "appointments/funccombo_turnos.h"
+#include "appointments/functablaturnos_ficha.h"
 #include "appointments/globales.h"
+#include "appointments/horarios.h"
 #include "appointments/turnos.h"
 #include "core/funccombo.h"
+#include "core/idioma.h"
 #include "core/globales.h"
 #include "tests/support/basedatos.h"
 
 namespace {
-
-using FuncCombo::Ocupacion;
 
 // "09:00-09:55, 10:30-19:55": runs of consecutive slots.
 std::string Tramos(const std::vector<int>& lista) {
@@ -36,36 +37,6 @@ std::string Tramos(const QStringList& horas) {
   return Tramos(s);
 }
 
-TEST(IniciosLibres, ElCursorRecorreElDiaSinVolverAtras) {
-  struct Caso {
-    const char* nombre;
-    std::vector<Ocupacion> turnos;
-    int duracion;
-    int ultimo;
-    const char* esperado;
-  } casos[] = {
-      {"un turno, una hora", {{120, 6}}, 12, 240, "09:00, 10:30-20:00"},
-      {"un turno, cinco minutos", {{120, 6}}, 1, 240, "09:00-09:55, 10:30-20:00"},
-      {"sin turnos", {}, 12, 240, "09:00-20:00"},
-      {"uno tras otro", {{120, 6}, {126, 6}}, 1, 240, "09:00-09:55, 11:00-20:00"},
-      {"en desorden", {{126, 6}, {120, 6}}, 1, 240, "09:00-09:55, 11:00-20:00"},
-      // The second starts inside the first and ends before it: the slots the
-      // first still takes (10:10 to 10:55) are never offered.
-      {"solapados", {{120, 12}, {122, 2}}, 1, 240, "09:00-09:55, 11:00-20:00"},
-      {"solapados y otro", {{120, 12}, {122, 2}, {140, 2}}, 1, 240, "09:00-09:55, 11:00-11:35, 11:50-20:00"},
-      // A booking that began before the agenda opens does not move the start
-      // back before the opening.
-      {"antes de abrir", {{100, 4}}, 1, 240, "09:00-20:00"},
-      // Before an appointment a start is offered only when it ends in time;
-      // after the last one, every start whose appointment ends before midnight.
-      {"largo antes del turno", {{132, 6}}, 24, 240, "09:00, 11:30-20:00"},
-      {"hasta la medianoche", {{240, 24}}, 24, 287, "09:00-18:00, 22:00"},
-      {"largo de cero", {{120, 0}}, 1, 240, "09:00-09:55, 10:05-20:00"},
-  };
-  for (const Caso& c : casos)
-    EXPECT_EQ(Tramos(FuncCombo::IniciosLibres(c.turnos, c.duracion, 108, c.ultimo)), c.esperado) << c.nombre;
-}
-
 class SelectoresDeTurnos : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,7 +50,12 @@ class SelectoresDeTurnos : public ::testing::Test {
         "  ('5', 'Masaje', 'Spa', '01:00:00');"
         "INSERT INTO tblServDisp (idemp, catserv) VALUES ('3', 'Peluquería'), ('10', 'Peluquería'), "
         "  ('1', 'Peluquería'), ('1', 'Uñas'), ('3', 'Color'), ('1', 'Peluquería'), ('9', 'Color');");
+    // Everyone works the whole agenda these days; "now" is the day before.
+    for (const char* id : {"1", "2", "3", "10"})
+      for (int d = 5; d <= 7; ++d) Horarios::GuardarDia(id, QDate(2024, 3, d), {{QTime(9, 0), QTime(20, 0)}});
+    FuncTurnera::FijarReloj([this] { return ahora_; });
   }
+  void TearDown() override { FuncTurnera::FijarReloj({}); }
   // One appointment row.
   void Turno(const char* nick, const char* fecha, int posY, int ocup, int lugar) {
     static int id = 1000;
@@ -97,6 +73,7 @@ class SelectoresDeTurnos : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sin archivo)");
   }
   BaseDatosPrueba base_;
+  QDateTime ahora_{QDate(2024, 3, 4), QTime(12, 0)};
 };
 
 TEST_F(SelectoresDeTurnos, HorasLibresDeUnEmpleado) {
@@ -134,25 +111,52 @@ TEST_F(SelectoresDeTurnos, HorasLibresDeUnEmpleado) {
   EXPECT_EQ(PosYFinal, 240);
 }
 
-// Every start offered is one the card's save takes without asking: the
-// column is free for the whole length, and the start is before closing.
-TEST_F(SelectoresDeTurnos, NingunaHoraOfrecidaLaRechazaElGuardado) {
-  Turno("Ana", "2024-03-05", 110, 30, 1);
-  Turno("Ana", "2024-03-05", 115, 3, 1);
-  Turno("Ana", "2024-03-05", 150, 6, 1);
-  Turno("Ana", "2024-03-05", 152, 20, 1);
-  Turno("Ana", "2024-03-05", 200, 1, 1);
-  Turno("Ana", "2024-03-05", 230, 30, 1);
-  FuncTurnera::CargarAgenda();
-  for (int n : {1, 3, 6, 12, 24}) {
-    const QStringList horas = FuncCombo::HorasLibres("Ana", "05/03/2024", n);
-    ASSERT_FALSE(horas.isEmpty()) << n;
-    for (const QString& h : horas) {
-      const int s = h.left(2).toInt() * 12 + h.mid(3, 2).toInt() / 5;
-      EXPECT_LT(s, PosYFinal) << h.toStdString();
-      EXPECT_EQ(FuncTurnera::BuscarHueco("Ana", QDate(2024, 3, 5), s, n), "0") << h.toStdString() << " " << n;
+// The wheel offers exactly the starts the card's save takes: over a day with
+// a break in the working hours, a block, a booking, one in the bin, and
+// "now" part way through the morning, every slot of the agenda is offered
+// when, and only when, a card saved there is stored.
+TEST_F(SelectoresDeTurnos, LaRuedaOfreceExactamenteLoQueElGuardadoAcepta) {
+  FuncSql::CargarIdioma();
+  Horarios::GuardarDia("1", QDate(2024, 3, 5), {{QTime(9, 0), QTime(12, 0)}, {QTime(13, 0), QTime(20, 0)}});
+  base_.Ejecutar("INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
+                 "VALUES ('2024-03-05', '15:00:00', '15:30:00', '1', 'Curso', 1)");
+  Turno("Ana", "2024-03-05", 132, 6, 1);  // 11:00-11:30
+  Turno("Ana", "2024-03-05", 168, 6, 2);  // in the bin: takes no time
+  ahora_ = QDateTime(QDate(2024, 3, 5), QTime(10, 2));
+  struct Caso {
+    int duracion;
+    const char* esperado;
+  } casos[] = {
+      {1, "10:05-10:55, 11:30-11:55, 13:00-14:55, 15:30-19:55"},
+      {6, "10:05-10:30, 11:30, 13:00-14:30, 15:30-19:55"},
+      {12, "13:00-14:00, 15:30-19:55"},
+  };
+  for (const Caso& c : casos) {
+    const QStringList horas = FuncCombo::HorasLibres("Ana", "05/03/2024", c.duracion);
+    EXPECT_EQ(Tramos(horas), c.esperado) << c.duracion;
+    for (int s = PosYInicial; s <= PosYFinal; ++s) {
+      FuncTablaTurnos::Cajas t;
+      t[FuncTablaTurnos::kIdCliente] = "7";
+      t[FuncTablaTurnos::kNumero] = "1";
+      t[FuncTablaTurnos::kNombre] = "Flor";
+      t[FuncTablaTurnos::kEmpleado] = "Ana";
+      t[FuncTablaTurnos::kIdEmpleado] = "1";
+      t[FuncTablaTurnos::kServicio] = "Corte";
+      t[FuncTablaTurnos::kIdServicio] = "1";
+      t[FuncTablaTurnos::kFecha] = "05/03/2024";
+      t[FuncTablaTurnos::kHora] = QString::asprintf("%02d:%02d:00", s / 12, s % 12 * 5);
+      t[FuncTablaTurnos::kDuracion] = QString::asprintf("%02d:%02d:00", c.duracion * 5 / 60, c.duracion * 5 % 60);
+      const FuncTablaTurnos::Guardado g = FuncTablaTurnos::GuardarTurno(t, 0, 0);
+      EXPECT_EQ(g.guardado, horas.contains(t[FuncTablaTurnos::kHora]))
+          << t[FuncTablaTurnos::kHora].toStdString() << " " << c.duracion << " mensaje " << g.mensaje;
+      if (g.guardado) base_.Ejecutar(QStringLiteral("DELETE FROM tblTurnos WHERE id = %1").arg(g.turno.id));
     }
   }
+  // The employees free at a start follow the same rule: past, in the break,
+  // on the block, on the booking.
+  for (const char* hora : {"09:30:00", "12:15:00", "15:10:00", "11:10:00"})
+    EXPECT_FALSE(FuncCombo::ProfLibres("05/03/2024", hora, "00:10:00", "").contains("Ana")) << hora;
+  EXPECT_TRUE(FuncCombo::ProfLibres("05/03/2024", "13:00:00", "00:10:00", "").contains("Ana"));
 }
 
 TEST_F(SelectoresDeTurnos, ElArchivoDeHorasYTodasLasHorasDelDia) {
@@ -233,10 +237,7 @@ TEST_F(SelectoresDeTurnos, EmpleadosLibresAUnaHora) {
 
   // The key an appointment carries matches a nick as the database compares.
   Turno("CARLA", "2024-03-05", 140, 6, 1);
-  QStringList ocupados;
-  EXPECT_EQ(FuncCombo::ProfLibres("05/03/2024", "11:40:00", "00:10:00", "", &ocupados),
-            (QStringList{"Ana", "Bruno", "Dario"}));
-  EXPECT_EQ(ocupados, QStringList{"CARLA"});
+  EXPECT_EQ(FuncCombo::ProfLibres("05/03/2024", "11:40:00", "00:10:00", ""), (QStringList{"Ana", "Bruno", "Dario"}));
   FuncCombo::LlenarProfLibres("05/03/2024", "11:40:00", "00:10:00", "1");
   EXPECT_EQ(Bytes(FuncCombo::kArchivoProfLibres), QByteArray(" \r\n \r\nAna\r\nDario\r\n \r\n \r\n"));
 }

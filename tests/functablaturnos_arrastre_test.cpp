@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "appointments/globales.h"
+#include "appointments/noshows.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "tests/support/agenda_prueba.h"
@@ -176,13 +177,13 @@ TEST_F(Arrastre, UnaTarjetaEstirada) {
     EXPECT_EQ(FuncTablaTurnos::LargoEstirado(c.ranuras * s_, s_), c.largo) << c.ranuras;
 
   // Only the length is written: no change mark, no other column.
-  ListaTurnosAlDia = 1;
+  const quint64 version = FuncTurnera::VersionTurnos();
   FuncTablaTurnos::GuardarLargo(1001, 2);
   EXPECT_EQ(Valor("SELECT ocup FROM tblTurnos WHERE id = 1001"), 2);
   EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 1);
   EXPECT_EQ(Valor("SELECT posY FROM tblTurnos WHERE id = 1001"), 120);
   EXPECT_EQ(Valor("SELECT ocup FROM tblTurnos WHERE id = 1003"), 6);
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
 }
 
 TEST_F(Arrastre, ElDestinoDeUnaColumnaArrastrada) {

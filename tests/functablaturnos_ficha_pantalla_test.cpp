@@ -17,6 +17,7 @@
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
+#include "appointments/noshows.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/turnos.h"
 #include "core/frmcombo.h"
@@ -200,11 +201,11 @@ TEST_F(AbrirYGuardar, UnTurnoNuevoDesdeLaGrillaSeGuardaEspejaYCierraLaFicha) {
   EXPECT_EQ(Caja(kDuracion), "00:30:00");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ficha_turno_nueva");
 
-  ListaTurnosAlDia = 1;
+  const quint64 version = FuncTurnera::VersionTurnos();
   Ficha("3");
   EXPECT_EQ(Fila(1001), "Ana|120|1|6|25|Flor|2024-03-05|1|1");
   EXPECT_EQ(UltimoLog(), "Turno Flor, 05/03/2024, 10:00:00");
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
   EXPECT_EQ(NuevoDesdeTabla, 0);
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   EXPECT_FALSE(EnPila("frmMsgBox"));

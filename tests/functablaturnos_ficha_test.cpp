@@ -10,6 +10,7 @@
 #include "appointments/functablaturnos_ficha.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
+#include "appointments/noshows.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
@@ -220,7 +221,7 @@ TEST_F(FichaTurno, LaFichaDelAsistenteEsSiempreUnTurnoNuevo) {
 // ---------------------------------------------------------------- saving
 
 TEST_F(FichaTurno, UnTurnoNuevoSeInsertaConSuNumeroYSuLinea) {
-  ListaTurnosAlDia = 1;
+  const quint64 version1 = FuncTurnera::VersionTurnos();
   const Guardado g = GuardarTurno(Tarjeta(), 0, 0);
   ASSERT_TRUE(g.guardado);
   EXPECT_EQ(g.mensaje, 0);
@@ -229,7 +230,7 @@ TEST_F(FichaTurno, UnTurnoNuevoSeInsertaConSuNumeroYSuLinea) {
   EXPECT_EQ(g.accion, 0);
   EXPECT_EQ(g.log, "Turno Flor, 05/03/2024, 10:00:00");
   EXPECT_EQ(Fila(1001), "Ana|120|1|6|25|Flor|Gil|5551234|-2147483633|2024-03-05|1|1");
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version1);  // the feed sees the change
 }
 
 TEST_F(FichaTurno, UnTurnoGuardadoDeNuevoNoChocaConSuPropiaFila) {
@@ -239,13 +240,13 @@ TEST_F(FichaTurno, UnTurnoGuardadoDeNuevoNoChocaConSuPropiaFila) {
   Cajas c = FichaExistente(1001, std::nullopt);
   c[kHora] = "10:10:00";
   c[kNombre] = "Flora";
-  ListaTurnosAlDia = 1;
+  const quint64 version2 = FuncTurnera::VersionTurnos();
   Guardado g = GuardarTurno(c, 1, 0);
   ASSERT_TRUE(g.guardado) << g.mensaje;
   EXPECT_EQ(g.accion, 1);
   EXPECT_EQ(Fila(1001), "Ana|122|1|6|25|Flora|||-2147483633|2024-03-05|1|2");
   EXPECT_EQ(Filas(), 1);
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version2);  // the feed sees the change
 
   // Moved onto another appointment of Bruno's: that one does collide.
   Reservar(1002, "Bruno", 150, 6);

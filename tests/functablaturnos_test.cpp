@@ -5,6 +5,7 @@
 
 #include "appointments/functablaturnos.h"
 #include "appointments/globales.h"
+#include "appointments/noshows.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "tests/support/agenda_prueba.h"
@@ -136,7 +137,7 @@ TEST_F(ListasLaterales, DoceEnLaPapeleraSeNumeranYSeMuestranLasDiezUltimas) {
   const char* pos[] = {"3", "7", "7", "9", "12", "15", "20", "21", "30", "31", "40", "NULL"};
   for (int i = 0; i < 12; ++i) Turno(2001 + i, 2, pos[i], QStringLiteral("c%1").arg(i).toUtf8().constData());
   Turno(3001, 3, "1", "guardado");
-  ListaTurnosAlDia = 1;
+  const quint64 version1 = FuncTurnera::VersionTurnos();
   const FuncTablaTurnos::ListaLateral l = FuncTablaTurnos::LeerListaLateral(2);
   EXPECT_EQ(l.cantidad, 12);
   ASSERT_EQ(l.elementos.size(), 10u);
@@ -148,17 +149,17 @@ TEST_F(ListasLaterales, DoceEnLaPapeleraSeNumeranYSeMuestranLasDiezUltimas) {
   EXPECT_EQ(PosY(2002), 3);
   EXPECT_EQ(PosY(2003), 4);
   EXPECT_EQ(PosY(2011), 12);
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version1);  // the feed sees the change
   EXPECT_EQ(PosY(3001), 1);  // the saved list is not touched
   // Every row moved here; the next load finds them in place and writes
   // nothing.
   const int primeras = Escrituras();
   EXPECT_EQ(primeras, 12);
-  ListaTurnosAlDia = 1;
+  const quint64 version2 = FuncTurnera::VersionTurnos();
   const FuncTablaTurnos::ListaLateral otra = FuncTablaTurnos::LeerListaLateral(2);
   EXPECT_EQ(otra.cantidad, 12);
   EXPECT_EQ(Escrituras(), primeras);
-  EXPECT_EQ(ListaTurnosAlDia, 1);
+  EXPECT_EQ(FuncTurnera::VersionTurnos(), version2);
 }
 
 TEST_F(ListasLaterales, SoloSeEscribeLoQueCambia) {

@@ -42,14 +42,15 @@ TEST_F(Publicar, LosTicketsAbiertosEnSusSeisListas) {
                        .arg(t));
   FuncTicket::ActListaTickets("");
   EXPECT_EQ(Llamadas(), (QStringList{"canttkT", "canttk", "id", "servicios", "nombre", "precios", "foto", "tckcolor",
-                                     "_root.fifu2"}));
+                                     "_root.fifu2", "Eids", "efoto", "Ecanservs", "_root.fifu12"}));
   EXPECT_EQ(peli_.GetVariable("canttkT"), "22");
   EXPECT_EQ(peli_.GetVariable("canttk"), "20");  // the movie draws twenty at a time
   EXPECT_TRUE(peli_.GetVariable("id").startsWith("1::2::3::"));
   EXPECT_TRUE(peli_.GetVariable("precios").startsWith("100::100::"));
-  // An employee strip with no employee sends nothing and keeps what it shows.
+  // A strip that finds no employee shows no one, not what it showed before.
   FuncTicket::ActListaEmp("zz");
-  EXPECT_TRUE(Llamadas().isEmpty());
+  EXPECT_EQ(Llamadas(), (QStringList{"Eids", "efoto", "Ecanservs", "_root.fifu12"}));
+  EXPECT_EQ(peli_.GetVariable("Eids"), "");
 }
 
 }  // namespace

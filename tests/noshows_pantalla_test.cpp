@@ -10,6 +10,7 @@
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
 #include "core/globales_pantalla.h"
+#include "movies/pelimenu.h"
 #include "platform/bd.h"
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
@@ -80,7 +81,7 @@ TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
   const QDate manana = kHoy.addDays(1), pasado = kHoy.addDays(2);
   Reservar(1001, manana, QTime(10, 0), 7, 1, "ana", "Eva", 3);
   Reservar(1002, manana, QTime(9, 30), 8, 1, "bea", "Flor", 4);
-  Reservar(1003, pasado, QTime(9, 0), 7, 5, "ana", "Gus", 3);
+  Reservar(1003, pasado, QTime(9, 0), 7, 6, "ana", "Gus", 3);
   Reservar(1004, manana, QTime(11, 0), 7, 2, "ana", "Bin", 3);
   Reservar(1005, manana, QTime(12, 0), 7, 4, "ana", "Anulado", 3);
   Reservar(1006, pasado, QTime(10, 0), 7, 1, "cris", "Hugo", 99);  // a service that is gone
@@ -106,6 +107,35 @@ TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
   EXPECT_EQ(Conversacion().value(0), "canttur=3");
   EXPECT_EQ(Conversacion().value(1), "Tid=1001::1003::1006");
   EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{2, 2, 1}));
+
+  // Whoever writes the appointments tells no one: the next tick shows it.
+  peli_.OlvidarLlamadas();
+  Reservar(1007, pasado, QTime(11, 0), 7, 1, "ana", "Ivo", 3);
+  db_.Ejecutar("UPDATE tblTurnos SET lugar = 5 WHERE id = 1001");  // made into a ticket
+  FuncTurnera::CheqNoShows();
+  EXPECT_EQ(Conversacion().value(1), "Tid=1003::1006::1007");
+  EXPECT_EQ((std::vector{redibujos, rehechos, alDia}), (std::vector{3, 3, 1}));
+  // A search changes nothing: the grid's day is not read again.
+  FuncTurnera::ActListaTurnos("an");
+  EXPECT_EQ(redibujos, 3);
+}
+
+// The program's own menu movie takes the feed as values: nothing is joined
+// or split, and a text with the lists' separator stays in its row.
+TEST_F(Ausentes, ElMenuRecibeElFeedComoValores) {
+  peli::PeliMenu menu;
+  PeliMenu = &menu;
+  Reservar(1001, kHoy.addDays(1), QTime(10, 0), 7, 1, "ana", "Eva::Paz", 3);
+  Reservar(1002, kHoy.addDays(1), QTime(9, 0), 8, 1, "bea", "Flor", 4);
+  FuncTurnera::CheqNoShows();
+  ASSERT_EQ(menu.TurnosMostrados(), 2);
+  EXPECT_EQ(menu.GetVariable("canttur"), "2");
+  EXPECT_EQ(menu.FilaTurno(0), (QStringList{"Flor", "06/03/2024", "09:00:00", "Color", "bea"}));
+  EXPECT_EQ(menu.FilaTurno(1), (QStringList{"Eva::Paz", "06/03/2024", "10:00:00", "Corte", "ana"}));
+  db_.Ejecutar("UPDATE tblTurnos SET lugar = 4 WHERE id = 1002");
+  FuncTurnera::CheqNoShows();
+  EXPECT_EQ(menu.TurnosMostrados(), 1);
+  PeliMenu = nullptr;
 }
 
 // After a long absence the sweep goes a batch a turn of the event loop, and
@@ -151,9 +181,9 @@ TEST_F(Ausentes, UnFeedLargoSeMuestraEnElTurnoSiguienteYLeidoDeNuevoSiCambio) {
   FuncTurnera::CheqNoShows();
   EXPECT_TRUE(Conversacion().isEmpty());
   EXPECT_TRUE(FuncTurnera::BarridoPendiente());
-  // A booking saved before it is shown: the feed read is out of date.
+  // A booking saved before it is shown: the feed read is out of date, and
+  // the sweep sees it without being told.
   Reservar(5000, kHoy.addDays(9), QTime(9, 0));
-  ListaTurnosAlDia = 0;
   TurnosSiguientes();
   EXPECT_EQ(Conversacion().value(0), "canttur=502");
   EXPECT_EQ(Conversacion().count("play _root.fifu3"), 1);

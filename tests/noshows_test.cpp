@@ -141,34 +141,63 @@ TEST_F(Ausentes, LasLineasDeAusenciaVanAlPrincipioDelHistorialDelCliente) {
   for (qint64 id = 1001; id <= 1005; ++id) EXPECT_EQ(Lugar(id), 4) << id;
 }
 
-TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
+// The feed lists what is still to come: the booked appointments, and from
+// today on those of a coloured state; not one made into a ticket (its client
+// came), in the bin, the saved list or cancelled.
+TEST_F(Ausentes, ElFeedListaLoQueFaltaPorFechaYHoraDeInicio) {
   const QDate manana = kHoy.addDays(1), pasado = kHoy.addDays(2);
   Reservar(1001, manana, QTime(10, 0), 7, 1, "ana", "Eva", 3);
   Reservar(1002, manana, QTime(9, 30), 8, 1, "bea", "Flor", 4);
-  Reservar(1003, pasado, QTime(9, 0), 7, 5, "ana", "Gus", 3);
+  Reservar(1003, pasado, QTime(9, 0), 7, 6, "ana", "Gus", 3);
   Reservar(1004, manana, QTime(11, 0), 7, 2, "ana", "Bin", 3);
   Reservar(1005, manana, QTime(12, 0), 7, 4, "ana", "Anulado", 3);
   Reservar(1006, pasado, QTime(10, 0), 7, 1, "cris", "Hugo", 99);  // a service that is gone
-  // Made into a ticket on an earlier day: history, not in the feed; today's is.
-  Reservar(1007, kHoy.addDays(-3), QTime(10, 0), 7, 5, "ana", "Ayer", 3);
-  Reservar(1008, kHoy, QTime(8, 0), 7, 5, "ana", "Hoy", 3);
+  Reservar(1007, kHoy.addDays(-3), QTime(10, 0), 7, 6, "ana", "Ayer", 3);
+  Reservar(1008, kHoy, QTime(13, 0), 7, 5, "ana", "Ticket", 3);  // made into a ticket (and paid)
+  Reservar(1009, manana, QTime(8, 0), 7, 5, "ana", "TicketAntes", 3);
+  Reservar(1010, kHoy, QTime(8, 0), 7, 3, "ana", "Guardado", 3);
 
   const FuncTurnera::ListaTurnos l = FuncTurnera::LeerListaTurnos(QString());
-  EXPECT_EQ(l.cantidad, 5);
-  EXPECT_EQ(l.ids, "1008::1002::1001::1003::1006");
-  EXPECT_EQ(l.nombres, "Hoy::Flor::Eva::Gus::Hugo");
-  EXPECT_EQ(l.fechas, "05/03/2024::06/03/2024::06/03/2024::07/03/2024::07/03/2024");
-  EXPECT_EQ(l.horas, "08:00:00::09:30:00::10:00:00::09:00:00::10:00:00");
-  EXPECT_EQ(l.servicios, "Corte::Color::Corte::Corte::");
-  EXPECT_EQ(l.empleados, "ana::bea::ana::ana::cris");
-  db_.Ejecutar("DELETE FROM tblTurnos WHERE id = 1008");
+  EXPECT_EQ(l.cantidad, 4);
+  EXPECT_EQ(l.ids, (QStringList{"1002", "1001", "1003", "1006"}));
+  EXPECT_EQ(l.nombres, (QStringList{"Flor", "Eva", "Gus", "Hugo"}));
+  EXPECT_EQ(l.fechas, (QStringList{"06/03/2024", "06/03/2024", "07/03/2024", "07/03/2024"}));
+  EXPECT_EQ(l.horas, (QStringList{"09:30:00", "10:00:00", "09:00:00", "10:00:00"}));
+  EXPECT_EQ(l.servicios, (QStringList{"Color", "Corte", "Corte", ""}));
+  EXPECT_EQ(l.empleados, (QStringList{"bea", "ana", "ana", "cris"}));
+  EXPECT_EQ(FuncTurnera::LeerListaTurnos("n").ids, (QStringList{"1001", "1003"}));
 
-  // A no-show leaves the feed and marks it out of date.
-  ListaTurnosAlDia = 1;
+  // A no-show leaves the feed, and the feed sees the change.
+  const quint64 version = FuncTurnera::VersionTurnos();
   ahora_ = QDateTime(manana, QTime(9, 35, 1));
   EXPECT_EQ(FuncTurnera::MarcarNoShows(), 1);
-  EXPECT_EQ(ListaTurnosAlDia, 0);
-  EXPECT_EQ(FuncTurnera::LeerListaTurnos(QString()).ids, "1001::1003::1006");
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);
+  EXPECT_EQ(FuncTurnera::LeerListaTurnos(QString()).ids, (QStringList{"1001", "1003", "1006"}));
+}
+
+// Whoever writes the appointments, the feed sees it without being told: any
+// module of this program (here a bare statement on the program's own
+// connection) and another copy of the program on the same file. Writes to
+// other tables, and reads, are no change.
+TEST_F(Ausentes, LaVersionDeLosTurnosVeATodoElQueEscribe) {
+  Reservar(1001, kHoy.addDays(1), QTime(10, 0));
+  quint64 v = FuncTurnera::VersionTurnos();
+  EXPECT_EQ(FuncTurnera::VersionTurnos(), v);
+  FuncTurnera::LeerListaTurnos(QString());
+  db_.Ejecutar("UPDATE tblClientes SET noshows = 'x' WHERE id = '7'");
+  EXPECT_EQ(FuncTurnera::VersionTurnos(), v);
+
+  db_.Ejecutar("UPDATE tblTurnos SET posY = posY + 1 WHERE id = 1001");
+  EXPECT_NE(FuncTurnera::VersionTurnos(), v);
+  v = FuncTurnera::VersionTurnos();
+
+  sqlite3* otra = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(db_.RutaBd().toUtf8().constData(), &otra, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  bd::conexion::RegistrarFunciones(otra);
+  ASSERT_EQ(sqlite3_exec(otra, "DELETE FROM tblTurnos WHERE id = 1001", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(otra);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), v);
+  EXPECT_TRUE(FuncTurnera::LeerListaTurnos(QString()).ids.isEmpty());
 }
 
 int ContarConfirmaciones(void* ctx) {
@@ -239,9 +268,9 @@ TEST_F(Ausentes, UnNombreConSeparadorQuedaEnSuFila) {
   Reservar(1001, kHoy.addDays(1), QTime(11, 0), 7, 1, "ana", "Ana::B", 5);
   Reservar(1002, kHoy.addDays(1), QTime(12, 0), 8, 1, "bea", "Berta", 3);
   const FuncTurnera::ListaTurnos l = FuncTurnera::LeerListaTurnos(QString());
-  EXPECT_EQ(listas::Partir(l.nombres, "::"), (QStringList{"Ana::B", "Berta"}));
-  EXPECT_EQ(listas::Partir(l.servicios, "::"), (QStringList{"Brushing::largo", "Corte"}));
-  EXPECT_EQ(listas::Partir(l.horas, "::"), (QStringList{"11:00:00", "12:00:00"}));
+  EXPECT_EQ(l.nombres, (QStringList{"Ana::B", "Berta"}));
+  EXPECT_EQ(l.servicios, (QStringList{"Brushing::largo", "Corte"}));
+  EXPECT_EQ(l.horas, (QStringList{"11:00:00", "12:00:00"}));
 }
 
 TEST_F(Ausentes, ElFiltroBuscaLosNicksAlPieDeLaLetra) {
@@ -258,7 +287,7 @@ TEST_F(Ausentes, ElFiltroBuscaLosNicksAlPieDeLaLetra) {
   };
   for (const Caso& c : casos) {
     const FuncTurnera::ListaTurnos l = FuncTurnera::LeerListaTurnos(c.filtro);
-    EXPECT_EQ(l.empleados, c.empleados) << c.filtro.toStdString();
+    EXPECT_EQ(l.empleados.join("::"), c.empleados) << c.filtro.toStdString();
     EXPECT_EQ(l.cantidad, c.empleados.isEmpty() ? 0 : c.empleados.count("::") + 1) << c.filtro.toStdString();
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "appointments/globales.h"
+#include "appointments/noshows.h"
 #include "appointments/papelera.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
@@ -139,12 +140,12 @@ TEST(ColorFila, AlternanDesdeLaPrimeraDeLaLista) {
 
 TEST_F(Listas, BorrarYAnularSonTodoONada) {
   for (int i = 1; i <= 4; ++i) Turno(i, "2025-06-10", 100 + i, 1, "x");
-  ListaTurnosAlDia = 1;
+  const quint64 version1 = FuncTurnera::VersionTurnos();
   int pasos = 0;
   FuncTurnera::AnularTurnos({1, 2}, [&] { ++pasos; });
   EXPECT_EQ(pasos, 2);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM tblTurnos WHERE lugar = 4"), 2);
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version1);  // the feed sees the change
   FuncTurnera::BorrarTurnos({1});
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM tblTurnos"), 3);
   // A row that cannot be written undoes the whole batch.
@@ -156,12 +157,12 @@ TEST_F(Listas, BorrarYAnularSonTodoONada) {
 TEST_F(Listas, ALaPapeleraDelaGrilla) {
   Turno(1001, "2025-06-17", 120, 1, "Ana");
   base_.Ejecutar("UPDATE tblTurnos SET cambio = 1 WHERE id = 1001");
-  ListaTurnosAlDia = 1;
+  const quint64 version2 = FuncTurnera::VersionTurnos();
   FuncTurnera::PasarAPapelera(1001, 13);
   EXPECT_EQ(Cuenta("SELECT lugar FROM tblTurnos WHERE id = 1001"), 2);
   EXPECT_EQ(Cuenta("SELECT cambio FROM tblTurnos WHERE id = 1001"), 3);
   EXPECT_EQ(Cuenta("SELECT posY FROM tblTurnos WHERE id = 1001"), 13);
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version2);  // the feed sees the change
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
+#include "appointments/noshows.h"
 #include "appointments/papelera_pantalla.h"
 #include "appointments/tfrmpapelim.h"
 #include "appointments/tfrmfichaturno.h"
@@ -155,12 +156,12 @@ TEST_F(ListaVentana, BorrarLoMarcadoTrasLaPregunta) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 40);
   // The accepting one deletes both, behind the progress window, and fills the
   // list again.
-  ListaTurnosAlDia = 1;
+  const quint64 version = FuncTurnera::VersionTurnos();
   l.SFBotonera->Enviar("2");
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 38);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos WHERE id IN (1001, 1038)"), 0);
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
   EXPECT_FALSE(plataforma::EstaCargada<frmAguarde>() && plataforma::Ventana<frmAguarde>().isVisible());
   EXPECT_EQ(FuncGrales::VentanaActiva(), &l);
   EXPECT_EQ(l.Label2(1)->text(), "c1002");

@@ -17,6 +17,7 @@
 #include "appointments/frmblock.h"
 #include "appointments/functablaturnos_pantalla.h"
 #include "appointments/globales.h"
+#include "appointments/noshows.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmtablaturnos.h"
 #include "core/frmmsgbox.h"
@@ -331,7 +332,7 @@ TEST_F(Puntero, EstirarUnaTarjetaPorSuBordeInferior) {
   EXPECT_EQ(Hoja()->cursor().shape(), Qt::PointingHandCursor);  // no icon in this folder
   QTest::mouseMove(Hoja(), QPoint(30, 30));
   EXPECT_EQ(Hoja()->cursor().shape(), Qt::ArrowCursor);
-  ListaTurnosAlDia = 1;
+  const quint64 version = FuncTurnera::VersionTurnos();
   QTest::mousePress(Hoja(), Qt::LeftButton, {}, QPoint(149, 202));
   EXPECT_EQ(g.Puntero->EstirandoTarjeta, 1);
   EXPECT_FALSE(g.Puntero->Timer1.isActive());
@@ -343,7 +344,7 @@ TEST_F(Puntero, EstirarUnaTarjetaPorSuBordeInferior) {
   EXPECT_EQ(g.Puntero->EstirandoTarjeta, 0);
   EXPECT_EQ(Fila1001(), "bea 120 2 1");
   EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 1);
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
   EXPECT_EQ(Moviendo, 0);
 }
 
@@ -391,7 +392,6 @@ TEST_F(Puntero, ArrastrarUnEncabezadoOrdenaLasColumnas) {
   const auto& cols = g.Hoja->Geometria().columnasHoja;
   EXPECT_EQ(cols[0].nick, "caro");
   EXPECT_EQ(cols[1].nick, "ana");
-  EXPECT_EQ(ListaTurnosAlDia, 0);
   const auto columna = [&](qint64 id) { return g.Hoja->Tarjeta(g.Hoja->IndiceDe(id))->columna; };
   EXPECT_EQ(columna(1003), 0);  // CARO's
   EXPECT_EQ(columna(1001), 2);  // bea's

@@ -9,6 +9,7 @@
 #include "appointments/armargrilla_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
+#include "appointments/noshows.h"
 #include "appointments/noshows_pantalla.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmpapelim.h"
@@ -201,12 +202,12 @@ TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
   EXPECT_EQ(Valor("SELECT lugar FROM tblTurnos WHERE id = 1001"), 1);
   g.SeleccionarTarjeta(g.Hoja->IndiceDe(1001));
   EXPECT_EQ(g.Shape1().Tag, "1001");
-  ListaTurnosAlDia = 1;
+  const quint64 version = FuncTurnera::VersionTurnos();
   Enviar(g, "3");
   EXPECT_EQ(Valor("SELECT lugar FROM tblTurnos WHERE id = 1001"), 2);
   EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 3);
   EXPECT_EQ(Valor("SELECT posY FROM tblTurnos WHERE id = 1001"), 2);  // bin counter 1, + 1
-  EXPECT_EQ(ListaTurnosAlDia, 0);
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
   EXPECT_TRUE(FuncServer::PedidoWebActual().contains(
       "STRSQL=delete%20%2A%20from%20turnos%20where%20COD%5FTURNO%3D%27B1%5F1001%27%3B&"));
   // A second one while the window stays open takes the same place; the next

@@ -193,17 +193,22 @@ const bool registrados = [] {
       },
       benchmark::kMillisecond);
 
-  // The appointment feed rebuilt and shown on the main screen, as the tick
-  // does after any change of the appointments: every booked appointment of
-  // the next four weeks read, published and split by the menu movie.
+  // The appointment feed read and shown on the main screen, as a search of
+  // the feed or the tick after a change of the appointments shows it: every
+  // appointment still to come of the next four weeks read and handed to the
+  // menu movie as values (nothing joined or split), with the look at whether
+  // the appointments changed. The rounds change no appointment, so the
+  // hidden grid's day, drawn again only after a change, is read on neither
+  // side; the bare side runs the same two statements.
   benchdb::RegistrarLectura(
       "BM_FeedAlMenu",
       [](benchmark::State& state, Paso& p) {
         if (!Preparar(state)) return false;
         p.nuestra = [] { FuncTurnera::ActListaTurnos(QString()); };
-        p.crudas = {{"SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
-                     "ORDER BY +fecha, posY, id",
-                     {}}};
+        p.crudas = {{"PRAGMA data_version", {}},
+                    {"SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR (lugar > 5 "
+                     "AND fecha >= ?)) ORDER BY +fecha, posY, id",
+                     {benchdb::kHoy}}};
         p.contar = [](benchmark::State& s) {
           if (PeliMenu) s.counters["turnos"] = PeliMenu->GetVariable(QStringLiteral("canttur")).toDouble();
         };
