@@ -1,6 +1,7 @@
 #include "core/frmmsgbox.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -70,7 +71,9 @@ const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
      Botones::Dos, {kCerrarYActuar, kActuarYCerrar, kSoloCerrar},
      // The windows that fill a new client's record themselves before it opens.
      {{"TfrmFichaTurno", kNuevoClienteConFicha}, {"frmTicket", kNuevoClienteConFicha}}},
-    {12, "MsgDatosGuardados", 135, "¡Los datos han sido guardados exitosamente!", Botones::Uno, kAntesDeCerrar},
+    frmMsgBox::DisenoFrame(12, "MsgDatosGuardados", 135, "¡Los datos han sido guardados exitosamente!", Botones::Uno,
+                           kAntesDeCerrar)
+        .Exito(),
     {13, "MsgGuardarRegistro", 137, "Los datos no han sido guardados.                      ¿Desea guardar ahora?",
      Botones::Dos, {kCerrarYActuar, kCerrarYActuar, kSoloCerrar}},
     {14, "MsgConfirmarBorrado", 138, "Ud. está por eliminar:", Botones::Dos,
@@ -309,6 +312,10 @@ void frmMsgBox::Cargar() {
 }
 
 void frmMsgBox::CrearFrame(const DisenoFrame& d) {
+  if (d.exito)
+    exitos_.insert(d.numero);
+  else
+    exitos_.erase(d.numero);
   if (frames_.count(d.numero)) {
     textos_.at(d.numero)->setProperty("Tag", QStringLiteral("!%1").arg(d.codigo));
     const QString t = Idioma.value(d.codigo);
@@ -382,6 +389,10 @@ void frmMsgBox::PrepararFrame(int n, Botones b, const QString& quien) {
   enFrente_ = n;
   FrameAct = n;
   QuienPregunta = quien;
+  if (exitos_.count(n))
+    PonerVisto();
+  else
+    PonerExclamacion();
   // Each show fills the extra content again: nothing of an earlier show stays.
   if (n == 10) Importe()->clear();
   if (n == 14) Registro()->clear();
@@ -446,6 +457,25 @@ void frmMsgBox::LIPW(QLabel* imagen) {
 }
 
 void frmMsgBox::PonerExclamacion() { CargarImagen(Image6, kExclamacion); }
+
+void frmMsgBox::PonerVisto() {
+  if (!Image6) return;
+  // Drawn rather than read: the system's pictures hold only the warning sign.
+  const int lado = 139;  // the picture's 2085 twips
+  QImage img(lado, lado, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2E, 0x9E, 0x44));
+    p.drawEllipse(QRectF(8, 8, lado - 16, lado - 16));
+    p.setPen(QPen(Qt::white, 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(38, 72), QPointF(60, 95));
+    p.drawLine(QPointF(60, 95), QPointF(102, 48));
+  }
+  Image6->setPixmap(QPixmap::fromImage(img));
+}
 
 frmMsgBox::Orden frmMsgBox::Ordenes::De(Respuesta r) const {
   return r == Respuesta::Aceptar ? aceptar : r == Respuesta::Rechazar ? rechazar : otra;

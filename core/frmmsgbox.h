@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,13 @@ class frmMsgBox : public plataforma::Forma {
     // Another order for the answers when the window named asked (one that
     // does part of the answer's work itself before the close).
     std::vector<std::pair<QString, Ordenes>> ordenPara;
+    // A frame that tells of something done well shows a tick, not the
+    // warning sign.
+    bool exito = false;
+    DisenoFrame& Exito() {
+      exito = true;
+      return *this;
+    }
   };
   // The order of an answer of a frame, for the window that asked, as the
   // frame's design says (a frame that does not exist only closes).
@@ -139,6 +147,8 @@ class frmMsgBox : public plataforma::Forma {
   // empty.
   void LIPW(QLabel* imagen);
   void PonerExclamacion();
+  // The tick of a frame that tells of something done well.
+  void PonerVisto();
 
   // ---------------------------------------------------------------- owners
 
@@ -171,6 +181,7 @@ class frmMsgBox : public plataforma::Forma {
   static frmMsgBox& Preparada(int n, const QString& quien);
 
   std::map<int, QFrame*> frames_;
+  std::set<int> exitos_;  // the frames that show the tick
   std::map<int, QLabel*> textos_;
   std::map<int, Botones> botones_;
   int enFrente_ = 0;

@@ -10,6 +10,7 @@
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 
 namespace FuncSql {
@@ -121,6 +122,10 @@ struct Convertido {
   QString mensaje;
 };
 
+// Whole numbers are shown with two decimals; other numbers keep up to four.
+const Tecleo::Regla kEnteroEnCaja{2, -900000000000000, 900000000000000, false};
+const Tecleo::Regla kNumeroEnCaja{4, -99999999999999, 99999999999999, false};
+
 Convertido Convertir(const Columna& c, const QString& texto) {
   Convertido r;
   const QString t = texto.trimmed();
@@ -133,17 +138,13 @@ Convertido Convertir(const Columna& c, const QString& texto) {
         r.valor = 0;
         return r;
       }
-      // The box shows a whole number as "###0.00": "3.00" is 3.
-      if (!vb::IsNumeric(t)) {
+      // The box shows a whole number as "###0.00": "3.00" (or "3,00") is 3.
+      const Tecleo::Leido l = Tecleo::Leer(t, kEnteroEnCaja);
+      if (!l || l.valor % 100 != 0) {
         r.rechazo = Rechazo::NoEsEntero;
         return r;
       }
-      const double v = vb::CDbl(t);
-      if (!std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 9.0e15) {
-        r.rechazo = Rechazo::NoEsEntero;
-        return r;
-      }
-      r.valor = static_cast<long long>(v);
+      r.valor = static_cast<long long>(l.valor / 100);
       return r;
     }
     case Clase::Numero: {
@@ -151,25 +152,26 @@ Convertido Convertir(const Columna& c, const QString& texto) {
         r.valor = 0;
         return r;
       }
-      if (!vb::IsNumeric(t)) {
-        r.rechazo = Rechazo::NoEsNumero;
-        return r;
-      }
-      const double v = vb::CDbl(t);
-      if (!std::isfinite(v)) {
-        r.rechazo = Rechazo::NoEsNumero;
-        return r;
-      }
+      // The desk's decimal comma or point, as every box reads it.
       if (EsImporte(c.nombre)) {
-        try {
-          r.valor = double(vb::Centavos(v)) / 100.0;
-        } catch (const vb::ErrorImporte& e) {
+        const Tecleo::Leido l = Tecleo::Leer(t, Tecleo::ReglaImporte(true));
+        if (l.falla == Tecleo::Falla::FueraDeRango) {
           r.rechazo = Rechazo::ImporteFuera;
-          r.mensaje = QString::fromUtf8(e.what());
+          r.mensaje = QStringLiteral("El importe %1 es demasiado grande: el sistema lleva importes exactos hasta %2.")
+                          .arg(t, Tecleo::Texto(Tecleo::kMayorCentavos, 2));
+        } else if (!l) {
+          r.rechazo = Rechazo::NoEsNumero;
+        } else {
+          r.valor = double(l.valor) / 100.0;
         }
         return r;
       }
-      r.valor = v;
+      const Tecleo::Leido l = Tecleo::Leer(t, kNumeroEnCaja);
+      if (!l) {
+        r.rechazo = Rechazo::NoEsNumero;
+        return r;
+      }
+      r.valor = double(l.valor) / 10000.0;
       return r;
     }
     case Clase::Hora: {

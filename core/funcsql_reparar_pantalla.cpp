@@ -34,9 +34,9 @@ void MostrarExito(const ResultadoReparacion& r) {
           .arg(r.clientesCreados)
           .arg(r.ticketsRenumerados)
           .arg(r.registrosBorrados);
-  frmMsgBox::MostrarConDetalle({kFrameReparacionHecha, QStringLiteral("MsgReparacionHecha"), 2920,
-                                QStringLiteral("Los datos se repararon correctamente. %1"), frmMsgBox::Botones::Uno},
-                               detalle);
+  frmMsgBox::DisenoFrame hecha(kFrameReparacionHecha, QStringLiteral("MsgReparacionHecha"), 2920,
+                               QStringLiteral("Los datos se repararon correctamente. %1"), frmMsgBox::Botones::Uno);
+  frmMsgBox::MostrarConDetalle(hecha.Exito(), detalle);
 }
 
 }  // namespace

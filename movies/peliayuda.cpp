@@ -18,9 +18,8 @@ namespace {
 
 constexpr QRectF kPanel(7, 2.5, 632, 211.5);
 constexpr QPointF kTitulo(18, 11.65);
-constexpr double kAnchoTitulo = 540;  // up to the page number
+constexpr double kAnchoTitulo = 540;
 constexpr QRectF kCuerpo(18, 45.5, 611, 154);
-constexpr QPointF kNumero(564, 8.75);
 constexpr double kGutter = 2.0;
 
 QFont Fuente(int pixeles, bool negrita) {
@@ -31,7 +30,6 @@ QFont Fuente(int pixeles, bool negrita) {
 }
 QFont FuenteTitulo() { return Fuente(20, true); }
 QFont FuenteCuerpo() { return Fuente(12, false); }
-QFont FuenteNumero() { return Fuente(18, true); }
 
 // Lays out a wrapping text in the box's width; draws it when p is given.
 // Returns the height the text needs.
@@ -144,9 +142,8 @@ void PeliAyuda::PrepararTextos() {
     const QFontMetricsF fmt(ft);
     const QString titulo = fmt.elidedText(Titulo(), Qt::ElideRight, kAnchoTitulo - 2 * kGutter);
     p.drawText(kTitulo + QPointF(kGutter, kGutter + fmt.ascent()), titulo);
-    const QFont fn = FuenteNumero();
-    p.setFont(fn);
-    p.drawText(kNumero + QPointF(kGutter, kGutter + QFontMetricsF(fn).ascent()), Numero());
+    // The page's number is how the windows find their page, not something the
+    // desk reads: a bare "71" beside the title meant nothing to it.
     Parrafos(&p, Cuerpo(), FuenteCuerpo(), kCuerpo);
   }
   // The soft shadow: the same texts blurred, in black, a little down and right.

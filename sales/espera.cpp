@@ -1,5 +1,6 @@
 #include "sales/espera.h"
 
+#include <QStringList>
 #include <QTime>
 
 #include "platform/bd.h"
@@ -39,7 +40,11 @@ std::vector<LineaEspera> LeerEspera(const QString& nick) {
         LineaEspera l;
         l.idTReal = f.Entero(0);
         l.item = static_cast<int>(f.Entero(1));
-        l.cliente = f.Texto(2) + QStringLiteral(", ") + f.Texto(3);
+        // A walk-in has a name and no surname: no comma before its name.
+        QStringList partes;
+        for (int i : {2, 3})
+          if (!f.Texto(i).trimmed().isEmpty()) partes << f.Texto(i).trimmed();
+        l.cliente = partes.join(QStringLiteral(", "));
         l.descripcion = f.Texto(4);
         l.realizado = !f.EsNulo(7) && f.Entero(7) == 1;
         l.segundos = DuracionLinea(f.Texto(5), f.Texto(6));

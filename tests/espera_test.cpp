@@ -86,6 +86,16 @@ TEST_F(Espera, LineasAbiertasDelNickConSuDuracionYElAcumuladoDeLoPendiente) {
   EXPECT_TRUE(FuncTicket::LeerEspera("%").empty());
 }
 
+TEST_F(Espera, UnOcasionalSeMuestraPorSuNombreSinComa) {
+  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, status, Emp, Descrip, STime, FTime, NombCli, ApeCli) VALUES "
+                 "(20, 1, 1, 'ana', 'Corte', '10:00:00', '10:30:00', 'Ocasional', ''),"
+                 "(21, 1, 1, 'ana', 'Corte', '10:00:00', '10:30:00', 'Eva', 'Paz')");
+  const std::vector<LineaEspera> q = FuncTicket::LeerEspera("ana");
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_EQ(q[0].cliente, "Ocasional");
+  EXPECT_EQ(q[1].cliente, "Paz, Eva");
+}
+
 TEST_F(Espera, MarcarCambiaSoloLaLineaDeEseTicketEItem) {
   // The same service twice on one ticket, once for another employee, and the
   // same description on another ticket.

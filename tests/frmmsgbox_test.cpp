@@ -127,6 +127,25 @@ TEST_F(Mensajes, MostrarNoEsperaYUnSegundoFrameReemplazaAlPrimero) {
   EXPECT_TRUE(plataforma::EstaCargada<frmMsgBox>());
 }
 
+// A message that tells of something done well shows a tick; a warning keeps
+// the warning sign, also after a tick was shown.
+TEST_F(Mensajes, UnExitoMuestraUnVistoYUnAvisoNo) {
+  const auto verde = [] {
+    const QLabel* img = M().Image6;
+    if (!img || img->pixmap().isNull()) return false;
+    const QColor c = img->pixmap().toImage().pixelColor(img->pixmap().width() / 2, img->pixmap().height() / 4);
+    return c.green() > 120 && c.red() < 100;
+  };
+  frmMsgBox::MostrarFrame(12);
+  EXPECT_TRUE(verde());
+  frmMsgBox::MostrarFrame(17);
+  EXPECT_FALSE(verde());
+  frmMsgBox::DisenoFrame hecho(199, "MsgPruebaHecha", 0, "Hecho: %1");
+  frmMsgBox::MostrarConDetalle(hecho.Exito(), "todo");
+  EXPECT_TRUE(verde());
+  FuncGrales::CerrarForm(M());
+}
+
 TEST_F(Mensajes, LaTablaDeRespuestasFilaPorFila) {
   // A: the follow-up before the close ran with the catalogue open; D: the one
   // after it ran with the catalogue closed; "+" the catalogue is still open

@@ -77,8 +77,8 @@ TEST_F(EdicionRegistro, UnClienteNuevoConSoloSuIdLlenaCadaColumnaSegunSuClase) {
 }
 
 TEST_F(EdicionRegistro, LosNumerosSeGuardanComoNumerosYUnaCajaConTextoNoEscribeNada) {
-  // A product: price rounded to the cent, a whole quantity shown "3.00" read back as 3.
-  auto producto = Cajas("tblProductos", 11, {{0, "77"}, {1, "Champú"}, {3, "12.345"}, {4, "3.00"}, {9, "5"}});
+  // A product: a price typed with the desk's decimal comma, a whole quantity shown "3.00" read back as 3.
+  auto producto = Cajas("tblProductos", 11, {{0, "77"}, {1, "Champú"}, {3, "12,35"}, {4, "3.00"}, {9, "5"}});
   ASSERT_TRUE(FuncSql::GuardarFila(producto).Guardado());
   const bd::Recordset rs = Filas("SELECT Preciovta, cantactual, stockmin, dosis, proveed FROM tblProductos");
   EXPECT_EQ(rs[0].Num(), 12.35);
@@ -93,9 +93,14 @@ TEST_F(EdicionRegistro, LosNumerosSeGuardanComoNumerosYUnaCajaConTextoNoEscribeN
     const char* texto;
     Rechazo rechazo;
   };
-  const Caso casos[] = {{3, "abc", Rechazo::NoEsNumero},  {3, "12,50", Rechazo::NoEsNumero},
-                        {4, "2.5", Rechazo::NoEsEntero},  {4, "muchos", Rechazo::NoEsEntero},
-                        {6, "10%", Rechazo::NoEsNumero},  {3, "1e20", Rechazo::ImporteFuera}};
+  const Caso casos[] = {{3, "abc", Rechazo::NoEsNumero},
+                        {3, "1.234,56", Rechazo::NoEsNumero},
+                        {3, "12.345", Rechazo::NoEsNumero},
+                        {4, "2.5", Rechazo::NoEsEntero},
+                        {4, "muchos", Rechazo::NoEsEntero},
+                        {6, "10%", Rechazo::NoEsNumero},
+                        {3, "1e20", Rechazo::NoEsNumero},
+                        {3, "99999999999999", Rechazo::ImporteFuera}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
     auto e = Cajas("tblProductos", 11, {{0, "78"}, {1, "Laca"}});
