@@ -39,8 +39,10 @@ class Escucha : public QObject {
   }
 
   void Escuchar() {
+    // The close and the listen are both done on return: nothing waits in
+    // the event queue for them, so the screen's other work (a whole menu's
+    // first frame, at the login) is not run from inside here.
     Cerrar();
-    plataforma::EjecutarEventosPendientes();
     if (servidor_.listen(QHostAddress::Any, puerto_)) {
       puerto_ = servidor_.serverPort();
       return;

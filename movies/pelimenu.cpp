@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -74,6 +75,7 @@ PeliMenu::PeliMenu(QWidget* padre) : Pelicula(padre) {
   sinRespuesta_.setSingleShot(true);
   sinRespuesta_.setInterval(kSinRespuestaMs);
   connect(&sinRespuesta_, &QTimer::timeout, this, [this] { FijarComprobando(false); });
+  connect(&precalentar_, &QTimer::timeout, this, [this] { PrecalentarUno(); });
 
   sacudida_.setStartValue(0.0);
   sacudida_.setEndValue(1.0);
@@ -195,6 +197,30 @@ void PeliMenu::MostrarMenu(bool animado) {
   CambiarEscena(Escena::Menu);
   Disponer();
   if (animado) entrada_.start();
+}
+
+void PeliMenu::Precalentar() {
+  if (escena_ == Escena::Menu) return;
+  porPrecalentar_.clear();
+  for (BotonMenu* b : botones_) porPrecalentar_.emplace_back(b);
+  for (BotonMenu* b : pestanas_) porPrecalentar_.emplace_back(b);
+  for (QWidget* w : std::initializer_list<QWidget*>{tablero_, turnos_, tira_, log_}) porPrecalentar_.emplace_back(w);
+  precalentar_.start(0);
+}
+
+void PeliMenu::PrecalentarUno() {
+  // The menu shown meanwhile draws itself: nothing is left to prepare.
+  if (escena_ == Escena::Menu || porPrecalentar_.empty()) {
+    porPrecalentar_.clear();
+    precalentar_.stop();
+    return;
+  }
+  QPointer<QWidget> w = porPrecalentar_.front();
+  porPrecalentar_.erase(porPrecalentar_.begin());
+  if (!w || w->size().isEmpty()) return;
+  QImage lienzo(w->size(), QImage::Format_ARGB32_Premultiplied);
+  lienzo.fill(Qt::transparent);
+  w->render(&lienzo);
 }
 
 // ---------------------------------------------------------------- layout

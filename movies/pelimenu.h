@@ -230,6 +230,13 @@ class PeliMenu : public plataforma::Pelicula {
   QString tecleadoAntes_;  // typed before the intro, while the window was dark
   bool comprobando_ = false;
   QTimer sinRespuesta_;
+  // While a password is checked the hidden menu is drawn off the screen, a
+  // piece a turn, so that its first real frame finds the glows, the type and
+  // the pictures made (each is made once and kept).
+  void Precalentar();
+  void PrecalentarUno();
+  std::vector<QPointer<QWidget>> porPrecalentar_;
+  QTimer precalentar_;
   static constexpr int kSinRespuestaMs = 15000;
 
   // The main screen.

@@ -163,10 +163,12 @@ void PeliMenu::FijarComprobando(bool si) {
   entrar_->FijarTexto(si ? QStringLiteral("...") : QStringLiteral("Entrar"));
   // An answer that never comes (the command was lost) must not leave the
   // panel refusing passwords.
-  if (si)
+  if (si) {
     sinRespuesta_.start();
-  else
+    Precalentar();
+  } else {
     sinRespuesta_.stop();
+  }
   ingreso_->update();
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "appointments/disponibilidad.h"
 #include "appointments/funccombo_turnos.h"
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/globales.h"
@@ -16,6 +17,7 @@
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
 #include "core/funccombo.h"
+#include "core/funcgrales.h"
 #include "core/globales.h"
 
 namespace {
@@ -25,8 +27,12 @@ using benchdb::Paso;
 
 const char* kSqlDia =
     "SELECT posY, ocup FROM tblTurnos WHERE posX = ? AND fecha = ? AND (lugar = 1 OR lugar > 4) ORDER BY posY ASC";
-const char* kSqlFecha =
-    "SELECT posX, posY, ocup FROM tblTurnos WHERE fecha = ? AND (lugar = 1 OR lugar > 4) ORDER BY posY ASC";
+const char* kSqlOcupacion =
+    "SELECT posY, ocup FROM tblTurnos WHERE fecha = ? AND posX = ? AND (lugar = 1 OR lugar > 4) AND id <> ? "
+    "ORDER BY posY";
+const char* kSqlEmpleado = "SELECT * FROM tblEmpleados WHERE nick = ?";
+const char* kSqlTramos = "SELECT Horadesde, Horahasta FROM tblFrancos WHERE ProfID = ? AND Dia = ?";
+const char* kSqlBloqueos = "SELECT Horadesde, Horahasta FROM tblBloqueos WHERE ProfID = ? AND Dia = ?";
 const char* kSqlNicks = "SELECT nick FROM tblEmpleados ORDER BY nick ASC";
 
 bool Preparar(benchmark::State& state) {
@@ -42,6 +48,28 @@ QString Nick(int id) {
 
 QString Hoy() { return FuncTurnera::TextoFecha(benchdb::kHoy); }
 
+// The reads of one employee's day as a booking makes them: the appointments
+// that take time; then, once a start passes them and the clock, the
+// employee's id, the working ranges and (when there are ranges) the blocks.
+// `pasa` tells whether some start asked gets that far.
+void LecturasDia(const QString& nick, bool pasa, std::vector<benchdb::Consulta>& r) {
+  r.push_back({kSqlOcupacion, {benchdb::kHoy, nick, qint64(0)}});
+  if (!pasa) return;
+  r.push_back({kSqlEmpleado, {nick}});
+  bd::Bd b("bench");
+  bd::Uso uso(b);
+  const QString id = b.Escalar("SELECT id FROM tblEmpleados WHERE nick = ?", {nick}).Texto();
+  r.push_back({kSqlTramos, {id, benchdb::kHoy}});
+  ConsultaCruda tramos(kSqlTramos, {id, benchdb::kHoy});
+  if (tramos.Ejecutar() > 0) r.push_back({kSqlBloqueos, {id, benchdb::kHoy}});
+}
+
+// Whether the start gets past the appointments and the clock to the
+// employee's ranges (the answers only a read of them gives).
+bool Pasa(FuncTurnera::Rechazo r) {
+  return r == FuncTurnera::Rechazo::Ninguno || r == FuncTurnera::Rechazo::NoDisponible;
+}
+
 // The list of free starts of a day booked from opening to closing, and of a
 // day with some bookings; the employees free at 15:00 for half an hour on the
 // busiest day.
@@ -50,7 +78,10 @@ benchdb::Armar Horas(int empleado) {
     if (!Preparar(state)) return false;
     const QString nick = Nick(empleado);
     p.nuestra = [nick] { benchmark::DoNotOptimize(FuncCombo::HorasLibres(nick, Hoy(), 6)); };
-    p.crudas = {{kSqlDia, {nick, benchdb::kHoy}}};
+    const FuncTurnera::DiaReserva dia(nick, benchdb::kHoy);
+    bool pasa = false;
+    for (int s = PosYInicial; s < PosYFinal && !pasa; ++s) pasa = Pasa(dia.Rechazar(s, 6, FuncTurnera::Ahora()));
+    LecturasDia(nick, pasa, p.crudas);
     p.contar = [nick](benchmark::State& s) {
       s.counters["horas"] = double(FuncCombo::HorasLibres(nick, Hoy(), 6).size());
     };
@@ -66,7 +97,14 @@ const bool registrados = [] {
     p.nuestra = [] {
       benchmark::DoNotOptimize(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()));
     };
-    p.crudas = {{kSqlFecha, {benchdb::kHoy}}, {kSqlNicks, {}}};
+    p.crudas = {{kSqlNicks, {}}};
+    const int a = FuncGrales::HoraASlot(QTime(15, 0));
+    const int n = FuncGrales::HoraASlot(QTime(0, 30));
+    for (const QString& nick : FuncCombo::Profesionales(QString())) {
+      if (nick == QStringLiteral(" ")) continue;
+      LecturasDia(nick, Pasa(FuncTurnera::DiaReserva(nick, benchdb::kHoy).Rechazar(a, n, FuncTurnera::Ahora())),
+                  p.crudas);
+    }
     p.contar = [](benchmark::State& s) {
       s.counters["libres"] = double(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()).size());
     };

@@ -229,8 +229,10 @@ void BM_TicSinNovedades(benchmark::State& state) {
       "SELECT id, fecha, posY, idcliente FROM tblTurnos WHERE lugar = 1 AND (fecha, posY) < (?, ?) "
       "ORDER BY fecha, posY, id",
       {benchdb::kHoy, primerVigente});
+  // The appointments' change check the tick makes after its sweep.
+  ConsultaCruda version("PRAGMA data_version", {});
   ListaTurnosAlDia = 1;
-  benchdb::Medir(state, [&] { f.Timer1_Timer(); }, {&cruda});
+  benchdb::Medir(state, [&] { f.Timer1_Timer(); }, {&cruda, &version});
   if (ListaTurnosAlDia != 1) state.SkipWithError("el tic encontró turnos vencidos");
 }
 BENCHMARK(BM_TicSinNovedades)->UseManualTime()->Unit(benchmark::kMicrosecond);
