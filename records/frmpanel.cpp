@@ -263,11 +263,15 @@ void frmPanel::AbrirCarpeta() {
   d->selectFile(QStringLiteral("data.mdb"));
   CommonDialog1 = d;
   // The dialog does not hold the program: its answer arrives later.
+  // Once the dialog is gone the screen takes the keys again: without it the
+  // boxes of the panel would get no focus until the desk touched the screen.
   connect(d, &QFileDialog::fileSelected, this, [this](const QString& f) {
     plataforma::Protegido("frmPanel / CommonDialog1", [&] { CarpetaElegida(f); });
+    window()->activateWindow();
   });
   connect(d, &QFileDialog::rejected, this, [this] {
     plataforma::Protegido("frmPanel / CommonDialog1", [&] { CarpetaElegida(QString()); });
+    window()->activateWindow();
   });
   d->open();
 }
