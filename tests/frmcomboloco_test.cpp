@@ -140,7 +140,7 @@ TEST_F(ComboLoco, UnItemDesconocidoAvisaYCancelarQuitaLaLinea) {
   QTest::keyClicks(C().Text1(0), "cort%");
   C().SFBotonera->Enviar("0");
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 39);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameTicketVacio);
   plataforma::Ventana<frmMsgBox>().Responder("0");
   EXPECT_EQ(Arriba(), "frmComboLoco");
   EXPECT_EQ(Caja(1, kDescrip), "");

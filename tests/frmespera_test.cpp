@@ -152,7 +152,7 @@ TEST_F(Espera, SinLineasAbiertasSoloElAviso) {
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     frmEspera::AbrirEsp(nick, false);
     ASSERT_EQ(Arriba(), "frmMsgBox") << nick;
-    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 40);
+    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinEspera);
     EXPECT_FALSE(plataforma::EstaCargada<frmEspera>() && E().isVisible());
   }
 }
