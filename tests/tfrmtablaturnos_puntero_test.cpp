@@ -31,8 +31,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // Card 1001 (bea, column 1, 10:00, 9 slots) lies from (1510, 1780) to
