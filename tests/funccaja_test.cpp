@@ -48,7 +48,7 @@ class Caja : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST(Caja, LasCifrasDelDia) {
+TEST(CajaDia, LasCifrasDelDia) {
   struct Caso {
     const char* que;
     std::vector<MovCaja> movs;
