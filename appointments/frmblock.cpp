@@ -179,12 +179,12 @@ void frmBlock::Guardar() {
     throw;
   } catch (const std::exception& e) {
     plataforma::RegistrarError("frmBlock / Guardar", e.what());
-    frmMsgBox::MostrarFrame(28, kQuien);
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, kQuien);
     return;
   }
   switch (r.rechazo) {
     case FuncTurnera::RechazoBloqueo::Incompleto:
-      frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, kQuien);
+      frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, kQuien);
       plataforma::EjecutarEventosPendientes();
       return;
     case FuncTurnera::RechazoBloqueo::FinNoPosterior:

@@ -64,8 +64,8 @@ void RegistrarRespuestas() {
   borrar.antes = [] {
     if (plataforma::EstaCargada<frmHorarEmp>()) plataforma::Ventana<frmHorarEmp>().BorrarHE();
   };
-  frmMsgBox::Registrar(16, frmMsgBox::Respuesta::Aceptar, borrar, kQuien);
-  frmMsgBox::Registrar(16, frmMsgBox::Respuesta::Rechazar, {}, kQuien);
+  frmMsgBox::Registrar(kFrameEditarBorra, frmMsgBox::Respuesta::Aceptar, borrar, kQuien);
+  frmMsgBox::Registrar(kFrameEditarBorra, frmMsgBox::Respuesta::Rechazar, {}, kQuien);
 }
 
 }  // namespace
@@ -334,7 +334,7 @@ void frmHorarEmp::BorrarHE() {
   } catch (const std::exception& e) {
     // Nothing was deleted: the lists stay as they are.
     plataforma::RegistrarError("frmHorarEmp.BorrarHE", e.what());
-    frmMsgBox::MostrarFrame(28, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, frmMsgBox::Botones::Uno, Name());
     return;
   }
   VaciarListas();
@@ -405,7 +405,7 @@ void frmHorarEmp::MostrarFrame(bool recurrencia) {
 bool frmHorarEmp::Bloqueado() {
   if (HorarioCargado != 1) return false;
   RegistrarRespuestas();
-  frmMsgBox::MostrarFrame(16, frmMsgBox::Botones::Dos, kQuien);
+  frmMsgBox::MostrarFrame(kFrameEditarBorra, frmMsgBox::Botones::Dos, kQuien);
   return true;
 }
 
@@ -417,7 +417,7 @@ void frmHorarEmp::Accion(const QString& c) {
     // hours when saved.
     if (!Horarios::TramoValido(Text1(1)->text(), Text1(2)->text())) {
       Text1(2)->setFocus(Qt::OtherFocusReason);
-      frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, Name());
+      frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, Name());
       return;
     }
     List2(0)->addItem(Text1(1)->text());
@@ -468,11 +468,11 @@ void frmHorarEmp::Guardar() {
   } catch (const std::exception& e) {
     // Nothing was written: the lists stay for another try.
     plataforma::RegistrarError("frmHorarEmp.Guardar", e.what());
-    frmMsgBox::MostrarFrame(28, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, frmMsgBox::Botones::Uno, Name());
     return;
   }
   if (p.Rechazado()) {
-    frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, Name());
     return;
   }
   VaciarListas();
@@ -486,7 +486,7 @@ void frmHorarEmp::Generar() {
   const Recurrencia::Resultado r = Recurrencia::Generar(LeerCreador());
   if (r.Rechazado()) {
     // The creator stays open for the values to be corrected.
-    frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, Name());
     return;
   }
   LeerResto();

@@ -202,13 +202,13 @@ void FijarGanchosFicha(GanchosFicha g) {
 const GanchosFicha& Ganchos() { return LosGanchos(); }
 
 void RegistrarMensajesFicha() {
-  frmMsgBox::Registrar(3, Respuesta::Aceptar, GuardarDeTodasFormas(), kQuienFicha);
-  frmMsgBox::Registrar(3, Respuesta::Rechazar,
+  frmMsgBox::Registrar(kFramePosicionOcupada, Respuesta::Aceptar, GuardarDeTodasFormas(), kQuienFicha);
+  frmMsgBox::Registrar(kFramePosicionOcupada, Respuesta::Rechazar,
                        {{}, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmSugerencia>()); }}, kQuienFicha);
-  frmMsgBox::Registrar(4, Respuesta::Aceptar, {}, kQuienFicha);  // the card stays open for correction
-  frmMsgBox::Registrar(4, Respuesta::Rechazar, GuardarDeTodasFormas(), kQuienFicha);
-  frmMsgBox::Registrar(18, Respuesta::Aceptar, GuardarDeTodasFormas(), kQuienFicha);
-  frmMsgBox::Registrar(18, Respuesta::Rechazar,
+  frmMsgBox::Registrar(kFrameHoraPasada, Respuesta::Aceptar, {}, kQuienFicha);  // the card stays open for correction
+  frmMsgBox::Registrar(kFrameHoraPasada, Respuesta::Rechazar, GuardarDeTodasFormas(), kQuienFicha);
+  frmMsgBox::Registrar(kFrameProfNoDisponible, Respuesta::Aceptar, GuardarDeTodasFormas(), kQuienFicha);
+  frmMsgBox::Registrar(kFrameProfNoDisponible, Respuesta::Rechazar,
                        {{},
                         [] {
                           if (TfrmFichaTurno* f = Ficha()) FuncGrales::CerrarForm(*f);
@@ -241,10 +241,10 @@ void RegistrarMensajesFicha() {
     }
     if (Ganchos().abrirFichaCliente) Ganchos().abrirFichaCliente(id, true);
   };
-  frmMsgBox::Registrar(11, Respuesta::Aceptar, registrar, kQuienFicha);
-  frmMsgBox::Registrar(11, Respuesta::Rechazar, {}, kQuienFicha);
-  frmMsgBox::Registrar(33, Respuesta::Aceptar, {}, kQuienFicha);
-  frmMsgBox::Registrar(34, Respuesta::Aceptar, {}, kQuienFicha);
+  frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Aceptar, registrar, kQuienFicha);
+  frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Rechazar, {}, kQuienFicha);
+  frmMsgBox::Registrar(kFrameDuracionCorregida, Respuesta::Aceptar, {}, kQuienFicha);
+  frmMsgBox::Registrar(kFrameFueraHorario, Respuesta::Aceptar, {}, kQuienFicha);
 }
 
 // ---------------------------------------------------------------- openers

@@ -161,7 +161,7 @@ void CancelarMovimiento() {
   TerminarArrastre();
   Moviendo = 0;
   if (plataforma::EstaCargada<TfrmTablaTurnos>()) plataforma::Ventana<TfrmTablaTurnos>().RedibujarDia();
-  frmMsgBox::MostrarFrame(5);
+  frmMsgBox::MostrarFrame(kFrameFueraPlanilla);
   plataforma::EjecutarEventosPendientes();
 }
 

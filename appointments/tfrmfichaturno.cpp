@@ -401,7 +401,7 @@ void TfrmFichaTurno::AbrirCliente() {
   CliDesdeFichaTurno = 1;
   if (!ClienteRegistrado(id)) {
     RegistrarMensajesFicha();
-    frmMsgBox::MostrarFrame(11, kQuienFicha);
+    frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, kQuienFicha);
     return;
   }
   Ganchos().abrirFichaCliente(id, false);

@@ -162,14 +162,16 @@ void TfrmPapElim::Cargar() {
   Colocar(pagina, c.nick, kArribaPlantilla + (FuncTurnera::kFilasPagina + 1) * kAltoFila + 60, kAnchoNick, 300);
 
   // The questions before a delete and a cancel.
-  frmMsgBox::RegistrarFrame({1, QStringLiteral("MsgBorrarDefinitivo"), 124,
+  frmMsgBox::RegistrarFrame({kFrameBorrarDefinitivo, QStringLiteral("MsgBorrarDefinitivo"), 124,
                              QStringLiteral("Esta seguro de eliminar esta selección permanentemente?"),
                              frmMsgBox::Botones::Dos});
-  frmMsgBox::RegistrarFrame({2, QStringLiteral("MsgEnviarPapelera"), 144,
+  frmMsgBox::RegistrarFrame({kFrameEnviarPapelera, QStringLiteral("MsgEnviarPapelera"), 144,
                              QStringLiteral("Esta seguro de enviar esta selección a la Papelera?"),
                              frmMsgBox::Botones::Dos});
-  frmMsgBox::Registrar(1, frmMsgBox::Respuesta::Aceptar, {nullptr, [] { FuncTurnera::BorrarTurnosMarcados(); }}, kQuien);
-  frmMsgBox::Registrar(2, frmMsgBox::Respuesta::Aceptar, {nullptr, [] { FuncTurnera::AnularTurnosMarcados(); }}, kQuien);
+  frmMsgBox::Registrar(kFrameBorrarDefinitivo, frmMsgBox::Respuesta::Aceptar,
+                       {nullptr, [] { FuncTurnera::BorrarTurnosMarcados(); }}, kQuien);
+  frmMsgBox::Registrar(kFrameEnviarPapelera, frmMsgBox::Respuesta::Aceptar,
+                       {nullptr, [] { FuncTurnera::AnularTurnosMarcados(); }}, kQuien);
   // A card saved after it was opened from this window fills it again.
   FuncTablaTurnos::GanchosFicha ganchos = FuncTablaTurnos::Ganchos();
   ganchos.refrescarLista = [](int lista) {
@@ -309,11 +311,12 @@ void TfrmPapElim::Accion(const QString& c) {
   } else if (c == QStringLiteral("2") || c == QStringLiteral("4")) {
     // Ticks are kept across pages, so the question says how many rows they
     // cover, those of pages not on screen included.
-    const int frame = c == QStringLiteral("2") ? 1 : 2;
+    const int frame = c == QStringLiteral("2") ? kFrameBorrarDefinitivo : kFrameEnviarPapelera;
     frmMsgBox::MostrarFrame(frame, kQuien);
     if (QLabel* l = plataforma::Ventana<frmMsgBox>().TextoFrame(frame))
-      l->setText((frame == 1 ? TextoIdioma(124, "Esta seguro de eliminar esta selección permanentemente?")
-                             : TextoIdioma(144, "Esta seguro de enviar esta selección a la Papelera?")) +
+      l->setText((frame == kFrameBorrarDefinitivo
+                      ? TextoIdioma(124, "Esta seguro de eliminar esta selección permanentemente?")
+                      : TextoIdioma(144, "Esta seguro de enviar esta selección a la Papelera?")) +
                  QStringLiteral("\n") + TextoIdioma(2800, "Turnos seleccionados:") + QStringLiteral(" ") +
                  QString::number(marcados_.size()));
   } else if (c == QStringLiteral("5") || c == QStringLiteral("7")) {

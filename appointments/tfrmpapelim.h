@@ -29,6 +29,10 @@ class TfrmPapElim : public plataforma::Forma {
   TfrmPapElim();
   void Cargar() override;
 
+  // The questions before a delete and before sending to the bin.
+  static constexpr int kFrameBorrarDefinitivo = 1;
+  static constexpr int kFrameEnviarPapelera = 2;
+
   // Row j (1 to 36) of the page shown: Check1(j) its tick, Label2(j) the
   // client's first name (its Tag the appointment number), Label3(j) the date,
   // Label4(j) the start time, Label5(j) the time left, Label6(j) the

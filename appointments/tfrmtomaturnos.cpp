@@ -409,7 +409,7 @@ void TfrmTomaTurnos::AceptarSinRegistro() {
   const int vacia = PrimeraVacia({Text2(0)->text(), Text2(1)->text(), Text2(2)->text()});
   if (vacia >= 0) {
     Text2(vacia)->setFocus(Qt::OtherFocusReason);
-    frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, Name());
     plataforma::EjecutarEventosPendientes();
     Label1(21)->show();
     return;
@@ -499,7 +499,7 @@ void TfrmTomaTurnos::PedirFecha() {
 void TfrmTomaTurnos::PedirHora() {
   // The free times are those of a date: without one the wheel would be empty.
   if (Text1(kFecha)->text().isEmpty()) {
-    frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, Name());
     plataforma::EjecutarEventosPendientes();
     return;
   }
@@ -613,7 +613,7 @@ void TfrmTomaTurnos::Confirmar() {
   const Confirmacion c = TomaTurnos::Confirmar(cajas, cliente);
   if (c.Rechazada()) {
     if (Text1(c.caja)->isEnabled()) Text1(c.caja)->setFocus(Qt::OtherFocusReason);
-    frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, Name());
     plataforma::EjecutarEventosPendientes();
     return;
   }

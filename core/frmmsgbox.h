@@ -25,6 +25,55 @@
 
 #include "platform/forma.h"
 
+// The catalogue's frames by name (their numbers are what older callers and the
+// follow-up actions knew them by).
+inline constexpr int kFramePosicionOcupada = 3;
+inline constexpr int kFrameHoraPasada = 4;
+inline constexpr int kFrameFueraPlanilla = 5;
+inline constexpr int kFrameTomarFoto = 6;
+inline constexpr int kFramePagoMixto = 7;
+inline constexpr int kFrameCompletarItems = 8;
+inline constexpr int kFrameTicketSinItems = 9;
+inline constexpr int kFrameSaldoPendiente = 10;
+inline constexpr int kFrameClienteNoRegistrado = 11;
+inline constexpr int kFrameDatosGuardados = 12;
+inline constexpr int kFrameGuardarRegistro = 13;
+inline constexpr int kFrameConfirmarBorrado = 14;
+inline constexpr int kFrameGuardarCambios = 15;
+inline constexpr int kFrameEditarBorra = 16;
+inline constexpr int kFrameNoAutorizado = 17;
+inline constexpr int kFrameProfNoDisponible = 18;
+inline constexpr int kFrameNickEnUso = 19;
+inline constexpr int kFrameSinCamara = 20;
+inline constexpr int kFrameSinRegistros = 21;
+inline constexpr int kFrameSinServicios = 22;
+inline constexpr int kFrameSinProductos = 23;
+inline constexpr int kFrameSinEmpleados = 24;
+inline constexpr int kFrameSinServidor = 26;
+inline constexpr int kFrameSinFacturacion = 27;
+inline constexpr int kFrameErrorSoporte = 28;
+inline constexpr int kFrameProductoNuevo = 29;
+inline constexpr int kFrameSoloIndividuales = 31;
+inline constexpr int kFrameReiniciar = 32;
+inline constexpr int kFrameDuracionCorregida = 33;
+inline constexpr int kFrameFueraHorario = 34;
+inline constexpr int kFrameErrorContrasena = 35;
+inline constexpr int kFrameDefinirDatos = 36;
+inline constexpr int kFrameDefinirAgenda = 37;
+inline constexpr int kFramePasswordEnUso = 38;
+inline constexpr int kFrameTicketVacio = 39;
+inline constexpr int kFrameSinEspera = 40;
+inline constexpr int kFrameCompactando = 42;
+inline constexpr int kFrameCompactacionFallida = 43;
+inline constexpr int kFrameSinInternet = 45;
+inline constexpr int kFrameIdEnUso = 46;
+inline constexpr int kFrameAvisoMenu6 = 47;
+inline constexpr int kFrameNoEsImporte = 48;
+inline constexpr int kFrameSoloNombreArchivo = 49;
+inline constexpr int kFrameBaseDanada = 110;
+inline constexpr int kFrameRespaldoFallido = 111;
+inline constexpr int kFrameRespaldoNoHecho = 112;
+
 class frmMsgBox : public plataforma::Forma {
   Q_OBJECT
 

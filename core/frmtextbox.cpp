@@ -183,7 +183,7 @@ void frmTextBox::Aceptar() {
       const bool numero = vb::IsNumeric(texto) && std::fabs(vb::CDbl(texto)) < kImporteMaximo;
       if (!numero) {
         // Nothing is written and the dialog stays, with what was typed.
-        frmMsgBox::MostrarFrame(48, Name());
+        frmMsgBox::MostrarFrame(kFrameNoEsImporte, Name());
         return;
       }
       AjustarSaldoInicial(vb::Centavos(vb::CDbl(texto)));
@@ -196,7 +196,7 @@ void frmTextBox::Aceptar() {
     case kInformeSueldos:
     case kInformeEtiquetas:
       if (!NombreArchivoValido(texto)) {
-        frmMsgBox::MostrarFrame(49, Name());
+        frmMsgBox::MostrarFrame(kFrameSoloNombreArchivo, Name());
         return;
       }
       if (auto it = Modos().find(ModoTextBox); it != Modos().end() && it->second) it->second(texto);

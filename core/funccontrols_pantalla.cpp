@@ -41,7 +41,7 @@ const frmMsgBox::DisenoFrame& Diseno(int frame) {
                      "Libere al menos %1 en el disco del programa y vuelva a salir."),
       frmMsgBox::Botones::Uno, kDelCierre);
   static const frmMsgBox::DisenoFrame fallido(
-      kFrameRespaldoFallido, QStringLiteral("MsgRespaldoNoRealizado"), 2961,
+      kFrameRespaldoNoRealizado, QStringLiteral("MsgRespaldoNoRealizado"), 2961,
       QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva a salir; "
                      "si vuelve a pasar, avise al servicio técnico."),
       frmMsgBox::Botones::Uno, kDelCierre);
@@ -148,7 +148,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
   const QDateTime ahora = QDateTime::currentDateTime();
   Compactacion c;
   if (!ComprobacionCompletaEnCierre(nativa, ahora.date())) {
-    frmMsgBox::MostrarFrame(42);
+    frmMsgBox::MostrarFrame(kFrameCompactando);
     plataforma::EjecutarEventosPendientes();
     plataforma::EjecutarEventosPendientes();
     // From the copy to the last rename no event runs: nothing may open the
@@ -187,7 +187,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
   plataforma::RegistrarError("CompactarBD", c.motivo.toUtf8().constData());
   // The answer to each frame finishes the shutdown: their designs must be
   // known before the shutdown registers it.
-  for (int f : {kFrameSinLugarRespaldo, kFrameRespaldoFallido}) frmMsgBox::RegistrarFrame(Diseno(f));
+  for (int f : {kFrameSinLugarRespaldo, kFrameRespaldoNoRealizado}) frmMsgBox::RegistrarFrame(Diseno(f));
   switch (c.resultado) {
     case ResultadoCompactar::SinEspacio: {
       const QString texto = Idioma.value(903);
@@ -200,7 +200,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
       if (detalle) *detalle = Megas(c.faltan);
       return kFrameSinLugarRespaldo;
     }
-    case ResultadoCompactar::Fallida: return kFrameRespaldoFallido;
+    case ResultadoCompactar::Fallida: return kFrameRespaldoNoRealizado;
     case ResultadoCompactar::Danada:
       return 110;
     case ResultadoCompactar::SinRespaldo:

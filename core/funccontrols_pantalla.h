@@ -39,7 +39,7 @@ bool ComprobacionDeFondoEnCurso();
 
 // The frames of the backup that this module adds to the catalogue.
 inline constexpr int kFrameSinLugarRespaldo = 129;
-inline constexpr int kFrameRespaldoFallido = 130;
+inline constexpr int kFrameRespaldoNoRealizado = 130;
 inline constexpr int kFrameComprobacionFallida = 131;  // the check of the day found something
 inline constexpr int kFrameComprobandoAlSalir = 132;   // the shutdown's own whole check, with its progress
 

@@ -50,7 +50,7 @@ class Escucha : public QObject {
     // Without the network the system offers no socket at all: that one the
     // user is told; a port taken or refused passes in silence.
     if (servidor_.serverError() == QAbstractSocket::UnsupportedSocketOperationError) {
-      frmMsgBox::MostrarFrame(26);
+      frmMsgBox::MostrarFrame(kFrameSinServidor);
       plataforma::EjecutarEventosPendientes();
     }
   }
@@ -174,14 +174,14 @@ class Espejo : public QObject {
       return;
     }
     Terminar();
-    frmMsgBox::MostrarFrame(45);
+    frmMsgBox::MostrarFrame(kFrameSinInternet);
   }
 
   void AlVencer() {
     if (!enCurso_) return;
     const bool conectado = socket_.state() == QAbstractSocket::ConnectedState;
     Terminar();
-    if (!conectado) frmMsgBox::MostrarFrame(45);
+    if (!conectado) frmMsgBox::MostrarFrame(kFrameSinInternet);
   }
 
   // The answer's status, once per request: the two characters after

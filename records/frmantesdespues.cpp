@@ -108,7 +108,7 @@ void frmAntesDespues::TomarFoto(int cual) {
     return;
   }
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  m.PrepararFrame(6, frmMsgBox::Botones::Dos, Name());
+  m.PrepararFrame(kFrameTomarFoto, frmMsgBox::Botones::Dos, Name());
   m.LIPW(m.Image6);
   plataforma::EjecutarEventosPendientes();
   FuncGrales::MostrarForm(m);

@@ -122,7 +122,7 @@ void frmBuscar::Accion(const QString& c) {
       FuncGrales::CerrarForm(*this);
       return;
     }
-    frmMsgBox::MostrarFrame(21, frmMsgBox::Botones::Uno, kQuien);
+    frmMsgBox::MostrarFrame(kFrameSinRegistros, frmMsgBox::Botones::Uno, kQuien);
     plataforma::EjecutarEventosPendientes();
   }
 }

@@ -361,7 +361,7 @@ void frmCli::Accion(const QString& comando) {
       return;
     }
     if (DesdeTomaTurnos == 1 || DesdeTicket == 1) {
-      frmMsgBox::MostrarFrame(17, frmMsgBox::Botones::Uno, kNombre);
+      frmMsgBox::MostrarFrame(kFrameNoAutorizado, frmMsgBox::Botones::Uno, kNombre);
       return;
     }
     switch (comando.at(1).unicode()) {
@@ -370,7 +370,7 @@ void frmCli::Accion(const QString& comando) {
       case '2': FuncControls::NavegarRegistro(QStringLiteral("BU"), TablaReg); break;
       case '3':
         if (DesdeCreaTicket == 1)
-          frmMsgBox::MostrarFrame(17, frmMsgBox::Botones::Uno, kNombre);
+          frmMsgBox::MostrarFrame(kFrameNoAutorizado, frmMsgBox::Botones::Uno, kNombre);
         else
           FuncSql::CargarTabla(TablaReg);
         break;
@@ -541,7 +541,7 @@ void frmCli::TomarFoto() {
     return;
   }
   if (Editando == 1 && EditaExistente == 0 && FuncSql::ExisteId(TablaReg, id)) {
-    frmMsgBox::MostrarFrame(46, frmMsgBox::Botones::Uno, kNombre);
+    frmMsgBox::MostrarFrame(kFrameIdEnUso, frmMsgBox::Botones::Uno, kNombre);
     return;
   }
   if (registros::ContarMaestros)
@@ -549,7 +549,7 @@ void frmCli::TomarFoto() {
   else
     FuncCarga::ContarYGuardarMaestros();
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  m.PrepararFrame(6, frmMsgBox::Botones::Dos, kNombre);
+  m.PrepararFrame(kFrameTomarFoto, frmMsgBox::Botones::Dos, kNombre);
   FuncGrales::MostrarForm(m);
   m.LIPW(m.Image6);
   plataforma::EjecutarEventosPendientes();
@@ -557,7 +557,7 @@ void frmCli::TomarFoto() {
   RutaFoto = FuncCam::RutaFotoRegistro(TipoReg, id);
   if (registros::EncenderCam && registros::EncenderCam()) return;
   // No usable camera: the message says so and nothing is stored.
-  m.PrepararFrame(20, frmMsgBox::Botones::Uno, kNombre);
+  m.PrepararFrame(kFrameSinCamara, frmMsgBox::Botones::Uno, kNombre);
   m.PonerExclamacion();
   plataforma::EjecutarEventosPendientes();
 }
@@ -576,7 +576,7 @@ void frmCli::TodosLosServicios() {
 void frmCli::RegistrarRespuestas() {
   FuncSql::RegistrarMensajes();
   for (Respuesta r : {Respuesta::Aceptar, Respuesta::Rechazar, Respuesta::Otra})
-    frmMsgBox::Registrar(12, r,
+    frmMsgBox::Registrar(kFrameDatosGuardados, r,
                          {[] {
                             Editando = 0;
                             // A client registered for the ticket: the ticket goes on with it.
@@ -588,31 +588,31 @@ void frmCli::RegistrarRespuestas() {
                           },
                           {}},
                          kNombre);
-  frmMsgBox::Registrar(13, Respuesta::Aceptar, {{}, [] {
+  frmMsgBox::Registrar(kFrameGuardarRegistro, Respuesta::Aceptar, {{}, [] {
                                                   FuncSql::GuardarRegistro(TablaReg, 0);
                                                   if (plataforma::EstaCargada<frmCli>())
                                                     plataforma::Ventana<frmCli>().MostrarBotonesTexto(false);
                                                   Editando = 0;
                                                 }},
                        kNombre);
-  frmMsgBox::Registrar(13, Respuesta::Rechazar, {{}, [] {
+  frmMsgBox::Registrar(kFrameGuardarRegistro, Respuesta::Rechazar, {{}, [] {
                                                    if (plataforma::EstaCargada<frmCli>())
                                                      plataforma::Ventana<frmCli>().MostrarBotonesTexto(false);
                                                    plataforma::EjecutarEventosPendientes();
                                                    Editando = 0;
                                                  }},
                        kNombre);
-  frmMsgBox::Registrar(14, Respuesta::Aceptar, {[] { FuncSql::BorrarRegistro(TablaReg, 1); }, {}}, kNombre);
+  frmMsgBox::Registrar(kFrameConfirmarBorrado, Respuesta::Aceptar, {[] { FuncSql::BorrarRegistro(TablaReg, 1); }, {}}, kNombre);
 
   // Frame 11, asked by the ticket's charge (no window named) or by the
   // ticket window, which is read before the catalogue closes. (The
   // appointment card registers its own: it makes the client from its boxes.)
-  frmMsgBox::Registrar(11, Respuesta::Aceptar, {{}, [] { RegistrarClienteNoRegistrado(false); }});
-  frmMsgBox::Registrar(11, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}});
+  frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Aceptar, {{}, [] { RegistrarClienteNoRegistrado(false); }});
+  frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}});
   const QString ticket = QStringLiteral("frmTicket");
-  frmMsgBox::Registrar(11, Respuesta::Aceptar,
+  frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Aceptar,
                        {[] { LeerClienteNoRegistrado(); }, [] { RegistrarClienteNoRegistrado(true); }}, ticket);
-  frmMsgBox::Registrar(11, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}}, ticket);
+  frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}}, ticket);
 
   frmMsgBox::RegistrarElegirFaltante([](const QString& comando) {
     frmCli& f = plataforma::Ventana<frmCli>();
@@ -643,7 +643,7 @@ void frmCli::AbrirDesdeFichaTurno(const QString& idCliente) {
   FuncSql::CargarTabla(QStringLiteral("tblClientes"));
   CliDesdeFichaTurno = 1;
   if (NoEncontrado == 1) {
-    frmMsgBox::MostrarFrame(11, frmMsgBox::Botones::Dos, QStringLiteral("TfrmFichaTurno"));
+    frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, frmMsgBox::Botones::Dos, QStringLiteral("TfrmFichaTurno"));
     NoEncontrado = 0;
   } else {
     FuncGrales::MostrarForm(f);
@@ -665,7 +665,7 @@ void frmCli::AbrirDesdeTicket(const QString& idCliente, bool fichaColor) {
   IdMostrar = idCliente;
   FuncSql::CargarTabla(QStringLiteral("tblClientes"));
   if (NoEncontrado == 1) {
-    frmMsgBox::MostrarFrame(11, frmMsgBox::Botones::Dos, QStringLiteral("frmTicket"));
+    frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, frmMsgBox::Botones::Dos, QStringLiteral("frmTicket"));
     NoEncontrado = 0;
     return;
   }

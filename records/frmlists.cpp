@@ -131,7 +131,7 @@ void frmLists::Guardar() {
   } catch (const std::exception& e) {
     // Nothing was written: the list stays as typed.
     plataforma::RegistrarError("frmLists / Guardar", e.what());
-    frmMsgBox::MostrarFrame(28, kQuien);
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, kQuien);
     return;
   }
   Cerrar();

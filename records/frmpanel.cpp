@@ -317,17 +317,17 @@ void frmPanel::Guardar() {
     throw;
   } catch (const std::exception& e) {
     plataforma::RegistrarError("frmPanel / Guardar", e.what());
-    frmMsgBox::MostrarFrame(28, kQuien);
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, kQuien);
     return;
   }
   if (mover) plataforma::Ventana<frmCerrando>().CambioPathBD = carpeta;
   if (r == Panel::Resultado::ClavesDistintas) {
-    frmMsgBox::MostrarFrame(35, frmMsgBox::Botones::Uno, kQuien);
+    frmMsgBox::MostrarFrame(kFrameErrorContrasena, frmMsgBox::Botones::Uno, kQuien);
     return;
   }
   FuncGrales::CerrarForm(*this);
   plataforma::EjecutarEventosPendientes();
-  frmMsgBox::MostrarFrame(32, frmMsgBox::Botones::Uno, kQuien);
+  frmMsgBox::MostrarFrame(kFrameReiniciar, frmMsgBox::Botones::Uno, kQuien);
 }
 
 // ---------------------------------------------------------------- boxes

@@ -168,7 +168,7 @@ Botonera::Diseno frmStock::Diseno() const {
 }
 
 void frmStock::RegistrarRespuestas() {
-  frmMsgBox::Registrar(29, frmMsgBox::Respuesta::Aceptar, {nullptr, [] {
+  frmMsgBox::Registrar(kFrameProductoNuevo, frmMsgBox::Respuesta::Aceptar, {nullptr, [] {
                          if (!plataforma::EstaCargada<frmStock>()) return;
                          frmStock& s = plataforma::Ventana<frmStock>();
                          const QString id = s.Text1(0)->text();
@@ -227,7 +227,7 @@ void frmStock::Buscar(bool completo) {
   Text1(3)->clear();
   const Stock::Producto p = Stock::Buscar(id);
   if (!p.existe) {
-    if (ModoAutomatico == 1 && TeclaSinHallazgo == 1) frmMsgBox::MostrarFrame(29, frmMsgBox::Botones::Dos, kQuien);
+    if (ModoAutomatico == 1 && TeclaSinHallazgo == 1) frmMsgBox::MostrarFrame(kFrameProductoNuevo, frmMsgBox::Botones::Dos, kQuien);
     return;
   }
   // A pause after "1" when "12" is also a product: the desk may still be
@@ -260,7 +260,7 @@ void frmStock::Aceptar() {
   if (ModoAutomatico == 1) return Cerrar();
   if (TeclaSinHallazgo == 1) {
     TeclaSinHallazgo = 0;
-    frmMsgBox::MostrarFrame(29, frmMsgBox::Botones::Dos, kQuien);
+    frmMsgBox::MostrarFrame(kFrameProductoNuevo, frmMsgBox::Botones::Dos, kQuien);
     return;
   }
   // Nothing counted: nothing to book.

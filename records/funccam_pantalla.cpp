@@ -58,7 +58,7 @@ void Abrir(QLabel* vista) {
 void Falla() {
   CerrarCam();
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  m.PrepararFrame(20, frmMsgBox::Botones::Uno, m.QuienPregunta);
+  m.PrepararFrame(kFrameSinCamara, frmMsgBox::Botones::Uno, m.QuienPregunta);
   m.PonerExclamacion();
   FuncGrales::MostrarForm(m);
   plataforma::EjecutarEventosPendientes();
@@ -194,9 +194,9 @@ QString IdRegistro() {
 
 void RegistrarRespuestas() {
   using R = frmMsgBox::Respuesta;
-  frmMsgBox::Registrar(6, R::Aceptar, {[] { Aceptar(); }, {}});
-  frmMsgBox::Registrar(6, R::Rechazar, {[] { Cancelar(); }, {}});
-  frmMsgBox::Registrar(6, R::Otra, {[] { Cancelar(); }, {}});
+  frmMsgBox::Registrar(kFrameTomarFoto, R::Aceptar, {[] { Aceptar(); }, {}});
+  frmMsgBox::Registrar(kFrameTomarFoto, R::Rechazar, {[] { Cancelar(); }, {}});
+  frmMsgBox::Registrar(kFrameTomarFoto, R::Otra, {[] { Cancelar(); }, {}});
 }
 
 void Reiniciar() {

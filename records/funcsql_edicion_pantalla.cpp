@@ -146,7 +146,7 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
   IdMostrar = r.id;
   CargarTabla(tabla);
   if (registros::ContarMaestros) registros::ContarMaestros();  // the main screen follows the records
-  if (silencio == 0) frmMsgBox::MostrarFrame(12, frmMsgBox::Botones::Uno, kQuien);
+  if (silencio == 0) frmMsgBox::MostrarFrame(kFrameDatosGuardados, frmMsgBox::Botones::Uno, kQuien);
   if (NuevoCliDesdeTicket == 1 && frmCli::Enchufado(registros::ClienteNuevoTicket))
     registros::ClienteNuevoTicket(r.id);
   return true;
@@ -163,6 +163,6 @@ void BorrarRegistro(const QString& tabla, int confirmado) {
   if (registros::ContarMaestros) registros::ContarMaestros();
 }
 
-void AvisarEdicion() { frmMsgBox::MostrarFrame(13, frmMsgBox::Botones::Dos, kQuien); }
+void AvisarEdicion() { frmMsgBox::MostrarFrame(kFrameGuardarRegistro, frmMsgBox::Botones::Dos, kQuien); }
 
 }  // namespace FuncSql

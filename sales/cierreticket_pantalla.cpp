@@ -95,11 +95,11 @@ void Ejecutar(Accion accion) {
     case E::Hecho:
       break;
     case E::SinLineas:
-      frmMsgBox::MostrarFrame(9, frmMsgBox::Botones::Uno, kQuien);
+      frmMsgBox::MostrarFrame(kFrameTicketSinItems, frmMsgBox::Botones::Uno, kQuien);
       return;
     case E::CajaVacia:
       enfocar(r.escritura.linea, r.escritura.caja);
-      frmMsgBox::MostrarFrame(8, frmMsgBox::Botones::Uno, kQuien);
+      frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, kQuien);
       return;
     case E::CajaInvalida:
       enfocar(r.escritura.linea, r.escritura.caja);
@@ -113,7 +113,7 @@ void Ejecutar(Accion accion) {
       frmMsgBox::MostrarSaldoPendiente(Dinero::Texto(r.totales.adeudado), kQuien);
       return;
     case E::ClienteNoRegistrado:
-      frmMsgBox::MostrarFrame(11, frmMsgBox::Botones::Dos, kQuien);
+      frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, frmMsgBox::Botones::Dos, kQuien);
       return;
   }
   gNuevo = false;
@@ -189,7 +189,7 @@ void RegistrarMensajesCierre() {
                              QStringLiteral("Desea generar un Ticket para este cliente agendado?"),
                              frmMsgBox::Botones::Dos});
   // The remainder on the account, once the question is closed.
-  frmMsgBox::Registrar(10, Respuesta::Aceptar, {{}, [] { CobrarResto(); }}, kQuien);
+  frmMsgBox::Registrar(kFrameSaldoPendiente, Respuesta::Aceptar, {{}, [] { CobrarResto(); }}, kQuien);
   frmMsgBox::Registrar(kFrameTicketDeTurno, Respuesta::Aceptar, {{}, [] {
                                                                    const qint64 id = IdTurnoTicket;
                                                                    IdTurnoTicket = 0;

@@ -110,13 +110,13 @@ frmCaja::frmCaja() : Forma(QStringLiteral("frmCaja")) {
 void frmCaja::RegistrarMensajes() {
   // Frame 15 asked by this window while lines were added: save them, or
   // leave them unsaved and go back to the state panel.
-  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Aceptar,
+  frmMsgBox::Registrar(kFrameGuardarCambios, frmMsgBox::Respuesta::Aceptar,
                        {[] {
                           if (plataforma::EstaCargada<frmCaja>()) plataforma::Ventana<frmCaja>().Comando("9");
                         },
                         {}},
                        kQuien);
-  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Rechazar,
+  frmMsgBox::Registrar(kFrameGuardarCambios, frmMsgBox::Respuesta::Rechazar,
                        {[] {
                           if (!plataforma::EstaCargada<frmCaja>()) return;
                           frmCaja& c = plataforma::Ventana<frmCaja>();
@@ -462,7 +462,7 @@ bool frmCaja::LeerLineas(Detalle d, std::vector<FuncCaja::LineaGuardar>& lineas)
   auto vacia = [this](QLineEdit* caja) {
     QApplication::beep();
     Mascara(kMascaraDetalle);
-    frmMsgBox::MostrarFrame(8, kQuien);
+    frmMsgBox::MostrarFrame(kFrameCompletarItems, kQuien);
     caja->setFocus(Qt::OtherFocusReason);
     return false;
   };
@@ -502,7 +502,7 @@ void frmCaja::Guardar() {
     throw;
   } catch (const std::exception& e) {
     plataforma::RegistrarError("frmCaja / Guardar", e.what());
-    frmMsgBox::MostrarFrame(28, kQuien);
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, kQuien);
     return;
   }
   if (!g.Guardado()) {
@@ -522,12 +522,12 @@ void frmCaja::Guardar() {
   // The figures first: the window is shown frozen under the message.
   CalcEstadoCaja();
   SumarTotalesDetalle();
-  frmMsgBox::MostrarFrame(12, kQuien);
+  frmMsgBox::MostrarFrame(kFrameDatosGuardados, kQuien);
 }
 
 void frmCaja::Volver() {
   if (CambiosSi == 1) {
-    frmMsgBox::MostrarFrame(15, kQuien);
+    frmMsgBox::MostrarFrame(kFrameGuardarCambios, kQuien);
     return;
   }
   Mascara(kMascaraEstado, QStringLiteral("0,0"));

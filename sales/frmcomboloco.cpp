@@ -21,7 +21,6 @@ namespace {
 constexpr double kAncho = 8145;  // twips
 constexpr double kAlto = 7020;
 constexpr double kX = 120, kY = 2100, kAnchoGrilla = 7905, kAltoGrilla = 4785;
-constexpr int kFrameTicketVacio = 39;
 constexpr int kTextoSinAsignar = 604;
 
 }  // namespace

@@ -25,7 +25,6 @@ namespace {
 constexpr double kAncho = 9840;  // twips
 constexpr double kAlto = 4710;
 constexpr int kTextoOcasional = 560;
-constexpr int kFrameCompletar = 8;
 
 // Boxes: left, top, width, height, caption's language text, design colour.
 struct DisenoCaja {
@@ -185,7 +184,7 @@ void frmCreaTicket::Registrar() {
   for (int i = 1; i <= 3; ++i) {
     if (!Text1(i)->text().isEmpty()) continue;
     Text1(i)->setFocus(Qt::OtherFocusReason);
-    frmMsgBox::MostrarFrame(kFrameCompletar, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, Name());
     return;
   }
   QString nombre = Text1(1)->text(), apellido = Text1(2)->text(), tel = Text1(3)->text();
@@ -208,7 +207,7 @@ void frmCreaTicket::ListaClientes() {
 
 void frmCreaTicket::Crear(bool nombreOcasional) {
   if (!AbrirTicket()) {
-    frmMsgBox::MostrarFrame(47, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameAvisoMenu6, frmMsgBox::Botones::Uno, Name());
     return;
   }
   if (nombreOcasional && Text1(1)->text().isEmpty()) Text1(1)->setText(Idioma.value(kTextoOcasional));

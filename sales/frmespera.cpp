@@ -22,7 +22,6 @@ namespace {
 constexpr double kAncho = 8925;  // twips
 constexpr double kAlto = 6990;
 constexpr double kX = 105, kY = 1140, kAnchoGrilla = 8700, kAltoGrilla = 4785;
-constexpr int kFrameSinEspera = 40;
 constexpr int kTextoRealizado = 574;
 const int kCabeceras[] = {29, 33, 254, 481, 249};
 

@@ -184,7 +184,7 @@ void frmTicket::RegistrarMensajes() {
   // The same method for both payments: the second becomes the card (cash
   // when the first is already the card, or the question would come back).
   frmMsgBox::Registrar(
-      7, frmMsgBox::Respuesta::Aceptar,
+      kFramePagoMixto, frmMsgBox::Respuesta::Aceptar,
       {[] {
          if (!plataforma::EstaCargada<frmTicket>()) return;
          frmTicket& f = plataforma::Ventana<frmTicket>();
@@ -711,7 +711,7 @@ void frmTicket::RecalcularPagado() {
 void frmTicket::CambioTipoPago() {
   if (!Check1(0)->isChecked() || Text3(0)->text() != Text2(0)->text()) return;
   RegistrarMensajes();
-  frmMsgBox::MostrarFrame(7, frmMsgBox::Botones::Uno, kQuien);
+  frmMsgBox::MostrarFrame(kFramePagoMixto, frmMsgBox::Botones::Uno, kQuien);
   plataforma::EjecutarEventosPendientes();
 }
 
@@ -1113,7 +1113,7 @@ void frmTicket::Fotos() {
   }
   // No camera installed: the desk is told, as the record form does.
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  m.PrepararFrame(20, frmMsgBox::Botones::Uno, kQuien);
+  m.PrepararFrame(kFrameSinCamara, frmMsgBox::Botones::Uno, kQuien);
   m.PonerExclamacion();
   FuncGrales::MostrarForm(m);
 }

@@ -233,7 +233,7 @@ void frmEstad::Cargar() {
   frmMsgBox::RegistrarFrame({kFrameDescuento, QStringLiteral("MsgDescuentoNoValido"), 2601,
                              QStringLiteral("El descuento debe ser un número de 0 a 100. No se guardó ningún cambio."),
                              frmMsgBox::Botones::Uno});
-  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Aceptar, {{}, [] {
+  frmMsgBox::Registrar(kFrameGuardarCambios, frmMsgBox::Respuesta::Aceptar, {{}, [] {
                          if (plataforma::EstaCargada<frmEstad>()) plataforma::Ventana<frmEstad>().Guardar();
                        }},
                        Name());
@@ -251,7 +251,7 @@ void frmEstad::Mascara(const QString& m) {
 }
 
 void frmEstad::Preguntar(const QString& mascara) {
-  frmMsgBox::MostrarFrame(15, frmMsgBox::Botones::Dos, Name());
+  frmMsgBox::MostrarFrame(kFrameGuardarCambios, frmMsgBox::Botones::Dos, Name());
   HayCambios = 0;
   Mascara(mascara);
 }
@@ -336,7 +336,7 @@ void frmEstad::CargarFacturacion() {
         }
       });
   if (p.lineas == 0) {
-    frmMsgBox::MostrarFrame(27, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameSinFacturacion, frmMsgBox::Botones::Uno, Name());
     Mascara(QStringLiteral("1,1,0,0,0"));
     return;
   }
@@ -369,7 +369,7 @@ void frmEstad::CargarFacturacion() {
   MSFlexGrid1->SetRedraw(true);
   if (p.totalCentavos == 0) {
     LimpiarGrilla();
-    frmMsgBox::MostrarFrame(27, frmMsgBox::Botones::Uno, Name());
+    frmMsgBox::MostrarFrame(kFrameSinFacturacion, frmMsgBox::Botones::Uno, Name());
     Mascara(QStringLiteral("1,1,0,0,1"));
   }
 }
@@ -510,7 +510,7 @@ bool frmEstad::Guardar() {
     return false;
   }
   for (size_t i = 0; i < filas.size(); ++i) cargados_[filas[i] - 1] = cambios[i].texto;
-  frmMsgBox::MostrarFrame(12, frmMsgBox::Botones::Uno, Name());
+  frmMsgBox::MostrarFrame(kFrameDatosGuardados, frmMsgBox::Botones::Uno, Name());
   return true;
 }
 

@@ -288,7 +288,7 @@ void frmPresent::Escribir(const QString& foto) {
     // A mark that was not written must not look written.
     plataforma::RegistrarError("frmPresent / RegistrarPresente", x.what());
     Text1(1)->clear();
-    frmMsgBox::MostrarFrame(28, kQuien);
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, kQuien);
   }
 }
 

@@ -79,7 +79,7 @@ void frmSueldos::RegistrarMensajes() {
                              frmMsgBox::Botones::Uno});
   // The first answer to "save now?" saves; the second leaves the edits in the
   // grid, unsaved.
-  frmMsgBox::Registrar(15, frmMsgBox::Respuesta::Aceptar,
+  frmMsgBox::Registrar(kFrameGuardarCambios, frmMsgBox::Respuesta::Aceptar,
                        {{},
                         [] {
                           if (plataforma::EstaCargada<frmSueldos>()) plataforma::Ventana<frmSueldos>().Guardar();
@@ -211,7 +211,7 @@ void frmSueldos::Iniciar() {
     throw;
   } catch (const std::exception& e) {
     plataforma::RegistrarError("frmSueldos / Mantener", e.what());
-    frmMsgBox::MostrarFrame(28, kQuien);
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, kQuien);
     return;
   }
   if (marco != 0) {
@@ -252,7 +252,7 @@ void frmSueldos::Accion(const QString& c) {
 }
 
 void frmSueldos::PreguntarGuardar() {
-  frmMsgBox::MostrarFrame(15, frmMsgBox::Botones::Dos, kQuien);
+  frmMsgBox::MostrarFrame(kFrameGuardarCambios, frmMsgBox::Botones::Dos, kQuien);
   HayCambios = 0;
   Mascara(kLiquidado);
 }
@@ -396,7 +396,7 @@ bool frmSueldos::CalcTotales(bool primeros) {
     if (Liquidacion::PorcentajeFueraDeRango(f.porcentaje)) aCorregir = true;
   if (primeros && comision == 0 && !aCorregir) {
     LimpiarGrillas();
-    frmMsgBox::MostrarFrame(27, frmMsgBox::Botones::Uno, kQuien);
+    frmMsgBox::MostrarFrame(kFrameSinFacturacion, frmMsgBox::Botones::Uno, kQuien);
     Mascara(kSinLiquidar);
     plataforma::EjecutarEventosPendientes();
     return false;
@@ -417,7 +417,7 @@ bool frmSueldos::Guardar() {
   if (editando_ && !ConfirmarCelda()) return false;
   const QString idEmp = vista_ == Vista::Todos ? QString() : FuncGrales::IdEmpPorNick(Text2(2)->text());
   if (idEmp.isEmpty() || vista_ != Vista::Empleado) {
-    frmMsgBox::MostrarFrame(31, frmMsgBox::Botones::Uno, kQuien);
+    frmMsgBox::MostrarFrame(kFrameSoloIndividuales, frmMsgBox::Botones::Uno, kQuien);
     return false;
   }
   std::vector<Comisiones::Cambio> cambios;
@@ -443,11 +443,11 @@ bool frmSueldos::Guardar() {
     plataforma::RegistrarError("frmSueldos / Guardar", e.what());
     HayCambios = 1;
     Mascara(kEditado);
-    frmMsgBox::MostrarFrame(28, kQuien);
+    frmMsgBox::MostrarFrame(kFrameErrorSoporte, kQuien);
     return false;
   }
   editadas_.assign(filas_.size(), false);
-  frmMsgBox::MostrarFrame(12, frmMsgBox::Botones::Uno, kQuien);
+  frmMsgBox::MostrarFrame(kFrameDatosGuardados, frmMsgBox::Botones::Uno, kQuien);
   return true;
 }
 

@@ -37,8 +37,6 @@
 #include "tests/support/ventana_demo.h"
 #include "tests/support/zip_prueba.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // A web server of the loopback: each GET gets the body kept for its path, or

@@ -24,8 +24,6 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/zip_prueba.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using Actualizacion::Anuncio;

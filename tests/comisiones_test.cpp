@@ -10,8 +10,6 @@
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using Comisiones::Clave;

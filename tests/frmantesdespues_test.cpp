@@ -84,7 +84,7 @@ TEST_F(AntesDespues, LaFotoDeAntesSeTomaYAmbasVuelvenAlTicket) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "antesdespues_1024");
 
   V().SFBotonera->Enviar("0");
-  ASSERT_EQ(FrameEnPantalla(), 6);
+  ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
   EXPECT_EQ(TipoReg, "frmMsgBox");
   ASSERT_TRUE(EsperarHasta([] { return !FuncCam::UltimoCuadro().isNull(); }));
   M().SFBotonera->Enviar("0");
@@ -101,7 +101,7 @@ TEST_F(AntesDespues, LaFotoDeAntesSeTomaYAmbasVuelvenAlTicket) {
 
   // The after photo cancelled: its picture and path stay.
   V().SFBotonera->Enviar("1");
-  ASSERT_EQ(FrameEnPantalla(), 6);
+  ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
   M().SFBotonera->Enviar("1");
   EXPECT_FALSE(FuncCam::Encendida());
   EXPECT_EQ(V().RutaDespues(), "\\fotos\\Sistema\\NoPic.jpg");

@@ -27,8 +27,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class EditorDeBloqueos : public ::testing::Test {
@@ -147,7 +145,7 @@ TEST_F(EditorDeBloqueos, LoRechazadoDejaElEditorAbiertoYNoEscribe) {
   b->Text1(0)->setText("Curso");
   // No end: frame 8, then the editor as it was.
   Enviar("0");
-  EXPECT_EQ(Mensaje(), 8);
+  EXPECT_EQ(Mensaje(), kFrameCompletarItems);
   EXPECT_EQ(Arriba(), "frmBlock");
   EXPECT_EQ(b->Text1(1)->text(), "15:00:00");
   EXPECT_EQ(b->Text1(0)->text(), "Curso");

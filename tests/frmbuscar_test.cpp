@@ -98,7 +98,7 @@ TEST_F(BusquedaAvanzadaVentana, SinHalladosAceptarMuestraElMarco21) {
   // Before any search.
   Cmd("3");
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 21);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinRegistros);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   EXPECT_EQ(Arriba(), "frmBuscar");
   // Wildcards in the key are letters: "%" finds only what begins with "%".
@@ -114,7 +114,7 @@ TEST_F(BusquedaAvanzadaVentana, SinHalladosAceptarMuestraElMarco21) {
   Buscar("", "a");
   EXPECT_EQ(B().Label1(3)->text(), "0");
   Cmd("3");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 21);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinRegistros);
 }
 
 TEST(BusquedaAvanzadaDatos, SoloLasTablasYColumnasDeLosCriterios) {

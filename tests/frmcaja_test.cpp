@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
@@ -31,8 +32,6 @@
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -258,7 +257,7 @@ TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
   C().Text6(1)->setText("Efectivo");
   C().Text5(2)->setText("1e20");
   Enviar("9");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text().contains("Importe de la línea 2"), true);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text().contains("Importe de la línea 2"), true);
   EXPECT_EQ(Responder("0"), 113);
   EXPECT_EQ(Filas().size(), 1);
   C().Text5(2)->setText("2");
@@ -390,7 +389,7 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
       {"12,5", "12.50", nullptr},     {"12.50", "12.50", nullptr}, {"7", "7.00", "0.35"},
       {"1.234,56", nullptr, nullptr}, {"1e20", nullptr, nullptr},  {"-5", nullptr, nullptr},
       {"abc", nullptr, nullptr},      {"", nullptr, "0.00"},       {"123456789012345678901", nullptr, nullptr}};
-  auto mensaje = [] { return plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text(); };
+  auto mensaje = [] { return plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(); };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
     base_.Ejecutar("DELETE FROM tblCaja");

@@ -191,8 +191,8 @@ TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina
 
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
-  EXPECT_EQ(m.FrameAct, 130);
-  const QString texto = m.TextoFrame(130)->text();
+  EXPECT_EQ(m.FrameAct, FuncControls::kFrameRespaldoNoRealizado);
+  const QString texto = m.TextoFrame(FuncControls::kFrameRespaldoNoRealizado)->text();
   EXPECT_TRUE(texto.startsWith("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva "
                                "a salir"))
       << texto.toStdString();
@@ -275,8 +275,8 @@ TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
   c.CerrarAP();  // returns: the shutdown waits for the answer
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
-  ASSERT_EQ(m.FrameAct, 129);
-  const QString texto = m.TextoFrame(129)->text();
+  ASSERT_EQ(m.FrameAct, FuncControls::kFrameSinLugarRespaldo);
+  const QString texto = m.TextoFrame(FuncControls::kFrameSinLugarRespaldo)->text();
   EXPECT_TRUE(texto.startsWith("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la "
                                "anterior"))
       << texto.toStdString();
@@ -362,7 +362,7 @@ TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
   m.SFBotonera->Enviar("0");
 
   plataforma::Ventana<frmCerrando>().CerrarAP();  // returns: the damage is said
-  EXPECT_EQ(m.FrameAct, 110);
+  EXPECT_EQ(m.FrameAct, kFrameBaseDanada);
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), "copia de la vez anterior");
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
 }
@@ -421,7 +421,7 @@ TEST_F(Cierre, UnCongeladoFallidoTerminaAquiUnaSolaVez) {
   EXPECT_TRUE(plataforma::MensajesMostrados()[0].texto.startsWith("Memoria insuficiente"));
   EXPECT_EQ(CierreEnCurso, 1);
   // The shutdown found no folder for its backup: frame 112 waits, once.
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 112);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameRespaldoNoHecho);
   EXPECT_EQ(std::count_if(PilaForms.begin(), PilaForms.end(), [](const auto& p) { return p->Name() == "frmMsgBox"; }),
             1);
   EXPECT_TRUE(QFile::exists(base_.RutaBd()));

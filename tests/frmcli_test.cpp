@@ -210,7 +210,7 @@ TEST_F(RegistroCli, UnClienteNuevoConSoloSuIdYSusDosLineasDeLog) {
   EXPECT_TRUE(F().ShockwaveFlash3(7)->isVisible());
   EXPECT_TRUE(F().ShockwaveFlash3(0)->isVisibleTo(F().Frame2(2)));
   Cmd("23");
-  EXPECT_EQ(FrameEnPantalla(), 12);
+  EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   EXPECT_FALSE(F().ShockwaveFlash3(7)->isVisible());
   const bd::Recordset rs = Filas("SELECT * FROM tblClientes");
   ASSERT_EQ(rs.RecordCount(), 1);
@@ -290,7 +290,7 @@ TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
     EXPECT_FALSE(F().BotonesTextoVisibles());
     // Frame 13 "1" drops the edit for the next case.
     Cmd("C3");
-    EXPECT_EQ(FrameEnPantalla(), 13);
+    EXPECT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
     Responder("1");
     EXPECT_EQ(Editando, 0);
   }
@@ -313,7 +313,7 @@ TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
   PonerTextoCaja(F().Text2(3), "12.50");
   PonerTextoCaja(F().Text2(4), "3");
   Cmd("23");
-  EXPECT_EQ(FrameEnPantalla(), 12);
+  EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Preciovta FROM tblProductos"), "12.5");
   EXPECT_EQ(TextoCaja(F().Text2(4)), "3.00");
@@ -334,7 +334,7 @@ TEST_F(RegistroCli, NavegarYBorrarMuestranElSiguienteElAnteriorOUnaFichaVacia) {
   Cmd("C1");
   // The second of three: the next is shown.
   Cmd("22");
-  EXPECT_EQ(FrameEnPantalla(), 14);
+  EXPECT_EQ(FrameEnPantalla(), kFrameConfirmarBorrado);
   EXPECT_EQ(M().Registro()->text(), "Apellido2, Nombre2");
   Responder("0");
   EXPECT_EQ(Arriba(), "frmCli");
@@ -369,7 +369,7 @@ TEST_F(RegistroCli, MientrasSeEditaLosComandosPreguntanYElSegundoDescartaSinPerd
   for (const char* c : {"C1", "21", "22", "25", "18"}) {
     SCOPED_TRACE(c);
     Cmd(c);
-    EXPECT_EQ(FrameEnPantalla(), 13);
+    EXPECT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
     Responder("1");
     EXPECT_EQ(Editando, 0);
     EXPECT_EQ(TextoCaja(F().Text1(1)), "Cambiado");
@@ -378,7 +378,7 @@ TEST_F(RegistroCli, MientrasSeEditaLosComandosPreguntanYElSegundoDescartaSinPerd
   // "Save now?" saves.
   Cmd("C1");
   Responder("0");
-  EXPECT_EQ(FrameEnPantalla(), 12);
+  EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Nombre FROM tblClientes WHERE id = '1'"), "Cambiado");
   EXPECT_EQ(Editando, 0);
@@ -398,12 +398,12 @@ TEST_F(RegistroCli, EditarMientrasSeCreaSigueSiendoUnAlta) {
   PonerTextoCaja(F().Text3(0), "12");
   PonerTextoCaja(F().Text3(1), "Corte");
   Cmd("23");
-  EXPECT_EQ(FrameEnPantalla(), 12);
+  EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Descripcion FROM tblServicios WHERE id = '12'"), "Corte");
   // Save pressed while browsing: the record shown is taken as new, its id is in use.
   Cmd("23");
-  EXPECT_EQ(FrameEnPantalla(), 46);
+  EXPECT_EQ(FrameEnPantalla(), kFrameIdEnUso);
   Responder("0");
 }
 
@@ -482,7 +482,7 @@ TEST_F(RegistroCli, ElProductoConservaSuCategoriaConApostrofoYElNivelEsEntero) {
     Salir(F().Text2(i));
   }
   Cmd("23");
-  EXPECT_EQ(FrameEnPantalla(), 12);
+  EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Descripcion FROM tblProductos"), "Tinte d'Or");
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblProductos p JOIN tblCatsProd c ON p.cat = c.Descripcion"), "1");
@@ -536,7 +536,7 @@ TEST_F(RegistroCli, ClaveOcultaQueNuncaSeMuestraYConLaQueElEmpleadoEntra) {
   PonerTextoCaja(F().Text4(19), "Azul'7");
   PonerTextoCaja(F().Text4(20), "Lu");
   Cmd("23");
-  EXPECT_EQ(FrameEnPantalla(), 12);
+  EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   // Shown again: the box is empty, its dots say that one is set.
   EXPECT_EQ(clave->text(), "");
@@ -619,7 +619,7 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
   int cuentas = 0;
   registros::ContarMaestros = [&] { ++cuentas; };
   F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
-  EXPECT_EQ(FrameEnPantalla(), 20);
+  EXPECT_EQ(FrameEnPantalla(), kFrameSinCamara);
   EXPECT_EQ(cuentas, 1);
   EXPECT_EQ(RutaFoto, "\\fotos\\Clientes\\1\\1.jpg");
   EXPECT_EQ(ImgFoto.data(), F().Image1);
@@ -629,7 +629,7 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
   int encendidas = 0;
   registros::EncenderCam = [&] { return ++encendidas > 0; };
   F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
-  EXPECT_EQ(FrameEnPantalla(), 6);
+  EXPECT_EQ(FrameEnPantalla(), kFrameTomarFoto);
   Responder("1");
   Cmd("C3");
   Responder("1");
@@ -677,7 +677,7 @@ TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
   Cmd("23");
   Responder("0");
   Cmd("C0");
-  EXPECT_EQ(FrameEnPantalla(), 17);
+  EXPECT_EQ(FrameEnPantalla(), kFrameNoAutorizado);
   Responder("0");
   Cmd("25");
   EXPECT_EQ(entregas, 1);
@@ -715,7 +715,7 @@ TEST_F(RegistroCli, ElTicketRegistraUnClienteNuevoYSigueConEl) {
   registros::ClienteNuevoTicket.Registrar(&ticket, [&](const QString& id) { idTicket = id; });
   Clientes(4);
   // The ticket's charge finds no record for its client.
-  frmMsgBox::MostrarFrame(11, frmMsgBox::Botones::Dos);
+  frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, frmMsgBox::Botones::Dos);
   Responder("0");
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(NuevoCliDesdeTicket, 1);
@@ -729,7 +729,7 @@ TEST_F(RegistroCli, ElTicketRegistraUnClienteNuevoYSigueConEl) {
   EXPECT_EQ(NuevoCliDesdeTicket, 0);
   // "No" forgets the ticket's client.
   DesdeTicket = 1;
-  frmMsgBox::MostrarFrame(11, frmMsgBox::Botones::Dos, "frmTicket");
+  frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, frmMsgBox::Botones::Dos, "frmTicket");
   Responder("1");
   EXPECT_EQ(DesdeTicket, 0);
 }
@@ -744,7 +744,7 @@ TEST_F(RegistroCli, LaFichaDeTurnoYLaListaDeFaltantesAbrenElFormulario) {
   // A client without a record: frame 11 (the card registers him at once and
   // has him shown for editing).
   frmCli::AbrirDesdeFichaTurno("");
-  EXPECT_EQ(FrameEnPantalla(), 11);
+  EXPECT_EQ(FrameEnPantalla(), kFrameClienteNoRegistrado);
   Responder("1");
   base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('9', 'Eva', 'Ruiz', '600')");
   frmCli::MostrarClienteCreado("9");

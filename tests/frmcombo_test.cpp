@@ -20,8 +20,6 @@
 #include "tests/support/ventana_demo.h"
 
 // Texts in the failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class Rueda : public ::testing::Test {

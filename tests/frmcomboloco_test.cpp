@@ -24,8 +24,6 @@
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // The help pages that ship with the program, in the program folder, where
@@ -140,7 +138,7 @@ TEST_F(ComboLoco, UnItemDesconocidoAvisaYCancelarQuitaLaLinea) {
   QTest::keyClicks(C().Text1(0), "cort%");
   C().SFBotonera->Enviar("0");
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 39);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameTicketVacio);
   plataforma::Ventana<frmMsgBox>().Responder("0");
   EXPECT_EQ(Arriba(), "frmComboLoco");
   EXPECT_EQ(Caja(1, kDescrip), "");

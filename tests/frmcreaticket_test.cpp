@@ -30,8 +30,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using namespace FuncTicket;
@@ -193,7 +191,7 @@ TEST_F(CreaTicket, RegistrarYCrear) {
   C().Text1(2)->setText("Rey");
   Enviar("1");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 8);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameCompletarItems);
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblClientes"), "2");
   Responder("0");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCreaTicket"; }));
@@ -344,7 +342,7 @@ TEST_F(CreaTicket, CadaImporteEsLoQueSeTecleo) {
       }
       // The empty payment pays nothing: the question of the remainder.
       if (pago && !*c.texto) {
-        ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == 10; }));
+        ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == kFrameSaldoPendiente; }));
         EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().Importe()->text().contains("12.50"));
       } else {
         ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == AvisoTecleo::kFrameValorNoValido; }));
@@ -428,7 +426,7 @@ TEST_F(CreaTicket, RestoPreguntadoAntesDeEscribir) {
   Pagar("5.00");
   T().SFBotonera->Enviar("6");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 10);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSaldoPendiente);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Importe()->text().contains("15.00"), true);
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
   Responder("1");
@@ -495,7 +493,7 @@ TEST_F(CreaTicket, TicketDeUnTurnoDelDia) {
   EXPECT_FALSE(PreguntarTicketDeTurno(9, [&] { ++siNo; }));  // not today's
   ASSERT_TRUE(PreguntarTicketDeTurno(7, [&] { ++siNo; }));
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 30);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, FuncTicket::kFrameTicketDeTurno);
   EXPECT_EQ(IdTurnoTicket, 7);
   Responder("0");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));

@@ -23,8 +23,6 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // The help pages that ship with the program, in the program folder, where
@@ -152,7 +150,7 @@ TEST_F(Espera, SinLineasAbiertasSoloElAviso) {
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     frmEspera::AbrirEsp(nick, false);
     ASSERT_EQ(Arriba(), "frmMsgBox") << nick;
-    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 40);
+    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinEspera);
     EXPECT_FALSE(plataforma::EstaCargada<frmEspera>() && E().isVisible());
   }
 }

@@ -27,8 +27,6 @@
 #include "tests/support/tecleo_prueba.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class Facturacion : public ::testing::Test {
@@ -181,14 +179,14 @@ TEST_F(Facturacion, UnTotalGrandeYLosRotulosDelPieSeVenEnteros) {
 
 TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {
   Periodo("01/01/2026", "31/01/2026");
-  EXPECT_EQ(Mensaje(), 27);
+  EXPECT_EQ(Mensaje(), kFrameSinFacturacion);
   EXPECT_EQ(Mascara(), "1,1,0,0,0");
   EXPECT_EQ(E().MSFlexGrid1->TextMatrix(0, 0), "Ticket");
   EXPECT_EQ(E().MSFlexGrid1->TextMatrix(1, 0), "");
 
   // Only the voided ticket: the list is emptied, its headers too.
   Periodo("05/03/2026", "05/03/2026");
-  EXPECT_EQ(Mensaje(), 27);
+  EXPECT_EQ(Mensaje(), kFrameSinFacturacion);
   EXPECT_EQ(Mascara(), "1,1,0,0,1");
   EXPECT_EQ(E().MSFlexGrid1->TextMatrix(0, 0), "");
   EXPECT_EQ(E().MSFlexGrid1->Rows(), 30);
@@ -243,7 +241,7 @@ TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
   EXPECT_EQ(Mascara(), "1,0,1,1,1");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmestad_lineas");
   Enviar("2");
-  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94", "4|0.0|30.0|0.0"}));
   EXPECT_EQ(Lineas(9), antes9);
   EXPECT_EQ(E().HayCambios, 0);
@@ -305,8 +303,8 @@ TEST_F(Facturacion, SinGuardarPreguntaYLaPrimeraRespuestaGuarda) {
   EXPECT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(E().HayCambios, 0);
   EXPECT_EQ(Mascara(), "1,1,0,1,0");
-  EXPECT_EQ(Mensaje("0"), 15);
-  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Mensaje("0"), kFrameGuardarCambios);
+  EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Lineas(9), QStringList({"1|10.0|5.21|24.79"}));
 
   // A date box with edits asks too (the second answer saves nothing); then
@@ -315,7 +313,7 @@ TEST_F(Facturacion, SinGuardarPreguntaYLaPrimeraRespuestaGuarda) {
   Corregir(1, "3");
   Enviar("C0");
   EXPECT_EQ(Mascara(), "1,0,0,1,1");
-  EXPECT_EQ(Mensaje("1"), 15);
+  EXPECT_EQ(Mensaje("1"), kFrameGuardarCambios);
   EXPECT_EQ(Lineas(7).value(0), "1|0.0|6.94|33.06");
   Enviar("C0");
   EXPECT_EQ(Arriba(), "frmCalend");

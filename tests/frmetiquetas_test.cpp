@@ -31,8 +31,6 @@
 #include "tests/support/tecleo_prueba.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class HojaEtiquetas : public ::testing::Test {

@@ -27,8 +27,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QStringList Items(const QListWidget* l) {
@@ -220,7 +218,7 @@ TEST_F(EditorHorarios, ElCandadoPreguntaConElMarco16YSusDosRespuestas) {
   E().Text1(2)->setText("18:00:00");
   for (const char* c : {"0", "2", "5"}) {
     Cmd(c);
-    ASSERT_EQ(FrameEnPantalla(), 16) << c;
+    ASSERT_EQ(FrameEnPantalla(), kFrameEditarBorra) << c;
     EXPECT_EQ(M().QuienPregunta, "frmHorarEmp");
     // "1": nothing changes.
     Responder("1");
@@ -272,14 +270,14 @@ TEST_F(EditorHorarios, GuardarSinRangoOConUnRangoAlRevesSeRechazaConElMarco8) {
   Cmd("7");
   Fecha(QDate(2024, 3, 4));
   Cmd("3");
-  EXPECT_EQ(FrameEnPantalla(), 8);
+  EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
   Responder("0");
   // Nothing written, nothing lost: the date stays listed.
   EXPECT_EQ(Filas(), QStringList{"2024-03-04 10:00-14:00"});
   EXPECT_EQ(Items(E().List1), QStringList{"lunes, 4 mar 2024"});
   // A range that ends before it starts is not listed.
   Rango("14:00:00", "10:00:00");
-  EXPECT_EQ(FrameEnPantalla(), 8);
+  EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
   Responder("0");
   EXPECT_TRUE(Items(E().List2(0)).isEmpty());
   // Without both times nothing is added.
@@ -308,7 +306,7 @@ TEST_F(EditorHorarios, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   // An interval of 0 would never end: refused, the creator stays.
   E().Text2(2)->setText("0");
   Cmd("10");
-  EXPECT_EQ(FrameEnPantalla(), 8);
+  EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
   Responder("0");
   EXPECT_TRUE(E().Frame2->isVisible());
   EXPECT_EQ(E().List1->count(), 1);

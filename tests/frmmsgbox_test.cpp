@@ -27,6 +27,11 @@ namespace {
 
 using Botones = frmMsgBox::Botones;
 using Respuesta = frmMsgBox::Respuesta;
+// Frames a test adds as another subsystem would (the bin's questions), and a
+// number no frame has.
+constexpr int kFrameBorrarDefinitivo = 1;
+constexpr int kFrameEnviarPapelera = 2;
+constexpr int kFrameSinDiseno = 25;
 
 bool EnPila(const QString& nombre) {
   return std::any_of(PilaForms.begin(), PilaForms.end(), [&](const auto& p) { return p && p->Name() == nombre; });
@@ -78,9 +83,9 @@ TEST_F(Mensajes, CadaFrameConSuTextoSuLugarYSusBotones) {
     const bool bajo = (d.numero >= 4 && d.numero <= 9) || d.numero == 39;
     EXPECT_EQ(f->geometry(), QRect(corrido ? 144 : 143, 33, 285, bajo ? 111 : 135));
   }
-  EXPECT_EQ(m.TextoFrame(4)->text(),
+  EXPECT_EQ(m.TextoFrame(kFrameHoraPasada)->text(),
             "El turno agendado se encuentra en una hora anterior a la actual.\n¿Desea corregirlo?");
-  EXPECT_EQ(m.TextoFrame(47)->text(), Idioma.value(664));
+  EXPECT_EQ(m.TextoFrame(kFrameAvisoMenu6)->text(), Idioma.value(664));
   EXPECT_EQ(m.BotonesDe(42), Botones::Ninguno);
   EXPECT_EQ(m.BotonesDe(3), Botones::Dos);
   EXPECT_EQ(m.BotonesDe(26), Botones::Uno);
@@ -90,11 +95,11 @@ TEST_F(Mensajes, CadaFrameConSuTextoSuLugarYSusBotones) {
   CodLangActivo = "Xyz";  // a language without its picture: empty, and the program goes on
   m.LIPW(m.Image6);
   EXPECT_TRUE(m.Image6->pixmap().isNull());
-  EXPECT_THROW(m.PrepararFrame(25), std::invalid_argument);
+  EXPECT_THROW(m.PrepararFrame(kFrameSinDiseno), std::invalid_argument);
 }
 
 TEST_F(Mensajes, MostrarNoEsperaYUnSegundoFrameReemplazaAlPrimero) {
-  frmMsgBox::MostrarFrame(3);
+  frmMsgBox::MostrarFrame(kFramePosicionOcupada);
   frmMsgBox& m = M();
   Esperar();
   // The handshake, once, in its order.
@@ -104,20 +109,20 @@ TEST_F(Mensajes, MostrarNoEsperaYUnSegundoFrameReemplazaAlPrimero) {
   EXPECT_EQ(valores, (QStringList{"titulos=Aceptar,Cancelar", "x=436,436", "y=121,61", "w=80,80", "h=40,40",
                                   "Ctitulos=Cmb1", "Cx=192", "Cy=84", "Cw=28", "Ch=20", "Cenables=0"}));
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
-  EXPECT_EQ(m.FrameAct, 3);
-  EXPECT_EQ(m.FrameEnFrente(), 3);
-  EXPECT_TRUE(m.Frame(3)->isVisible());
+  EXPECT_EQ(m.FrameAct, kFramePosicionOcupada);
+  EXPECT_EQ(m.FrameEnFrente(), kFramePosicionOcupada);
+  EXPECT_TRUE(m.Frame(kFramePosicionOcupada)->isVisible());
   EXPECT_EQ(Variable(m, "enables1"), "1,1");
   EXPECT_EQ(static_cast<PeliBotonera*>(m.SFBotonera)->BotonesGrandesVisibles(), 2);
 
-  frmMsgBox::MostrarFrame(5);
+  frmMsgBox::MostrarFrame(kFrameFueraPlanilla);
   EXPECT_EQ(std::count_if(PilaForms.begin(), PilaForms.end(), [](const auto& p) { return p->Name() == "frmMsgBox"; }),
             1);
-  EXPECT_EQ(m.FrameAct, 5);
-  EXPECT_TRUE(m.Frame(5)->isVisible());
-  EXPECT_FALSE(m.Frame(3)->isVisible());
+  EXPECT_EQ(m.FrameAct, kFrameFueraPlanilla);
+  EXPECT_TRUE(m.Frame(kFrameFueraPlanilla)->isVisible());
+  EXPECT_FALSE(m.Frame(kFramePosicionOcupada)->isVisible());
   EXPECT_EQ(Variable(m, "enables1"), "1,0");
-  frmMsgBox::MostrarFrame(42);
+  frmMsgBox::MostrarFrame(kFrameCompactando);
   EXPECT_EQ(Variable(m, "enables1"), "0,0");
   EXPECT_EQ(static_cast<PeliBotonera*>(m.SFBotonera)->BotonesGrandesVisibles(), 0);
 
@@ -136,9 +141,9 @@ TEST_F(Mensajes, UnExitoMuestraUnVistoYUnAvisoNo) {
     const QColor c = img->pixmap().toImage().pixelColor(img->pixmap().width() / 2, img->pixmap().height() / 4);
     return c.green() > 120 && c.red() < 100;
   };
-  frmMsgBox::MostrarFrame(12);
+  frmMsgBox::MostrarFrame(kFrameDatosGuardados);
   EXPECT_TRUE(verde());
-  frmMsgBox::MostrarFrame(17);
+  frmMsgBox::MostrarFrame(kFrameNoAutorizado);
   EXPECT_FALSE(verde());
   frmMsgBox::DisenoFrame hecho(199, "MsgPruebaHecha", 0, "Hecho: %1");
   frmMsgBox::MostrarConDetalle(hecho.Exito(), "todo");
@@ -205,30 +210,30 @@ TEST_F(Mensajes, LaTablaDeRespuestasFilaPorFila) {
 
 TEST_F(Mensajes, ElQuincePreguntaAQuienLoPidio) {
   QStringList guardados;
-  frmMsgBox::Registrar(15, Respuesta::Aceptar, {{}, [&] { guardados << "estad"; }}, "frmEstad");
-  frmMsgBox::Registrar(15, Respuesta::Aceptar, {{}, [&] { guardados << "sueldos"; }}, "frmSueldos");
-  frmMsgBox::Registrar(15, Respuesta::Aceptar, {[&] { guardados << "caja"; }, {}}, "frmCaja");
+  frmMsgBox::Registrar(kFrameGuardarCambios, Respuesta::Aceptar, {{}, [&] { guardados << "estad"; }}, "frmEstad");
+  frmMsgBox::Registrar(kFrameGuardarCambios, Respuesta::Aceptar, {{}, [&] { guardados << "sueldos"; }}, "frmSueldos");
+  frmMsgBox::Registrar(kFrameGuardarCambios, Respuesta::Aceptar, {[&] { guardados << "caja"; }, {}}, "frmCaja");
   for (const char* quien : {"frmEstad", "frmSueldos", "frmCaja", "frmOtra"}) {
-    frmMsgBox::MostrarFrame(15, quien);
+    frmMsgBox::MostrarFrame(kFrameGuardarCambios, quien);
     EXPECT_EQ(M().QuienPregunta, quien);
     M().SFBotonera->Enviar("0");
     EXPECT_FALSE(EnPila("frmMsgBox"));
   }
   EXPECT_EQ(guardados, (QStringList{"estad", "sueldos", "caja"}));
   // A show that names nobody forgets who asked before.
-  frmMsgBox::MostrarFrame(15);
+  frmMsgBox::MostrarFrame(kFrameGuardarCambios);
   EXPECT_EQ(M().QuienPregunta, "");
 }
 
 TEST_F(Mensajes, UnAvisoMostradoPorLaRespuestaNoQuedaEnPantalla) {
   // A forced save that shortens the appointment shows frame 33 while the
   // catalogue is open; the close that follows takes it away.
-  frmMsgBox::Registrar(3, Respuesta::Aceptar, {[] { frmMsgBox::MostrarFrame(33); }, {}});
-  frmMsgBox::MostrarFrame(3);
+  frmMsgBox::Registrar(kFramePosicionOcupada, Respuesta::Aceptar, {[] { frmMsgBox::MostrarFrame(kFrameDuracionCorregida); }, {}});
+  frmMsgBox::MostrarFrame(kFramePosicionOcupada);
   M().SFBotonera->Enviar("0");
   EXPECT_FALSE(EnPila("frmMsgBox"));
   EXPECT_FALSE(M().isVisible());
-  EXPECT_EQ(M().FrameAct, 33);
+  EXPECT_EQ(M().FrameAct, kFrameDuracionCorregida);
 }
 
 TEST_F(Mensajes, ElContenidoExtraSeLlenaEnCadaMuestra) {
@@ -236,13 +241,13 @@ TEST_F(Mensajes, ElContenidoExtraSeLlenaEnCadaMuestra) {
   EXPECT_EQ(M().Importe()->text(), "45.50");
   EXPECT_TRUE(M().Importe()->isVisible());
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "msgbox_10_1024");
-  frmMsgBox::MostrarFrame(10);
+  frmMsgBox::MostrarFrame(kFrameSaldoPendiente);
   EXPECT_EQ(M().Importe()->text(), "");
   frmMsgBox::MostrarConfirmarBorrado("Pérez, Ana");
   EXPECT_EQ(M().Registro()->text(), "Pérez, Ana");
   Esperar();
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "msgbox_14_1024");
-  frmMsgBox::MostrarFrame(14);
+  frmMsgBox::MostrarFrame(kFrameConfirmarBorrado);
   EXPECT_EQ(M().Registro()->text(), "");
   frmMsgBox::MostrarDefinirDatos({"Clientes", "Productos"});
   EXPECT_EQ(M().List1->count(), 2);
@@ -267,20 +272,20 @@ TEST_F(Mensajes, DobleClicEnLaListaDeFaltantes) {
   }
   EXPECT_EQ(comandos, (QStringList{"17", "18", "19", "20"}));
   // With another frame on show the list does nothing.
-  frmMsgBox::MostrarFrame(5);
+  frmMsgBox::MostrarFrame(kFrameFueraPlanilla);
   M().ElegirFaltante(Idioma.value(449));
   EXPECT_TRUE(EnPila("frmMsgBox"));
   EXPECT_EQ(comandos.size(), 4);
 }
 
 TEST_F(Mensajes, UnFrameQueAgregaOtroSubsistema) {
-  frmMsgBox::MostrarFrame(5);  // loaded before the frame comes
-  frmMsgBox::RegistrarFrame({1, "MsgBorrarDefinitivo", 124, "Los turnos marcados se eliminarán.", Botones::Dos});
+  frmMsgBox::MostrarFrame(kFrameFueraPlanilla);  // loaded before the frame comes
+  frmMsgBox::RegistrarFrame({kFrameBorrarDefinitivo, "MsgBorrarDefinitivo", 124, "Los turnos marcados se eliminarán.", Botones::Dos});
   QStringList hecho;
-  frmMsgBox::Registrar(1, Respuesta::Aceptar, {[&] { hecho << "borrar"; }, [&] { hecho << "despues"; }});
-  frmMsgBox::MostrarFrame(1);
+  frmMsgBox::Registrar(kFrameBorrarDefinitivo, Respuesta::Aceptar, {[&] { hecho << "borrar"; }, [&] { hecho << "despues"; }});
+  frmMsgBox::MostrarFrame(kFrameBorrarDefinitivo);
   Esperar();
-  EXPECT_EQ(M().TextoFrame(1)->text(), Idioma.value(124));
+  EXPECT_EQ(M().TextoFrame(kFrameBorrarDefinitivo)->text(), Idioma.value(124));
   EXPECT_EQ(Variable(M(), "enables1"), "1,1");
   M().SFBotonera->Enviar("0");
   EXPECT_EQ(hecho, (QStringList{"borrar", "despues"}));
@@ -289,22 +294,22 @@ TEST_F(Mensajes, UnFrameQueAgregaOtroSubsistema) {
 
 TEST_F(Mensajes, ElOrdenDeUnFrameAgregadoEsElDeSuDiseno) {
   using Orden = frmMsgBox::Orden;
-  frmMsgBox::RegistrarFrame({2, "MsgEnviarPapelera", 144, "Los turnos marcados irán a la papelera.", Botones::Dos,
+  frmMsgBox::RegistrarFrame({kFrameEnviarPapelera, "MsgEnviarPapelera", 144, "Los turnos marcados irán a la papelera.", Botones::Dos,
                              {Orden::ActuarYCerrar, Orden::SoloCerrar, Orden::SoloCerrar},
                              {{"frmOtra", {Orden::CerrarYActuar, Orden::CerrarYActuar, Orden::SoloCerrar}}}});
   QStringList hecho;
   auto antes = [&] { hecho << (EnPila("frmMsgBox") ? "A" : "A?"); };
   auto despues = [&] { hecho << (EnPila("frmMsgBox") ? "D?" : "D"); };
   // What the design does not have is refused.
-  EXPECT_THROW(frmMsgBox::Registrar(2, Respuesta::Aceptar, {{}, despues}), std::invalid_argument);
-  EXPECT_THROW(frmMsgBox::Registrar(2, Respuesta::Rechazar, {antes, {}}), std::invalid_argument);
-  EXPECT_THROW(frmMsgBox::Registrar(2, Respuesta::Aceptar, {antes, {}}, "frmOtra"), std::invalid_argument);
-  frmMsgBox::Registrar(2, Respuesta::Aceptar, {antes, {}});
-  frmMsgBox::Registrar(2, Respuesta::Aceptar, {{}, despues}, "frmOtra");
-  frmMsgBox::Registrar(2, Respuesta::Rechazar, {{}, despues}, "frmOtra");
+  EXPECT_THROW(frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {{}, despues}), std::invalid_argument);
+  EXPECT_THROW(frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Rechazar, {antes, {}}), std::invalid_argument);
+  EXPECT_THROW(frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {antes, {}}, "frmOtra"), std::invalid_argument);
+  frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {antes, {}});
+  frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {{}, despues}, "frmOtra");
+  frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Rechazar, {{}, despues}, "frmOtra");
   for (const char* quien : {"", "frmOtra", "frmTercera"}) {
     for (const char* comando : {"0", "1"}) {
-      frmMsgBox::MostrarFrame(2, quien);
+      frmMsgBox::MostrarFrame(kFrameEnviarPapelera, quien);
       Esperar();
       M().SFBotonera->Enviar(comando);
       EXPECT_FALSE(EnPila("frmMsgBox"));

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/clave.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
@@ -124,7 +125,7 @@ TEST_F(PanelAjustes, ClavesDistintasDejanElPanelAbiertoEIgualesLoCierran) {
   Escribir(p.Text1(4), "4321");
   Escribir(p.Text1(5), "4322");
   p.SFBotonera->Enviar("1");
-  EXPECT_EQ(Mensaje(), 35);
+  EXPECT_EQ(Mensaje(), kFrameErrorContrasena);
   EXPECT_EQ(Arriba(), "frmPanel");
   EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "10");
   EXPECT_EQ(Uno("SELECT valorT FROM tblConfig WHERE Ref = 'padm'"), antes);
@@ -133,7 +134,7 @@ TEST_F(PanelAjustes, ClavesDistintasDejanElPanelAbiertoEIgualesLoCierran) {
   QTest::keyClick(P().Text1(5), Qt::Key_1);
   P().SFBotonera->Enviar("1");
   EXPECT_FALSE(plataforma::EstaCargada<frmPanel>() && P().isVisible());
-  EXPECT_EQ(Mensaje(), 32);
+  EXPECT_EQ(Mensaje(), kFrameReiniciar);
   EXPECT_TRUE(Clave::VerificarAdministrador("4321", Uno("SELECT valorT FROM tblConfig WHERE Ref = 'padm'")));
 }
 
@@ -148,7 +149,7 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   QMetaObject::invokeMethod(p.CommonDialog1.data(), "accept");
   EXPECT_TRUE(p.Carpeta().endsWith("\\"));
   p.SFBotonera->Enviar("1");
-  EXPECT_EQ(Mensaje(), 32);
+  EXPECT_EQ(Mensaje(), kFrameReiniciar);
   EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, "");
 
   // Another folder is handed to the shutdown.
@@ -160,7 +161,7 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   EXPECT_EQ(q.Carpeta(), CarpetaDatos);
   q.CarpetaElegida(otra.path() + "/data.mdb");
   q.SFBotonera->Enviar("1");
-  EXPECT_EQ(Mensaje(), 32);
+  EXPECT_EQ(Mensaje(), kFrameReiniciar);
   EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, rutas::DePrograma(otra.path()) + "\\");
 
   // A folder QZ.ini cannot name is refused before anything is saved.
@@ -199,13 +200,13 @@ TEST_F(PanelAjustes, LosNumerosSeLeenConLaReglaDelTecleoONoSeGuardaNada) {
       p.Text1(caja)->setText(QString::fromUtf8(c.texto));
       p.SFBotonera->Enviar("1");
       if (esperado) {
-        EXPECT_EQ(Mensaje(), 32);
+        EXPECT_EQ(Mensaje(), kFrameReiniciar);
         EXPECT_EQ(Uno(caja == 7 ? "SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'" : "SELECT intervalo FROM tblFHt"),
                   esperado);
         continue;
       }
       ASSERT_EQ(Arriba(), "frmMsgBox");
-      const QString aviso = plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text();
+      const QString aviso = plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text();
       EXPECT_TRUE(aviso.contains(caja == 7 ? "«IVA»" : "«Intervalo de Agenda»")) << aviso.toStdString();
       EXPECT_EQ(Mensaje(), 113);
       EXPECT_EQ(Arriba(), "frmPanel");
@@ -268,7 +269,7 @@ TEST_F(PanelAjustes, LaClaveDelAdministradorSeGuardaEnteraYConEllaSeEntra) {
   }
   EXPECT_EQ(p.Text1(4)->text(), "Ñandú-7");
   p.SFBotonera->Enviar("1");
-  EXPECT_EQ(Mensaje(), 32);
+  EXPECT_EQ(Mensaje(), kFrameReiniciar);
   FuncSql::CargarConfigInicial();
   const FuncSql::ResultadoSesion r = FuncSql::ComprobarSesion("Ñandú-7");
   EXPECT_TRUE(r.aceptada);
@@ -322,7 +323,7 @@ TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
 
   // With the panel marked changed, leaving it saves it.
   p.SFBotonera->Enviar("0");
-  EXPECT_EQ(Mensaje(), 32);
+  EXPECT_EQ(Mensaje(), kFrameReiniciar);
 }
 
 TEST_F(PanelAjustes, UnGuardadoDeLaListaQueFallaLaDejaAbiertaConSusLineas) {
@@ -332,7 +333,7 @@ TEST_F(PanelAjustes, UnGuardadoDeLaListaQueFallaLaDejaAbiertaConSusLineas) {
   p.SFBotonera->Enviar("2");
   L().List1->addItem("Roto");
   L().SFBotonera->Enviar("2");
-  EXPECT_EQ(Mensaje(), 28);
+  EXPECT_EQ(Mensaje(), kFrameErrorSoporte);
   EXPECT_EQ(Arriba(), "frmLists");
   EXPECT_EQ(L().List1->count(), 3);
   EXPECT_EQ(Uno("SELECT group_concat(Descripcion) FROM tblCatsServ"), "Color,Corte");

@@ -374,7 +374,7 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   Enviar(f, "9");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
-  EXPECT_EQ(m.FrameAct, 36);
+  EXPECT_EQ(m.FrameAct, kFrameDefinirDatos);
   ASSERT_EQ(m.List1->count(), 2);
   EXPECT_EQ(m.List1->item(0)->text(), "Servicios");
   EXPECT_EQ(m.List1->item(1)->text(), "Clientes");

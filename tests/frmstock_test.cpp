@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "records/funccontrols_edicion_pantalla.h"
 #include "core/globales.h"
@@ -120,7 +121,7 @@ TEST_F(Stock, LosBotonesDeCuentaTienenSusTopesYUnaCuentaSinIdPita) {
   EXPECT_EQ(S().Text1(0)->text(), "");
   // A key went down after the product: accept asks first.
   Cmd("0");
-  EXPECT_EQ(Mensaje("1"), 29);
+  EXPECT_EQ(Mensaje("1"), kFrameProductoNuevo);
   pitidos_ = 0;
   Cmd("0");
   EXPECT_EQ(pitidos_, 1);
@@ -177,7 +178,7 @@ TEST_F(Stock, LaCuentaEscritaSeLeeConLaReglaDelTecleo) {
     S().Text1(2)->setText(QString::fromUtf8(texto));
     Cmd("0");
     ASSERT_EQ(Arriba(), "frmMsgBox");
-    EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(113)->text().contains("«Cantidad»"));
+    EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text().contains("«Cantidad»"));
     EXPECT_EQ(Mensaje(), 113);
     EXPECT_EQ(Arriba(), "frmStock");
     EXPECT_EQ(QApplication::focusWidget(), S().Text1(2));
@@ -197,13 +198,13 @@ TEST_F(Stock, UnIdQueNoEsProductoLlevaAUnProductoNuevoConEseId) {
   Escanear("4455");
   EXPECT_EQ(Arriba(), "frmMsgBox");
   // The second answer leaves the window as it was.
-  EXPECT_EQ(Mensaje("1"), 29);
+  EXPECT_EQ(Mensaje("1"), kFrameProductoNuevo);
   EXPECT_EQ(Arriba(), "frmStock");
   EXPECT_EQ(S().Text1(0)->text(), "4455");
   S().Text1(0)->end(false);
   QTest::keyClicks(S().Text1(0), "6");
   ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));
-  EXPECT_EQ(Mensaje("0"), 29);
+  EXPECT_EQ(Mensaje("0"), kFrameProductoNuevo);
   EXPECT_FALSE(plataforma::EstaCargada<frmStock>() && S().isVisible());
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Editando, 1);

@@ -31,8 +31,6 @@
 #include "tests/support/tecleo_prueba.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class Sueldos : public ::testing::Test {
@@ -178,7 +176,7 @@ TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
   EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "10");
 
   Enviar("2");
-  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(V().HayCambios, 0);
   // Product 1 has its row; service 1 (same id) keeps its own.
   EXPECT_EQ(Porcentaje("P", "1", "1"), "20");
@@ -217,7 +215,7 @@ TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
   }
   EXPECT_EQ(V().HayCambios, 1);
   Enviar("2");
-  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "12.5");
 }
 
@@ -240,7 +238,7 @@ TEST_F(Sueldos, UnPorcentajeGuardadoFueraDeRangoSeCorrige) {
   QTest::keyClick(V().Text1, Qt::Key_Return);
   EXPECT_EQ(Fila(g, 1), QStringList({"Corte", "66.66", "10.00", "6.67"}));
   Enviar("2");
-  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "10");
 }
 
@@ -253,7 +251,7 @@ TEST_F(Sueldos, LasPreguntasPorCambiosSinGuardar) {
   QTest::keyClick(V().Text1, Qt::Key_Return);
   // Settling again, a picker, the exit: each asks first and does nothing more.
   Enviar("1");
-  EXPECT_EQ(Mensaje("1"), 15);
+  EXPECT_EQ(Mensaje("1"), kFrameGuardarCambios);
   EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "12.50");
   EXPECT_EQ(V().HayCambios, 0);
   // Asked once, the command goes on when repeated: the picker opens.
@@ -265,8 +263,8 @@ TEST_F(Sueldos, LasPreguntasPorCambiosSinGuardar) {
   V().Text1->setText("15");
   QTest::keyClick(V().Text1, Qt::Key_Return);
   Enviar("0");
-  EXPECT_EQ(Mensaje("0"), 15);  // save now
-  EXPECT_EQ(Mensaje(), 12);
+  EXPECT_EQ(Mensaje("0"), kFrameGuardarCambios);  // save now
+  EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "15");
   Enviar("0");
   EXPECT_FALSE(plataforma::EstaCargada<frmSueldos>());
@@ -290,7 +288,7 @@ TEST_F(Sueldos, TodosLosEmpleadosSinEditarPorcentajes) {
   DobleClic(1, 2);
   EXPECT_TRUE(V().Text1->isHidden());
   Enviar("2");
-  EXPECT_EQ(Mensaje(), 31);
+  EXPECT_EQ(Mensaje(), kFrameSoloIndividuales);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "10");
   EXPECT_EQ(Porcentaje("S", "2", "2"), "15");
 }
@@ -301,7 +299,7 @@ TEST_F(Sueldos, UnPeriodoSinFacturacion) {
   V().Text2(1)->setText("31/01/2020");
   V().Text2(2)->setText("ana");
   Enviar("1");
-  EXPECT_EQ(Mensaje(), 27);
+  EXPECT_EQ(Mensaje(), kFrameSinFacturacion);
   EXPECT_EQ(V().MSFlexGrid1->TextMatrix(0, 0), "");
   EXPECT_EQ(Mascara(), "1,1,0,0,1,0");
   // A date box that holds no date: nothing is settled.
@@ -314,7 +312,7 @@ TEST_F(Sueldos, SinServiciosLoDiceAlAbrir) {
   base_.Ejecutar("DELETE FROM tblServicios");
   FuncGrales::MostrarForm(*frmSueldos::Preparar());
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
-  EXPECT_EQ(Mensaje(), 22);
+  EXPECT_EQ(Mensaje(), kFrameSinServicios);
   EXPECT_EQ(V().Text2(0)->text(), "---/---/--------");
 }
 

@@ -19,8 +19,6 @@
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using FuncTablaTurnos::kHora;

@@ -123,7 +123,7 @@ TEST_F(TextBox, UnSaldoQueNoEsImporteSeRechazaYNadaSePierde) {
     Escribir(texto);
     T().SFBotonera->Enviar("1");
     EXPECT_EQ(Arriba(), "frmMsgBox");
-    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 48);
+    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameNoEsImporte);
     if (QString(texto) == "abc") GuardarCaptura(&plataforma::Pantalla::Instancia(), "textbox_rechazo_1024");
     plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
     // Back in the dialog with what was typed, still in its mode.
@@ -184,7 +184,7 @@ TEST_F(TextBox, LosInformesSoloTomanUnNombreDeArchivo) {
     SCOPED_TRACE(nombre);
     frmTextBox::Pedir(frmTextBox::kInformeSueldos, nombre);
     T().SFBotonera->Enviar("1");
-    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 49);
+    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSoloNombreArchivo);
     EXPECT_EQ(Arriba(), "frmMsgBox");
     if (QString(nombre) == "../Rem.htm") GuardarCaptura(&plataforma::Pantalla::Instancia(), "textbox_archivo_1024");
     plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");

@@ -29,8 +29,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using namespace FuncTicket;
@@ -425,7 +423,7 @@ TEST_F(Ticket, PagosVueltoYDeuda) {
   F().Check1(0)->setChecked(true);
   F().Text3(0)->setText("Cheque");
   F().Text3(0)->setText("Efectivo");
-  Frame(7);
+  Frame(kFramePagoMixto);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   EXPECT_EQ(F().Text3(0)->text(), "Tarjeta");
   EXPECT_EQ(Arriba(), "frmTicket");
@@ -436,7 +434,7 @@ TEST_F(Ticket, PagosVueltoYDeuda) {
   Combo().SFBotonera->Enviar("C1");
   Combo().SFBotonera->Enviar("0");
   EXPECT_EQ(F().Text2(0)->text(), "Tarjeta");
-  Frame(7);
+  Frame(kFramePagoMixto);
 }
 
 // The void: asked first whatever the user's level, then behind the
@@ -559,7 +557,7 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
 
   // No camera installed: the desk is told, as the record form does.
   Enviar("8");
-  Frame(20);
+  Frame(kFrameSinCamara);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   QString fotos;
   frmTicket::Enlace().abrirFotos = [&](const QString& t, const QString& c) { fotos = t + "/" + c; };

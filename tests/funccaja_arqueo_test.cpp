@@ -15,8 +15,6 @@
 #include "sales/funccaja_detalle.h"
 #include "tests/support/basedatos.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QDate kHoy(2024, 5, 14);

@@ -13,8 +13,6 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/caja_prueba.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using FuncCaja::Detalle;

@@ -101,7 +101,7 @@ class Camara : public ::testing::Test {
 TEST_F(Camara, LaFotoDelClienteSeGuardaComoSeMuestraSinTocarElPortapapeles) {
   QGuiApplication::clipboard()->setText("lo que copió la recepción");
   FotoDelCliente();
-  ASSERT_EQ(FrameEnPantalla(), 6);
+  ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
   EXPECT_TRUE(FuncCam::Encendida());
   EXPECT_TRUE(FuncCam::Temporizador().isActive());
   EXPECT_EQ(FuncCam::Temporizador().interval(), 100);
@@ -136,7 +136,7 @@ TEST_F(Camara, LaFotoDelClienteSeGuardaComoSeMuestraSinTocarElPortapapeles) {
 TEST_F(Camara, SinCamaraOCuandoFallaSaleElMarco20YLaCamaraSeCierra) {
   FuncCam::FijarFuente([] { return std::make_unique<FuentePrueba>(false, 0); });
   FotoDelCliente();
-  EXPECT_EQ(FrameEnPantalla(), 20);
+  EXPECT_EQ(FrameEnPantalla(), kFrameSinCamara);
   EXPECT_FALSE(FuncCam::Encendida());
   EXPECT_FALSE(FuncCam::Temporizador().isActive());
   M().SFBotonera->Enviar("0");
@@ -145,8 +145,8 @@ TEST_F(Camara, SinCamaraOCuandoFallaSaleElMarco20YLaCamaraSeCierra) {
   // A camera that stops after two frames: frame 20 replaces frame 6.
   FuncCam::FijarFuente([] { return std::make_unique<FuentePrueba>(true, 2); });
   FotoDelCliente();
-  EXPECT_EQ(FrameEnPantalla(), 6);
-  ASSERT_TRUE(EsperarHasta([] { return FrameEnPantalla() == 20; }));
+  EXPECT_EQ(FrameEnPantalla(), kFrameTomarFoto);
+  ASSERT_TRUE(EsperarHasta([] { return FrameEnPantalla() == kFrameSinCamara; }));
   EXPECT_FALSE(FuncCam::Encendida());
   EXPECT_FALSE(FuncCam::Temporizador().isActive());
   M().SFBotonera->Enviar("0");
@@ -158,7 +158,7 @@ TEST_F(Camara, CualquierOtraRespuestaAlMarco6GuardaLaCamara) {
   for (const char* respuesta : {"1", "teclado", "ayuda"}) {
     SCOPED_TRACE(respuesta);
     FotoDelCliente();
-    ASSERT_EQ(FrameEnPantalla(), 6);
+    ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
     ASSERT_TRUE(EsperarHasta([] { return !FuncCam::UltimoCuadro().isNull(); }));
     M().SFBotonera->Enviar(respuesta);
     EXPECT_NE(Arriba(), "frmMsgBox");
@@ -191,7 +191,7 @@ TEST_F(Camara, LaMarcaDeAsistenciaVeYGuardaPorSusLugares) {
   FuncCam::FijarFuente([] { return std::make_unique<FuentePrueba>(false, 0); });
   RutaFoto = FuncCam::RutaFotoPresente("07", QDate(2026, 3, 5), 2);
   EXPECT_FALSE(FuncCam::EncenderCam());
-  EXPECT_EQ(FrameEnPantalla(), 20);
+  EXPECT_EQ(FrameEnPantalla(), kFrameSinCamara);
   FuncCam::GuardarFoto();
   EXPECT_EQ(registradas.size(), 2);
   EXPECT_FALSE(QFile::exists(Archivo(RutaFoto)));

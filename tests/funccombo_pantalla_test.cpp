@@ -18,8 +18,6 @@
 #include "tests/support/ventana_demo.h"
 
 // Texts in the failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 QByteArray Contenido(const QString& archivo) {
@@ -196,7 +194,7 @@ TEST_F(Catalogo, CategoriasSinItemsYSinCategoriasDicenQueFalta) {
   Enviar("0");
   EXPECT_FALSE(Abierta());
   ASSERT_EQ(FuncGrales::VentanaActiva()->Name(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 37);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameDefinirAgenda);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Faltantes->text(), "• Servicios de la categoría «Maquillaje», en Registros");
   EXPECT_EQ(Caja()->text(), "");
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");

@@ -15,8 +15,6 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class SelectoresDeLaAgenda : public ::testing::Test {

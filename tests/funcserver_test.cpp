@@ -284,10 +284,10 @@ TEST_F(Espejo, UnaConexionRechazadaMuestraElFrame45YElCambioSiguienteSeEnvia) {
   Borrar("25");
   ASSERT_TRUE(EsperarHasta([] { return EnPila("frmMsgBox"); }));
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(m.FrameAct, 45);
-  EXPECT_EQ(m.FrameEnFrente(), 45);
+  EXPECT_EQ(m.FrameAct, kFrameSinInternet);
+  EXPECT_EQ(m.FrameEnFrente(), kFrameSinInternet);
   EXPECT_EQ(m.BotonesDe(45), frmMsgBox::Botones::Uno);
-  EXPECT_EQ(m.TextoFrame(45)->text(), "Ud. necesita una conexión a internet para usar Tremalo.");
+  EXPECT_EQ(m.TextoFrame(kFrameSinInternet)->text(), "Ud. necesita una conexión a internet para usar Tremalo.");
   EXPECT_TRUE(Libre());
   EXPECT_EQ(pitidos_, 0);
 

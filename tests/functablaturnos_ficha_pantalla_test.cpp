@@ -34,8 +34,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using namespace FuncTablaTurnos;
@@ -252,7 +250,7 @@ TEST_F(AbrirYGuardar, UnaTarjetaArrastradaAbreConLaCeldaNueva) {
   numero = 999;
   AbrirFichaExistente(1, numero, 0);
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
-  EXPECT_EQ(M().FrameAct, 28);
+  EXPECT_EQ(M().FrameAct, kFrameErrorSoporte);
 }
 
 TEST_F(AbrirYGuardar, LaFichaDelAsistenteSiempreInsertaUnTurnoNuevo) {
@@ -287,7 +285,7 @@ TEST_F(AbrirYGuardar, LaColumnaOcupadaOfreceElElegidorOGuardaDeTodasFormas) {
   Poner(kHora, "10:15:00");
   Ficha("3");
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(M().FrameAct, 3);
+  EXPECT_EQ(M().FrameAct, kFramePosicionOcupada);
   EXPECT_EQ(M().QuienPregunta, "TfrmFichaTurno");
   Responder("1");
   ASSERT_EQ(Arriba(), "frmSugerencia");
@@ -309,7 +307,7 @@ TEST_F(AbrirYGuardar, LaColumnaOcupadaOfreceElElegidorOGuardaDeTodasFormas) {
   Poner(kNombre, "Gala");
   ElegirServicio("Corte");
   Ficha("3");
-  ASSERT_EQ(M().FrameAct, 3);
+  ASSERT_EQ(M().FrameAct, kFramePosicionOcupada);
   Responder("0");
   EXPECT_EQ(Fila(902).section('|', 0, 1), "Ana|120");
   EXPECT_FALSE(EnPila("frmMsgBox"));
@@ -324,7 +322,7 @@ TEST_F(AbrirYGuardar, LaHoraPasadaYElProfesionalNoDisponible) {
   // In the past: the first answer leaves the card for correction...
   Poner(kFecha, "01/03/2024");
   Ficha("3");
-  ASSERT_EQ(M().FrameAct, 4);
+  ASSERT_EQ(M().FrameAct, kFrameHoraPasada);
   Responder("0");
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_EQ(Fila(1001), "ninguna");
@@ -341,7 +339,7 @@ TEST_F(AbrirYGuardar, LaHoraPasadaYElProfesionalNoDisponible) {
   ElegirServicio("Corte");
   Poner(kFecha, "07/03/2024");
   Ficha("3");
-  ASSERT_EQ(M().FrameAct, 18);
+  ASSERT_EQ(M().FrameAct, kFrameProfNoDisponible);
   ListaTurnosAlDia = 1;
   Responder("1");
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
@@ -366,7 +364,7 @@ TEST_F(AbrirYGuardar, ElCierreDeLaAgendaRechazaOCortaElTurno) {
   ElegirServicio("Corte");
   Poner(kHora, "21:00:00");
   Ficha("3");
-  ASSERT_EQ(M().FrameAct, 34);
+  ASSERT_EQ(M().FrameAct, kFrameFueraHorario);
   EXPECT_EQ(M().BotonesDe(34), frmMsgBox::Botones::Uno);
   Responder("0");
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
@@ -378,7 +376,7 @@ TEST_F(AbrirYGuardar, ElCierreDeLaAgendaRechazaOCortaElTurno) {
   EXPECT_EQ(Fila(1001).section('|', 1, 3), "251|1|1");
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(M().FrameAct, 33);
+  EXPECT_EQ(M().FrameAct, kFrameDuracionCorregida);
   Responder("0");
   EXPECT_FALSE(EnPila("frmMsgBox"));
   Espejados(1);
@@ -404,7 +402,7 @@ TEST_F(AbrirYGuardar, UnErrorDeLaBaseDejaLaFichaAbiertaConUnMensaje) {
   ElegirServicio("Corte");
   Ficha("3");
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(M().FrameAct, 28);
+  EXPECT_EQ(M().FrameAct, kFrameErrorSoporte);
   EXPECT_TRUE(EnPila("TfrmFichaTurno"));
   Responder("0");
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
@@ -418,10 +416,10 @@ TEST_F(AbrirYGuardar, UnErrorDeLaBaseDejaLaFichaAbiertaConUnMensaje) {
   // question is gone, over the card still open.
   Poner(kFecha, "01/03/2024");
   Ficha("3");
-  ASSERT_EQ(M().FrameAct, 4);
+  ASSERT_EQ(M().FrameAct, kFrameHoraPasada);
   Responder("1");
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(M().FrameAct, 28);
+  EXPECT_EQ(M().FrameAct, kFrameErrorSoporte);
   Responder("0");
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
 

@@ -13,8 +13,6 @@
 #include "sales/functicket_edicion.h"
 #include "tests/support/basedatos.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using namespace FuncTicket;

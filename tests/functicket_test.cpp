@@ -16,8 +16,6 @@
 #include <QProcess>
 #include <QSet>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using FuncTicket::LineaTicket;

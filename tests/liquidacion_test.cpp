@@ -11,8 +11,6 @@
 #include "staff/comisiones.h"
 #include "tests/support/basedatos.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using Comisiones::Tipo;

@@ -3,8 +3,6 @@
 
 #include "platform/listas.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 TEST(Listas, CadaTextoVuelveEnteroEnSuLugar) {

@@ -14,8 +14,6 @@
 #include "platform/listas.h"
 #include "tests/support/basedatos.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using FuncTurnera::Turno;

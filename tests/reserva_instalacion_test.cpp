@@ -58,7 +58,7 @@ class InstalacionNueva : public VentanaDeRegistros {
   static QString Falta() {
     if (Arriba() != "frmMsgBox") return QStringLiteral("<sin mensaje: %1>").arg(Arriba());
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-    EXPECT_EQ(m.FrameAct, 37);
+    EXPECT_EQ(m.FrameAct, kFrameDefinirAgenda);
     const QString t = m.Faltantes->text();
     m.SFBotonera->Enviar("0");
     return t;

@@ -7,8 +7,6 @@
 #include "sales/tablero.h"
 #include "tests/support/basedatos.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 class Tablero : public ::testing::Test {

@@ -27,8 +27,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using namespace FuncTablaTurnos;
@@ -279,7 +277,7 @@ TEST_F(Ficha, LaFichaDelClienteYLaListaPorSusLugares) {
   T(kTelefono)->setText("");
   Enviar("0");
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 11);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameClienteNoRegistrado);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   EXPECT_EQ(abiertas.last(), "26+");
   EXPECT_EQ(T(kIdCliente)->text(), QString::number(sinficha::kBaseTurnos + 1));

@@ -25,8 +25,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using FuncTurnera::ModoLista;
@@ -148,8 +146,8 @@ TEST_F(ListaVentana, BorrarLoMarcadoTrasLaPregunta) {
   // The refusing answer does nothing.
   l.SFBotonera->Enviar("2");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(m.FrameAct, 1);
-  EXPECT_EQ(m.TextoFrame(1)->text(),
+  EXPECT_EQ(m.FrameAct, TfrmPapElim::kFrameBorrarDefinitivo);
+  EXPECT_EQ(m.TextoFrame(TfrmPapElim::kFrameBorrarDefinitivo)->text(),
             "Los turnos marcados se eliminarán definitivamente. ¿Desea continuar?\nTurnos seleccionados: 2");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "papelera_pregunta");
   m.SFBotonera->Enviar("1");
@@ -193,7 +191,7 @@ TEST_F(ListaVentana, TodosHablaDeLaPaginaALaVistaYLaPreguntaCuentaLoMarcado) {
   // The question says how many rows go, those of the page not shown too.
   l.SFBotonera->Enviar("2");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_TRUE(m.TextoFrame(1)->text().endsWith("Turnos seleccionados: 36"));
+  EXPECT_TRUE(m.TextoFrame(TfrmPapElim::kFrameBorrarDefinitivo)->text().endsWith("Turnos seleccionados: 36"));
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 4);
 }
@@ -224,8 +222,8 @@ TEST_F(ListaVentana, LosActivosConElTiempoQueFaltaYAnular) {
   // Cancel them.
   l.SFBotonera->Enviar("4");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(m.FrameAct, 2);
-  EXPECT_EQ(m.TextoFrame(2)->text(), "Los turnos marcados serán anulados. ¿Desea continuar?\nTurnos seleccionados: 2");
+  EXPECT_EQ(m.FrameAct, TfrmPapElim::kFrameEnviarPapelera);
+  EXPECT_EQ(m.TextoFrame(TfrmPapElim::kFrameEnviarPapelera)->text(), "Los turnos marcados serán anulados. ¿Desea continuar?\nTurnos seleccionados: 2");
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos WHERE lugar = 4"), 3);
   EXPECT_EQ(l.FilasMostradas(), 1);

@@ -31,8 +31,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // Card 1001 (bea, column 1, 10:00, 9 slots) lies from (1510, 1780) to
@@ -187,9 +185,9 @@ TEST_F(Puntero, SoltarFueraDeLaAgendaCancelaConElMensaje5) {
   const auto cancelado = [&](const char* donde) {
     ASSERT_EQ(Arriba(), "frmMsgBox") << donde;
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-    EXPECT_EQ(m.FrameAct, 5) << donde;
+    EXPECT_EQ(m.FrameAct, kFrameFueraPlanilla) << donde;
     // The catalogue breaks the line where the text's run of blanks is.
-    EXPECT_EQ(m.TextoFrame(5)->text(),
+    EXPECT_EQ(m.TextoFrame(kFrameFueraPlanilla)->text(),
               "Está intentando mover un turno fuera de la planilla.\nEl movimiento será cancelado.");
     EXPECT_EQ(Moviendo, 0) << donde;
     EXPECT_FALSE(Fantasma().visible) << donde;
@@ -235,7 +233,7 @@ TEST_F(Puntero, LaUltimaFilaDeLaAgendaNoAdmiteUnaTarjeta) {
   QTest::mouseMove(Hoja(), QPoint(49, 1318));  // the ghost's top on slot 240
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(49, 1318));
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 5);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameFueraPlanilla);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   Barrido();
   QTest::mousePress(Hoja(), Qt::LeftButton, {}, medio);
@@ -441,7 +439,7 @@ TEST_F(Puntero, UnElementoDeLaListaLateralAbreSuPropiaFicha) {
   QTest::mouseMove(g.Hoja->Frame2, QPoint(20, 100));
   QTest::mouseRelease(g.Hoja->Frame2, Qt::LeftButton, {}, QPoint(20, 100));
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, 5);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameFueraPlanilla);
   EXPECT_TRUE(item->isVisible());
 }
 

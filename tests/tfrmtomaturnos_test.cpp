@@ -32,8 +32,6 @@
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using namespace TomaTurnos;
@@ -213,8 +211,8 @@ TEST_F(AsistenteTurnos, LosDatosIncompletosMuestranElMarco8YElAvisoRojo) {
   EXPECT_EQ(W().Text2(0)->text(), "Flor");
   QTest::keyClicks(W().Text2(2), "555");
   Cmd("4");
-  EXPECT_EQ(FrameEnPantalla(), 8);
-  EXPECT_EQ(M().TextoFrame(8)->text(), "¡Complete todos los ítems!");
+  EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
+  EXPECT_EQ(M().TextoFrame(kFrameCompletarItems)->text(), "¡Complete todos los ítems!");
   EXPECT_TRUE(W().Label1(21)->isVisible());
   EXPECT_EQ(W().Label1(21)->text(), "¡Complete todos los campos!");
   EXPECT_EQ(W().Label1(21)->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -247,7 +245,7 @@ TEST_F(AsistenteTurnos, LosDatosIncompletosMuestranElMarco8YElAvisoRojo) {
   EXPECT_EQ(Peli()->GetVariable("enables1"), Mascara(kTurno));
   EXPECT_EQ(Peli()->GetVariable("Cenables1"), "1,1,1,1");
   Cmd("11");
-  EXPECT_EQ(FrameEnPantalla(), 8);
+  EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
   Responder("0");
   EXPECT_EQ(W().PanelActual(), kTurno);
   EXPECT_TRUE(Turnos().isEmpty());
@@ -370,7 +368,7 @@ TEST_F(AsistenteTurnos, RegistrarAlClienteLoDevuelveAlPanelDelClienteRegistrado)
   EXPECT_EQ(DesdeTomaTurnos, 1);
   frmCli& f = plataforma::Ventana<frmCli>();
   f.SFBotonera->Enviar("23");  // save
-  ASSERT_EQ(FrameEnPantalla(), 12);
+  ASSERT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   f.SFBotonera->Enviar("25");  // close: the client goes back to the wizard
   ASSERT_EQ(Arriba(), "TfrmTomaTurnos");
@@ -417,7 +415,7 @@ TEST_F(AsistenteTurnos, UnaTeclaEnLasCajasDeServicioYProfesionalAbreSuPicker) {
   Combo().Comando("1");
   // The time needs a date first.
   Cmd("C3");
-  EXPECT_EQ(FrameEnPantalla(), 8);
+  EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
 }
 
 }  // namespace

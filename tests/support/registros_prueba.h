@@ -14,8 +14,6 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/ventana_demo.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 class VentanaDeRegistros : public ::testing::Test {
  protected:
   void SetUp() override {
