@@ -17,6 +17,10 @@ namespace AvisoTecleo {
 // The catalogue frame that shows a refused value (its text is the message).
 inline constexpr int kFrameValorNoValido = 113;
 
+// The message disables the form under it, which takes the focus from the
+// box: once the message is answered the box gets it back.
+void VolverALaCajaAlResponder(QWidget* caja, const QString& quienPregunta);
+
 // Shows the refusal of `leido` for `campo` and puts the focus on `caja`.
 void Avisar(const Tecleo::Leido& leido, const Tecleo::Regla& regla, const QString& campo, QWidget* caja,
             const QString& quienPregunta = QString());

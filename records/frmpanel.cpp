@@ -191,17 +191,7 @@ void frmPanel::MostrarCarpeta() {
 
 std::optional<qint64> frmPanel::LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo) {
   const std::optional<qint64> v = AvisoTecleo::LeerCaja(caja, regla, campo, kQuien);
-  if (!v) {
-    // The message disables the window beneath it, which takes the focus
-    // from the box: the box gets it back once the message is answered.
-    QPointer<QLineEdit> c(caja);
-    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, frmMsgBox::Respuesta::Aceptar,
-                         {nullptr,
-                          [c] {
-                            if (c) c->setFocus(Qt::OtherFocusReason);
-                          }},
-                         kQuien);
-  }
+  if (!v) AvisoTecleo::VolverALaCajaAlResponder(caja, kQuien);
   return v;
 }
 

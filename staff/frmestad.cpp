@@ -113,18 +113,6 @@ class FiltroEditor : public QObject {
   frmEstad* f_;
 };
 
-// The answer to a refused value's message puts the focus back on the box
-// (the window stack leaves it elsewhere as the message closes).
-void VolverACaja(QWidget* caja, const QString& quien) {
-  for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
-    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
-                         {{},
-                          [c = QPointer<QWidget>(caja)] {
-                            if (c) c->setFocus(Qt::OtherFocusReason);
-                          }},
-                         quien);
-}
-
 void Encabezados(plataforma::Grilla& g, const int* codigos, int n) {
   for (int c = 0; c < n; ++c) g.SetTextMatrix(0, c, Idioma.value(codigos[c]));
 }
@@ -465,7 +453,7 @@ bool frmEstad::TerminarEdicion() {
       avisando_ = true;
       const QString campo = Idioma.value(34) + QStringLiteral(" (") + MSFlexGrid2->TextMatrix(FilaEdit, 2) + QChar(')');
       AvisoTecleo::Avisar(leido, regla, campo, Text1, Name());
-      VolverACaja(Text1, Name());
+      AvisoTecleo::VolverALaCajaAlResponder(Text1, Name());
       avisando_ = false;
     }
     return false;

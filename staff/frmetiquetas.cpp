@@ -87,17 +87,6 @@ class FiltroPar : public QObject {
   frmEtiquetas* f_;
 };
 
-// The answer to a refused value's message puts the focus back on the box
-// (the window stack leaves it elsewhere as the message closes).
-void VolverACaja(QWidget* caja, const QString& quien) {
-  for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
-    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
-                         {{}, [c = QPointer<QWidget>(caja)] {
-                            if (c) c->setFocus(Qt::OtherFocusReason);
-                          }},
-                         quien);
-}
-
 struct DisenoCaja {
   int i;
   const char* valor;
@@ -258,7 +247,7 @@ void frmEtiquetas::Disponer() {
       AvisoTecleo::Avisar(d.leido, Etiquetas::ReglaDeCaja(d.cajaRechazada), Label2(d.cajaRechazada)->text(), caja,
                           Name());
     }
-    VolverACaja(caja, Name());
+    AvisoTecleo::VolverALaCajaAlResponder(caja, Name());
     return;
   }
   hoja_ = d.hoja;

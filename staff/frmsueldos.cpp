@@ -50,18 +50,6 @@ const QString kSinLiquidar = QStringLiteral("1,1,0,0,1,0");
 const QString kLiquidado = QStringLiteral("1,1,0,1,1,0");
 const QString kEditado = QStringLiteral("1,1,1,1,1,0");
 
-// The answer to a refused value's message puts the focus back on the box
-// (the window stack leaves it elsewhere as the message closes).
-void VolverACaja(QWidget* caja, const QString& quien) {
-  for (frmMsgBox::Respuesta r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Otra})
-    frmMsgBox::Registrar(AvisoTecleo::kFrameValorNoValido, r,
-                         {{},
-                          [c = QPointer<QWidget>(caja)] {
-                            if (c) c->setFocus(Qt::OtherFocusReason);
-                          }},
-                         quien);
-}
-
 QString TextoFecha(const QDate& d) { return vb::FormatFecha(d, QStringLiteral("dd/mm/yyyy")); }
 QString Total(qint64 centavos) { return vb::Format(double(centavos) / 100.0, QStringLiteral("###0.00")); }
 
@@ -505,7 +493,7 @@ bool frmSueldos::ConfirmarCelda() {
       const QString campo =
           Idioma.value(585) + QStringLiteral(" (") + MSFlexGrid1->TextMatrix(FilaEdit, 0) + QChar(')');
       AvisoTecleo::Avisar(leido, regla, campo, Text1, kQuien);
-      VolverACaja(Text1, kQuien);
+      AvisoTecleo::VolverALaCajaAlResponder(Text1, kQuien);
       avisando_ = false;
     }
     return false;
