@@ -9,7 +9,6 @@
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
-
 #include <optional>
 #include <vector>
 
@@ -78,30 +77,30 @@ struct AgendaGrilla {
 
 struct GeometriaGrilla {
   // The fixed panels fitted to the screen.
-  double izquierdaPanel = 0;   // Frame3(5).Left
-  double altoPanel = 0;        // Frame3(5).Height
-  double anchoFranjas = 0;     // Frame3(1) and Frame3(4) width
-  double altoInferior = 0;     // Frame3(4).Height
-  double anchoBordes = 0;      // Frame5(0), (1), (10), (11) width
-  double arribaInferior = 0;   // Frame3(4).Top
+  double izquierdaPanel = 0;  // Frame3(5).Left
+  double altoPanel = 0;       // Frame3(5).Height
+  double anchoFranjas = 0;    // Frame3(1) and Frame3(4) width
+  double altoInferior = 0;    // Frame3(4).Height
+  double anchoBordes = 0;     // Frame5(0), (1), (10), (11) width
+  double arribaInferior = 0;  // Frame3(4).Top
   // The part of the sheet the window shows: from the sheet's unscrolled
   // corner to the right-hand panel and to the line above the bottom strip.
   double anchoVista = 0;
   double altoVista = 0;
   // The sheet.
-  bool sinEmpleados = false;   // no employee has a column: nothing below is laid out
-  int empleados = 0;           // employees with a column
-  int columnas = 0;            // at least 6
-  int anchoCol = 0;            // the column width, widened to fill the space
-  double anchoHoja = 0;        // Frame1 and Frame4 width
-  double altoHoja = 0;         // Frame1 height, 150 twips per slot
+  bool sinEmpleados = false;  // no employee has a column: nothing below is laid out
+  int empleados = 0;          // employees with a column
+  int columnas = 0;           // at least 6
+  int anchoCol = 0;           // the column width, widened to fill the space
+  double anchoHoja = 0;       // Frame1 and Frame4 width
+  double altoHoja = 0;        // Frame1 height, 150 twips per slot
   // The agenda (only when it was read).
-  bool error = false;          // the agenda frame could not be read: the sheet stays without rows
-  QString motivo;              // why, for the log
+  bool error = false;  // the agenda frame could not be read: the sheet stays without rows
+  QString motivo;      // why, for the log
   int intervalo = 0, posYInicial = 0, posYFinal = 0;
-  double altoIntervalo = 0;    // height of one row
-  int lineasFila = 0;          // L: the row lines, Line1(1..L)
-  int primerCol = 0;           // first column element: L + 1
+  double altoIntervalo = 0;               // height of one row
+  int lineasFila = 0;                     // L: the row lines, Line1(1..L)
+  int primerCol = 0;                      // first column element: L + 1
   std::vector<EtiquetaHora> horas;        // Label4(1..)
   std::vector<LineaHoja> lineas;          // Line1(1..): row lines, then one per column
   std::vector<LineaHoja> lineasHoras;     // Line2(1..)

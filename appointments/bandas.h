@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <vector>
 
 #include "appointments/armargrilla.h"

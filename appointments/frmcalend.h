@@ -10,9 +10,8 @@
 #include <QLabel>
 
 #include "core/botonera.h"
-#include "platform/forma.h"
-
 #include "core/globales.h"  // CtrlDestino, TextoAnterior
+#include "platform/forma.h"
 
 class frmCalend : public plataforma::Forma {
   Q_OBJECT

@@ -87,8 +87,8 @@ QLabel* frmHorarEmp::Etiqueta(QWidget* padre, int i, int texto, const char* dise
   return l;
 }
 
-QLineEdit* frmHorarEmp::Caja(plataforma::Arreglo<QLineEdit>& a, const QString& nombre, QWidget* padre, int i,
-                             double x, double y, double ancho) {
+QLineEdit* frmHorarEmp::Caja(plataforma::Arreglo<QLineEdit>& a, const QString& nombre, QWidget* padre, int i, double x,
+                             double y, double ancho) {
   QLineEdit* t = a.Agregar(i, new QLineEdit(padre));
   t->setObjectName(QStringLiteral("%1_%2").arg(nombre).arg(i));
   t->setFrame(false);
@@ -181,9 +181,8 @@ void frmHorarEmp::CrearRecurrencia() {
     o->setObjectName(QStringLiteral("Option1_%1").arg(i));
     o->setProperty("Tag", QStringLiteral("!%1").arg(506 + i));
     Colocar(o, 240, 1980 + 330 * i, 4700, 300);
-    connect(o, &QRadioButton::clicked, this, [this, i] {
-      plataforma::Protegido("frmHorarEmp / Option1 / Click", [&] { ElegirVariacion(i); });
-    });
+    connect(o, &QRadioButton::clicked, this,
+            [this, i] { plataforma::Protegido("frmHorarEmp / Option1 / Click", [&] { ElegirVariacion(i); }); });
   }
 
   // The three rule panels, one place.
@@ -225,9 +224,8 @@ void frmHorarEmp::CrearRecurrencia() {
     o->setObjectName(QStringLiteral("Option2_%1").arg(i));
     o->setProperty("Tag", QStringLiteral("!%1").arg(509 + i));
     Colocar(o, 120, 1140 + 750 * i, 3000, 300);
-    connect(o, &QRadioButton::clicked, this, [this, i] {
-      plataforma::Protegido("frmHorarEmp / Option2 / Click", [&] { ElegirMensual(i); });
-    });
+    connect(o, &QRadioButton::clicked, this,
+            [this, i] { plataforma::Protegido("frmHorarEmp / Option2 / Click", [&] { ElegirMensual(i); }); });
   }
   Caja(Text2, QStringLiteral("Text2"), m, 5, 3240, 1140, 900);
   Caja(Text2, QStringLiteral("Text2"), m, 6, 360, 2340, 1650);
@@ -512,14 +510,22 @@ void frmHorarEmp::ElegirMensual(int i) {
 
 QLineEdit* frmHorarEmp::CajaDePicker(int i) const {
   switch (i) {
-    case 0: return Text1(0);
-    case 1: return Text1(1);
-    case 2: return Text1(2);
-    case 3: return Text2(6);
-    case 4: return Text2(7);
-    case 5: return Text2(0);
-    case 6: return Text2(1);
-    default: return nullptr;
+    case 0:
+      return Text1(0);
+    case 1:
+      return Text1(1);
+    case 2:
+      return Text1(2);
+    case 3:
+      return Text2(6);
+    case 4:
+      return Text2(7);
+    case 5:
+      return Text2(0);
+    case 6:
+      return Text2(1);
+    default:
+      return nullptr;
   }
 }
 

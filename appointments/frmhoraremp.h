@@ -49,8 +49,8 @@ class frmHorarEmp : public plataforma::Forma {
   void VaciarListas();
 
   // ---- controls
-  QFrame* Frame1 = nullptr;  // hours and dates
-  QFrame* Frame2 = nullptr;  // recurrence creator
+  QFrame* Frame1 = nullptr;                                                           // hours and dates
+  QFrame* Frame2 = nullptr;                                                           // recurrence creator
   plataforma::Arreglo<QFrame>& Frame3 = Controles<QFrame>(QStringLiteral("Frame3"));  // its three rule panels
   plataforma::Arreglo<QLineEdit>& Text1 = Controles<QLineEdit>(QStringLiteral("Text1"));
   plataforma::Arreglo<QLineEdit>& Text2 = Controles<QLineEdit>(QStringLiteral("Text2"));
@@ -60,8 +60,7 @@ class frmHorarEmp : public plataforma::Forma {
   plataforma::Arreglo<QRadioButton>& Option1 = Controles<QRadioButton>(QStringLiteral("Option1"));
   plataforma::Arreglo<QRadioButton>& Option2 = Controles<QRadioButton>(QStringLiteral("Option2"));
   plataforma::Arreglo<QCheckBox>& Check1 = Controles<QCheckBox>(QStringLiteral("Check1"));
-  plataforma::Arreglo<PeliBotonCombo>& ShockwaveFlash1 =
-      Controles<PeliBotonCombo>(QStringLiteral("ShockwaveFlash1"));
+  plataforma::Arreglo<PeliBotonCombo>& ShockwaveFlash1 = Controles<PeliBotonCombo>(QStringLiteral("ShockwaveFlash1"));
 
   // The lists as texts (the stored dates not yet read into the date list
   // read first), and the recurrence creator's boxes as read.
@@ -79,8 +78,8 @@ class frmHorarEmp : public plataforma::Forma {
  private:
   QLabel* Etiqueta(QWidget* padre, int i, int texto, const char* diseno, double x, double y, double ancho,
                    double alto = 285);
-  QLineEdit* Caja(plataforma::Arreglo<QLineEdit>& a, const QString& nombre, QWidget* padre, int i, double x,
-                  double y, double ancho);
+  QLineEdit* Caja(plataforma::Arreglo<QLineEdit>& a, const QString& nombre, QWidget* padre, int i, double x, double y,
+                  double ancho);
   void Picker(QWidget* padre, int i, QLineEdit* caja);
   QListWidget* Lista(QWidget* padre, const QString& nombre, double x, double y, double ancho, double alto,
                      quint32 fondo, quint32 texto);
@@ -105,6 +104,6 @@ class frmHorarEmp : public plataforma::Forma {
 
   QString mascara_ = QStringLiteral("1,1,1,1,1,1,1,1,1,0,0");
   int cambiandoFecha_ = 0;
-  QString idDias_;                 // whose stored dates the date list reads on
+  QString idDias_;                   // whose stored dates the date list reads on
   Horarios::PaginaDias diasLeidos_;  // where it reads on
 };

@@ -67,7 +67,9 @@ void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion)
   EscribirONotar("FuncCombo::LlenarHorasLibres", kArchivoHoras, HorasLibres(clave, fecha, duracion));
 }
 
-void LlenarHorasDia() { EscribirONotar("FuncCombo::LlenarHorasDia", kArchivoHoras, Horas(Rango(0, kUltimoSlotDelDia))); }
+void LlenarHorasDia() {
+  EscribirONotar("FuncCombo::LlenarHorasDia", kArchivoHoras, Horas(Rango(0, kUltimoSlotDelDia)));
+}
 
 QStringList Profesionales(const QString& idServ) {
   return ItemsOVacio("FuncCombo::LlenarProfesionales", [&] {

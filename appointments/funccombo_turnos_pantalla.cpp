@@ -36,13 +36,16 @@ void ElegirProfesional(const QString& idServ) {
   static bool ocupado = false;
   if (ocupado) return;
   Ocupado o(ocupado);
-  AbrirRuedaOAvisar(kPromptProfesionales, [&] { LlenarProfesionales(idServ); }, [&] {
-    if (SinEmpleado(idServ))
-      return QStringList{TextoIdioma(kTextoFaltanEmpleadosAgenda, "Empleados, en Registros")};
-    return QStringList{TextoIdioma(kTextoFaltanProfesional,
-                                   "Un empleado que realice la categoría «%1»: sus categorías, en su ficha de Registros")
-                           .arg(CategoriaServicio(idServ))};
-  });
+  AbrirRuedaOAvisar(
+      kPromptProfesionales, [&] { LlenarProfesionales(idServ); },
+      [&] {
+        if (SinEmpleado(idServ))
+          return QStringList{TextoIdioma(kTextoFaltanEmpleadosAgenda, "Empleados, en Registros")};
+        return QStringList{
+            TextoIdioma(kTextoFaltanProfesional,
+                        "Un empleado que realice la categoría «%1»: sus categorías, en su ficha de Registros")
+                .arg(CategoriaServicio(idServ))};
+      });
 }
 
 void ElegirServicioEmp(const QString& idEmp) {
@@ -53,22 +56,27 @@ void ElegirServicioEmp(const QString& idEmp) {
     ElegirItemPorCat(QStringLiteral("tblServicios"));
     return;
   }
-  AbrirRuedaOAvisar(kPromptServiciosEmp, [&] { LlenarServiciosEmp(idEmp); }, [&] {
-    return QStringList{TextoIdioma(kTextoFaltanServiciosEmp,
-                                   "Servicios de las categorías que realiza «%1»: sus categorías, en su ficha de "
-                                   "Registros, y servicios de esas categorías")
-                           .arg(FuncGrales::NickEmp(idEmp))};
-  });
+  AbrirRuedaOAvisar(
+      kPromptServiciosEmp, [&] { LlenarServiciosEmp(idEmp); },
+      [&] {
+        return QStringList{TextoIdioma(kTextoFaltanServiciosEmp,
+                                       "Servicios de las categorías que realiza «%1»: sus categorías, en su ficha de "
+                                       "Registros, y servicios de esas categorías")
+                               .arg(FuncGrales::NickEmp(idEmp))};
+      });
 }
 
 void ElegirProfLibre(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ) {
   static bool ocupado = false;
   if (ocupado) return;
   Ocupado o(ocupado);
-  AbrirRuedaOAvisar(kPromptProfLibres, [&] { LlenarProfLibres(fecha, hora, duracion, idServ); }, [&] {
-    return QStringList{
-        TextoIdioma(kTextoFaltanProfLibre, "Un empleado libre el %1 a las %2 que realice el servicio").arg(fecha, hora)};
-  });
+  AbrirRuedaOAvisar(
+      kPromptProfLibres, [&] { LlenarProfLibres(fecha, hora, duracion, idServ); },
+      [&] {
+        return QStringList{
+            TextoIdioma(kTextoFaltanProfLibre, "Un empleado libre el %1 a las %2 que realice el servicio")
+                .arg(fecha, hora)};
+      });
 }
 
 void ElegirHoraAgenda() {

@@ -1,7 +1,6 @@
 #include "appointments/functablaturnos.h"
 
 #include <QHash>
-
 #include <algorithm>
 
 #include "appointments/globales.h"
@@ -18,14 +17,22 @@ bd::Bd BdListas("BdListas");
 // The system's colours as the front desk's system drew them.
 quint32 ColorDeSistema(int indice) {
   switch (indice) {
-    case 0x05: return 0xFFFFFF;  // window
-    case 0x08: return 0x000000;  // window text
-    case 0x0D: return 0xC56A31;  // highlight
-    case 0x0E: return 0xFFFFFF;  // highlight text
-    case 0x0F: return 0xD8E9EC;  // button face
-    case 0x10: return 0x99A8AC;  // button shadow
-    case 0x12: return 0x000000;  // button text
-    default: return 0xD8E9EC;
+    case 0x05:
+      return 0xFFFFFF;  // window
+    case 0x08:
+      return 0x000000;  // window text
+    case 0x0D:
+      return 0xC56A31;  // highlight
+    case 0x0E:
+      return 0xFFFFFF;  // highlight text
+    case 0x0F:
+      return 0xD8E9EC;  // button face
+    case 0x10:
+      return 0x99A8AC;  // button shadow
+    case 0x12:
+      return 0x000000;  // button text
+    default:
+      return 0xD8E9EC;
   }
 }
 
@@ -46,19 +53,32 @@ quint32 ColorDeTexto(const QString& texto) {
 ColoresLugar ColoresDe(int lugar) {
   ColoresLugar c;
   switch (lugar) {
-    case 1: c.dibuja = true; break;
+    case 1:
+      c.dibuja = true;
+      break;
     case 4:
       c.dibuja = true;
       c.fondo = kColorTextoBoton;
       c.texto = kColorTextoResaltado;
       c.sombra = kColorRojo;
       break;
-    case 5: c = {true, 0x80FF80}; break;
-    case 6: c = {true, 0x80C0FF}; break;
-    case 7: c = {true, 0x0080FF}; break;
-    case 8: c = {true, 0x8080FF}; break;
-    case 9: c = {true, 0x0000FF}; break;
-    default: break;
+    case 5:
+      c = {true, 0x80FF80};
+      break;
+    case 6:
+      c = {true, 0x80C0FF};
+      break;
+    case 7:
+      c = {true, 0x0080FF};
+      break;
+    case 8:
+      c = {true, 0x8080FF};
+      break;
+    case 9:
+      c = {true, 0x0000FF};
+      break;
+    default:
+      break;
   }
   return c;
 }
@@ -127,10 +147,12 @@ ListaLateral LeerListaLateral(int lugar) {
   };
   qint64 n = cantidad();
   const bd::Valor minimo =
-      n > 0 ? BdListas.Escalar(QStringLiteral("SELECT posY") + enLugar + QStringLiteral(" ORDER BY posY LIMIT 1"), {lugar})
+      n > 0 ? BdListas.Escalar(QStringLiteral("SELECT posY") + enLugar + QStringLiteral(" ORDER BY posY LIMIT 1"),
+                               {lugar})
             : bd::Valor();
   const bd::Valor maximo =
-      n > 0 ? BdListas.Escalar(QStringLiteral("SELECT posY") + enLugar + QStringLiteral(" ORDER BY posY DESC LIMIT 1"), {lugar})
+      n > 0 ? BdListas.Escalar(QStringLiteral("SELECT posY") + enLugar + QStringLiteral(" ORDER BY posY DESC LIMIT 1"),
+                               {lugar})
             : bd::Valor();
   const bool enOrden =
       n == 0 || (minimo.EsNumero() && minimo.Num() == 1 && maximo.EsNumero() && maximo.Num() == double(n));
@@ -154,7 +176,8 @@ ListaLateral LeerListaLateral(int lugar) {
       QStringLiteral("SELECT id, nombre, color") + enLugar + QStringLiteral(" ORDER BY posY DESC, id DESC LIMIT ?"),
       {lugar, kElementosLista});
   for (int i = 0; i < rs.RecordCount(); ++i)
-    l.elementos.push_back({rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Texto(), ColorDeTexto(rs.ValorEn(i, 2).Texto())});
+    l.elementos.push_back(
+        {rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Texto(), ColorDeTexto(rs.ValorEn(i, 2).Texto())});
   return l;
 }
 

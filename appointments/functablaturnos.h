@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <vector>
 
 #include "appointments/armargrilla.h"

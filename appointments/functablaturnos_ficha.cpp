@@ -43,8 +43,8 @@ QString TextoSlot(int slot) { return FuncTurnera::TextoHora(FuncGrales::SlotAHor
 // The length box's text for a length in slots: "hh:mm:ss".
 QString TextoLargo(qint64 largo) {
   const qint64 minutos = std::max<qint64>(largo, 0) * 5;
-  return FuncTurnera::TextoHora(QTime(static_cast<int>(std::min<qint64>(minutos / 60, 23)),
-                                      static_cast<int>(minutos % 60)));
+  return FuncTurnera::TextoHora(
+      QTime(static_cast<int>(std::min<qint64>(minutos / 60, 23)), static_cast<int>(minutos % 60)));
 }
 
 // The employee box and its id box for a nick, as the card's lookup leaves
@@ -75,9 +75,9 @@ void PonerServicio(Cajas& c, const QString& idServicio) {
 // tickets' own.
 qint64 MayorSinFicha() {
   bd::Uso uso(BdFicha);
-  const bd::Valor v = BdFicha.Escalar(
-      QStringLiteral("SELECT MAX(idcliente) FROM tblTurnos WHERE idcliente > ? AND idcliente <= ?"),
-      {static_cast<long long>(sinficha::kBaseTurnos), static_cast<long long>(sinficha::kBaseTickets)});
+  const bd::Valor v =
+      BdFicha.Escalar(QStringLiteral("SELECT MAX(idcliente) FROM tblTurnos WHERE idcliente > ? AND idcliente <= ?"),
+                      {static_cast<long long>(sinficha::kBaseTurnos), static_cast<long long>(sinficha::kBaseTickets)});
   return v.EsNulo() ? sinficha::kBaseTurnos : v.Entero();
 }
 

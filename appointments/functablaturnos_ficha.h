@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -135,10 +134,10 @@ struct Guardado {
     kFueraHorario = 34,
   };
   bool guardado = false;
-  int cajaInvalida = -1;  // a box refused (CajaInvalida): nothing checked, nothing written
-  int mensaje = kNinguno;  // the question or notice that stops the save
-  QString sugerencias;     // frame 3: FuncTurnera::HorariosSugeridos
-  bool acortado = false;   // saved with its length cut at the closing slot (frame 33 follows)
+  int cajaInvalida = -1;     // a box refused (CajaInvalida): nothing checked, nothing written
+  int mensaje = kNinguno;    // the question or notice that stops the save
+  QString sugerencias;       // frame 3: FuncTurnera::HorariosSugeridos
+  bool acortado = false;     // saved with its length cut at the closing slot (frame 33 follows)
   FuncTurnera::Turno turno;  // the row as written (number and walk-in number as taken)
   int accion = 0;            // for the web mirror: 0 insert, 1 update
   QString log;               // the event log's line

@@ -15,7 +15,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <functional>
 
 #include "appointments/functablaturnos_ficha.h"

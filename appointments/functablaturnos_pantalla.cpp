@@ -45,9 +45,9 @@ void CargarTurnosDia(const QDate& dia) {
   HojaGrilla& h = FuncTurnera::Hoja();
   const QDateTime ahora = FuncTurnera::Ahora();
   double top = h.AhoraTop();
-  if (dia == ahora.date()) Paso("FuncTablaTurnos::CargarTurnosDia / ahora", [&] {
-      top = static_cast<double>(FuncTurnera::TopLineaAhora(ahora.time()));
-    });
+  if (dia == ahora.date())
+    Paso("FuncTablaTurnos::CargarTurnosDia / ahora",
+         [&] { top = static_cast<double>(FuncTurnera::TopLineaAhora(ahora.time())); });
   h.FijarAhora(dia == ahora.date(), top);
   h.QuitarTarjetas();
   CantTarjetas = 0;

@@ -4,7 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-
 #include <algorithm>
 
 #include "platform/forma.h"
@@ -67,9 +66,15 @@ class ParteHoja : public QWidget {
     QPainter p(this);
     const QRectF zona = e->rect();
     switch (tipo_) {
-      case Hoja: PintarHoja(p, zona); break;
-      case Horas: PintarHoras(p, zona); break;
-      case Encabezado: PintarEncabezado(p, zona); break;
+      case Hoja:
+        PintarHoja(p, zona);
+        break;
+      case Horas:
+        PintarHoras(p, zona);
+        break;
+      case Encabezado:
+        PintarEncabezado(p, zona);
+        break;
     }
   }
 
@@ -264,7 +269,8 @@ int HojaGrilla::PixelesMotivo(const QFont& fuente, double ancho, const QString& 
   for (; px > kPixelesMinimos; --px) {
     f.setPixelSize(px);
     const QFontMetricsF fm(f);
-    if (std::all_of(palabras.begin(), palabras.end(), [&](const QString& w) { return fm.horizontalAdvance(w) <= ancho; }))
+    if (std::all_of(palabras.begin(), palabras.end(),
+                    [&](const QString& w) { return fm.horizontalAdvance(w) <= ancho; }))
       break;
   }
   return px;
@@ -462,9 +468,7 @@ void HojaGrilla::FijarAhora(bool visible, double top) {
   Repintar({0, top - 15, g_.anchoHoja, 260});
 }
 
-void HojaGrilla::Repintar(const Rectangulo& r) {
-  Frame1->update(RP(r).toAlignedRect().adjusted(-3, -3, 3, 3));
-}
+void HojaGrilla::Repintar(const Rectangulo& r) { Frame1->update(RP(r).toAlignedRect().adjusted(-3, -3, 3, 3)); }
 
 namespace FuncTurnera {
 

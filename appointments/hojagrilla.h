@@ -15,7 +15,6 @@
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
-
 #include <vector>
 
 #include "appointments/armargrilla.h"
@@ -34,8 +33,8 @@ class HojaGrilla : public QWidget {
   // its service.
   struct Leyenda {
     bool envuelta = true;
-    int pixeles = 0;      // the type's pixel size
-    QStringList lineas;   // one line each, as drawn (when not wrapped)
+    int pixeles = 0;     // the type's pixel size
+    QStringList lineas;  // one line each, as drawn (when not wrapped)
   };
   static Leyenda DisponerLeyenda(const QFont& fuente, const QRectF& caja, QString texto);
   // The pixel size a block's reason is set in: 16, smaller (down to 8) until

@@ -21,8 +21,10 @@ std::vector<Tramo> Normalizar(std::vector<Tramo> tramos) {
   std::sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) { return a.desde < b.desde; });
   std::vector<Tramo> r;
   for (const Tramo& t : tramos) {
-    if (!r.empty() && t.desde <= r.back().hasta) r.back().hasta = std::max(r.back().hasta, t.hasta);
-    else r.push_back(t);
+    if (!r.empty() && t.desde <= r.back().hasta)
+      r.back().hasta = std::max(r.back().hasta, t.hasta);
+    else
+      r.push_back(t);
   }
   return r;
 }
@@ -46,9 +48,8 @@ std::vector<Tramo> Codificar(std::vector<Tramo> tramos) {
 
 std::vector<Tramo> Decodificar(std::vector<Tramo> filas) {
   std::erase_if(filas, [](const Tramo& t) { return !Valido(t); });
-  std::sort(filas.begin(), filas.end(), [](const Tramo& a, const Tramo& b) {
-    return a.desde != b.desde ? a.desde < b.desde : a.hasta < b.hasta;
-  });
+  std::sort(filas.begin(), filas.end(),
+            [](const Tramo& a, const Tramo& b) { return a.desde != b.desde ? a.desde < b.desde : a.hasta < b.hasta; });
   // The same row saved twice is still one window.
   filas.erase(std::unique(filas.begin(), filas.end()), filas.end());
   if (filas.size() <= 1) return Normalizar(std::move(filas));

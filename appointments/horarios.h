@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-
 #include <vector>
 
 namespace Horarios {

@@ -1,11 +1,11 @@
 #include "appointments/horarios_editor.h"
 
+#include <algorithm>
+
 #include "appointments/funccombo_turnos.h"
 #include "appointments/recurrencia.h"
 #include "appointments/turnos.h"
 #include "platform/bd.h"
-
-#include <algorithm>
 
 namespace Horarios {
 
@@ -57,11 +57,12 @@ Apertura AbrirEmpleado(const QString& idEmp, int n) {
   QDate ultimo;
   {
     bd::Uso uso(BdHorarios);
-    BdHorarios.RecorrerMientras(QStringLiteral("SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ? ORDER BY Dia DESC"),
-                                {idEmp}, [&](const bd::Fila& f) {
-                                  ultimo = f.Fecha(0);
-                                  return !ultimo.isValid();
-                                });
+    BdHorarios.RecorrerMientras(
+        QStringLiteral("SELECT DISTINCT Dia FROM tblFrancos WHERE ProfID = ? ORDER BY Dia DESC"), {idEmp},
+        [&](const bd::Fila& f) {
+          ultimo = f.Fecha(0);
+          return !ultimo.isValid();
+        });
   }
   if (ultimo.isValid())
     for (const Tramo& t : VentanaDelDia(idEmp, ultimo)) {

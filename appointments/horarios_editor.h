@@ -9,7 +9,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 #include "appointments/horarios.h"
@@ -35,7 +34,7 @@ constexpr int kPaginaDias = 64;
 // starts: after the stored value of the last row read, when any remain.
 struct PaginaDias {
   std::vector<QDate> dias;
-  QString hasta;  // the stored Dia of the last row read
+  QString hasta;       // the stored Dia of the last row read
   bool leida = false;  // a page was read: the next one starts after `hasta`
   bool quedan = false;
 };

@@ -11,8 +11,7 @@ namespace {
 bd::Bd BdJornada("BdJornada");
 }  // namespace
 
-std::vector<Horarios::Tramo> EmpezarJornada(std::vector<Horarios::Tramo> tramos, const QTime& t,
-                                            const QTime& cierre) {
+std::vector<Horarios::Tramo> EmpezarJornada(std::vector<Horarios::Tramo> tramos, const QTime& t, const QTime& cierre) {
   std::erase_if(tramos, [&](const Horarios::Tramo& r) { return r.hasta <= t; });
   if (tramos.empty()) return {{t, cierre}};
   tramos.front().desde = t;

@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-
 #include <vector>
 
 #include "appointments/horarios.h"
@@ -17,8 +16,7 @@ namespace FuncTurnera {
 // The ranges of a day once it starts at t: what ends before t goes, the first
 // range left starts at t (later or earlier than it did). A day without a
 // range, or whose ranges all end by t, works from t to the agenda's end.
-std::vector<Horarios::Tramo> EmpezarJornada(std::vector<Horarios::Tramo> tramos, const QTime& t,
-                                            const QTime& cierre);
+std::vector<Horarios::Tramo> EmpezarJornada(std::vector<Horarios::Tramo> tramos, const QTime& t, const QTime& cierre);
 // The ranges of a day once it ends at t: what starts after t goes, the last
 // range left ends at t. A day without a range, or whose ranges all start at t
 // or later, works from the agenda's start to t.

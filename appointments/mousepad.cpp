@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cstdlib>
 
 MousePad::MousePad(QWidget* padre) : QWidget(padre) {

@@ -1,5 +1,7 @@
 #include "appointments/noshows.h"
 
+#include <sqlite3.h>
+
 #include <QHash>
 #include <QStringList>
 
@@ -9,8 +11,6 @@
 #include "core/sinficha.h"
 #include "platform/bd.h"
 #include "platform/listas.h"
-
-#include <sqlite3.h>
 
 namespace FuncTurnera {
 
@@ -49,8 +49,7 @@ void MarcarAusente(qint64 id, const QDate& fecha, int posY, qint64 idCliente) {
                         TextoFechaHora(fecha, FuncGrales::SlotAHora(posY)) + QStringLiteral("\r\n");
   // Only the sweep that turns the booking writes its history line: another
   // copy (or a save) that got there first leaves nothing to add.
-  if (BdNoShows.Execute(QStringLiteral("UPDATE tblTurnos SET lugar = 4 WHERE id = ? AND lugar = 1"), {id}) == 0)
-    return;
+  if (BdNoShows.Execute(QStringLiteral("UPDATE tblTurnos SET lugar = 4 WHERE id = ? AND lugar = 1"), {id}) == 0) return;
   // A walk-in's number belongs to no client record.
   if (idCliente > 0 && !sinficha::Es(idCliente))
     BdNoShows.Execute(QStringLiteral("UPDATE tblClientes SET noshows = ? || COALESCE(noshows, '') WHERE id = ?"),
@@ -75,8 +74,8 @@ int MarcarNoShows(int maximo) {
   // The first tick of a morning finds every booking of the night: one commit
   // for the batch, not one disk sync per booking.
   bd::Transaccion t;
-  const bd::Recordset rs = BdNoShows.OpenRecordset(sql + QStringLiteral(" LIMIT ?"),
-                                                   {vigente.dia, vigente.slot, maximo > 0 ? maximo : -1});
+  const bd::Recordset rs =
+      BdNoShows.OpenRecordset(sql + QStringLiteral(" LIMIT ?"), {vigente.dia, vigente.slot, maximo > 0 ? maximo : -1});
   for (int i = 0; i < rs.RecordCount(); ++i)
     MarcarAusente(rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Fecha(), static_cast<int>(rs.ValorEn(i, 2).Entero()),
                   rs.ValorEn(i, 3).Entero());
@@ -117,8 +116,7 @@ ListaTurnos LeerListaTurnos(const QString& filtro) {
     // The appointment keeps the service's id as a number: its text is the key.
     const qint64 idServ = f.Entero(4);
     auto it = descripciones.find(idServ);
-    if (it == descripciones.end())
-      it = descripciones.insert(idServ, FuncGrales::DescServ(QString::number(idServ)));
+    if (it == descripciones.end()) it = descripciones.insert(idServ, FuncGrales::DescServ(QString::number(idServ)));
     l.servicios << *it;
     l.empleados << f.Texto(5);
   });

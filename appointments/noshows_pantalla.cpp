@@ -1,7 +1,6 @@
 #include "appointments/noshows_pantalla.h"
 
 #include <QTimer>
-
 #include <optional>
 
 #include "appointments/globales.h"

@@ -1,7 +1,6 @@
 #include "appointments/papelera.h"
 
 #include <QStringList>
-
 #include <cstdlib>
 
 #include "appointments/turnos.h"
@@ -39,10 +38,12 @@ QString Consulta(ModoLista modo, size_t lugares, bool desde, bd::Params& p, cons
         "WHERE lugar = ?");
     p.push_back(valores[i]);
     if (desde) {
-      b += nuevos ? QStringLiteral(" AND (fecha, posY) <= (?, ?) AND ((fecha, posY) < (?, ?) OR "
-                                   "(IFNULL(nombre, '') COLLATE UNOCASE, id) >= (?, ?))")
-                  : QStringLiteral(" AND (fecha, posY) >= (?, ?) AND ((fecha, posY) > (?, ?) OR "
-                                   "(IFNULL(nombre, '') COLLATE UNOCASE, id) >= (?, ?))");
+      b += nuevos ? QStringLiteral(
+                        " AND (fecha, posY) <= (?, ?) AND ((fecha, posY) < (?, ?) OR "
+                        "(IFNULL(nombre, '') COLLATE UNOCASE, id) >= (?, ?))")
+                  : QStringLiteral(
+                        " AND (fecha, posY) >= (?, ?) AND ((fecha, posY) > (?, ?) OR "
+                        "(IFNULL(nombre, '') COLLATE UNOCASE, id) >= (?, ?))");
       for (int k = 0; k < 2; ++k) {
         p.push_back(clave->fecha);
         p.push_back(clave->posY);

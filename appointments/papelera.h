@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
-
 #include <functional>
 #include <vector>
 

@@ -10,8 +10,7 @@ namespace Recurrencia {
 
 namespace {
 
-const char* const kMesesCortos[] = {"ene", "feb", "mar", "abr", "may", "jun",
-                                    "jul", "ago", "sep", "oct", "nov", "dic"};
+const char* const kMesesCortos[] = {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"};
 
 void Diaria(const Regla& r, const QDate& desde, const QDate& hasta, std::vector<QDate>& out) {
   for (QDate d = desde; d < hasta;) {
@@ -41,8 +40,10 @@ void PorPosicion(const Regla& r, const QDate& desde, const QDate& hasta, std::ve
   QDate ultimo;  // the latest such weekday walked in the month
   for (QDate d = desde;;) {
     if (NroDiaSemana(d) == r.diaSemana) {
-      if (r.posicion == 5) ultimo = d;
-      else if (d.day() >= primero && d.day() < primero + 7) out.push_back(d);
+      if (r.posicion == 5)
+        ultimo = d;
+      else if (d.day() >= primero && d.day() < primero + 7)
+        out.push_back(d);
     }
     const QDate siguiente = d.addDays(1);
     if (siguiente.month() != d.month()) {
@@ -89,8 +90,10 @@ Resultado Generar(const Regla& regla, const QDate& desde, const QDate& hasta) {
         r.rechazo = Rechazo::Intervalo;
         return r;
       }
-      if (regla.variacion == Variacion::Diaria) Diaria(regla, desde, hasta, r.fechas);
-      else Semanal(regla, desde, hasta, r.fechas);
+      if (regla.variacion == Variacion::Diaria)
+        Diaria(regla, desde, hasta, r.fechas);
+      else
+        Semanal(regla, desde, hasta, r.fechas);
       break;
     case Variacion::Mensual:
       if (regla.mensual == Mensual::NumeroDia) {

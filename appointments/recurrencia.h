@@ -21,7 +21,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <vector>
 
@@ -74,11 +73,11 @@ Resultado Generar(const Regla& regla, const QDate& desde, const QDate& hasta);
 // The creator's boxes as the editor holds them.
 struct Creador {
   Variacion variacion = Variacion::Diaria;
-  QString empezando;         // start date, as the date picker writes it ("dd/mm/yyyy")
-  QString terminar;          // end date, the same
-  QString intervaloDias;     // daily interval, typed
-  QString intervaloSemanas;  // weekly interval, typed
-  QString intervaloMeses;    // monthly interval, typed: read, not applied
+  QString empezando;           // start date, as the date picker writes it ("dd/mm/yyyy")
+  QString terminar;            // end date, the same
+  QString intervaloDias;       // daily interval, typed
+  QString intervaloSemanas;    // weekly interval, typed
+  QString intervaloMeses;      // monthly interval, typed: read, not applied
   std::array<bool, 7> dias{};  // the weekday boxes, Sunday first
   Mensual mensual = Mensual::NumeroDia;
   QString numeroDia;  // typed

@@ -39,9 +39,9 @@ struct DisenoCaja {
   double x, y, ancho;
 };
 constexpr DisenoCaja kCajasDiseno[] = {
-    {kIdCliente, 2985, 600, 1335}, {kNumero, 4185, 3330, 855},    {kNombre, 2145, 1215, 2175},
-    {kApellido, 2145, 1815, 2175}, {kTelefono, 2145, 2400, 2175}, {kEmpleado, 1575, 3930, 1575},
-    {kServicio, 1575, 4530, 1575}, {kDuracion, 3705, 5130, 1335}, {kFecha, 5895, 3930, 2415},
+    {kIdCliente, 2985, 600, 1335}, {kNumero, 4185, 3330, 855},     {kNombre, 2145, 1215, 2175},
+    {kApellido, 2145, 1815, 2175}, {kTelefono, 2145, 2400, 2175},  {kEmpleado, 1575, 3930, 1575},
+    {kServicio, 1575, 4530, 1575}, {kDuracion, 3705, 5130, 1335},  {kFecha, 5895, 3930, 2415},
     {kHora, 5910, 4995, 2415},     {kIdEmpleado, 4185, 3930, 855}, {kIdServicio, 4170, 4530, 855},
 };
 
@@ -54,13 +54,13 @@ struct DisenoEtiqueta {
   bool derecha;
 };
 constexpr DisenoEtiqueta kEtiquetas[] = {
-    {0, 287, "Cliente:", 300, 600, 1700, false},     {1, 288, "Servicio:", 150, 4530, 1365, true},
-    {2, 289, "Duración", 1575, 5130, 2040, true},     {3, 290, "Profesional:", 150, 3930, 1365, true},
-    {4, 291, "Nombre:", 300, 1215, 1755, true},       {5, 292, "Apellido:", 300, 1815, 1755, true},
-    {6, 293, "Teléfono:", 300, 2400, 1755, true},     {7, 294, "Turno", 300, 3330, 1700, false},
-    {8, 296, "ID:", 2385, 600, 540, true},            {9, 296, "ID:", 3585, 3330, 540, true},
-    {10, 296, "ID:", 3585, 3930, 540, true},          {11, 296, "ID:", 3570, 4530, 540, true},
-    {12, 297, "Fecha:", 5895, 3645, 2415, false},     {13, 298, "Hora:", 5910, 4710, 2415, false},
+    {0, 287, "Cliente:", 300, 600, 1700, false},  {1, 288, "Servicio:", 150, 4530, 1365, true},
+    {2, 289, "Duración", 1575, 5130, 2040, true}, {3, 290, "Profesional:", 150, 3930, 1365, true},
+    {4, 291, "Nombre:", 300, 1215, 1755, true},   {5, 292, "Apellido:", 300, 1815, 1755, true},
+    {6, 293, "Teléfono:", 300, 2400, 1755, true}, {7, 294, "Turno", 300, 3330, 1700, false},
+    {8, 296, "ID:", 2385, 600, 540, true},        {9, 296, "ID:", 3585, 3330, 540, true},
+    {10, 296, "ID:", 3585, 3930, 540, true},      {11, 296, "ID:", 3570, 4530, 540, true},
+    {12, 297, "Fecha:", 5895, 3645, 2415, false}, {13, 298, "Hora:", 5910, 4710, 2415, false},
     {14, 299, "No Show", 4395, 600, 1200, false},
 };
 
@@ -108,9 +108,8 @@ void TfrmFichaTurno::Cargar() {
     plataforma::Negrita(t);
     t->installEventFilter(this);
     Colocar(t, d.x, d.y, d.ancho, 285);
-    connect(t, &QLineEdit::textChanged, this, [this, i = d.i] {
-      plataforma::Protegido("TfrmFichaTurno / Text1 / Change", [&] { Cambio(i); });
-    });
+    connect(t, &QLineEdit::textChanged, this,
+            [this, i = d.i] { plataforma::Protegido("TfrmFichaTurno / Text1 / Change", [&] { Cambio(i); }); });
   }
   Text1(kNumero)->setEnabled(false);
 
@@ -191,9 +190,7 @@ void TfrmFichaTurno::PonerCajas(const Cajas& c) {
   sinFicha_.clear();
 }
 
-bool TfrmFichaTurno::SinFichaNuevo() const {
-  return !sinFicha_.isEmpty() && Text1(kIdCliente)->text() == sinFicha_;
-}
+bool TfrmFichaTurno::SinFichaNuevo() const { return !sinFicha_.isEmpty() && Text1(kIdCliente)->text() == sinFicha_; }
 
 void TfrmFichaTurno::DarNumeroSinFicha() {
   sinFicha_ = QString::number(ProximoSinFicha());

@@ -1,17 +1,16 @@
 #include "appointments/tfrmpapelim.h"
 
 #include <QPointer>
-
 #include <algorithm>
 
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/papelera_pantalla.h"
 #include "appointments/turnos.h"
-#include "core/idioma.h"
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/controles.h"
@@ -76,9 +75,9 @@ struct Boton {
   const char* diseno;
   double y;
 };
-constexpr Boton kBotones[] = {{518, "Cerrar", 560},   {520, "Abrir Turno", 60}, {85, "Eliminar", 110},
-                              {520, "Abrir Turno", 60}, {98, "Anular", 110},     {930, "Anterior", 190},
-                              {931, "Siguiente", 240},  {930, "Anterior", 190},  {931, "Siguiente", 240}};
+constexpr Boton kBotones[] = {{518, "Cerrar", 560},     {520, "Abrir Turno", 60}, {85, "Eliminar", 110},
+                              {520, "Abrir Turno", 60}, {98, "Anular", 110},      {930, "Anterior", 190},
+                              {931, "Siguiente", 240},  {930, "Anterior", 190},   {931, "Siguiente", 240}};
 
 }  // namespace
 
@@ -150,8 +149,8 @@ void TfrmPapElim::Cargar() {
     celda(Label5, c.falta, kAnchoFalta);
     celda(Label6, c.nick, kAnchoNick);
   }
-  QLabel* vacia = Label1.Agregar(6, Rotulo(Frame2, TextoIdioma(308, "No se encontraron turnos en este momento..."), 14,
-                                           true, Qt::white));
+  QLabel* vacia = Label1.Agregar(
+      6, Rotulo(Frame2, TextoIdioma(308, "No se encontraron turnos en este momento..."), 14, true, Qt::white));
   vacia->setObjectName(QStringLiteral("Label1_6"));
   vacia->setProperty("Tag", QStringLiteral("!308"));
   Colocar(vacia, c.nombre, kArribaPlantilla + 2 * kAltoFila, c.fin - c.nombre, 600);
@@ -249,9 +248,9 @@ void TfrmPapElim::MostrarPagina() {
   const bool bin = modo_ == ModoLista::Papelera;
   for (int j = 1; j <= FuncTurnera::kFilasPagina; ++j) {
     const bool hay = j <= filas_;
-    for (QWidget* w : {static_cast<QWidget*>(Check1(j)), static_cast<QWidget*>(Label2(j)),
-                       static_cast<QWidget*>(Label3(j)), static_cast<QWidget*>(Label4(j)),
-                       static_cast<QWidget*>(Label5(j)), static_cast<QWidget*>(Label6(j))})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Check1(j)), static_cast<QWidget*>(Label2(j)), static_cast<QWidget*>(Label3(j)),
+          static_cast<QWidget*>(Label4(j)), static_cast<QWidget*>(Label5(j)), static_cast<QWidget*>(Label6(j))})
       w->setVisible(hay);
     if (!hay) continue;
     const FuncTurnera::FilaLista& f = pag.filas[static_cast<size_t>(j - 1)];
@@ -275,7 +274,8 @@ void TfrmPapElim::MostrarPagina() {
   for (int j = 1; j <= filas_ && todas; ++j) todas = Check1(j)->isChecked();
   Check2(0)->setChecked(todas);
   Label1(6)->setVisible(filas_ == 0);
-  Label1(7)->setText(filas_ == 0 ? QString() : QStringLiteral("%1 %2").arg(TextoIdioma(934, "Página")).arg(pagina_ + 1));
+  Label1(7)->setText(filas_ == 0 ? QString()
+                                 : QStringLiteral("%1 %2").arg(TextoIdioma(934, "Página")).arg(pagina_ + 1));
   if (SFBotonera) Botonera::CambiarMascaras(*SFBotonera, Mascara());
   plataforma::EjecutarEventosPendientes();
 }

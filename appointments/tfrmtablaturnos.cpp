@@ -23,13 +23,13 @@
 #include "appointments/papelera_pantalla.h"
 #include "appointments/tfrmtablaturnos_puntero.h"
 #include "appointments/turnos.h"
-#include "core/idioma.h"
 #include "core/funcgrales.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
-#include "platform/controles.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
@@ -40,9 +40,8 @@ namespace {
 
 // Language texts of the toolbar's captions, button 0 first (522 is not used).
 constexpr int kTitulos[] = {518, 519, 520, 521, 523, 524, 525, 526, 527, 528};
-constexpr const char* kTitulosDiseno[] = {"Cerrar",        "Nuevo Turno", "Abrir Turno",    "A Papelera",
-                                          "Ancho +",       "Ancho -",     "Inicio Jornada", "Fin Jornada",
-                                          "Borrar Jornada", "Bloquear"};
+constexpr const char* kTitulosDiseno[] = {"Cerrar",  "Nuevo Turno",    "Abrir Turno", "A Papelera",     "Ancho +",
+                                          "Ancho -", "Inicio Jornada", "Fin Jornada", "Borrar Jornada", "Bloquear"};
 constexpr double kYBotones[] = {560, 10, 60, 110, 190, 240, 320, 370, 420, 470};
 
 // The right-hand panel's parts, twips from its corner.
@@ -205,12 +204,10 @@ void TfrmTablaTurnos::Cargar() {
   connect(MousePad1, &MousePad::Movimiento, this, [this](int dx, int dy) {
     plataforma::Protegido("TfrmTablaTurnos / MousePad1 / Movimiento", [&] { PasoPad(dx, dy); });
   });
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-    Hoja->Desplazar(Hoja->DesplazamientoX(), FuncTurnera::kTwipsPorUnidadScroll * v);
-  });
-  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-    Hoja->Desplazar(FuncTurnera::kTwipsPorUnidadScroll * v, Hoja->DesplazamientoY());
-  });
+  connect(VScroll1, &QScrollBar::valueChanged, this,
+          [this](int v) { Hoja->Desplazar(Hoja->DesplazamientoX(), FuncTurnera::kTwipsPorUnidadScroll * v); });
+  connect(HScroll1, &QScrollBar::valueChanged, this,
+          [this](int v) { Hoja->Desplazar(FuncTurnera::kTwipsPorUnidadScroll * v, Hoja->DesplazamientoY()); });
 
   // The appointment book tells the grid when its day must be drawn again.
   FuncTurnera::GanchosGrilla ganchos;
@@ -355,7 +352,8 @@ void TfrmTablaTurnos::DiaCambiado() {
 }
 
 void TfrmTablaTurnos::DiaCambiadoTexto() {
-  QString t = QLocale(QLocale::Spanish, QLocale::Spain).toString(DiaMostrado(), QStringLiteral("dddd d 'de' MMMM 'de' yyyy"));
+  QString t =
+      QLocale(QLocale::Spanish, QLocale::Spain).toString(DiaMostrado(), QStringLiteral("dddd d 'de' MMMM 'de' yyyy"));
   if (!t.isEmpty()) t[0] = t[0].toUpper();
   LabelDia->setText(t);
 }
@@ -384,9 +382,7 @@ void TfrmTablaTurnos::PasoPad(int dx, int dy) {
 
 // ---------------------------------------------------------------- selection
 
-QString TfrmTablaTurnos::TextoTip(int slot) {
-  return FuncGrales::SlotAHora(slot).toString(QStringLiteral("hh:mm AP"));
-}
+QString TfrmTablaTurnos::TextoTip(int slot) { return FuncGrales::SlotAHora(slot).toString(QStringLiteral("hh:mm AP")); }
 
 const HojaGrilla::Marco& TfrmTablaTurnos::Shape1() const { return Hoja->Shape1(); }
 

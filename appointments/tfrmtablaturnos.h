@@ -22,7 +22,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
-
 #include <functional>
 
 #include "appointments/hojagrilla.h"
@@ -53,8 +52,8 @@ class TfrmTablaTurnos : public plataforma::Forma, public RelojDeVentana {
   MousePad* MousePad1 = nullptr;
   QScrollBar* HScroll1 = nullptr;
   QScrollBar* VScroll1 = nullptr;
-  QLabel* Image3 = nullptr;   // the wait bar's picture
-  QLabel* Label16 = nullptr;  // "Aguarde unos instantes..."
+  QLabel* Image3 = nullptr;    // the wait bar's picture
+  QLabel* Label16 = nullptr;   // "Aguarde unos instantes..."
   QLabel* LabelDia = nullptr;  // the day shown, in words, in the title band
   // The side lists: Frame6(0) the bin, Frame6(1) the saved list; their items
   // Label10 and Label11 (1 to 10, newest first), counters Label9(0) and

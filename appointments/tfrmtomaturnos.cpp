@@ -121,8 +121,8 @@ QFrame* TfrmTomaTurnos::CrearPanel(int n) {
   return f;
 }
 
-QLabel* TfrmTomaTurnos::Etiqueta(QWidget* padre, int i, int texto, const char* diseno, double x, double y,
-                                 double ancho, double alto, bool derecha) {
+QLabel* TfrmTomaTurnos::Etiqueta(QWidget* padre, int i, int texto, const char* diseno, double x, double y, double ancho,
+                                 double alto, bool derecha) {
   QLabel* l = Label1.Agregar(i, new QLabel(QString::fromUtf8(diseno), padre));
   l->setObjectName(QStringLiteral("Label1_%1").arg(i));
   l->setProperty("Tag", QStringLiteral("!%1").arg(texto));
@@ -244,9 +244,8 @@ void TfrmTomaTurnos::Cargar() {
   Image4.Agregar(1, Foto(f4, QStringLiteral("Image4_1"), 345, 2865));
 
   for (int i = 0; i < kCajasTurno; ++i)
-    connect(Text1(i), &QLineEdit::textChanged, this, [this, i] {
-      plataforma::Protegido("TfrmTomaTurnos / Text1 / Change", [&] { CambioTurno(i); });
-    });
+    connect(Text1(i), &QLineEdit::textChanged, this,
+            [this, i] { plataforma::Protegido("TfrmTomaTurnos / Text1 / Change", [&] { CambioTurno(i); }); });
   for (int i = 0; i < 3; ++i)
     connect(Text2(i), &QLineEdit::textChanged, this, [this, i] {
       plataforma::Protegido("TfrmTomaTurnos / Text2 / Change", [&] {
@@ -256,9 +255,8 @@ void TfrmTomaTurnos::Cargar() {
       });
     });
   for (int i = 0; i < 4; ++i)
-    connect(Text3(i), &QLineEdit::textChanged, this, [this, i] {
-      plataforma::Protegido("TfrmTomaTurnos / Text3 / Change", [&] { CambioCliente(i); });
-    });
+    connect(Text3(i), &QLineEdit::textChanged, this,
+            [this, i] { plataforma::Protegido("TfrmTomaTurnos / Text3 / Change", [&] { CambioCliente(i); }); });
 
   FuncGrales::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
@@ -507,8 +505,7 @@ void TfrmTomaTurnos::PedirHora() {
   Text1(kHora)->clear();
   CtrlDestino = Text1(kHora);
   if (Text1(kDuracion)->text().isEmpty()) Text1(kDuracion)->setText(DuracionParaHora(QString()));
-  FuncCombo::ElegirHoraLibre(Text1(kEmpleado)->text(), Text1(kFecha)->text(),
-                             SlotsDuracion(Text1(kDuracion)->text()));
+  FuncCombo::ElegirHoraLibre(Text1(kEmpleado)->text(), Text1(kFecha)->text(), SlotsDuracion(Text1(kDuracion)->text()));
 }
 
 // ---------------------------------------------------------------- boxes

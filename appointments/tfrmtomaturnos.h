@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
-
 #include <functional>
 
 #include "appointments/tomaturnos.h"
@@ -44,15 +43,15 @@ class TfrmTomaTurnos : public plataforma::Forma {
   static void FijarAbrirGrilla(std::function<void()> abrir);
 
   // ---- controls
-  plataforma::Arreglo<QFrame>& Frame = Controles<QFrame>(QStringLiteral("Frame"));  // Frame(1) to Frame(4)
+  plataforma::Arreglo<QFrame>& Frame = Controles<QFrame>(QStringLiteral("Frame"));        // Frame(1) to Frame(4)
   plataforma::Arreglo<QLineEdit>& Text1 = Controles<QLineEdit>(QStringLiteral("Text1"));  // appointment
   plataforma::Arreglo<QLineEdit>& Text2 = Controles<QLineEdit>(QStringLiteral("Text2"));  // typed client
   plataforma::Arreglo<QLineEdit>& Text3 = Controles<QLineEdit>(QStringLiteral("Text3"));  // registered client
   plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
   plataforma::Arreglo<QRadioButton>& Option1 = Controles<QRadioButton>(QStringLiteral("Option1"));
   plataforma::Arreglo<QLabel>& Image4 = Controles<QLabel>(QStringLiteral("Image4"));  // client, employee
-  QLabel* Image1 = nullptr;  // the kind panel's picture
-  QLabel* Image2 = nullptr;  // typed client: the default photo
+  QLabel* Image1 = nullptr;                                                           // the kind panel's picture
+  QLabel* Image2 = nullptr;                                                           // typed client: the default photo
   QLabel* Image3 = nullptr;  // registered client's photo (its path in "Tag")
 
   // The panel in front, and the one the appointment panel's "back" returns to.
@@ -73,8 +72,8 @@ class TfrmTomaTurnos : public plataforma::Forma {
   QFrame* CrearPanel(int n);
   QLabel* Etiqueta(QWidget* padre, int i, int texto, const char* diseno, double x, double y, double ancho,
                    double alto = 285, bool derecha = false);
-  QLineEdit* Caja(plataforma::Arreglo<QLineEdit>& a, const QString& nombre, QWidget* padre, int i, double x,
-                  double y, double ancho);
+  QLineEdit* Caja(plataforma::Arreglo<QLineEdit>& a, const QString& nombre, QWidget* padre, int i, double x, double y,
+                  double ancho);
   QLabel* Foto(QWidget* padre, const QString& nombre, double x, double y);
   void PonerFoto(QLabel* imagen, const QString& ruta);
 

@@ -16,10 +16,14 @@ bd::Bd BdTomaTurnos("BdTomaTurnos");
 
 QString Mascara(Panel p) {
   switch (p) {
-    case kTipo: return QStringLiteral("1,1,1,1,0,0,0,0,0,0,0,0,0,0");
-    case kSinRegistro: return QStringLiteral("1,0,0,0,1,1,1,0,0,0,0,0,0,0");
-    case kRegistrado: return QStringLiteral("1,0,0,0,0,0,0,1,1,1,1,0,0,0");
-    case kTurno: return QStringLiteral("1,0,0,0,0,0,0,0,0,0,0,1,1,1");
+    case kTipo:
+      return QStringLiteral("1,1,1,1,0,0,0,0,0,0,0,0,0,0");
+    case kSinRegistro:
+      return QStringLiteral("1,0,0,0,1,1,1,0,0,0,0,0,0,0");
+    case kRegistrado:
+      return QStringLiteral("1,0,0,0,0,0,0,1,1,1,1,0,0,0");
+    case kTurno:
+      return QStringLiteral("1,0,0,0,0,0,0,0,0,0,0,1,1,1");
   }
   return QStringLiteral("1,0,0,0,0,0,0,0,0,0,0,0,0,0");
 }
@@ -55,8 +59,8 @@ std::optional<Cliente> ClientePorId(const QString& id) {
   const bd::Recordset rs = BdTomaTurnos.OpenRecordset(
       QStringLiteral("SELECT id, Nombre, Apellido, tel1, Foto FROM tblClientes WHERE id = ?"), {id});
   if (rs.Vacio()) return std::nullopt;
-  return Cliente{rs.ValorEn(0, 0).Texto(), rs.ValorEn(0, 1).Texto(), rs.ValorEn(0, 2).Texto(),
-                 rs.ValorEn(0, 3).Texto(), rs.ValorEn(0, 4).Texto()};
+  return Cliente{rs.ValorEn(0, 0).Texto(), rs.ValorEn(0, 1).Texto(), rs.ValorEn(0, 2).Texto(), rs.ValorEn(0, 3).Texto(),
+                 rs.ValorEn(0, 4).Texto()};
 }
 
 // ---------------------------------------------------------------- pickers
@@ -65,12 +69,10 @@ PickerEmpleado PickerDeEmpleado(const QString& fecha, const QString& hora) {
   // The free-employee list needs a whole start: with only a date (or only a
   // time) it would hold nobody.
   return FuncCombo::LeerFecha(fecha).isValid() && FuncCombo::LeerHora(hora).isValid() ? PickerEmpleado::Libres
-                                                                                       : PickerEmpleado::Calificados;
+                                                                                      : PickerEmpleado::Calificados;
 }
 
-QString DuracionParaHora(const QString& duracion) {
-  return duracion.isEmpty() ? QStringLiteral("00:05:00") : duracion;
-}
+QString DuracionParaHora(const QString& duracion) { return duracion.isEmpty() ? QStringLiteral("00:05:00") : duracion; }
 
 int SlotsDuracion(const QString& duracion) {
   const QTime t = FuncCombo::LeerHora(duracion);

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <optional>
 
@@ -95,13 +94,13 @@ int SlotsDuracion(const QString& duracion);
 
 // The appointment panel's boxes Text1(0) to Text1(6).
 enum CajaTurno : int {
-  kServicio = 0,    // description
-  kEmpleado = 1,    // nick
-  kFecha = 2,       // "dd/mm/yyyy"
-  kHora = 3,        // "HH:mm:ss"
+  kServicio = 0,  // description
+  kEmpleado = 1,  // nick
+  kFecha = 2,     // "dd/mm/yyyy"
+  kHora = 3,      // "HH:mm:ss"
   kIdServicio = 4,
   kIdEmpleado = 5,
-  kDuracion = 6,    // "00:45:00"
+  kDuracion = 6,  // "00:45:00"
 };
 inline constexpr int kCajasTurno = 7;
 using CajasTurno = std::array<QString, kCajasTurno>;

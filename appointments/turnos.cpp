@@ -36,8 +36,9 @@ bool AgendaCargada() { return PosYFinal > 0; }
 void AsegurarAgenda() {
   if (AgendaCargada()) return;
   if (!CargarAgenda() || !AgendaCargada())
-    throw ErrorAgenda(QStringLiteral("No se puede consultar la agenda: su horario (hora inicial y hora final) "
-                                     "no está cargado o no es válido."));
+    throw ErrorAgenda(
+        QStringLiteral("No se puede consultar la agenda: su horario (hora inicial y hora final) "
+                       "no está cargado o no es válido."));
 }
 
 QTime HoraInicialAgenda() { return FuncGrales::SlotAHora(PosYInicial); }
@@ -75,7 +76,8 @@ void AgregarHoraSlot(QString& destino, int slot) {
     return;
   }
   const int h = slot / 12, m = (slot % 12) * 5;
-  const char r[8] = {char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':', '0', '0'};
+  const char r[8] = {
+      char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':', '0', '0'};
   destino += QLatin1StringView(r, 8);
 }
 

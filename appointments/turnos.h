@@ -3,26 +3,25 @@
 // every writer clears, and the text forms dates and times take on screen.
 #pragma once
 
-#include "appointments/globales.h"
-#include "platform/bd.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
-
 #include <functional>
 #include <stdexcept>
+
+#include "appointments/globales.h"
+#include "platform/bd.h"
 
 namespace FuncTurnera {
 
 // States of an appointment (tblTurnos.lugar).
 enum Lugar : int {
-  kReservado = 1,   // booked on the grid
-  kPapelera = 2,    // in the grid's bin list (posY is a list position)
-  kGuardado = 3,    // parked in the saved list (posY is a list position)
-  kAusente = 4,     // cancelled or no-show: drawn, but takes no time
-  kConTicket = 5,   // a ticket was made from it; 5 to 9 count as booked
+  kReservado = 1,  // booked on the grid
+  kPapelera = 2,   // in the grid's bin list (posY is a list position)
+  kGuardado = 3,   // parked in the saved list (posY is a list position)
+  kAusente = 4,    // cancelled or no-show: drawn, but takes no time
+  kConTicket = 5,  // a ticket was made from it; 5 to 9 count as booked
 };
 
 // Whether an appointment in this state takes its employee's time. Every reader
@@ -56,8 +55,8 @@ QTime HoraFinalAgenda();
 // One appointment row.
 struct Turno {
   qint64 id = 0;
-  QString posX;          // employee nick
-  int posY = 0;          // start slot, or list position in the bin / saved list
+  QString posX;  // employee nick
+  int posY = 0;  // start slot, or list position in the bin / saved list
   qint64 idservicio = 0;
   int ocup = 0;          // length in slots
   qint64 idcliente = 0;  // a client id, a walk-in number (core/sinficha.h) or 0

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -88,8 +87,7 @@ bool AbrirBd(benchmark::State& state) {
   QString error;
   if (!QFileInfo(RutaBd()).isFile() || !bd::conexion::Abrir(RutaBd(), &error)) {
     static std::string mensaje;
-    mensaje = ("no se puede abrir " + RutaBd() + " " + error +
-               " (genérela con: cmake --build build --target bench10)")
+    mensaje = ("no se puede abrir " + RutaBd() + " " + error + " (genérela con: cmake --build build --target bench10)")
                   .toStdString();
     state.SkipWithError(mensaje.c_str());
     return false;
@@ -125,10 +123,10 @@ sqlite3* AbrirCruda(const QString& ruta, bool likeDelPrograma) {
   return d;
 }
 
-ConsultaCruda::ConsultaCruda(const char* sql, std::vector<bd::Valor> params) : ConsultaCruda(Cruda(), sql, std::move(params)) {}
+ConsultaCruda::ConsultaCruda(const char* sql, std::vector<bd::Valor> params)
+    : ConsultaCruda(Cruda(), sql, std::move(params)) {}
 
-ConsultaCruda::ConsultaCruda(sqlite3* db, const char* sql, std::vector<bd::Valor> params)
-    : params_(std::move(params)) {
+ConsultaCruda::ConsultaCruda(sqlite3* db, const char* sql, std::vector<bd::Valor> params) : params_(std::move(params)) {
   if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
     throw std::runtime_error(std::string(sqlite3_errmsg(db)) + " [" + sql + "]");
 }
@@ -142,9 +140,15 @@ int ConsultaCruda::Ejecutar(const std::vector<bd::Valor>& params) {
     const bd::Valor& v = params[i];
     const int n = int(i) + 1;
     switch (v.tipo()) {
-      case bd::Valor::Tipo::Nulo: sqlite3_bind_null(st_, n); break;
-      case bd::Valor::Tipo::Entero: sqlite3_bind_int64(st_, n, v.Entero()); break;
-      case bd::Valor::Tipo::Real: sqlite3_bind_double(st_, n, v.Num()); break;
+      case bd::Valor::Tipo::Nulo:
+        sqlite3_bind_null(st_, n);
+        break;
+      case bd::Valor::Tipo::Entero:
+        sqlite3_bind_int64(st_, n, v.Entero());
+        break;
+      case bd::Valor::Tipo::Real:
+        sqlite3_bind_double(st_, n, v.Num());
+        break;
       case bd::Valor::Tipo::Texto: {
         const std::string t = v.Utf8();
         sqlite3_bind_text(st_, n, t.data(), int(t.size()), SQLITE_TRANSIENT);
@@ -159,10 +163,16 @@ int ConsultaCruda::Ejecutar(const std::vector<bd::Valor>& params) {
     ++filas;
     for (int c = 0; c < cols; ++c) {
       switch (sqlite3_column_type(st_, c)) {
-        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st_, c)); break;
-        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st_, c)); break;
-        case SQLITE_NULL: break;
-        default: benchmark::DoNotOptimize(sqlite3_column_text(st_, c));
+        case SQLITE_INTEGER:
+          benchmark::DoNotOptimize(sqlite3_column_int64(st_, c));
+          break;
+        case SQLITE_FLOAT:
+          benchmark::DoNotOptimize(sqlite3_column_double(st_, c));
+          break;
+        case SQLITE_NULL:
+          break;
+        default:
+          benchmark::DoNotOptimize(sqlite3_column_text(st_, c));
       }
     }
   }
@@ -243,26 +253,33 @@ void MedirPrimeraVez(benchmark::State& state, const Paso& paso) {
 }  // namespace
 
 void RegistrarLectura(const std::string& nombre, Armar armar, benchmark::TimeUnit unidad) {
-  benchmark::RegisterBenchmark(nombre.c_str(), [armar](benchmark::State& state) {
-    if (!AbrirBd(state)) return;
-    Paso paso;
-    if (!armar(state, paso)) return;
-    std::vector<std::unique_ptr<ConsultaCruda>> crudas;
-    std::vector<ConsultaCruda*> punteros;
-    for (const Consulta& c : paso.crudas) {
-      crudas.push_back(std::make_unique<ConsultaCruda>(paso.likeDelMotor ? CrudaConLikeDelMotor() : Cruda(),
-                                                       c.sql.c_str(), c.params));
-      punteros.push_back(crudas.back().get());
-    }
-    Medir(state, paso.nuestra, punteros);
-    if (paso.contar) paso.contar(state);
-  })->Unit(unidad)->UseManualTime();
-  benchmark::RegisterBenchmark((nombre + "PrimeraVez").c_str(), [armar](benchmark::State& state) {
-    if (!AbrirBd(state)) return;
-    Paso paso;
-    if (!armar(state, paso)) return;
-    MedirPrimeraVez(state, paso);
-  })->Unit(unidad)->UseManualTime()->Iterations(40);
+  benchmark::RegisterBenchmark(nombre.c_str(),
+                               [armar](benchmark::State& state) {
+                                 if (!AbrirBd(state)) return;
+                                 Paso paso;
+                                 if (!armar(state, paso)) return;
+                                 std::vector<std::unique_ptr<ConsultaCruda>> crudas;
+                                 std::vector<ConsultaCruda*> punteros;
+                                 for (const Consulta& c : paso.crudas) {
+                                   crudas.push_back(std::make_unique<ConsultaCruda>(
+                                       paso.likeDelMotor ? CrudaConLikeDelMotor() : Cruda(), c.sql.c_str(), c.params));
+                                   punteros.push_back(crudas.back().get());
+                                 }
+                                 Medir(state, paso.nuestra, punteros);
+                                 if (paso.contar) paso.contar(state);
+                               })
+      ->Unit(unidad)
+      ->UseManualTime();
+  benchmark::RegisterBenchmark((nombre + "PrimeraVez").c_str(),
+                               [armar](benchmark::State& state) {
+                                 if (!AbrirBd(state)) return;
+                                 Paso paso;
+                                 if (!armar(state, paso)) return;
+                                 MedirPrimeraVez(state, paso);
+                               })
+      ->Unit(unidad)
+      ->UseManualTime()
+      ->Iterations(40);
 }
 
 void CopiarCarpeta(const QString& desde, const QString& hacia) {

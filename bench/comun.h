@@ -12,7 +12,6 @@
 #include <sqlite3.h>
 
 #include <QString>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -110,9 +109,7 @@ void RegistrarLectura(const std::string& nombre, Armar armar, benchmark::TimeUni
 
 // The seconds since a moment.
 using Reloj = std::chrono::steady_clock;
-inline double Segundos(Reloj::time_point desde) {
-  return std::chrono::duration<double>(Reloj::now() - desde).count();
-}
+inline double Segundos(Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); }
 
 // Copies a folder with what it holds (the program's pictures, ...).
 void CopiarCarpeta(const QString& desde, const QString& hacia);

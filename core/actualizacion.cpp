@@ -18,8 +18,8 @@ namespace {
 
 QString ValorT(const char* ref) {
   bd::Uso uso(FuncSql::BdGrales);
-  return FuncSql::BdGrales.Escalar(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = ?"),
-                                   {QString::fromLatin1(ref)})
+  return FuncSql::BdGrales
+      .Escalar(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = ?"), {QString::fromLatin1(ref)})
       .Texto();
 }
 
@@ -50,9 +50,12 @@ std::optional<Anuncio> LeerAnuncio(const QByteArray& texto) {
     if (igual < 0) continue;
     const QString clave = QString::fromUtf8(linea.left(igual)).trimmed().toLower();
     const QString valor = QString::fromUtf8(linea.mid(igual + 1)).trimmed();
-    if (clave == QLatin1String("version")) a.version = valor.toInt(&hayVersion);
-    else if (clave == QLatin1String("archivo")) a.archivo = valor;
-    else if (clave == QLatin1String("sha256")) a.sha256 = valor.toLower();
+    if (clave == QLatin1String("version"))
+      a.version = valor.toInt(&hayVersion);
+    else if (clave == QLatin1String("archivo"))
+      a.archivo = valor;
+    else if (clave == QLatin1String("sha256"))
+      a.sha256 = valor.toLower();
   }
   if (!hayVersion || a.version <= 0 || !NombreValido(a.archivo) || !SumaValida(a.sha256)) return std::nullopt;
   return a;
@@ -102,8 +105,8 @@ std::optional<Anuncio> AnuncioGuardado() {
   bd::Uso uso(FuncSql::BdGrales);
   Anuncio a;
   a.archivo = ValorT("update");
-  const bd::Recordset rs = FuncSql::BdGrales.OpenRecordset(
-      QStringLiteral("SELECT valorN, valorT FROM tblConfig WHERE Ref = 'updatesha'"));
+  const bd::Recordset rs =
+      FuncSql::BdGrales.OpenRecordset(QStringLiteral("SELECT valorN, valorT FROM tblConfig WHERE Ref = 'updatesha'"));
   if (rs.Vacio()) return std::nullopt;
   a.version = int(rs[0].Entero());
   a.sha256 = rs[1].Texto();

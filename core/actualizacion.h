@@ -15,7 +15,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <stdexcept>

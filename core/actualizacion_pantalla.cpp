@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
-
 #include <atomic>
 #include <memory>
 
@@ -161,8 +160,7 @@ void ComprobarAnuncio() {
 void UpdateNow() {
   if (Descargando()) return;
   const QString servidor = Servidor();
-  if (servidor.isEmpty())
-    return MostrarFallo(TextoIdioma(2713, "no hay un servidor de actualizaciones configurado."));
+  if (servidor.isEmpty()) return MostrarFallo(TextoIdioma(2713, "no hay un servidor de actualizaciones configurado."));
   if (!AnuncioGuardado()) return MostrarFallo(TextoIdioma(2714, "no hay ninguna actualización anunciada."));
   UpdateQZ(DireccionArchivo(servidor, AnuncioGuardado()->archivo),
            QDir(rutas::Nativa(CarpetaApp)).filePath(QString::fromLatin1(kArchivoDescarga)));
@@ -172,8 +170,7 @@ void UpdateQZ(const QString& direccion, const QString& archivo) {
   const std::optional<Anuncio> a = AnuncioGuardado();
   if (!a) return MostrarFallo(TextoIdioma(2714, "no hay ninguna actualización anunciada."));
   Descargar(direccion, [a = *a, archivo](const QByteArray& datos, const QString& error) {
-    if (!error.isEmpty())
-      return MostrarFallo(TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(error));
+    if (!error.isEmpty()) return MostrarFallo(TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(error));
     Instalado(datos, a, archivo);
   });
 }

@@ -2,12 +2,11 @@
 // the first login, the download when the front desk accepts the main
 // screen's prompt ("UPD"), the updater started and the normal shutdown. The
 // downloads run in the background of the event loop, and the unpacking on
-// the thread pool with the progress window: the program answers meanwhile. A failure at any step is told in message frame 106 and the
-// program goes on as it was.
+// the thread pool with the progress window: the program answers meanwhile. A failure at any step is told in message
+// frame 106 and the program goes on as it was.
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 #include "core/modunzip.h"

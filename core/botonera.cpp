@@ -126,10 +126,8 @@ void Atender(plataforma::Forma& forma, const QString& comando, const std::functi
 void Conectar(plataforma::Forma& forma, std::function<Diseno()> diseno, Accion accion) {
   if (!forma.SFBotonera) return;
   QObject::connect(forma.SFBotonera, &plataforma::Pelicula::FSCommand, &forma,
-                   [f = &forma, diseno = std::move(diseno), accion = std::move(accion)](const QString& cmd,
-                                                                                       const QString&) {
-                     Atender(*f, cmd, diseno, accion);
-                   });
+                   [f = &forma, diseno = std::move(diseno), accion = std::move(accion)](
+                       const QString& cmd, const QString&) { Atender(*f, cmd, diseno, accion); });
 }
 
 }  // namespace Botonera

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPromise>
 #include <QThreadPool>
-
 #include <exception>
 #include <functional>
 #include <memory>

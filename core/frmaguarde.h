@@ -7,9 +7,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "platform/forma.h"
-
 #include "core/globales.h"  // PasoAguarde, AvanceAguarde
+#include "platform/forma.h"
 
 class frmAguarde : public plataforma::Forma {
   Q_OBJECT

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QTime>
-
 #include <cmath>
 #include <vector>
 
@@ -108,11 +107,11 @@ const QStringList& frmCerrando::ArchivosDeTrabajo() {
   static const QStringList archivos = [] {
     using namespace FuncCombo;
     QStringList l;
-    for (const QString& a : {kArchivoCertificados, kArchivoIdiomas, kArchivoCriterios, kArchivoNombresDia,
-                             kArchivoOrdenDia, kArchivoProfesionales, kArchivoProfLibres,
-                             QStringLiteral("ProfsOcup.ini"), kArchivoItems, kArchivoCategorias, kArchivoServiciosEmp,
-                             kArchivoHoras, kArchivoTiposServ, kArchivoFormasPago, QStringLiteral("Prod.ini"),
-                             kArchivoNivAcc})
+    for (const QString& a :
+         {kArchivoCertificados, kArchivoIdiomas, kArchivoCriterios, kArchivoNombresDia, kArchivoOrdenDia,
+          kArchivoProfesionales, kArchivoProfLibres, QStringLiteral("ProfsOcup.ini"), kArchivoItems, kArchivoCategorias,
+          kArchivoServiciosEmp, kArchivoHoras, kArchivoTiposServ, kArchivoFormasPago, QStringLiteral("Prod.ini"),
+          kArchivoNivAcc})
       l << QStringLiteral("\\") + a;
     return l;
   }();

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 #include "platform/forma.h"
@@ -29,8 +28,8 @@ class frmCerrando : public plataforma::Forma {
   QString CambioPathBD;
 
   plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
-  QFrame* Picture1 = nullptr;  // the bar's black box
-  QFrame* Picture2 = nullptr;  // the orange bar
+  QFrame* Picture1 = nullptr;                        // the bar's black box
+  QFrame* Picture2 = nullptr;                        // the orange bar
   double AnchoBarra() const { return anchoBarra_; }  // twips
   void SetAnchoBarra(double twips);
 

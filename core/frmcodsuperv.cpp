@@ -123,12 +123,12 @@ void frmCodSuperv::Cargar() {
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(0);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    plataforma::Protegido("frmCodSuperv / Timer1 / Timer", [&] { Cumplido(); });
-  });
+  connect(Timer1, &QTimer::timeout, this,
+          [this] { plataforma::Protegido("frmCodSuperv / Timer1 / Timer", [&] { Cumplido(); }); });
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   // The granted notice is green, whatever the layout gave the labels.
   QPalette verde = ok->palette();

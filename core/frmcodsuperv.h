@@ -13,10 +13,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
-
 #include <QStringList>
-
+#include <QTimer>
 #include <functional>
 
 #include "core/botonera.h"
@@ -41,7 +39,7 @@ class frmCodSuperv : public plataforma::Forma {
   plataforma::Arreglo<QFrame>& Frame1 = Controles<QFrame>(QStringLiteral("Frame1"));
   plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
   QLineEdit* Text1 = nullptr;
-  QTimer* Timer1 = nullptr;  // stopped but for the half second after a grant
+  QTimer* Timer1 = nullptr;                     // stopped but for the half second after a grant
   static constexpr int kEsperaConcedido = 500;  // ms
   // The notice under the box while a code is being checked, shown once a
   // check has taken longer than a blink.

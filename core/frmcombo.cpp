@@ -207,10 +207,14 @@ void frmCombo::Accion(const QString& comando) {
     const FuncCombo::Lista* lista = FuncCombo::ListaDePrompt(prompt_);
     if (!lista) return;
     const QChar c = comando[1];
-    if (c == QChar('0')) Mover(-1);
-    else if (c == QChar('1')) Mover(1);
-    else if (c == QChar('2')) Mover(-lista->pasoLargo);
-    else if (c == QChar('3')) Mover(lista->pasoLargo);
+    if (c == QChar('0'))
+      Mover(-1);
+    else if (c == QChar('1'))
+      Mover(1);
+    else if (c == QChar('2'))
+      Mover(-lista->pasoLargo);
+    else if (c == QChar('3'))
+      Mover(lista->pasoLargo);
   }
 }
 

@@ -15,9 +15,8 @@
 
 #include "core/botonera.h"
 #include "core/funccombo.h"
-#include "platform/forma.h"
-
 #include "core/globales_pantalla.h"  // CtrlDestino, TextoAnterior, PosCombo, TopeCombo, TablaComboPend
+#include "platform/forma.h"
 
 class frmCombo : public plataforma::Forma {
   Q_OBJECT

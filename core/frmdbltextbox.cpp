@@ -56,13 +56,14 @@ void frmDblTextBox::Cargar() {
     plataforma::Negrita(c, 12);
     Colocar(c, 345, filas[i].arribaCaja, 3270, 390);
     frmTextBox::PrepararCaja(c, [this] {
-      Botonera::Atender(*this, QStringLiteral("1"), [this] { return Diseno(); },
-                        [this](const QString& cmd) { Responder(cmd); });
+      Botonera::Atender(
+          *this, QStringLiteral("1"), [this] { return Diseno(); }, [this](const QString& cmd) { Responder(cmd); });
     });
   }
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
 }
 

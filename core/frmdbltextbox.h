@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
-
 #include <functional>
 
 #include "core/botonera.h"

@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <map>
 #include <set>
@@ -158,15 +157,14 @@ class frmMsgBox : public plataforma::Forma {
   static void MostrarFrame(int n, const QString& quienPregunta = QString());
   static void MostrarFrame(int n, Botones botones, const QString& quienPregunta = QString());
   // The frames with extra content.
-  static void MostrarSaldoPendiente(const QString& importe, const QString& quienPregunta = QString());  // 10
+  static void MostrarSaldoPendiente(const QString& importe, const QString& quienPregunta = QString());   // 10
   static void MostrarConfirmarBorrado(const QString& nombre, const QString& quienPregunta = QString());  // 14
   static void MostrarDefinirDatos(const QStringList& faltan, const QString& quienPregunta = QString());  // 36
   // What the desk must define before it can book, one line each.
   static void MostrarDefinirAgenda(const QStringList& faltan, const QString& quienPregunta = QString());  // 37
   // A frame of a module (registered here if it is not yet) whose message is
   // its language text with %1 replaced by `detalle`: why a job failed.
-  static void MostrarConDetalle(const DisenoFrame& d, const QString& detalle,
-                                const QString& quienPregunta = QString());
+  static void MostrarConDetalle(const DisenoFrame& d, const QString& detalle, const QString& quienPregunta = QString());
 
   // The same steps without opening the window: for frame 47, shown once a
   // supervisor code was granted, and for the camera, which opens the window
@@ -178,7 +176,7 @@ class frmMsgBox : public plataforma::Forma {
   int FrameAct = 0;
   QString QuienPregunta;
 
-  QFrame* Frame(int n) const;      // null when there is none
+  QFrame* Frame(int n) const;       // null when there is none
   QLabel* TextoFrame(int n) const;  // the frame's message label
   int FrameEnFrente() const;        // 0 when none was shown yet
   Botones BotonesDe(int n) const;

@@ -1,4 +1,3 @@
-#include "core/idioma.h"
 #include "core/frmprincipal.h"
 
 #include <QApplication>
@@ -20,6 +19,7 @@
 #include "core/funcsql_pantalla.h"
 #include "core/funcsql_reparar_pantalla.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/inicio.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
@@ -71,8 +71,8 @@ class AvisoPrincipal : public QWidget {
     escala_ = escala;
     const int ancho = std::min(zona.width() - 40, menu::Px(560, escala));
     const QFont f = menu::Fuente(16 * escala, true);
-    const QRect medida = QFontMetrics(f).boundingRect(QRect(0, 0, ancho - menu::Px(48, escala), 2000),
-                                                      Qt::TextWordWrap, texto);
+    const QRect medida =
+        QFontMetrics(f).boundingRect(QRect(0, 0, ancho - menu::Px(48, escala), 2000), Qt::TextWordWrap, texto);
     resize(ancho, medida.height() + menu::Px(36, escala));
     move(zona.left() + (zona.width() - width()) / 2, alPie ? zona.bottom() + 1 - height() : zona.top());
     show();
@@ -97,8 +97,8 @@ class AvisoPrincipal : public QWidget {
     p.drawPath(forma);
     p.setFont(menu::Fuente(16 * escala_, true));
     p.setPen(menu::color::kTexto);
-    p.drawText(rect().adjusted(menu::Px(24, escala_), 0, -menu::Px(24, escala_), 0),
-               Qt::AlignCenter | Qt::TextWordWrap, texto_);
+    p.drawText(rect().adjusted(menu::Px(24, escala_), 0, -menu::Px(24, escala_), 0), Qt::AlignCenter | Qt::TextWordWrap,
+               texto_);
   }
   void mousePressEvent(QMouseEvent*) override { hide(); }
 

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTimer>
-
 #include <functional>
 #include <optional>
 
@@ -48,9 +47,9 @@ class frmPrincipal : public plataforma::Forma {
 
   // The menu movie (SFBotonera) as its own type.
   peli::PeliMenu* Peli() const;
-  QLineEdit* Text1 = nullptr;  // the search box
+  QLineEdit* Text1 = nullptr;                                                             // the search box
   plataforma::Arreglo<QFrame>& Picture1 = Controles<QFrame>(QStringLiteral("Picture1"));  // progress boxes
-  QTimer Timer1;    // the one-second tick
+  QTimer Timer1;                                                                          // the one-second tick
   QTimer Timer4;    // the search box's closing delay
   QTimer Timer5;    // the search delay
   QTimer TimerCam;  // the camera's frames

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTextEdit>
-
 #include <cmath>
 #include <map>
 
@@ -127,12 +126,13 @@ void frmTextBox::Cargar() {
   Text1->setPalette(pc);
   Colocar(Text1, 210, 1020, 4560, 405);
   PrepararCaja(Text1, [this] {
-    Botonera::Atender(*this, QStringLiteral("1"), [this] { return Diseno(); },
-                      [this](const QString& c) { Responder(c); });
+    Botonera::Atender(
+        *this, QStringLiteral("1"), [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   });
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   Text1->clear();
 }
@@ -151,9 +151,7 @@ void frmTextBox::RegistrarModo(int modo, std::function<void(const QString&)> acc
   Modos()[modo] = std::move(accion);
 }
 void frmTextBox::FijarAlAjustarSaldo(std::function<void()> refrescar) { AlAjustarSaldo() = std::move(refrescar); }
-void frmTextBox::FijarAjusteSaldo(std::function<void(qint64, qint64)> ajustar) {
-  AjusteSaldo() = std::move(ajustar);
-}
+void frmTextBox::FijarAjusteSaldo(std::function<void(qint64, qint64)> ajustar) { AjusteSaldo() = std::move(ajustar); }
 void frmTextBox::OlvidarRegistros() {
   Modos().clear();
   AlAjustarSaldo() = nullptr;

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
-
 #include <functional>
 
 #include "core/botonera.h"

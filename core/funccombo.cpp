@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -183,8 +182,7 @@ void LlenarItems(const QString& tabla, const QString& categoria) {
     };
     // The category is a value: a text with an apostrophe lists its items too.
     if (categoria.isEmpty())
-      return Filas(QStringLiteral("SELECT id, Descripcion FROM ") + t + QStringLiteral(" ORDER BY id ASC"), {},
-                   linea);
+      return Filas(QStringLiteral("SELECT id, Descripcion FROM ") + t + QStringLiteral(" ORDER BY id ASC"), {}, linea);
     return Filas(QStringLiteral("SELECT id, Descripcion FROM ") + t + QStringLiteral(" WHERE cat = ? ORDER BY id ASC"),
                  {categoria}, linea);
   });

@@ -12,11 +12,9 @@
 #pragma once
 
 #include <QString>
-
-#include <functional>
 #include <QStringList>
-
 #include <array>
+#include <functional>
 
 #include "platform/bd.h"
 

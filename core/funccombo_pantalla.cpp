@@ -4,13 +4,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-
 #include <algorithm>
 
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
-#include "core/idioma.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "platform/ventanas.h"
 
@@ -94,8 +93,7 @@ void AvisarFaltante(const QStringList& faltan) {
   frmMsgBox::MostrarDefinirAgenda(faltan);
 }
 
-void AbrirRuedaOAvisar(int prompt, const std::function<void()>& escribir,
-                       const std::function<QStringList()>& faltan) {
+void AbrirRuedaOAvisar(int prompt, const std::function<void()>& escribir, const std::function<QStringList()>& faltan) {
   if (escribir) escribir();
   const Lista* lista = ListaDePrompt(prompt);
   if (lista && CuantosItems(*lista) == 0 && faltan) {

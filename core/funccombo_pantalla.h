@@ -10,7 +10,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 #include "core/funccombo.h"
@@ -45,8 +44,7 @@ void AbrirRueda(int prompt, const std::function<void()>& escribir);
 // The same, but a list that comes out empty because the desk has not
 // defined something yet opens no empty wheel: frame 37 lists what is
 // missing (faltan, computed then) and the box gets its old text back.
-void AbrirRuedaOAvisar(int prompt, const std::function<void()>& escribir,
-                       const std::function<QStringList()>& faltan);
+void AbrirRuedaOAvisar(int prompt, const std::function<void()>& escribir, const std::function<QStringList()>& faltan);
 // Frame 37 with the lines of what the desk must define first; the box named
 // in CtrlDestino gets TextoAnterior back.
 void AvisarFaltante(const QStringList& faltan);
@@ -57,7 +55,7 @@ void MoverPorPrompt(int prompt, int paso);
 
 // The general pickers. Each takes the table it reads. (The time pickers read
 // the agenda: they are the appointment book's, appointments/funccombo_turnos_pantalla.h.)
-void ElegirCriterio(const QString& tabla);    // tblCamposClientes / Empleados / Servicios / Productos
+void ElegirCriterio(const QString& tabla);     // tblCamposClientes / Empleados / Servicios / Productos
 void ElegirCertificado(const QString& tabla);  // tblCatsEmp
 // tblCatsServ or tblCatsProd; an empty list says where to define them.
 void ElegirCategoria(const QString& tabla);
@@ -65,12 +63,12 @@ void ElegirCategoria(const QString& tabla);
 // of the category accepted. Any table but tblServicios or tblProductos opens
 // nothing.
 void ElegirItemPorCat(const QString& tabla);
-void ElegirIdioma(const QString& tabla);      // tblLangs
-void ElegirNombreDia(const QString& tabla);   // tblDiasName
-void ElegirOrdenDia(const QString& tabla);    // tblOrden
-void ElegirTipoServ(const QString& tabla);    // tblTipoServ
-void ElegirFormaPago(const QString& tabla);   // tblFPagos
-void ElegirNivAcc(const QString& tabla);      // tblNivAcc: hands back the level's number and a blank
+void ElegirIdioma(const QString& tabla);     // tblLangs
+void ElegirNombreDia(const QString& tabla);  // tblDiasName
+void ElegirOrdenDia(const QString& tabla);   // tblOrden
+void ElegirTipoServ(const QString& tabla);   // tblTipoServ
+void ElegirFormaPago(const QString& tabla);  // tblFPagos
+void ElegirNivAcc(const QString& tabla);     // tblNivAcc: hands back the level's number and a blank
 
 // The steppers of the general lists (the appointment book's are with its
 // openers); each turns the wheel by paso items.

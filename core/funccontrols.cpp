@@ -1,4 +1,3 @@
-#include "core/idioma.h"
 #include "core/funccontrols.h"
 
 #include <fcntl.h>
@@ -10,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -23,6 +21,7 @@
 
 #include "core/funccarga.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "platform/ansi.h"
 #include "platform/bd.h"
 #include "platform/bd_respaldo.h"
@@ -37,9 +36,7 @@ namespace fs = std::filesystem;
 std::function<void(PasoCompactar)> gFalla;
 std::function<qint64(const QString&)> gEspacio;
 
-qint64 Libre(const QString& carpeta) {
-  return gEspacio ? gEspacio(carpeta) : QStorageInfo(carpeta).bytesAvailable();
-}
+qint64 Libre(const QString& carpeta) { return gEspacio ? gEspacio(carpeta) : QStorageInfo(carpeta).bytesAvailable(); }
 
 const QString kBackup = QStringLiteral("Backup.dat");
 // The backup under a working name until it takes its name: the copy of the
@@ -125,11 +122,7 @@ bool IgualesByteAByte(const QString& a, const QString& b) {
 
 QString NombreTemporal(const QDateTime& ahora) {
   const QTime h = ahora.time();
-  return QStringLiteral("Temporal_%1%2%3_%4.mdb")
-      .arg(ahora.date().day())
-      .arg(h.hour())
-      .arg(h.minute())
-      .arg(h.second());
+  return QStringLiteral("Temporal_%1%2%3_%4.mdb").arg(ahora.date().day()).arg(h.hour()).arg(h.minute()).arg(h.second());
 }
 
 void FijarFallaDePrueba(std::function<void(PasoCompactar)> falla) { gFalla = std::move(falla); }
@@ -257,8 +250,10 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       if (libreRespaldo >= 0 && libreRespaldo < tam + (1 << 20)) {
         r.resultado = ResultadoCompactar::SinEspacio;
         r.faltan = tam + (1 << 20) - libreRespaldo;
-        r.motivo =
-            QStringLiteral("%1 bytes libres en %2; la copia necesita %3").arg(libreRespaldo).arg(carpetaRespaldo).arg(tam);
+        r.motivo = QStringLiteral("%1 bytes libres en %2; la copia necesita %3")
+                       .arg(libreRespaldo)
+                       .arg(carpetaRespaldo)
+                       .arg(tam);
         return r;
       }
 
@@ -277,7 +272,8 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
         problema = Comprobar(backupNuevo, debida, &r.completa, seguimiento);
       }
       copia.Cerrar();
-      if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
+      if (!problema.isEmpty())
+        FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
       BorrarLaterales(backupNuevo);
       if (!asentada) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(backupNuevo));
       if (r.completa) RegistrarComprobacion(rutaBd, ahora);
@@ -286,7 +282,8 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       std::error_code ec;
       fs::rename(Ruta(backupNuevo), Ruta(backup), ec);
       if (ec)
-        Fallar(QStringLiteral("no se pudo renombrar la copia de seguridad: %1").arg(QString::fromStdString(ec.message())));
+        Fallar(
+            QStringLiteral("no se pudo renombrar la copia de seguridad: %1").arg(QString::fromStdString(ec.message())));
       backupNuevoHecho = false;
       bd::respaldo::Asentar(carpetaRespaldo, true);
       r.resultado = ResultadoCompactar::Hecha;
@@ -315,7 +312,8 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
       std::jthread base([&] { problemaBase = Comprobar(rutaBd, false, &completaBase); });
       problema = Comprobar(temporal, debida, &r.completa, seguimiento);
     }
-    if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
+    if (!problema.isEmpty())
+      FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
     if (!problemaBase.isEmpty())
       FallarDanada(QStringLiteral("la base no pasó la comprobación completa: %1").arg(problemaBase));
     ExigirSinRegistroPendiente(rutaBd);
@@ -351,7 +349,9 @@ Compactacion CompactarArchivo(const QString& rutaBd, const QString& carpetaRespa
 
     Paso(PasoCompactar::Rotacion);
     fs::rename(Ruta(backupNuevo), Ruta(backup), ec);
-    if (ec) Fallar(QStringLiteral("no se pudo renombrar la copia de seguridad: %1").arg(QString::fromStdString(ec.message())));
+    if (ec)
+      Fallar(
+          QStringLiteral("no se pudo renombrar la copia de seguridad: %1").arg(QString::fromStdString(ec.message())));
     backupNuevoHecho = false;
     bd::respaldo::Asentar(carpetaRespaldo, true);
     r.resultado = ResultadoCompactar::Hecha;
@@ -382,7 +382,8 @@ bool CarpetaDatosValida(const QString& carpeta, QString* motivo) {
   const bool cabe = !carpeta.isEmpty() && !carpeta.contains(QChar('\r')) && !carpeta.contains(QChar('\n')) &&
                     ansi::Decodificar(ansi::Codificar(carpeta)) == carpeta;
   if (!cabe && motivo)
-    *motivo = TextoIdioma(904,
+    *motivo =
+        TextoIdioma(904,
                     "La carpeta elegida para los datos tiene caracteres que no se pueden guardar. Elija una carpeta "
                     "cuyo nombre no los tenga. Los datos no se movieron.");
   return cabe;
@@ -400,7 +401,8 @@ ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo) {
   // a copy onto itself followed by the deletion would lose the only database.
   const QString canonVieja = QFileInfo(rutas::Nativa(vieja)).canonicalFilePath();
   const QString canonNueva = QFileInfo(destinoCarpeta).canonicalFilePath();
-  struct stat so {}, sd {};
+  struct stat so {
+  }, sd{};
   const bool mismoArchivo = ::stat(origen.toLocal8Bit().constData(), &so) == 0 &&
                             ::stat(destino.toLocal8Bit().constData(), &sd) == 0 && so.st_dev == sd.st_dev &&
                             so.st_ino == sd.st_ino;
@@ -449,8 +451,9 @@ ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo) {
     if (copiaHecha) Borrar(copia);
     if (qzEscrito) restaurarQz();
     if (motivo)
-      *motivo = TextoIdioma(905, "No se pudo mover la base de datos a la carpeta elegida. Los datos siguen en la carpeta "
-                           "anterior.") +
+      *motivo = TextoIdioma(905,
+                            "No se pudo mover la base de datos a la carpeta elegida. Los datos siguen en la carpeta "
+                            "anterior.") +
                 QStringLiteral(" (") + QString::fromUtf8(e.what()) + QChar(')');
     return ResultadoMover::Fallida;
   }

@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <functional>
 
 #include "platform/bd_respaldo.h"
@@ -22,22 +21,22 @@ namespace FuncControls {
 QString NombreTemporal(const QDateTime& ahora);
 
 enum class ResultadoCompactar {
-  Hecha,       // the backup made and checked; data.mdb compacted when that gained something
-  SinEspacio,  // not tried: no room for the copy (the data folder's or the backup's)
-  Fallida,     // not done; the database is whole (see CompactarArchivo)
-  Danada,      // not done: the database (or its copy) failed the check; data.mdb and Backup.dat as they were
-  SinRespaldo, // data.mdb compacted and checked, but the file as it was could not become Backup.dat: it stays
-               // beside it as "Backup.dat.nuevo", and the previous Backup.dat as it was
-  SinCopia,    // data.mdb not compacted (nothing to gain) and the backup could not be made: data.mdb and the
-               // previous Backup.dat as they were
+  Hecha,        // the backup made and checked; data.mdb compacted when that gained something
+  SinEspacio,   // not tried: no room for the copy (the data folder's or the backup's)
+  Fallida,      // not done; the database is whole (see CompactarArchivo)
+  Danada,       // not done: the database (or its copy) failed the check; data.mdb and Backup.dat as they were
+  SinRespaldo,  // data.mdb compacted and checked, but the file as it was could not become Backup.dat: it stays
+                // beside it as "Backup.dat.nuevo", and the previous Backup.dat as it was
+  SinCopia,     // data.mdb not compacted (nothing to gain) and the backup could not be made: data.mdb and the
+                // previous Backup.dat as they were
 };
 
 struct Compactacion {
   ResultadoCompactar resultado = ResultadoCompactar::Fallida;
-  QString motivo;          // what stopped it, for the error log
-  bool compactada = false; // the file was rewritten (or was to be, when it failed)
-  bool completa = false;   // the whole check ran (it was due, or the quick one found something)
-  qint64 faltan = 0;       // SinEspacio: the bytes more the disk must have free for the backup
+  QString motivo;           // what stopped it, for the error log
+  bool compactada = false;  // the file was rewritten (or was to be, when it failed)
+  bool completa = false;    // the whole check ran (it was due, or the quick one found something)
+  qint64 faltan = 0;        // SinEspacio: the bytes more the disk must have free for the backup
 };
 
 // A compaction rewrites the whole file: it is worth it only when a tenth of

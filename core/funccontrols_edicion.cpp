@@ -1,7 +1,6 @@
 #include "core/funccontrols_edicion.h"
 
 #include <QTime>
-
 #include <cmath>
 
 #include "platform/vb.h"

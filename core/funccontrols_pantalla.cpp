@@ -52,7 +52,8 @@ const frmMsgBox::DisenoFrame& Diseno(int frame) {
       frmMsgBox::Botones::Uno);
   static const frmMsgBox::DisenoFrame comprobando(
       kFrameComprobandoAlSalir, QStringLiteral("MsgComprobandoAlSalir"), 2971,
-      QStringLiteral("Comprobación completa de la Base de Datos y copia de seguridad: %1"), frmMsgBox::Botones::Ninguno);
+      QStringLiteral("Comprobación completa de la Base de Datos y copia de seguridad: %1"),
+      frmMsgBox::Botones::Ninguno);
   switch (frame) {
     case kFrameSinLugarRespaldo:
       return sinLugar;
@@ -200,7 +201,8 @@ int CompactarBD(const QString& ruta, QString* detalle) {
       if (detalle) *detalle = Megas(c.faltan);
       return kFrameSinLugarRespaldo;
     }
-    case ResultadoCompactar::Fallida: return kFrameRespaldoNoRealizado;
+    case ResultadoCompactar::Fallida:
+      return kFrameRespaldoNoRealizado;
     case ResultadoCompactar::Danada:
       return 110;
     case ResultadoCompactar::SinRespaldo:

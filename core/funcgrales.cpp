@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
-
 #include <cmath>
 
 #include "core/funcsql.h"
@@ -96,9 +95,7 @@ QTime SlotAHora(int slot) {
   return QTime(slot / 12, (slot % 12) * 5);
 }
 
-int HoraASlot(const QTime& hora) {
-  return hora.hour() * 12 + static_cast<int>(std::lround(hora.minute() / 5.0));
-}
+int HoraASlot(const QTime& hora) { return hora.hour() * 12 + static_cast<int>(std::lround(hora.minute() / 5.0)); }
 
 qint64 GuardarLog(const QString& texto) {
   bd::Bd& b = FuncSql::BdGrales;
@@ -126,15 +123,15 @@ QString TextoId(double id) { return vb::CStr(id); }
 
 int NroDia(const QString& nombre) {
   const QString c = ColLang(QStringLiteral("tblDiasName"));
-  const bd::Valor v = Buscar(QStringLiteral("SELECT * FROM tblDiasName WHERE ") + c + QStringLiteral(" = ?"),
-                             {nombre}, QStringLiteral("Nro"));
+  const bd::Valor v = Buscar(QStringLiteral("SELECT * FROM tblDiasName WHERE ") + c + QStringLiteral(" = ?"), {nombre},
+                             QStringLiteral("Nro"));
   return static_cast<int>(v.Entero());
 }
 
 int NroOrden(const QString& nombre) {
   const QString c = ColLang(QStringLiteral("tblOrden"));
-  const bd::Valor v = Buscar(QStringLiteral("SELECT * FROM tblOrden WHERE ") + c + QStringLiteral(" = ?"),
-                             {nombre}, QStringLiteral("Nro"));
+  const bd::Valor v = Buscar(QStringLiteral("SELECT * FROM tblOrden WHERE ") + c + QStringLiteral(" = ?"), {nombre},
+                             QStringLiteral("Nro"));
   return static_cast<int>(v.Entero());
 }
 
@@ -147,8 +144,8 @@ QString SiglaTipoServ(const QString& nombre) {
 
 QString NombreTipoServ(const QString& sigla) {
   const QString c = ColLang(QStringLiteral("tblTipoServ"));
-  return Buscar(QStringLiteral("SELECT ") + c + QStringLiteral(" AS nombre FROM tblTipoServ WHERE sigla = ?"),
-                {sigla}, QStringLiteral("nombre"))
+  return Buscar(QStringLiteral("SELECT ") + c + QStringLiteral(" AS nombre FROM tblTipoServ WHERE sigla = ?"), {sigla},
+                QStringLiteral("nombre"))
       .Texto();
 }
 
@@ -184,8 +181,7 @@ QString FichaEmp(const QString& idEmp) {
 }
 
 QString IdServPorDesc(const QString& descripcion) {
-  return Buscar(QStringLiteral("SELECT * FROM tblServicios WHERE descripcion = ?"), {descripcion},
-                QStringLiteral("id"))
+  return Buscar(QStringLiteral("SELECT * FROM tblServicios WHERE descripcion = ?"), {descripcion}, QStringLiteral("id"))
       .Texto();
 }
 

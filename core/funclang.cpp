@@ -1,9 +1,8 @@
 #include "core/funclang.h"
 
+#include <QTime>
 #include <exception>
 #include <optional>
-
-#include <QTime>
 
 #include "core/frmprincipal.h"
 #include "core/funccarga.h"
@@ -75,7 +74,8 @@ void Main() {
     plataforma::TerminarPorError(e);
   } catch (const std::exception& e) {
     plataforma::RegistrarError("FuncLang::Main", e.what());
-    plataforma::MsgBox(QStringLiteral("Usted necesita tener privilegios de administrador para poder usar este software"));
+    plataforma::MsgBox(
+        QStringLiteral("Usted necesita tener privilegios de administrador para poder usar este software"));
     plataforma::TerminarPrograma(1);
   }
 }

@@ -21,7 +21,6 @@
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
-
 #include <functional>
 
 #include "core/funcserver_pedido.h"

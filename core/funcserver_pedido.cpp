@@ -43,8 +43,8 @@ bool EsNombreDeHost(const QString& servidor) {
 
 QString ClaveTurno(const QString& sucursal, const QString& id) { return sucursal + QLatin1Char('_') + id; }
 
-QString SentenciaTurno(int accion, const QString& sucursal, const QString& id, const QDate& fecha,
-                       const QTime& hora, const QString& empleado, const QString& cliente) {
+QString SentenciaTurno(int accion, const QString& sucursal, const QString& id, const QDate& fecha, const QTime& hora,
+                       const QString& empleado, const QString& cliente) {
   const QString k = Literal(ClaveTurno(sucursal, id));
   const QString s = Literal(sucursal);
   const QString f = Literal(vb::FormatFecha(fecha, QStringLiteral("dd/mm/yyyy")));
@@ -53,9 +53,8 @@ QString SentenciaTurno(int accion, const QString& sucursal, const QString& id, c
   const QString c = Literal(cliente);
   switch (accion) {
     case kInsertar:
-      return QStringLiteral("insert into turnos values('") + k + QStringLiteral("','") + s + QStringLiteral("','") +
-             f + QStringLiteral("','") + h + QStringLiteral("','") + e + QStringLiteral("','") + c +
-             QStringLiteral("');");
+      return QStringLiteral("insert into turnos values('") + k + QStringLiteral("','") + s + QStringLiteral("','") + f +
+             QStringLiteral("','") + h + QStringLiteral("','") + e + QStringLiteral("','") + c + QStringLiteral("');");
     case kActualizar:
       return QStringLiteral("update turnos set NOMBRE_SUCURSAL='") + s + QStringLiteral("', FECHA_TURNO='") + f +
              QStringLiteral("',HORA_TURNO='") + h + QStringLiteral("', NOMBRE_EMPLEADO='") + e +

@@ -41,8 +41,8 @@ QString ClaveTurno(const QString& sucursal, const QString& id);
 
 // The statement for the server's table `turnos`: the date as the short date
 // "dd/mm/yyyy", the time "HH:mm:ss". The delete carries only the key.
-QString SentenciaTurno(int accion, const QString& sucursal, const QString& id, const QDate& fecha,
-                       const QTime& hora, const QString& empleado, const QString& cliente);
+QString SentenciaTurno(int accion, const QString& sucursal, const QString& id, const QDate& fecha, const QTime& hora,
+                       const QString& empleado, const QString& cliente);
 
 // "STRSQL=" and the encoded statement, ending with "&".
 QByteArray CuerpoPedido(const QString& sentencia);

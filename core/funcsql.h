@@ -3,10 +3,9 @@
 
 #include <QList>
 #include <QString>
+#include <stdexcept>
 
 #include "platform/bd.h"
-
-#include <stdexcept>
 
 namespace FuncSql {
 

@@ -1,7 +1,6 @@
 #include "core/funcsql_edicion.h"
 
 #include <QTime>
-
 #include <array>
 #include <cmath>
 
@@ -60,8 +59,8 @@ struct Columna {
 
 std::vector<Columna> ColumnasDe(const QString& tabla) {
   bd::Uso u(BdEdicion);
-  const bd::Recordset rs = BdEdicion.OpenRecordset(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"),
-                                                   {tabla});
+  const bd::Recordset rs =
+      BdEdicion.OpenRecordset(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {tabla});
   std::vector<Columna> r;
   for (int i = 0; i < rs.RecordCount(); ++i) {
     Columna c;
@@ -88,10 +87,9 @@ int IndiceDe(const std::vector<Columna>& cols, const char* nombre) {
 // The first id of a table in id order, after or before another one.
 QString Vecino(const QString& t, const QString& id, int paso) {
   bd::Uso u(BdEdicion);
-  const QString sql = paso > 0
-                          ? QStringLiteral("SELECT id FROM ") + t + QStringLiteral(" WHERE id > ? ORDER BY id LIMIT 1")
-                          : QStringLiteral("SELECT id FROM ") + t +
-                                QStringLiteral(" WHERE id < ? ORDER BY id DESC LIMIT 1");
+  const QString sql =
+      paso > 0 ? QStringLiteral("SELECT id FROM ") + t + QStringLiteral(" WHERE id > ? ORDER BY id LIMIT 1")
+               : QStringLiteral("SELECT id FROM ") + t + QStringLiteral(" WHERE id < ? ORDER BY id DESC LIMIT 1");
   const bd::Valor v = BdEdicion.Escalar(sql, {id});
   return v.EsNulo() ? QString() : v.Texto();
 }
@@ -106,10 +104,9 @@ QString Primero(const QString& t) {
 QStringList Lista(const QString& tabla, const QString& columna, const QString& id) {
   bd::Uso u(BdListasEmp);
   // Rows come in the order they were written, as the list was.
-  const bd::Recordset rs = BdListasEmp.OpenRecordset(
-      QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tabla +
-          QStringLiteral(" WHERE idemp = ? ORDER BY rowid"),
-      {id});
+  const bd::Recordset rs = BdListasEmp.OpenRecordset(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") +
+                                                         tabla + QStringLiteral(" WHERE idemp = ? ORDER BY rowid"),
+                                                     {id});
   QStringList r;
   for (int i = 0; i < rs.RecordCount(); ++i) r << rs.ValorEn(i, 0).Texto();
   return r;
@@ -226,8 +223,8 @@ void LeerTabla(const QString& tabla) {
   IdEdicion.clear();
   if (!IdMostrar.isEmpty()) {
     bd::Uso u(BdEdicion);
-    const bd::Valor v = BdEdicion.Escalar(QStringLiteral("SELECT id FROM ") + t + QStringLiteral(" WHERE id = ?"),
-                                          {IdMostrar});
+    const bd::Valor v =
+        BdEdicion.Escalar(QStringLiteral("SELECT id FROM ") + t + QStringLiteral(" WHERE id = ?"), {IdMostrar});
     if (!v.EsNulo()) {
       IdEdicion = v.Texto();
       return;
@@ -328,10 +325,14 @@ bool NickValido(const QString& nick) {
 
 int FrameDe(Rechazo r) {
   switch (r) {
-    case Rechazo::NickEnUso: return 19;
-    case Rechazo::ClaveEnUso: return 38;
-    case Rechazo::IdEnUso: return 46;
-    default: return 0;
+    case Rechazo::NickEnUso:
+      return 19;
+    case Rechazo::ClaveEnUso:
+      return 38;
+    case Rechazo::IdEnUso:
+      return 46;
+    default:
+      return 0;
   }
 }
 
@@ -438,8 +439,8 @@ ResultadoGuardar GuardarFila(const Edicion& e) {
   }
   if (!asignaciones.isEmpty()) {
     params.push_back(id);
-    BdEdicion.Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + asignaciones.join(QStringLiteral(", ")) +
-                          QStringLiteral(" WHERE id = ?"),
+    BdEdicion.Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") +
+                          asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"),
                       params);
   }
 
@@ -448,7 +449,8 @@ ResultadoGuardar GuardarFila(const Edicion& e) {
     BdEdicion.Execute(QStringLiteral("UPDATE ") + t +
                           QStringLiteral(" SET showturn = ?, showticket = ?, showsched = ?, allcheck = ? WHERE id = ?"),
                       {e.showTurn ? 1 : 0, e.showTicket ? 1 : 0, e.showSched ? 1 : 0, e.allCheck ? 1 : 0, id});
-    if (!e.showTurn) BdEdicion.Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET posLT = NULL WHERE id = ?"), {id});
+    if (!e.showTurn)
+      BdEdicion.Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET posLT = NULL WHERE id = ?"), {id});
   }
 
   if (IndiceDe(cols, "Foto") >= 0)

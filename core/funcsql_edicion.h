@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 #include "platform/bd.h"
@@ -114,10 +113,10 @@ enum class Rechazo {
 
 struct ResultadoGuardar {
   Rechazo rechazo = Rechazo::Ninguno;
-  int caja = -1;      // the box refused, for the refusals of a value
-  QString mensaje;    // the front desk's message, for ImporteFuera
-  QString id;         // the id saved
-  QString lineaLog;   // the log line of the save ("" for another table)
+  int caja = -1;     // the box refused, for the refusals of a value
+  QString mensaje;   // the front desk's message, for ImporteFuera
+  QString id;        // the id saved
+  QString lineaLog;  // the log line of the save ("" for another table)
   bool Guardado() const { return rechazo == Rechazo::Ninguno; }
 };
 

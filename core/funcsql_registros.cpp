@@ -64,12 +64,18 @@ QString CrearClienteRapido(QString& nombre, QString& apellido, QString& telefono
     const QString c = cols.ValorEn(i, 0).Texto();
     if (c.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) continue;
     bd::Valor v;
-    if (c.compare(QLatin1String("Nombre"), Qt::CaseInsensitive) == 0) v = nombre;
-    else if (c.compare(QLatin1String("Apellido"), Qt::CaseInsensitive) == 0) v = apellido;
-    else if (c.compare(QLatin1String("tel1"), Qt::CaseInsensitive) == 0) v = telefono;
-    else if (c.compare(QLatin1String("Foto"), Qt::CaseInsensitive) == 0) v = FuncGrales::kSinFoto;
-    else if (EsNumerica(cols.ValorEn(i, 1).Texto())) v = 0;
-    else if (cols.ValorEn(i, 1).Texto().toUpper().contains(QLatin1String("TEXT"))) v = TextoVacio;
+    if (c.compare(QLatin1String("Nombre"), Qt::CaseInsensitive) == 0)
+      v = nombre;
+    else if (c.compare(QLatin1String("Apellido"), Qt::CaseInsensitive) == 0)
+      v = apellido;
+    else if (c.compare(QLatin1String("tel1"), Qt::CaseInsensitive) == 0)
+      v = telefono;
+    else if (c.compare(QLatin1String("Foto"), Qt::CaseInsensitive) == 0)
+      v = FuncGrales::kSinFoto;
+    else if (EsNumerica(cols.ValorEn(i, 1).Texto()))
+      v = 0;
+    else if (cols.ValorEn(i, 1).Texto().toUpper().contains(QLatin1String("TEXT")))
+      v = TextoVacio;
     columnas += QLatin1Char(',') + bd::NombreColumna(tabla, c);
     marcas += QStringLiteral(",?");
     valores.push_back(v);
@@ -116,9 +122,9 @@ void RegistrarPresente(const QString& foto, const QString& tabla, const QString&
       QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ? WHERE fecha = ? AND IDEmp = ?").arg(t, colFoto, colHora),
       {foto, h, hoy, idEmp});
   if (cambiadas == 0)
-    BdEdicion.Execute(QStringLiteral("INSERT INTO %1 (IDEmp, Nick, fecha, %2, %3) VALUES (?, ?, ?, ?, ?)")
-                          .arg(t, colFoto, colHora),
-                      {idEmp, nick, hoy, foto, h});
+    BdEdicion.Execute(
+        QStringLiteral("INSERT INTO %1 (IDEmp, Nick, fecha, %2, %3) VALUES (?, ?, ?, ?, ?)").arg(t, colFoto, colHora),
+        {idEmp, nick, hoy, foto, h});
   tr.Confirmar();
 }
 

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-
 #include <optional>
 #include <stdexcept>
 

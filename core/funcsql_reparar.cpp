@@ -1,7 +1,6 @@
 #include "core/funcsql_reparar.h"
 
 #include <QString>
-
 #include <map>
 #include <set>
 
@@ -94,9 +93,9 @@ ResultadoReparacion Reparar(const ProgresoReparacion& progreso) {
   }
 
   // 3. Rows an interrupted save left without a name.
-  for (const char* sql : {"DELETE FROM tblClientes WHERE Nombre IS NULL", "DELETE FROM tblEmpleados WHERE Nombre IS NULL",
-                          "DELETE FROM tblProductos WHERE Descripcion IS NULL",
-                          "DELETE FROM tblServicios WHERE Descripcion IS NULL"})
+  for (const char* sql :
+       {"DELETE FROM tblClientes WHERE Nombre IS NULL", "DELETE FROM tblEmpleados WHERE Nombre IS NULL",
+        "DELETE FROM tblProductos WHERE Descripcion IS NULL", "DELETE FROM tblServicios WHERE Descripcion IS NULL"})
     r.registrosBorrados += BdReparar.Execute(QString::fromLatin1(sql));
 
   t.Confirmar();

@@ -17,10 +17,10 @@ namespace FuncSql {
 namespace {
 
 void MostrarFallo(const QString& motivo) {
-  frmMsgBox::MostrarConDetalle({kFrameReparacionFallida, QStringLiteral("MsgReparacionFallida"), 2700,
-                                QStringLiteral("No se pudieron reparar los datos: %1 No se cambió nada."),
-                                frmMsgBox::Botones::Uno},
-                               motivo);
+  frmMsgBox::MostrarConDetalle(
+      {kFrameReparacionFallida, QStringLiteral("MsgReparacionFallida"), 2700,
+       QStringLiteral("No se pudieron reparar los datos: %1 No se cambió nada."), frmMsgBox::Botones::Uno},
+      motivo);
 }
 
 // The desk pressed the button and waited: it is told the repair ended well

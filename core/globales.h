@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 // Folders, kept in the program's own path form ("\" separators); turned into

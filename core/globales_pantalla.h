@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QPointer>
-
 #include <vector>
 
 #include "core/globales.h"

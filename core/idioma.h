@@ -19,6 +19,4 @@ void CargarIdioma();
 // language).
 QString TextoIdioma(int codigo, const char* diseno);
 
-namespace FuncSql {
-
-}  // namespace FuncSql
+namespace FuncSql {}  // namespace FuncSql

@@ -1,7 +1,6 @@
 #include "core/inicio.h"
 
 #include <QLocale>
-
 #include <optional>
 
 #include "core/funcsql.h"
@@ -33,8 +32,7 @@ const QString kHora = QStringLiteral("HH:mm:ss");
 LocaleUsuario LeerLocaleUsuario() {
   if (Lector()) return Lector()();
   const QLocale s = QLocale::system();
-  return {s.decimalPoint(), s.groupSeparator(), s.timeFormat(QLocale::LongFormat),
-          s.dateFormat(QLocale::ShortFormat)};
+  return {s.decimalPoint(), s.groupSeparator(), s.timeFormat(QLocale::LongFormat), s.dateFormat(QLocale::ShortFormat)};
 }
 
 void FijarLocaleUsuario(std::function<LocaleUsuario()> lector) { Lector() = std::move(lector); }

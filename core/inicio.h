@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 namespace FuncLang {

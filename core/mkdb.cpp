@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-
 #include <cstdio>
 
 #include "core/clave.h"
@@ -27,8 +26,7 @@ bool Ejecutar(sqlite3* db, const QByteArray& sql, const QString& origen) {
 // The administrator's password (in tblConfig) matches exactly as typed; the
 // employees' in any letter case.
 bool HashearClaves(sqlite3* db, const char* tabla, const char* col, QString (*hashear)(const QString&)) {
-  const QByteArray sel = QByteArray("SELECT rowid, ") + col + " FROM " + tabla + " WHERE " + col +
-                         " LIKE '@HASH:%'";
+  const QByteArray sel = QByteArray("SELECT rowid, ") + col + " FROM " + tabla + " WHERE " + col + " LIKE '@HASH:%'";
   const QByteArray upd = QByteArray("UPDATE ") + tabla + " SET " + col + " = ? WHERE rowid = ?";
   sqlite3_stmt* s = nullptr;
   if (sqlite3_prepare_v2(db, sel.constData(), -1, &s, nullptr) != SQLITE_OK) return true;  // table absent

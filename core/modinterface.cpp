@@ -1,7 +1,6 @@
 #include "core/modinterface.h"
 
 #include <QLabel>
-
 #include <algorithm>
 
 #include "core/funccontrols_idioma.h"

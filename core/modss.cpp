@@ -37,8 +37,7 @@ void CheqRequisitos() {
   const QString sp = CortarEnNulo(v.servicePack);
   if (sp.isEmpty()) Fallo("Se necesita Service Pack 2 o superior");
   const QChar ultimo = sp.back();
-  if (!ultimo.isDigit() || ultimo.unicode() > '9')
-    throw std::runtime_error("el service pack no termina en un número");
+  if (!ultimo.isDigit() || ultimo.unicode() > '9') throw std::runtime_error("el service pack no termina en un número");
   if (ultimo.unicode() - '0' < 2) Fallo("Se necesita Service Pack 2 o superior");
 
   if (pantalla.width() < 1024 || pantalla.height() < 768) Fallo("La resolución de pantalla mínima es de 1024 x 768");

@@ -1,9 +1,8 @@
 #include "core/pilaforms.h"
 
-#include <QPixmap>
-
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
@@ -160,8 +159,8 @@ void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, dou
   if (!forma.SFondo || !forma.picFondo) return;
   const double dx = izquierda - forma.Left() / vb::kTwipsPorPixel;
   const double dy = arriba - forma.Top() / vb::kTwipsPorPixel;
-  forma.SFondo->SetVariable(QStringLiteral("nuevaw"), vb::CStr(alto) + ',' + vb::CStr(ancho) + ',' +
-                                                          vb::CStr(dx) + ',' + vb::CStr(dy) + ',' + nombre);
+  forma.SFondo->SetVariable(QStringLiteral("nuevaw"), vb::CStr(alto) + ',' + vb::CStr(ancho) + ',' + vb::CStr(dx) +
+                                                          ',' + vb::CStr(dy) + ',' + nombre);
   forma.SFondo->TPlay(QStringLiteral("_root.fifu5"));
   // Only the active window is frozen; the ones deeper down keep theirs.
   if (!forma.Enabled()) return;
@@ -198,8 +197,7 @@ void CerrarForm(plataforma::Forma& forma) {
 }
 
 void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre) {
-  if (const plataforma::Forma* cerrada = plataforma::CargadaPorNombre(nombre); cerrada && !cerrada->SeAnuncia())
-    return;
+  if (const plataforma::Forma* cerrada = plataforma::CargadaPorNombre(nombre); cerrada && !cerrada->SeAnuncia()) return;
   if (!forma.SFondo) return;  // nothing was drawn on a window without one
   forma.SFondo->SetVariable(QStringLiteral("sacaw"), nombre);
   forma.SFondo->TPlay(QStringLiteral("_root.fifu6"));

@@ -8,13 +8,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <vector>
 
-#include "platform/forma.h"
-
 #include "core/globales_pantalla.h"  // PilaForms
+#include "platform/forma.h"
 
 namespace FuncGrales {
 

@@ -16,7 +16,8 @@ ClienteLlamada ClientePorTelefono(const QString& numero) {
   bd::Bd& b = FuncSql::BdGrales;
   bd::Uso u(b);
   const bd::Recordset rs = b.OpenRecordset(
-      QStringLiteral("SELECT id, Nombre, Apellido FROM tblClientes WHERE tel1 = ? OR tel2 = ? OR tel3 = ? ORDER BY rowid LIMIT 1"),
+      QStringLiteral(
+          "SELECT id, Nombre, Apellido FROM tblClientes WHERE tel1 = ? OR tel2 = ? OR tel3 = ? ORDER BY rowid LIMIT 1"),
       {numero, numero, numero});
   if (rs.Vacio()) return c;
   c.id = rs[0].Texto();

@@ -1,7 +1,6 @@
 #include "core/sesion.h"
 
 #include <QStringList>
-
 #include <vector>
 
 #include "core/clave.h"
@@ -20,9 +19,9 @@ constexpr int kNombreAdministrador = 561;
 constexpr int kNivelAdministrador = 2;
 
 QString Config(bd::Bd& b, const char* ref, const char* columna) {
-  const bd::Recordset rs = b.OpenRecordset(
-      QStringLiteral("SELECT %1 FROM tblConfig WHERE Ref = ?").arg(QLatin1StringView(columna)),
-      {QString::fromLatin1(ref)});
+  const bd::Recordset rs =
+      b.OpenRecordset(QStringLiteral("SELECT %1 FROM tblConfig WHERE Ref = ?").arg(QLatin1StringView(columna)),
+                      {QString::fromLatin1(ref)});
   return rs.Vacio() ? QString() : rs[0].Texto();
 }
 

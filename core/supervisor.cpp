@@ -1,7 +1,6 @@
 #include "core/supervisor.h"
 
 #include <QStringList>
-
 #include <future>
 #include <vector>
 
@@ -89,9 +88,8 @@ Concesion ComprobarCodigo(const QString& codigo, int nivel, const DatosCodigo& d
   Concesion c;
   if (codigo.isEmpty()) return c;
   // The administrator's hash is worked out beside the employees' ones.
-  std::future<bool> admin = std::async(std::launch::async, [codigo, clave = d.claveAdmin] {
-    return Clave::VerificarAdministrador(codigo, clave);
-  });
+  std::future<bool> admin = std::async(
+      std::launch::async, [codigo, clave = d.claveAdmin] { return Clave::VerificarAdministrador(codigo, clave); });
   if (d.nivelUsuario >= nivel) {
     const bool esAdmin = admin.get();
     if (esAdmin) {

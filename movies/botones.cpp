@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
-
 #include <cmath>
 
 #include "movies/efectos.h"
@@ -56,8 +55,7 @@ void Resaltado::Paso() {
 
 // ---------------------------------------------------------------- Boton
 
-Boton::Boton(QWidget* padre, const QRect& cuerpo, int margen)
-    : QWidget(padre), margen_(margen), luz_(this) {
+Boton::Boton(QWidget* padre, const QRect& cuerpo, int margen) : QWidget(padre), margen_(margen), luz_(this) {
   setGeometry(cuerpo.adjusted(-margen, -margen, margen, margen));
   setMouseTracking(true);
 }
@@ -94,8 +92,7 @@ void Boton::mousePressEvent(QMouseEvent* e) {
 void Boton::mouseReleaseEvent(QMouseEvent* e) {
   const bool estaba = apretado_;
   apretado_ = false;
-  if (e->button() == Qt::LeftButton && estaba && CuerpoLocal().contains(e->position().toPoint()))
-    emit Soltado();
+  if (e->button() == Qt::LeftButton && estaba && CuerpoLocal().contains(e->position().toPoint())) emit Soltado();
 }
 
 void Boton::mouseMoveEvent(QMouseEvent* e) { Sobre(CuerpoLocal().contains(e->position().toPoint())); }
@@ -114,8 +111,7 @@ void Boton::PintarResplandorCacheado(QPainter& p) {
 namespace {
 
 // The glow of a body, as a picture the size of the widget.
-QImage ResplandorDelCuerpo(const QSize& tam, const QPainterPath& forma, const QColor& color, int radio,
-                           double fuerza) {
+QImage ResplandorDelCuerpo(const QSize& tam, const QPainterPath& forma, const QColor& color, int radio, double fuerza) {
   QImage img(tam, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
@@ -225,8 +221,7 @@ void BotonGrande::paintEvent(QPaintEvent*) {
   // place them whatever the metrics of the type.
   double y = kAltoDiseno / 2 - fm.height() * disp_.lineas.size() / 2;
   for (const QString& linea : disp_.lineas) {
-    p.drawText(QRectF(disp_.caja.left(), y, disp_.caja.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop,
-               linea);
+    p.drawText(QRectF(disp_.caja.left(), y, disp_.caja.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, linea);
     y += fm.height();
   }
 
@@ -254,16 +249,20 @@ TipoChico TipoPorNombre(const QString& nombre) {
 
 QSize TamanoDe(TipoChico tipo) {
   switch (tipo) {
-    case TipoChico::Combo: return {28, 20};
+    case TipoChico::Combo:
+      return {28, 20};
     case TipoChico::FlechaArriba:
     case TipoChico::FlechaAbajo:
     case TipoChico::DobleArriba:
-    case TipoChico::DobleAbajo: return {25, 25};
+    case TipoChico::DobleAbajo:
+      return {25, 25};
     case TipoChico::DobleIzquierda:
     case TipoChico::DobleDerecha:
     case TipoChico::Lupa:
-    case TipoChico::Volver: return {40, 25};
-    case TipoChico::Ninguno: break;
+    case TipoChico::Volver:
+      return {40, 25};
+    case TipoChico::Ninguno:
+      break;
   }
   return {0, 0};
 }
@@ -279,10 +278,26 @@ QPainterPath Triangulo(QPointF c, double base, double largo, Dir d) {
   QPainterPath t;
   const double b = base / 2, l = largo / 2;
   switch (d) {
-    case Dir::Arriba: t.moveTo(c.x(), c.y() - l); t.lineTo(c.x() + b, c.y() + l); t.lineTo(c.x() - b, c.y() + l); break;
-    case Dir::Abajo: t.moveTo(c.x(), c.y() + l); t.lineTo(c.x() + b, c.y() - l); t.lineTo(c.x() - b, c.y() - l); break;
-    case Dir::Izquierda: t.moveTo(c.x() - l, c.y()); t.lineTo(c.x() + l, c.y() - b); t.lineTo(c.x() + l, c.y() + b); break;
-    case Dir::Derecha: t.moveTo(c.x() + l, c.y()); t.lineTo(c.x() - l, c.y() - b); t.lineTo(c.x() - l, c.y() + b); break;
+    case Dir::Arriba:
+      t.moveTo(c.x(), c.y() - l);
+      t.lineTo(c.x() + b, c.y() + l);
+      t.lineTo(c.x() - b, c.y() + l);
+      break;
+    case Dir::Abajo:
+      t.moveTo(c.x(), c.y() + l);
+      t.lineTo(c.x() + b, c.y() - l);
+      t.lineTo(c.x() - b, c.y() - l);
+      break;
+    case Dir::Izquierda:
+      t.moveTo(c.x() - l, c.y());
+      t.lineTo(c.x() + l, c.y() - b);
+      t.lineTo(c.x() + l, c.y() + b);
+      break;
+    case Dir::Derecha:
+      t.moveTo(c.x() + l, c.y());
+      t.lineTo(c.x() - l, c.y() - b);
+      t.lineTo(c.x() - l, c.y() + b);
+      break;
   }
   t.closeSubpath();
   return t;
@@ -322,9 +337,15 @@ void BotonChico::paintEvent(QPaintEvent*) {
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   switch (tipo_) {
-    case TipoChico::Combo: p.drawPath(Triangulo(m, 11, 6, Dir::Abajo)); break;
-    case TipoChico::FlechaArriba: p.drawPath(Triangulo(m, 13, 9, Dir::Arriba)); break;
-    case TipoChico::FlechaAbajo: p.drawPath(Triangulo(m, 13, 9, Dir::Abajo)); break;
+    case TipoChico::Combo:
+      p.drawPath(Triangulo(m, 11, 6, Dir::Abajo));
+      break;
+    case TipoChico::FlechaArriba:
+      p.drawPath(Triangulo(m, 13, 9, Dir::Arriba));
+      break;
+    case TipoChico::FlechaAbajo:
+      p.drawPath(Triangulo(m, 13, 9, Dir::Abajo));
+      break;
     case TipoChico::DobleArriba:
       p.drawPath(Triangulo(m + QPointF(0, -4), 13, 6, Dir::Arriba));
       p.drawPath(Triangulo(m + QPointF(0, 4), 13, 6, Dir::Arriba));
@@ -364,7 +385,8 @@ void BotonChico::paintEvent(QPaintEvent*) {
       p.drawPath(Triangulo(m + QPointF(-7, 4), 10, 7, Dir::Izquierda));
       break;
     }
-    case TipoChico::Ninguno: break;
+    case TipoChico::Ninguno:
+      break;
   }
 
   if (Luz().Visible()) {

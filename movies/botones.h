@@ -46,7 +46,7 @@ class Boton : public QWidget {
  public:
   // `cuerpo` is the body's rectangle in the parent's coordinates.
   Boton(QWidget* padre, const QRect& cuerpo, int margen);
-  QRect Cuerpo() const;               // in the parent's coordinates
+  QRect Cuerpo() const;  // in the parent's coordinates
   void ColocarCuerpo(const QPoint& arribaIzquierda) { move(arribaIzquierda - QPoint(margen_, margen_)); }
   const Resaltado& Luz() const { return luz_; }
   // Drawn at rest, as when the pointer has left (the pointer's next move over
@@ -109,8 +109,18 @@ class BotonGrande : public Boton {
 };
 
 // Kinds of small buttons, chosen by the first three letters of their name.
-enum class TipoChico { Ninguno, Combo, FlechaArriba, FlechaAbajo, DobleArriba, DobleAbajo,
-                       DobleIzquierda, DobleDerecha, Lupa, Volver };
+enum class TipoChico {
+  Ninguno,
+  Combo,
+  FlechaArriba,
+  FlechaAbajo,
+  DobleArriba,
+  DobleAbajo,
+  DobleIzquierda,
+  DobleDerecha,
+  Lupa,
+  Volver
+};
 TipoChico TipoPorNombre(const QString& nombre);
 QSize TamanoDe(TipoChico tipo);
 

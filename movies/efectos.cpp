@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QHash>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -252,8 +251,7 @@ QImage Resplandor(const QPainterPath& forma, const QColor& color, int radio, dou
   return img;
 }
 
-QImage ResplandorSinCache(const QPainterPath& forma, const QColor& color, int radio, double fuerza,
-                          QPointF* origen) {
+QImage ResplandorSinCache(const QPainterPath& forma, const QColor& color, int radio, double fuerza, QPointF* origen) {
   QPointF o;
   const QImage img = HacerResplandor(forma, color, radio, fuerza, &o);
   if (origen) *origen = o;
@@ -267,10 +265,9 @@ QImage ResplandorRectangulo(const QRectF& rect, double esquina, const QColor& co
   const QPointF base(std::floor(rect.x()), std::floor(rect.y()));
   const QRectF local = rect.translated(-base);
   QPointF o;
-  const QImage img = Cache().Tomar(CacheResplandores::ClaveRectangulo(local, esquina, color, radio, fuerza), base, &o,
-                                   [&](QPointF* oLocal) {
-                                     return ArmarRectangulo(local, esquina, color, radio, fuerza, oLocal);
-                                   });
+  const QImage img =
+      Cache().Tomar(CacheResplandores::ClaveRectangulo(local, esquina, color, radio, fuerza), base, &o,
+                    [&](QPointF* oLocal) { return ArmarRectangulo(local, esquina, color, radio, fuerza, oLocal); });
   if (origen) *origen = o;
   return img;
 }

@@ -22,8 +22,7 @@ void Desenfocar(QImage& imagen, int radio);
 // shape anywhere else (a window's frame, a button of the same size) takes it.
 QImage Resplandor(const QPainterPath& forma, const QColor& color, int radio, double fuerza, QPointF* origen);
 // The same, made afresh and not kept.
-QImage ResplandorSinCache(const QPainterPath& forma, const QColor& color, int radio, double fuerza,
-                          QPointF* origen);
+QImage ResplandorSinCache(const QPainterPath& forma, const QColor& color, int radio, double fuerza, QPointF* origen);
 // The glow of a rectangle with rounded corners (`esquina` their radius), the
 // same picture Resplandor gives for its outline, made from the glow of a
 // rectangle as small as the corners allow: a window's frame costs no more

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
-
 #include <algorithm>
 #include <cmath>
 
@@ -26,7 +25,9 @@ QFont Fuente(double pixeles, bool negrita) {
   return f;
 }
 
-bool EsSinFoto(const QString& ruta) { return ruta.size() >= 9 && ruta.mid(ruta.size() - 9, 5) == QLatin1String("NoPic"); }
+bool EsSinFoto(const QString& ruta) {
+  return ruta.size() >= 9 && ruta.mid(ruta.size() - 9, 5) == QLatin1String("NoPic");
+}
 
 void PintarSilueta(QPainter& p, const QRectF& c) {
   p.save();
@@ -68,8 +69,8 @@ QPixmap FotoRedonda(const QString& ruta, int diametro) {
     QPainterPath circulo;
     circulo.addEllipse(caja);
     p.setClipPath(circulo);
-    const QImage cuadrada = foto.scaled(QSize(diametro, diametro) * dpr, Qt::KeepAspectRatioByExpanding,
-                                        Qt::SmoothTransformation);
+    const QImage cuadrada =
+        foto.scaled(QSize(diametro, diametro) * dpr, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const QRect origen((cuadrada.width() - diametro * dpr) / 2, (cuadrada.height() - diametro * dpr) / 4,
                        diametro * dpr, diametro * dpr);
     p.drawImage(caja, cuadrada, origen);
@@ -252,8 +253,7 @@ QImage BotonMenu::HacerResplandor() const {
   img.fill(Qt::transparent);
   QPainter p(&img);
   const QRectF c = CuerpoLocal();
-  peli::PintarResplandor(p, Redondeado(c, std::min(c.height(), c.width()) * 0.14), QColor(150, 150, 150, 170), 4,
-                         1.2);
+  peli::PintarResplandor(p, Redondeado(c, std::min(c.height(), c.width()) * 0.14), QColor(150, 150, 150, 170), 4, 1.2);
   return img;
 }
 

@@ -61,9 +61,15 @@ class BotonMenu : public peli::Boton {
   void Colocar(const QRect& cuerpo);
   QString Texto() const { return texto_; }
   void FijarTexto(const QString& texto);
-  void FijarLetra(double pixeles) { letra_ = pixeles; update(); }
+  void FijarLetra(double pixeles) {
+    letra_ = pixeles;
+    update();
+  }
   // A tab shows whether it is the chosen one.
-  void FijarElegido(bool e) { elegido_ = e; update(); }
+  void FijarElegido(bool e) {
+    elegido_ = e;
+    update();
+  }
   bool Elegido() const { return elegido_; }
 
  protected:

@@ -7,7 +7,6 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QXmlStreamReader>
-
 #include <cmath>
 
 #include "movies/efectos.h"
@@ -91,8 +90,10 @@ std::vector<PeliAyuda::Pagina> PeliAyuda::LeerPaginas(const QString& xml) {
     int hijo = 0;
     while (r.readNextStartElement()) {
       const QString t = r.readElementText(QXmlStreamReader::IncludeChildElements);
-      if (hijo == 0) pg.titulo = t;
-      else if (hijo == 1) pg.cuerpo = t;
+      if (hijo == 0)
+        pg.titulo = t;
+      else if (hijo == 1)
+        pg.cuerpo = t;
       ++hijo;
     }
     if (r.hasError()) break;

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <vector>
 
 #include "platform/pelicula.h"

@@ -1,7 +1,6 @@
 #include "movies/pelibotonera.h"
 
 #include <QRegion>
-
 #include <algorithm>
 
 #include "movies/botones.h"

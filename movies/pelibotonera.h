@@ -12,7 +12,6 @@
 
 #include <QRect>
 #include <QStringList>
-
 #include <vector>
 
 #include "platform/pelicula.h"

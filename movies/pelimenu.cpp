@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
@@ -277,7 +276,8 @@ void PeliMenu::Disponer() {
   const int bp = Px(34, s);
   paginaSiguiente_->FijarLetra(18 * s);
   paginaAnterior_->FijarLetra(18 * s);
-  paginaSiguiente_->Colocar(QRect(panelTablero_.right() - Px(10, s) - bp, panelTablero_.top() + Px(6, s), bp, Px(28, s)));
+  paginaSiguiente_->Colocar(
+      QRect(panelTablero_.right() - Px(10, s) - bp, panelTablero_.top() + Px(6, s), bp, Px(28, s)));
   paginaAnterior_->Colocar(
       QRect(panelTablero_.right() - Px(10, s) - 2 * bp - Px(64, s), panelTablero_.top() + Px(6, s), bp, Px(28, s)));
 
@@ -366,8 +366,7 @@ QRect PeliMenu::RectDe(const QString& nombre) const {
   if (tipo == QLatin1String("tecla")) {
     for (const auto* lista : {&teclasNum_, &teclasLetras_})
       for (BotonMenu* b : *lista)
-        if (b->isVisible() && b->property("tecla").toString() == valor)
-          return b->Cuerpo().translated(ingreso_->pos());
+        if (b->isVisible() && b->property("tecla").toString() == valor) return b->Cuerpo().translated(ingreso_->pos());
     return {};
   }
   if (tipo == QLatin1String("entrar")) return visible(ingreso_, entrar_->Cuerpo().translated(ingreso_->pos()));

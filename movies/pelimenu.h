@@ -40,7 +40,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariantAnimation>
-
 #include <vector>
 
 #include "movies/marcosventanas.h"
@@ -254,7 +253,7 @@ class PeliMenu : public plataforma::Pelicula {
 
   // Rectangles of the main screen, computed by Disponer.
   QRect cabecera_, panelMenu_, panelLog_, panelTablero_, panelTurnos_, panelTira_;
-  QRect pildora_;     // the search box's frame drawn by the movie
+  QRect pildora_;  // the search box's frame drawn by the movie
   QRect tarjetaUsuario_;
   QRect rectIngreso_;
   peli::MarcosVentanas marcosVentanas_;

@@ -12,9 +12,7 @@ void PeliMenu::Tablero() {
   update(panelTablero_);
 }
 
-int PeliMenu::Paginas() const {
-  return std::max(1, static_cast<int>((tickets_.size() + kPorPagina - 1) / kPorPagina));
-}
+int PeliMenu::Paginas() const { return std::max(1, static_cast<int>((tickets_.size() + kPorPagina - 1) / kPorPagina)); }
 
 int PeliMenu::TicketsMostrados() const { return tablero_->Cuantos(); }
 

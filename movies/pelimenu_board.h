@@ -23,8 +23,7 @@ class AreaTablero : public AreaDeslizable {
   }
   QRect RectTarjeta(int k) const {
     const int c = k % Columnas(), f = k / Columnas();
-    return QRect(c * (AnchoTarjeta() + Px(10, s())), f * (AltoTarjeta() + Px(10, s())), AnchoTarjeta(),
-                 AltoTarjeta());
+    return QRect(c * (AnchoTarjeta() + Px(10, s())), f * (AltoTarjeta() + Px(10, s())), AnchoTarjeta(), AltoTarjeta());
   }
   // In the area's own coordinates.
   QRect RectTicket(const QString& id) const {

@@ -4,17 +4,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-
 #include <cstdio>
 
 namespace peli {
 
 namespace {
 const char* const kTeclasNum[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ABC", "0", "borrar"};
-const char* const kTeclasLetras[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0",
-                                     "q", "w", "e", "r", "t", "y", "u", "i", "o", "p",
-                                     "a", "s", "d", "f", "g", "h", "j", "k", "l", "ñ",
-                                     "123", "z", "x", "c", "v", "b", "n", "m", "mayus", "borrar"};
+const char* const kTeclasLetras[] = {"1", "2", "3",   "4", "5", "6", "7", "8", "9", "0", "q",     "w",     "e", "r",
+                                     "t", "y", "u",   "i", "o", "p", "a", "s", "d", "f", "g",     "h",     "j", "k",
+                                     "l", "ñ", "123", "z", "x", "c", "v", "b", "n", "m", "mayus", "borrar"};
 
 // Asked for by the environment (TREMALO_AVISAR_INGRESO, set by whoever
 // times the start-up from outside): once the login panel has first been
@@ -58,9 +56,10 @@ void PeliMenu::CrearIngreso() {
   clave_->setAlignment(Qt::AlignCenter);
   clave_->setMaxLength(40);
   clave_->setContextMenuPolicy(Qt::NoContextMenu);
-  clave_->setStyleSheet(QStringLiteral("QLineEdit { background: #0c0c0f; color: white; border: 2px solid #3a3a42; "
-                                       "border-radius: 10px; padding: 0 12px; selection-background-color: #ff8000; }"
-                                       "QLineEdit:focus { border: 2px solid #ff8000; }"));
+  clave_->setStyleSheet(
+      QStringLiteral("QLineEdit { background: #0c0c0f; color: white; border: 2px solid #3a3a42; "
+                     "border-radius: 10px; padding: 0 12px; selection-background-color: #ff8000; }"
+                     "QLineEdit:focus { border: 2px solid #ff8000; }"));
   connect(clave_, &QLineEdit::returnPressed, this, &PeliMenu::Entrar);
   for (const char* t : kTeclasNum) {
     auto* b = new BotonMenu(ingreso_, Rotulo(QString::fromUtf8(t), false), BotonMenu::Estilo::Tecla);

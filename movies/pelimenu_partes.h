@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
-
 #include <algorithm>
 
 #include "movies/menupiezas.h"
@@ -31,7 +30,8 @@ inline QPainterPath Redondeado(const QRectF& r, double radio) {
 
 // A panel of the main screen: dark, rounded, a hairline border, its title and
 // a count in an orange badge.
-inline void PintarPanel(QPainter& p, const QRect& r, double s, const QString& titulo, const QString& cuenta = QString()) {
+inline void PintarPanel(QPainter& p, const QRect& r, double s, const QString& titulo,
+                        const QString& cuenta = QString()) {
   const QPainterPath forma = Redondeado(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), Px(10, s));
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, QColor(0x1a, 0x1a, 0x1f));
@@ -84,9 +84,9 @@ using menu::Elidir;
 using menu::En;
 using menu::Fuente;
 using menu::Importe;
+using menu::Partir;
 using menu::PintarHecho;
 using menu::PintarPanel;
-using menu::Partir;
 using menu::Px;
 using menu::Redondeado;
 namespace color = menu::color;

@@ -36,8 +36,9 @@ void PeliMenu::CrearBotones() {
 }
 
 void PeliMenu::Llamada() {
-  auto* aviso = new menu::AvisoLlamada(this, vars_.value(QStringLiteral("CIDnom")), vars_.value(QStringLiteral("CIDtel")),
-                                       vars_.value(QStringLiteral("CIDtit")), vars_.value(QStringLiteral("CIDfot")));
+  auto* aviso =
+      new menu::AvisoLlamada(this, vars_.value(QStringLiteral("CIDnom")), vars_.value(QStringLiteral("CIDtel")),
+                             vars_.value(QStringLiteral("CIDtit")), vars_.value(QStringLiteral("CIDfot")));
   llamadas_.push_back(aviso);
   aviso->setVisible(escena_ == Escena::Menu);
   OrdenarLlamadas();

@@ -29,15 +29,14 @@ void Fila(std::vector<Tecla>& v, const QString& letras, const std::vector<double
 
 std::vector<Tecla> PadLetras() {
   std::vector<Tecla> v;
-  Fila(v, QStringLiteral("QWERTYUIOP"),
-       {-315.7, -251.55, -189.2, -125.95, -62.7, 0.55, 63.8, 127.05, 190.3, 253.7}, 0);
-  Fila(v, QStringLiteral("ASDFGHJKLÑ"),
-       {-315.7, -251.3, -187.2, -123.95, -60.7, 2.55, 65.8, 129.05, 192.3, 255.7}, 51.7);
+  Fila(v, QStringLiteral("QWERTYUIOP"), {-315.7, -251.55, -189.2, -125.95, -62.7, 0.55, 63.8, 127.05, 190.3, 253.7}, 0);
+  Fila(v, QStringLiteral("ASDFGHJKLÑ"), {-315.7, -251.3, -187.2, -123.95, -60.7, 2.55, 65.8, 129.05, 192.3, 255.7},
+       51.7);
   v.push_back({QStringLiteral("sh"), QStringLiteral("Shift"), QRectF(kPadLetras + QPointF(-315.7, 102.55), kAncha),
                Clase::Especial});
   Fila(v, QStringLiteral("ZXCVBNM"), {-220.4, -158, -93.9, -30.65, 32.6, 95.85, 160.4}, 102.55);
-  v.push_back({QStringLiteral("bs"), QStringLiteral("Back Space"),
-               QRectF(kPadLetras + QPointF(224.7, 102.55), kAncha), Clase::Especial});
+  v.push_back({QStringLiteral("bs"), QStringLiteral("Back Space"), QRectF(kPadLetras + QPointF(224.7, 102.55), kAncha),
+               Clase::Especial});
   v.push_back({QStringLiteral("sp"), QStringLiteral("SPACE"), QRectF(kPadLetras + QPointF(-220.4, 152.5), kEspacio),
                Clase::Especial});
   v.push_back({QStringLiteral("en"), QStringLiteral("Enter"), QRectF(kPadLetras + QPointF(224.7, 152.5), kAncha),
@@ -82,14 +81,12 @@ PeliTeclado::PeliTeclado(QWidget* padre) : Pelicula(padre) {
 
 std::vector<Tecla> PeliTeclado::TeclasVisibles() const {
   std::vector<Tecla> v = numeros_ ? PadNumeros() : PadLetras();
-  v.push_back({QString(), numeros_ ? QStringLiteral("ABC") : QStringLiteral("123"),
-               QRectF(QPointF(15, 152.5), kAncha), Clase::Cambio});
+  v.push_back({QString(), numeros_ ? QStringLiteral("ABC") : QStringLiteral("123"), QRectF(QPointF(15, 152.5), kAncha),
+               Clase::Cambio});
   return v;
 }
 
-bool PeliTeclado::Brilla(const QString& comando) const {
-  return brillaHasta_.value(comando, -1) > reloj_.elapsed();
-}
+bool PeliTeclado::Brilla(const QString& comando) const { return brillaHasta_.value(comando, -1) > reloj_.elapsed(); }
 
 void PeliTeclado::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;

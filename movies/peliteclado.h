@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QRectF>
 #include <QString>
-
 #include <vector>
 
 #include "platform/pelicula.h"

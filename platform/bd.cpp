@@ -1,14 +1,9 @@
 #include "platform/bd.h"
 
-#include "platform/bd_interno.h"
-#include "platform/errores.h"
-#include "platform/vb.h"
-
 #include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +12,10 @@
 #include <functional>
 #include <list>
 #include <unordered_map>
+
+#include "platform/bd_interno.h"
+#include "platform/errores.h"
+#include "platform/vb.h"
 
 namespace bd {
 
@@ -38,28 +37,40 @@ Valor::Valor(const QTime& t) {
 
 double Valor::Num() const {
   switch (tipo_) {
-    case Tipo::Entero: return static_cast<double>(entero_);
-    case Tipo::Real: return real_;
-    case Tipo::Texto: return vb::Val(QString::fromUtf8(texto_.data(), static_cast<qsizetype>(texto_.size())));
-    default: return 0;
+    case Tipo::Entero:
+      return static_cast<double>(entero_);
+    case Tipo::Real:
+      return real_;
+    case Tipo::Texto:
+      return vb::Val(QString::fromUtf8(texto_.data(), static_cast<qsizetype>(texto_.size())));
+    default:
+      return 0;
   }
 }
 
 int64_t Valor::Entero() const {
   switch (tipo_) {
-    case Tipo::Entero: return entero_;
-    case Tipo::Real: return static_cast<int64_t>(std::nearbyint(real_));  // half to even
-    case Tipo::Texto: return static_cast<int64_t>(std::nearbyint(Num()));
-    default: return 0;
+    case Tipo::Entero:
+      return entero_;
+    case Tipo::Real:
+      return static_cast<int64_t>(std::nearbyint(real_));  // half to even
+    case Tipo::Texto:
+      return static_cast<int64_t>(std::nearbyint(Num()));
+    default:
+      return 0;
   }
 }
 
 std::string Valor::Utf8() const {
   switch (tipo_) {
-    case Tipo::Entero: return std::to_string(entero_);
-    case Tipo::Real: return vb::CStr(real_).toStdString();
-    case Tipo::Texto: return texto_;
-    default: return {};
+    case Tipo::Entero:
+      return std::to_string(entero_);
+    case Tipo::Real:
+      return vb::CStr(real_).toStdString();
+    case Tipo::Texto:
+      return texto_;
+    default:
+      return {};
   }
 }
 
@@ -272,7 +283,8 @@ void FuncionLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   // Most texts are plain ASCII: their letters are folded as they are read,
   // without a copy.
   if (EsAscii(reinterpret_cast<const char*>(t), n)) {
-    sqlite3_result_int(ctx, Coincide(patron, static_cast<size_t>(n), [t](size_t i) -> char32_t { return Minus(t[i]); }));
+    sqlite3_result_int(ctx,
+                       Coincide(patron, static_cast<size_t>(n), [t](size_t i) -> char32_t { return Minus(t[i]); }));
     return;
   }
   Plegar(t, n, txt);
@@ -283,10 +295,15 @@ QString PatronLike(const QString& jet) {
   QString r;
   r.reserve(jet.size() + 4);
   for (QChar c : jet) {
-    if (c == '*') r += '%';
-    else if (c == '?') r += '_';
-    else if (c == '%' || c == '_' || c == '\\') { r += '\\'; r += c; }
-    else r += c;
+    if (c == '*')
+      r += '%';
+    else if (c == '?')
+      r += '_';
+    else if (c == '%' || c == '_' || c == '\\') {
+      r += '\\';
+      r += c;
+    } else
+      r += c;
   }
   return r;
 }

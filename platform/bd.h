@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -117,8 +116,12 @@ class Recordset {
   bool Vacio() const { return filas_ == 0; }
   void MoveFirst() { pos_ = filas_ ? 0 : -1; }
   void MoveLast() { pos_ = filas_ ? filas_ - 1 : -1; }
-  void MoveNext() { if (pos_ < filas_) ++pos_; }
-  void MovePrevious() { if (pos_ >= 0) --pos_; }
+  void MoveNext() {
+    if (pos_ < filas_) ++pos_;
+  }
+  void MovePrevious() {
+    if (pos_ >= 0) --pos_;
+  }
   void Move(int fila) { pos_ = fila; }
   // Position of the current row from 0.
   int AbsolutePosition() const { return pos_; }

@@ -13,7 +13,6 @@ SQLITE_EXTENSION_INIT3
 #endif
 
 #include <QString>
-
 #include <algorithm>
 
 #include "platform/bd.h"

@@ -1,14 +1,7 @@
-#include "platform/bd.h"
-
-#include "platform/bd_interno.h"
-#include "platform/errores.h"
-#include "platform/vb.h"
-
 #include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +10,11 @@
 #include <functional>
 #include <list>
 #include <unordered_map>
+
+#include "platform/bd.h"
+#include "platform/bd_interno.h"
+#include "platform/errores.h"
+#include "platform/vb.h"
 
 namespace bd {
 
@@ -68,14 +66,20 @@ bool Abrir(const QString& ruta, QString* error, bool* recuperable) {
     const QString detalle = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no se puede abrir");
     switch (rc & 0xff) {
       case SQLITE_NOTADB:
-      case SQLITE_CORRUPT: return falla(db, QStringLiteral("el archivo está dañado (%1)").arg(detalle), true);
-      case SQLITE_READONLY: return falla(db, QStringLiteral("el archivo o su carpeta son de solo lectura"), false);
-      case SQLITE_FULL: return falla(db, QStringLiteral("el disco de la carpeta de datos está lleno"), false);
+      case SQLITE_CORRUPT:
+        return falla(db, QStringLiteral("el archivo está dañado (%1)").arg(detalle), true);
+      case SQLITE_READONLY:
+        return falla(db, QStringLiteral("el archivo o su carpeta son de solo lectura"), false);
+      case SQLITE_FULL:
+        return falla(db, QStringLiteral("el disco de la carpeta de datos está lleno"), false);
       case SQLITE_BUSY:
-      case SQLITE_LOCKED: return falla(db, QStringLiteral("otro programa lo tiene en uso"), false);
+      case SQLITE_LOCKED:
+        return falla(db, QStringLiteral("otro programa lo tiene en uso"), false);
       case SQLITE_PERM:
-      case SQLITE_AUTH: return falla(db, QStringLiteral("no hay permiso para usarlo"), false);
-      default: break;
+      case SQLITE_AUTH:
+        return falla(db, QStringLiteral("no hay permiso para usarlo"), false);
+      default:
+        break;
     }
     if (rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_FSYNC || rc == SQLITE_IOERR_TRUNCATE ||
         rc == SQLITE_IOERR_SHMSIZE) {
@@ -126,8 +130,8 @@ bool Abrir(const QString& ruta, QString* error, bool* recuperable) {
   // Write-ahead log with full sync: a power cut neither corrupts the file nor
   // loses a committed transaction. Taking the write lock once proves the file
   // is not held by another program.
-  if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;", nullptr,
-                   nullptr, nullptr) != SQLITE_OK ||
+  if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;", nullptr, nullptr,
+                   nullptr) != SQLITE_OK ||
       sqlite3_exec(db, "BEGIN IMMEDIATE; ROLLBACK;", nullptr, nullptr, nullptr) != SQLITE_OK)
     return fallaMotor(db);
   sqlite3_busy_timeout(db, kEsperaMs);
@@ -152,8 +156,8 @@ void Asegurar() {
   // The reason is kept for the technician whatever the desk is told.
   plataforma::RegistrarError("AbrirBD", QStringLiteral("%1: %2").arg(E().archivo, motivo).toUtf8().constData());
   if (recuperable) throw ErrorSinBase();
-  throw ErrorSinBase(
-      QStringLiteral("No se puede usar la Base de Datos \"%1\": %2. Avise al servicio técnico.").arg(E().archivo, motivo));
+  throw ErrorSinBase(QStringLiteral("No se puede usar la Base de Datos \"%1\": %2. Avise al servicio técnico.")
+                         .arg(E().archivo, motivo));
 }
 
 sqlite3* Crudo() { return E().db; }

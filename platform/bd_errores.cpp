@@ -1,14 +1,7 @@
-#include "platform/bd.h"
-
-#include "platform/bd_interno.h"
-#include "platform/errores.h"
-#include "platform/vb.h"
-
 #include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +10,11 @@
 #include <functional>
 #include <list>
 #include <unordered_map>
+
+#include "platform/bd.h"
+#include "platform/bd_interno.h"
+#include "platform/errores.h"
+#include "platform/vb.h"
 
 namespace bd {
 
@@ -37,14 +35,16 @@ QString AvisoDeCodigo(int codigo) {
              QStringLiteral(" Vuelva a intentarlo en unos momentos.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-      return QStringLiteral("La Base de Datos está dañada. Avise al servicio técnico; la última copia de seguridad "
-                            "(Backup.dat) se conserva.");
+      return QStringLiteral(
+          "La Base de Datos está dañada. Avise al servicio técnico; la última copia de seguridad "
+          "(Backup.dat) se conserva.");
     case SQLITE_IOERR:
       if (codigo == SQLITE_IOERR_READ || codigo == SQLITE_IOERR_SHORT_READ)
         return QStringLiteral("No se pudo leer la Base de Datos del disco. Avise al servicio técnico.");
       return QStringLiteral("No se pudieron guardar los datos: falló la escritura en el disco.") + sigue +
              QStringLiteral(" Avise al servicio técnico.");
-    default: return {};
+    default:
+      return {};
   }
 }
 

@@ -11,7 +11,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <list>
 #include <memory>
 #include <unordered_map>

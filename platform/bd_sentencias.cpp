@@ -1,14 +1,7 @@
-#include "platform/bd.h"
-
-#include "platform/bd_interno.h"
-#include "platform/errores.h"
-#include "platform/vb.h"
-
 #include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +10,11 @@
 #include <functional>
 #include <list>
 #include <unordered_map>
+
+#include "platform/bd.h"
+#include "platform/bd_interno.h"
+#include "platform/errores.h"
+#include "platform/vb.h"
 
 namespace bd {
 
@@ -96,9 +94,15 @@ class Sentencia {
       const Valor& v = p[i];
       const int n = static_cast<int>(i) + 1;
       switch (v.tipo_) {
-        case Valor::Tipo::Nulo: sqlite3_bind_null(st_, n); break;
-        case Valor::Tipo::Entero: sqlite3_bind_int64(st_, n, v.entero_); break;
-        case Valor::Tipo::Real: sqlite3_bind_double(st_, n, v.real_); break;
+        case Valor::Tipo::Nulo:
+          sqlite3_bind_null(st_, n);
+          break;
+        case Valor::Tipo::Entero:
+          sqlite3_bind_int64(st_, n, v.entero_);
+          break;
+        case Valor::Tipo::Real:
+          sqlite3_bind_double(st_, n, v.real_);
+          break;
         case Valor::Tipo::Texto:
           sqlite3_bind_text(st_, n, v.texto_.data(), static_cast<int>(v.texto_.size()), SQLITE_TRANSIENT);
           break;
@@ -152,9 +156,16 @@ class Sentencia {
       for (int i = 0; i < n; ++i) {
         Valor& v = rs.datos_.emplace_back();
         switch (sqlite3_column_type(st_, i)) {
-          case SQLITE_INTEGER: v.tipo_ = Valor::Tipo::Entero; v.entero_ = sqlite3_column_int64(st_, i); break;
-          case SQLITE_FLOAT: v.tipo_ = Valor::Tipo::Real; v.real_ = sqlite3_column_double(st_, i); break;
-          case SQLITE_NULL: break;
+          case SQLITE_INTEGER:
+            v.tipo_ = Valor::Tipo::Entero;
+            v.entero_ = sqlite3_column_int64(st_, i);
+            break;
+          case SQLITE_FLOAT:
+            v.tipo_ = Valor::Tipo::Real;
+            v.real_ = sqlite3_column_double(st_, i);
+            break;
+          case SQLITE_NULL:
+            break;
           default: {
             const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
             v.tipo_ = Valor::Tipo::Texto;
@@ -335,8 +346,8 @@ bool ExisteTabla(const QString& tabla) {
   const std::string t = tabla.toStdString();
   const bool interna = tabla.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
   if (!t.empty() && t.find('\0') == std::string::npos && !interna &&
-      sqlite3_table_column_metadata(E().db, nullptr, t.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr) == SQLITE_OK)
+      sqlite3_table_column_metadata(E().db, nullptr, t.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) ==
+          SQLITE_OK)
     return true;
   Recordset rs = Sentencia(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 "
                                           "COLLATE NOCASE UNION ALL SELECT 1 FROM sqlite_temp_master WHERE type IN "

@@ -1,14 +1,7 @@
-#include "platform/bd.h"
-
-#include "platform/bd_interno.h"
-#include "platform/errores.h"
-#include "platform/vb.h"
-
 #include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,6 +10,11 @@
 #include <functional>
 #include <list>
 #include <unordered_map>
+
+#include "platform/bd.h"
+#include "platform/bd_interno.h"
+#include "platform/errores.h"
+#include "platform/vb.h"
 
 namespace bd {
 

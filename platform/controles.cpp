@@ -3,9 +3,9 @@
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QTextCharFormat>
 #include <QToolButton>
-#include <QPalette>
 #include <QWidget>
 
 #include "platform/vb.h"
@@ -83,10 +83,14 @@ bool EsTeclaDeCaracter(const QKeyEvent* k) {
 int CodigoTecla(const QKeyEvent* k) {
   switch (k->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
-    default: return !k->text().isEmpty() && k->text().at(0).isPrint() ? k->text().at(0).unicode() : 0;
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Escape:
+      return 27;
+    default:
+      return !k->text().isEmpty() && k->text().at(0).isPrint() ? k->text().at(0).unicode() : 0;
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-
 #include <cstdio>
 
 namespace plataforma {

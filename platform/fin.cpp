@@ -1,7 +1,6 @@
 #include "platform/fin.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 // Ending the program at once: no shutdown sequence runs and nothing is written.
 #pragma once
 
-#include "platform/msgbox.h"
-
 #include <vector>
+
+#include "platform/msgbox.h"
 
 namespace plataforma {
 

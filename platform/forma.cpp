@@ -21,7 +21,8 @@ void CuadroImagen::paintEvent(QPaintEvent* e) {
   // (read back from a file that keeps no scale): it covers the screen at the
   // scale it was taken in, not that many times larger.
   const auto* forma = qobject_cast<const Forma*>(parentWidget());
-  if (forma && forma->picFondo == this && foto.devicePixelRatio() == 1.0) dibujo.setDevicePixelRatio(devicePixelRatioF());
+  if (forma && forma->picFondo == this && foto.devicePixelRatio() == 1.0)
+    dibujo.setDevicePixelRatio(devicePixelRatioF());
   QPainter p(this);
   if (autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
   p.drawPixmap(contentsRect().topLeft(), dibujo);
@@ -72,8 +73,7 @@ std::vector<int> ArregloBase::Indices() const {
 void ArregloBase::Poner(int i, QWidget* w) { elementos_[i] = w; }
 void ArregloBase::Sacar(int i) { elementos_.erase(i); }
 
-Forma::Forma(const QString& nombre, QWidget* padre)
-    : QWidget(padre ? padre : &Pantalla::Instancia()), nombre_(nombre) {
+Forma::Forma(const QString& nombre, QWidget* padre) : QWidget(padre ? padre : &Pantalla::Instancia()), nombre_(nombre) {
   setObjectName(nombre);
   hide();
 }
@@ -81,8 +81,7 @@ Forma::Forma(const QString& nombre, QWidget* padre)
 Forma::~Forma() { ventanas::Olvidar(this); }
 
 void Forma::AplicarGeometria() {
-  setGeometry(vb::TwipsAPixeles(left_), vb::TwipsAPixeles(top_), vb::TwipsAPixeles(width_),
-              vb::TwipsAPixeles(height_));
+  setGeometry(vb::TwipsAPixeles(left_), vb::TwipsAPixeles(top_), vb::TwipsAPixeles(width_), vb::TwipsAPixeles(height_));
 }
 
 void Forma::SetLeft(double v) {
@@ -114,8 +113,7 @@ void Forma::SetEnabled(bool e) { setEnabled(e); }
 
 void Forma::Colocar(QWidget* c, double left, double top, double width, double height) {
   if (!c) return;
-  c->setGeometry(vb::TwipsAPixeles(left), vb::TwipsAPixeles(top), vb::TwipsAPixeles(width),
-                 vb::TwipsAPixeles(height));
+  c->setGeometry(vb::TwipsAPixeles(left), vb::TwipsAPixeles(top), vb::TwipsAPixeles(width), vb::TwipsAPixeles(height));
 }
 
 QLabel* Forma::CrearTitulo(const QString& texto, double puntos) {

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -137,8 +136,8 @@ class Forma : public QWidget {
   QLabel* CrearTitulo(const QString& texto, double puntos);
 
   // Optional parts; null when the form has none.
-  QLabel* picFondo = nullptr;     // frozen picture holder, normally hidden
-  Pelicula* SFondo = nullptr;     // background movie inside picFondo
+  QLabel* picFondo = nullptr;      // frozen picture holder, normally hidden
+  Pelicula* SFondo = nullptr;      // background movie inside picFondo
   Pelicula* SFBotonera = nullptr;  // toolbar movie over the whole form
   QLabel* lblTitulo = nullptr;     // title label
 

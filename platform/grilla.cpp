@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -62,9 +61,7 @@ class ModeloGrilla : public QAbstractTableModel {
     }
   }
 
-  Qt::ItemFlags flags(const QModelIndex& i) const override {
-    return i.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
-  }
+  Qt::ItemFlags flags(const QModelIndex& i) const override { return i.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags; }
 
   using QAbstractTableModel::beginInsertColumns;
   using QAbstractTableModel::beginInsertRows;
@@ -139,11 +136,20 @@ class VistaGrilla : public QTableView {
   }
   void keyPressEvent(QKeyEvent* e) override {
     switch (e->key()) {
-      case Qt::Key_Up: g_->Teclear(-1, 0); return;
-      case Qt::Key_Down: g_->Teclear(1, 0); return;
-      case Qt::Key_Left: g_->Teclear(0, -1); return;
-      case Qt::Key_Right: g_->Teclear(0, 1); return;
-      default: e->ignore();  // the window's own key handling sees the rest
+      case Qt::Key_Up:
+        g_->Teclear(-1, 0);
+        return;
+      case Qt::Key_Down:
+        g_->Teclear(1, 0);
+        return;
+      case Qt::Key_Left:
+        g_->Teclear(0, -1);
+        return;
+      case Qt::Key_Right:
+        g_->Teclear(0, 1);
+        return;
+      default:
+        e->ignore();  // the window's own key handling sees the rest
     }
   }
 

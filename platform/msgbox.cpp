@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-
 #include <cstdio>
 
 namespace plataforma {
@@ -16,11 +15,16 @@ ManejadorMsgBox& Manejador() {
 
 QMessageBox::Icon IconoQt(Icono i) {
   switch (i) {
-    case Icono::Critico: return QMessageBox::Critical;
-    case Icono::Pregunta: return QMessageBox::Question;
-    case Icono::Exclamacion: return QMessageBox::Warning;
-    case Icono::Informacion: return QMessageBox::Information;
-    case Icono::Ninguno: break;
+    case Icono::Critico:
+      return QMessageBox::Critical;
+    case Icono::Pregunta:
+      return QMessageBox::Question;
+    case Icono::Exclamacion:
+      return QMessageBox::Warning;
+    case Icono::Informacion:
+      return QMessageBox::Information;
+    case Icono::Ninguno:
+      break;
   }
   return QMessageBox::NoIcon;
 }

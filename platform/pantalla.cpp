@@ -4,7 +4,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
-
 #include <algorithm>
 
 #include "platform/controles.h"

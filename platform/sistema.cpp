@@ -1,18 +1,17 @@
 #include "platform/sistema.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/sysinfo.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/sysinfo.h>
-#include <unistd.h>
 
 namespace plataforma {
 
@@ -65,17 +64,29 @@ QString SistemaLinux::ProblemaCandado(const QString& ruta, int error) {
   QString motivo;
   switch (error) {
     case EACCES:
-    case EPERM: motivo = QStringLiteral("no hay permiso para crearlo ni para abrirlo"); break;
-    case EROFS: motivo = QStringLiteral("la carpeta de datos es de solo lectura"); break;
+    case EPERM:
+      motivo = QStringLiteral("no hay permiso para crearlo ni para abrirlo");
+      break;
+    case EROFS:
+      motivo = QStringLiteral("la carpeta de datos es de solo lectura");
+      break;
     case ENOSPC:
-    case EDQUOT: motivo = QStringLiteral("el disco de la carpeta de datos está lleno"); break;
+    case EDQUOT:
+      motivo = QStringLiteral("el disco de la carpeta de datos está lleno");
+      break;
     case ENOENT:
-    case ENOTDIR: motivo = QStringLiteral("la carpeta de datos no existe"); break;
-    case EISDIR: motivo = QStringLiteral("hay una carpeta con ese nombre"); break;
+    case ENOTDIR:
+      motivo = QStringLiteral("la carpeta de datos no existe");
+      break;
+    case EISDIR:
+      motivo = QStringLiteral("hay una carpeta con ese nombre");
+      break;
     case ENOLCK:
     case EOPNOTSUPP:
     case EINVAL:
-    case EBADF: motivo = QStringLiteral("la carpeta de datos está en un disco que no admite bloqueos"); break;
+    case EBADF:
+      motivo = QStringLiteral("la carpeta de datos está en un disco que no admite bloqueos");
+      break;
     default:
       motivo = QStringLiteral("error %1 del sistema (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
   }

@@ -1,7 +1,6 @@
 #include "platform/vb.h"
 
 #include <QRegularExpression>
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -127,8 +126,7 @@ QString Format(double v, const QString& fmt) {
   const Decimal d = ADecimal(v);
   const QByteArray s = Redondear(d, decimales, Modo::MitadLejosDeCero);
   QString entera = s.size() > decimales ? QString::fromLatin1(s.left(s.size() - decimales)) : QString();
-  QString fraccion = QString::fromLatin1(s.right(qMin<qsizetype>(s.size(), decimales)))
-                         .rightJustified(decimales, u'0');
+  QString fraccion = QString::fromLatin1(s.right(qMin<qsizetype>(s.size(), decimales))).rightJustified(decimales, u'0');
   if (entera == u"0") entera.clear();  // a zero whole part shows only where the mask has '0'
   if (entera.size() < cerosEnteros) entera = entera.rightJustified(cerosEnteros, u'0');
   if (miles) {
@@ -153,9 +151,12 @@ QString FormatHora(const QTime& t, const QString& fmt) {
     int n = 1;
     while (i + n < fmt.size() && fmt[i + n].toLower() == c) ++n;
     int valor = -1;
-    if (c == u'h') valor = t.hour();
-    else if (c == u'n' || c == u'm') valor = t.minute();
-    else if (c == u's') valor = t.second();
+    if (c == u'h')
+      valor = t.hour();
+    else if (c == u'n' || c == u'm')
+      valor = t.minute();
+    else if (c == u's')
+      valor = t.second();
     if (valor < 0)
       r += fmt.mid(i, n);
     else
@@ -168,7 +169,7 @@ QString FormatHora(const QTime& t, const QString& fmt) {
 QString TextoHora(const QTime& t) {
   if (!t.isValid()) return QString();
   const int h = t.hour(), m = t.minute(), sg = t.second();
-  const char r[8] = {char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':',
+  const char r[8] = {char('0' + h / 10),  char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':',
                      char('0' + sg / 10), char('0' + sg % 10)};
   return QString::fromLatin1(r, 8);
 }
@@ -251,16 +252,24 @@ QString FormatFecha(const QDate& d, const QString& fmt) {
     while (i + n < fmt.size() && fmt[i + n].toLower() == c) ++n;
     QString parte = fmt.mid(i, n);  // copied unless it is a supported run
     if (c == u'd') {
-      if (n == 1) parte = QString::number(d.day());
-      else if (n == 2) parte = DosCifras(d.day());
-      else if (n == 4) parte = QString::fromUtf8(kDias[d.dayOfWeek() - 1]);
+      if (n == 1)
+        parte = QString::number(d.day());
+      else if (n == 2)
+        parte = DosCifras(d.day());
+      else if (n == 4)
+        parte = QString::fromUtf8(kDias[d.dayOfWeek() - 1]);
     } else if (c == u'm') {
-      if (n == 1) parte = QString::number(d.month());
-      else if (n == 2) parte = DosCifras(d.month());
-      else if (n == 4) parte = QString::fromUtf8(kMeses[d.month() - 1]);
+      if (n == 1)
+        parte = QString::number(d.month());
+      else if (n == 2)
+        parte = DosCifras(d.month());
+      else if (n == 4)
+        parte = QString::fromUtf8(kMeses[d.month() - 1]);
     } else if (c == u'y') {
-      if (n == 2) parte = DosCifras(((d.year() % 100) + 100) % 100);
-      else if (n == 4) parte = QString::number(d.year()).rightJustified(4, u'0');
+      if (n == 2)
+        parte = DosCifras(((d.year() % 100) + 100) % 100);
+      else if (n == 4)
+        parte = QString::number(d.year()).rightJustified(4, u'0');
     }
     r += parte;
     i += n;
@@ -304,9 +313,12 @@ double Val(const QString& s) {
     if (i >= n) return -1;
     const char16_t c = s[i].unicode();
     int v = -1;
-    if (c >= u'0' && c <= u'9') v = c - u'0';
-    else if (c >= u'a' && c <= u'f') v = c - u'a' + 10;
-    else if (c >= u'A' && c <= u'F') v = c - u'A' + 10;
+    if (c >= u'0' && c <= u'9')
+      v = c - u'0';
+    else if (c >= u'a' && c <= u'f')
+      v = c - u'a' + 10;
+    else if (c >= u'A' && c <= u'F')
+      v = c - u'A' + 10;
     return v < base ? v : -1;
   };
 
@@ -350,8 +362,10 @@ double Val(const QString& s) {
       exponente += char('0' + c);
       hayExp = true;
     }
-    if (hayExp) texto += exponente;
-    else i = marca;
+    if (hayExp)
+      texto += exponente;
+    else
+      i = marca;
   }
   return texto.toDouble();
 }
@@ -417,8 +431,7 @@ bool IsNumeric(const QString& s) {
 }
 
 double CDbl(const QString& s) {
-  if (!IsNumeric(s))
-    throw std::invalid_argument("No coinciden los tipos: \"" + s.toStdString() + "\" no es un número");
+  if (!IsNumeric(s)) throw std::invalid_argument("No coinciden los tipos: \"" + s.toStdString() + "\" no es un número");
   QString t = s.trimmed();
   for (QChar& c : t) {
     if (c == u'd' || c == u'D') c = u'e';

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QTime>
 #include <QtGlobal>
-
 #include <stdexcept>
 
 namespace vb {

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QPointer>
-
 #include <optional>
 
 #include "appointments/armargrilla_pantalla.h"
@@ -197,9 +196,8 @@ void ComponerSubsistemas() {
   frmPresent::FijarEnlaces(frmPresent::EnlacesDelPrograma());
   // The correction of the cash register's initial balance, typed in the
   // value dialog, is written by the register's engine.
-  frmTextBox::FijarAjusteSaldo([](qint64 centavos, qint64 mostrados) {
-    FuncCaja::AjustarSaldoInicial(centavos, mostrados, IdUsuario);
-  });
+  frmTextBox::FijarAjusteSaldo(
+      [](qint64 centavos, qint64 mostrados) { FuncCaja::AjustarSaldoInicial(centavos, mostrados, IdUsuario); });
   // Every save and delete of the record form counts the masters again.
   registros::ContarMaestros = MaestrosCambiados;
   // After the data folder is known: the language texts, then the main window.

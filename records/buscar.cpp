@@ -37,10 +37,11 @@ QString ColumnaIdioma(const QString& criterios) {
 // Whether the column is declared as text (kept in the database's text order).
 bool EsTexto(const QString& tabla, const QString& columna) {
   bd::Uso u(FuncSql::BdGrales);
-  const QString tipo = FuncSql::BdGrales
-                           .Escalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
-                                    {tabla, columna})
-                           .Texto();
+  const QString tipo =
+      FuncSql::BdGrales
+          .Escalar(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                   {tabla, columna})
+          .Texto();
   return tipo.compare(QStringLiteral("TEXT"), Qt::CaseInsensitive) == 0;
 }
 
@@ -80,10 +81,10 @@ QString CampoDeCriterio(const QString& maestra, const QString& etiqueta) {
   const QString criterios = TablaCriterios(maestra);
   if (etiqueta.isEmpty() || criterios.isEmpty()) return QString();
   bd::Uso u(FuncSql::BdGrales);
-  const bd::Valor libre = FuncSql::BdGrales.Escalar(QStringLiteral("SELECT Libre FROM ") + criterios +
-                                                         QStringLiteral(" WHERE ") + ColumnaIdioma(criterios) +
-                                                         QStringLiteral(" = ? ORDER BY Nro LIMIT 1"),
-                                                     {etiqueta});
+  const bd::Valor libre =
+      FuncSql::BdGrales.Escalar(QStringLiteral("SELECT Libre FROM ") + criterios + QStringLiteral(" WHERE ") +
+                                    ColumnaIdioma(criterios) + QStringLiteral(" = ? ORDER BY Nro LIMIT 1"),
+                                {etiqueta});
   if (libre.EsNulo()) return QString();
   const QString columna = libre.Texto();
   return bd::ExisteColumna(Maestra(maestra), columna) ? columna : QString();
@@ -130,7 +131,8 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
   // again only for another table: a change of the schema would make the
   // connection prepare its statements again.
   const QString vista = QStringLiteral("CREATE VIEW ") + QLatin1String(kTablaIndice) +
-                        QStringLiteral(" AS SELECT * FROM main.") + m + QStringLiteral(" WHERE hallado_busqueda(rowid)");
+                        QStringLiteral(" AS SELECT * FROM main.") + m +
+                        QStringLiteral(" WHERE hallado_busqueda(rowid)");
   if (FuncSql::BdEdicion
           .Escalar(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE name = ?"),
                    {QString::fromLatin1(kTablaIndice)})
@@ -152,8 +154,8 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
                                     QStringLiteral(" LIKE ? ESCAPE '\\'"),
                                 {clave, busqueda::Tope(clave), patron}, anotar);
   else
-    FuncSql::BdEdicion.Recorrer(
-        leer + QStringLiteral("CAST(") + col + QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"), {patron}, anotar);
+    FuncSql::BdEdicion.Recorrer(leer + QStringLiteral("CAST(") + col + QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"),
+                                {patron}, anotar);
   std::sort(gHallados.begin(), gHallados.end());
   return qint64(gHallados.size());
 }

@@ -65,7 +65,6 @@ bool Empieza(QByteArrayView utf8, const Prefijo& p) {
   return true;
 }
 
-
 // The statements a search ran, when the benchmark asks for them.
 std::vector<Consulta>* gRegistro = nullptr;
 
@@ -181,8 +180,9 @@ class Corrida {
       }
       // Within one key the rows are in row order (the engine would sort
       // them if told the key too).
-      const QString sql = QStringLiteral("SELECT id, Nombre, Apellido, tel1, rowid FROM tblClientes INDEXED BY %1 "
-                                         "WHERE %2 ORDER BY %3rowid LIMIT ?")
+      const QString sql = QStringLiteral(
+                              "SELECT id, Nombre, Apellido, tel1, rowid FROM tblClientes INDEXED BY %1 "
+                              "WHERE %2 ORDER BY %3rowid LIMIT ?")
                               .arg(QString::fromLatin1(camino_.indice), cond, igual ? QString() : kClave + ", ");
       bool saltar = false;
       // The limit only bounds the statement: the walk stops itself.
@@ -208,8 +208,10 @@ class Corrida {
       });
       if (saltar || quiero == 0) continue;
       // The statement ended: the rows of the key end here, then the run's.
-      if (igual) lugar_.igual = false;
-      else agotada_ = true;
+      if (igual)
+        lugar_.igual = false;
+      else
+        agotada_ = true;
     }
   }
   bool Agotada() const { return agotada_; }
@@ -240,8 +242,9 @@ std::vector<QByteArray> Grupos(const Camino& c, const QByteArray& prefijo, int m
   bool primero = true;
   while (int(r.size()) <= maximo) {
     bd::Params v{Blob(desde)};
-    QString sql = QStringLiteral("SELECT %1 FROM tblClientes INDEXED BY %2 WHERE %1 %3 ").arg(g,
-                  QString::fromLatin1(c.indice), primero ? QStringLiteral(">=") : QStringLiteral(">")) + kBlob;
+    QString sql = QStringLiteral("SELECT %1 FROM tblClientes INDEXED BY %2 WHERE %1 %3 ")
+                      .arg(g, QString::fromLatin1(c.indice), primero ? QStringLiteral(">=") : QStringLiteral(">")) +
+                  kBlob;
     if (!hasta.isEmpty()) {
       sql += QStringLiteral(" AND %1 < ").arg(g) + kBlob;
       v.push_back(Blob(hasta));

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 #include "platform/bd.h"
@@ -18,7 +17,7 @@ inline bd::Bd BdBusqueda("BdBusqueda");
 
 struct FilaCliente {
   QString id, nombre, apellido, telefono;  // id, Nombre, Apellido, tel1
-  qint64 fila = 0;  // the row's number: orders the clients of one first name
+  qint64 fila = 0;                         // the row's number: orders the clients of one first name
 };
 
 // Where a page ended: the last client it showed.
@@ -55,8 +54,8 @@ inline constexpr int kPagina = 100;
 // beginning is typed, the few runs of its surnames or phone beginnings (each
 // in first-name order) merged; a first name that begins with the typed letters
 // but for an accent is passed over by its key, not row by row.
-Pagina Clientes(const QString& nombre, const QString& apellido, const QString& telefono,
-                const Marca* despues = nullptr, int cuantas = kPagina);
+Pagina Clientes(const QString& nombre, const QString& apellido, const QString& telefono, const Marca* despues = nullptr,
+                int cuantas = kPagina);
 
 // The statements a page runs, each with its values and the rows it read as
 // its limit: what the bare queries of the benchmark run.

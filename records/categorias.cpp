@@ -25,8 +25,8 @@ const Diseno& De(Clase c) {
 QStringList Leer(Clase c) {
   const Diseno& d = De(c);
   bd::Uso u(BdPanel);
-  const bd::Recordset rs = BdPanel.OpenRecordset(QStringLiteral("SELECT Descripcion FROM ") +
-                                                 QLatin1String(d.tabla) + QStringLiteral(" ORDER BY id"));
+  const bd::Recordset rs = BdPanel.OpenRecordset(QStringLiteral("SELECT Descripcion FROM ") + QLatin1String(d.tabla) +
+                                                 QStringLiteral(" ORDER BY id"));
   QStringList r;
   for (int i = 0; i < rs.RecordCount(); ++i) r << rs.ValorEn(i, 0).Texto();
   return r;
@@ -39,7 +39,8 @@ void Guardar(Clase c, const QStringList& lineas) {
   bd::Transaccion t;
   BdPanel.Execute(QStringLiteral("DELETE FROM ") + tabla);
   const qint64 primero =
-      BdPanel.Escalar(QStringLiteral("SELECT valorN FROM tblConfig WHERE Ref = ?"), {QString::fromLatin1(d.base)}).Entero() +
+      BdPanel.Escalar(QStringLiteral("SELECT valorN FROM tblConfig WHERE Ref = ?"), {QString::fromLatin1(d.base)})
+          .Entero() +
       1;
   const QString insertar = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (id, Descripcion) VALUES (?, ?)");
   for (int i = 0; i < lineas.size(); ++i) BdPanel.Execute(insertar, {primero + i, lineas[i]});

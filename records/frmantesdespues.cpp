@@ -3,7 +3,6 @@
 #include "core/frmmsgbox.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
-#include "records/funcsql_edicion_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/modinterface.h"
@@ -13,6 +12,7 @@
 #include "platform/ventanas.h"
 #include "records/funccam.h"
 #include "records/funccam_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
 #include "records/globales_pantalla.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QString>
-
 #include <functional>
 
 #include "core/botonera.h"

@@ -6,7 +6,6 @@
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccombo_pantalla.h"
-#include "records/funcsql_edicion_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"
@@ -18,6 +17,7 @@
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "records/buscar.h"
+#include "records/funcsql_edicion_pantalla.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
-
 #include <array>
 #include <optional>
 
@@ -18,12 +17,10 @@
 #include "core/funccarga.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funccontrols_edicion.h"
-#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
-#include "records/funcsql_edicion_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/funcsql_registros.h"
 #include "core/globales_pantalla.h"
@@ -38,13 +35,15 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/globales_pantalla.h"
-#include "staff/frmconsultas.h"
-#include "staff/frmetiquetas.h"
 #include "records/frmbuscar.h"
 #include "records/frmstock.h"
 #include "records/funccam.h"
 #include "records/funccam_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
+#include "records/globales_pantalla.h"
+#include "staff/frmconsultas.h"
+#include "staff/frmetiquetas.h"
 
 namespace {
 
@@ -66,10 +65,10 @@ const std::array<frmCli::Clase, 4> kClases = {{
 // small ones.
 constexpr std::array<int, 27> kTitulos = {431, 432, 433, 434, 435, 655, 438, 439, 636, 437, 442, 443, 636, 445,
                                           446, 447, 448, 449, 455, 459, 463, 42,  85,  40,  108, 65,  660};
-constexpr std::array<int, 27> kX = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
+constexpr std::array<int, 27> kX = {5, 5, 5, 5,  5,   5,   5,   5,  5,   5,   5,   5,   5,  5,
                                     5, 5, 5, 97, 257, 417, 577, 97, 187, 277, 367, 900, 457};
-constexpr std::array<int, 27> kY = {56, 106, 156, 206, 256, 206, 56, 106, 156, 206, 56, 106, 156, 56,
-                                    106, 156, 206, 5, 5, 5, 5, 318, 318, 318, 318, 318, 318};
+constexpr std::array<int, 27> kY = {56,  106, 156, 206, 256, 206, 56, 106, 156, 206, 56,  106, 156, 56,
+                                    106, 156, 206, 5,   5,   5,   5,  318, 318, 318, 318, 318, 318};
 const char* const kMascaraInicial = "1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1";
 
 // Page commands and their pages.
@@ -188,12 +187,14 @@ void frmCli::Cargar() {
 
   FuncGrales::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
 
   // The captioned buttons' captions; hidden until a record is new or edited.
   const int captions[] = {650, 651, 652, 651, 652, 653, 654, 57};
-  for (int i = 0; i < 8; ++i) ShockwaveFlash3(i)->SetVariable(QStringLiteral("_root.combo.tbo.text"), Idioma.value(captions[i]));
+  for (int i = 0; i < 8; ++i)
+    ShockwaveFlash3(i)->SetVariable(QStringLiteral("_root.combo.tbo.text"), Idioma.value(captions[i]));
   MostrarBotonesTexto(false);
   // The picker button beside the status carries no action: not shown.
   ShockwaveFlash2(0)->hide();
@@ -225,10 +226,14 @@ void frmCli::Cargar() {
 
 void frmCli::Etiquetar(plataforma::ArregloBase& cajas, int i, QLabel* etiqueta) {
   int col = 0;
-  if (&cajas == &Text1) col = 1;
-  else if (&cajas == &Text2) col = 2;
-  else if (&cajas == &Text3) col = 3;
-  else if (&cajas == &Text4) col = 4;
+  if (&cajas == &Text1)
+    col = 1;
+  else if (&cajas == &Text2)
+    col = 2;
+  else if (&cajas == &Text3)
+    col = 3;
+  else if (&cajas == &Text4)
+    col = 4;
   etiquetas_[{col, i}] = etiqueta;
 }
 
@@ -278,7 +283,8 @@ QString frmCli::CenablesDisponibles() const {
 }
 
 void frmCli::SFBotonera_FSCommand(const QString& comando, const QString&) {
-  Botonera::Atender(*this, comando, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
+  Botonera::Atender(
+      *this, comando, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
 }
 
 void frmCli::PonerPagina(int pagina) {
@@ -365,16 +371,23 @@ void frmCli::Accion(const QString& comando) {
       return;
     }
     switch (comando.at(1).unicode()) {
-      case '0': FuncControls::NavegarRegistro(QStringLiteral("IZ"), TablaReg); break;
-      case '1': FuncControls::NavegarRegistro(QStringLiteral("DE"), TablaReg); break;
-      case '2': FuncControls::NavegarRegistro(QStringLiteral("BU"), TablaReg); break;
+      case '0':
+        FuncControls::NavegarRegistro(QStringLiteral("IZ"), TablaReg);
+        break;
+      case '1':
+        FuncControls::NavegarRegistro(QStringLiteral("DE"), TablaReg);
+        break;
+      case '2':
+        FuncControls::NavegarRegistro(QStringLiteral("BU"), TablaReg);
+        break;
       case '3':
         if (DesdeCreaTicket == 1)
           frmMsgBox::MostrarFrame(kFrameNoAutorizado, frmMsgBox::Botones::Uno, kNombre);
         else
           FuncSql::CargarTabla(TablaReg);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -426,11 +439,24 @@ QList<QWidget*> frmCli::Cajas(int coleccion) const {
   const plataforma::Arreglo<QWidget>* a = nullptr;
   int n = 0;
   switch (coleccion) {
-    case 1: a = &Text1; n = 29; break;
-    case 2: a = &Text2; n = 11; break;
-    case 3: a = &Text3; n = 10; break;
-    case 4: a = &Text4; n = 24; break;
-    default: return r;
+    case 1:
+      a = &Text1;
+      n = 29;
+      break;
+    case 2:
+      a = &Text2;
+      n = 11;
+      break;
+    case 3:
+      a = &Text3;
+      n = 10;
+      break;
+    case 4:
+      a = &Text4;
+      n = 24;
+      break;
+    default:
+      return r;
   }
   for (int i = 0; i < n; ++i) r << (*a)(i);
   return r;
@@ -536,7 +562,8 @@ void frmCli::TomarFoto() {
   // The id names the photo's folder and file: it must be a plain name, and a
   // record being created must not take the photo of a stored one.
   if (!IdParaFoto(id)) {
-    FuncSql::MostrarDatoInvalido(TextoIdioma(1107, "El ID del registro no sirve como nombre de la foto: no puede estar "
+    FuncSql::MostrarDatoInvalido(TextoIdioma(1107,
+                                             "El ID del registro no sirve como nombre de la foto: no puede estar "
                                              "vacío ni llevar los signos \\ / : * ? < > | ni comillas."));
     return;
   }
@@ -565,7 +592,8 @@ void frmCli::TomarFoto() {
 void frmCli::TodosLosServicios() {
   if (Check1(7)->isChecked()) {
     bd::Uso u(FuncSql::BdEdicion);
-    const int n = int(FuncSql::BdEdicion.Escalar(QStringLiteral("SELECT valorN FROM tblConfig WHERE Ref = 'cantserv'")).Num());
+    const int n =
+        int(FuncSql::BdEdicion.Escalar(QStringLiteral("SELECT valorN FROM tblConfig WHERE Ref = 'cantserv'")).Num());
     FuncControls::PonerTextoCaja(Text4(23), QString(std::max(0, n), QChar('1')));
   }
   ActualizarBotonesTexto();
@@ -588,26 +616,32 @@ void frmCli::RegistrarRespuestas() {
                           },
                           {}},
                          kNombre);
-  frmMsgBox::Registrar(kFrameGuardarRegistro, Respuesta::Aceptar, {{}, [] {
-                                                  FuncSql::GuardarRegistro(TablaReg, 0);
-                                                  if (plataforma::EstaCargada<frmCli>())
-                                                    plataforma::Ventana<frmCli>().MostrarBotonesTexto(false);
-                                                  Editando = 0;
-                                                }},
+  frmMsgBox::Registrar(kFrameGuardarRegistro, Respuesta::Aceptar,
+                       {{},
+                        [] {
+                          FuncSql::GuardarRegistro(TablaReg, 0);
+                          if (plataforma::EstaCargada<frmCli>())
+                            plataforma::Ventana<frmCli>().MostrarBotonesTexto(false);
+                          Editando = 0;
+                        }},
                        kNombre);
-  frmMsgBox::Registrar(kFrameGuardarRegistro, Respuesta::Rechazar, {{}, [] {
-                                                   if (plataforma::EstaCargada<frmCli>())
-                                                     plataforma::Ventana<frmCli>().MostrarBotonesTexto(false);
-                                                   plataforma::EjecutarEventosPendientes();
-                                                   Editando = 0;
-                                                 }},
+  frmMsgBox::Registrar(kFrameGuardarRegistro, Respuesta::Rechazar,
+                       {{},
+                        [] {
+                          if (plataforma::EstaCargada<frmCli>())
+                            plataforma::Ventana<frmCli>().MostrarBotonesTexto(false);
+                          plataforma::EjecutarEventosPendientes();
+                          Editando = 0;
+                        }},
                        kNombre);
-  frmMsgBox::Registrar(kFrameConfirmarBorrado, Respuesta::Aceptar, {[] { FuncSql::BorrarRegistro(TablaReg, 1); }, {}}, kNombre);
+  frmMsgBox::Registrar(kFrameConfirmarBorrado, Respuesta::Aceptar, {[] { FuncSql::BorrarRegistro(TablaReg, 1); }, {}},
+                       kNombre);
 
   // Frame 11, asked by the ticket's charge (no window named) or by the
   // ticket window, which is read before the catalogue closes. (The
   // appointment card registers its own: it makes the client from its boxes.)
-  frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Aceptar, {{}, [] { RegistrarClienteNoRegistrado(false); }});
+  frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Aceptar,
+                       {{}, [] { RegistrarClienteNoRegistrado(false); }});
   frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}});
   const QString ticket = QStringLiteral("frmTicket");
   frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Aceptar,

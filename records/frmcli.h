@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QString>
-
 #include <map>
 #include <utility>
 

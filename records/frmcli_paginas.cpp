@@ -1,8 +1,6 @@
 // The record form's pages (the labelled boxes of each kind, the photo) and
 // the rules of their boxes (focus colours, keys, changes); the window's
 // commands are in frmcli.cpp.
-#include "records/frmcli.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -10,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
-
 #include <array>
 #include <optional>
 
@@ -27,6 +24,7 @@
 #include "platform/controles.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
+#include "records/frmcli.h"
 #include "records/funccontrols_edicion_pantalla.h"
 
 namespace {
@@ -44,7 +42,8 @@ class FiltroCajas : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* caja = qobject_cast<QWidget*>(o);
     // A multi-line box's keys and focus go to its inner view.
-    if (auto* vista = qobject_cast<QWidget*>(o); vista && vista->objectName() == QLatin1String("qt_scrollarea_viewport"))
+    if (auto* vista = qobject_cast<QWidget*>(o);
+        vista && vista->objectName() == QLatin1String("qt_scrollarea_viewport"))
       caja = vista->parentWidget();
     if (!caja) return false;
     switch (e->type()) {
@@ -77,7 +76,14 @@ class Columna {
  public:
   Columna(frmCli* f, QWidget* pagina, plataforma::Arreglo<QLabel>& etiquetas, plataforma::Arreglo<QWidget>& cajas,
           FiltroCajas* filtro, int x, int y, int anchoEtiqueta, int anchoCaja)
-      : f_(f), pagina_(pagina), et_(etiquetas), cajas_(cajas), filtro_(filtro), x_(x), y_(y), anEt_(anchoEtiqueta),
+      : f_(f),
+        pagina_(pagina),
+        et_(etiquetas),
+        cajas_(cajas),
+        filtro_(filtro),
+        x_(x),
+        y_(y),
+        anEt_(anchoEtiqueta),
         anCaja_(anchoCaja) {}
 
   static QLabel* Etiqueta(QWidget* padre, plataforma::Arreglo<QLabel>& a, int i, int codigo, const char* diseno) {
@@ -422,9 +428,8 @@ void frmCli::CrearFoto() {
   for (int i : ShockwaveFlash3.Indices()) {
     PeliBotonTexto* b = ShockwaveFlash3(i);
     b->setObjectName(QStringLiteral("ShockwaveFlash3_%1").arg(i));
-    connect(b, &plataforma::Pelicula::FSCommand, this, [this, i] {
-      plataforma::Protegido("frmCli / ShockwaveFlash3 / FSCommand", [this, i] { BotonTexto(i); });
-    });
+    connect(b, &plataforma::Pelicula::FSCommand, this,
+            [this, i] { plataforma::Protegido("frmCli / ShockwaveFlash3 / FSCommand", [this, i] { BotonTexto(i); }); });
   }
   for (int i : ShockwaveFlash2.Indices()) {
     PeliBotonCombo* b = ShockwaveFlash2(i);

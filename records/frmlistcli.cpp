@@ -2,11 +2,10 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QTableView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTextEdit>
-
 #include <algorithm>
 
 #include "core/funcgrales_pantalla.h"
@@ -159,7 +158,8 @@ void frmListCli::Cargar() {
   }
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   for (int i = 0; i < 4; ++i) {
     // Tall enough for the program's font.

@@ -1,4 +1,3 @@
-#include "appointments/funccombo_turnos_pantalla.h"
 #include "records/frmpanel.h"
 
 #include <QDir>
@@ -7,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
@@ -63,11 +63,16 @@ constexpr DisenoCaja kCajas[] = {
 // stands for.
 QString PickerDe(int caja) {
   switch (caja) {
-    case 0: return QStringLiteral("C0");
-    case 1: return QStringLiteral("C1");
-    case 2: return QStringLiteral("C2");
-    case 6: return QStringLiteral("C3");
-    default: return QString();
+    case 0:
+      return QStringLiteral("C0");
+    case 1:
+      return QStringLiteral("C1");
+    case 2:
+      return QStringLiteral("C2");
+    case 6:
+      return QStringLiteral("C3");
+    default:
+      return QString();
   }
 }
 
@@ -126,9 +131,9 @@ void frmPanel::Cargar() {
 
 Botonera::Diseno frmPanel::Diseno() const {
   Botonera::Diseno d;
-  d.grandes = {{Idioma.value(43), 87, 323},  {Idioma.value(41), 195, 323, conGuardar_},  {Idioma.value(36), 401, 140},
-               {Idioma.value(35), 401, 200}, {Idioma.value(463), 401, 260},
-               {Idioma.value(656), 401, 323, bool(registros::RepararDatos)}};
+  d.grandes = {{Idioma.value(43), 87, 323},   {Idioma.value(41), 195, 323, conGuardar_},
+               {Idioma.value(36), 401, 140},  {Idioma.value(35), 401, 200},
+               {Idioma.value(463), 401, 260}, {Idioma.value(656), 401, 323, bool(registros::RepararDatos)}};
   d.chicos = {{QStringLiteral("Cmb1"), 323, 97},
               {QStringLiteral("Cmb2"), 323, 130},
               {QStringLiteral("Cmb3"), 323, 162},
@@ -338,10 +343,10 @@ bool frmPanel::eventFilter(QObject* o, QEvent* e) {
         return true;
       }
       if (i == 7) {
-        int codigo = k->key() == Qt::Key_Backspace                              ? 8
+        int codigo = k->key() == Qt::Key_Backspace                               ? 8
                      : (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) ? 13
-                     : k->text().isEmpty()                                        ? 0
-                                                                                  : k->text().at(0).unicode();
+                     : k->text().isEmpty()                                       ? 0
+                                                                                 : k->text().at(0).unicode();
         // The desk writes the decimal mark as a comma too.
         if (codigo != ',' && FuncGrales::FiltrarNumerico(codigo) == 0) return true;
       }

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-
 #include <optional>
 
 #include "core/botonera.h"

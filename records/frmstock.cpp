@@ -67,7 +67,8 @@ void frmStock::Cargar() {
     int texto;
     const char* diseno;
     double y;
-  } etiquetas[] = {{253, "ID Producto:", 1935}, {254, "Descripción", 2625}, {255, "Cantidad:", 3525}, {256, "En Stock:", 5100}};
+  } etiquetas[] = {
+      {253, "ID Producto:", 1935}, {254, "Descripción", 2625}, {255, "Cantidad:", 3525}, {256, "En Stock:", 5100}};
   for (int i = 0; i < 4; ++i) {
     QLabel* l = Label1.Agregar(i, new QLabel(QString::fromUtf8(etiquetas[i].diseno), this));
     l->setProperty("Tag", QStringLiteral("!%1").arg(etiquetas[i].texto));
@@ -136,12 +137,10 @@ void frmStock::Cargar() {
   }
   Option1(0)->setChecked(true);
   Option2(1)->setChecked(true);
-  connect(Option2(0), &QRadioButton::clicked, this, [this] {
-    plataforma::Protegido("frmStock / Option2", [this] { CambiarModo(0); });
-  });
-  connect(Option2(1), &QRadioButton::clicked, this, [this] {
-    plataforma::Protegido("frmStock / Option2", [this] { CambiarModo(1); });
-  });
+  connect(Option2(0), &QRadioButton::clicked, this,
+          [this] { plataforma::Protegido("frmStock / Option2", [this] { CambiarModo(0); }); });
+  connect(Option2(1), &QRadioButton::clicked, this,
+          [this] { plataforma::Protegido("frmStock / Option2", [this] { CambiarModo(1); }); });
 
   espera_.setSingleShot(true);
   espera_.setInterval(kPausaLector);
@@ -169,12 +168,14 @@ Botonera::Diseno frmStock::Diseno() const {
 
 void frmStock::RegistrarRespuestas() {
   frmMsgBox::Registrar(kFrameProductoNuevo, frmMsgBox::Respuesta::Aceptar, {nullptr, [] {
-                         if (!plataforma::EstaCargada<frmStock>()) return;
-                         frmStock& s = plataforma::Ventana<frmStock>();
-                         const QString id = s.Text1(0)->text();
-                         s.Accion(QStringLiteral("1"));
-                         frmCli::NuevoProductoConId(id);
-                       }});
+                                                                              if (!plataforma::EstaCargada<frmStock>())
+                                                                                return;
+                                                                              frmStock& s =
+                                                                                  plataforma::Ventana<frmStock>();
+                                                                              const QString id = s.Text1(0)->text();
+                                                                              s.Accion(QStringLiteral("1"));
+                                                                              frmCli::NuevoProductoConId(id);
+                                                                            }});
 }
 
 void frmStock::Abrir() {
@@ -227,7 +228,8 @@ void frmStock::Buscar(bool completo) {
   Text1(3)->clear();
   const Stock::Producto p = Stock::Buscar(id);
   if (!p.existe) {
-    if (ModoAutomatico == 1 && TeclaSinHallazgo == 1) frmMsgBox::MostrarFrame(kFrameProductoNuevo, frmMsgBox::Botones::Dos, kQuien);
+    if (ModoAutomatico == 1 && TeclaSinHallazgo == 1)
+      frmMsgBox::MostrarFrame(kFrameProductoNuevo, frmMsgBox::Botones::Dos, kQuien);
     return;
   }
   // A pause after "1" when "12" is also a product: the desk may still be

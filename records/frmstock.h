@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
-
 #include <functional>
 #include <optional>
 

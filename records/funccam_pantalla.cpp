@@ -4,14 +4,12 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/pilaforms.h"
@@ -20,6 +18,7 @@
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
 #include "records/funccam.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "records/globales_pantalla.h"
 
 namespace FuncCam {

@@ -4,12 +4,12 @@
 #include <QPlainTextEdit>
 
 #include "core/funcsql_edicion.h"
-#include "records/funcsql_edicion_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "movies/pelibotoncombo.h"
-#include "platform/ventanas.h"
 #include "platform/vb.h"
+#include "platform/ventanas.h"
 #include "records/frmcli.h"
+#include "records/funcsql_edicion_pantalla.h"
 #include "records/globales.h"
 
 namespace FuncControls {

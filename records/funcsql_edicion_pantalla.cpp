@@ -1,20 +1,20 @@
-#include "core/idioma.h"
 #include "records/funcsql_edicion_pantalla.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include "core/frmmsgbox.h"
-#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "records/globales.h"
 
 namespace FuncSql {
@@ -38,14 +38,20 @@ QString TextoRechazo(const ResultadoGuardar& r, const frmCli& f, int coleccion) 
     return t.contains(QStringLiteral("%1")) ? t.arg(caja) : t;
   };
   switch (r.rechazo) {
-    case Rechazo::IdVacio: return texto(1102, "Escriba el ID del registro antes de guardarlo.");
-    case Rechazo::NoEsNumero: return texto(1103, "Escriba solo números en %1, con punto para los decimales.");
-    case Rechazo::NoEsEntero: return texto(1104, "Escriba un número entero en %1.");
-    case Rechazo::NoEsDuracion: return texto(1105, "Escriba la duración en minutos en %1.");
+    case Rechazo::IdVacio:
+      return texto(1102, "Escriba el ID del registro antes de guardarlo.");
+    case Rechazo::NoEsNumero:
+      return texto(1103, "Escriba solo números en %1, con punto para los decimales.");
+    case Rechazo::NoEsEntero:
+      return texto(1104, "Escriba un número entero en %1.");
+    case Rechazo::NoEsDuracion:
+      return texto(1105, "Escriba la duración en minutos en %1.");
     case Rechazo::NickInvalido:
       return texto(1106, "El Nick no puede llevar los signos : ; , ni saltos de línea. Por favor elija uno distinto.");
-    case Rechazo::ImporteFuera: return r.mensaje;
-    default: return {};
+    case Rechazo::ImporteFuera:
+      return r.mensaje;
+    default:
+      return {};
   }
 }
 
@@ -108,7 +114,8 @@ void AsignarNuevoId(const QString& tabla) {
     MostrarDatoInvalido(QString::fromUtf8(e.what()));
     return;
   }
-  if (!ColeccionEdicion.isEmpty() && ColeccionEdicion.first()) FuncControls::PonerTextoCaja(ColeccionEdicion.first(), id);
+  if (!ColeccionEdicion.isEmpty() && ColeccionEdicion.first())
+    FuncControls::PonerTextoCaja(ColeccionEdicion.first(), id);
   const QString linea = LineaLog(tabla, id, 556);
   if (!linea.isEmpty()) FuncGrales::AgregarLog(linea);
 }
@@ -147,8 +154,7 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
   CargarTabla(tabla);
   if (registros::ContarMaestros) registros::ContarMaestros();  // the main screen follows the records
   if (silencio == 0) frmMsgBox::MostrarFrame(kFrameDatosGuardados, frmMsgBox::Botones::Uno, kQuien);
-  if (NuevoCliDesdeTicket == 1 && frmCli::Enchufado(registros::ClienteNuevoTicket))
-    registros::ClienteNuevoTicket(r.id);
+  if (NuevoCliDesdeTicket == 1 && frmCli::Enchufado(registros::ClienteNuevoTicket)) registros::ClienteNuevoTicket(r.id);
   return true;
 }
 

@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <utility>
 
@@ -17,9 +16,9 @@
 
 // The window that opened the record form to pick or register a client; the
 // record form hands the client shown back to it when it closes.
-inline int DesdeCreaTicket = 0;     // the ticket-opening window holds a client (set and cleared there)
-inline int DesdeTomaTurnos = 0;     // the booking wizard registers a client; cleared on close
-inline int DesdeTicket = 0;         // the ticket window shows its client; cleared on close
+inline int DesdeCreaTicket = 0;  // the ticket-opening window holds a client (set and cleared there)
+inline int DesdeTomaTurnos = 0;  // the booking wizard registers a client; cleared on close
+inline int DesdeTicket = 0;      // the ticket window shows its client; cleared on close
 // (The appointment card's CliDesdeFichaTurno lives with the card, in
 // appointments/globales.h.)
 // "color" opens the record form on the colour chart, "gral" on the data

@@ -127,10 +127,9 @@ Llamador BuscarLlamador(const QString& numero) {
   if (numero.isEmpty()) return r;
   bd::Uso u(BdLlamada);
   // The number is a bound value: no pattern to escape.
-  const bd::Recordset rs =
-      SoloCifras(numero)
-          ? BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamador), {numero, Tope(numero)})
-          : BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamadorTexto), {numero});
+  const bd::Recordset rs = SoloCifras(numero)
+                               ? BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamador), {numero, Tope(numero)})
+                               : BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamadorTexto), {numero});
   if (rs.Vacio()) return r;
   r.hallado = true;
   r.id = rs[0].Texto();

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTime>
-
 #include <stdexcept>
 
 #include "core/clave.h"
@@ -34,7 +33,8 @@ Valores Leer() {
   Valores v;
   bd::Uso u(BdPanel);
   v.idioma = BdPanel.Escalar(QStringLiteral("SELECT DispLang FROM tblLangs WHERE ActiveLang = 1 LIMIT 1")).Texto();
-  const bd::Recordset rs = BdPanel.OpenRecordset(QStringLiteral("SELECT HInicial, Hfinal, intervalo FROM tblFHt LIMIT 1"));
+  const bd::Recordset rs =
+      BdPanel.OpenRecordset(QStringLiteral("SELECT HInicial, Hfinal, intervalo FROM tblFHt LIMIT 1"));
   if (!rs.Vacio()) {
     v.inicio = Hora(rs.ValorEn(0, 0).Texto());
     v.fin = Hora(rs.ValorEn(0, 1).Texto());

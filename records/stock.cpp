@@ -7,7 +7,8 @@ Producto Buscar(const QString& id) {
   if (id.isEmpty()) return p;
   bd::Uso u(BdStock);
   const bd::Recordset rs = BdStock.OpenRecordset(
-      QStringLiteral("SELECT Descripcion, cantactual FROM tblProductos WHERE id = ? AND id = ? COLLATE BINARY"), {id, id});
+      QStringLiteral("SELECT Descripcion, cantactual FROM tblProductos WHERE id = ? AND id = ? COLLATE BINARY"),
+      {id, id});
   if (rs.Vacio()) return p;
   p.existe = true;
   p.descripcion = rs.ValorEn(0, 0).Texto();
@@ -25,12 +26,14 @@ bool Mover(const QString& id, qint64 cantidad, qint64* queda) {
   bd::Uso u(BdStock);
   bd::Transaccion t;
   const int filas = BdStock.Execute(
-      QStringLiteral("UPDATE tblProductos SET cantactual = coalesce(cantactual, 0) + ? WHERE id = ? AND id = ? COLLATE BINARY"),
+      QStringLiteral(
+          "UPDATE tblProductos SET cantactual = coalesce(cantactual, 0) + ? WHERE id = ? AND id = ? COLLATE BINARY"),
       {cantidad, id, id});
   if (filas == 0) return false;
   if (queda)
     *queda = BdStock
-                 .Escalar(QStringLiteral("SELECT cantactual FROM tblProductos WHERE id = ? AND id = ? COLLATE BINARY"), {id, id})
+                 .Escalar(QStringLiteral("SELECT cantactual FROM tblProductos WHERE id = ? AND id = ? COLLATE BINARY"),
+                          {id, id})
                  .Entero();
   t.Confirmar();
   return true;

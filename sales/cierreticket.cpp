@@ -76,8 +76,8 @@ void AplicarVenta(const CabeceraTicket& c, qint64 idTReal, const std::vector<Lin
     if (esProducto) {
       // Stock drops by the quantity bought, a whole number (halves to even).
       const qint64 cant = qint64(std::nearbyint(double(v.cantComp) / 100.0));
-      const bd::Recordset rs = BdTicket.OpenRecordset(
-          QStringLiteral("SELECT cantactual FROM tblProductos WHERE id = ?"), {l[kIdServ]});
+      const bd::Recordset rs =
+          BdTicket.OpenRecordset(QStringLiteral("SELECT cantactual FROM tblProductos WHERE id = ?"), {l[kIdServ]});
       if (rs.Vacio())
         avisos << QStringLiteral("T-%1: el producto %2 (%3) no está en el stock; su stock no se descontó.")
                       .arg(idTReal)
@@ -107,9 +107,8 @@ void AplicarVenta(const CabeceraTicket& c, qint64 idTReal, const std::vector<Lin
                                .arg(fecha)
                                .arg(idTReal)
                                .arg(l[kDescrip], l[kEmp], Dinero::Texto(importe));
-    BdTicket.Execute(
-        QStringLiteral("UPDATE tblClientes SET logvisitas = ? || COALESCE(logvisitas, '') WHERE id = ?"),
-        {visita, idCli});
+    BdTicket.Execute(QStringLiteral("UPDATE tblClientes SET logvisitas = ? || COALESCE(logvisitas, '') WHERE id = ?"),
+                     {visita, idCli});
   }
 }
 
@@ -250,9 +249,9 @@ QString ResultadoGuardado::Mensaje() const {
     case E::CajaInvalida:
       return escritura.Mensaje();
     case E::PagoInvalido:
-      return AvisoTecleo::Texto(leidoPago, ReglaPago(),
-                                pago == 2 ? TextoIdioma(2864, "Importe del segundo pago")
-                                          : TextoIdioma(2863, "Importe del pago"));
+      return AvisoTecleo::Texto(
+          leidoPago, ReglaPago(),
+          pago == 2 ? TextoIdioma(2864, "Importe del segundo pago") : TextoIdioma(2863, "Importe del pago"));
     case E::YaCerrado:
       return QStringLiteral("El ticket %1 ya está cerrado o anulado y no se puede cambiar.").arg(idTReal);
     default:
@@ -309,8 +308,8 @@ ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QT
   // (the program killed included) leaves everything as it was.
   bd::Transaccion tr;
   if (cab.idTReal > 0) {
-    const bd::Valor s = BdTicket.Escalar(QStringLiteral("SELECT status FROM tblFact WHERE IdTReal = ? LIMIT 1"),
-                                         {cab.idTReal});
+    const bd::Valor s =
+        BdTicket.Escalar(QStringLiteral("SELECT status FROM tblFact WHERE IdTReal = ? LIMIT 1"), {cab.idTReal});
     if (!s.EsNulo() && !EsAbierto(int(s.Entero()))) {
       r.estado = E::YaCerrado;
       return r;
@@ -380,8 +379,7 @@ TicketCargado CargarTicket(qint64 idTReal) {
     if (!rs.Vacio()) {
       const qint64 saldo = vb::Centavos(rs[0].Num());
       debe = saldo < 0;
-      if (debe)
-        c.lineaSaldo = Texto(kTextoBalance, "Balance General:") + QChar(' ') + vb::CStr(Dinero::Importe(saldo));
+      if (debe) c.lineaSaldo = Texto(kTextoBalance, "Balance General:") + QChar(' ') + vb::CStr(Dinero::Importe(saldo));
       c.lineaAlerta = Texto(kTextoAlertas, "Alertas:") + QChar(' ') + rs[1].Texto();
       c.lineaComentarios = Texto(kTextoComentarios, "Comentarios:") + QChar(' ') + rs[2].Texto();
     }
@@ -407,9 +405,9 @@ bool TurnoLlegando(qint64 idTurno, const QDate& hoy) {
 
 qint64 BuscarTicketAbiertoCli(qint64 idCliente) {
   bd::Uso uso(BdTicket);
-  const bd::Valor v = BdTicket.Escalar(
-      QStringLiteral("SELECT MAX(IdTReal) FROM tblFact WHERE ClienteID = ? AND status IN (?, ?)"),
-      {idCliente, kAbierto, kAgendado});
+  const bd::Valor v =
+      BdTicket.Escalar(QStringLiteral("SELECT MAX(IdTReal) FROM tblFact WHERE ClienteID = ? AND status IN (?, ?)"),
+                       {idCliente, kAbierto, kAgendado});
   return v.EsNulo() ? 0 : v.Entero();
 }
 
@@ -484,8 +482,8 @@ ResultadoTurno CrearTicketDeTurno(qint64 idTurno, const QDateTime& ahora) {
                        "FROM tblFact WHERE IdTReal = ? ORDER BY Item DESC LIMIT 1"),
         p);
     r.idTReal = abierto;
-    r.item = int(BdTicket.Escalar(QStringLiteral("SELECT MAX(Item) FROM tblFact WHERE IdTReal = ?"), {abierto})
-                     .Entero());
+    r.item =
+        int(BdTicket.Escalar(QStringLiteral("SELECT MAX(Item) FROM tblFact WHERE IdTReal = ?"), {abierto}).Entero());
   } else {
     CabeceraTicket c;
     c.idTReal = 0;

@@ -14,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
-
 #include <optional>
 #include <vector>
 
@@ -59,9 +58,9 @@ Tecleo::Regla ReglaPago();
 // box (or payment, 1 or 2) that does not read, and why.
 struct LecturaPantalla {
   LecturaTicket valores;
-  int linea = 0;   // from 1
-  int caja = -1;   // the line's box
-  int pago = 0;    // or the payment
+  int linea = 0;  // from 1
+  int caja = -1;  // the line's box
+  int pago = 0;   // or the payment
   Tecleo::Leido leido;
   bool Leida() const { return caja < 0 && pago == 0; }
 };

@@ -68,8 +68,9 @@ TicketPantalla Leer(frmTicket& f) {
 QString AvisoDeFalla(const std::exception& e) {
   if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e)) {
     if (!b->Aviso().isEmpty()) return b->Aviso();
-    return TextoIdioma(2869, "No se pudo guardar el ticket: la base de datos no lo aceptó. Nada se guardó; "
-                             "el ticket sigue en pantalla.");
+    return TextoIdioma(2869,
+                       "No se pudo guardar el ticket: la base de datos no lo aceptó. Nada se guardó; "
+                       "el ticket sigue en pantalla.");
   }
   return QString::fromUtf8(e.what());
 }
@@ -190,20 +191,22 @@ void RegistrarMensajesCierre() {
                              frmMsgBox::Botones::Dos});
   // The remainder on the account, once the question is closed.
   frmMsgBox::Registrar(kFrameSaldoPendiente, Respuesta::Aceptar, {{}, [] { CobrarResto(); }}, kQuien);
-  frmMsgBox::Registrar(kFrameTicketDeTurno, Respuesta::Aceptar, {{}, [] {
-                                                                   const qint64 id = IdTurnoTicket;
-                                                                   IdTurnoTicket = 0;
-                                                                   SiNoTurno() = nullptr;
-                                                                   if (CrearTicketDeTurno(id).hecho)
-                                                                     ActListaTickets(QString());
-                                                                 }},
+  frmMsgBox::Registrar(kFrameTicketDeTurno, Respuesta::Aceptar,
+                       {{},
+                        [] {
+                          const qint64 id = IdTurnoTicket;
+                          IdTurnoTicket = 0;
+                          SiNoTurno() = nullptr;
+                          if (CrearTicketDeTurno(id).hecho) ActListaTickets(QString());
+                        }},
                        kQuienPrincipal);
-  frmMsgBox::Registrar(kFrameTicketDeTurno, Respuesta::Rechazar, {{}, [] {
-                                                                    IdTurnoTicket = 0;
-                                                                    const std::function<void()> f =
-                                                                        std::exchange(SiNoTurno(), nullptr);
-                                                                    if (f) f();
-                                                                  }},
+  frmMsgBox::Registrar(kFrameTicketDeTurno, Respuesta::Rechazar,
+                       {{},
+                        [] {
+                          IdTurnoTicket = 0;
+                          const std::function<void()> f = std::exchange(SiNoTurno(), nullptr);
+                          if (f) f();
+                        }},
                        kQuienPrincipal);
 }
 

@@ -11,9 +11,7 @@ namespace {
 
 bd::Bd BdComboLoco("BdComboLoco");
 
-QString Contiene(const QString& texto) {
-  return QStringLiteral("%") + bd::EscaparLike(texto) + QStringLiteral("%");
-}
+QString Contiene(const QString& texto) { return QStringLiteral("%") + bd::EscaparLike(texto) + QStringLiteral("%"); }
 
 // A number column as the grid shows it: whole numbers without decimals, the
 // others with the digits they have ("8.5").
@@ -37,12 +35,14 @@ void Items(const char* sql, const QString& texto, int limite, std::vector<FilaCo
 std::vector<FilaComboLoco> BuscarItemsLoco(const QString& texto, int limite) {
   std::vector<FilaComboLoco> filas;
   bd::Uso u(BdComboLoco);
-  Items("SELECT id, Descripcion, Precio, Duracion FROM tblServicios "
-        "WHERE Descripcion LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
-        texto, limite, filas);
-  Items("SELECT id, Descripcion, Preciovta, cantactual FROM tblProductos "
-        "WHERE Descripcion LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
-        texto, limite, filas);
+  Items(
+      "SELECT id, Descripcion, Precio, Duracion FROM tblServicios "
+      "WHERE Descripcion LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
+      texto, limite, filas);
+  Items(
+      "SELECT id, Descripcion, Preciovta, cantactual FROM tblProductos "
+      "WHERE Descripcion LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
+      texto, limite, filas);
   return filas;
 }
 
@@ -52,7 +52,9 @@ std::vector<FilaComboLoco> BuscarEmpleadosLoco(const QString& texto, const QTime
   bd::Uso u(BdComboLoco);
   BdComboLoco.Recorrer(QStringLiteral("SELECT id, nick FROM tblEmpleados WHERE nick LIKE ?1 ESCAPE '\\' "
                                       "OR id LIKE ?1 ESCAPE '\\' ORDER BY nick LIMIT ?2"),
-                       {patron, limite}, [&](const bd::Fila& f) { filas.push_back({f.Texto(0), f.Texto(1), {}, {}}); });
+                       {patron, limite}, [&](const bd::Fila& f) {
+                         filas.push_back({f.Texto(0), f.Texto(1), {}, {}});
+                       });
   const qint64 desde = ahora.isValid() ? ahora.msecsSinceStartOfDay() / 1000 : 0;
   for (FilaComboLoco& e : filas) {
     qint64 pendiente = 0;
@@ -81,10 +83,10 @@ std::optional<QString> ItemLoco(const QString& texto) {
 std::optional<QString> NickLoco(const QString& texto) {
   if (texto.isEmpty()) return std::nullopt;
   bd::Uso u(BdComboLoco);
-  const bd::Valor v = BdComboLoco.Escalar(
-      QStringLiteral("SELECT nick FROM tblEmpleados WHERE (nick = ?1 OR id = ?1) AND nick <> '' "
-                     "ORDER BY (nick = ?1) DESC, (nick = ?1 COLLATE BINARY) DESC LIMIT 1"),
-      {texto});
+  const bd::Valor v =
+      BdComboLoco.Escalar(QStringLiteral("SELECT nick FROM tblEmpleados WHERE (nick = ?1 OR id = ?1) AND nick <> '' "
+                                         "ORDER BY (nick = ?1) DESC, (nick = ?1 COLLATE BINARY) DESC LIMIT 1"),
+                          {texto});
   if (v.EsNulo()) return std::nullopt;
   return v.Texto();
 }

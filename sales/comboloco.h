@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QTime>
-
 #include <optional>
 #include <vector>
 
@@ -30,8 +29,7 @@ std::vector<FilaComboLoco> BuscarItemsLoco(const QString& texto, int limite = kP
 // Employees holding the text in their nick or id, in nick order; the pending
 // work is the length of their not-done lines of open tickets, the free-at
 // time is `ahora` plus it (hours past midnight go on past 24).
-std::vector<FilaComboLoco> BuscarEmpleadosLoco(const QString& texto, const QTime& ahora,
-                                               int limite = kPaginaComboLoco);
+std::vector<FilaComboLoco> BuscarEmpleadosLoco(const QString& texto, const QTime& ahora, int limite = kPaginaComboLoco);
 
 // The description of the service, or else the product, whose description or
 // id is exactly the text; nothing when neither has one.

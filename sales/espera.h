@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 namespace FuncTicket {
@@ -14,11 +13,11 @@ namespace FuncTicket {
 struct LineaEspera {
   qint64 idTReal = 0;
   int item = 0;
-  QString cliente;      // surname, ", ", first name
+  QString cliente;  // surname, ", ", first name
   QString descripcion;
   bool realizado = false;
-  qint64 segundos = 0;  // end minus start; 0 when either is missing
-  qint64 acumulado = 0; // the not-done lines of this row and every row above
+  qint64 segundos = 0;   // end minus start; 0 when either is missing
+  qint64 acumulado = 0;  // the not-done lines of this row and every row above
 };
 
 // The queue of one employee; no lines when there is nothing open for them.

@@ -63,7 +63,8 @@ void frmComboLoco::Cargar() {
           [this] { plataforma::Protegido("frmComboLoco / MSFlexGrid1 / Click", [this] { ClicFila(); }); });
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   for (int i = 0; i < 2; ++i) {
     plataforma::AltoParaLaLetra(Text1(i));

@@ -91,9 +91,8 @@ void frmCreaTicket::Cargar() {
     plataforma::PintarFondo(t, d.fondo);
     Colocar(t, d.x, d.y, d.w, d.h);
     t->installEventFilter(this);
-    connect(t, &QLineEdit::textChanged, this, [this, i] {
-      plataforma::Protegido("frmCreaTicket / Text1 / Change", [this, i] { CajaCambio(i); });
-    });
+    connect(t, &QLineEdit::textChanged, this,
+            [this, i] { plataforma::Protegido("frmCreaTicket / Text1 / Change", [this, i] { CajaCambio(i); }); });
   }
   const double info[][2] = {{780, 3885}, {600, 1515}, {1245, 2715}};
   for (int i = 0; i < 3; ++i) {
@@ -128,7 +127,8 @@ void frmCreaTicket::Cargar() {
       this, [this] { Botonera::CambiarMascaras(*SFBotonera, QStringLiteral("0,0,0,1,1")); });
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   SFBotonera->raise();
 }
@@ -155,8 +155,7 @@ void frmCreaTicket::Abrir() {
   FuncGrales::MostrarForm(f);
 }
 
-void frmCreaTicket::Entregado(const QString& id, const QString& nombre, const QString& apellido,
-                              const QString& tel) {
+void frmCreaTicket::Entregado(const QString& id, const QString& nombre, const QString& apellido, const QString& tel) {
   Text1(0)->setText(id);
   Text1(1)->setText(nombre);
   Text1(2)->setText(apellido);
@@ -212,8 +211,8 @@ void frmCreaTicket::Crear(bool nombreOcasional) {
   }
   if (nombreOcasional && Text1(1)->text().isEmpty()) Text1(1)->setText(Idioma.value(kTextoOcasional));
   DesdeCreaTicket = 0;
-  FuncTicket::TicketNuevo t = FuncTicket::PrepararTicketNuevo(
-      Text1(0)->text(), Text1(1)->text(), Text1(2)->text(), Text1(3)->text(), Text1(4)->text());
+  FuncTicket::TicketNuevo t = FuncTicket::PrepararTicketNuevo(Text1(0)->text(), Text1(1)->text(), Text1(2)->text(),
+                                                              Text1(3)->text(), Text1(4)->text());
   t.lineaSaldo = Text2(0)->text();
   t.lineaAlerta = Text2(1)->text();
   t.lineaComentarios = Text2(2)->text();

@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <functional>
 
 #include "core/botonera.h"

@@ -9,8 +9,8 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
-#include "platform/fin.h"
 #include "platform/controles.h"
+#include "platform/fin.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
@@ -73,15 +73,16 @@ void frmEspera::Cargar() {
           [this] { plataforma::Protegido("frmEspera / MSFlexGrid1 / DblClick", [this] { Marcar(); }); });
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   SFBotonera->raise();
 }
 
 Botonera::Diseno frmEspera::Diseno() const {
   Botonera::Diseno d;
-  d.grandes = {{Idioma.value(41), 505, 406, true}, {Idioma.value(599), 325, 406, true},
-               {Idioma.value(96), 415, 406, true}};
+  d.grandes = {
+      {Idioma.value(41), 505, 406, true}, {Idioma.value(599), 325, 406, true}, {Idioma.value(96), 415, 406, true}};
   d.chicos = {{QStringLiteral("Cmb1"), 215, 253, false}};
   return d;
 }

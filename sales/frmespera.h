@@ -9,13 +9,12 @@
 #pragma once
 
 #include <QFrame>
+#include <vector>
 
 #include "core/botonera.h"
 #include "platform/forma.h"
 #include "platform/grilla.h"
 #include "sales/espera.h"
-
-#include <vector>
 
 class frmEspera : public plataforma::Forma {
   Q_OBJECT
@@ -46,8 +45,8 @@ class frmEspera : public plataforma::Forma {
   // fixed column, whole rows selected, the columns' widths (twips, left
   // aligned, empty headers; the last one stretches), framed left, right and
   // below by orange lines.
-  static plataforma::Grilla* CrearGrilla(plataforma::Forma& f, plataforma::Arreglo<QFrame>& lineas, double x,
-                                         double y, double w, double h, const std::vector<double>& anchos);
+  static plataforma::Grilla* CrearGrilla(plataforma::Forma& f, plataforma::Arreglo<QFrame>& lineas, double x, double y,
+                                         double w, double h, const std::vector<double>& anchos);
 
  private:
   void Llenar(std::vector<FuncTicket::LineaEspera> lineas);

@@ -1,11 +1,10 @@
 #include "sales/frmlectura.h"
 
 #include <QApplication>
-
-#include <algorithm>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTime>
+#include <algorithm>
 
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
@@ -14,8 +13,8 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
-#include "platform/fin.h"
 #include "platform/controles.h"
+#include "platform/fin.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
@@ -116,7 +115,8 @@ void frmLectura::Cargar() {
           [this] { plataforma::Protegido("frmLectura / Timer2 / Timer", [this] { TiempoAgotado(); }); });
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString&) { CancelarLectura(); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString&) { CancelarLectura(); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   if (lblTitulo) lblTitulo->hide();
   SFBotonera->raise();

@@ -1,28 +1,27 @@
 #include "sales/frmticket.h"
 
-#include <memory>
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <memory>
 
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/frmtextbox.h"
-#include "core/funcgrales.h"
 #include "core/funccombo_pantalla.h"
+#include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
-#include "appointments/funccombo_turnos_pantalla.h"
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/fin.h"
@@ -92,8 +91,8 @@ int CodigoTecla(const QKeyEvent* k) {
   return k->text().isEmpty() ? 0 : k->text().at(0).unicode();
 }
 
-QLabel* Etiqueta(QWidget* padre, plataforma::Arreglo<QLabel>& arreglo, int i, const QString& texto, double x,
-                 double y, double ancho, double alto, quint32 color, double puntos, bool negrita,
+QLabel* Etiqueta(QWidget* padre, plataforma::Arreglo<QLabel>& arreglo, int i, const QString& texto, double x, double y,
+                 double ancho, double alto, quint32 color, double puntos, bool negrita,
                  Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* l = arreglo.Agregar(i, new QLabel(texto, padre));
   l->setObjectName(QStringLiteral("%1_%2").arg(arreglo.Nombre()).arg(i));
@@ -112,8 +111,8 @@ QLabel* Etiqueta(QWidget* padre, plataforma::Arreglo<QLabel>& arreglo, int i, co
 }
 
 // A caption label of language text n.
-QLabel* Titulo(QWidget* padre, plataforma::Arreglo<QLabel>& a, int i, int texto, const char* diseno, double x,
-               double y, double ancho, double puntos = 9.75) {
+QLabel* Titulo(QWidget* padre, plataforma::Arreglo<QLabel>& a, int i, int texto, const char* diseno, double x, double y,
+               double ancho, double puntos = 9.75) {
   QLabel* l = Etiqueta(padre, a, i, QString::fromUtf8(diseno), x, y, ancho, 255, kNaranja, puntos, true);
   l->setProperty("Tag", QStringLiteral("!%1").arg(texto));
   return l;
@@ -201,10 +200,11 @@ void frmTicket::Avisar(int frame, const QString& texto) {
   m.PrepararFrame(frame, kQuien);
   // The frame keeps the last text shown in it: without one of its own, its
   // message again.
-  const QString mensaje = !texto.isEmpty()                ? texto
+  const QString mensaje = !texto.isEmpty()               ? texto
                           : frame == kFrameLineaInvalida ? Texto(2100, "Una línea del ticket no se puede guardar.")
-                                                          : Texto(2101, "Esta función no se encuentra disponible en "
-                                                                        "esta versión.");
+                                                         : Texto(2101,
+                                                                 "Esta función no se encuentra disponible en "
+                                                                 "esta versión.");
   if (QLabel* l = m.TextoFrame(frame)) l->setText(mensaje);
   FuncGrales::MostrarForm(m);
 }
@@ -311,10 +311,10 @@ void frmTicket::CrearCabecera() {
     double x, y;
   };
   const Par pares[] = {
-      {1, 266, "Nro. Ticket:", &Label2, 0, 150, 750},  {2, 267, "Estado:", &Label2, 1, 150, 1050},
-      {3, 268, "Fecha:", &Label2, 2, 150, 1350},       {19, 284, "Apertura", &Label3, 0, 150, 1650},
-      {20, 285, "Tiempo:", &Label3, 1, 150, 1950},     {5, 270, "ID Cliente:", &Label2, 3, 3450, 750},
-      {6, 271, "Nombre:", &Label2, 4, 3450, 1050},     {7, 272, "Apellido:", &Label2, 7, 3450, 1350},
+      {1, 266, "Nro. Ticket:", &Label2, 0, 150, 750}, {2, 267, "Estado:", &Label2, 1, 150, 1050},
+      {3, 268, "Fecha:", &Label2, 2, 150, 1350},      {19, 284, "Apertura", &Label3, 0, 150, 1650},
+      {20, 285, "Tiempo:", &Label3, 1, 150, 1950},    {5, 270, "ID Cliente:", &Label2, 3, 3450, 750},
+      {6, 271, "Nombre:", &Label2, 4, 3450, 1050},    {7, 272, "Apellido:", &Label2, 7, 3450, 1350},
       {24, 205, "Teléfono:", &Label2, 8, 3450, 1650},
   };
   for (const Par& d : pares) {
@@ -358,8 +358,8 @@ void frmTicket::CrearCabecera() {
 }
 
 void frmTicket::CrearPagos() {
-  auto caja = [this](plataforma::Arreglo<QLineEdit>& a, int i, QWidget* padre, const QString& texto, double x,
-                     double y, bool derecha) {
+  auto caja = [this](plataforma::Arreglo<QLineEdit>& a, int i, QWidget* padre, const QString& texto, double x, double y,
+                     bool derecha) {
     QLineEdit* t = a.Agregar(i, new QLineEdit(texto, padre));
     t->setObjectName(QStringLiteral("%1_%2").arg(a.Nombre()).arg(i));
     t->setFrame(false);
@@ -679,8 +679,7 @@ void frmTicket::PonerEtiqueta(QLabel* l, const QString& texto) {
       PonerEtiqueta(Label1(13), QStringLiteral("0.00"));
     }
   } else if (l == Label1(13) || l == Label1(14)) {
-    const Saldo s = VueltoODeuda(Dinero::CentavosTexto(Label1(13)->text()),
-                                 Dinero::CentavosTexto(Label1(14)->text()));
+    const Saldo s = VueltoODeuda(Dinero::CentavosTexto(Label1(13)->text()), Dinero::CentavosTexto(Label1(14)->text()));
     Label1(12)->setText(s.vuelto ? Texto(630, "VUELTO") : Texto(277, "DEBE"));
     Label1(15)->setText(Dinero::Texto(s.importe));
   } else if (l == Label2(1)) {
@@ -723,8 +722,7 @@ void frmTicket::CambioMixto() {
   // Every small button has its entry: one left out is a button hidden (the
   // scroll arrows).
   if (SFBotonera)
-    Botonera::CambiarMascaras(*SFBotonera, QString(),
-                              mixto ? QStringLiteral("1,1,1,1") : QStringLiteral("1,0,1,1"));
+    Botonera::CambiarMascaras(*SFBotonera, QString(), mixto ? QStringLiteral("1,1,1,1") : QStringLiteral("1,0,1,1"));
   RecalcularPagado();
 }
 
@@ -808,9 +806,12 @@ bool frmTicket::eventFilter(QObject* o, QEvent* e) {
       }
       bool comer = false;
       plataforma::Protegido("frmTicket / Text1 / KeyPress", [&] {
-        if (info) comer = k->key() == Qt::Key_Delete || plataforma::EsTeclaDeCaracter(k);
-        else if (pago) comer = TeclaPago(t, k);
-        else comer = TeclaLinea(indice, k);
+        if (info)
+          comer = k->key() == Qt::Key_Delete || plataforma::EsTeclaDeCaracter(k);
+        else if (pago)
+          comer = TeclaPago(t, k);
+        else
+          comer = TeclaLinea(indice, k);
       });
       return comer;
     }
@@ -911,8 +912,10 @@ void frmTicket::Accion(const QString& c) {
   if (c.startsWith(QLatin1Char('C'))) {
     const QChar ultimo = c.back();
     if (soloLectura_ && (ultimo == QLatin1Char('0') || ultimo == QLatin1Char('1'))) return;
-    if (ultimo == QLatin1Char('0')) AbrirSelectorPago(Text2(0));
-    else if (ultimo == QLatin1Char('1')) AbrirSelectorPago(Text3(0));
+    if (ultimo == QLatin1Char('0'))
+      AbrirSelectorPago(Text2(0));
+    else if (ultimo == QLatin1Char('1'))
+      AbrirSelectorPago(Text3(0));
     else if (ultimo == QLatin1Char('2')) {
       if (Frame1->property("top").toDouble() + Frame1->property("alto").toDouble() > 6885) Desplazar(-kPasoScroll);
     } else if (ultimo == QLatin1Char('3')) {
@@ -932,9 +935,12 @@ void frmTicket::Accion(const QString& c) {
   if (!ok) return;
   if (soloLectura_) {
     // Only the client, the photos and leaving.
-    if (n == 1 || n == 2) Enlace().abrirCliente(Label2(3)->text(), n == 2);
-    else if (n == 8) Fotos();
-    else if (n == 6 || n == kBotonSalir) FuncGrales::CerrarForm(*this);
+    if (n == 1 || n == 2)
+      Enlace().abrirCliente(Label2(3)->text(), n == 2);
+    else if (n == 8)
+      Fotos();
+    else if (n == 6 || n == kBotonSalir)
+      FuncGrales::CerrarForm(*this);
     return;
   }
   switch (n) {
@@ -1099,8 +1105,7 @@ void frmTicket::AbrirGuardado(qint64 nro) {
   for (QLineEdit* c : {f.Text2(0), f.Text2(1), f.Text3(0), f.Text3(1)}) c->setReadOnly(true);
   f.Check1(0)->setEnabled(false);
   if (f.SFBotonera && !f.soloLectura_)
-    Botonera::CambiarMascaras(*f.SFBotonera, Mascara(QStringLiteral("0,1,1,0,0,0,1,0,1,0")),
-                              QStringLiteral("0,0,1,1"));
+    Botonera::CambiarMascaras(*f.SFBotonera, Mascara(QStringLiteral("0,1,1,0,0,0,1,0,1,0")), QStringLiteral("0,0,1,1"));
   f.soloLectura_ = true;
   f.setUpdatesEnabled(true);
   FuncGrales::MostrarForm(f);

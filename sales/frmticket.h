@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-
 #include <array>
 #include <functional>
 #include <optional>

@@ -121,7 +121,8 @@ bool ActualizarMov(qint64 movNro, const QString& detalle, double importe, const 
 
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos) {
   bd::Uso uso(BdCaja);
-  QString sql = QStringLiteral("SELECT detalle, importe, fecha, MovNro, Tipo, fpago, resp FROM tblCaja WHERE fecha = ?");
+  QString sql =
+      QStringLiteral("SELECT detalle, importe, fecha, MovNro, Tipo, fpago, resp FROM tblCaja WHERE fecha = ?");
   bd::Params p{dia};
   if (!tipos.isEmpty()) {
     sql += QStringLiteral(" AND Tipo IN (");

@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
 #include <stdexcept>
 #include <vector>
 
@@ -26,11 +25,11 @@ class ErrorCaja : public std::runtime_error {
 };
 
 // Movement types.
-inline const QString CajaIngreso = QStringLiteral("I");   // manual income
-inline const QString CajaEgreso = QStringLiteral("E");    // expense, change handed back, remainder on account
-inline const QString CajaVenta = QStringLiteral("F");     // one payment of a ticket
-inline const QString CajaCtaCte = QStringLiteral("CC");   // payment into a client's account
-inline const QString CajaAjuste = QStringLiteral("A");    // correction of the initial balance
+inline const QString CajaIngreso = QStringLiteral("I");  // manual income
+inline const QString CajaEgreso = QStringLiteral("E");   // expense, change handed back, remainder on account
+inline const QString CajaVenta = QStringLiteral("F");    // one payment of a ticket
+inline const QString CajaCtaCte = QStringLiteral("CC");  // payment into a client's account
+inline const QString CajaAjuste = QStringLiteral("A");   // correction of the initial balance
 bool TipoValido(const QString& tipo);
 
 // The method text of the remainder of a ticket put on the client's account,

@@ -41,9 +41,9 @@ QString TextoCaja(const bd::Fila& f, int k) {
 // The headings of the ticket window's columns, for the messages.
 QString NombreCaja(int k) {
   static const int textos[kCajasLinea] = {230, 605, 607, 606, 608, 596, 612, 609, 610, 34, 658, 659};
-  static const char* const espanol[kCajasLinea] = {"Profesional", "Inicio", "Código",    "Fin",       "Tipo",
-                                                   "Descripción", "Precio", "Cant.",     "Uso",       "Descuento",
-                                                   "Impuestos",   "Sub-Total"};
+  static const char* const espanol[kCajasLinea] = {"Profesional", "Inicio",      "Código",    "Fin",
+                                                   "Tipo",        "Descripción", "Precio",    "Cant.",
+                                                   "Uso",         "Descuento",   "Impuestos", "Sub-Total"};
   const QString t = Idioma.value(textos[k]);
   return t.isEmpty() ? QString::fromUtf8(espanol[k]) : t;
 }
@@ -59,16 +59,15 @@ QString HoraCabecera(const QString& texto, const char* que) {
 // The service time as stored: any length; ErrorTicket when it is none.
 QString DuracionCabecera(const QString& texto) {
   const std::optional<qint64> s = LeerDuracion(QStringView(texto));
-  if (!s)
-    throw ErrorTicket(QStringLiteral("La duración del servicio del ticket no es un tiempo: \"%1\".").arg(texto));
+  if (!s) throw ErrorTicket(QStringLiteral("La duración del servicio del ticket no es un tiempo: \"%1\".").arg(texto));
   return TextoDuracion(*s);
 }
 
 QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto : ruta; }
 
 // Columns of a line, positions 0 to 11, then the header's.
-const QString kColumnasLinea = QStringLiteral(
-    "Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis");
+const QString kColumnasLinea =
+    QStringLiteral("Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis");
 
 // A line's values as their columns keep them: the times as read, the
 // numbers as the amounts and quantities they stand for.
@@ -264,8 +263,8 @@ LineaTicket LineaAnulacion(const QTime& hora) {
   LineaTicket l;
   l[kEmp] = l[kTipoServ] = l[kDescrip] = kTipoAnulacion;
   l[kSTime] = l[kFTime] = vb::TextoHora(hora);
-  for (int k : {int(kIdServ), int(kPrecio), int(kCantComp), int(kCantUs), int(kDescuento), int(kTotal),
-                int(kTotalComis)})
+  for (int k :
+       {int(kIdServ), int(kPrecio), int(kCantComp), int(kCantUs), int(kDescuento), int(kTotal), int(kTotalComis)})
     l[k] = QStringLiteral("0");
   return l;
 }
@@ -279,9 +278,8 @@ int ColorLinea(const LineaTicket& linea) {
 
 QString NombreStatus(int codigo) {
   bd::Uso uso(BdTicket);
-  const bd::Recordset rs =
-      BdTicket.OpenRecordset(QStringLiteral("SELECT * FROM tblStatus WHERE nro = ? ORDER BY nro ASC"),
-                             {QString::number(codigo)});
+  const bd::Recordset rs = BdTicket.OpenRecordset(
+      QStringLiteral("SELECT * FROM tblStatus WHERE nro = ? ORDER BY nro ASC"), {QString::number(codigo)});
   if (rs.Vacio()) throw ErrorTicket(QStringLiteral("No existe el estado de ticket %1.").arg(codigo));
   if (ColIdioma < 1 || ColIdioma >= rs.FieldCount())
     throw ErrorTicket(QStringLiteral("Los estados de ticket no están en el idioma elegido."));
@@ -311,9 +309,8 @@ qint64 NuevoNroTicket() {
 
 qint64 NuevoClienteSinFicha() {
   bd::Uso uso(BdTicket);
-  const bd::Valor v =
-      BdTicket.Escalar(QStringLiteral("SELECT MAX(ClienteID) FROM tblFact WHERE ClienteID >= ?"),
-                       {kPrimerClienteSinFicha});
+  const bd::Valor v = BdTicket.Escalar(QStringLiteral("SELECT MAX(ClienteID) FROM tblFact WHERE ClienteID >= ?"),
+                                       {kPrimerClienteSinFicha});
   return v.EsNulo() ? kPrimerClienteSinFicha : v.Entero() + 1;
 }
 
@@ -328,8 +325,9 @@ int LineasGuardadas(qint64 idTReal) {
 Ticket LeerTicket(qint64 idTReal) {
   bd::Uso uso(BdTicket);
   static const QString sql =
-      QStringLiteral("SELECT %1,IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,"
-                     "HoraAp,DuracServ,FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item")
+      QStringLiteral(
+          "SELECT %1,IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,"
+          "HoraAp,DuracServ,FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item")
           .arg(kColumnasLinea);
   Ticket t;
   BdTicket.Recorrer(sql, {idTReal}, [&](const bd::Fila& f) {
@@ -440,10 +438,11 @@ ResultadoEscritura Escribir(const CabeceraTicket& cabecera, const std::vector<Li
   QString sets;
   for (const QString& c : kColumnasLinea.split(QLatin1Char(','))) sets += c + QStringLiteral(" = ?,");
   const QString actualizar =
-      QStringLiteral("UPDATE tblFact SET %1status = ?,fecha = ?,ClienteID = ?,NombCli = ?,ApeCli = ?,TelCli = ?,"
-                     "Guardarropa = ?,FotoAnt = ?,FotoDes = ?,HoraAp = ?,DuracServ = ?,FPago = ?,idticket = ?,"
-                     "Color = ?,Realizado = CASE WHEN ? THEN 1 ELSE Realizado END "
-                     "WHERE IdTReal = ? AND Item = ?")
+      QStringLiteral(
+          "UPDATE tblFact SET %1status = ?,fecha = ?,ClienteID = ?,NombCli = ?,ApeCli = ?,TelCli = ?,"
+          "Guardarropa = ?,FotoAnt = ?,FotoDes = ?,HoraAp = ?,DuracServ = ?,FPago = ?,idticket = ?,"
+          "Color = ?,Realizado = CASE WHEN ? THEN 1 ELSE Realizado END "
+          "WHERE IdTReal = ? AND Item = ?")
           .arg(sets);
   for (int i = 1; i <= n; ++i) {
     const LineaTicket& l = lineas[i - 1];
@@ -451,8 +450,8 @@ ResultadoEscritura Escribir(const CabeceraTicket& cabecera, const std::vector<Li
     AgregarCabecera(p, cab);
     if (i <= m) {
       bd::Params u = p;
-      u.insert(u.end(), {bd::Valor(cab.idTReal), bd::Valor(ColorLinea(l)), bd::Valor(cerrar),
-                         bd::Valor(cab.idTReal), bd::Valor(i)});
+      u.insert(u.end(), {bd::Valor(cab.idTReal), bd::Valor(ColorLinea(l)), bd::Valor(cerrar), bd::Valor(cab.idTReal),
+                         bd::Valor(i)});
       if (BdTicket.Execute(actualizar, u) > 0) continue;
     }
     p.insert(p.end(), {bd::Valor(cab.idTReal), bd::Valor(i), bd::Valor(0), bd::Valor(ColorLinea(l))});
@@ -465,8 +464,7 @@ ResultadoEscritura Escribir(const CabeceraTicket& cabecera, const std::vector<Li
 
 }  // namespace
 
-ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
-                                  bool cerrar) {
+ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas, bool cerrar) {
   return Escribir(cabecera, lineas, nullptr, cerrar);
 }
 

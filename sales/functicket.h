@@ -8,15 +8,14 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-
-#include "core/sinficha.h"
-#include "platform/bd.h"
-#include "platform/tecleo.h"
-
 #include <array>
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+#include "core/sinficha.h"
+#include "platform/bd.h"
+#include "platform/tecleo.h"
 
 namespace FuncTicket {
 
@@ -45,8 +44,18 @@ inline constexpr qint64 kPrimerClienteSinFicha = sinficha::kPrimeroTickets;
 // The twelve boxes of a ticket line, in the order of the first twelve
 // columns of tblFact, as the ticket window holds them (texts).
 enum Caja {
-  kEmp, kSTime, kIdServ, kFTime, kTipoServ, kDescrip,
-  kPrecio, kCantComp, kCantUs, kDescuento, kTotal, kTotalComis,
+  kEmp,
+  kSTime,
+  kIdServ,
+  kFTime,
+  kTipoServ,
+  kDescrip,
+  kPrecio,
+  kCantComp,
+  kCantUs,
+  kDescuento,
+  kTotal,
+  kTotalComis,
   kCajasLinea
 };
 using LineaTicket = std::array<QString, kCajasLinea>;
@@ -55,12 +64,12 @@ using LineaTicket = std::array<QString, kCajasLinea>;
 struct CabeceraTicket {
   qint64 idTReal = 0;
   int status = kAbierto;
-  QDate fecha;             // the day the ticket was opened
+  QDate fecha;  // the day the ticket was opened
   qint64 clienteId = 0;
   QString nombCli, apeCli, telCli, guardarropa;
   QString fotoAnt, fotoDes;  // "" is stored as the no-photo picture
-  QString horaAp;     // time of day; stored "HH:mm:ss" (vb::TextoHora)
-  QString duracServ;  // a length of any size, "H:mm:ss" with hours past 24 (TextoDuracion)
+  QString horaAp;            // time of day; stored "HH:mm:ss" (vb::TextoHora)
+  QString duracServ;         // a length of any size, "H:mm:ss" with hours past 24 (TextoDuracion)
   QString fPago;
 };
 
@@ -181,7 +190,7 @@ int LineasGuardadas(qint64 idTReal);
 struct ResultadoEscritura {
   enum class Estado { Escrito, SinLineas, CajaVacia, CajaInvalida };
   Estado estado = Estado::Escrito;
-  qint64 idTReal = 0;     // the number the ticket is stored under
+  qint64 idTReal = 0;      // the number the ticket is stored under
   int guardadasAntes = 0;  // lines stored before the write: those above were new
   int linea = 0;           // CajaVacia, CajaInvalida: the line (from 1)
   int caja = -1;           // and its box
@@ -207,8 +216,7 @@ QString NombreCajaLinea(int linea, int caja);
 // stored goes with header number 0: it is numbered (one more than the
 // largest) inside the transaction that writes it, so two copies of the
 // program saving at once never share a number; the result gives it.
-ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
-                                  bool cerrar);
+ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas, bool cerrar);
 // The same with the lines' numbers already read, one per line (LeerLinea).
 ResultadoEscritura EscribirTicket(const CabeceraTicket& cabecera, const std::vector<LineaTicket>& lineas,
                                   const std::vector<ValoresLinea>& valores, bool cerrar);

@@ -34,10 +34,10 @@ bd::Bd BdEdicionTicket("BdEdicionTicket");
 // The client's discount on services or products, "0.00" without a row (a
 // walk-in) or without a number.
 QString DescuentoCliente(const QString& idCliente, bool servicio) {
-  const bd::Valor v = BdEdicionTicket.Escalar(
-      servicio ? QStringLiteral("SELECT DescServ FROM tblClientes WHERE id = ?")
-               : QStringLiteral("SELECT Descprod FROM tblClientes WHERE id = ?"),
-      {idCliente});
+  const bd::Valor v =
+      BdEdicionTicket.Escalar(servicio ? QStringLiteral("SELECT DescServ FROM tblClientes WHERE id = ?")
+                                       : QStringLiteral("SELECT Descprod FROM tblClientes WHERE id = ?"),
+                              {idCliente});
   return v.EsNumero() ? Fijo(v.Num()) : QStringLiteral("0.00");
 }
 
@@ -210,8 +210,7 @@ QString TiempoTranscurrido(const QString& fecha, const QString& horaAp, const QD
 
 QString NombreFormaPago(int id) {
   bd::Uso uso(BdEdicionTicket);
-  const bd::Recordset rs =
-      BdEdicionTicket.OpenRecordset(QStringLiteral("SELECT * FROM tblFPagos WHERE id = ?"), {id});
+  const bd::Recordset rs = BdEdicionTicket.OpenRecordset(QStringLiteral("SELECT * FROM tblFPagos WHERE id = ?"), {id});
   if (rs.Vacio() || ColIdioma < 1 || ColIdioma >= rs.FieldCount()) return QString();
   return rs[ColIdioma].Texto();
 }
@@ -262,8 +261,8 @@ std::optional<RechazoLinea> RevisarLineas(const std::vector<LineaTicket>& lineas
 LineaTicket PagoCuentaCliente(const QString& idCliente, const QTime& hora) {
   const std::optional<double> saldo = FuncSql::SaldoCli(idCliente);
   if (!saldo)
-    throw ErrorTicket(QStringLiteral("El cliente %1 no está registrado: no tiene cuenta a la que pagar.")
-                          .arg(idCliente));
+    throw ErrorTicket(
+        QStringLiteral("El cliente %1 no está registrado: no tiene cuenta a la que pagar.").arg(idCliente));
   return LineaPagoCuenta(*saldo, hora);
 }
 

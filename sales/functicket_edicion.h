@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
-
 #include <optional>
 #include <vector>
 
@@ -132,8 +131,8 @@ inline bool EsEfectivo(const QString& nombre) { return IdFormaPago(nombre) == kF
 // discount of 0 to 100, the parts), or a line amount past the exact range.
 // Nothing when the lines can be saved.
 struct RechazoLinea {
-  int linea = 0;  // from 1
-  int caja = 0;   // column
+  int linea = 0;    // from 1
+  int caja = 0;     // column
   QString mensaje;  // names the box: "«Precio de la línea 3» ..."
   Tecleo::Leido leido;
   Tecleo::Regla regla;

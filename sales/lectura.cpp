@@ -59,8 +59,8 @@ std::optional<CodigoLeido> ReconocerCodigo(const QString& lectura) {
     case 's':
       return Item(TipoCodigo::Servicio, "tblServicios", id);
     case 'e': {
-      const bd::Recordset rs = BdLector.OpenRecordset(
-          QStringLiteral("SELECT Nombre, nick FROM tblEmpleados WHERE id = ? LIMIT 1"), {id});
+      const bd::Recordset rs =
+          BdLector.OpenRecordset(QStringLiteral("SELECT Nombre, nick FROM tblEmpleados WHERE id = ? LIMIT 1"), {id});
       if (rs.Vacio()) return std::nullopt;
       CodigoLeido c;
       c.tipo = TipoCodigo::Empleado;

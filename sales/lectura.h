@@ -10,7 +10,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace FuncTicket {
@@ -20,12 +19,12 @@ enum class TipoCodigo { Empleado, Cliente, Producto, Servicio, Ticket };
 // A code that names a record, with what the sales windows take of it.
 struct CodigoLeido {
   TipoCodigo tipo = TipoCodigo::Producto;
-  QString id;           // as scanned (a product made of a whole code: the code)
-  QString texto;        // employee: first name; product, service: description; ticket: the number
-  QString nick;         // employee: the key ticket lines name an employee by
+  QString id;     // as scanned (a product made of a whole code: the code)
+  QString texto;  // employee: first name; product, service: description; ticket: the number
+  QString nick;   // employee: the key ticket lines name an employee by
   // A client card: the client as the ticket-opening window takes it.
   QString nombre, apellido, telefono, foto;
-  double saldo = 0;     // below 0 the client owes
+  double saldo = 0;  // below 0 the client owes
   QString alertas, comentarios;
   // Another id of its kind begins with this one: the code may go on.
   bool empiezaOtro = false;
@@ -44,9 +43,9 @@ std::optional<CodigoLeido> LeerCaracter(QString& buffer, QChar c);
 // The ticket line a reading builds up: who, what, and the ticket (which the
 // window opening the reader puts there first). Complete once all three are.
 struct LineaLeida {
-  QString hora;        // time of day of the last recognition
-  QString empleado;    // what the box shows (the first name)
-  QString nick;        // what the ticket line gets
+  QString hora;      // time of day of the last recognition
+  QString empleado;  // what the box shows (the first name)
+  QString nick;      // what the ticket line gets
   QString descripcion;
   QString ticket;
   // Takes an employee, an item or a ticket (a client card is not part of a

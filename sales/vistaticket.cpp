@@ -22,9 +22,7 @@ QLineEdit* VistaTicket::Caja(int linea, int columna) const {
 
 QString VistaTicket::Texto(int linea, int columna) const { return Caja(linea, columna)->text(); }
 
-void VistaTicket::Escribir(int linea, int columna, const QString& texto) const {
-  Caja(linea, columna)->setText(texto);
-}
+void VistaTicket::Escribir(int linea, int columna, const QString& texto) const { Caja(linea, columna)->setText(texto); }
 
 LineaTicket VistaTicket::Linea(int linea) const {
   LineaTicket l;

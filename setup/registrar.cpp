@@ -12,13 +12,15 @@ const std::vector<std::string>& Componentes() {
   // registered; the program's own run-time libraries keep the places of the
   // run time's (27, and 38 to 41).
   static const std::vector<std::string> lista = {
-      "ASYCFILT.DLL", "Calqzv2.ocx",  "CMDLGES.DLL",  "COMCAT.DLL",         "Comdlg32.ocx",     "dao360.dll",
-      "dijpg.dll",    "expsrv.dll",   "Flash10b.ocx", "FLXGDES.DLL",        "INETES.DLL",       "mci32.ocx",
-      "MCIES.DLL",    "MSCOMES.DLL",  "MSCOMM32.OCX", "msflxgrd.ocx",       "msinet.OCX",       "msjet40.dll",
-      "msjint40.dll", "msjro.dll",    "msjter40.dll", "msjtes40.dll",       "msrd2x40.dll",     "msrd3x40.dll",
-      "msrepl40.dll", "MSSTDFMT.DLL", "libQt6Widgets.so.6", "mswdat10.dll", "mswinsck.ocx",     "mswstr10.dll",
-      "OLEAUT32.DLL", "OLEPRO32.DLL", "Pad.ocx",      "STDFTES.DLL",        "SYSINES.DLL",      "SYSINFO.OCX",
-      "Unzip32.dll",  "libsqlite3.so.0", "libQt6Core.so.6", "libQt6Gui.so.6", "libsodium.so.23", "WINSKES.DLL",
+      "ASYCFILT.DLL",    "Calqzv2.ocx",        "CMDLGES.DLL",     "COMCAT.DLL",      "Comdlg32.ocx",
+      "dao360.dll",      "dijpg.dll",          "expsrv.dll",      "Flash10b.ocx",    "FLXGDES.DLL",
+      "INETES.DLL",      "mci32.ocx",          "MCIES.DLL",       "MSCOMES.DLL",     "MSCOMM32.OCX",
+      "msflxgrd.ocx",    "msinet.OCX",         "msjet40.dll",     "msjint40.dll",    "msjro.dll",
+      "msjter40.dll",    "msjtes40.dll",       "msrd2x40.dll",    "msrd3x40.dll",    "msrepl40.dll",
+      "MSSTDFMT.DLL",    "libQt6Widgets.so.6", "mswdat10.dll",    "mswinsck.ocx",    "mswstr10.dll",
+      "OLEAUT32.DLL",    "OLEPRO32.DLL",       "Pad.ocx",         "STDFTES.DLL",     "SYSINES.DLL",
+      "SYSINFO.OCX",     "Unzip32.dll",        "libsqlite3.so.0", "libQt6Core.so.6", "libQt6Gui.so.6",
+      "libsodium.so.23", "WINSKES.DLL",
   };
   return lista;
 }
@@ -60,10 +62,18 @@ Resultado Registrar(const std::filesystem::path& carpeta, const std::string& arc
 void Escribir(std::ostream& log, std::size_t n, const Resultado& r) {
   log << n << ' ' << r.archivo << ": ";
   switch (r.estado) {
-    case Estado::Registrado: log << "registrado (resultado " << r.codigo << ')'; break;
-    case Estado::NoCargado: log << "no se pudo cargar, se pasa por alto (" << r.detalle << ')'; break;
-    case Estado::SinEntrada: log << "no tiene " << kEntrada << ", se pasa por alto"; break;
-    case Estado::Fallo: log << "falló al registrarse, se pasa por alto (" << r.detalle << ')'; break;
+    case Estado::Registrado:
+      log << "registrado (resultado " << r.codigo << ')';
+      break;
+    case Estado::NoCargado:
+      log << "no se pudo cargar, se pasa por alto (" << r.detalle << ')';
+      break;
+    case Estado::SinEntrada:
+      log << "no tiene " << kEntrada << ", se pasa por alto";
+      break;
+    case Estado::Fallo:
+      log << "falló al registrarse, se pasa por alto (" << r.detalle << ')';
+      break;
   }
   log << '\n';
   log.flush();

@@ -80,9 +80,7 @@ std::vector<int> EncabezadosVentas() { return Encabezados(kVentas); }
 std::vector<int> EncabezadosStockBajo() { return Encabezados(kStockBajo); }
 
 Listado BuscarCatalogo(const QString& texto, const QString& tipo, int columna) {
-  const Columnas* c = tipo == QStringLiteral("P")   ? &kProductos
-                      : tipo == QStringLiteral("S") ? &kServicios
-                                                    : nullptr;
+  const Columnas* c = tipo == QStringLiteral("P") ? &kProductos : tipo == QStringLiteral("S") ? &kServicios : nullptr;
   if (!c) return {};
   const QString tabla = c == &kProductos ? QStringLiteral("tblProductos") : QStringLiteral("tblServicios");
   const QString patron = Contiene(texto);

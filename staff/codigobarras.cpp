@@ -1,10 +1,9 @@
 #include "staff/codigobarras.h"
 
-#include <QPainter>
-
-#include <memory>
-
 #include <zint.h>
+
+#include <QPainter>
+#include <memory>
 
 namespace CodigoBarras {
 
@@ -27,7 +26,8 @@ Simbolo Code39(const QString& leyenda) {
   if (ZBarcode_Buffer_Vector(z.get(), 0) >= ZINT_ERROR || !z->vector) return s;
   s.ancho = z->vector->width;
   s.alto = z->vector->height;
-  for (const zint_vector_rect* r = z->vector->rectangles; r; r = r->next) s.barras.emplace_back(r->x, r->y, r->width, r->height);
+  for (const zint_vector_rect* r = z->vector->rectangles; r; r = r->next)
+    s.barras.emplace_back(r->x, r->y, r->width, r->height);
   return s;
 }
 

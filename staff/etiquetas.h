@@ -8,7 +8,6 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 #include "platform/tecleo.h"
@@ -29,9 +28,9 @@ struct Par {
 };
 
 struct Hoja {
-  float ancho = 0, alto = 0;                  // the sheet
-  float anchoEtiqueta = 0, altoLinea = 0;     // each line: the label's width, half its height
-  std::vector<Par> pares;                     // at least label 0
+  float ancho = 0, alto = 0;               // the sheet
+  float anchoEtiqueta = 0, altoLinea = 0;  // each line: the label's width, half its height
+  std::vector<Par> pares;                  // at least label 0
 };
 
 struct Disposicion {

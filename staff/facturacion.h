@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <functional>
 #include <stdexcept>
 #include <vector>

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPainter>
-
 #include <cmath>
 
 #include "core/frmmsgbox.h"
@@ -35,9 +34,8 @@ frmConsultas::frmConsultas() : Forma(QStringLiteral("frmConsultas")) {
 
 Botonera::Diseno frmConsultas::Diseno() const {
   Botonera::Diseno d;
-  d.grandes = {{Idioma.value(35), 280, 46},        {Idioma.value(36), 380, 46},
-               {Idioma.value(633), 480, 46, false}, {Idioma.value(634), 580, 46, false},
-               {Idioma.value(75), 780, 46},        {Idioma.value(114), 680, 46}};
+  d.grandes = {{Idioma.value(35), 280, 46},         {Idioma.value(36), 380, 46}, {Idioma.value(633), 480, 46, false},
+               {Idioma.value(634), 580, 46, false}, {Idioma.value(75), 780, 46}, {Idioma.value(114), 680, 46}};
   d.chicos = {{QStringLiteral("Cmb1"), 215, 253, false}};
   return d;
 }
@@ -97,7 +95,8 @@ void frmConsultas::Cargar() {
 
   FuncGrales::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   plataforma::AltoParaLaLetra(t);
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
@@ -244,9 +243,14 @@ void frmConsultas::ClicGrilla(int fila, int columna) {
       // The last search again, its text as it was searched.
       Poner(Catalogo::BuscarCatalogo(UltimoTexto, UltimoTipo, columna));
       break;
-    case 1: BuscarVentas(Text1(0)->text(), columna); break;
-    case 2: ListarStockBajo(columna); break;
-    default: break;
+    case 1:
+      BuscarVentas(Text1(0)->text(), columna);
+      break;
+    case 2:
+      ListarStockBajo(columna);
+      break;
+    default:
+      break;
   }
 }
 

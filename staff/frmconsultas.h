@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 #include "core/botonera.h"

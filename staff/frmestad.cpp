@@ -178,8 +178,8 @@ void frmEstad::Cargar() {
     int i, codigo;
     double x, y, w, h;
   };
-  const Rotulo rotulos[] = {{1, 207, 10725, 645, 705, 225}, {2, 208, 10980, 945, 1095, 225},
-                            {3, 209, 10980, 1575, 1095, 225}};
+  const Rotulo rotulos[] = {
+      {1, 207, 10725, 645, 705, 225}, {2, 208, 10980, 945, 1095, 225}, {3, 209, 10980, 1575, 1095, 225}};
   for (const Rotulo& r : rotulos) {
     QLabel* l = Label1.Agregar(r.i, new QLabel(Idioma.value(r.codigo), this));
     l->setObjectName(QStringLiteral("Label1_%1").arg(r.i));
@@ -198,7 +198,8 @@ void frmEstad::Cargar() {
 
   FuncGrales::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   for (int i = 0; i < 2; ++i) {
     QLineEdit* t = Text2(i);
@@ -221,9 +222,11 @@ void frmEstad::Cargar() {
   frmMsgBox::RegistrarFrame({kFrameDescuento, QStringLiteral("MsgDescuentoNoValido"), 2601,
                              QStringLiteral("El descuento debe ser un número de 0 a 100. No se guardó ningún cambio."),
                              frmMsgBox::Botones::Uno});
-  frmMsgBox::Registrar(kFrameGuardarCambios, frmMsgBox::Respuesta::Aceptar, {{}, [] {
-                         if (plataforma::EstaCargada<frmEstad>()) plataforma::Ventana<frmEstad>().Guardar();
-                       }},
+  frmMsgBox::Registrar(kFrameGuardarCambios, frmMsgBox::Respuesta::Aceptar,
+                       {{},
+                        [] {
+                          if (plataforma::EstaCargada<frmEstad>()) plataforma::Ventana<frmEstad>().Guardar();
+                        }},
                        Name());
   modPrint::RegistrarInforme(frmTextBox::kInformeEstad, [](const QString& nombre) {
     // The report of the list as it stands, also while the lines are shown.
@@ -376,8 +379,8 @@ void frmEstad::AbrirTicket() {
   pagosCuenta_.clear();
   for (int r = 1; r <= m; ++r) {
     const Facturacion::LineaTicket& l = lineas[r - 1];
-    const QString celdas[kColsDetalle] = {l.emp, l.tipo, l.descrip, l.cantidad, l.descuento, l.importe, l.duracion,
-                                          l.fpago};
+    const QString celdas[kColsDetalle] = {l.emp,       l.tipo,    l.descrip,  l.cantidad,
+                                          l.descuento, l.importe, l.duracion, l.fpago};
     for (int c = 0; c < kColsDetalle; ++c) MSFlexGrid2->SetTextMatrix(r, c, celdas[c]);
     items_.push_back(l.item);
     cargados_.push_back(l.descuento);

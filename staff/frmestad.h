@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
-
 #include <vector>
 
 #include "core/botonera.h"

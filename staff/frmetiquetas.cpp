@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-
 #include <algorithm>
 
 #include "core/avisotecleo_pantalla.h"
@@ -184,7 +183,8 @@ void frmEtiquetas::Cargar() {
   codigo->setFont(QFont(CodigoBarras::kFuente, texto->font().pointSize()));
 
   Botonera::CrearBotonera(*this);
-  Botonera::Conectar(*this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+  Botonera::Conectar(
+      *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   // The longer captions in a smaller letter, so they fit beside the sheet.
   for (int i : Label2.Indices()) {
@@ -372,7 +372,7 @@ void frmEtiquetas::Imprimir() {
 }
 
 void frmEtiquetas::Exportar() {
-  frmTextBox::Pedir(frmTextBox::kInformeEtiquetas,
-                    QStringLiteral("Labels ") + vb::FormatFecha(QDate::currentDate(), QStringLiteral("ddmmyy")) +
-                        QStringLiteral(".htm"));
+  frmTextBox::Pedir(frmTextBox::kInformeEtiquetas, QStringLiteral("Labels ") +
+                                                       vb::FormatFecha(QDate::currentDate(), QStringLiteral("ddmmyy")) +
+                                                       QStringLiteral(".htm"));
 }

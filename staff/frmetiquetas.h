@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
-
 #include <vector>
 
 #include "core/botonera.h"
@@ -40,7 +39,7 @@ class frmEtiquetas : public plataforma::Forma {
   plataforma::Arreglo<QLabel>& Label2 = Controles<QLabel>(QStringLiteral("Label2"));  // box captions
   plataforma::Arreglo<QLabel>& Label3 = Controles<QLabel>(QStringLiteral("Label3"));  // text lines
   plataforma::Arreglo<QLabel>& Label4 = Controles<QLabel>(QStringLiteral("Label4"));  // units, groups
-  QFrame* Frame1 = nullptr;                                                            // the sheet
+  QFrame* Frame1 = nullptr;                                                           // the sheet
 
   // The sheet as last laid out: the places of the pairs, in preview twips
   // at half size; the preview shows them at Vista() times that, so the whole

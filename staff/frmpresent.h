@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
-
 #include <functional>
 
 #include "core/botonera.h"
@@ -49,7 +48,7 @@ class frmPresent : public plataforma::Forma, public RelojDeVentana {
   // Said in the picture's place when there is no camera: marks are written
   // without a photo, and nothing is starting.
   QLabel* lblSinCamara = nullptr;
-  QTimer Timer1;              // the photo's delay
+  QTimer Timer1;  // the photo's delay
 
   // The mark being taken: 1 to 4.
   int TipoMarca = 1;

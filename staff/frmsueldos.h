@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <vector>
 
 #include "core/botonera.h"

@@ -1,7 +1,6 @@
 #include "staff/grillas.h"
 
 #include <QFontMetrics>
-
 #include <algorithm>
 
 #include "platform/grilla.h"

@@ -5,7 +5,6 @@
 
 #include <QPrinter>
 #include <QString>
-
 #include <memory>
 
 namespace impresion {

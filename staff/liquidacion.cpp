@@ -1,9 +1,7 @@
 #include "staff/liquidacion.h"
 
 #include <QHash>
-
 #include <cmath>
-
 #include <map>
 
 #include "core/funcgrales.h"

@@ -12,7 +12,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <vector>
 
 #include "staff/comisiones.h"

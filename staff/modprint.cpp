@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <optional>
 
 #include "appointments/funccombo_turnos.h"
@@ -178,11 +177,21 @@ QString Escapar(const QString& valor) {
   r.reserve(valor.size());
   for (QChar c : valor) {
     switch (c.unicode()) {
-      case '&': r += QStringLiteral("&amp;"); break;
-      case '<': r += QStringLiteral("&lt;"); break;
-      case '>': r += QStringLiteral("&gt;"); break;
-      case '"': r += QStringLiteral("&quot;"); break;
-      case '\'': r += QStringLiteral("&#39;"); break;
+      case '&':
+        r += QStringLiteral("&amp;");
+        break;
+      case '<':
+        r += QStringLiteral("&lt;");
+        break;
+      case '>':
+        r += QStringLiteral("&gt;");
+        break;
+      case '"':
+        r += QStringLiteral("&quot;");
+        break;
+      case '\'':
+        r += QStringLiteral("&#39;");
+        break;
       default:
         if (c.unicode() < 0x20)
           r += QStringLiteral("&#%1;").arg(c.unicode());
@@ -257,12 +266,12 @@ void ImprimirSueldos(const QString& nombre, const QString& desde, const QString&
   QString encabezado = Texto(603);
   if (!nick.isEmpty()) {
     bd::Uso uso(BdReportes);
-    const bd::Recordset rs =
-        BdReportes.OpenRecordset(QStringLiteral("SELECT id, Nombre, Apellido FROM tblEmpleados WHERE nick = ?"), {nick});
+    const bd::Recordset rs = BdReportes.OpenRecordset(
+        QStringLiteral("SELECT id, Nombre, Apellido FROM tblEmpleados WHERE nick = ?"), {nick});
     // An employee no longer on record keeps the nick the settlement shows.
     encabezado = rs.Vacio() ? nick
-                            : rs.ValorEn(0, 0).Texto() + QStringLiteral(" - ") + rs.ValorEn(0, 1).Texto() +
-                                  QChar(' ') + rs.ValorEn(0, 2).Texto();
+                            : rs.ValorEn(0, 0).Texto() + QStringLiteral(" - ") + rs.ValorEn(0, 1).Texto() + QChar(' ') +
+                                  rs.ValorEn(0, 2).Texto();
   }
   Informe f(nombre);
   f.Principio(kTituloQZ);

@@ -29,8 +29,7 @@ void RegistrarInforme(int modo, std::function<void(const QString& nombre)> escri
       plataforma::RegistrarError("modPrint", e.what());
       // The dialog closes after this returns; the notice comes over what
       // is left on screen.
-      QTimer::singleShot(0, QCoreApplication::instance(),
-                         [] { frmMsgBox::MostrarFrame(kFrameNoEscrito); });
+      QTimer::singleShot(0, QCoreApplication::instance(), [] { frmMsgBox::MostrarFrame(kFrameNoEscrito); });
     }
   });
 }

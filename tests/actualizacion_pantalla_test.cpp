@@ -4,6 +4,8 @@
 // a wrong sum, an entry that climbs out of the folder, a damaged archive, a
 // redirect to another server and a server that fails each told in a message
 // frame, with the program going on; the unpacking off the screen's thread.
+#include "core/actualizacion_pantalla.h"
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -13,20 +15,17 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
-
 #include <atomic>
-
 #include <map>
 
 #include "core/actualizacion.h"
-#include "core/actualizacion_pantalla.h"
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales_pantalla.h"
-#include "core/modunzip.h"
 #include "core/frmprincipal.h"
+#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/modunzip.h"
 #include "core/pilaforms.h"
 #include "platform/bd.h"
 #include "platform/ventanas.h"
@@ -183,10 +182,11 @@ TEST_F(ActualizarVentana, LoQueNoSePuedeInstalarSeDiceYElProgramaSigue) {
     QByteArray zip, suma;
     QString motivo;
   } casos[] = {
-      {bueno, Suma("otro archivo"),
-       "el archivo descargado no es el anunciado (su suma de control no coincide)."},
-      {fuera, {}, "el archivo de la actualización trae \"../../.profile\", que no se puede instalar: sale de la "
-                  "carpeta del programa."},
+      {bueno, Suma("otro archivo"), "el archivo descargado no es el anunciado (su suma de control no coincide)."},
+      {fuera,
+       {},
+       "el archivo de la actualización trae \"../../.profile\", que no se puede instalar: sale de la "
+       "carpeta del programa."},
       {danado, {}, "el archivo de la actualización está dañado."},
   };
   for (const Caso& c : casos) {

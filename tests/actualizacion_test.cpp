@@ -3,6 +3,8 @@
 // is fit: unpacked flat over the program's files, owner-only, or refused
 // with the program folder left as it was (also when a step fails half way);
 // an archive past an update's size or without the updater refused.
+#include "core/actualizacion.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,11 +13,9 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-
 #include <functional>
 #include <stdexcept>
 
-#include "core/actualizacion.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -50,11 +50,11 @@ TEST(AnuncioActualizacion, SeLeeSoloEntero) {
   } casos[] = {
       {"version=101\narchivo=qz101.zip\nsha256=" + suma + "\n", true},
       {"version = 101\r\narchivo= qz101.zip\r\nsha256=" + suma.toUpper() + "\r\n", true},
-      {"archivo=qz101.zip\nsha256=" + suma, false},                    // no version
-      {"version=101\narchivo=../qz.zip\nsha256=" + suma, false},       // a name with folders
+      {"archivo=qz101.zip\nsha256=" + suma, false},               // no version
+      {"version=101\narchivo=../qz.zip\nsha256=" + suma, false},  // a name with folders
       {"version=101\narchivo=sub/qz.zip\nsha256=" + suma, false},
       {"version=101\narchivo=qz 101.zip\nsha256=" + suma, false},
-      {"version=101\narchivo=qz101.zip\nsha256=abc", false},           // not a sum
+      {"version=101\narchivo=qz101.zip\nsha256=abc", false},  // not a sum
       {"version=101\narchivo=qz101.zip\nsha256=" + QByteArray(64, 'g'), false},
       {"version=0\narchivo=qz101.zip\nsha256=" + suma, false},
       {"<html>no encontrado</html>", false},
@@ -209,7 +209,9 @@ TEST_F(Instalacion, LasEntradasQueNoSePuedenInstalarRechazanTodoElArchivo) {
       {{"qz.INI", "x"}, "reemplazaría los datos del salón."},
       {{"viejo/Backup.dat", "x"}, "reemplazaría los datos del salón."},
       {{"Backup.dat.nuevo", "x"}, "reemplazaría los datos del salón."},
-      {{QByteArray(100, 'a') + "/../x", "x"}, "sale de la carpeta del programa.", "aaaaaaaaaaaaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaa/../x"},
+      {{QByteArray(100, 'a') + "/../x", "x"},
+       "sale de la carpeta del programa.",
+       "aaaaaaaaaaaaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaa/../x"},
   };
   for (const Caso& c : casos) {
     // Good files come first: they are not unpacked either.
@@ -234,7 +236,7 @@ TEST_F(Instalacion, UnArchivoDanadoNoTocaLaCarpeta) {
   const QByteArray bueno = ZipPrueba(
       {{"QZUpdater", "#!/bin/sh\n", 0100755}, {"aaa.txt", QByteArray(600, 'a')}, {"leeme.txt", QByteArray(900, 'n')}});
   QByteArray crc = bueno;
-  crc[crc.indexOf("nnnn") + 10] = 'X';  // the second file's data no longer matches its CRC
+  crc[crc.indexOf("nnnn") + 10] = 'X';                       // the second file's data no longer matches its CRC
   const QByteArray cortado = bueno.left(bueno.size() - 30);  // no end of the table of contents
   for (const QByteArray& zip : {crc, cortado, QByteArray(1500, 'z')}) {
     try {
@@ -273,9 +275,12 @@ TEST_F(Instalacion, UnPasoQueFallaALaMitadDejaLaCarpetaComoEstaba) {
     QString motivo;
   } casos[] = {
       {"la tercera no se mueve",
-       {{"a.txt", "a nueva" + relleno}, {"tremalo", "programa nuevo"}, {"QZUpdater", "#!/bin/sh\n", 0100755},
+       {{"a.txt", "a nueva" + relleno},
+        {"tremalo", "programa nuevo"},
+        {"QZUpdater", "#!/bin/sh\n", 0100755},
         {"nuevo.txt", "nuevo"}},
-       "QZUpdater", "no se pudo escribir en la carpeta del programa."},
+       "QZUpdater",
+       "no se pudo escribir en la carpeta del programa."},
       {"un archivo con el nombre de una carpeta",
        {{"a.txt", "a nueva" + relleno}, {"QZUpdater", "#!/bin/sh\n", 0100755}, {"fotos", "no es una carpeta"}},
        nullptr,
@@ -318,11 +323,15 @@ TEST_F(Instalacion, UnArchivoDesmedidoOSinActualizadorNoSeInstala) {
       {"600 MB declarados", {actualizador, {"grande.bin", relleno, 0100644, false, qint64(600) << 20}}, grande},
       {"cien veces su tamaño", {actualizador, {"grande.bin", relleno, 0100644, false, 400000}}, grande},
       {"demasiados archivos", muchas, grande},
-      {"declara menos de lo que trae", {actualizador, {"leeme.txt", relleno, 0100644, false, 10}},
+      {"declara menos de lo que trae",
+       {actualizador, {"leeme.txt", relleno, 0100644, false, 10}},
        "el archivo de la actualización está dañado."},
-      {"sin lugar en el disco", {actualizador, {"leeme.txt", relleno}},
-       "no hay lugar en el disco del programa para la actualización (hacen falta 8 MB).", 100000},
-      {"sin actualizador", {{"leeme.txt", relleno}, {"tremalo", "programa", 0100755}},
+      {"sin lugar en el disco",
+       {actualizador, {"leeme.txt", relleno}},
+       "no hay lugar en el disco del programa para la actualización (hacen falta 8 MB).",
+       100000},
+      {"sin actualizador",
+       {{"leeme.txt", relleno}, {"tremalo", "programa", 0100755}},
        "el archivo de la actualización no trae el actualizador (QZUpdater)."},
   };
   for (const Caso& c : casos) {

@@ -1,8 +1,9 @@
 #include "platform/ansi.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -35,7 +36,10 @@ TEST(Ansi, TablaYSistemaDecodificanIgual) {
 
 TEST(Ansi, LoQueNoCabeSeEscribeComoInterrogacion) {
   const QString texto = QString::fromUtf8("Łódź €5 ✂ 😀.");
-  const QByteArray esperado("?\xF3" "d? \x80" "5 ? ?.");
+  const QByteArray esperado(
+      "?\xF3"
+      "d? \x80"
+      "5 ? ?.");
   EXPECT_EQ(ansi::CodificarConTabla(texto), esperado);
   EXPECT_EQ(ansi::Codificar(texto), esperado);
 

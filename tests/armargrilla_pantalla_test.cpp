@@ -1,8 +1,9 @@
 // The grid layout on the screen: the values the appointment book reads, the
 // sheet drawn from the layout, and the day loaded after a complete layout.
+#include "appointments/armargrilla_pantalla.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/armargrilla_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/hojagrilla.h"
 #include "core/idioma.h"
@@ -28,8 +29,9 @@ class GrillaEnPantalla : public ::testing::Test {
 };
 
 TEST_F(GrillaEnPantalla, UnaGrillaCompletaDejaSusValoresYCargaElDia) {
-  base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES "
-                 "('1', 'ana', 'Begoña', 1, 0), ('2', 'bea', 'Begoña', 1, 1), ('3', 'caro', 'Begoña', 1, 2)");
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES "
+      "('1', 'ana', 'Begoña', 1, 0), ('2', 'bea', 'Begoña', 1, 1), ('3', 'caro', 'Begoña', 1, 2)");
   base_.Ejecutar("UPDATE tblFHt SET intervalo = 30, HInicial = '08:00:00', Hfinal = '20:00:00'");
   FrancosDibujados = BloqueosDibujados = 1;
   int ancho = 1500;

@@ -1,8 +1,9 @@
 // The grid layout as values: columns, rows, lines and hour labels in twips
 // from the employees and the agenda frame, and the employees' grid positions.
+#include "appointments/armargrilla.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/armargrilla.h"
 #include "appointments/globales.h"
 #include "core/globales.h"
 #include "platform/bd.h"
@@ -24,13 +25,12 @@ MarcoGrilla Pantalla(int anchoPx, int altoPx) {
 
 std::vector<EmpleadoGrilla> Empleados(int n) {
   std::vector<EmpleadoGrilla> r;
-  for (int i = 0; i < n; ++i) r.push_back({QString::number(i + 1), QStringLiteral("n%1").arg(i), QStringLiteral("Nombre %1").arg(i)});
+  for (int i = 0; i < n; ++i)
+    r.push_back({QString::number(i + 1), QStringLiteral("n%1").arg(i), QStringLiteral("Nombre %1").arg(i)});
   return r;
 }
 
-AgendaGrilla Agenda(int intervalo, QTime ini, QTime fin) {
-  return {intervalo, ini, fin, fin.toString("HH:mm:ss")};
-}
+AgendaGrilla Agenda(int intervalo, QTime ini, QTime fin) { return {intervalo, ini, fin, fin.toString("HH:mm:ss")}; }
 
 TEST(Grilla, TresEmpleadosDanSeisColumnasQueSeEnsanchanSiSobraLugar) {
   const AgendaGrilla a = Agenda(15, QTime(9, 0), QTime(20, 0));
@@ -92,7 +92,7 @@ TEST(Grilla, DeNueveYMediaAVeinteConFilasDeUnaHora) {
   EXPECT_EQ(g.posYFinal - g.posYInicial + 1, 127);
   ASSERT_EQ(g.horas.size(), 12u);
   EXPECT_EQ(g.horas.front().texto, "09:30");
-  EXPECT_EQ(g.horas.back().texto, "20:30");  // the last row lies past the closing time
+  EXPECT_EQ(g.horas.back().texto, "20:30");        // the last row lies past the closing time
   EXPECT_NEAR(g.lineas[0].y1, 1795.0 / 12, 1e-6);  // 149.58 twips a slot
 }
 
@@ -229,8 +229,8 @@ TEST_F(GrillaBase, SinEmpleadosConColumnaNoSeArmaNada) {
 }
 
 TEST(GrillaAgenda, UnaAgendaIlegibleEsUnError) {
-  const char* malas[] = {"DELETE FROM tblFHt", "UPDATE tblFHt SET HInicial = 'nueve'", "UPDATE tblFHt SET intervalo = 0",
-                         "UPDATE tblFHt SET HInicial = '22:00:00'"};
+  const char* malas[] = {"DELETE FROM tblFHt", "UPDATE tblFHt SET HInicial = 'nueve'",
+                         "UPDATE tblFHt SET intervalo = 0", "UPDATE tblFHt SET HInicial = '22:00:00'"};
   for (const char* sql : malas) {
     BaseDatosPrueba base;
     base.Ejecutar("INSERT INTO tblEmpleados (id, nick, ShowTurn) VALUES ('1', 'ana', 1)");

@@ -1,9 +1,10 @@
 // The bands of a day on the grid's sheet: what is not worked (a split day's
 // break too) and the blocked periods, placed in twips, cut to the agenda or
 // left out when there is nothing to draw.
+#include "appointments/bandas.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/bandas.h"
 #include "appointments/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
@@ -139,7 +140,8 @@ TEST_F(BandasBase, VariosBloqueosEnOrdenDeColumnaYDeFila) {
   base_.Ejecutar(
       "INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) VALUES "
       "('2025-06-17', '16:00:00', '17:00:00', '1', 'b', 9), ('2025-06-17', '10:00:00', '11:00:00', '2', 'c', 3), "
-      "('2025-06-17', '15:00:00', '16:00:00', '2', 'd', 4), ('2025-06-18', '10:00:00', '11:00:00', '2', 'otro día', 5)");
+      "('2025-06-17', '15:00:00', '16:00:00', '2', 'd', 4), ('2025-06-18', '10:00:00', '11:00:00', '2', 'otro día', "
+      "5)");
   const std::vector<Banda> b = FuncTurnera::BandasBloqueos(g_, agendaprueba::kDia);
   ASSERT_EQ(b.size(), 4u);
   const char* motivos[] = {"Almuerzo", "b", "c", "d"};

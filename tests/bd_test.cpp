@@ -1,5 +1,7 @@
 // The database layer: text order and matching as the front desk expects,
 // recordset movement, bound values, transactions, and refusing bad files.
+#include "platform/bd.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -7,14 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <atomic>
 #include <functional>
 #include <thread>
 
 #include "core/funcsql.h"
 #include "core/globales.h"
-#include "platform/bd.h"
 #include "platform/errores.h"
 #include "platform/rutas.h"
 
@@ -53,8 +53,7 @@ class Bd : public ::testing::Test {
 TEST_F(Bd, LaComparacionDeTextosNoDistingueMayusculasNiEnAcentosNiEnLaEnie) {
   Insertar("1", "Ñandú Álvarez");
   for (const char* buscado : {"ñandú álvarez", "ÑANDÚ ÁLVAREZ", "Ñandú Álvarez"})
-    EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {buscado}).RecordCount(), 1)
-        << buscado;
+    EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {buscado}).RecordCount(), 1) << buscado;
   // An accent is a different letter for equality.
   EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {"Nandu Alvarez"}).RecordCount(), 0);
 }
@@ -72,16 +71,16 @@ TEST_F(Bd, ElOrdenPoneLosAcentosJuntoASuLetraYLaEnieTrasLaN) {
 TEST_F(Bd, LikeNoDistingueMayusculasYTomaLiteralesLosComodinesDelUsuario) {
   Insertar("1", "Ñoño 50%_off");
   Insertar("2", "Nono 50 off");
-  struct Caso { QString patron; int filas; } casos[] = {
-      {bd::PatronLike("ñoñ*"), 1},
-      {bd::PatronLike("*OFF"), 2},
-      {bd::PatronLike("N?no*"), 1},
-      {"%" + bd::EscaparLike("50%_") + "%", 1},
+  struct Caso {
+    QString patron;
+    int filas;
+  } casos[] = {
+      {bd::PatronLike("ñoñ*"), 1},           {bd::PatronLike("*OFF"), 2},
+      {bd::PatronLike("N?no*"), 1},          {"%" + bd::EscaparLike("50%_") + "%", 1},
       {"%" + bd::EscaparLike("%") + "%", 1},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre LIKE ? ESCAPE '\\'", {c.patron})
-                  .RecordCount(),
+    EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre LIKE ? ESCAPE '\\'", {c.patron}).RecordCount(),
               c.filas)
         << c.patron.toStdString();
 }
@@ -227,8 +226,8 @@ TEST_F(AbrirBd, UnaBaseBloqueadaPorOtroProgramaSeRechaza) {
   const QByteArray ruta = (dir_.path() + "/data.mdb").toUtf8();
   sqlite3* otro = nullptr;
   ASSERT_EQ(sqlite3_open(ruta.constData(), &otro), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(otro, "CREATE TABLE t(a); PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
-                         nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(otro, "CREATE TABLE t(a); PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                         nullptr),
             SQLITE_OK);
   EsperarFin("otro programa lo tiene en uso");
   sqlite3_exec(otro, "ROLLBACK;", nullptr, nullptr, nullptr);
@@ -248,8 +247,8 @@ TEST_F(AbrirBd, UnaCarpetaEnSuLugarSeDiceComoEsYQuedaEnElRegistro) {
 TEST_F(AbrirBd, LaBaseYSusArchivosSonSoloDelDueno) {
   const QString ruta = dir_.path() + "/data.mdb";
   ASSERT_TRUE(QFile::copy(TREMALO_SHIPPED_DB, ruta));
-  ASSERT_TRUE(QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   bd::Bd b("prueba");
   FuncSql::AbrirBD(b);
   b.Execute("INSERT INTO tblConfig (Ref, valorT) VALUES ('prueba', 'x')");
@@ -289,7 +288,9 @@ TEST_F(AbrirBd, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
       {"vacío", [&] { escribir({}); }, {}},
       {"más corto que una página", [&] { escribir(cabecera + QByteArray(100, '\0')); }, {}},
       {"de otro programa", [&] { escribir(QByteArray(8192, 'x')); }, {}},
-      {"de otro programa con la cabecera casi igual", [&] { escribir("SQLite format 2" + QByteArray(8192, '\0')); }, {}},
+      {"de otro programa con la cabecera casi igual",
+       [&] { escribir("SQLite format 2" + QByteArray(8192, '\0')); },
+       {}},
       {"una base sin las tablas del idioma", [&] { base("CREATE TABLE tblClientes (id TEXT);"); }, ajena},
       {"una base sin tblLangs", [&] { base("CREATE TABLE tblIdioma (Codigo INTEGER);"); }, ajena},
       {"una base sin tblIdioma", [&] { base("CREATE TABLE tblLangs (CodLang TEXT);"); }, ajena},

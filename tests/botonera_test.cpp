@@ -2,10 +2,10 @@
 // commands a window's handler receives from real presses, the busy rule and
 // what each window does with its keyboard and help icons.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QTest>
 #include <stdexcept>
 
 #include "core/idioma.h"
@@ -62,8 +62,8 @@ TEST_F(MarcoBotonera, ElSaludoEnviaLasDoceVariablesEnOrdenYConstruye) {
   }
   EXPECT_EQ(nombres, (QStringList{"titulos", "x", "y", "w", "h", "enables", "Ctitulos", "Cx", "Cy", "Cw", "Ch",
                                   "Cenables", "_root.fifu5"}));
-  EXPECT_EQ(valores, (QStringList{"Aceptar,Buscar,Cerrar", "305,305,305", "60,108,156", "80,80,80", "40,40,40",
-                                  "1,1,1", "Cmb1", "331", "36", "28", "20", "1", ""}));
+  EXPECT_EQ(valores, (QStringList{"Aceptar,Buscar,Cerrar", "305,305,305", "60,108,156", "80,80,80", "40,40,40", "1,1,1",
+                                  "Cmb1", "331", "36", "28", "20", "1", ""}));
   EXPECT_EQ(static_cast<PeliBotonera*>(v.SFBotonera)->BotonesGrandesVisibles(), 3);
   EXPECT_TRUE(v.comandos.empty());  // "Valor" is the frame's, not the window's
 }
@@ -72,9 +72,9 @@ TEST(BotoneraDiseno, CadaBotonChicoEnviaElTamanoDeSuClase) {
   struct Caso {
     QString nombre, cw, ch;
   };
-  const Caso casos[] = {{"Cmb2", "28", "20"}, {"Flu3", "25", "25"}, {"Fld4", "25", "25"}, {"rab3", "25", "25"},
-                        {"rar4", "25", "25"}, {"rat1", "40", "25"}, {"rad2", "40", "25"}, {"lup1", "40", "25"},
-                        {"vol1", "40", "25"}};
+  const Caso casos[] = {{"Cmb2", "28", "20"}, {"Flu3", "25", "25"}, {"Fld4", "25", "25"},
+                        {"rab3", "25", "25"}, {"rar4", "25", "25"}, {"rat1", "40", "25"},
+                        {"rad2", "40", "25"}, {"lup1", "40", "25"}, {"vol1", "40", "25"}};
   for (const Caso& c : casos) {
     plataforma::PeliculaGrabadora peli;
     Botonera::Diseno d;
@@ -101,7 +101,7 @@ TEST_F(MarcoBotonera, UnaMascaraPuestaAntesDelSaludoGana) {
   FuncGrales::MostrarForm(v);
   QTest::qWait(10);
   auto* peli = static_cast<PeliBotonera*>(v.SFBotonera);
-  EXPECT_EQ(peli->GetVariable("enables"), "1,1,1");  // what the handshake sent...
+  EXPECT_EQ(peli->GetVariable("enables"), "1,1,1");   // what the handshake sent...
   EXPECT_EQ(peli->GetVariable("enables1"), "1,0,0");  // ...and what is in force
   EXPECT_EQ(peli->BotonesGrandesVisibles(), 1);
   EXPECT_TRUE(peli->RectBoton("Cmb1").isEmpty());
@@ -164,15 +164,13 @@ TEST_F(MarcoBotonera, UnErrorDelManejadorNoLoDejaOcupado) {
 TEST_F(MarcoBotonera, CadaVentanaHaceLoSuyoConLosIconos) {
   struct Caso {
     Botonera::Iconos regla;
-    bool recibe;       // the window's own action gets the command
+    bool recibe;        // the window's own action gets the command
     bool sigueAbierta;  // still on the stack afterwards
     bool superpuesta;   // the overlay shows
   };
   const Caso casos[] = {
-      {Botonera::Iconos::Alternar, false, true, true},
-      {Botonera::Iconos::Ignorar, false, true, false},
-      {Botonera::Iconos::Respuesta, true, true, false},
-      {Botonera::Iconos::CerrarYAlternar, false, false, true},
+      {Botonera::Iconos::Alternar, false, true, true},  {Botonera::Iconos::Ignorar, false, true, false},
+      {Botonera::Iconos::Respuesta, true, true, false}, {Botonera::Iconos::CerrarYAlternar, false, false, true},
       {Botonera::Iconos::Cerrar, false, false, false},
   };
   for (const Caso& c : casos) {
@@ -187,8 +185,7 @@ TEST_F(MarcoBotonera, CadaVentanaHaceLoSuyoConLosIconos) {
       v.SFBotonera->Enviar(icono);
       EXPECT_EQ(recibidos.size(), c.recibe ? 1u : 0u);
       EXPECT_EQ(FuncGrales::VentanaActiva() == &v, c.sigueAbierta);
-      const bool visible =
-          plataforma::EstaCargada<frmTeclado>() && plataforma::Ventana<frmTeclado>().isVisible();
+      const bool visible = plataforma::EstaCargada<frmTeclado>() && plataforma::Ventana<frmTeclado>().isVisible();
       EXPECT_EQ(visible, c.superpuesta);
       EXPECT_EQ(TecladoVisible == 1, c.superpuesta && QString(icono) == "teclado");
       EXPECT_EQ(AyudaVisible == 1, c.superpuesta && QString(icono) == "ayuda");

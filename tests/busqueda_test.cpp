@@ -2,11 +2,12 @@
 // phone begin with what was typed, in any letter case, by first name; what
 // is typed is only ever a beginning (wildcards and quotes are plain
 // characters), and a client without a value in one of the three is missed.
+#include "records/busqueda.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "platform/bd.h"
-#include "records/busqueda.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -14,10 +15,10 @@ namespace {
 class Busqueda : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* clientes[][4] = {{"1", "María", "Pérez", "555-1234"},   {"2", "mario", "Gómez", "555-9999"},
-                                 {"3", "Marta", "Pérez", "444-0000"},   {"4", "Ana", "Ma_rtínez", "555-1000"},
-                                 {"5", "100% Ana", "Ruiz", "123"},      {"6", "Carla", "O'Brien", "555"},
-                                 {"7", "Mar*", "Díaz", "555"},          {"8", "Ñusta", "Nuñez", "600"}};
+    const char* clientes[][4] = {{"1", "María", "Pérez", "555-1234"}, {"2", "mario", "Gómez", "555-9999"},
+                                 {"3", "Marta", "Pérez", "444-0000"}, {"4", "Ana", "Ma_rtínez", "555-1000"},
+                                 {"5", "100% Ana", "Ruiz", "123"},    {"6", "Carla", "O'Brien", "555"},
+                                 {"7", "Mar*", "Díaz", "555"},        {"8", "Ñusta", "Nuñez", "600"}};
     bd::Bd b("prueba");
     bd::Uso uso(b);
     for (auto& c : clientes)
@@ -83,9 +84,9 @@ TEST_F(Busqueda, LoEscritoEsSoloUnComienzo) {
 // A search by surname or phone is ordered by the program, not by the
 // database: in the database's own order of first names all the same.
 TEST_F(Busqueda, OrdenaComoLaBaseDeDatos) {
-  const char* nombres[] = {"Ángel", "ana",  "Ana",   "Anabel", "Ñandú", "Nora",  "nuria", "Ñoño", "Élida", "Eva",
-                           "Zoë",   "Zoe",  "Ömer",  "Oscar",  "María", "Mario", "mario", "Mar",  "Martín", "marta",
-                           "ÉVA",   "Ñ",    "n",     "Lucía",  "Lucia", "LUCÍA", "Inés",  "Ines", "Iñaki",  "Ina"};
+  const char* nombres[] = {"Ángel", "ana", "Ana",  "Anabel", "Ñandú", "Nora",  "nuria", "Ñoño", "Élida",  "Eva",
+                           "Zoë",   "Zoe", "Ömer", "Oscar",  "María", "Mario", "mario", "Mar",  "Martín", "marta",
+                           "ÉVA",   "Ñ",   "n",    "Lucía",  "Lucia", "LUCÍA", "Inés",  "Ines", "Iñaki",  "Ina"};
   base_.Ejecutar("DELETE FROM tblClientes");
   int id = 0;
   for (const char* n : nombres) {
@@ -106,7 +107,7 @@ TEST_F(Busqueda, OrdenaComoLaBaseDeDatos) {
 // names' walked in order, or a short range of surnames or phones read whole.
 // The pages, one after another, are the list the database orders itself.
 TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
-  const char* nombres[] = {"María", "maria", "MARÍA", "Mario", "Ana", "Ángel",  "Ñusta", "Nora",
+  const char* nombres[] = {"María", "maria", "MARÍA", "Mario",  "Ana",     "Ángel",  "Ñusta", "Nora",
                            "Zoë",   "zoe",   "Élida", "Martín", "Martina", "MARTÍN", "Martí"};
   base_.Ejecutar("DELETE FROM tblClientes");
   {
@@ -117,9 +118,11 @@ TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
     // search reads whole), one in six of them with "Gar"; four in five
     // phones with 55, one in thirty with "555-1".
     for (int i = 0; i < 3000; ++i) {
-      const QString apellido = i % 4 == 3 ? QStringLiteral("Ruiz") : i % 6 == 0 ? QStringLiteral("García")
-                                                                                : QStringLiteral("Gómez");
-      const QString tel = i % 5 == 4 ? QStringLiteral("44-%1").arg(i) : QStringLiteral("555-%1").arg(i % 30 == 0 ? 1 : 2);
+      const QString apellido = i % 4 == 3   ? QStringLiteral("Ruiz")
+                               : i % 6 == 0 ? QStringLiteral("García")
+                                            : QStringLiteral("Gómez");
+      const QString tel =
+          i % 5 == 4 ? QStringLiteral("44-%1").arg(i) : QStringLiteral("555-%1").arg(i % 30 == 0 ? 1 : 2);
       b.Execute("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES (?, ?, ?, ?)",
                 {QString::number(i + 1), QString::fromUtf8(nombres[(i * 7) % 15]), apellido, tel});
     }
@@ -128,10 +131,11 @@ TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
   struct Caso {
     const char *n, *a, *t;
   };
-  const Caso casos[] = {{"", "", ""},   {"mar", "", ""},   {"", "g", ""},       {"", "gar", ""}, {"", "", "55"},
-                        {"", "", "555-1"}, {"ma", "gó", ""}, {"", "g", "555-1"}, {"zo", "", "44"},
-                        {"zo", "gar", ""}, {"", "", "44-1"}, {"marti", "", ""}, {"martí", "", ""},
-                        {"MARTI", "gó", "555"}, {"n", "", ""},  {"ñ", "", "555"}, {"", "", "5"}};
+  const Caso casos[] = {{"", "", ""},      {"mar", "", ""},        {"", "g", ""},    {"", "gar", ""},
+                        {"", "", "55"},    {"", "", "555-1"},      {"ma", "gó", ""}, {"", "g", "555-1"},
+                        {"zo", "", "44"},  {"zo", "gar", ""},      {"", "", "44-1"}, {"marti", "", ""},
+                        {"martí", "", ""}, {"MARTI", "gó", "555"}, {"n", "", ""},    {"ñ", "", "555"},
+                        {"", "", "5"}};
   for (const Caso& c : casos) {
     QStringList esperados;
     {
@@ -159,10 +163,11 @@ TEST(ActualizarBd, UnaBaseAnteriorRecibeLasClavesAlAbrirse) {
   base.Ejecutar(
       "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Lucía', 'Gómez', '555'), "
       "('2', 'lucia', 'GOMEZ', '556'), ('3', 'Ana', 'GÓMEZ', '557'), ('4', 'Lucía', 'Gómez', '558')");
-  base.Ejecutar("INSERT INTO tblTurnos (id, fecha, posY, lugar, nombre) VALUES (1, '2025-06-17', 1, 2, 'a'), "
-                "(2, '2025-06-17', 2, 2, 'b'), (3, '2025-06-17', 1, 3, 'c')");
-  const char* nuevos[] = {"ixClientesOrden", "ixClientesApellidoOrden", "ixClientesTelOrden", "ixTurnosLista",
-                          "trListasCuentaAlta", "trListasCuentaBaja", "trListasCuentaCambio", "tblListasCuenta"};
+  base.Ejecutar(
+      "INSERT INTO tblTurnos (id, fecha, posY, lugar, nombre) VALUES (1, '2025-06-17', 1, 2, 'a'), "
+      "(2, '2025-06-17', 2, 2, 'b'), (3, '2025-06-17', 1, 3, 'c')");
+  const char* nuevos[] = {"ixClientesOrden",    "ixClientesApellidoOrden", "ixClientesTelOrden",   "ixTurnosLista",
+                          "trListasCuentaAlta", "trListasCuentaBaja",      "trListasCuentaCambio", "tblListasCuenta"};
   const char* quitar =
       "DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoOrden; DROP INDEX ixClientesTelOrden; "
       "DROP INDEX ixTurnosLista; DROP TRIGGER trListasCuentaAlta; DROP TRIGGER trListasCuentaBaja; "
@@ -206,11 +211,12 @@ TEST_F(Busqueda, CadaSentenciaBuscaEnSuIndiceSinOrdenar) {
     for (const busqueda::Consulta& q : qs) {
       sqlite3_stmt* st = nullptr;
       const QByteArray sql = "EXPLAIN QUERY PLAN " + q.sql.toUtf8();
-      ASSERT_EQ(sqlite3_prepare_v2(bd::conexion::Crudo(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
+      ASSERT_EQ(sqlite3_prepare_v2(bd::conexion::Crudo(), sql.constData(), -1, &st, nullptr), SQLITE_OK)
+          << sql.constData();
       while (sqlite3_step(st) == SQLITE_ROW) {
         const QString paso = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-        EXPECT_TRUE(paso.startsWith("SEARCH") && !paso.contains("TEMP B-TREE")) << paso.toStdString() << " | "
-                                                                                 << q.sql.toStdString();
+        EXPECT_TRUE(paso.startsWith("SEARCH") && !paso.contains("TEMP B-TREE"))
+            << paso.toStdString() << " | " << q.sql.toStdString();
       }
       sqlite3_finalize(st);
     }

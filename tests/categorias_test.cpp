@@ -3,18 +3,19 @@
 // text stored as typed, and a save that fails half way leaving the table as
 // it was; the settings' data side: what is read, the interval snapping, the
 // folder comparison and the save with its password rules.
+#include "records/categorias.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "core/clave.h"
 #include "appointments/globales.h"
+#include "core/clave.h"
 #include "core/funcsql.h"
-#include "core/idioma.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "platform/bd.h"
-#include "records/categorias.h"
 #include "records/panel.h"
 #include "tests/support/basedatos.h"
 
@@ -37,7 +38,8 @@ class ListasCategorias : public ::testing::Test {
         "UPDATE tblConfig SET valorN = 300 WHERE Ref = 'prcatsemp';"
         "INSERT INTO tblCatsServ (id, Descripcion) VALUES (5, 'Viejo');"
         "INSERT INTO tblCatsProd (id, Descripcion) VALUES (7, 'Champú');"
-        "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp, certif) VALUES ('1', 'Ana', 'Ani', 'Color', 'Colorista');"
+        "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp, certif) VALUES ('1', 'Ana', 'Ani', 'Color', "
+        "'Colorista');"
         "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp, certif) VALUES ('2', 'Bea', 'Bea', 'Corte', 'Barbero');"
         "DELETE FROM tblServDisp; DELETE FROM tblCertEmp;"
         "INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'peinado'), ('1', 'Viejo'), ('2', 'Viejo');"
@@ -54,8 +56,9 @@ class ListasCategorias : public ::testing::Test {
   }
   static QString Columnas() { return Uno("SELECT group_concat(servdisp || '/' || certif, '|') FROM tblEmpleados"); }
   static QString Listas() {
-    return Uno("SELECT (SELECT group_concat(idemp || ':' || catserv) FROM tblServDisp) || ' / ' || "
-               "(SELECT group_concat(idemp || ':' || certemp) FROM tblCertEmp)");
+    return Uno(
+        "SELECT (SELECT group_concat(idemp || ':' || catserv) FROM tblServDisp) || ' / ' || "
+        "(SELECT group_concat(idemp || ':' || certemp) FROM tblCertEmp)");
   }
   BaseDatosPrueba base_;
 };
@@ -113,10 +116,10 @@ class Ajustes : public ListasCategorias {};
 
 TEST_F(Ajustes, ElIntervaloSeAjustaALaGrilla) {
   // What does not read as minutes is kept as typed, for the save to name it.
-  const std::pair<const char*, const char*> casos[] = {
-      {"10", "15"},  {"29", "15"},  {"30", "30"},     {"44", "30"}, {"45", "45"}, {"59", "45"},
-      {"60", "60"},  {"90", "60"},  {"0", "15"},      {"", ""},     {"abc", "abc"}, {"44,5", "30"},
-      {"-5", "-5"},  {"1e2", "1e2"}, {"1.440", "1.440"}};
+  const std::pair<const char*, const char*> casos[] = {{"10", "15"}, {"29", "15"},   {"30", "30"},      {"44", "30"},
+                                                       {"45", "45"}, {"59", "45"},   {"60", "60"},      {"90", "60"},
+                                                       {"0", "15"},  {"", ""},       {"abc", "abc"},    {"44,5", "30"},
+                                                       {"-5", "-5"}, {"1e2", "1e2"}, {"1.440", "1.440"}};
   for (const auto& [escrito, queda] : casos) EXPECT_EQ(Panel::AjustarIntervalo(escrito), queda) << escrito;
 }
 
@@ -133,8 +136,9 @@ TEST_F(Ajustes, LaMismaCarpetaPorOtroNombreEsLaMisma) {
 }
 
 TEST_F(Ajustes, SeLeenLosValoresGuardadosYLaClaveNo) {
-  base_.Ejecutar("UPDATE tblFHt SET HInicial = '08:30:00', Hfinal = '20:00:00', intervalo = 30;"
-                 "UPDATE tblConfig SET valorN = 21 WHERE Ref = 'impuesto';");
+  base_.Ejecutar(
+      "UPDATE tblFHt SET HInicial = '08:30:00', Hfinal = '20:00:00', intervalo = 30;"
+      "UPDATE tblConfig SET valorN = 21 WHERE Ref = 'impuesto';");
   // The agenda in force is another one: the panel shows what is stored.
   PosYInicial = 100;
   const Panel::Valores v = Panel::Leer();

@@ -3,6 +3,8 @@
 // anything is written, the close as one transaction (a failure or a kill at
 // any write leaves everything as before), loading a stored ticket and the
 // ticket line made from an appointment.
+#include "sales/cierreticket.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -15,7 +17,6 @@
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
-#include "sales/cierreticket.h"
 #include "sales/dinero.h"
 #include "tests/support/basedatos.h"
 
@@ -98,25 +99,87 @@ TEST_F(Cierre, FilasDeCajaYSaldoDeCadaFormaDePago) {
   for (int i = 0; i < 15; ++i) quince.push_back(Servicio("corte", "2.00"));
   quince.push_back(Cuenta("30.00"));
   const Caso casos[] = {
-      {"efectivo con vuelto", {Servicio("corte", "80.00")}, "100.00", "Efectivo", false, "", "",
-       {"F|80|Efectivo|T-1"}, "-30"},
-      {"tarjeta sola sobre el total", {Servicio("corte", "80.00")}, "100.00", "Tarjeta", false, "", "",
-       {"F|80|Tarjeta|T-1"}, "-30"},
-      {"dos pagos sin efectivo", {Servicio("corte", "80.00")}, "50.00", "Tarjeta", true, "40.00", "Cheque",
-       {"E|10|Efectivo|T-1", "F|50|Tarjeta|T-1", "F|40|Cheque|T-1"}, "-30"},
-      {"dos pagos sin efectivo ni vuelto", {Servicio("corte", "80.00")}, "50.00", "Tarjeta", true, "30.00",
-       "Cheque", {"E|0|Efectivo|T-1", "F|50|Tarjeta|T-1", "F|30|Cheque|T-1"}, "-30"},
-      {"el vuelto sale del efectivo", {Servicio("corte", "80.00")}, "40.00", "Tarjeta", true, "50.00",
-       "Efectivo", {"F|40|Tarjeta|T-1", "F|40|Efectivo|T-1"}, "-30"},
-      {"pago de deuda", {Servicio("corte", "80.00"), Cuenta("30.00")}, "110.00", "Efectivo", false, "", "",
-       {"CC|30|Efectivo|(42) Ana Pérez", "F|80|Efectivo|T-1"}, "0"},
-      {"dos pagos de deuda", {Cuenta("10.00"), Servicio("corte", "80.00"), Cuenta("20.00")}, "110.00",
-       "Efectivo", false, "", "",
-       {"CC|10|Efectivo|(42) Ana Pérez", "CC|20|Efectivo|(42) Ana Pérez", "F|80|Efectivo|T-1"}, "0"},
-      {"pago de deuda en la línea 16", quince, "60.00", "Efectivo", false, "", "",
-       {"CC|30|Efectivo|(42) Ana Pérez", "F|30|Efectivo|T-1"}, "0"},
-      {"deuda mayor que el primer pago", {Servicio("corte", "80.00"), Cuenta("30.00")}, "20.00", "Tarjeta", true,
-       "90.00", "Efectivo", {"CC|30|Efectivo|(42) Ana Pérez", "F|-10|Tarjeta|T-1", "F|90|Efectivo|T-1"}, "0"},
+      {"efectivo con vuelto",
+       {Servicio("corte", "80.00")},
+       "100.00",
+       "Efectivo",
+       false,
+       "",
+       "",
+       {"F|80|Efectivo|T-1"},
+       "-30"},
+      {"tarjeta sola sobre el total",
+       {Servicio("corte", "80.00")},
+       "100.00",
+       "Tarjeta",
+       false,
+       "",
+       "",
+       {"F|80|Tarjeta|T-1"},
+       "-30"},
+      {"dos pagos sin efectivo",
+       {Servicio("corte", "80.00")},
+       "50.00",
+       "Tarjeta",
+       true,
+       "40.00",
+       "Cheque",
+       {"E|10|Efectivo|T-1", "F|50|Tarjeta|T-1", "F|40|Cheque|T-1"},
+       "-30"},
+      {"dos pagos sin efectivo ni vuelto",
+       {Servicio("corte", "80.00")},
+       "50.00",
+       "Tarjeta",
+       true,
+       "30.00",
+       "Cheque",
+       {"E|0|Efectivo|T-1", "F|50|Tarjeta|T-1", "F|30|Cheque|T-1"},
+       "-30"},
+      {"el vuelto sale del efectivo",
+       {Servicio("corte", "80.00")},
+       "40.00",
+       "Tarjeta",
+       true,
+       "50.00",
+       "Efectivo",
+       {"F|40|Tarjeta|T-1", "F|40|Efectivo|T-1"},
+       "-30"},
+      {"pago de deuda",
+       {Servicio("corte", "80.00"), Cuenta("30.00")},
+       "110.00",
+       "Efectivo",
+       false,
+       "",
+       "",
+       {"CC|30|Efectivo|(42) Ana Pérez", "F|80|Efectivo|T-1"},
+       "0"},
+      {"dos pagos de deuda",
+       {Cuenta("10.00"), Servicio("corte", "80.00"), Cuenta("20.00")},
+       "110.00",
+       "Efectivo",
+       false,
+       "",
+       "",
+       {"CC|10|Efectivo|(42) Ana Pérez", "CC|20|Efectivo|(42) Ana Pérez", "F|80|Efectivo|T-1"},
+       "0"},
+      {"pago de deuda en la línea 16",
+       quince,
+       "60.00",
+       "Efectivo",
+       false,
+       "",
+       "",
+       {"CC|30|Efectivo|(42) Ana Pérez", "F|30|Efectivo|T-1"},
+       "0"},
+      {"deuda mayor que el primer pago",
+       {Servicio("corte", "80.00"), Cuenta("30.00")},
+       "20.00",
+       "Tarjeta",
+       true,
+       "90.00",
+       "Efectivo",
+       {"CC|30|Efectivo|(42) Ana Pérez", "F|-10|Tarjeta|T-1", "F|90|Efectivo|T-1"},
+       "0"},
   };
   for (const Caso& c : casos) {
     base_.Ejecutar("DELETE FROM tblCaja; DELETE FROM tblFact; UPDATE tblClientes SET Balance = -30 WHERE id = '42'");
@@ -169,11 +232,11 @@ TEST_F(Cierre, RestoDeClienteSinFichaNoEscribeNada) {
 // grows by the unit price with a visit line; the account payment and the void
 // line sell nothing; what cannot be applied is passed over with a log line.
 TEST_F(Cierre, StockGastoYVisitas) {
-  TicketPantalla t = Ticket(42,
-                            {Producto("900", "10.00", "2.50"), Producto("900", "10.00", "3.50"),
-                             Servicio("corte", "15.00"), Cuenta("30.00"), LineaAnulacion(QTime(10, 0)),
-                             Producto("999", "1.00", "1.00"), Producto("901", "5.00", "1.00")},
-                            "200.00");
+  TicketPantalla t = Ticket(
+      42,
+      {Producto("900", "10.00", "2.50"), Producto("900", "10.00", "3.50"), Servicio("corte", "15.00"), Cuenta("30.00"),
+       LineaAnulacion(QTime(10, 0)), Producto("999", "1.00", "1.00"), Producto("901", "5.00", "1.00")},
+      "200.00");
   const ResultadoGuardado r = GuardarTicket(t, Accion::Cerrar, QTime(18, 5));
   ASSERT_TRUE(r.Hecho());
   EXPECT_EQ(Uno("SELECT cantactual FROM tblProductos WHERE id = '900'"), "14");
@@ -298,8 +361,7 @@ TEST_F(Cierre, ElClienteSeGuardaComoNumero) {
 // leaves everything exactly as before the close.
 TEST_F(Cierre, UnaFallaEnCualquierEscrituraDejaTodoComoEstaba) {
   TicketPantalla t =
-      Ticket(42, {Producto("900", "10.00", "1.00"), Servicio("corte", "80.00"), Cuenta("30.00")}, "100.00",
-             "Tarjeta");
+      Ticket(42, {Producto("900", "10.00", "1.00"), Servicio("corte", "80.00"), Cuenta("30.00")}, "100.00", "Tarjeta");
   t.pagos.mixto = true;
   t.pagos.tipo2 = "Cheque";
   t.pagos.importe2 = "30.00";
@@ -322,8 +384,8 @@ TEST_F(Cierre, UnaFallaEnCualquierEscrituraDejaTodoComoEstaba) {
   };
   for (const char* f : fallas) {
     const QStringList antes = Todo();
-    base_.Ejecutar(QStringLiteral("CREATE TRIGGER falla %1 BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
-                       .arg(QLatin1String(f)));
+    base_.Ejecutar(
+        QStringLiteral("CREATE TRIGGER falla %1 BEGIN SELECT RAISE(ABORT, 'disco lleno'); END").arg(QLatin1String(f)));
     TicketPantalla u = t;
     // Fewer lines than stored: the stored ones above go.
     if (QByteArray(f).contains("DELETE")) u.lineas = {t.lineas[0], t.lineas[2]};
@@ -343,8 +405,9 @@ TEST_F(Cierre, CargarUnTicketGuardado) {
   t.cabecera.status = kAbierto;
   const qint64 id = GuardarTicket(t, Accion::Guardar).idTReal;
   // Rows written out of item order still come back in it.
-  base_.Ejecutar("CREATE TABLE x AS SELECT * FROM tblFact; DELETE FROM tblFact;"
-                 "INSERT INTO tblFact SELECT * FROM x ORDER BY Item DESC; DROP TABLE x");
+  base_.Ejecutar(
+      "CREATE TABLE x AS SELECT * FROM tblFact; DELETE FROM tblFact;"
+      "INSERT INTO tblFact SELECT * FROM x ORDER BY Item DESC; DROP TABLE x");
   TicketCargado c = CargarTicket(id);
   ASSERT_TRUE(c.Existe());
   ASSERT_EQ(c.ticket.lineas.size(), 3u);
@@ -387,9 +450,10 @@ TEST_F(DeTurno, TicketNuevoYLineaEnElTicketAbierto) {
   ASSERT_TRUE(r.hecho) << r.motivo.toStdString();
   EXPECT_EQ(r.idTReal, 1);
   EXPECT_EQ(r.item, 1);
-  EXPECT_EQ(Uno("SELECT Emp, STime, FTime, TipoServ, Descrip, Precio, Total, TotalComis, status, Item, ClienteID, "
-                "NombCli, ApeCli, HoraAp, DuracServ, FotoAnt FROM tblFact"),
-            "Sofi|18:50:00|19:20:00|T|Color|100|17.36|82.64|5|1|42|Ana|Pérez|18:50:00|00:00:00|\\fotos\\Sistema\\NoPic.jpg");
+  EXPECT_EQ(
+      Uno("SELECT Emp, STime, FTime, TipoServ, Descrip, Precio, Total, TotalComis, status, Item, ClienteID, "
+          "NombCli, ApeCli, HoraAp, DuracServ, FotoAnt FROM tblFact"),
+      "Sofi|18:50:00|19:20:00|T|Color|100|17.36|82.64|5|1|42|Ana|Pérez|18:50:00|00:00:00|\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_EQ(Uno("SELECT lugar FROM tblTurnos WHERE id = 1"), "5");
   EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
   EXPECT_EQ(BuscarTicketAbiertoCli(42), 1);
@@ -457,10 +521,10 @@ TEST(CierreMatado, CadaTicketCerradoEnteroOComoAntes) {
   // its one cash row, its stock and its client's spend, or open without them.
   const auto revisar = [&] {
     EXPECT_EQ(Uno("PRAGMA integrity_check"), "ok");
-    const QStringList malos =
-        Filas("SELECT f.IdTReal, f.s, (SELECT COUNT(*) FROM tblCaja WHERE detalle = 'T-' || f.IdTReal) FROM "
-              "(SELECT IdTReal, MIN(status) AS s, MAX(status) AS m FROM tblFact GROUP BY IdTReal) f "
-              "WHERE f.s <> f.m OR (f.s = 2) <> ((SELECT COUNT(*) FROM tblCaja WHERE detalle = 'T-' || f.IdTReal) = 1)");
+    const QStringList malos = Filas(
+        "SELECT f.IdTReal, f.s, (SELECT COUNT(*) FROM tblCaja WHERE detalle = 'T-' || f.IdTReal) FROM "
+        "(SELECT IdTReal, MIN(status) AS s, MAX(status) AS m FROM tblFact GROUP BY IdTReal) f "
+        "WHERE f.s <> f.m OR (f.s = 2) <> ((SELECT COUNT(*) FROM tblCaja WHERE detalle = 'T-' || f.IdTReal) = 1)");
     EXPECT_TRUE(malos.isEmpty()) << malos.join(' ').toStdString();
     cerrados = Uno("SELECT COUNT(DISTINCT IdTReal) FROM tblFact WHERE status = 2").toInt();
     EXPECT_EQ(Uno("SELECT COUNT(*), IFNULL(SUM(importe), 0) FROM tblCaja"),

@@ -2,9 +2,10 @@
 // administrator's exactly; both in either Unicode form of an accented letter;
 // empty texts and the empty-column placeholder never match; on several
 // threads the first matching entry wins, whichever thread finds a match first.
+#include "core/clave.h"
+
 #include <gtest/gtest.h>
 
-#include "core/clave.h"
 #include "core/globales.h"
 #include "tests/support/claves.h"
 
@@ -37,7 +38,7 @@ TEST(Clave, LaDelAdministradorCoincideSoloTalComoSeEscribio) {
 }
 
 TEST(Clave, UnaLetraAcentuadaCoincideEscritaDeCualquierForma) {
-  const QString compuesta = QString::fromUtf8("Jos\u00e9");   // é as one character
+  const QString compuesta = QString::fromUtf8("Jos\u00e9");      // é as one character
   const QString descompuesta = QString::fromUtf8("Jose\u0301");  // e + combining accent
   ASSERT_NE(compuesta, descompuesta);
   EXPECT_TRUE(Clave::Verificar(descompuesta, Clave::Hash(compuesta)));

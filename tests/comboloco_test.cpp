@@ -1,9 +1,10 @@
 // What the quick line picker finds: services then products by part of the
 // description or id, employees by part of the nick or id with their waiting
 // work, and the exact lookups of its accept. Texts are values.
+#include "sales/comboloco.h"
+
 #include <gtest/gtest.h>
 
-#include "sales/comboloco.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -39,14 +40,12 @@ TEST_F(ComboLoco, ServiciosYDebajoProductosPorDescripcionOId) {
     const char* texto;
     const char* ids;
   } casos[] = {
-      {"cort", "3,12,P1"},       // services by description, then the product
-      {"CORTE N", "12"},         // letter case aside
-      {"champ", "P2"},           // only a product: from the first row
-      {"1", "7,12,P1"},          // "100% color", then ids holding it (12, P1)
-      {"%", "7"},                // a wildcard is a letter
-      {"_", "P3"},
-      {"' OR '1'='1", ""},
-      {"", "7,4,3,12,P1,P2,P3"},  // an empty box lists everything
+      {"cort", "3,12,P1"},  // services by description, then the product
+      {"CORTE N", "12"},    // letter case aside
+      {"champ", "P2"},      // only a product: from the first row
+      {"1", "7,12,P1"},     // "100% color", then ids holding it (12, P1)
+      {"%", "7"},           // a wildcard is a letter
+      {"_", "P3"},         {"' OR '1'='1", ""}, {"", "7,4,3,12,P1,P2,P3"},  // an empty box lists everything
   };
   for (const auto& c : casos) {
     const std::vector<FilaComboLoco> f = FuncTicket::BuscarItemsLoco(c.texto);
@@ -83,7 +82,7 @@ TEST_F(ComboLoco, EmpleadosConSuTrabajoPendienteYCuandoQuedanLibres) {
 TEST_F(ComboLoco, ElAceptarBuscaElItemYElEmpleadoExactos) {
   EXPECT_EQ(FuncTicket::ItemLoco("corte dama").value_or("-"), "Corte dama");
   EXPECT_EQ(FuncTicket::ItemLoco("12").value_or("-"), "Corte niño");  // a service by id
-  EXPECT_EQ(FuncTicket::ItemLoco("p2").value_or("-"), "Champú");       // a product by id
+  EXPECT_EQ(FuncTicket::ItemLoco("p2").value_or("-"), "Champú");      // a product by id
   EXPECT_FALSE(FuncTicket::ItemLoco("Corte"));
   EXPECT_FALSE(FuncTicket::ItemLoco("%"));
   EXPECT_FALSE(FuncTicket::ItemLoco(""));

@@ -1,8 +1,9 @@
 // The booking checks: a free column and the nearest free spans around a
 // collision, working hours and blocked periods, and the whole-part helper.
+#include "appointments/disponibilidad.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/disponibilidad.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/turnos.h"
@@ -17,8 +18,9 @@ const QDate kDia(2024, 3, 5);
 class Hueco : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana', 'ana'), ('2', 'Bea', 'bea'), "
-                 "('3', 'Cris', 'cris'), ('4', 'Dani', 'dani')");
+    db_.Ejecutar(
+        "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana', 'ana'), ('2', 'Bea', 'bea'), "
+        "('3', 'Cris', 'cris'), ('4', 'Dani', 'dani')");
     // A short agenda keeps the slots readable: 100 (08:20) to 120 (10:00).
     PosYInicial = 100;
     PosYFinal = 120;
@@ -67,18 +69,18 @@ TEST_F(Hueco, TramoLibreOLosTramosLibresMasCercanosAlrededorDelChoque) {
     int largo;
     const char* esperado;
   } casos[] = {
-      {"nadie", 104, 3, "0"},      // no appointment of that employee
-      {"ana", 107, 3, "0"},        // ends in the slot before the next, starts after the previous
-      {"ana", 105, 2, "102;107"},  // earlier span ends below the collision, later starts after it
-      {"ANA", 105, 2, "102;107"},  // nicks match whatever their letter case
-      {"ana", 104, 0, "0"},        // no length, nothing to collide
-      {"bea", 101, 2, ";103"},     // collision at the opening: nothing earlier
-      {"bea", 104, 3, "103;"},     // nothing later before the closing slot
-      {"bea", 103, 4, ";"},        // neither
-      {"cris", 104, 3, "0"},       // bin, saved list and cancelled rows never block
-      {"cris", 109, 2, "108;112"}, // states above 4 take time
-      {"cris", 119, 4, "0"},       // slots past the closing slot are not looked at
-      {"dani", 112, 2, "108;119"}, // a later span may end on the closing slot
+      {"nadie", 104, 3, "0"},       // no appointment of that employee
+      {"ana", 107, 3, "0"},         // ends in the slot before the next, starts after the previous
+      {"ana", 105, 2, "102;107"},   // earlier span ends below the collision, later starts after it
+      {"ANA", 105, 2, "102;107"},   // nicks match whatever their letter case
+      {"ana", 104, 0, "0"},         // no length, nothing to collide
+      {"bea", 101, 2, ";103"},      // collision at the opening: nothing earlier
+      {"bea", 104, 3, "103;"},      // nothing later before the closing slot
+      {"bea", 103, 4, ";"},         // neither
+      {"cris", 104, 3, "0"},        // bin, saved list and cancelled rows never block
+      {"cris", 109, 2, "108;112"},  // states above 4 take time
+      {"cris", 119, 4, "0"},        // slots past the closing slot are not looked at
+      {"dani", 112, 2, "108;119"},  // a later span may end on the closing slot
   };
   for (const Caso& c : casos)
     EXPECT_EQ(FuncTurnera::BuscarHueco(c.nick, kDia, c.inicio, c.largo).toStdString(), c.esperado)
@@ -96,8 +98,9 @@ TEST_F(Hueco, DisponibleDentroDelHorarioYFueraDeLosBloqueos) {
   // 10:00-18:00 (slots 120-216) with a block 12:00-13:00 (144-156).
   Horarios::GuardarDia("1", conBloqueo, {{QTime(10, 0), QTime(18, 0)}});
   Horarios::GuardarDia("1", sinBloqueo, {{QTime(10, 0), QTime(18, 0)}});
-  db_.Ejecutar("INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
-               "VALUES ('2024-03-05', '12:00', '13:00:00', '1', 'Curso', 1)");
+  db_.Ejecutar(
+      "INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
+      "VALUES ('2024-03-05', '12:00', '13:00:00', '1', 'Curso', 1)");
   // A day of two ranges: 10:00-12:00 and 15:00-18:00.
   Horarios::GuardarDia("1", partido, {{QTime(10, 0), QTime(12, 0)}, {QTime(15, 0), QTime(18, 0)}});
 
@@ -164,8 +167,9 @@ TEST_F(Hueco, ElElegidorSoloOfreceHorariosQueElGuardadoAcepta) {
   // Ana works 09:00-12:00 and 12:30-21:00, has a block 13:00-13:30 (slots
   // 156-162) and an appointment 12:30-13:00 (150-155).
   Horarios::GuardarDia("1", kDia, {{QTime(9, 0), QTime(12, 0)}, {QTime(12, 30), QTime(21, 0)}});
-  db_.Ejecutar("INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
-               "VALUES ('2024-03-05', '13:00:00', '13:30:00', '1', 'Curso', 1)");
+  db_.Ejecutar(
+      "INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
+      "VALUES ('2024-03-05', '13:00:00', '13:30:00', '1', 'Curso', 1)");
   Reservar(1001, "ana", 150, 6);
 
   // 12:10 for half an hour: the column's nearest free spans start in the
@@ -189,12 +193,12 @@ TEST_F(Hueco, ElElegidorSoloOfreceHorariosQueElGuardadoAcepta) {
     qint64 excluido;
     const char* esperado;
   } casos[] = {
-      {"ana", 140, 2, 0, "0"},           // free: nothing to choose
-      {"ana", 152, 2, 1001, "0"},        // its own stored place is free for it
-      {"ana", 150, 36, 0, "108;162"},    // three hours: before the break, or after the block
-      {"ana", 150, 60, 0, ";162"},       // five hours fit only after the block
-      {"ana", 150, 100, 0, ";"},         // nowhere in a working range
-      {"bea", 150, 6, 0, "0"},           // no appointment of hers
+      {"ana", 140, 2, 0, "0"},         // free: nothing to choose
+      {"ana", 152, 2, 1001, "0"},      // its own stored place is free for it
+      {"ana", 150, 36, 0, "108;162"},  // three hours: before the break, or after the block
+      {"ana", 150, 60, 0, ";162"},     // five hours fit only after the block
+      {"ana", 150, 100, 0, ";"},       // nowhere in a working range
+      {"bea", 150, 6, 0, "0"},         // no appointment of hers
   };
   for (const Caso& c : casos)
     EXPECT_EQ(FuncTurnera::HorariosSugeridos(c.nick, kDia, c.inicio, c.largo, c.excluido).toStdString(), c.esperado)

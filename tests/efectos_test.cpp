@@ -1,13 +1,13 @@
 // The soft effects: the blur against a plain reading of its rule, and the
 // glows kept for reuse against glows made afresh.
+#include "movies/efectos.h"
+
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <gtest/gtest.h>
-
 #include <vector>
-
-#include "movies/efectos.h"
 
 namespace {
 

@@ -2,18 +2,17 @@
 // line on the standard error and at the end of the log file, which only its
 // owner may read, which keeps its newer part when it grows past its bound,
 // and whose trouble never becomes a new failure.
+#include "platform/errores.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "platform/errores.h"
 
 namespace {
 
@@ -74,8 +73,8 @@ TEST_F(RegistroErrores, SoloSuDuenoPuedeLeerlo) {
   EXPECT_EQ(Permisos(), 0600u);
 
   // A log someone opened to others is closed again at the next line.
-  ASSERT_TRUE(QFile::setPermissions(ruta_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                               QFile::ReadOther | QFile::WriteOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      ruta_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther));
   RegistrarError("b", "dos");
   EXPECT_EQ(Permisos(), 0600u);
   EXPECT_EQ(QString::fromUtf8(Leer()).count('\n'), 2);

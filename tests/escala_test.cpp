@@ -6,6 +6,8 @@
 // the scale is fixed when that is made (its main stands for the tests' usual
 // one).
 #define QTEST_QPA_MOUSE_HANDLING
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -13,8 +15,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 
 #include "appointments/globales.h"

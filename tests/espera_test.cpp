@@ -1,10 +1,11 @@
 // An employee's queue as values: the open lines of the nick in ticket and line
 // order, each line's length, the running total of what is not done, and the
 // done mark of one line.
+#include "sales/espera.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/bd.h"
-#include "sales/espera.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -53,8 +54,8 @@ TEST_F(Espera, LineasAbiertasDelNickConSuDuracionYElAcumuladoDeLoPendiente) {
   Linea(12, 2, 1, "ana", "Color", "'11:00:00'", "'12:30:00'");
   Linea(12, 1, 1, "ana", "Corte", "'10:00:00'", "'10:45:00'", "1");  // done: shown, not counted
   Linea(9, 1, 5, "ANA", "Peinado", "'09:00:00'", "'09:30:00'");      // from an appointment; nick in any case
-  Linea(10, 1, 2, "ana", "Cerrado", "'09:00:00'", "'10:00:00'");      // closed
-  Linea(11, 1, 3, "ana", "Anulado", "'09:00:00'", "'10:00:00'");      // voided
+  Linea(10, 1, 2, "ana", "Cerrado", "'09:00:00'", "'10:00:00'");     // closed
+  Linea(11, 1, 3, "ana", "Anulado", "'09:00:00'", "'10:00:00'");     // voided
   Linea(13, 1, 1, "bea", "Otra", "'09:00:00'", "'10:00:00'");
   Linea(14, 1, 1, "ana", "Sin horas", "NULL", "NULL", "NULL");
   const std::vector<LineaEspera> q = FuncTicket::LeerEspera("ana");
@@ -87,9 +88,10 @@ TEST_F(Espera, LineasAbiertasDelNickConSuDuracionYElAcumuladoDeLoPendiente) {
 }
 
 TEST_F(Espera, UnOcasionalSeMuestraPorSuNombreSinComa) {
-  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, status, Emp, Descrip, STime, FTime, NombCli, ApeCli) VALUES "
-                 "(20, 1, 1, 'ana', 'Corte', '10:00:00', '10:30:00', 'Ocasional', ''),"
-                 "(21, 1, 1, 'ana', 'Corte', '10:00:00', '10:30:00', 'Eva', 'Paz')");
+  base_.Ejecutar(
+      "INSERT INTO tblFact (IdTReal, Item, status, Emp, Descrip, STime, FTime, NombCli, ApeCli) VALUES "
+      "(20, 1, 1, 'ana', 'Corte', '10:00:00', '10:30:00', 'Ocasional', ''),"
+      "(21, 1, 1, 'ana', 'Corte', '10:00:00', '10:30:00', 'Eva', 'Paz')");
   const std::vector<LineaEspera> q = FuncTicket::LeerEspera("ana");
   ASSERT_EQ(q.size(), 2u);
   EXPECT_EQ(q[0].cliente, "Ocasional");

@@ -2,10 +2,11 @@
 // and on the printed page, one label per row, counts of none, each box read
 // as the desk types numbers (a box left empty or mistyped refused), more
 // labels than a sheet can hold; and the Code 39 bars.
+#include "staff/etiquetas.h"
+
 #include <gtest/gtest.h>
 
 #include "staff/codigobarras.h"
-#include "staff/etiquetas.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 // The progress window: its place and text, and a bar that fills its track
 // exactly after the steps of each phase.
-#include <QTest>
+#include "core/frmaguarde.h"
+
 #include <gtest/gtest.h>
 
-#include "core/frmaguarde.h"
+#include <QTest>
+
 #include "core/idioma.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"

@@ -4,23 +4,23 @@
 // columns and types, the record form stepping through the hits after
 // accept and through the whole table after back, and accept without hits
 // answered by frame 21.
+#include "records/frmbuscar.h"
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include "core/frmmsgbox.h"
 #include "core/funcsql_edicion.h"
-#include "records/funccontrols_edicion_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
 #include "records/buscar.h"
-#include "records/frmbuscar.h"
 #include "records/frmcli.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"

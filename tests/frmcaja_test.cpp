@@ -257,7 +257,11 @@ TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
   C().Text6(1)->setText("Efectivo");
   C().Text5(2)->setText("1e20");
   Enviar("9");
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text().contains("Importe de la línea 2"), true);
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>()
+                .TextoFrame(AvisoTecleo::kFrameValorNoValido)
+                ->text()
+                .contains("Importe de la línea 2"),
+            true);
   EXPECT_EQ(Responder("0"), 113);
   EXPECT_EQ(Filas().size(), 1);
   C().Text5(2)->setText("2");

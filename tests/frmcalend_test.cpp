@@ -1,11 +1,13 @@
 // The date picker: its toolbar, the date it writes into the box that asked,
 // the icons it ignores and the command it drops while accepting.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QLineEdit>
-#include <QTest>
+#include "appointments/frmcalend.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/frmcalend.h"
+#include <QLineEdit>
+#include <QTest>
+
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
@@ -52,7 +54,7 @@ TEST_F(Calendario, ElSaludoDibujaSuUnicoBoton) {
   frmCalend& c = Abrir("");
   auto* peli = static_cast<PeliBotonera*>(c.SFBotonera);
   const std::pair<const char*, const char*> esperado[] = {
-      {"titulos", "Aceptar"}, {"x", "75"}, {"y", "254"}, {"w", "80"}, {"h", "40"}, {"enables", "1"},
+      {"titulos", "Aceptar"}, {"x", "75"},   {"y", "254"}, {"w", "80"},  {"h", "40"},  {"enables", "1"},
       {"Ctitulos", "Cmb1"},   {"Cx", "192"}, {"Cy", "84"}, {"Cw", "28"}, {"Ch", "20"}, {"Cenables", "0"}};
   for (const auto& [var, valor] : esperado) EXPECT_EQ(peli->GetVariable(var), valor) << var;
   EXPECT_EQ(peli->BotonesGrandesVisibles(), 1);

@@ -8,6 +8,9 @@
 // it finds said, and the next shutdown keeping the old backup), and
 // at "Salir", named, only when the day's could not pass;
 // the window stack's failed freeze ending here once.
+#include "core/frmcerrando.h"
+
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QDate>
@@ -16,12 +19,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 
-#include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
 #include "core/funccarga.h"
 #include "core/funccontrols.h"
@@ -54,7 +54,8 @@ QString IntegrityCheck(const QString& ruta) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
   QString r;
-  while (sqlite3_step(st) == SQLITE_ROW) r += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  while (sqlite3_step(st) == SQLITE_ROW)
+    r += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
   sqlite3_finalize(st);
   sqlite3_close(db);
   return r;
@@ -193,8 +194,9 @@ TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
   EXPECT_EQ(m.FrameAct, FuncControls::kFrameRespaldoNoRealizado);
   const QString texto = m.TextoFrame(FuncControls::kFrameRespaldoNoRealizado)->text();
-  EXPECT_TRUE(texto.startsWith("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva "
-                               "a salir"))
+  EXPECT_TRUE(
+      texto.startsWith("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva "
+                       "a salir"))
       << texto.toStdString();
   EXPECT_TRUE(Existe("\\fondo.bmp"));  // kept after a failed compaction
   for (const QString& a : frmCerrando::ArchivosDeTrabajo()) EXPECT_FALSE(Existe(a));
@@ -277,8 +279,9 @@ TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
   ASSERT_EQ(m.FrameAct, FuncControls::kFrameSinLugarRespaldo);
   const QString texto = m.TextoFrame(FuncControls::kFrameSinLugarRespaldo)->text();
-  EXPECT_TRUE(texto.startsWith("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la "
-                               "anterior"))
+  EXPECT_TRUE(
+      texto.startsWith("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la "
+                       "anterior"))
       << texto.toStdString();
   // The backup needs the file's size and a megabyte to spare; 4096 bytes are free.
   const qint64 faltan = QFileInfo(base_.RutaBd()).size() + (1 << 20) - 4096;

@@ -4,14 +4,16 @@
 // level-1 restrictions, the rules of the boxes (capital, Delete, numeric
 // keys, the duration kept), passwords, the employee's lists through the
 // picker, the photo without camera, the openers' paths and the hand-backs.
+#include "records/frmcli.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -20,10 +22,8 @@
 #include "core/frmcodsuperv.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
-#include "records/funccontrols_edicion_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
-#include "records/funcsql_edicion_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/supervisor.h"
@@ -33,8 +33,9 @@
 #include "platform/bd.h"
 #include "platform/fin.h"
 #include "platform/vb.h"
-#include "records/frmcli.h"
 #include "records/funccam_pantalla.h"
+#include "records/funccontrols_edicion_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
 #include "records/globales_pantalla.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
@@ -264,8 +265,11 @@ TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
     const char* clave;
     int frame;
   };
-  const Caso casos[] = {{"2", "sofi", "otra", 19}, {"2", "Lu", "CLAVE1", 38}, {"1", "Lu", "otra", 46},
-                        {"2", "", "otra", 19},     {"2", "Lu::x", "otra", FuncSql::kFrameDatoInvalido}};
+  const Caso casos[] = {{"2", "sofi", "otra", 19},
+                        {"2", "Lu", "CLAVE1", 38},
+                        {"1", "Lu", "otra", 46},
+                        {"2", "", "otra", 19},
+                        {"2", "Lu::x", "otra", FuncSql::kFrameDatoInvalido}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nick);
     Cmd("21");
@@ -471,8 +475,9 @@ TEST_F(RegistroCli, LasReglasDeLasCajas) {
 // it is found under the category the lists keep; the employee's level reads
 // as the whole number it is.
 TEST_F(RegistroCli, ElProductoConservaSuCategoriaConApostrofoYElNivelEsEntero) {
-  base_.Ejecutar("INSERT INTO tblCatsProd (id, Descripcion) VALUES (1, 'Reventa d''Autor');"
-                 "INSERT INTO tblEmpleados (id, Nombre, nick, nivelacceso) VALUES ('1', 'Sofía', 'Sofi', 2)");
+  base_.Ejecutar(
+      "INSERT INTO tblCatsProd (id, Descripcion) VALUES (1, 'Reventa d''Autor');"
+      "INSERT INTO tblEmpleados (id, Nombre, nick, nivelacceso) VALUES ('1', 'Sofía', 'Sofi', 2)");
   Abrir("p");
   Cmd("21");
   PonerTextoCaja(F().Text2(1), "Tinte d'Or");
@@ -494,8 +499,9 @@ TEST_F(RegistroCli, ElProductoConservaSuCategoriaConApostrofoYElNivelEsEntero) {
 }
 
 TEST_F(RegistroCli, LaDuracionGuardadaSeConservaAlPasarPorSuCaja) {
-  base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion, cat, Precio, Duracion) VALUES "
-                 "('1', 'Color completo', 'Color', 60, '01:30:00')");
+  base_.Ejecutar(
+      "INSERT INTO tblServicios (id, Descripcion, cat, Precio, Duracion) VALUES "
+      "('1', 'Color completo', 'Color', 60, '01:30:00')");
   Abrir("s");
   EXPECT_EQ(TextoCaja(F().Text3(4)), "01:30:00");
   Cmd("24");
@@ -568,8 +574,9 @@ TEST_F(RegistroCli, ClaveOcultaQueNuncaSeMuestraYConLaQueElEmpleadoEntra) {
 }
 
 TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
-  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, ShowTurn, showticket, showsched, allcheck) VALUES "
-                 "('1', 'Sofía', 'Sofi', 1, 1, 1, 0)");
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, Nombre, nick, ShowTurn, showticket, showsched, allcheck) VALUES "
+      "('1', 'Sofía', 'Sofi', 1, 1, 1, 0)");
   base_.Ejecutar("INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'Color')");
   Abrir("e");
   // The flags as saved, every one of them.
@@ -637,8 +644,10 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
   // has: no camera, nothing to overwrite.
   Cmd("18");
   base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion) VALUES ('77', 'Laca')");
-  const std::pair<const char*, int> casos[] = {
-      {"..\\..\\x", FuncSql::kFrameDatoInvalido}, {"a/b", FuncSql::kFrameDatoInvalido}, {"", FuncSql::kFrameDatoInvalido}, {"77", 46}};
+  const std::pair<const char*, int> casos[] = {{"..\\..\\x", FuncSql::kFrameDatoInvalido},
+                                               {"a/b", FuncSql::kFrameDatoInvalido},
+                                               {"", FuncSql::kFrameDatoInvalido},
+                                               {"77", 46}};
   for (const auto& [id, frame] : casos) {
     SCOPED_TRACE(id);
     RutaFoto.clear();
@@ -781,22 +790,27 @@ TEST_F(RegistroCli, ElNuevoProductoDelStockYLaTeclaF2) {
 
 // Pictures of every page of every kind, with a record, at both screen sizes.
 void RegistroCli::Paginas(int ancho, int alto) {
-  base_.Ejecutar("INSERT INTO tblClientes VALUES ('1024', 'María José', 'Fernández de la Cruz', 'Av. Libertador 1234',"
-                 " 'Florida 500, 3° B', '4555-1234', '4312-9876', '15-5555-4321', 'mariajose@correo.test', '1425',"
-                 " 'Arquitecta', 'F', 'Lic.', '12/05', '12/03/2025 - Rubio ceniza 9.1 + 20 vol.\r\n"
-                 "02/04/2025 - Matiz perla', 'Lucía Gómez', 'Sofi', 'Prefiere turnos por la mañana.',"
-                 " '12/03/2025 Color', '-', 1520.5, 3890, 10, 5, '-', -45.5, 'Alérgica a la PPD', 'Buenos Aires',"
-                 " 'CABA', '\\fotos\\Sistema\\NoPic.jpg')");
-  base_.Ejecutar("INSERT INTO tblProductos VALUES ('7790001', 'Champú Nutritivo', 'Champú', 18.5, 24, 1, 10,"
-                 " 'Distribuidora Central', '9.20', 5, '12', '\\fotos\\Sistema\\NoPic.jpg')");
-  base_.Ejecutar("INSERT INTO tblServicios VALUES ('12', 'Color completo', 'Color', 60, '01:30:00', 30, '10',"
-                 " 'Tintura, oxidante', '1', 1, '\\fotos\\Sistema\\NoPic.jpg')");
-  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, Apellido, fechanac, fechaini, direccion, ciudad, estado,"
-                 " codpostal, email, telcasa, telmovil, categoria, genero, numdoc, coment, statusemp, nivelacceso,"
-                 " pass, nick, ShowTurn, showticket, showsched, allcheck, Foto) VALUES ('3', 'Sofía', 'Martínez',"
-                 " '03/08/1990', '01/02/2015', 'Corrientes 2100', 'Buenos Aires', 'CABA', '1045', 'sofi@correo.test',"
-                 " '4555-0000', '15-4444-3333', 'Estilista', 'F', '30111222', 'Especialista en color.', 'Activa', 1,"
-                 " '" + Clave::Hash("x") + "', 'Sofi', 1, 1, 0, 0, '\\fotos\\Sistema\\NoPic.jpg')");
+  base_.Ejecutar(
+      "INSERT INTO tblClientes VALUES ('1024', 'María José', 'Fernández de la Cruz', 'Av. Libertador 1234',"
+      " 'Florida 500, 3° B', '4555-1234', '4312-9876', '15-5555-4321', 'mariajose@correo.test', '1425',"
+      " 'Arquitecta', 'F', 'Lic.', '12/05', '12/03/2025 - Rubio ceniza 9.1 + 20 vol.\r\n"
+      "02/04/2025 - Matiz perla', 'Lucía Gómez', 'Sofi', 'Prefiere turnos por la mañana.',"
+      " '12/03/2025 Color', '-', 1520.5, 3890, 10, 5, '-', -45.5, 'Alérgica a la PPD', 'Buenos Aires',"
+      " 'CABA', '\\fotos\\Sistema\\NoPic.jpg')");
+  base_.Ejecutar(
+      "INSERT INTO tblProductos VALUES ('7790001', 'Champú Nutritivo', 'Champú', 18.5, 24, 1, 10,"
+      " 'Distribuidora Central', '9.20', 5, '12', '\\fotos\\Sistema\\NoPic.jpg')");
+  base_.Ejecutar(
+      "INSERT INTO tblServicios VALUES ('12', 'Color completo', 'Color', 60, '01:30:00', 30, '10',"
+      " 'Tintura, oxidante', '1', 1, '\\fotos\\Sistema\\NoPic.jpg')");
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, Nombre, Apellido, fechanac, fechaini, direccion, ciudad, estado,"
+      " codpostal, email, telcasa, telmovil, categoria, genero, numdoc, coment, statusemp, nivelacceso,"
+      " pass, nick, ShowTurn, showticket, showsched, allcheck, Foto) VALUES ('3', 'Sofía', 'Martínez',"
+      " '03/08/1990', '01/02/2015', 'Corrientes 2100', 'Buenos Aires', 'CABA', '1045', 'sofi@correo.test',"
+      " '4555-0000', '15-4444-3333', 'Estilista', 'F', '30111222', 'Especialista en color.', 'Activa', 1,"
+      " '" +
+      Clave::Hash("x") + "', 'Sofi', 1, 1, 0, 0, '\\fotos\\Sistema\\NoPic.jpg')");
   base_.Ejecutar("INSERT INTO tblServDisp VALUES ('3', 'Color'), ('3', 'Peluquería')");
   base_.Ejecutar("INSERT INTO tblCertEmp VALUES ('3', 'Colorista')");
   LimpiarVentanas();

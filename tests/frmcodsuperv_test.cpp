@@ -3,12 +3,14 @@
 // once for a user whose level reaches the level asked, the log lines naming
 // the right window, the toolbar leaving without a grant, and the ticket's
 // cancel.
-#include <QTest>
-#include <QTimer>
+#include "core/frmcodsuperv.h"
+
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QTimer>
+
 #include "core/clave.h"
-#include "core/frmcodsuperv.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
@@ -184,8 +186,8 @@ TEST_F(CodSuperv, ElNivelDelUsuarioConcedeAlAbrirYNombraLaVentanaPedida) {
   // Exactly the level asked: granted, no line.
   FuncGrales::PedirCodigo(&plataforma::Ventana<Demo<1>>(), 2, 0);
   ASSERT_TRUE(Cerrado());
-  EXPECT_EQ(Log(), (QStringList{"Clientes Acceso autorizado por: Luis Gómez",
-                                "Empleados Acceso autorizado por: Luis Gómez"}));
+  EXPECT_EQ(Log(),
+            (QStringList{"Clientes Acceso autorizado por: Luis Gómez", "Empleados Acceso autorizado por: Luis Gómez"}));
 }
 
 TEST_F(CodSuperv, LaBotoneraSaleSinConceder) {

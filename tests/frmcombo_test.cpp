@@ -2,14 +2,16 @@
 // commands, turning to the previous value, accept and cancel in their order,
 // the access level's key, the double-click, and a target that went away.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "core/frmcombo.h"
+
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "appointments/funccombo_turnos_pantalla.h"
-#include "core/frmcombo.h"
 #include "core/funccombo_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -80,10 +82,18 @@ TEST_F(Rueda, ElSaludoDibujaLaBotoneraDelSelector) {
   QTest::qWait(20);
   frmCombo& c = Combo();
   auto* peli = static_cast<PeliBotonera*>(c.SFBotonera);
-  const std::pair<const char*, const char*> esperado[] = {
-      {"titulos", "Aceptar,Cancelar"}, {"x", "8,117"}, {"y", "188,188"}, {"w", "80,80"}, {"h", "40,40"},
-      {"enables", "1,1"}, {"Ctitulos", "Flu1,Fld2,rab3,rar4"}, {"Cx", "556,556,556,556"}, {"Cy", "70,140,35,175"},
-      {"Cw", "25,25,25,25"}, {"Ch", "25,25,25,25"}, {"Cenables", "1,1,1,1"}};
+  const std::pair<const char*, const char*> esperado[] = {{"titulos", "Aceptar,Cancelar"},
+                                                          {"x", "8,117"},
+                                                          {"y", "188,188"},
+                                                          {"w", "80,80"},
+                                                          {"h", "40,40"},
+                                                          {"enables", "1,1"},
+                                                          {"Ctitulos", "Flu1,Fld2,rab3,rar4"},
+                                                          {"Cx", "556,556,556,556"},
+                                                          {"Cy", "70,140,35,175"},
+                                                          {"Cw", "25,25,25,25"},
+                                                          {"Ch", "25,25,25,25"},
+                                                          {"Cenables", "1,1,1,1"}};
   for (const auto& [var, valor] : esperado) EXPECT_EQ(peli->GetVariable(var), valor) << var;
   EXPECT_EQ(peli->BotonesGrandesVisibles(), 2);
   // Accept left of cancel under the logo; the arrows in a column right of the
@@ -114,15 +124,13 @@ TEST_F(Rueda, LasFlechasMuevenUnoOCincoYSeDetienenEnLosExtremos) {
     const char* comando;
     const char* filas;
   } pasos[] = {
-      {"C0", "_,_,Efectivo,Tarjeta,Cheque"},              // at the first item
-      {"C2", "_,_,Efectivo,Tarjeta,Cheque"},
-      {"C1", "_,Efectivo,Tarjeta,Cheque,Transferencia"},
-      {"C3", "Cheque,Transferencia,Otros,_,_"},           // fewer than five after: the last
-      {"C1", "Cheque,Transferencia,Otros,_,_"},           // at the last item
-      {"C3", "Cheque,Transferencia,Otros,_,_"},
-      {"C0", "Tarjeta,Cheque,Transferencia,Otros,_"},
-      {"C2", "_,_,Efectivo,Tarjeta,Cheque"},              // three from the start: the first
-      {"C9", "_,_,Efectivo,Tarjeta,Cheque"},              // not a scroll command
+      {"C0", "_,_,Efectivo,Tarjeta,Cheque"},  // at the first item
+      {"C2", "_,_,Efectivo,Tarjeta,Cheque"},      {"C1", "_,Efectivo,Tarjeta,Cheque,Transferencia"},
+      {"C3", "Cheque,Transferencia,Otros,_,_"},  // fewer than five after: the last
+      {"C1", "Cheque,Transferencia,Otros,_,_"},  // at the last item
+      {"C3", "Cheque,Transferencia,Otros,_,_"},   {"C0", "Tarjeta,Cheque,Transferencia,Otros,_"},
+      {"C2", "_,_,Efectivo,Tarjeta,Cheque"},  // three from the start: the first
+      {"C9", "_,_,Efectivo,Tarjeta,Cheque"},  // not a scroll command
       {"teclado", "_,_,Efectivo,Tarjeta,Cheque"},
   };
   for (const Paso& p : pasos) {
@@ -184,11 +192,11 @@ TEST_F(Rueda, AbreEnElValorAnterior) {
   } casos[] = {
       {"Cheque", "Cheque"},
       {" Transferencia ", "Transferencia"},  // blanks around it do not count
-      {"", "Efectivo"},                       // nothing before: the first item
+      {"", "Efectivo"},                      // nothing before: the first item
       {"   ", "Efectivo"},
-      {"Bitcoin", "Otros"},                   // not in the list: the last item
-      {"cheque", "Otros"},                    // letter case counts
-      {"Efectivo\r\nTarjeta", "Otros"},       // a list box with several lines
+      {"Bitcoin", "Otros"},              // not in the list: the last item
+      {"cheque", "Otros"},               // letter case counts
+      {"Efectivo\r\nTarjeta", "Otros"},  // a list box with several lines
   };
   for (const Caso& c : casos) {
     Pagos(c.previo);
@@ -325,8 +333,10 @@ TEST_F(Rueda, UnaListaDeUnItemYUnaVacia) {
 // but the row keeps the whole text, which accept hands back.
 TEST_F(Rueda, UnItemLargoSeEntregaEntero) {
   const QString largo = "Transferencia bancaria internacional con comprobante adjunto";
-  base_.Ejecutar("INSERT INTO tblFPagos (id, Esp, Eng) VALUES (0, 'Transferencia bancaria internacional', 'x'), "
-                 "(6, '" + largo + "', 'y')");
+  base_.Ejecutar(
+      "INSERT INTO tblFPagos (id, Esp, Eng) VALUES (0, 'Transferencia bancaria internacional', 'x'), "
+      "(6, '" +
+      largo + "', 'y')");
   Pagos();
   Enviar("C3");
   Enviar("C3");

@@ -3,9 +3,12 @@
 // nick, accept fills the new line (description and nick, or the unassigned
 // text) and the ticket window completes it, an unknown item keeps it open
 // with frame 39, and cancel removes the line.
+#include "sales/frmcomboloco.h"
+
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
@@ -16,7 +19,6 @@
 #include "movies/pelibotonera.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
-#include "sales/frmcomboloco.h"
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
 #include "tests/support/arranque_prueba.h"

@@ -87,16 +87,13 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
 
   Enviar("0");
   EXPECT_EQ(Columna(0), QStringList({"12", "30", "41", "7"}));  // ids in text order
-  EXPECT_EQ(Encabezados(), QStringList({"ID", "Descripción", "Categoría", "Precio:", "Cantidad Actual:",
-                                        "Comis x Vend:", "Stock Mínimo:"}));
+  EXPECT_EQ(Encabezados(), QStringList({"ID", "Descripción", "Categoría",
+                                        "Precio:", "Cantidad Actual:", "Comis x Vend:", "Stock Mínimo:"}));
   EXPECT_EQ(Mascara(), "1,1,1,0,1,1");
   // By id and by description, letter case aside; a wildcard or an
   // apostrophe after the first is taken as it is.
-  const std::pair<const char*, QStringList> casos[] = {{"2", {"12"}},
-                                                       {"SHAM", {"12"}},
-                                                       {"100%", {"30"}},
-                                                       {"d''or", {"41"}},
-                                                       {"ac", {"30", "7"}}};
+  const std::pair<const char*, QStringList> casos[] = {
+      {"2", {"12"}}, {"SHAM", {"12"}}, {"100%", {"30"}}, {"d''or", {"41"}}, {"ac", {"30", "7"}}};
   for (const auto& [texto, ids] : casos) {
     Escribir(texto);
     EXPECT_EQ(Columna(0), ids) << texto;
@@ -211,11 +208,12 @@ TEST(VentasDeUnItem, LasPaginasJuntasSonTodasLasLineasEnSuOrden) {
   BaseDatosPrueba base;
   FuncSql::CargarIdioma();
   QString valores;
-  const char* descripciones[] = {"Corte dama", "CORTE DAMA", "Corte niño", "Recorte", "Brushing", "Corte 100%", "corte"};
+  const char* descripciones[] = {"Corte dama", "CORTE DAMA", "Corte niño", "Recorte",
+                                 "Brushing",   "Corte 100%", "corte"};
   for (int i = 0; i < 70; ++i) {
     // A ticket's lines share its date; a few tickets have none.
-    const QString fecha = i / 3 % 5 == 0 ? QStringLiteral("NULL")
-                                         : QStringLiteral("'2026-03-%1'").arg(1 + i / 3 % 4, 2, 10, QChar('0'));
+    const QString fecha =
+        i / 3 % 5 == 0 ? QStringLiteral("NULL") : QStringLiteral("'2026-03-%1'").arg(1 + i / 3 % 4, 2, 10, QChar('0'));
     valores += QStringLiteral("%1(%2, %3, %4, 2, 'N%5', 'A%6', 'E%7', '%8', %9, %10)")
                    .arg(i ? "," : "")
                    .arg(100 + i / 3)
@@ -237,10 +235,11 @@ TEST(VentasDeUnItem, LasPaginasJuntasSonTodasLasLineasEnSuOrden) {
       SCOPED_TRACE(std::string(texto) + " / " + campos[columna]);
       // Every line at once, as one sorted query over every line.
       QStringList todas;
-      for (const QString& f : FilasDe(QStringLiteral("SELECT IdTReal, CAST(CantComp AS INTEGER), CAST(Precio AS INTEGER) "
-                                                     "FROM tblFact WHERE Descrip LIKE "
-                                                     "'%%1%' ESCAPE '\\' ORDER BY %2 DESC, IdTReal DESC, Item ASC")
-                                          .arg(bd::EscaparLike(QString::fromUtf8(texto)), campos[columna])))
+      for (const QString& f :
+           FilasDe(QStringLiteral("SELECT IdTReal, CAST(CantComp AS INTEGER), CAST(Precio AS INTEGER) "
+                                  "FROM tblFact WHERE Descrip LIKE "
+                                  "'%%1%' ESCAPE '\\' ORDER BY %2 DESC, IdTReal DESC, Item ASC")
+                       .arg(bd::EscaparLike(QString::fromUtf8(texto)), campos[columna])))
         todas << f;
       QStringList paginadas;
       for (int desde = 0;; desde += 8) {

@@ -5,9 +5,12 @@
 // loaded from the board, read-only once closed; and the question of a ticket
 // for an appointment picked in the feed.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QTest>
+#include "sales/frmcreaticket.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <QTest>
 
 #include "appointments/globales.h"
 #include "core/avisotecleo_pantalla.h"
@@ -22,7 +25,6 @@
 #include "platform/ventanas.h"
 #include "records/globales.h"
 #include "sales/cierreticket_pantalla.h"
-#include "sales/frmcreaticket.h"
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
 #include "tests/support/arranque_prueba.h"
@@ -92,9 +94,7 @@ class CreaTicket : public ::testing::Test {
   }
   static void Pagar(const QString& importe) { T().Text2(1)->setText(importe); }
   static void Responder(const QString& r) { plataforma::Ventana<frmMsgBox>().Responder(r); }
-  static int FrameArriba() {
-    return Arriba() == "frmMsgBox" ? plataforma::Ventana<frmMsgBox>().FrameAct : 0;
-  }
+  static int FrameArriba() { return Arriba() == "frmMsgBox" ? plataforma::Ventana<frmMsgBox>().FrameAct : 0; }
   static QString TextoFrame() {
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     return m.TextoFrame(m.FrameAct) ? m.TextoFrame(m.FrameAct)->text() : QString();

@@ -1,9 +1,11 @@
 // The two-value dialog of the label sheet: its toolbar, Enter in either box,
 // what the sheet receives, and cancel; on a large screen every text whole.
-#include <QTest>
+#include "core/frmdbltextbox.h"
+
 #include <gtest/gtest.h>
 
-#include "core/frmdbltextbox.h"
+#include <QTest>
+
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/pantalla.h"
@@ -47,8 +49,8 @@ TEST_F(DblTextBox, EnterEnCualquierCajaAceptaYCancelarNoEscribe) {
   QTest::qWait(10);
   QStringList valores;
   for (const auto& l : d.SFBotonera->Llamadas()) valores << l.nombre + "=" + l.valor;
-  EXPECT_EQ(valores.mid(0, 6), (QStringList{"titulos=Cancelar,Aceptar", "x=43,141", "y=129,129", "w=80,80", "h=40,40",
-                                            "enables=1,1"}));
+  EXPECT_EQ(valores.mid(0, 6),
+            (QStringList{"titulos=Cancelar,Aceptar", "x=43,141", "y=129,129", "w=80,80", "h=40,40", "enables=1,1"}));
   EXPECT_EQ(valores.mid(6, 3), (QStringList{"Ctitulos=Cmb1", "Cx=517", "Cy=40"}));
   EXPECT_EQ(d.lblTitulo->text(), "Ingreso de Datos");
   EXPECT_LE(d.lblTitulo->fontMetrics().horizontalAdvance(d.lblTitulo->text()), d.lblTitulo->width());

@@ -2,9 +2,12 @@
 // the employee's open lines with lengths and the running wait, a line marked
 // done and not done again (toolbar and double click), the line's ticket, the
 // close that sends the board again, and the notice for nothing waiting.
+#include "sales/frmespera.h"
+
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
@@ -17,7 +20,6 @@
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
-#include "sales/frmespera.h"
 #include "sales/frmticket.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"

@@ -213,8 +213,8 @@ TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
   const plataforma::Grilla& d = *E().MSFlexGrid2;
   ASSERT_TRUE(d.isVisible());
   ASSERT_EQ(d.Rows(), 4 + 3);
-  EXPECT_EQ(Fila(d, 0), QStringList({"Profesional", "Tipo", "Descripción", "Cantidad", "Descuento", "Total",
-                                     "Duración", "Forma de Pago"}));
+  EXPECT_EQ(Fila(d, 0), QStringList({"Profesional", "Tipo", "Descripción", "Cantidad", "Descuento", "Total", "Duración",
+                                     "Forma de Pago"}));
   EXPECT_EQ(Fila(d, 1), QStringList({"Lu", "Servicios", "Corte", "1", "0", "40.00", "00:30:00", "Efectivo"}));
   EXPECT_EQ(Fila(d, 2), QStringList({"Eva", "Servicios", "Peinado", "1", "5", "30.50", "00:20:00", "Efectivo"}));
   // The payment into the account is shown, and left out of the sales.

@@ -75,8 +75,7 @@ TEST_F(HojaEtiquetas, LaVistaPreviaDeLaHojaDeDiseno) {
   EXPECT_NEAR(E().Vista(), 0.9007, 1e-4);
   EXPECT_EQ(E().Frame1->size(), QSize(357, 503));
   EXPECT_LE(E().Frame1->geometry().bottom(), E().height());
-  for (int k = 0; k < 24; ++k)
-    EXPECT_LE(E().Label3(k)->geometry().bottom(), E().Frame1->height()) << k;
+  for (int k = 0; k < 24; ++k) EXPECT_LE(E().Label3(k)->geometry().bottom(), E().Frame1->height()) << k;
   EXPECT_EQ(E().Label1(0)->geometry(), QRect(10, 20, 109, 29));
   EXPECT_EQ(E().Label3(0)->geometry().topLeft(), QPoint(10, 49));
   EXPECT_EQ(E().Label1(1)->pos(), QPoint(123, 20));
@@ -169,7 +168,8 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
   // Each code line carries its bars, drawn.
   EXPECT_EQ(html.count("face='IDAutomationHC39M'><svg "), 24);
   EXPECT_EQ(html.count("<title>50001</title>"), 23);
-  EXPECT_TRUE(html.contains("<p><PRE><font size='3' face='Arial'>Laca &lt;fuerte&gt; &amp; brillo</font></PRE></p></td>"));
+  EXPECT_TRUE(
+      html.contains("<p><PRE><font size='3' face='Arial'>Laca &lt;fuerte&gt; &amp; brillo</font></PRE></p></td>"));
   // The layout a second time: the sample again, the selection of pair 0
   // copied to every pair.
   E().AlternarSeleccion(0);

@@ -3,11 +3,13 @@
 // from the date picker, the save of one range and of two (and the schedule
 // they open with again), the lock and the two answers of frame 16, the
 // refusals of frame 8, and the recurrence creator appending its dates.
-#include <QTest>
+#include "appointments/frmhoraremp.h"
+
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "appointments/frmcalend.h"
-#include "appointments/frmhoraremp.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/turnos.h"
@@ -87,8 +89,9 @@ class EditorHorarios : public ::testing::Test {
 TEST_F(EditorHorarios, SeAbreDesdeLaFichaDelEmpleadoConSuBotonera) {
   NivelUsuario = 2;
   TextoVacio = "-";
-  base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, Apellido, nick, nivelacceso, pass) VALUES "
-                 "('7', 'Ana', 'Gil', 'Ana', 0, '-')");
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, Nombre, Apellido, nick, nivelacceso, pass) VALUES "
+      "('7', 'Ana', 'Gil', 'Ana', 0, '-')");
   Horarios::GuardarDia("7", QDate(2024, 3, 5), {{QTime(10, 0), QTime(14, 0)}});
   frmCli::RegistrarRespuestas();
   frmCli::AbrirDesdeMenu("e");
@@ -313,8 +316,8 @@ TEST_F(EditorHorarios, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   E().Text2(2)->setText("3");
   Cmd("10");
   EXPECT_TRUE(E().Frame1->isVisible());
-  EXPECT_EQ(Items(E().List1), (QStringList{"viernes, 1 mar 2024", "sábado, 4 mar 2006", "martes, 7 mar 2006",
-                                           "viernes, 10 mar 2006"}));
+  EXPECT_EQ(Items(E().List1),
+            (QStringList{"viernes, 1 mar 2024", "sábado, 4 mar 2006", "martes, 7 mar 2006", "viernes, 10 mar 2006"}));
   EXPECT_EQ(peli->GetVariable("enables1"), "1,1,1,1,1,1,1,1,1,0,0");
 
   // Monthly by position: the position and weekday pickers show with it.

@@ -5,10 +5,13 @@
 // Escape and the time-out close it with nothing added; from the
 // ticket-opening window a client card fills its client; "?" shows the
 // reader's own help page.
+#include "sales/frmlectura.h"
+
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QPointer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
@@ -22,7 +25,6 @@
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
 #include "sales/frmcreaticket.h"
-#include "sales/frmlectura.h"
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
 #include "tests/support/arranque_prueba.h"
@@ -145,8 +147,9 @@ TEST_F(Lectura, EmpleadoEItemAgreganUnaLineaConElNick) {
 // Products "778" and "7781": "7781" is never taken as "778" on the way, at a
 // scanner's pace or a person's; "778" is taken at its end (Enter).
 TEST_F(Lectura, UnCodigoQueEmpiezaOtroSeTomaAlTerminar) {
-  base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis, cantactual) VALUES "
-                 "('7781', 'Cera fuerte', 'Pelo', 9, 1, 4);");
+  base_.Ejecutar(
+      "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis, cantactual) VALUES "
+      "('7781', 'Cera fuerte', 'Pelo', 9, 1, 4);");
   AbrirTicket();
   Escanear("778");
   EXPECT_EQ(L().Text1(2)->text(), "");

@@ -3,17 +3,19 @@
 // the grid, a row clicked into the boxes without searching, accept writing
 // the opener's boxes (never a window that was unloaded) and telling the
 // ticket-opening window when all four are filled.
+#include "records/frmlistcli.h"
+
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/frmmsgbox.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
-#include "records/frmlistcli.h"
 #include "records/globales.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
@@ -28,9 +30,10 @@ class ListaCli : public ::testing::Test {
     LimpiarVentanas();
     PantallaDePrueba();
     FuncSql::CargarIdioma();
-    base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
-                   "('1', 'María', 'Pérez', '555-1234'), ('2', 'Mario', 'Gómez', '555-9999'),"
-                   "('3', 'Marta', 'Pérez', '444-0000'), ('4', 'Ana', 'Ruiz', '555-1000')");
+    base_.Ejecutar(
+        "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
+        "('1', 'María', 'Pérez', '555-1234'), ('2', 'Mario', 'Gómez', '555-9999'),"
+        "('3', 'Marta', 'Pérez', '444-0000'), ('4', 'Ana', 'Ruiz', '555-1000')");
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
     opener_ = &plataforma::Ventana<Demo<3>>();
     for (int i = 0; i < 4; ++i) destinos_[i] = new QLineEdit(opener_);
@@ -180,9 +183,10 @@ TEST_F(ListaCli, SeVeAMilNovecientosVeinte) {
 // ones, in order, until every client is shown; a new search starts again
 // from the top.
 TEST_F(ListaCli, LaListaLargaCreceAlDesplazarse) {
-  base_.Ejecutar("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 239) "
-                 "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) "
-                 "SELECT i, 'Cliente ' || substr('000' || i, -3), 'Apellido', '600-' || i FROM n");
+  base_.Ejecutar(
+      "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 239) "
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) "
+      "SELECT i, 'Cliente ' || substr('000' || i, -3), 'Apellido', '600-' || i FROM n");
   Abrir();
   QTest::qWait(10);
   L().Busqueda("", "", "");
@@ -202,7 +206,9 @@ TEST_F(ListaCli, LaListaLargaCreceAlDesplazarse) {
   }
   QStringList esperados{"4"};
   for (int i = 10; i < 240; ++i) esperados << QString::number(i);
-  esperados << "1" << "2" << "3";
+  esperados << "1"
+            << "2"
+            << "3";
   EXPECT_EQ(Grilla(), esperados);
   EXPECT_FALSE(L().MasClientes());
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmlistcli_final_lista");

@@ -5,15 +5,16 @@
 // extra content filled at every show, the list of frame 36 and a second frame
 // replacing the first.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "core/frmmsgbox.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/frmmsgbox.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"
@@ -161,19 +162,45 @@ TEST_F(Mensajes, LaTablaDeRespuestasFilaPorFila) {
     QString quien;
     QString esperado;
   } filas[] = {
-      {3, "0", "", "A D"},          {3, "1", "", "D"},           {3, "ayuda", "", ""},
-      {4, "0", "", ""},             {4, "1", "", "A D"},         {5, "0", "", ""},
-      {6, "0", "", "A"},            {6, "1", "", "A"},           {6, "teclado", "", "A"},
-      {7, "0", "", "A"},            {7, "1", "", "A"},           {7, "teclado", "", "A"},
-      {10, "0", "", "D"},           {10, "1", "", ""},           {11, "0", "TfrmFichaTurno", "A D"},
-      {11, "0", "frmTicket", "A D"}, {11, "0", "", "D"},          {11, "1", "", "A"},
-      {11, "ayuda", "", ""},        {12, "0", "", "A"},          {12, "ayuda", "", "A"},
-      {13, "0", "", "D"},           {13, "1", "", "D"},          {13, "C0", "", ""},
-      {14, "0", "", "A"},           {14, "1", "", ""},           {15, "0", "frmCaja", "A"},
-      {15, "1", "frmCaja", "A"},    {15, "0", "frmEstad", "D"},  {15, "1", "frmEstad", ""},
-      {16, "0", "", "A"},           {16, "1", "", ""},           {18, "0", "", "A D"},
-      {18, "1", "", "D"},           {29, "0", "", "D"},          {29, "1", "", ""},
-      {43, "0", "", "A +"},         {43, "ayuda", "", "A +"},    {47, "0", "", ""},
+      {3, "0", "", "A D"},
+      {3, "1", "", "D"},
+      {3, "ayuda", "", ""},
+      {4, "0", "", ""},
+      {4, "1", "", "A D"},
+      {5, "0", "", ""},
+      {6, "0", "", "A"},
+      {6, "1", "", "A"},
+      {6, "teclado", "", "A"},
+      {7, "0", "", "A"},
+      {7, "1", "", "A"},
+      {7, "teclado", "", "A"},
+      {10, "0", "", "D"},
+      {10, "1", "", ""},
+      {11, "0", "TfrmFichaTurno", "A D"},
+      {11, "0", "frmTicket", "A D"},
+      {11, "0", "", "D"},
+      {11, "1", "", "A"},
+      {11, "ayuda", "", ""},
+      {12, "0", "", "A"},
+      {12, "ayuda", "", "A"},
+      {13, "0", "", "D"},
+      {13, "1", "", "D"},
+      {13, "C0", "", ""},
+      {14, "0", "", "A"},
+      {14, "1", "", ""},
+      {15, "0", "frmCaja", "A"},
+      {15, "1", "frmCaja", "A"},
+      {15, "0", "frmEstad", "D"},
+      {15, "1", "frmEstad", ""},
+      {16, "0", "", "A"},
+      {16, "1", "", ""},
+      {18, "0", "", "A D"},
+      {18, "1", "", "D"},
+      {29, "0", "", "D"},
+      {29, "1", "", ""},
+      {43, "0", "", "A +"},
+      {43, "ayuda", "", "A +"},
+      {47, "0", "", ""},
       {48, "0", "", ""},
   };
   for (const Fila& f : filas) {
@@ -228,7 +255,8 @@ TEST_F(Mensajes, ElQuincePreguntaAQuienLoPidio) {
 TEST_F(Mensajes, UnAvisoMostradoPorLaRespuestaNoQuedaEnPantalla) {
   // A forced save that shortens the appointment shows frame 33 while the
   // catalogue is open; the close that follows takes it away.
-  frmMsgBox::Registrar(kFramePosicionOcupada, Respuesta::Aceptar, {[] { frmMsgBox::MostrarFrame(kFrameDuracionCorregida); }, {}});
+  frmMsgBox::Registrar(kFramePosicionOcupada, Respuesta::Aceptar,
+                       {[] { frmMsgBox::MostrarFrame(kFrameDuracionCorregida); }, {}});
   frmMsgBox::MostrarFrame(kFramePosicionOcupada);
   M().SFBotonera->Enviar("0");
   EXPECT_FALSE(EnPila("frmMsgBox"));
@@ -280,9 +308,11 @@ TEST_F(Mensajes, DobleClicEnLaListaDeFaltantes) {
 
 TEST_F(Mensajes, UnFrameQueAgregaOtroSubsistema) {
   frmMsgBox::MostrarFrame(kFrameFueraPlanilla);  // loaded before the frame comes
-  frmMsgBox::RegistrarFrame({kFrameBorrarDefinitivo, "MsgBorrarDefinitivo", 124, "Los turnos marcados se eliminarán.", Botones::Dos});
+  frmMsgBox::RegistrarFrame(
+      {kFrameBorrarDefinitivo, "MsgBorrarDefinitivo", 124, "Los turnos marcados se eliminarán.", Botones::Dos});
   QStringList hecho;
-  frmMsgBox::Registrar(kFrameBorrarDefinitivo, Respuesta::Aceptar, {[&] { hecho << "borrar"; }, [&] { hecho << "despues"; }});
+  frmMsgBox::Registrar(kFrameBorrarDefinitivo, Respuesta::Aceptar,
+                       {[&] { hecho << "borrar"; }, [&] { hecho << "despues"; }});
   frmMsgBox::MostrarFrame(kFrameBorrarDefinitivo);
   Esperar();
   EXPECT_EQ(M().TextoFrame(kFrameBorrarDefinitivo)->text(), Idioma.value(124));
@@ -294,7 +324,11 @@ TEST_F(Mensajes, UnFrameQueAgregaOtroSubsistema) {
 
 TEST_F(Mensajes, ElOrdenDeUnFrameAgregadoEsElDeSuDiseno) {
   using Orden = frmMsgBox::Orden;
-  frmMsgBox::RegistrarFrame({kFrameEnviarPapelera, "MsgEnviarPapelera", 144, "Los turnos marcados irán a la papelera.", Botones::Dos,
+  frmMsgBox::RegistrarFrame({kFrameEnviarPapelera,
+                             "MsgEnviarPapelera",
+                             144,
+                             "Los turnos marcados irán a la papelera.",
+                             Botones::Dos,
                              {Orden::ActuarYCerrar, Orden::SoloCerrar, Orden::SoloCerrar},
                              {{"frmOtra", {Orden::CerrarYActuar, Orden::CerrarYActuar, Orden::SoloCerrar}}}});
   QStringList hecho;
@@ -303,7 +337,8 @@ TEST_F(Mensajes, ElOrdenDeUnFrameAgregadoEsElDeSuDiseno) {
   // What the design does not have is refused.
   EXPECT_THROW(frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {{}, despues}), std::invalid_argument);
   EXPECT_THROW(frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Rechazar, {antes, {}}), std::invalid_argument);
-  EXPECT_THROW(frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {antes, {}}, "frmOtra"), std::invalid_argument);
+  EXPECT_THROW(frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {antes, {}}, "frmOtra"),
+               std::invalid_argument);
   frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {antes, {}});
   frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {{}, despues}, "frmOtra");
   frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Rechazar, {{}, despues}, "frmOtra");

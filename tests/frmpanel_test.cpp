@@ -8,6 +8,8 @@
 // ones close it (frame 32); the same folder chosen with its final separator
 // is no move; the category buttons open the list editor, whose add, remove,
 // clear, close and save reach the table and mark the panel changed.
+#include "records/frmpanel.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,16 +26,15 @@
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/globales_pantalla.h"
-#include "core/sesion.h"
 #include "core/idioma.h"
-#include "platform/bd.h"
+#include "core/sesion.h"
 #include "movies/pelibotonera.h"
+#include "platform/bd.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
 #include "records/frmlists.h"
-#include "records/frmpanel.h"
 #include "records/globales.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -47,9 +48,10 @@ class PanelAjustes : public VentanaDeRegistros {
   void SetUp() override {
     VentanaDeRegistros::SetUp();
     frmTextBox::OlvidarRegistros();
-    base_.Ejecutar("UPDATE tblConfig SET valorN = 100 WHERE Ref = 'prcatsserv';"
-                   "INSERT INTO tblCatsServ (id, Descripcion) VALUES (1, 'Color'), (2, 'Corte');"
-                   "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp) VALUES ('1', 'Ana', 'Ani', 'Color');");
+    base_.Ejecutar(
+        "UPDATE tblConfig SET valorN = 100 WHERE Ref = 'prcatsserv';"
+        "INSERT INTO tblCatsServ (id, Descripcion) VALUES (1, 'Color'), (2, 'Corte');"
+        "INSERT INTO tblEmpleados (id, Nombre, nick, servdisp) VALUES ('1', 'Ana', 'Ani', 'Color');");
   }
   void TearDown() override {
     VentanaDeRegistros::TearDown();
@@ -72,8 +74,9 @@ class PanelAjustes : public VentanaDeRegistros {
 };
 
 TEST_F(PanelAjustes, AbreConLosValoresGuardadosSinGuardarYLaPrimeraTeclaLoMuestra) {
-  base_.Ejecutar("UPDATE tblFHt SET HInicial = '08:00:00', Hfinal = '20:00:00', intervalo = 30;"
-                 "UPDATE tblConfig SET valorN = 21 WHERE Ref = 'impuesto';");
+  base_.Ejecutar(
+      "UPDATE tblFHt SET HInicial = '08:00:00', Hfinal = '20:00:00', intervalo = 30;"
+      "UPDATE tblConfig SET valorN = 21 WHERE Ref = 'impuesto';");
   frmPanel& p = Abrir();
   ASSERT_TRUE(EsperarHasta([&] { return !p.SFBotonera->GetVariable("titulos").isEmpty(); }));
   EXPECT_EQ(p.lblTitulo->text(), "Panel de Configuración");
@@ -82,9 +85,8 @@ TEST_F(PanelAjustes, AbreConLosValoresGuardadosSinGuardarYLaPrimeraTeclaLoMuestr
   // save is not, yet.
   EXPECT_TRUE(bool(registros::RepararDatos));
   EXPECT_EQ(Mascara(p), "1,0,1,1,1,1");
-  const std::pair<int, const char*> cajas[] = {{0, "Español"}, {1, "08:00:00"}, {2, "20:00:00"},
-                                               {3, "30"},      {4, ""},         {5, ""},
-                                               {7, "21"}};
+  const std::pair<int, const char*> cajas[] = {{0, "Español"}, {1, "08:00:00"}, {2, "20:00:00"}, {3, "30"},
+                                               {4, ""},        {5, ""},         {7, "21"}};
   for (const auto& [i, texto] : cajas) EXPECT_EQ(p.Text1(i)->text(), texto) << i;
   EXPECT_EQ(p.Carpeta(), CarpetaDatos);
   GuardarCaptura(&p, "panel_configuracion");
@@ -186,9 +188,9 @@ TEST_F(PanelAjustes, LosNumerosSeLeenConLaReglaDelTecleoONoSeGuardaNada) {
     const char* intervalo;  // stored, or nullptr: refused
   };
   const Caso casos[] = {
-      {"12,5", "12.5", "15"},        {"12.50", "12.5", "15"},  {"1.234,56", nullptr, nullptr},
-      {"1e20", nullptr, nullptr},    {"-5", nullptr, nullptr}, {"abc", nullptr, nullptr},
-      {"", nullptr, nullptr},        {"215", nullptr, "60"},   {"99999999999999999999", nullptr, nullptr},
+      {"12,5", "12.5", "15"},     {"12.50", "12.5", "15"},  {"1.234,56", nullptr, nullptr},
+      {"1e20", nullptr, nullptr}, {"-5", nullptr, nullptr}, {"abc", nullptr, nullptr},
+      {"", nullptr, nullptr},     {"215", nullptr, "60"},   {"99999999999999999999", nullptr, nullptr},
       {" 100 ", "100", "60"},
   };
   for (const Caso& c : casos) {
@@ -201,8 +203,9 @@ TEST_F(PanelAjustes, LosNumerosSeLeenConLaReglaDelTecleoONoSeGuardaNada) {
       p.SFBotonera->Enviar("1");
       if (esperado) {
         EXPECT_EQ(Mensaje(), kFrameReiniciar);
-        EXPECT_EQ(Uno(caja == 7 ? "SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'" : "SELECT intervalo FROM tblFHt"),
-                  esperado);
+        EXPECT_EQ(
+            Uno(caja == 7 ? "SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'" : "SELECT intervalo FROM tblFHt"),
+            esperado);
         continue;
       }
       ASSERT_EQ(Arriba(), "frmMsgBox");
@@ -327,8 +330,9 @@ TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
 }
 
 TEST_F(PanelAjustes, UnGuardadoDeLaListaQueFallaLaDejaAbiertaConSusLineas) {
-  base_.Ejecutar("CREATE TRIGGER falla BEFORE INSERT ON tblCatsServ WHEN NEW.Descripcion = 'Roto' "
-                 "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;");
+  base_.Ejecutar(
+      "CREATE TRIGGER falla BEFORE INSERT ON tblCatsServ WHEN NEW.Descripcion = 'Roto' "
+      "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;");
   frmPanel& p = Abrir();
   p.SFBotonera->Enviar("2");
   L().List1->addItem("Roto");

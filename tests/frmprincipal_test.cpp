@@ -2,10 +2,13 @@
 // work, the menu entries behind their checks, the busy rule, the gate before
 // the first login, the search box's timers and the one-second tick.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "core/frmprincipal.h"
+
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "appointments/globales.h"
 #include "appointments/hojagrilla.h"
@@ -13,7 +16,6 @@
 #include "core/clave.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
-#include "core/frmprincipal.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/inicio.h"
@@ -23,11 +25,11 @@
 #include "movies/pelimenu.h"
 #include "platform/bd.h"
 #include "platform/fin.h"
+#include "platform/pelicula.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
 #include "records/frmrecomend.h"
 #include "records/funccontrols_edicion_pantalla.h"
-#include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/claves.h"
@@ -70,7 +72,9 @@ class VentanaPrincipal : public ::testing::Test {
     e.precargarMensajes = [this] { hechos_ << "frmMsgBox"; };
     e.precargarCierre = [this] { hechos_ << "frmCerrando"; };
     e.precargarLlamadas = [this] { hechos_ << "frmCallID"; };
-    e.pedirCodigo = [this](plataforma::Forma* v, int n) { hechos_ << QStringLiteral("Codigo:%1:%2").arg(v->Name()).arg(n); };
+    e.pedirCodigo = [this](plataforma::Forma* v, int n) {
+      hechos_ << QStringLiteral("Codigo:%1:%2").arg(v->Name()).arg(n);
+    };
     e.prepararFichas = [this](int tipo) {
       hechos_ << QStringLiteral("Fichas:%1").arg(tipo);
       return &fichas_;
@@ -216,8 +220,9 @@ TEST_F(VentanaPrincipal, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
-  base_.Ejecutar("INSERT INTO tblServicios (id) VALUES ('1'); INSERT INTO tblEmpleados (id, nick) VALUES ('1', 'a');"
-                 "INSERT INTO tblProductos (id) VALUES ('1'); INSERT INTO tblClientes (id) VALUES ('1')");
+  base_.Ejecutar(
+      "INSERT INTO tblServicios (id) VALUES ('1'); INSERT INTO tblEmpleados (id, nick) VALUES ('1', 'a');"
+      "INSERT INTO tblProductos (id) VALUES ('1'); INSERT INTO tblClientes (id) VALUES ('1')");
   FaltanDatos = {0, 0, 0, 0, 0};
   hechos_.clear();
   frmPrincipal::Enlace().abrirCaja = [&] {
@@ -278,8 +283,9 @@ TEST_F(VentanaPrincipal, LasEntradasYLaTiraSiguenALosRegistrosSinReiniciar) {
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
   frmCli::RegistrarRespuestas();
-  base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('1', 'Corte');"
-                 "INSERT INTO tblProductos (id, Descripcion) VALUES ('1', 'Champú')");
+  base_.Ejecutar(
+      "INSERT INTO tblServicios (id, Descripcion) VALUES ('1', 'Corte');"
+      "INSERT INTO tblProductos (id, Descripcion) VALUES ('1', 'Champú')");
   EXPECT_EQ(f.Peli()->EmpleadosMostrados(), 0);
   frmCli& c = plataforma::Ventana<frmCli>();
   const auto ficha = [&](const QString& tipo, const QStringList& comandos, const std::function<void()>& llenar = {}) {
@@ -322,12 +328,13 @@ TEST_F(VentanaPrincipal, LasEntradasYLaTiraSiguenALosRegistrosSinReiniciar) {
 TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
-  base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
-                 "('9', 'Flor', 'Gil', '', '', '5551234')");
+  base_.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
+      "('9', 'Flor', 'Gil', '', '', '5551234')");
   hechos_.clear();
   for (const char* c : {"A1042", "T77", "Espana", "xtel5551234", "xtel999", "UPD", "Bvis2", "Aabc"}) Enviar(f, c);
-  EXPECT_EQ(hechos_, (QStringList{"Turno:1042", "Ticket:77", "Espera:ana", "FichaNueva:9", "FichaNueva:",
-                                  "Actualizar"}));
+  EXPECT_EQ(hechos_,
+            (QStringList{"Turno:1042", "Ticket:77", "Espera:ana", "FichaNueva:9", "FichaNueva:", "Actualizar"}));
   EXPECT_EQ(TelCliTurno, "999");
   EXPECT_EQ(NombreCliTurno, "");
   EXPECT_EQ(f.ModoBusqueda, 2);
@@ -387,8 +394,9 @@ TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
-  base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, status, NombCli, ApeCli, Descrip) VALUES "
-                 "(1, 1, 1, 'Eva', 'Paz', 'Corte'), (2, 1, 1, 'Flor', 'Gil', 'Color')");
+  base_.Ejecutar(
+      "INSERT INTO tblFact (IdTReal, Item, status, NombCli, ApeCli, Descrip) VALUES "
+      "(1, 1, 1, 'Eva', 'Paz', 'Corte'), (2, 1, 1, 'Flor', 'Gil', 'Color')");
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick) VALUES ('1', 'ana'), ('2', 'bea')");
   Enviar(f, "busq");
   EXPECT_TRUE(f.Text1->isVisible());
@@ -497,8 +505,9 @@ TEST_F(VentanaPrincipal, LaClaveSeCompruebaSinDetenerLaPantallaYUnaSolaVez) {
 }
 
 TEST_F(VentanaPrincipal, LaHojaDeLaGrillaQuedaArmadaYOculta) {
-  base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES ('1', 'ana', 'Ana', 1, 3), "
-                 "('2', 'bea', 'Beatriz', 1, 7)");
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES ('1', 'ana', 'Ana', 1, 3), "
+      "('2', 'bea', 'Beatriz', 1, 7)");
   Arrancar();
   EXPECT_EQ(GrillaSinEmpleados, 0);
   EXPECT_EQ(AltoIntervalo, 445);

@@ -1,5 +1,7 @@
 // The recommendations screen: its panel and its one button, which closes it
 // whatever it sends and leaves the main screen's search box in view.
+#include "records/frmrecomend.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include "movies/pelirecomend.h"
 #include "platform/pantalla.h"
 #include "platform/ventanas.h"
-#include "records/frmrecomend.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"

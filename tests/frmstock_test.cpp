@@ -6,6 +6,8 @@
 // count buttons' bounds, an id that is no product leading through frame 29
 // to a new product with that id, and a key after a product found asking
 // frame 29 before the booking.
+#include "records/frmstock.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,14 +15,13 @@
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
-#include "records/funccontrols_edicion_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
-#include "records/frmstock.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -178,7 +179,8 @@ TEST_F(Stock, LaCuentaEscritaSeLeeConLaReglaDelTecleo) {
     S().Text1(2)->setText(QString::fromUtf8(texto));
     Cmd("0");
     ASSERT_EQ(Arriba(), "frmMsgBox");
-    EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text().contains("«Cantidad»"));
+    EXPECT_TRUE(
+        plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text().contains("«Cantidad»"));
     EXPECT_EQ(Mensaje(), 113);
     EXPECT_EQ(Arriba(), "frmStock");
     EXPECT_EQ(QApplication::focusWidget(), S().Text1(2));

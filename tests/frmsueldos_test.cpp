@@ -198,8 +198,11 @@ TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
       continue;
     }
     ASSERT_EQ(Arriba(), "frmMsgBox") << t.texto.toStdString();
-    EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text().startsWith(
-        t.texto.isEmpty() ? "Escriba un valor en «Porcentaje (Corte)»" : "«Porcentaje (Corte)»"))
+    EXPECT_TRUE(
+        plataforma::Ventana<frmMsgBox>()
+            .TextoFrame(AvisoTecleo::kFrameValorNoValido)
+            ->text()
+            .startsWith(t.texto.isEmpty() ? "Escriba un valor en «Porcentaje (Corte)»" : "«Porcentaje (Corte)»"))
         << t.texto.toStdString();
     EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << t.texto.toStdString();
     EXPECT_EQ(QApplication::focusWidget(), V().Text1) << t.texto.toStdString();

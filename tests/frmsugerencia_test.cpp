@@ -3,10 +3,12 @@
 // card's start box, never from a hidden option, the cancel and the double
 // click.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QTest>
+#include "appointments/frmsugerencia.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/frmsugerencia.h"
+#include <QTest>
+
 #include "appointments/funcsugerencia.h"
 #include "appointments/tfrmfichaturno.h"
 #include "core/frmmsgbox.h"
@@ -48,10 +50,18 @@ class Sugerencias : public ::testing::Test {
 TEST_F(Sugerencias, LaBotoneraYLasDosOpciones) {
   frmSugerencia& s = Mostrar("114;126");
   auto* peli = static_cast<PeliBotonera*>(s.SFBotonera);
-  const std::pair<const char*, const char*> esperado[] = {
-      {"titulos", "Aceptar,Mantener"}, {"x", "302,302"}, {"y", "50,110"}, {"w", "80,80"}, {"h", "40,40"},
-      {"enables", "1,1"},              {"Ctitulos", "Cmb1"}, {"Cx", "192"}, {"Cy", "84"}, {"Cw", "28"},
-      {"Ch", "20"},                    {"Cenables", "0"}};
+  const std::pair<const char*, const char*> esperado[] = {{"titulos", "Aceptar,Mantener"},
+                                                          {"x", "302,302"},
+                                                          {"y", "50,110"},
+                                                          {"w", "80,80"},
+                                                          {"h", "40,40"},
+                                                          {"enables", "1,1"},
+                                                          {"Ctitulos", "Cmb1"},
+                                                          {"Cx", "192"},
+                                                          {"Cy", "84"},
+                                                          {"Cw", "28"},
+                                                          {"Ch", "20"},
+                                                          {"Cenables", "0"}};
   for (const auto& [var, valor] : esperado) EXPECT_EQ(peli->GetVariable(var), valor) << var;
   EXPECT_EQ(s.Caption(), "29");
   EXPECT_EQ(s.lblTitulo->text(), "Sugerencias:");
@@ -116,8 +126,12 @@ TEST(LeerSugerencias, LasPartesDeLaRespuesta) {
     const char* respuesta;
     const char* antes;
     const char* despues;
-  } casos[] = {{"114;126", "09:30:00", "10:30:00"}, {";252", "", "21:00:00"}, {"0;", "00:00:00", ""},
-               {";", "", ""}, {"0", "", ""}, {"x;12", "", "01:00:00"}};
+  } casos[] = {{"114;126", "09:30:00", "10:30:00"},
+               {";252", "", "21:00:00"},
+               {"0;", "00:00:00", ""},
+               {";", "", ""},
+               {"0", "", ""},
+               {"x;12", "", "01:00:00"}};
   for (const Caso& c : casos) {
     const FuncSugerencia::Opciones o = FuncSugerencia::LeerSugerencias(c.respuesta);
     EXPECT_EQ(o.antes, c.antes) << c.respuesta;

@@ -2,13 +2,14 @@
 // behind it, the help page of each window, and keys typed into the text box
 // the user last left as real key presses.
 #define QTEST_QPA_MOUSE_HANDLING
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
@@ -28,8 +29,9 @@ namespace {
 void EscribirAyuda(const QString& carpeta) {
   QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<ayuda>\n");
   for (int i = 0; i < 70; ++i)
-    xml += QStringLiteral("  <pagina fecha=\"01/01/2024\"><titulo>Página %1</titulo><cuerpo>Cómo se usa la "
-                          "ventana %1: cada botón y su acción.</cuerpo></pagina>\n")
+    xml += QStringLiteral(
+               "  <pagina fecha=\"01/01/2024\"><titulo>Página %1</titulo><cuerpo>Cómo se usa la "
+               "ventana %1: cada botón y su acción.</cuerpo></pagina>\n")
                .arg(i);
   xml += QStringLiteral("</ayuda>\n");
   QFile f(carpeta + "/help.xml");

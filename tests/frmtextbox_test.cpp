@@ -2,17 +2,19 @@
 // the initial-balance correction written exact to the cent, the refusals of
 // a balance that is not an amount and of a report name that is not a plain
 // file name, the focus colours and the first apostrophe.
-#include <QFocusEvent>
-#include <QTest>
+#include "core/frmtextbox.h"
+
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
+#include <QTest>
+
 #include "core/frmmsgbox.h"
-#include "core/frmtextbox.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
-#include "platform/vb.h"
 #include "platform/pelicula.h"
+#include "platform/vb.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -65,9 +67,9 @@ TEST_F(TextBox, AbreConSuBotoneraYLaPropuestaSeleccionada) {
   QTest::qWait(10);
   QStringList valores;
   for (const auto& l : t.SFBotonera->Llamadas()) valores << l.nombre + "=" + l.valor;
-  EXPECT_EQ(valores, (QStringList{"titulos=Cancelar,Aceptar", "x=50,199", "y=104,104", "w=80,80", "h=40,40",
-                                  "enables=1,1", "Ctitulos=Cmb1", "Cx=192", "Cy=84", "Cw=28", "Ch=20", "Cenables=0",
-                                  "_root.fifu5="}));
+  EXPECT_EQ(valores,
+            (QStringList{"titulos=Cancelar,Aceptar", "x=50,199", "y=104,104", "w=80,80", "h=40,40", "enables=1,1",
+                         "Ctitulos=Cmb1", "Cx=192", "Cy=84", "Cw=28", "Ch=20", "Cenables=0", "_root.fifu5="}));
   EXPECT_EQ(t.lblTitulo->text(), "Ingreso de Datos");
   EXPECT_EQ(t.Label1(0)->text(), "Ingrese Valor:");
   EXPECT_EQ(t.Text1->text(), "A12");
@@ -179,8 +181,8 @@ TEST_F(TextBox, LosInformesSoloTomanUnNombreDeArchivo) {
   EXPECT_EQ(escritos, (QStringList{"3:Estad 010124-310124.htm", "5:Labels 150324.htm"}));
   EXPECT_EQ(frmTextBox::RutaInforme("Labels 150324.htm"), CarpetaDatos + "\\Labels 150324.htm");
 
-  for (const char* nombre : {"../Rem.htm", "/etc/cron.d/x", "sub\\Rem.htm", "C:\\Rem.htm", ".oculto.htm", "",
-                             "   ", "Rem\t.htm", "..", "."}) {
+  for (const char* nombre : {"../Rem.htm", "/etc/cron.d/x", "sub\\Rem.htm", "C:\\Rem.htm", ".oculto.htm", "", "   ",
+                             "Rem\t.htm", "..", "."}) {
     SCOPED_TRACE(nombre);
     frmTextBox::Pedir(frmTextBox::kInformeSueldos, nombre);
     T().SFBotonera->Enviar("1");

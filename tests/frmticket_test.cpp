@@ -6,8 +6,11 @@
 // keep, the photos without a camera, the wardrobe number, the elapsed time
 // and the client handed back by the record form.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QTest>
+#include "sales/frmticket.h"
+
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmcodsuperv.h"
@@ -21,7 +24,6 @@
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "records/globales.h"
-#include "sales/frmticket.h"
 #include "sales/vistaticket.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
@@ -95,8 +97,8 @@ class Ticket : public ::testing::Test {
   static std::vector<LineaTicket> DiezLineas(const QString& emp) {
     std::vector<LineaTicket> lineas;
     for (int i = 0; i < 10; ++i) {
-      LineaTicket l{emp, "10:00:00", "3", "10:45:00", "Servicio", QString("Corte %1").arg(i), "20.00", "1.00", "1.00",
-                    "10.00"};
+      LineaTicket l{emp,     "10:00:00", "3",    "10:45:00", "Servicio", QString("Corte %1").arg(i),
+                    "20.00", "1.00",     "1.00", "10.00"};
       CalcularLinea(l, 0.21);
       lineas.push_back(l);
     }
@@ -109,7 +111,9 @@ class Ticket : public ::testing::Test {
   static frmCombo& Combo() { return plataforma::Ventana<frmCombo>(); }
   static QString Etiqueta(int i) { return F().Label1(i)->text(); }
   // The next wheel of a line being built opens once the last one closed.
-  static bool Rueda() { return EsperarHasta([] { return Arriba() == "frmCombo"; }); }
+  static bool Rueda() {
+    return EsperarHasta([] { return Arriba() == "frmCombo"; });
+  }
   // A line added with the toolbar while the quick picker (a stand-in here)
   // would fill it.
   int NuevaLinea() {
@@ -133,8 +137,9 @@ class Ticket : public ::testing::Test {
 TEST_F(Ticket, LaBotoneraYLasEtiquetas) {
   auto* peli = static_cast<PeliBotonera*>(F().SFBotonera);
   const std::pair<const char*, const char*> esperado[] = {
-      {"titulos", "Guardarropas,Cliente,Ficha Color,Agregar Ítem,Quitar Ítem,Guardar,Cerrar Ticket,Anular,"
-                  "Antes y Después,Pago a Cuenta,Salir"},
+      {"titulos",
+       "Guardarropas,Cliente,Ficha Color,Agregar Ítem,Quitar Ítem,Guardar,Cerrar Ticket,Anular,"
+       "Antes y Después,Pago a Cuenta,Salir"},
       {"x", "785,785,785,886,886,886,886,886,886,886,785"},
       {"y", "297,347,397,172,222,372,422,472,322,272,447"},
       {"w", "80,80,80,80,80,80,80,80,80,80,80"},
@@ -225,7 +230,7 @@ TEST_F(Ticket, LaDescripcionLlenaLaLineaEnSuOrden) {
   // copy into the quantity used, with parts of 0.00 while the price is
   // empty); the price; the type and id; the discount with the parts it
   // recomputes; the description last.
-  const std::vector<int> esperado = {kSTime, kFTime, kTotal, kTotalComis, kCantUs, kCantComp, kPrecio,
+  const std::vector<int> esperado = {kSTime,    kFTime,  kTotal, kTotalComis, kCantUs,    kCantComp, kPrecio,
                                      kTipoServ, kIdServ, kTotal, kTotalComis, kDescuento, kDescrip};
   EXPECT_EQ(orden, esperado);
   EXPECT_EQ(V().Texto(n, kIdServ), "3");
@@ -282,8 +287,8 @@ TEST_F(Ticket, LaDescripcionLlenaLaLineaEnSuOrden) {
 TEST_F(Ticket, UnaLineaCargadaNoBuscaNiAbreSelectores) {
   F().CargandoTicket[0] = 1;
   const int n = V().NuevaLinea();
-  V().EscribirLinea(n, {"Nadie", "10:00:00", "3", "10:45:00", "Servicio", "Corte", "20.00", "1.00", "1.00", "0.00",
-                        "4.00", "16.00"});
+  V().EscribirLinea(
+      n, {"Nadie", "10:00:00", "3", "10:45:00", "Servicio", "Corte", "20.00", "1.00", "1.00", "0.00", "4.00", "16.00"});
   F().CargandoTicket[0] = 0;
   EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_EQ(V().Texto(n, kEmp), "Nadie");
@@ -332,8 +337,8 @@ TEST_F(Ticket, LaCadenaDeSelectoresYSuCancelacion) {
 TEST_F(Ticket, LasTeclasDeCadaColumna) {
   const int n = NuevaLinea();
   F().CargandoTicket[0] = 1;
-  V().EscribirLinea(n, {"Ana", "10:00:00", "3", "10:45:00", "Servicio", "Corte", "20.00", "1.00", "1.00", "0.00",
-                        "4.20", "15.80"});
+  V().EscribirLinea(
+      n, {"Ana", "10:00:00", "3", "10:45:00", "Servicio", "Corte", "20.00", "1.00", "1.00", "0.00", "4.20", "15.80"});
   F().CargandoTicket[0] = 0;
   // Letters never reach a number box; digits and the point do.
   QLineEdit* precio = Caja(n, kPrecio);
@@ -374,8 +379,8 @@ TEST_F(Ticket, LasTeclasDeCadaColumna) {
 TEST_F(Ticket, PagosVueltoYDeuda) {
   const int n = NuevaLinea();
   F().CargandoTicket[0] = 1;
-  V().EscribirLinea(n, {"Ana", "10:00:00", "3", "10:45:00", "Servicio", "Corte", "50.00", "1.00", "1.00", "0.00",
-                        "10.50", "39.50"});
+  V().EscribirLinea(
+      n, {"Ana", "10:00:00", "3", "10:45:00", "Servicio", "Corte", "50.00", "1.00", "1.00", "0.00", "10.50", "39.50"});
   F().CargandoTicket[0] = 0;
   EXPECT_EQ(Etiqueta(13), "50.00");
   F().Text2(1)->setText("60");

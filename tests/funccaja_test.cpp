@@ -1,6 +1,8 @@
 // Cash movements and the figures of the day: movement numbers, what counts as
 // income, expense and initial balance, exact sums in cents, and the totals of
 // the detail lines on screen.
+#include "sales/funccaja.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
-#include "sales/funccaja.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -138,8 +139,7 @@ TEST_F(Caja, LasSumasSonExactasAlCentavo) {
 TEST_F(Caja, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {
   // An adjustment worked out in single precision, half cents and a binary
   // sum: each stored as the cent the day's figures count.
-  FuncCaja::RegistrarMovs({Mov("A", double(float(-20.01f))), Mov("F", 2.675), Mov("E", 0.1 + 0.2),
-                           Mov("I", 1234.565)});
+  FuncCaja::RegistrarMovs({Mov("A", double(float(-20.01f))), Mov("F", 2.675), Mov("E", 0.1 + 0.2), Mov("I", 1234.565)});
   FuncCaja::ActualizarMov(3, "Luz", double(float(45.07f)), "Efectivo", "3");
   bd::Bd b("prueba");
   bd::Uso uso(b);
@@ -180,9 +180,19 @@ TEST(Dinero, LosCentavosSonLosDelImporteEscrito) {
   struct Medio {
     double v;
     qint64 c;
-  } medios[] = {{2.675, 268},  {1.005, 101},   {0.125, 13},   {-0.125, -13},  {0.285, 29},
-                {1.115, 112},  {-2.675, -268}, {9999999.995, 1000000000},      {1e9 + 0.005, 100000000001},
-                {0.0049999, 0}, {0.005, 1},    {-0.005, -1},  {1234.565, 123457}};
+  } medios[] = {{2.675, 268},
+                {1.005, 101},
+                {0.125, 13},
+                {-0.125, -13},
+                {0.285, 29},
+                {1.115, 112},
+                {-2.675, -268},
+                {9999999.995, 1000000000},
+                {1e9 + 0.005, 100000000001},
+                {0.0049999, 0},
+                {0.005, 1},
+                {-0.005, -1},
+                {1234.565, 123457}};
   for (const Medio& m : medios) EXPECT_EQ(vb::Centavos(m.v), m.c) << m.v;
   // Cents as read from the decimal text of the amount, without the program's
   // own rounding: 15 significant digits, then half away from zero at the cent.
@@ -204,8 +214,11 @@ TEST(Dinero, LosCentavosSonLosDelImporteEscrito) {
     ASSERT_EQ(vb::Centavos(v), centavosDelTexto(v)) << v;
     ASSERT_EQ(vb::Centavos(v * 37.77), centavosDelTexto(v * 37.77)) << v * 37.77;
   }
-  struct Caso { qint64 c; const char* texto; } casos[] = {
-      {0, "0.00"}, {5, "0.05"}, {-5, "-0.05"}, {123456, "1234.56"}, {-1250, "-12.50"}, {100000000000, "1000000000.00"}};
+  struct Caso {
+    qint64 c;
+    const char* texto;
+  } casos[] = {{0, "0.00"},         {5, "0.05"},       {-5, "-0.05"},
+               {123456, "1234.56"}, {-1250, "-12.50"}, {100000000000, "1000000000.00"}};
   for (const Caso& c : casos) EXPECT_EQ(Dinero::Texto(c.c), c.texto) << c.c;
 }
 

@@ -17,7 +17,6 @@
 
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
-#include "records/funccontrols_edicion_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotontexto.h"
@@ -25,6 +24,7 @@
 #include "platform/camara.h"
 #include "records/frmcli.h"
 #include "records/funccam.h"
+#include "records/funccontrols_edicion_pantalla.h"
 #include "records/globales.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"

@@ -1,8 +1,9 @@
 // The counts of the master records kept in the settings, and the flags of
 // missing master data that guard the main menu.
+#include "core/funccarga.h"
+
 #include <gtest/gtest.h>
 
-#include "core/funccarga.h"
 #include "core/globales.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
@@ -33,8 +34,9 @@ TEST(ContarMaestros, CuentaEnLaConfiguracionYMarcaLoQueFalta) {
   EXPECT_EQ(FaltanDatos, (std::array<int, 5>{1, 0, 0, 1, 1}));
 
   base.Ejecutar("INSERT INTO tblProductos (id, Descripcion) VALUES ('1', 'Champú')");
-  base.Ejecutar("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
-                "INSERT INTO tblClientes (id, Nombre) SELECT i, 'c' FROM n");
+  base.Ejecutar(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+      "INSERT INTO tblClientes (id, Nombre) SELECT i, 'c' FROM n");
   FuncCarga::ContarYGuardarMaestros();
   EXPECT_EQ(FaltanDatos, (std::array<int, 5>{0, 0, 0, 0, 0}));
   // More clients than a 16-bit count holds.

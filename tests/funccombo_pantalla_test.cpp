@@ -1,16 +1,18 @@
 // The picker catalogue: every general opener with its list, prompt and what
 // it hands back, the two wheels of the item picker, and the busy flag each
 // opener keeps for itself.
+#include "core/funccombo_pantalla.h"
+
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
-#include "core/funccombo_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/ventanas.h"
@@ -78,8 +80,8 @@ TEST_F(Catalogo, CadaSelectorConSuListaSuPromptYLoQueDevuelve) {
        "Elija un certificado", "Colorista", "Barbero", "Barbero"},
       {"categoría", [] { FuncCombo::ElegirCategoria("tblCatsProd"); }, FuncCombo::kArchivoCategorias,
        "Elija una categoría", "Champú", "Champú", "Champú"},
-      {"idioma", [] { FuncCombo::ElegirIdioma("tblLangs"); }, FuncCombo::kArchivoIdiomas, "Elija el idioma",
-       "English", "Español", "Español"},
+      {"idioma", [] { FuncCombo::ElegirIdioma("tblLangs"); }, FuncCombo::kArchivoIdiomas, "Elija el idioma", "English",
+       "Español", "Español"},
       {"hora de la agenda", [] { FuncCombo::ElegirHoraAgenda(); }, FuncCombo::kArchivoHoras, "Elija un horario",
        "09:00:00", "21:00:00", "21:00:00"},
       {"hora del día", [] { FuncCombo::ElegirHoraDia(); }, FuncCombo::kArchivoHoras, "Elija un horario", "00:00:00",
@@ -88,10 +90,10 @@ TEST_F(Catalogo, CadaSelectorConSuListaSuPromptYLoQueDevuelve) {
        "Elija el día de la semana", "Domingo", "Sábado", "Sábado"},
       {"orden", [] { FuncCombo::ElegirOrdenDia("tblOrden"); }, FuncCombo::kArchivoOrdenDia,
        "Elija la posición en el mes", "Primer", "Último", "Último"},
-      {"tipo", [] { FuncCombo::ElegirTipoServ("tblTipoServ"); }, FuncCombo::kArchivoTiposServ,
-       "Elija el tipo de ítem", "Servicio", "Producto", "Producto"},
-      {"pago", [] { FuncCombo::ElegirFormaPago("tblFPagos"); }, FuncCombo::kArchivoFormasPago,
-       "Elija la forma de pago", "Efectivo", "Otros", "Otros"},
+      {"tipo", [] { FuncCombo::ElegirTipoServ("tblTipoServ"); }, FuncCombo::kArchivoTiposServ, "Elija el tipo de ítem",
+       "Servicio", "Producto", "Producto"},
+      {"pago", [] { FuncCombo::ElegirFormaPago("tblFPagos"); }, FuncCombo::kArchivoFormasPago, "Elija la forma de pago",
+       "Efectivo", "Otros", "Otros"},
       {"nivel", [] { FuncCombo::ElegirNivAcc("tblNivAcc"); }, FuncCombo::kArchivoNivAcc, "Elija el nivel de acceso",
        "Empleado", "Administrador", "2 "},
   };
@@ -195,7 +197,8 @@ TEST_F(Catalogo, CategoriasSinItemsYSinCategoriasDicenQueFalta) {
   EXPECT_FALSE(Abierta());
   ASSERT_EQ(FuncGrales::VentanaActiva()->Name(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameDefinirAgenda);
-  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Faltantes->text(), "• Servicios de la categoría «Maquillaje», en Registros");
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Faltantes->text(),
+            "• Servicios de la categoría «Maquillaje», en Registros");
   EXPECT_EQ(Caja()->text(), "");
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   // A picker whose list is empty gives the box its old text back.

@@ -1,6 +1,8 @@
 // The wheel picker's item files: what each writer puts in its file, byte by
 // byte, and how the wheel turns over a file (the clamps at both ends, the end
 // test, keyed lines and the middle row's key).
+#include "core/funccombo.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/funccombo.h"
 #include "core/globales.h"
 #include "tests/support/basedatos.h"
 
@@ -55,43 +56,79 @@ TEST_F(ArchivosDeItems, CadaEscritorEscribeSuListaEnSuArchivo) {
   };
   const Caso casos[] = {
       // The payment methods in the table's order, the active language's names.
-      {"formas de pago", [] { FuncCombo::LlenarFormasPago("tblFPagos"); }, FuncCombo::kArchivoFormasPago,
+      {"formas de pago",
+       [] { FuncCombo::LlenarFormasPago("tblFPagos"); },
+       FuncCombo::kArchivoFormasPago,
        {"Efectivo", "Tarjeta", "Cheque", "Transferencia", "Otros"}},
       // Accented letters in the ANSI code page, one byte each.
-      {"días", [] { FuncCombo::LlenarNombresDia("tblDiasName"); }, FuncCombo::kArchivoNombresDia,
-       {"Domingo", "Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes", "S\xE1" "bado"}},
-      {"orden", [] { FuncCombo::LlenarOrdenDia("tblOrden"); }, FuncCombo::kArchivoOrdenDia,
+      {"días",
+       [] { FuncCombo::LlenarNombresDia("tblDiasName"); },
+       FuncCombo::kArchivoNombresDia,
+       {"Domingo", "Lunes", "Martes", "Mi\xE9rcoles", "Jueves", "Viernes",
+        "S\xE1"
+        "bado"}},
+      {"orden",
+       [] { FuncCombo::LlenarOrdenDia("tblOrden"); },
+       FuncCombo::kArchivoOrdenDia,
        {"Primer", "Segundo", "Tercer", "Cuarto", "\xDAltimo"}},
-      {"tipos", [] { FuncCombo::LlenarTiposServ("tblTipoServ"); }, FuncCombo::kArchivoTiposServ,
+      {"tipos",
+       [] { FuncCombo::LlenarTiposServ("tblTipoServ"); },
+       FuncCombo::kArchivoTiposServ,
        {"Servicio", "Producto"}},
-      {"criterios", [] { FuncCombo::LlenarCriterios("tblCamposServicios"); }, FuncCombo::kArchivoCriterios,
-       {"Descripci\xF3n", "Categor\xED" "a", "ID Servicio"}},
+      {"criterios",
+       [] { FuncCombo::LlenarCriterios("tblCamposServicios"); },
+       FuncCombo::kArchivoCriterios,
+       {"Descripci\xF3n",
+        "Categor\xED"
+        "a",
+        "ID Servicio"}},
       // Display names alphabetically.
-      {"idiomas", [] { FuncCombo::LlenarIdiomas("tblLangs"); }, FuncCombo::kArchivoIdiomas,
-       {"English", "Espa\xF1ol"}},
+      {"idiomas", [] { FuncCombo::LlenarIdiomas("tblLangs"); }, FuncCombo::kArchivoIdiomas, {"English", "Espa\xF1ol"}},
       // Keyed lines: the number in its plain form, " - ", the name.
-      {"niveles", [] { FuncCombo::LlenarNivAcc("tblNivAcc"); }, FuncCombo::kArchivoNivAcc,
+      {"niveles",
+       [] { FuncCombo::LlenarNivAcc("tblNivAcc"); },
+       FuncCombo::kArchivoNivAcc,
        {"0 - Empleado", "1 - Encargado", "2 - Administrador"}},
-      {"certificados", [] { FuncCombo::LlenarCertificados("tblCatsEmp"); }, FuncCombo::kArchivoCertificados,
-       {"1 - Peluquer\xED" "a - nivel 1", "2 - Colorista"}},
-      {"categorías de servicios", [] { FuncCombo::LlenarCategorias("tblCatsServ"); }, FuncCombo::kArchivoCategorias,
-       {"9 - Corte", "10 - U\xF1" "as"}},
-      {"categorías de productos", [] { FuncCombo::LlenarCategorias("tblCatsProd"); }, FuncCombo::kArchivoCategorias,
+      {"certificados",
+       [] { FuncCombo::LlenarCertificados("tblCatsEmp"); },
+       FuncCombo::kArchivoCertificados,
+       {"1 - Peluquer\xED"
+        "a - nivel 1",
+        "2 - Colorista"}},
+      {"categorías de servicios",
+       [] { FuncCombo::LlenarCategorias("tblCatsServ"); },
+       FuncCombo::kArchivoCategorias,
+       {"9 - Corte",
+        "10 - U\xF1"
+        "as"}},
+      {"categorías de productos",
+       [] { FuncCombo::LlenarCategorias("tblCatsProd"); },
+       FuncCombo::kArchivoCategorias,
        {"1 - Champ\xFA"}},
       // Ids are text: "10" sorts before "9". The category compares as the
       // database compares text.
-      {"servicios de una categoría", [] { FuncCombo::LlenarItems("tblServicios", "Corte"); }, FuncCombo::kArchivoItems,
+      {"servicios de una categoría",
+       [] { FuncCombo::LlenarItems("tblServicios", "Corte"); },
+       FuncCombo::kArchivoItems,
        {"10 - Corte a navaja", "9 - Corte cl\xE1sico"}},
-      {"todos los servicios", [] { FuncCombo::LlenarItems("tblServicios", ""); }, FuncCombo::kArchivoItems,
+      {"todos los servicios",
+       [] { FuncCombo::LlenarItems("tblServicios", ""); },
+       FuncCombo::kArchivoItems,
        {"10 - Corte a navaja", "11 - Esmaltado", "9 - Corte cl\xE1sico"}},
-      {"productos", [] { FuncCombo::LlenarItems("tblProductos", "Champú"); }, FuncCombo::kArchivoItems,
+      {"productos",
+       [] { FuncCombo::LlenarItems("tblProductos", "Champú"); },
+       FuncCombo::kArchivoItems,
        {"3 - Champ\xFA suave"}},
-      {"categoría sin ítems", [] { FuncCombo::LlenarItems("tblServicios", "Maquillaje"); }, FuncCombo::kArchivoItems,
+      {"categoría sin ítems",
+       [] { FuncCombo::LlenarItems("tblServicios", "Maquillaje"); },
+       FuncCombo::kArchivoItems,
        {}},
       // A table the writer does not read never reaches the SQL: an empty list.
       {"tabla ajena", [] { FuncCombo::LlenarFormasPago("tblEmpleados"); }, FuncCombo::kArchivoFormasPago, {}},
-      {"tabla inventada", [] { FuncCombo::LlenarItems("tblServicios; DROP TABLE tblTurnos", ""); },
-       FuncCombo::kArchivoItems, {}},
+      {"tabla inventada",
+       [] { FuncCombo::LlenarItems("tblServicios; DROP TABLE tblTurnos", ""); },
+       FuncCombo::kArchivoItems,
+       {}},
   };
   for (const Caso& c : casos) {
     c.escribir();
@@ -170,18 +207,15 @@ TEST_F(GiroDeLaRueda, LosPasosSeDetienenEnAmbosExtremosSinDarLaVuelta) {
     int items, desde, paso, pos;
     const char* filas;
   } casos[] = {
-      {10, 0, 0, 0, "_,_,i1,i2,i3"},     // the first item in the middle
-      {10, 0, -1, 0, "_,_,i1,i2,i3"},    // "C0" at the first item
-      {10, 0, -5, 0, "_,_,i1,i2,i3"},    // "C2" at the first item
-      {10, 3, -5, 0, "_,_,i1,i2,i3"},    // "C2" three items from the start
-      {10, 0, 1, 1, "_,i1,i2,i3,i4"},
-      {10, 2, 5, 7, "i6,i7,i8,i9,i10"},
-      {10, 5, 5, 9, "i8,i9,i10,_,_"},    // "C3" four items before the end lands on the last
-      {10, 9, 1, 9, "i8,i9,i10,_,_"},    // "C1" at the last item
-      {10, 9, -1, 8, "i7,i8,i9,i10,_"},
-      {1, 0, 1, 0, "_,_,i1,_,_"},        // one item: every step leaves it so
-      {1, 0, -5, 0, "_,_,i1,_,_"},
-      {0, 0, 0, -1, "_,_,_,_,''"},       // no items: blank rows, position -1
+      {10, 0, 0, 0, "_,_,i1,i2,i3"},   // the first item in the middle
+      {10, 0, -1, 0, "_,_,i1,i2,i3"},  // "C0" at the first item
+      {10, 0, -5, 0, "_,_,i1,i2,i3"},  // "C2" at the first item
+      {10, 3, -5, 0, "_,_,i1,i2,i3"},  // "C2" three items from the start
+      {10, 0, 1, 1, "_,i1,i2,i3,i4"},   {10, 2, 5, 7, "i6,i7,i8,i9,i10"},
+      {10, 5, 5, 9, "i8,i9,i10,_,_"},                                // "C3" four items before the end lands on the last
+      {10, 9, 1, 9, "i8,i9,i10,_,_"},                                // "C1" at the last item
+      {10, 9, -1, 8, "i7,i8,i9,i10,_"}, {1, 0, 1, 0, "_,_,i1,_,_"},  // one item: every step leaves it so
+      {1, 0, -5, 0, "_,_,i1,_,_"},      {0, 0, 0, -1, "_,_,_,_,''"},  // no items: blank rows, position -1
       {0, 0, 1, -1, "_,_,_,_,''"},
   };
   for (const Caso& c : casos) {
@@ -287,11 +321,11 @@ TEST(ListasDeLaRueda, CadaPromptConSuArchivoSuFormaYSusPasos) {
     bool clave, fin;
     int largo;
   } casos[] = {
-      {311, "Criterio.ini", false, true, 5},  {312, "Certif.ini", true, true, 5},
-      {313, "Serv.ini", true, true, 5},       {314, "CatServ.ini", true, true, 5},
-      {316, "Turnos.ini", false, true, 12},   {317, "NomDias.ini", false, true, 5},
-      {318, "PosDias.ini", false, true, 5},   {319, "Idiomas.ini", false, true, 5},
-      {320, "Profs.ini", false, false, 5},    {321, "Srvs.ini", false, true, 5},
+      {311, "Criterio.ini", false, true, 5},   {312, "Certif.ini", true, true, 5},
+      {313, "Serv.ini", true, true, 5},        {314, "CatServ.ini", true, true, 5},
+      {316, "Turnos.ini", false, true, 12},    {317, "NomDias.ini", false, true, 5},
+      {318, "PosDias.ini", false, true, 5},    {319, "Idiomas.ini", false, true, 5},
+      {320, "Profs.ini", false, false, 5},     {321, "Srvs.ini", false, true, 5},
       {322, "ProfsHora.ini", false, false, 5}, {323, "TipoServ.ini", false, true, 5},
       {324, "FormasPago.ini", false, true, 5}, {657, "NivAcc.ini", true, true, 5},
   };

@@ -1,11 +1,13 @@
 // The appointment book's pickers on the wheel: free start times with their
 // hour steps, the employees for a service, an employee's services (or the
 // item picker without an employee) and the employees free at a time.
-#include <QLineEdit>
-#include <QTest>
+#include "appointments/funccombo_turnos_pantalla.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/funccombo_turnos_pantalla.h"
+#include <QLineEdit>
+#include <QTest>
+
 #include "appointments/turnos.h"
 #include "core/frmcombo.h"
 #include "core/funccombo_pantalla.h"

@@ -1,19 +1,20 @@
 // The appointment book's pickers: the free start times of an employee, every
 // time of the day, the employees for a service, the services of an employee
 // and the employees free at a time, as lists and as item files.
+#include "appointments/funccombo_turnos.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "appointments/disponibilidad.h"
-#include "appointments/funccombo_turnos.h"
 #include "appointments/functablaturnos_ficha.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/turnos.h"
 #include "core/funccombo.h"
-#include "core/idioma.h"
 #include "core/globales.h"
+#include "core/idioma.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -118,8 +119,9 @@ TEST_F(SelectoresDeTurnos, HorasLibresDeUnEmpleado) {
 TEST_F(SelectoresDeTurnos, LaRuedaOfreceExactamenteLoQueElGuardadoAcepta) {
   FuncSql::CargarIdioma();
   Horarios::GuardarDia("1", QDate(2024, 3, 5), {{QTime(9, 0), QTime(12, 0)}, {QTime(13, 0), QTime(20, 0)}});
-  base_.Ejecutar("INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
-                 "VALUES ('2024-03-05', '15:00:00', '15:30:00', '1', 'Curso', 1)");
+  base_.Ejecutar(
+      "INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) "
+      "VALUES ('2024-03-05', '15:00:00', '15:30:00', '1', 'Curso', 1)");
   Turno("Ana", "2024-03-05", 132, 6, 1);  // 11:00-11:30
   Turno("Ana", "2024-03-05", 168, 6, 2);  // in the bin: takes no time
   ahora_ = QDateTime(QDate(2024, 3, 5), QTime(10, 2));
@@ -219,7 +221,7 @@ TEST_F(SelectoresDeTurnos, EmpleadosLibresAUnaHora) {
       {"09:35:00", "00:30:00", "", {"Bruno", "carla", "Dario"}},         // 115 for 6, ends at 120
       {"10:25", "00:30:00", "", {"Bruno", "carla", "Dario"}},            // 125: inside it
       {"10:30:00", "00:30:00", "", {"Ana", "Bruno", "carla", "Dario"}},  // 126
-      {"10:00:00", "", "", {"Bruno", "carla", "Dario"}},                  // no length: the start itself
+      {"10:00:00", "", "", {"Bruno", "carla", "Dario"}},                 // no length: the start itself
       {"09:55:00", "", "", {"Ana", "Bruno", "carla", "Dario"}},
       // Only the qualified, in nick order.
       {"10:00:00", "00:30:00", "1", {"carla", "Dario"}},

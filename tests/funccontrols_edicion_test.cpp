@@ -1,14 +1,14 @@
 // The service duration: minutes rounded to five and written as a time of
 // day, and what the duration box keeps when it is left.
-#include <gtest/gtest.h>
-
 #include "core/funccontrols_edicion.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(MinutosAHora, RedondeaACincoYDaLaHora) {
   const std::pair<double, const char*> casos[] = {
-      {45, "00:45:00"}, {92, "01:30:00"}, {93, "01:35:00"}, {7, "00:05:00"},  {8, "00:10:00"},
+      {45, "00:45:00"},   {92, "01:30:00"}, {93, "01:35:00"},   {7, "00:05:00"},    {8, "00:10:00"},
       {12.5, "00:10:00"}, {50, "00:50:00"}, {1440, "00:00:00"}, {1445, "00:05:00"}, {0, "00:00:00"}};
   for (const auto& [minutos, hora] : casos) {
     double m = minutos;

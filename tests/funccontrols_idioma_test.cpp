@@ -1,12 +1,14 @@
 // How a window shows the texts of the active language as it loads: tagged
 // labels, check boxes, option buttons, the title and the text boxes.
+#include "core/funccontrols_idioma.h"
+
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
-#include "core/funccontrols_idioma.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/modinterface.h"
@@ -111,8 +113,10 @@ TEST_F(Localizacion, ChecksYOpcionesCadaArregloConSusEtiquetas) {
   Ventana v;
   QCheckBox* check = v.Poner<QCheckBox>("Check1", 0, "!20");
   std::vector<QRadioButton*> opciones;
-  for (int i = 0; i < 3; ++i) opciones.push_back(v.Poner<QRadioButton>("Option1", i, QStringLiteral("!%1").arg(30 + i)));
-  for (int i = 0; i < 2; ++i) opciones.push_back(v.Poner<QRadioButton>("Option2", i, QStringLiteral("!%1").arg(40 + i)));
+  for (int i = 0; i < 3; ++i)
+    opciones.push_back(v.Poner<QRadioButton>("Option1", i, QStringLiteral("!%1").arg(30 + i)));
+  for (int i = 0; i < 2; ++i)
+    opciones.push_back(v.Poner<QRadioButton>("Option2", i, QStringLiteral("!%1").arg(40 + i)));
   const quint32 antes = ColorTexto(check);
   FuncControls::TraducirChecks(v);
   FuncControls::TraducirOpciones(v);

@@ -6,8 +6,9 @@
 // leaving a database that opens, and a kill at any moment too; nothing tried
 // without room; the data folder moved only after the copy and QZ.ini are
 // sure, never onto itself, never to a path QZ.ini cannot hold.
-#include <gtest/gtest.h>
+#include "core/funccontrols.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QDir>
@@ -17,11 +18,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <stdexcept>
 
 #include "core/funccarga.h"
-#include "core/funccontrols.h"
 #include "core/globales.h"
 #include "platform/ansi.h"
 #include "platform/bd.h"
@@ -136,7 +135,9 @@ class Compactacion : public ::testing::Test {
     return Leer(ruta, "SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'");
   }
   QString Backup() const { return base_.Carpeta() + "/Backup.dat"; }
-  FuncControls::Compactacion Compactar() { return FuncControls::CompactarArchivo(base_.RutaBd(), base_.Carpeta(), kAhora); }
+  FuncControls::Compactacion Compactar() {
+    return FuncControls::CompactarArchivo(base_.RutaBd(), base_.Carpeta(), kAhora);
+  }
 
   BaseDatosPrueba base_;
 };
@@ -154,8 +155,7 @@ class Respaldo : public Compactacion {
 
 TEST(NombreTemporal, NumerosSinCerosALaIzquierda) {
   EXPECT_EQ(FuncControls::NombreTemporal(kAhora), "Temporal_597_3.mdb");
-  EXPECT_EQ(FuncControls::NombreTemporal(QDateTime(QDate(2024, 12, 25), QTime(23, 59, 59))),
-            "Temporal_252359_59.mdb");
+  EXPECT_EQ(FuncControls::NombreTemporal(QDateTime(QDate(2024, 12, 25), QTime(23, 59, 59))), "Temporal_252359_59.mdb");
   EXPECT_EQ(FuncControls::NombreTemporal(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0))), "Temporal_100_0.mdb");
 }
 
@@ -163,19 +163,18 @@ TEST(CuandoCompactar, UnDecimoLibreYUnMegaAlMenos) {
   struct Caso {
     qint64 paginas, libres, tam;
     bool conviene;
-  } casos[] = {{3000, 299, 4096, false},   // under a tenth
-               {3000, 300, 4096, true},    // a tenth, 1.2 MB
-               {1000, 200, 4096, false},   // a fifth, but 800 kB
-               {1000, 256, 4096, true},    // exactly a megabyte
-               {100000, 9999, 4096, false},
-               {0, 0, 4096, false}};
+  } casos[] = {{3000, 299, 4096, false},  // under a tenth
+               {3000, 300, 4096, true},   // a tenth, 1.2 MB
+               {1000, 200, 4096, false},  // a fifth, but 800 kB
+               {1000, 256, 4096, true},   // exactly a megabyte
+               {100000, 9999, 4096, false}, {0, 0, 4096, false}};
   for (const Caso& c : casos)
     EXPECT_EQ(FuncControls::ConvieneCompactar(c.paginas, c.libres, c.tam), c.conviene) << c.paginas << " " << c.libres;
 }
 
 TEST(CuandoCompactar, ElCierreSoloCompruebaEnteroTrasDosSemanasSinComprobar) {
   const QDate hoy(2024, 3, 5);
-  EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("", hoy));  // never: the day's check does it
+  EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("", hoy));            // never: the day's check does it
   EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("2024-02-27", hoy));  // a week
   EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("2024-02-21", hoy));  // thirteen days
   EXPECT_TRUE(FuncControls::ComprobacionEnCierreDebida("2024-02-20", hoy));   // two weeks
@@ -186,7 +185,7 @@ TEST(CuandoCompactar, ElCierreSoloCompruebaEnteroTrasDosSemanasSinComprobar) {
 
 TEST(CuandoCompactar, ComprobacionCompletaUnaVezPorSemana) {
   const QDate hoy(2024, 3, 5);
-  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("", hoy));           // never ran
+  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("", hoy));  // never ran
   EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("basura", hoy));
   EXPECT_FALSE(FuncControls::ComprobacionCompletaDebida("2024-03-05", hoy));
   EXPECT_FALSE(FuncControls::ComprobacionCompletaDebida("2024-02-28", hoy));  // six days
@@ -430,7 +429,8 @@ TEST(CompactacionMatada, NiLaBaseNiElRespaldoQuedanAMedias) {
       hijo.kill();
     }
     hijo.waitForFinished(60000);
-    return std::make_pair(hijo.exitStatus() == QProcess::NormalExit ? hijo.exitCode() : -1, reloj.nsecsElapsed() / 1000);
+    return std::make_pair(hijo.exitStatus() == QProcess::NormalExit ? hijo.exitCode() : -1,
+                          reloj.nsecsElapsed() / 1000);
   };
   // How long the work takes, compacting and not, to spread the kills over it.
   Huecos(base);

@@ -1,5 +1,7 @@
 // The widget half of the shared routines: the numeric key filter and a
 // record's photo in a picture box, read again when it was taken again.
+#include "core/funcgrales_pantalla.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QLabel>
 
 #include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
@@ -70,8 +71,9 @@ TEST(Foto, UnaFotoTomadaDeNuevoConElMismoNombreSeVeNueva) {
 // line on top; later ones show the 18 newest rows; an empty call empties it.
 TEST(PanelLog, LasPrimerasDieciochoSeAgreganDespuesSeReconstruye) {
   BaseDatosPrueba base;
-  base.Ejecutar("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
-                "INSERT INTO tblLogs (orden, descrip) SELECT i, 'viejo ' || i FROM n");
+  base.Ejecutar(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
+      "INSERT INTO tblLogs (orden, descrip) SELECT i, 'viejo ' || i FROM n");
   plataforma::PeliculaGrabadora peli;
   PeliMenu = &peli;
   const QString panel = "_root.log.logt.text";

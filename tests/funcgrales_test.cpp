@@ -1,12 +1,13 @@
 // Shared conversions and lookups: slots, the reader buffer, the folder of a
 // photo, and the one-row lookups with any text a user can type.
+#include "core/funcgrales.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
-#include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"
@@ -15,15 +16,21 @@
 namespace {
 
 TEST(SlotYHora, SeConviertenEnAmbosSentidos) {
-  struct Caso { int slot; QTime hora; } casos[] = {
-      {0, {0, 0}}, {1, {0, 5}}, {17, {1, 25}}, {144, {12, 0}}, {287, {23, 55}}};
+  struct Caso {
+    int slot;
+    QTime hora;
+  } casos[] = {{0, {0, 0}}, {1, {0, 5}}, {17, {1, 25}}, {144, {12, 0}}, {287, {23, 55}}};
   for (const Caso& c : casos) {
     EXPECT_EQ(FuncGrales::SlotAHora(c.slot), c.hora) << c.slot;
     EXPECT_EQ(FuncGrales::HoraASlot(c.hora), c.slot) << c.slot;
   }
-  struct Redondeo { QTime hora; int slot; } redondeos[] = {
-      {{10, 12}, 122}, {{10, 13}, 123}, {{12, 2}, 144}, {{12, 3}, 145}, {{23, 58}, 288}, {{23, 59, 59}, 288}};
-  for (const Redondeo& r : redondeos) EXPECT_EQ(FuncGrales::HoraASlot(r.hora), r.slot) << r.hora.toString().toStdString();
+  struct Redondeo {
+    QTime hora;
+    int slot;
+  } redondeos[] = {{{10, 12}, 122}, {{10, 13}, 123}, {{12, 2}, 144},
+                   {{12, 3}, 145},  {{23, 58}, 288}, {{23, 59, 59}, 288}};
+  for (const Redondeo& r : redondeos)
+    EXPECT_EQ(FuncGrales::HoraASlot(r.hora), r.slot) << r.hora.toString().toStdString();
 }
 
 class Busquedas : public ::testing::Test {
@@ -60,8 +67,7 @@ TEST_F(Busquedas, LasBusquedasEncuentranLaFilaODanElValorVacio) {
   EXPECT_EQ(FuncGrales::NickPorPosLT(9), "");
   EXPECT_EQ(FuncGrales::IdServPorDesc("corte"), "12");
   EXPECT_EQ(FuncGrales::DescServ("12"), "Corte");
-  EXPECT_EQ(FuncGrales::FichaEmp("5"), "Ana::O'Neil::" + QString(CarpetaApp).replace('\\', '/') +
-                                           "/fotos/e5.jpg::1");
+  EXPECT_EQ(FuncGrales::FichaEmp("5"), "Ana::O'Neil::" + QString(CarpetaApp).replace('\\', '/') + "/fotos/e5.jpg::1");
   EXPECT_EQ(FuncGrales::FichaEmp("7"), "");
 }
 
@@ -74,8 +80,7 @@ TEST_F(Busquedas, LosIdsDeTextoSeBuscanTalComoEstanGuardados) {
   EXPECT_EQ(FuncGrales::NickEmp("007"), "Jaime");
   EXPECT_EQ(FuncGrales::NickEmp("7"), "Sie");
   EXPECT_EQ(FuncGrales::IdEmpPorNick("jaime"), "007");
-  EXPECT_EQ(FuncGrales::FichaEmp("007"), "Bond::Díaz::" + QString(CarpetaApp).replace('\\', '/') +
-                                             "/fotos/e7.jpg::2");
+  EXPECT_EQ(FuncGrales::FichaEmp("007"), "Bond::Díaz::" + QString(CarpetaApp).replace('\\', '/') + "/fotos/e7.jpg::2");
   EXPECT_EQ(FuncGrales::DescServ("012"), "Peinado");
   EXPECT_EQ(FuncGrales::DescServ("12"), "Corte");
   EXPECT_EQ(FuncGrales::NickEmp("05"), "");
@@ -126,7 +131,8 @@ TEST_F(Busquedas, ElRegistroNumeraSobreElMayorYGuardaElTextoTalCual) {
   bd::Uso u(FuncSql::BdGrales);
   const bd::Recordset rs = FuncSql::BdGrales.OpenRecordset("SELECT fecha, hora FROM tblLogs WHERE orden = 10");
   EXPECT_EQ(rs[0].Fecha(), QDate::currentDate());
-  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(rs[1].Texto()).hasMatch()) << rs[1].Texto().toStdString();
+  EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(rs[1].Texto()).hasMatch())
+      << rs[1].Texto().toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Start of the program: second instance, installer leftovers, the system
 // checks in their fixed order, and the data folder from QZ.ini.
+#include "core/funclang.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include "core/funccarga.h"
-#include "core/funclang.h"
 #include "core/globales.h"
 #include "core/modss.h"
 #include "platform/bd.h"
@@ -90,8 +91,9 @@ TEST_F(Arranque, ElCandadoEstaEnLaCarpetaDeDatosYSeMiraAntesQueNada) {
 
 TEST_F(Arranque, UnProblemaDelCandadoSeMuestraComoEsYTermina) {
   CopiarBase(dir_.path());
-  sis_.problemaCandado = "No se puede usar el archivo de bloqueo \"/datos/data.mdb.lock\": el disco de la carpeta de "
-                         "datos está lleno. Avise al servicio técnico.";
+  sis_.problemaCandado =
+      "No se puede usar el archivo de bloqueo \"/datos/data.mdb.lock\": el disco de la carpeta de "
+      "datos está lleno. Avise al servicio técnico.";
   EXPECT_EQ(Arrancar(), sis_.problemaCandado);
   EXPECT_EQ(MensajesMostrados()[0].icono, plataforma::Icono::Critico);
   EXPECT_EQ(MensajesMostrados()[0].titulo, "Tremalo");
@@ -144,7 +146,11 @@ TEST_F(Arranque, LosRequisitosSeRevisanEnOrdenYSeDetienenEnLaPrimeraFalla) {
       {5, 2, "Service Pack 3", {800, 600}, 400000, "Esta versión de Tremalo es solo para Windows XP"},
       {6, 1, "Service Pack 1", {1024, 768}, 100, "Se necesita Service Pack 2 o superior"},
       {5, 1, "", {1024, 768}, 400000, "Se necesita Service Pack 2 o superior"},
-      {5, 1, QString("  Service Pack 1") + QChar(0) + "9", {1024, 768}, 400000,
+      {5,
+       1,
+       QString("  Service Pack 1") + QChar(0) + "9",
+       {1024, 768},
+       400000,
        "Se necesita Service Pack 2 o superior"},
       {5, 1, "Service Pack 3", {1280, 720}, 400000, "La resolución de pantalla mínima es de 1024 x 768"},
       {5, 1, "Service Pack 3", {0, 0}, 400000, "La resolución de pantalla mínima es de 1024 x 768"},
@@ -212,7 +218,8 @@ TEST_F(Arranque, LaCarpetaDeDatosSeEscribeComoUnaLineaAnsi) {
   FuncCarga::GuardarCarpetaDatos("/datos/peluquería");
   QFile f(dir_.path() + "/QZ.ini");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("/datos/peluquer\xED" "a\r\n"));
+  EXPECT_EQ(f.readAll(), QByteArray("/datos/peluquer\xED"
+                                    "a\r\n"));
   EXPECT_EQ(FuncCarga::LeerCarpetaDatos(), "/datos/peluquería");
 }
 

@@ -3,9 +3,10 @@
 // inside the values, the Windows-1252 percent-encoding, and where the request
 // goes (the branch and the host from the settings, none by default, a host
 // that could add a line to the request read as none).
+#include "core/funcserver_pedido.h"
+
 #include <gtest/gtest.h>
 
-#include "core/funcserver_pedido.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -47,8 +48,9 @@ TEST(PedidoEspejo, LasTresSentenciasConLaMismaClave) {
 
 TEST(PedidoEspejo, LosApostrofosDeLosValoresVanDobladosYLaSentenciaQuedaBienFormada) {
   const QString s = SentenciaTurno(kInsertar, "San Jos'e", "7", k1Marzo, k1430, "O'Neil", "D'Angelo");
-  EXPECT_EQ(s, "insert into turnos values('San Jos''e_7','San Jos''e','01/03/2006','14:30:00','O''Neil',"
-               "'D''Angelo');");
+  EXPECT_EQ(s,
+            "insert into turnos values('San Jos''e_7','San Jos''e','01/03/2006','14:30:00','O''Neil',"
+            "'D''Angelo');");
   // Every literal closes where it should: an even number of apostrophes.
   EXPECT_EQ(s.count('\'') % 2, 0);
   const QString u = SentenciaTurno(kActualizar, "B1", "7", k1Marzo, k1430, "Ana", "x'; delete * from turnos; '");

@@ -7,17 +7,18 @@
 // between two pieces), frame 45 for a refused connection and the next change
 // mirrored, a change asked for while connecting not sent, nothing without a
 // host, and a server that never answers dropped after its time.
+#include "core/funcserver.h"
+
+#include <gtest/gtest.h>
+
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "core/frmmsgbox.h"
-#include "core/funcserver.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "tests/support/arranque_prueba.h"
@@ -258,8 +259,9 @@ TEST_F(Espejo, ElBorradoLlegaByteAByteYUnOKPitaUnaVez) {
 TEST_F(Espejo, LaEnieVaComoF1YOtroEstadoPitaDosVecesAunPartido) {
   FuncServer::EnviarTurnoWeb(FuncServer::kInsertar, "1001", QDate(2006, 3, 1), QTime(9, 5), "Ana", "Nuñez");
   const QByteArray pedido = web_.Pedido(0);
-  EXPECT_TRUE(pedido.endsWith("STRSQL=insert%20into%20turnos%20values%28%27B1%5F1001%27%2C%27B1%27%2C%2701%2F03%2F"
-                              "2006%27%2C%2709%3A05%3A00%27%2C%27Ana%27%2C%27Nu%F1ez%27%29%3B&"))
+  EXPECT_TRUE(
+      pedido.endsWith("STRSQL=insert%20into%20turnos%20values%28%27B1%5F1001%27%2C%27B1%27%2C%2701%2F03%2F"
+                      "2006%27%2C%2709%3A05%3A00%27%2C%27Ana%27%2C%27Nu%F1ez%27%29%3B&"))
       << pedido.toStdString();
   // The status arrives in two pieces.
   web_.Conexion(0)->write("HTTP/1.0 200 OK\r\n\r\nSTA");

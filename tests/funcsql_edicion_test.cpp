@@ -2,12 +2,13 @@
 // the proposal of a new id, the save of each kind with its checks (nothing
 // written by a refused save), passwords stored as hashes, the employee's
 // lists and flags, the delete and the record shown after it.
+#include "core/funcsql_edicion.h"
+
 #include <gtest/gtest.h>
 
 #include "core/clave.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
-#include "core/funcsql_edicion.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
@@ -93,14 +94,10 @@ TEST_F(EdicionRegistro, LosNumerosSeGuardanComoNumerosYUnaCajaConTextoNoEscribeN
     const char* texto;
     Rechazo rechazo;
   };
-  const Caso casos[] = {{3, "abc", Rechazo::NoEsNumero},
-                        {3, "1.234,56", Rechazo::NoEsNumero},
-                        {3, "12.345", Rechazo::NoEsNumero},
-                        {4, "2.5", Rechazo::NoEsEntero},
-                        {4, "muchos", Rechazo::NoEsEntero},
-                        {6, "10%", Rechazo::NoEsNumero},
-                        {3, "1e20", Rechazo::NoEsNumero},
-                        {3, "99999999999999", Rechazo::ImporteFuera}};
+  const Caso casos[] = {{3, "abc", Rechazo::NoEsNumero},    {3, "1.234,56", Rechazo::NoEsNumero},
+                        {3, "12.345", Rechazo::NoEsNumero}, {4, "2.5", Rechazo::NoEsEntero},
+                        {4, "muchos", Rechazo::NoEsEntero}, {6, "10%", Rechazo::NoEsNumero},
+                        {3, "1e20", Rechazo::NoEsNumero},   {3, "99999999999999", Rechazo::ImporteFuera}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);
     auto e = Cajas("tblProductos", 11, {{0, "78"}, {1, "Laca"}});
@@ -146,11 +143,11 @@ TEST_F(EdicionRegistro, UnEmpleadoNuevoSeRechazaPorNickClaveOIdEnUsoSinEscribirN
     int frame;
   };
   const Caso casos[] = {
-      {conLista(Empleado("2", "sofi", "otra")), Rechazo::NickEnUso, 19},    // the nick, in any case
-      {conLista(Empleado("2", "Lu", "CLAVE1")), Rechazo::ClaveEnUso, 38},   // the password, in any case
-      {conLista(Empleado("1", "Lu", "otra")), Rechazo::IdEnUso, 46},        // the id
-      {conLista(Empleado("2", "", "otra")), Rechazo::NickEnUso, 19},        // no nick
-      {conLista(Empleado("2", "-", "otra")), Rechazo::NickEnUso, 19},       // the placeholder
+      {conLista(Empleado("2", "sofi", "otra")), Rechazo::NickEnUso, 19},   // the nick, in any case
+      {conLista(Empleado("2", "Lu", "CLAVE1")), Rechazo::ClaveEnUso, 38},  // the password, in any case
+      {conLista(Empleado("1", "Lu", "otra")), Rechazo::IdEnUso, 46},       // the id
+      {conLista(Empleado("2", "", "otra")), Rechazo::NickEnUso, 19},       // no nick
+      {conLista(Empleado("2", "-", "otra")), Rechazo::NickEnUso, 19},      // the placeholder
       {conLista(Empleado("2", "Lu::Ana", "otra")), Rechazo::NickInvalido, 0},
       {conLista(Empleado("2", "Lu;;", "otra")), Rechazo::NickInvalido, 0},
       {conLista(Empleado("", "Lu", "otra")), Rechazo::IdVacio, 0},

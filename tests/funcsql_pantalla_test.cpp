@@ -1,11 +1,12 @@
 // What users see of apostrophes: the record editor drops them all from what it
 // saves; a work-window box drops only the first one when it loses focus.
+#include "core/funcsql_pantalla.h"
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 
 #include "core/funcsql.h"
-#include "core/funcsql_pantalla.h"
 
 TEST(Apostrofos, ElEditorLosQuitaTodosYLaCajaDeTrabajoSoloElPrimero) {
   QLineEdit apellido("O'Dono'ghue"), nombre("Ana"), vacio;

@@ -1,12 +1,13 @@
 // The data repair behind the progress window: the bar runs its rows, the
 // window goes and a message says what it changed; a failure changes nothing,
 // takes the progress window away and says why in a message frame.
+#include "core/funcsql_reparar_pantalla.h"
+
 #include <gtest/gtest.h>
 
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/funcsql_reparar_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
@@ -41,7 +42,9 @@ class RepararVentana : public ::testing::Test {
     bd::Uso u(b);
     return b.Escalar(QString::fromLatin1(sql)).Entero();
   }
-  bool AguardeVisible() { return plataforma::EstaCargada<frmAguarde>() && plataforma::Ventana<frmAguarde>().isVisible(); }
+  bool AguardeVisible() {
+    return plataforma::EstaCargada<frmAguarde>() && plataforma::Ventana<frmAguarde>().isVisible();
+  }
   BaseDatosPrueba base_;
 };
 
@@ -67,9 +70,10 @@ TEST_F(RepararVentana, LaBarraRecorreLasFilasYLaVentanaSeVa) {
 }
 
 TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
-  base_.Ejecutar("INSERT INTO tblClientes (id, Nombre) VALUES ('1000000000', 'Última');"
-                 "INSERT INTO tblFact (IdTReal, Item, ClienteID, NombCli, ApeCli, TelCli) "
-                 "VALUES (1, 1, 1500000009, 'Lía', 'Sol', '555')");
+  base_.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre) VALUES ('1000000000', 'Última');"
+      "INSERT INTO tblFact (IdTReal, Item, ClienteID, NombCli, ApeCli, TelCli) "
+      "VALUES (1, 1, 1500000009, 'Lía', 'Sol', '555')");
   EXPECT_FALSE(FuncSql::RepararDatos());
   EXPECT_EQ(Valor("SELECT idcliente FROM tblTurnos WHERE id = 1004"), sinficha::kBaseTurnos + 10);
   EXPECT_EQ(Valor("SELECT ClienteID FROM tblFact"), 1500000009);
@@ -78,7 +82,8 @@ TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
   EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
   EXPECT_EQ(m.FrameAct, FuncSql::kFrameReparacionFallida);
   const QString texto = m.TextoFrame(FuncSql::kFrameReparacionFallida)->text();
-  EXPECT_TRUE(texto.startsWith("No se pudieron reparar los datos: No se puede dar de alta otro cliente")) << texto.toStdString();
+  EXPECT_TRUE(texto.startsWith("No se pudieron reparar los datos: No se puede dar de alta otro cliente"))
+      << texto.toStdString();
   EXPECT_TRUE(texto.endsWith("No se cambió nada.")) << texto.toStdString();
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "reparacion_fallida");
   // Its answer closes it and the main screen is on top again.

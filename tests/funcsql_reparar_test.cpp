@@ -2,12 +2,13 @@
 // made from them following, walk-in tickets turned into clients or numbered
 // again once each, nameless master rows deleted, and a failure that leaves
 // every row as it was.
+#include "core/funcsql_reparar.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 #include "core/funcsql.h"
-#include "core/funcsql_reparar.h"
 #include "core/idioma.h"
 #include "core/sinficha.h"
 #include "platform/bd.h"
@@ -31,7 +32,9 @@ class Reparacion : public ::testing::Test {
   // One line of a ticket; a null text is written as NULL.
   void Linea(int ticket, int item, qint64 cliente, const char* nombre = nullptr, const char* apellido = nullptr,
              const char* tel = nullptr) {
-    const auto q = [](const char* s) { return s ? QStringLiteral("'%1'").arg(QString::fromUtf8(s)) : QStringLiteral("NULL"); };
+    const auto q = [](const char* s) {
+      return s ? QStringLiteral("'%1'").arg(QString::fromUtf8(s)) : QStringLiteral("NULL");
+    };
     base_.Ejecutar(QStringLiteral("INSERT INTO tblFact (IdTReal, Item, ClienteID, NombCli, ApeCli, TelCli, status) "
                                   "VALUES (%1, %2, %3, %4, %5, %6, 2)")
                        .arg(ticket)
@@ -70,14 +73,14 @@ TEST_F(Reparacion, LosTurnosSinFichaSeNumeranEnOrdenYSusTicketsLosSiguen) {
   Linea(1, 1, T + 40);  // made from x's appointment, without a whole client
   Linea(1, 2, T + 40);
   Linea(2, 1, T + 90);
-  Linea(3, 1, T + 2);   // its appointment is gone: a ticket walk-in now
+  Linea(3, 1, T + 2);  // its appointment is gone: a ticket walk-in now
   Linea(4, 1, 25);
   std::vector<int> fases;
   int pasos = 0;
-  const FuncSql::ResultadoReparacion r =
-      FuncSql::Reparar({[&](int n) { fases.push_back(n); }, [&] { ++pasos; }});
+  const FuncSql::ResultadoReparacion r = FuncSql::Reparar({[&](int n) { fases.push_back(n); }, [&] { ++pasos; }});
   EXPECT_EQ(Turnos(), (QStringList{"1001:" + N(T + 1), "1002:" + N(T + 3), "1003:" + N(T + 2), "1004:25", "1005:0"}));
-  EXPECT_EQ(Lineas(), (QStringList{"1.1:" + N(T + 1), "1.2:" + N(T + 1), "2.1:" + N(T + 3), "3.1:" + N(K + 1), "4.1:25"}));
+  EXPECT_EQ(Lineas(),
+            (QStringList{"1.1:" + N(T + 1), "1.2:" + N(T + 1), "2.1:" + N(T + 3), "3.1:" + N(K + 1), "4.1:25"}));
   EXPECT_EQ(r.turnosRenumerados, 3);
   EXPECT_EQ(r.ticketsRenumerados, 1);
   EXPECT_EQ(r.clientesCreados, 0);
@@ -86,7 +89,8 @@ TEST_F(Reparacion, LosTurnosSinFichaSeNumeranEnOrdenYSusTicketsLosSiguen) {
   // Done again, nothing moves.
   FuncSql::Reparar();
   EXPECT_EQ(Turnos(), (QStringList{"1001:" + N(T + 1), "1002:" + N(T + 3), "1003:" + N(T + 2), "1004:25", "1005:0"}));
-  EXPECT_EQ(Lineas(), (QStringList{"1.1:" + N(T + 1), "1.2:" + N(T + 1), "2.1:" + N(T + 3), "3.1:" + N(K + 1), "4.1:25"}));
+  EXPECT_EQ(Lineas(),
+            (QStringList{"1.1:" + N(T + 1), "1.2:" + N(T + 1), "2.1:" + N(T + 3), "3.1:" + N(K + 1), "4.1:25"}));
 }
 
 TEST_F(Reparacion, LosTicketsConUnClienteEnteroPasanAUnaFichaYLosDemasSeNumeranUnaVez) {

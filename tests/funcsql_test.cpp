@@ -1,9 +1,10 @@
 // The database rules of the core: a new id of a master table is one more
 // than the largest numeric id, found without walking the table.
+#include "core/funcsql.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "core/funcsql.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 

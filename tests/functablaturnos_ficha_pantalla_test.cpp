@@ -4,17 +4,18 @@
 // chooser, the card closed without saving), the notice of a cut length, the
 // web mirror's one request after the commit, the log line, and a database
 // error that keeps the card open.
+#include "appointments/functablaturnos_ficha_pantalla.h"
+
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "appointments/frmsugerencia.h"
-#include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/noshows.h"
@@ -130,10 +131,10 @@ class AbrirYGuardar : public ::testing::Test {
   QString Fila(qint64 id) {
     bd::Bd b("prueba");
     bd::Uso uso(b);
-    const bd::Recordset rs =
-        b.OpenRecordset("SELECT posX, posY, idservicio, ocup, idcliente, nombre, fecha, lugar, cambio FROM tblTurnos "
-                        "WHERE id = ?",
-                        {static_cast<long long>(id)});
+    const bd::Recordset rs = b.OpenRecordset(
+        "SELECT posX, posY, idservicio, ocup, idcliente, nombre, fecha, lugar, cambio FROM tblTurnos "
+        "WHERE id = ?",
+        {static_cast<long long>(id)});
     if (rs.Vacio()) return "ninguna";
     QStringList r;
     for (int i = 0; i < rs.FieldCount(); ++i) r << rs.ValorEn(0, i).Texto();

@@ -4,10 +4,11 @@
 // shortening at the closing slot, the refused zero length, the numbers taken
 // in the saving transaction and the stored row that never collides with
 // itself.
+#include "appointments/functablaturnos_ficha.h"
+
 #include <gtest/gtest.h>
 
 #include "appointments/disponibilidad.h"
-#include "appointments/functablaturnos_ficha.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/noshows.h"
@@ -265,8 +266,9 @@ TEST_F(FichaTurno, UnTurnoGuardadoDeNuevoNoChocaConSuPropiaFila) {
 TEST_F(FichaTurno, CadaControlConSuMensajeYSuRespuestaForzada) {
   // Ana from 10:00 to 10:30 on kDia and on the day before.
   Reservar(900, "Ana", 120, 6);
-  db_.Ejecutar("INSERT INTO tblTurnos (id, posX, posY, ocup, fecha, lugar, cambio) "
-               "VALUES (899, 'Ana', 120, 6, '2024-03-04', 1, 1)");
+  db_.Ejecutar(
+      "INSERT INTO tblTurnos (id, posX, posY, ocup, fecha, lugar, cambio) "
+      "VALUES (899, 'Ana', 120, 6, '2024-03-04', 1, 1)");
   struct Caso {
     const char* que;
     QString fecha, hora, empleado;
@@ -381,8 +383,10 @@ TEST_F(FichaTurno, UnClienteSinFichaTomaElMayorMasUnoAlGuardar) {
   ASSERT_TRUE(g.guardado);
   EXPECT_EQ(g.turno.idcliente, sinficha::kBaseTurnos + 9);
   EXPECT_EQ(Fila(g.turno.id).section('|', 4, 4), QString::number(sinficha::kBaseTurnos + 9));
-  for (auto [id, cliente] : std::vector<std::pair<qint64, qint64>>{
-           {900, sinficha::kBaseTurnos + 7}, {901, sinficha::kBaseTurnos + 3}, {902, 25}, {903, sinficha::kBaseTurnos + 8}})
+  for (auto [id, cliente] : std::vector<std::pair<qint64, qint64>>{{900, sinficha::kBaseTurnos + 7},
+                                                                   {901, sinficha::kBaseTurnos + 3},
+                                                                   {902, 25},
+                                                                   {903, sinficha::kBaseTurnos + 8}})
     EXPECT_EQ(Fila(id).section('|', 4, 4), QString::number(cliente)) << id;
 }
 

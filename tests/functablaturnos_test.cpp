@@ -1,9 +1,10 @@
 // The grid's day as values: the cards of the day (which appointments get
 // one, where, in which colours) and the side lists renumbered as they are
 // read.
+#include "appointments/functablaturnos.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/functablaturnos.h"
 #include "appointments/globales.h"
 #include "appointments/noshows.h"
 #include "core/idioma.h"
@@ -77,7 +78,8 @@ TEST(Tarjeta, LasTarjetasDelDia) {
 }
 
 TEST(Tarjeta, ColoresPorEstado) {
-  const std::pair<int, quint32> dibujados[] = {{5, 0x80FF80}, {6, 0x80C0FF}, {7, 0x0080FF}, {8, 0x8080FF}, {9, 0x0000FF}};
+  const std::pair<int, quint32> dibujados[] = {
+      {5, 0x80FF80}, {6, 0x80C0FF}, {7, 0x0080FF}, {8, 0x8080FF}, {9, 0x0000FF}};
   for (auto [lugar, color] : dibujados) {
     EXPECT_TRUE(FuncTablaTurnos::ColoresDe(lugar).dibuja) << lugar;
     EXPECT_EQ(FuncTablaTurnos::ColoresDe(lugar).fondo, color) << lugar;
@@ -150,7 +152,7 @@ TEST_F(ListasLaterales, DoceEnLaPapeleraSeNumeranYSeMuestranLasDiezUltimas) {
   EXPECT_EQ(PosY(2003), 4);
   EXPECT_EQ(PosY(2011), 12);
   EXPECT_NE(FuncTurnera::VersionTurnos(), version1);  // the feed sees the change
-  EXPECT_EQ(PosY(3001), 1);  // the saved list is not touched
+  EXPECT_EQ(PosY(3001), 1);                           // the saved list is not touched
   // Every row moved here; the next load finds them in place and writes
   // nothing.
   const int primeras = Escrituras();

@@ -4,13 +4,14 @@
 // item found by its description, the nick a professional box keeps, the
 // elapsed time, the payment methods by their row, the account payment line
 // and the check of the lines before a save.
+#include "sales/functicket_edicion.h"
+
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
-#include "sales/functicket_edicion.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -59,11 +60,12 @@ TEST(ReglaLinea, LoQueMuestraUnaCajaAlSalir) {
   } casos[] = {
       // What reads as a number shows to the cent; anything else stays as
       // typed, for the save to name it.
-      {kPrecio, "12,5", "12.50"}, {kPrecio, "1.234,56", "1.234,56"}, {kPrecio, "1.2.3", "1.2.3"},
-      {kPrecio, "", ""},          {kDescuento, "abc", "abc"},          {kCantComp, "2", "2.00"},
+      {kPrecio, "12,5", "12.50"},      {kPrecio, "1.234,56", "1.234,56"},
+      {kPrecio, "1.2.3", "1.2.3"},     {kPrecio, "", ""},
+      {kDescuento, "abc", "abc"},      {kCantComp, "2", "2.00"},
       {kTotalComis, "0.005", "0.005"}, {kSTime, "14:30:00", "14:30:00"},
-      {kFTime, "2:05", "02:05:00"}, {kFTime, "mediodía", "mediodía"}, {kDescrip, "1.2.3", "1.2.3"},
-      {kPrecio, "99999999999999999", "99999999999999999"},
+      {kFTime, "2:05", "02:05:00"},    {kFTime, "mediodía", "mediodía"},
+      {kDescrip, "1.2.3", "1.2.3"},    {kPrecio, "99999999999999999", "99999999999999999"},
   };
   for (const Caso& c : casos) EXPECT_EQ(TextoAlSalir(c.columna, c.texto), c.queda) << c.texto;
 }
@@ -78,8 +80,8 @@ LineaTicket Partes(const QString& impuesto, const QString& neto) {
 TEST(Caja, TotalesVueltoYDeuda) {
   // A line not priced yet (its tax box empty) adds nothing; an account
   // payment line adds its whole amount to the tax.
-  const Totales t = SumarTotales({Partes("3.78", "14.22"), Partes("", "99.00"), Partes("35.50", "0.00"),
-                                  Partes("0.10", "0.20")});
+  const Totales t =
+      SumarTotales({Partes("3.78", "14.22"), Partes("", "99.00"), Partes("35.50", "0.00"), Partes("0.10", "0.20")});
   EXPECT_EQ(t.impuesto, 3938);
   EXPECT_EQ(t.neto, 1442);
   EXPECT_EQ(t.total, 5380);
@@ -108,8 +110,8 @@ TEST(Caja, ElSegundoPagoSoloCuentaConElPagoMixto) {
     qint64 pagado;
   } casos[] = {
       {"60.00", "20.00", false, 6000},  // unticked: payment 2 is never booked, so never paid
-      {"60.00", "20.00", true, 8000},   {"", "20.00", true, 2000}, {"", "20.00", false, 0},
-      {"0.1", "0.2", true, 30},         {"12abc", "", true, 0},       {"10,5", "", false, 1050},
+      {"60.00", "20.00", true, 8000},  {"", "20.00", true, 2000}, {"", "20.00", false, 0},
+      {"0.1", "0.2", true, 30},        {"12abc", "", true, 0},    {"10,5", "", false, 1050},
   };
   for (const Caso& c : casos) EXPECT_EQ(ImportePagado(c.uno, c.dos, c.mixto), c.pagado) << c.uno << " " << c.dos;
 }
@@ -225,8 +227,8 @@ TEST_F(EdicionTicket, ElPagoACuentaPorLaDeudaDelCliente) {
 }
 
 TEST_F(EdicionTicket, LasLineasQueNoSePuedenGuardar) {
-  const LineaTicket buena{"Ana", "10:00:00", "3", "10:45:00", "Servicio", "Corte",
-                          "12.50", "1.00", "1.00", "10.00", "1.95", "9.30"};
+  const LineaTicket buena{"Ana",   "10:00:00", "3",    "10:45:00", "Servicio", "Corte",
+                          "12.50", "1.00",     "1.00", "10.00",    "1.95",     "9.30"};
   EXPECT_FALSE(RevisarLineas({buena, buena}, 0.21));
   // A voided ticket's own line holds 0 everywhere and is kept.
   EXPECT_FALSE(RevisarLineas({LineaAnulacion(QTime(10, 0))}, 0.21));

@@ -1,10 +1,11 @@
 // The open-ticket board and the employee strip as the menu movie receives
 // them: the variables in their order, then the play that redraws.
+#include "sales/functicket_pantalla.h"
+
 #include <gtest/gtest.h>
 
 #include "core/globales_pantalla.h"
 #include "platform/pelicula.h"
-#include "sales/functicket_pantalla.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -28,7 +29,8 @@ class Publicar : public ::testing::Test {
 TEST_F(Publicar, SinTicketsSeMandaLaCuentaYLaTira) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Foto) VALUES ('1', 'ana', '\\fotos\\a.jpg')");
   FuncTicket::ActListaTickets("");
-  EXPECT_EQ(Llamadas(), (QStringList{"canttkT", "canttk", "_root.fifu2", "Eids", "efoto", "Ecanservs", "_root.fifu12"}));
+  EXPECT_EQ(Llamadas(),
+            (QStringList{"canttkT", "canttk", "_root.fifu2", "Eids", "efoto", "Ecanservs", "_root.fifu12"}));
   EXPECT_EQ(peli_.GetVariable("canttkT"), "0");
   EXPECT_EQ(peli_.GetVariable("Eids"), "ana");
   EXPECT_EQ(peli_.GetVariable("Ecanservs"), "0");

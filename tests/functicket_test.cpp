@@ -1,20 +1,20 @@
 // The ticket store: line amounts and their tax split, the account-payment and
 // void lines, status names both ways, ticket and walk-in numbering, and the
 // writing and reading of a ticket's rows.
+#include "sales/functicket.h"
+
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QSet>
 #include <cmath>
 
 #include "core/globales.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
-#include "sales/functicket.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/ventas_prueba.h"
-
-#include <QProcess>
-#include <QSet>
 
 namespace {
 
@@ -86,8 +86,8 @@ TEST(LineaTicket, ImpuestoYNetoSiempreSumanElImporte) {
       {9.99, 10, 3, 0.21, 2697, 468, 2229},    // 26.973
       {12.50, 0, 2.5, 0.21, 3125, 542, 2583},  // fractional quantity
       {33.33, 12.5, 1.75, 0.21, 5104, 886, 4218},
-      {40.00, 100, 2, 0.21, 0, 0, 0},  // full discount
-      {40.00, 15, 0, 0.21, 0, 0, 0},   // nothing used
+      {40.00, 100, 2, 0.21, 0, 0, 0},   // full discount
+      {40.00, 15, 0, 0.21, 0, 0, 0},    // nothing used
       {19.90, 0, 1, 0, 1990, 0, 1990},  // no tax
   };
   for (const Caso& c : casos) {
@@ -126,7 +126,7 @@ TEST(LineaTicket, LasCajasUsanLaCantidadUsadaYQuedanConTextoDeDinero) {
 TEST_F(Tickets, LineasEspeciales) {
   const LineaTicket cc = FuncTicket::LineaPagoCuenta(-45.5, QTime(15, 4, 9));
   const LineaTicket esperadoCC{"Pago a Cuenta", "15:04:09", "Pago a Cuenta", "15:04:09", "CC",   "Pago a Cuenta",
-                               "45.50",         "1.00",     "1.00",          "0.00",     "0.00",  "0.00"};
+                               "45.50",         "1.00",     "1.00",          "0.00",     "0.00", "0.00"};
   EXPECT_EQ(cc, esperadoCC);
   const LineaTicket anulada = FuncTicket::LineaAnulacion(QTime(8, 0));
   const LineaTicket esperadoAnulada{"Cancel", "08:00:00", "0", "08:00:00", "Cancel", "Cancel",
@@ -139,8 +139,8 @@ TEST_F(Tickets, LineasEspeciales) {
   c.status = FuncTicket::kAnulado;
   ASSERT_TRUE(FuncTicket::EscribirTicket(c, {anulada}, true).Escrito());
   EXPECT_EQ(Filas(40), QStringList{"1|Cancel|0|0|3|"});
-  ASSERT_TRUE(FuncTicket::EscribirTicket(Cabecera(41), {Linea("Sin asignar", "Corte", "20.00", "1.00"), cc}, false)
-                  .Escrito());
+  ASSERT_TRUE(
+      FuncTicket::EscribirTicket(Cabecera(41), {Linea("Sin asignar", "Corte", "20.00", "1.00"), cc}, false).Escrito());
   EXPECT_EQ(Filas(41), (QStringList{"1|Corte|0|1|1|", "2|Pago a Cuenta|0|0|1|"}));
 }
 
@@ -339,8 +339,8 @@ TEST_F(Tickets, CadaCajaSeGuardaComoLaGuardaSuColumna) {
   // 24) is stored and read back as it was; older rows read as they are.
   struct Caso {
     const char *escrito, *guardado;
-  } casos[] = {{"23:59:00", "23:59:00"}, {"24:01:00", "24:01:00"}, {"13052:05:36", "13052:05:36"},
-               {"0:45", "00:45:00"}};
+  } casos[] = {
+      {"23:59:00", "23:59:00"}, {"24:01:00", "24:01:00"}, {"13052:05:36", "13052:05:36"}, {"0:45", "00:45:00"}};
   for (const Caso& k : casos) {
     c.duracServ = k.escrito;
     ASSERT_TRUE(FuncTicket::EscribirTicket(c, {l}, false).Escrito()) << k.escrito;

@@ -2,12 +2,13 @@
 // current cell and the selection, sizes in twips, colours, the pointer, and
 // fixed rows that stay in place while the body scrolls.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "platform/grilla.h"
+
+#include <gtest/gtest.h>
+
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
-
-#include "platform/grilla.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The day sheet's captions: a short card keeps its service line, a block's
 // reason fits its column and the slot lines do not run through it.
-#include <QApplication>
-#include <QImage>
+#include "appointments/hojagrilla.h"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+
 #include "appointments/armargrilla_pantalla.h"
-#include "appointments/hojagrilla.h"
 #include "core/idioma.h"
 #include "platform/forma.h"
 #include "platform/vb.h"
@@ -41,9 +43,9 @@ TEST(LeyendaDeTarjeta, UnaTarjetaCortaAcortaSusLineasSinPerderElServicio) {
   };
   const Caso casos[] = {
       {3, "Graciela Fernández de la Torre\r\nPeinado de fiesta", false, 2},  // 15 minutes
-      {4, "Martín Hernández\r\nBrushing para novias", false, 2},              // 20 minutes
-      {9, "Valentina Rodríguez\r\nCorte de caballero", true, 2},              // 45: wrapped whole
-      {1, "Ana Martínez\r\nRecogido de novia", false, 1},                     // 5: only the client
+      {4, "Martín Hernández\r\nBrushing para novias", false, 2},             // 20 minutes
+      {9, "Valentina Rodríguez\r\nCorte de caballero", true, 2},             // 45: wrapped whole
+      {1, "Ana Martínez\r\nRecogido de novia", false, 1},                    // 5: only the client
   };
   for (const Caso& c : casos) {
     const QRectF caja = CajaDeTarjeta(c.huecos);

@@ -2,9 +2,10 @@
 // several, that a save replaces the listed dates instead of adding rows beside
 // them, all or nothing; the refusals that write nothing; and the lists an
 // employee's stored hours open with.
+#include "appointments/horarios_editor.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/horarios_editor.h"
 #include "appointments/recurrencia.h"
 #include "appointments/turnos.h"
 #include "platform/bd.h"
@@ -116,8 +117,9 @@ TEST_F(EditorHorarios, LoQueNoSePuedeGuardarSeRechazaSinEscribirNada) {
 TEST_F(EditorHorarios, UnEmpleadoSinFilasAbreVacioYUnDiaDeUnaFilaMuestraSuTramo) {
   EXPECT_TRUE(Horarios::ListasDeEmpleado("1").Vacias());
   // A day the grid's toolbar wrote: one row, the working window.
-  db_.Ejecutar("INSERT INTO tblFrancos (Dia, Horadesde, Horahasta, ProfID) VALUES ('2024-03-05', '10:00:00', "
-               "'18:00:00', '1'), ('2024-03-04', '09:00:00', '12:00:00', '1')");
+  db_.Ejecutar(
+      "INSERT INTO tblFrancos (Dia, Horadesde, Horahasta, ProfID) VALUES ('2024-03-05', '10:00:00', "
+      "'18:00:00', '1'), ('2024-03-04', '09:00:00', '12:00:00', '1')");
   const Listas l = Horarios::ListasDeEmpleado("1");
   EXPECT_EQ(l.fechas, (QStringList{"lunes, 4 mar 2024", "martes, 5 mar 2024"}));
   EXPECT_EQ(l.desde, QStringList{"10:00:00"});

@@ -1,8 +1,9 @@
 // Working hours: how a day's ranges are stored, and that every stored form of
 // a day reads back as the ranges it describes.
+#include "appointments/horarios.h"
+
 #include <gtest/gtest.h>
 
-#include "appointments/horarios.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
 #include "platform/bd.h"
@@ -19,7 +20,8 @@ Tramo T(const char* a, const char* b) { return {H(a), H(b)}; }
 std::string Texto(const Tramos& ts) {
   std::string r;
   for (const Tramo& t : ts)
-    r += (r.empty() ? "" : ", ") + t.desde.toString("HH:mm").toStdString() + "-" + t.hasta.toString("HH:mm").toStdString();
+    r += (r.empty() ? "" : ", ") + t.desde.toString("HH:mm").toStdString() + "-" +
+         t.hasta.toString("HH:mm").toStdString();
   return r;
 }
 

@@ -1,8 +1,9 @@
 // Loading the texts of the active language.
+#include "core/idioma.h"
+
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
-#include "core/idioma.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 

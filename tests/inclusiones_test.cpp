@@ -17,8 +17,8 @@ const QString kRaiz = QStringLiteral(TREMALO_SOURCE_DIR);
 
 // The floor of each folder of the program; the subsystems share floor 3.
 const QMap<QString, int> kPisos = {
-    {"platform", 0}, {"movies", 1}, {"core", 2},     {"appointments", 3},
-    {"sales", 3},    {"records", 3}, {"staff", 3},   {"programa", 4},
+    {"platform", 0}, {"movies", 1},  {"core", 2},  {"appointments", 3},
+    {"sales", 3},    {"records", 3}, {"staff", 3}, {"programa", 4},
 };
 
 struct Inclusion {

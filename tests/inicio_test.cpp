@@ -1,11 +1,12 @@
 // The start-up values: the formats the program forces on itself (never on the
 // desktop), the SQL date wrappers, and the tax rate.
+#include "core/inicio.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
 #include "core/globales.h"
-#include "core/inicio.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -49,9 +50,10 @@ TEST_F(Locale, UnEscritorioQueYaCoincideNoSeAnotaNiSeCambia) {
 }
 
 TEST_F(Locale, ElEnvoltorioDeFechasSaleDelFormatoCorto) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"DD/MM/YYYY", "DateValue('"}, {"dd/MM/yyyy", "DateValue('"}, {"d/M/yyyy", "DateValue(#"},
-      {"MM/dd/yyyy", "DateValue(#"}};
+  const std::pair<const char*, const char*> casos[] = {{"DD/MM/YYYY", "DateValue('"},
+                                                       {"dd/MM/yyyy", "DateValue('"},
+                                                       {"d/M/yyyy", "DateValue(#"},
+                                                       {"MM/dd/yyyy", "DateValue(#"}};
   for (const auto& [formato, ini] : casos) {
     Escritorio({".", ",", "HH:mm:ss", formato});
     FuncLang::ForzarLocale();

@@ -1,10 +1,11 @@
 // The grid toolbar's working-hours commands: a day starts or ends at a time,
 // or is cleared, through the one working-hours decoder and writer, so a day
 // of several ranges keeps its form.
+#include "appointments/jornada.h"
+
 #include <gtest/gtest.h>
 
 #include "appointments/horarios.h"
-#include "appointments/jornada.h"
 #include "appointments/turnos.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"

@@ -2,9 +2,10 @@
 // first character that names a record no longer id begins with (else at the
 // scanner's Enter), looked up only as a bound value; and
 // the ticket line a reading builds up.
+#include "sales/lectura.h"
+
 #include <gtest/gtest.h>
 
-#include "sales/lectura.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -43,23 +44,23 @@ TEST_F(Lectura, CadaClaseDeCodigoNombraSuRegistro) {
     const char* resto;
   } casos[] = {
       {"e1", "0:1:Ana María", ""},
-      {"E7", "0:7:Beatriz", ""},          // either case
-      {"s3", "", "s3"},                   // "30" begins with "3": not yet
-      {"s3\r", "3:3:Corte", ""},          // taken at its end
-      {"s30", "3:30:Color", ""},          // never "3" on the way
+      {"E7", "0:7:Beatriz", ""},  // either case
+      {"s3", "", "s3"},           // "30" begins with "3": not yet
+      {"s3\r", "3:3:Corte", ""},  // taken at its end
+      {"s30", "3:30:Color", ""},  // never "3" on the way
       {"s3x", "", "s3x"},
       {"pP1", "2:P1:Champú", ""},
       {"p0778", "2:0778:Cera", ""},
-      {"778", "2:778:Laca", ""},          // a digit first: the whole code is a product id
-      {"0778", "2:0778:Cera", ""},        // kept as text: "0778" is not "778"
+      {"778", "2:778:Laca", ""},    // a digit first: the whole code is a product id
+      {"0778", "2:0778:Cera", ""},  // kept as text: "0778" is not "778"
       {"c25", "1:25:", ""},
       {"t41", "4:41:41", ""},
-      {"t4", "", "t4"},                   // ticket 41 begins with 4: not yet
+      {"t4", "", "t4"},  // ticket 41 begins with 4: not yet
       {"t4\r", "4:4:4", ""},
-      {"t5\r", "", ""},                   // the end of a code that names nothing drops it
-      {"x1", "", "x1"},                   // no kind: never looked up
+      {"t5\r", "", ""},  // the end of a code that names nothing drops it
+      {"x1", "", "x1"},  // no kind: never looked up
       {"e9", "", "e9"},
-      {"e%", "", "e%"},                   // no wildcard: nothing matches
+      {"e%", "", "e%"},  // no wildcard: nothing matches
       {"s_", "", "s_"},
       {"e1' OR '1'='1", "0:1:Ana María", "' OR '1'='1"},
       {"t041", "", "t041"},

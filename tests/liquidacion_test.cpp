@@ -121,10 +121,21 @@ TEST_F(Liquidar, LaComisionSeRedondeaAlCentavo) {
     qint64 base;
     const char* porcentaje;
     qint64 comision;
-  } casos[] = {{1000, "10", 100}, {333, "12.5", 42}, {5, "10", 1},  {-5, "10", -1}, {4, "10", 0},
-               {1000, "abc", 0},  {1000, "7x", 70},  {1000, "", 0}, {1, "50", 1},   {99999999, "33.3333", 33333300},
+  } casos[] = {{1000, "10", 100},
+               {333, "12.5", 42},
+               {5, "10", 1},
+               {-5, "10", -1},
+               {4, "10", 0},
+               {1000, "abc", 0},
+               {1000, "7x", 70},
+               {1000, "", 0},
+               {1, "50", 1},
+               {99999999, "33.3333", 33333300},
                // A stored percentage outside 0 to 100 earns nothing, and the settlement still opens.
-               {1000, "1E+20", 0}, {1000, "-50", 0}, {1000, "100.5", 0}, {1000, "100", 1000}};
+               {1000, "1E+20", 0},
+               {1000, "-50", 0},
+               {1000, "100.5", 0},
+               {1000, "100", 1000}};
   for (const auto& c : casos) EXPECT_EQ(Liquidacion::Comision(c.base, c.porcentaje), c.comision) << c.porcentaje;
 }
 

@@ -1,21 +1,17 @@
 // Lists the movies split: any text as typed comes back whole, in its place.
-#include <gtest/gtest.h>
-
 #include "platform/listas.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(Listas, CadaTextoVuelveEnteroEnSuLugar) {
   const QStringList textos[] = {
-      {"Ana::B", "Berta"},
-      {"Brushing::largo", "Corte"},
+      {"Ana::B", "Berta"}, {"Brushing::largo", "Corte"},
       {"x:", "y"},  // an item ending in ":" beside the separator
-      {":", "::", ":::"},
-      {"\\fotos\\Empleados\\7.jpg", "C:\\fotos"},
-      {"a;;b", ";"},
-      {"", "", "c"},
-      {"fin\\"},
-      {"Ñandú Álvarez", "O'Neil"},
+      {":", "::", ":::"},  {"\\fotos\\Empleados\\7.jpg", "C:\\fotos"},
+      {"a;;b", ";"},       {"", "", "c"},
+      {"fin\\"},           {"Ñandú Álvarez", "O'Neil"},
   };
   for (const QStringList& items : textos) {
     QString lista;

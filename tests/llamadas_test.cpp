@@ -134,11 +134,10 @@ TEST(Llamadas, ElMismoClienteQueLaBusquedaDentroDeCadaTelefono) {
   const struct {
     const char* numero;
     const char* id;
-  } casos[] = {{"6525", "1"},      {"4426525", "5"},   {"4426", "2"},  {"5250", "2"},  {"011", "2"},
-               {"5555", "3"},      {"01", "2"},        {"25", "1"},    {"99", "4"},    {"65254", ""},
-               {"9", "3"},         {"26525", "5"},     {"3714", "1"},  {"371", "1"},   {"44265250", ""},
-               {"4425", ""},       {"0", "2"},         {"54", "3"},    {"11", "2"},    {"15 6525", "4"},
-               {"442-6525", "1"},  {"ext", "3"},       {"6525 44", "4"}};
+  } casos[] = {{"6525", "1"}, {"4426525", "5"}, {"4426", "2"},     {"5250", "2"}, {"011", "2"},    {"5555", "3"},
+               {"01", "2"},   {"25", "1"},      {"99", "4"},       {"65254", ""}, {"9", "3"},      {"26525", "5"},
+               {"3714", "1"}, {"371", "1"},     {"44265250", ""},  {"4425", ""},  {"0", "2"},      {"54", "3"},
+               {"11", "2"},   {"15 6525", "4"}, {"442-6525", "1"}, {"ext", "3"},  {"6525 44", "4"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.numero);
     EXPECT_EQ(hallado(QString::fromUtf8(c.numero)), c.id);
@@ -170,7 +169,8 @@ TEST(Llamadas, UnaBaseAnteriorRecibeLaClaveDeLosTelefonosAlAbrirse) {
   base.Ejecutar(
       "DROP TRIGGER trClientesTelAlta; DROP TRIGGER trClientesTelBaja; DROP TRIGGER trClientesTelCambio;"
       "DROP TABLE tblClientesTelFinales;"
-      "INSERT INTO tblClientes (id, Nombre, tel1, tel3) VALUES ('1', 'Ana', '442-6525', '25'), ('2', 'Bea', '6525', '')");
+      "INSERT INTO tblClientes (id, Nombre, tel1, tel3) VALUES ('1', 'Ana', '442-6525', '25'), ('2', 'Bea', '6525', "
+      "'')");
   for (int vez = 0; vez < 2; ++vez) {
     bd::CerrarTodas();
     bd::conexion::Cerrar();

@@ -1,11 +1,13 @@
 // Where windows sit on the screen, what their load does to their movies and
 // picture holder, and the common grid style.
-#include <QLabel>
-#include <QTest>
+#include "core/modinterface.h"
+
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QTest>
+
 #include "core/globales.h"
-#include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/forma.h"
 #include "platform/grilla.h"
@@ -26,12 +28,11 @@ TEST(Interfaz, LaVentanaSeCentraSobreLaBandaDelTeclado) {
     double izquierda, arriba;
   };
   const Caso casos[] = {
-      {1024, 768, 6000, 6000, 4680, 2220},   // would end at 8760, below the 8220 limit
-      {1024, 768, 6000, 3000, 4680, 4260},   // stays centred
-      {1024, 768, 9000, 9000, 3180, 225},    // taller than the screen less the band: its top and frame stay on it
-      {1024, 768, 6000, 11400, 4680, 120},   // nearly the screen's height: as far down as it fits
-      {1024, 768, 8190, 2715, 3585, 4402.5},
-      {1920, 1080, 8190, 2715, 10305, 6742.5},
+      {1024, 768, 6000, 6000, 4680, 2220},  // would end at 8760, below the 8220 limit
+      {1024, 768, 6000, 3000, 4680, 4260},  // stays centred
+      {1024, 768, 9000, 9000, 3180, 225},   // taller than the screen less the band: its top and frame stay on it
+      {1024, 768, 6000, 11400, 4680, 120},  // nearly the screen's height: as far down as it fits
+      {1024, 768, 8190, 2715, 3585, 4402.5}, {1920, 1080, 8190, 2715, 10305, 6742.5},
       {1920, 1080, 12000, 12000, 8400, 900},
   };
   for (const Caso& c : casos) {
@@ -131,8 +132,7 @@ TEST(EstiloGrilla, UnaListaSobreUnaVentana) {
     g->SetTextMatrix(0, c, QString::fromUtf8(cabeceras[c]));
     g->SetColWidth(c, anchos[c]);
   }
-  for (int i = 1; i <= 20; ++i)
-    g->AddItem(QStringLiteral("%1\tNombre %1\tApellido %1\t15-4%1-0000").arg(i));
+  for (int i = 1; i <= 20; ++i) g->AddItem(QStringLiteral("%1\tNombre %1\tApellido %1\t15-4%1-0000").arg(i));
   g->show();
   modInterface::AplicarEstiloGrilla(*g);
   FuncGrales::MostrarForm(v);

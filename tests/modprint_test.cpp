@@ -2,19 +2,21 @@
 // laid out, in ISO-8859-1 with CR LF, the data escaped; a name that is not a
 // plain file name, or a folder that refuses the file, leaves nothing behind
 // (and an earlier report of that name untouched); a report is owner-only.
+#include "staff/modprint.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "staff/codigobarras.h"
-#include "staff/modprint.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -54,9 +56,13 @@ class Informes : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-const QStringList kPrincipio = {"<html>", "<head>", "<title>QZ Reports</title>",
+const QStringList kPrincipio = {"<html>",
+                                "<head>",
+                                "<title>QZ Reports</title>",
                                 "<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>",
-                                "</head>", "", "<body>"};
+                                "</head>",
+                                "",
+                                "<body>"};
 
 QString Encab(const QString& x) { return "<td><b><font size='4' face='Arial'>" + x + "</font></b></td>"; }
 QString EncabDer(const QString& x) {
@@ -78,8 +84,7 @@ QString Titulo(const QString& x) {
 }
 
 QStringList Grupo(const QString& fecha, const QString& status) {
-  return {"<table width='800' border='0'>", "<tr>", Encab(fecha), EncabDer("Estado: " + status), "</tr>",
-          "</table>"};
+  return {"<table width='800' border='0'>", "<tr>", Encab(fecha), EncabDer("Estado: " + status), "</tr>", "</table>"};
 }
 QStringList CabezaTicket(const QString& nro, const QString& cliente, const QString& importe, const QString& fpago) {
   return {"<table width='800' border='0'>",
@@ -109,8 +114,8 @@ QStringList CabezaTicket(const QString& nro, const QString& cliente, const QStri
 }
 QStringList Linea(const QString& emp, const QString& tipo, const QString& desc, const QString& cant,
                   const QString& desc100, const QString& importe, const QString& dur) {
-  return {"<tr>",         Chica(emp),        Chica(tipo),         Chica(desc), ChicaDer(cant), ChicaDer(desc100),
-          ChicaDer(importe), ChicaDer(dur), "</tr>"};
+  return {"<tr>",        Chica(emp), Chica(tipo), Chica(desc), ChicaDer(cant), ChicaDer(desc100), ChicaDer(importe),
+          ChicaDer(dur), "</tr>"};
 }
 
 TEST_F(Informes, ListadoDeFacturacionLineaPorLinea) {
@@ -125,42 +130,51 @@ TEST_F(Informes, ListadoDeFacturacionLineaPorLinea) {
       "(9, 1, 'Luz', 'Servicios', 'Peinado', 1, 10, 30, '00:45:00', 'Tarjeta'),"
       "(12, 1, 'Luz', 'Servicios', 'Color', 1, 0, 0, '01:00:00', 'Efectivo'),"
       "(15, 1, 'Ana', 'Productos', 'Laca', 3, 0, 5, '00:00:00', 'Efectivo')");
-  const modPrint::Tabla grilla = {
-      {"Ticket", "Fecha", "Cliente", "Importe", "Estado"},
-      {"7", "02/03/2026", "María O'Neil", "67.675", "Cerrado"},
-      {"9", "02/03/2026", "Luis Pérez", "27", "Cerrado"},
-      {"12", "02/03/2026", "Ana Ruiz", "0", "Anulado"},
-      {"15", "03/03/2026", "Eva Sol", "15", "Cerrado"},
-      {"", "", "", "", ""},
-      {"Sub-Total", "", "", "91.47", ""},
-      {"Impuestos", "", "", "19.21", ""},
-      {"TOTALES", "", "4", "110.68", ""}};
+  const modPrint::Tabla grilla = {{"Ticket", "Fecha", "Cliente", "Importe", "Estado"},
+                                  {"7", "02/03/2026", "María O'Neil", "67.675", "Cerrado"},
+                                  {"9", "02/03/2026", "Luis Pérez", "27", "Cerrado"},
+                                  {"12", "02/03/2026", "Ana Ruiz", "0", "Anulado"},
+                                  {"15", "03/03/2026", "Eva Sol", "15", "Cerrado"},
+                                  {"", "", "", "", ""},
+                                  {"Sub-Total", "", "", "91.47", ""},
+                                  {"Impuestos", "", "", "19.21", ""},
+                                  {"TOTALES", "", "4", "110.68", ""}};
   modPrint::ImprimirEstad("Estad 020326-030326.htm", grilla);
 
   QStringList e = kPrincipio;
-  e << "<table width='800' border='0'>" << "<tr>" << Titulo("Estad 020326-030326") << "</tr>" << "</table>";
+  e << "<table width='800' border='0'>"
+    << "<tr>" << Titulo("Estad 020326-030326") << "</tr>"
+    << "</table>";
   e << Grupo("02/03/2026", "Cerrado");
   e << CabezaTicket("7", "María O&#39;Neil", "67.68", "Efectivo");
   e << Linea("Ana", "Servicios", "Corte &lt;largo&gt;", "1", "0.00%", "50.00", "00:30:00");
   e << Linea("Ana", "Productos", "Champú &amp; crema", "2", "12.50%", "20.20", "00:00:00");
-  e << "</tbody>" << "</table>";
+  e << "</tbody>"
+    << "</table>";
   e << CabezaTicket("9", "Luis Pérez", "27.00", "Tarjeta");
   e << Linea("Luz", "Servicios", "Peinado", "1", "10.00%", "30.00", "00:45:00");
-  e << "</tbody>" << "</table>";
+  e << "</tbody>"
+    << "</table>";
   e << "<br><br>" << Grupo("02/03/2026", "Anulado");
   e << CabezaTicket("12", "Ana Ruiz", "0.00", "Efectivo");
   e << Linea("Luz", "Servicios", "Color", "1", "0.00%", "0.00", "01:00:00");
-  e << "</tbody>" << "</table>";
+  e << "</tbody>"
+    << "</table>";
   e << "<br><br>" << Grupo("03/03/2026", "Cerrado");
   e << CabezaTicket("15", "Eva Sol", "15.00", "Efectivo");
   e << Linea("Ana", "Productos", "Laca", "3", "0.00%", "15.00", "00:00:00");
-  e << "</tbody>" << "</table>";
-  e << "</table>" << "<br>" << "<table width='800' border='0'>";
+  e << "</tbody>"
+    << "</table>";
+  e << "</table>"
+    << "<br>"
+    << "<table width='800' border='0'>";
   e << "<tr>" << Pie("Cantidad de Tickets:") << Pie("4") << "</tr>";
   e << "<tr>" << Pie("Sub-Total:") << Pie("91.47") << "</tr>";
   e << "<tr>" << Pie("Impuestos:") << Pie("19.21") << "</tr>";  // the tax inside 110.68 at 21 %, from the total
   e << "<tr>" << Pie("Total:") << Pie("110.68") << "</tr>";
-  e << "</table>" << "</body>" << "</html>";
+  e << "</table>"
+    << "</body>"
+    << "</html>";
   Comparar(Lineas("Estad 020326-030326.htm"), e);
   // The accented letters are single bytes of ISO-8859-1.
   EXPECT_TRUE(Bytes("Estad 020326-030326.htm").contains("Champ\xfa &amp; crema"));
@@ -175,18 +189,31 @@ TEST_F(Informes, LiquidacionDeUnProfesionalYDeTodos) {
                                   {"TOTALES", "180.5", "", "20.06"}};
   auto esperadas = [](const QString& encabezado) {
     QStringList e = kPrincipio;
-    e << "<table width='800' border='0'>" << "<tr>" << Titulo(encabezado) << "</tr>" << "</table>";
-    e << "<table width='800' border='0'>" << "<tr>" << Encab("Periodo: 01/03/2026 - 31/03/2026") << "</tr>"
-      << "</table>" << "<br>";
-    e << "<table width='800' frame='border' rules='groups' border='0'>" << "<tbody>";
+    e << "<table width='800' border='0'>"
+      << "<tr>" << Titulo(encabezado) << "</tr>"
+      << "</table>";
+    e << "<table width='800' border='0'>"
+      << "<tr>" << Encab("Periodo: 01/03/2026 - 31/03/2026") << "</tr>"
+      << "</table>"
+      << "<br>";
+    e << "<table width='800' frame='border' rules='groups' border='0'>"
+      << "<tbody>";
     e << "<tr>" << Cuerpo("Ítem") << CuerpoDer("Base") << CuerpoDer("%") << CuerpoDer("Comisión") << "</tr>";
-    e << "<tr>" << "<td><br></td>" << "</tr>";
+    e << "<tr>"
+      << "<td><br></td>"
+      << "</tr>";
     e << "<tr>" << Cuerpo("Corte") << CuerpoDer("100.00") << CuerpoDer("10.00") << CuerpoDer("10.00") << "</tr>";
     e << "<tr>" << Cuerpo("Tinte &lt;rojo&gt;") << CuerpoDer("80.50") << CuerpoDer("12.50") << CuerpoDer("10.06")
       << "</tr>";
-    e << "</tbody>" << "</table>" << "<br>" << "<table width='800' border='0'>";
-    e << "<tr>" << Pie("Total Base: 180.50") << "</tr>" << "<tr>" << Pie("Total Comisión: 20.06") << "</tr>";
-    e << "</table>" << "</body>" << "</html>";
+    e << "</tbody>"
+      << "</table>"
+      << "<br>"
+      << "<table width='800' border='0'>";
+    e << "<tr>" << Pie("Total Base: 180.50") << "</tr>"
+      << "<tr>" << Pie("Total Comisión: 20.06") << "</tr>";
+    e << "</table>"
+      << "</body>"
+      << "</html>";
     return e;
   };
   modPrint::ImprimirSueldos("Rem 010326-310326.htm", "01/03/2026", "31/03/2026", "Lu", grilla);
@@ -199,9 +226,10 @@ TEST_F(Informes, HojaDeEtiquetasDeTresPorFila) {
   // Four labels (a 2 x 2 layout): labels 0 to 2 in the first row, label 3
   // alone in the second, six rows with no label.
   std::vector<modPrint::Etiqueta> etiquetas;
-  for (int k = 0; k < 4; ++k) etiquetas.push_back({QStringLiteral("*5000%1*").arg(k), QStringLiteral("Ñandú %1").arg(k)});
+  for (int k = 0; k < 4; ++k)
+    etiquetas.push_back({QStringLiteral("*5000%1*").arg(k), QStringLiteral("Ñandú %1").arg(k)});
   etiquetas[3].texto = QStringLiteral("Şahin €");  // outside ISO-8859-1
-  etiquetas[2].codigo = QStringLiteral("*ñ<*");     // no Code 39: stays letters
+  etiquetas[2].codigo = QStringLiteral("*ñ<*");    // no Code 39: stays letters
   modPrint::ImprimirEtiquetas("Labels 130326.htm", etiquetas);
 
   // A code line holds the code's bars, drawn as an SVG picture on the line.
@@ -211,17 +239,26 @@ TEST_F(Informes, HojaDeEtiquetasDeTresPorFila) {
   EXPECT_FALSE(svg.contains('\n'));
   auto par = [](const QString& c, const QString& t) {
     const QString barras = CodigoBarras::Svg(c);
-    return QStringList{"<td><p><PRE><font size='3' face='IDAutomationHC39M'>" + (barras.isEmpty() ? c : barras) +
-                           "</font></PRE></p>",
-                       "<p><PRE><font size='3' face='Arial'>" + t + "</font></PRE></p></td>"};
+    return QStringList{
+        "<td><p><PRE><font size='3' face='IDAutomationHC39M'>" + (barras.isEmpty() ? c : barras) + "</font></PRE></p>",
+        "<p><PRE><font size='3' face='Arial'>" + t + "</font></PRE></p></td>"};
   };
-  QStringList e = {"<html>", "<head>", "<title>Untitled Document</title>",
+  QStringList e = {"<html>",
+                   "<head>",
+                   "<title>Untitled Document</title>",
                    "<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>",
-                   "</head>", "", "<body>", "<table width='400' border='0'>"};
+                   "</head>",
+                   "",
+                   "<body>",
+                   "<table width='400' border='0'>"};
   e << "<tr>" << par("*50000*", "Ñandú 0") << par("*50001*", "Ñandú 1") << par("*ñ&lt;*", "Ñandú 2") << "</tr>";
   e << "<tr>" << par("*50003*", "&#350;ahin &#8364;") << "</tr>";
-  for (int i = 0; i < 6; ++i) e << "<tr>" << "</tr>";
-  e << "</table>" << "</body>" << "</html>";
+  for (int i = 0; i < 6; ++i)
+    e << "<tr>"
+      << "</tr>";
+  e << "</table>"
+    << "</body>"
+    << "</html>";
   Comparar(Lineas("Labels 130326.htm"), e);
 }
 
@@ -284,8 +321,9 @@ TEST_F(Informes, ElNavegadorDibujaCadaInforme) {
                                         {"Sub-Total", "", "", "37.19", ""},
                                         {"Impuestos", "", "", "7.81", ""},
                                         {"TOTALES", "", "1", "45.00", ""}});
-  modPrint::ImprimirSueldos("rem.htm", "01/03/2026", "31/03/2026", "",
-                            {{"Ítem", "Base", "%", "Comisión"}, {"Corte", "100", "10", "10"}, {}, {"", "100", "", "10"}});
+  modPrint::ImprimirSueldos(
+      "rem.htm", "01/03/2026", "31/03/2026", "",
+      {{"Ítem", "Base", "%", "Comisión"}, {"Corte", "100", "10", "10"}, {}, {"", "100", "", "10"}});
   modPrint::ImprimirEtiquetas("labels.htm", {{"*50001*", "Champú"}, {"*50002*", "Laca"}});
   for (const QString n : {"estad", "rem", "labels"}) {
     const QString png = base_.Carpeta() + "/" + n + ".png";

@@ -1,11 +1,13 @@
-#include "platform/fin.h"
 #include "platform/msgbox.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
+
+#include "platform/fin.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ TEST_F(CuadroDeMensaje, TerminarEnModoPruebaLanza) {
 
 TEST_F(CuadroDeMensaje, CajaRealConSoloAceptar) {
   const std::pair<Icono, QMessageBox::Icon> casos[] = {
-      {Icono::Ninguno, QMessageBox::NoIcon},       {Icono::Critico, QMessageBox::Critical},
-      {Icono::Pregunta, QMessageBox::Question},    {Icono::Exclamacion, QMessageBox::Warning},
+      {Icono::Ninguno, QMessageBox::NoIcon},          {Icono::Critico, QMessageBox::Critical},
+      {Icono::Pregunta, QMessageBox::Question},       {Icono::Exclamacion, QMessageBox::Warning},
       {Icono::Informacion, QMessageBox::Information},
   };
   FijarManejadorMsgBox({});
@@ -79,7 +81,8 @@ TEST_F(CuadroDeMensaje, CajaRealConSoloAceptar) {
 
 TEST_F(CuadroDeMensaje, EventosPendientesSeEjecutan) {
   bool corrio = false;
-  QMetaObject::invokeMethod(qApp, [&] { corrio = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&] { corrio = true; }, Qt::QueuedConnection);
   EjecutarEventosPendientes();
   EXPECT_TRUE(corrio);
 }

@@ -1,12 +1,13 @@
 // The one-second sweep as the main screen sees it: the feed published to the
 // menu movie when the appointments changed, and the grid told around it.
+#include "appointments/noshows_pantalla.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 
 #include "appointments/globales.h"
-#include "appointments/noshows_pantalla.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
 #include "core/globales_pantalla.h"
@@ -24,8 +25,9 @@ const QDate kHoy(2024, 3, 5);
 class Ausentes : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_.Ejecutar("INSERT INTO tblClientes (id, Nombre, noshows) VALUES ('7', 'Eva', NULL), "
-                 "('8', 'Flor', 'vieja' || char(13, 10)), ('20001', 'Gus', NULL)");
+    db_.Ejecutar(
+        "INSERT INTO tblClientes (id, Nombre, noshows) VALUES ('7', 'Eva', NULL), "
+        "('8', 'Flor', 'vieja' || char(13, 10)), ('20001', 'Gus', NULL)");
     db_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('3', 'Corte'), ('4', 'Color')");
     FuncTurnera::FijarReloj([this] { return ahora_; });
     PeliMenu = &peli_;

@@ -1,12 +1,13 @@
 // The sweep that turns overdue bookings into no-shows, and the list of
 // upcoming appointments the main screen shows.
+#include "appointments/noshows.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QDateTime>
 
 #include "appointments/globales.h"
-#include "appointments/noshows.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
 #include "core/sinficha.h"
@@ -23,14 +24,13 @@ const QDate kHoy(2024, 3, 5);
 class Ausentes : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_.Ejecutar("INSERT INTO tblClientes (id, Nombre, noshows) VALUES ('7', 'Eva', NULL), "
-                 "('8', 'Flor', 'vieja' || char(13, 10)), ('1000000001', 'Gus', NULL)");
+    db_.Ejecutar(
+        "INSERT INTO tblClientes (id, Nombre, noshows) VALUES ('7', 'Eva', NULL), "
+        "('8', 'Flor', 'vieja' || char(13, 10)), ('1000000001', 'Gus', NULL)");
     db_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('3', 'Corte'), ('4', 'Color')");
     FuncTurnera::FijarReloj([this] { return ahora_; });
   }
-  void TearDown() override {
-    FuncTurnera::FijarReloj({});
-  }
+  void TearDown() override { FuncTurnera::FijarReloj({}); }
 
   void Reservar(qint64 id, QDate fecha, QTime hora, qint64 cliente = 7, int lugar = FuncTurnera::kReservado,
                 const QString& nick = "ana", const QString& nombre = "Eva", qint64 servicio = 3) {
@@ -82,12 +82,9 @@ TEST_F(Ausentes, LosCincoMinutosSiguenCorriendoPasadaLaMedianoche) {
     QTime ahora;  // on kHoy
     int lugar;
   } casos[] = {
-      {ayer, QTime(23, 55), QTime(0, 0, 0), 1},
-      {ayer, QTime(23, 55), QTime(0, 0, 1), 4},
-      {ayer, QTime(23, 50), QTime(0, 0, 0), 4},
-      {kHoy, QTime(0, 0), QTime(0, 4, 59), 1},
-      {kHoy, QTime(0, 0), QTime(0, 5, 0), 1},
-      {kHoy, QTime(0, 0), QTime(0, 5, 1), 4},
+      {ayer, QTime(23, 55), QTime(0, 0, 0), 1}, {ayer, QTime(23, 55), QTime(0, 0, 1), 4},
+      {ayer, QTime(23, 50), QTime(0, 0, 0), 4}, {kHoy, QTime(0, 0), QTime(0, 4, 59), 1},
+      {kHoy, QTime(0, 0), QTime(0, 5, 0), 1},   {kHoy, QTime(0, 0), QTime(0, 5, 1), 4},
   };
   qint64 id = 1001;
   for (const Caso& c : casos) {
@@ -128,7 +125,7 @@ TEST_F(Ausentes, LasLineasDeAusenciaVanAlPrincipioDelHistorialDelCliente) {
   Reservar(1002, kHoy, QTime(9, 30), 7);
   Reservar(1003, kHoy, QTime(10, 0), 8);
   Reservar(1004, kHoy, QTime(10, 30), sinficha::kPrimeroTurnos);  // a walk-in without a record
-  Reservar(1005, kHoy, QTime(11, 0), 0);       // no client at all
+  Reservar(1005, kHoy, QTime(11, 0), 0);                          // no client at all
   FuncTurnera::MarcarNoShows();
 
   EXPECT_EQ(NoShows("7").Texto(), "(1002) 05/03/2024 09:30:00\r\n(1001) 05/03/2024 09:00:00\r\n");
@@ -211,8 +208,9 @@ TEST_F(Ausentes, UnaTandaEsUnaSolaConfirmacionYUnFalloNoDejaNada) {
 
   // A row that cannot be written half way through the morning's batch: the
   // whole batch stays as it was, history lines included.
-  db_.Ejecutar("CREATE TRIGGER falla BEFORE UPDATE OF lugar ON tblTurnos WHEN OLD.id = 1004 "
-               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+  db_.Ejecutar(
+      "CREATE TRIGGER falla BEFORE UPDATE OF lugar ON tblTurnos WHEN OLD.id = 1004 "
+      "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
   confirmaciones = 0;
   EXPECT_ANY_THROW(FuncTurnera::MarcarNoShows());
   for (qint64 id = 1001; id <= 1006; ++id) EXPECT_EQ(Lugar(id), 1) << id;
@@ -290,7 +288,6 @@ TEST_F(Ausentes, ElFiltroBuscaLosNicksAlPieDeLaLetra) {
   }
 }
 
-
 // What one idle tick costs the database: statements run, rows stepped over in
 // full scans, sorts, virtual-machine steps, and rows changed.
 struct Coste {
@@ -325,8 +322,11 @@ TEST_F(Ausentes, UnTicSinTrabajoBuscaUnRangoVacioDelIndiceYNoEscribeNada) {
     for (int i = 0; i < cuantos; ++i) {
       const qint64 id = desde + i;
       // Past no-shows, bookings later today and on later days.
-      Reservar(id, kHoy.addDays(i % 3 == 0 ? -1 - i % 50 : i % 3 == 1 ? 0 : 1 + i % 50), QTime(12, 30 + i % 6 * 5),
-               7, i % 3 == 0 ? 4 : 1);
+      Reservar(id,
+               kHoy.addDays(i % 3 == 0   ? -1 - i % 50
+                            : i % 3 == 1 ? 0
+                                         : 1 + i % 50),
+               QTime(12, 30 + i % 6 * 5), 7, i % 3 == 0 ? 4 : 1);
     }
     t.Confirmar();
   };

@@ -1,11 +1,12 @@
 // The appointment lists and the bin: pages in the lists' order read one at a
 // time, the time left until an appointment, deletes and cancels all or
 // nothing, and the grid's bin.
+#include "appointments/papelera.h"
+
 #include <gtest/gtest.h>
 
 #include "appointments/globales.h"
 #include "appointments/noshows.h"
-#include "appointments/papelera.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 

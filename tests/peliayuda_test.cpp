@@ -1,13 +1,15 @@
 // The help viewer: pages read from a Windows-1252 help.xml, the page of a
 // window being its number + 30.
+#include "movies/peliayuda.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "movies/peliayuda.h"
 #include "platform/ansi.h"
 #include "tests/support/capturas.h"
 
@@ -18,8 +20,9 @@ namespace {
 QString Documento(int paginas) {
   QString xml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<ayuda>\r\n";
   for (int i = 0; i < paginas; ++i)
-    xml += QString("  <pagina fecha=\"0%1/01/2026\">\r\n    <titulo>Página %2</titulo>\r\n"
-                   "    <texto>Cuerpo %2: año, señal &amp; acción.\r\nSegunda línea.</texto>\r\n  </pagina>\r\n")
+    xml += QString(
+               "  <pagina fecha=\"0%1/01/2026\">\r\n    <titulo>Página %2</titulo>\r\n"
+               "    <texto>Cuerpo %2: año, señal &amp; acción.\r\nSegunda línea.</texto>\r\n  </pagina>\r\n")
                .arg(i % 9 + 1)
                .arg(i);
   return xml + "</ayuda>\r\n";
@@ -62,8 +65,8 @@ TEST_F(Ayuda, LaPaginaEsElNumeroDeVentanaMasTreinta) {
     QString form;
     int pagina;  // -1: nothing shown
   };
-  const Caso casos[] = {{"2", 32}, {"0", 30}, {"-30", 0}, {"1.0", 31}, {"3", -1},
-                        {"1.5", -1}, {"abc", -1}, {"", -1}, {"2", 32}};
+  const Caso casos[] = {{"2", 32},   {"0", 30},   {"-30", 0}, {"1.0", 31}, {"3", -1},
+                        {"1.5", -1}, {"abc", -1}, {"", -1},   {"2", 32}};
   for (const Caso& c : casos) {
     Mostrar(a, c.form);
     EXPECT_EQ(a.PaginaMostrada(), c.pagina) << c.form.toStdString();
@@ -108,8 +111,8 @@ TEST_F(AyudaEntregada, TieneUnaPaginaCompletaParaCadaVentana) {
   QFile f(Ruta());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
-  EXPECT_TRUE(bytes.contains("\xe1"));          // "á" as one Windows-1252 byte
-  EXPECT_FALSE(bytes.contains("\xc3\xa1"));     // not as UTF-8
+  EXPECT_TRUE(bytes.contains("\xe1"));       // "á" as one Windows-1252 byte
+  EXPECT_FALSE(bytes.contains("\xc3\xa1"));  // not as UTF-8
 
   PeliAyuda a;
   ASSERT_TRUE(a.CargarArchivo(Ruta()));

@@ -1,19 +1,20 @@
 // The toolbar and the one-button movies, driven by real pointer events through
 // the window, as a finger on the touch screen would.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "movies/pelibotonera.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 
 #include "movies/botones.h"
 #include "movies/pelibotoncombo.h"
-#include "movies/pelibotonera.h"
 #include "movies/pelibotontexto.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -27,8 +28,18 @@ struct Disposicion {
 
 // Three big buttons in a row, one selector.
 Disposicion Basica() {
-  return {"Guardar,Borrar,Salir", "20,110,200", "60,60,60", "80,80,80", "40,40,40", "1,1,1",
-          "Cmb1", "300", "60", "28", "20", "1"};
+  return {"Guardar,Borrar,Salir",
+          "20,110,200",
+          "60,60,60",
+          "80,80,80",
+          "40,40,40",
+          "1,1,1",
+          "Cmb1",
+          "300",
+          "60",
+          "28",
+          "20",
+          "1"};
 }
 
 class Botonera : public ::testing::Test {
@@ -59,9 +70,8 @@ class Botonera : public ::testing::Test {
   // The window's answer to "Valor", in the order every window uses.
   void Responder(const Disposicion& d) {
     const std::pair<const char*, QString> vars[] = {
-        {"titulos", d.titulos}, {"x", d.x},   {"y", d.y},     {"w", d.w},         {"h", d.h},
-        {"enables", d.enables}, {"Ctitulos", d.ctitulos},      {"Cx", d.cx},       {"Cy", d.cy},
-        {"Cw", d.cw},           {"Ch", d.ch}, {"Cenables", d.cenables}};
+        {"titulos", d.titulos},   {"x", d.x},   {"y", d.y},   {"w", d.w},   {"h", d.h},   {"enables", d.enables},
+        {"Ctitulos", d.ctitulos}, {"Cx", d.cx}, {"Cy", d.cy}, {"Cw", d.cw}, {"Ch", d.ch}, {"Cenables", d.cenables}};
     for (const auto& [n, v] : vars) peli_->SetVariable(n, v);
     peli_->TPlay("_root.fifu5");
   }
@@ -122,8 +132,8 @@ TEST_F(Botonera, PideLaDisposicionUnaVezYConstruyeLoQueRecibe) {
 
 TEST_F(Botonera, UnaBotoneraLlenaInformaCadaIndice) {
   // A column of ten buttons beside the window's boxes, as the ticket window has.
-  const QStringList titulos = {"Nuevo ticket", "Agregar servicio", "Agregar producto", "Quitar línea",
-                               "Descuento", "Cobrar", "Imprimir", "Configuración", "Cancelar ticket", "Volver"};
+  const QStringList titulos = {"Nuevo ticket", "Agregar servicio", "Agregar producto", "Quitar línea",    "Descuento",
+                               "Cobrar",       "Imprimir",         "Configuración",    "Cancelar ticket", "Volver"};
   QStringList x, y, w, h, en;
   for (int i = 0; i < titulos.size(); ++i) {
     x << QString::number(i < 5 ? 620 : 706);
@@ -132,8 +142,8 @@ TEST_F(Botonera, UnaBotoneraLlenaInformaCadaIndice) {
     h << "40";
     en << "1";
   }
-  Responder({titulos.join(","), x.join(","), y.join(","), w.join(","), h.join(","), en.join(","),
-             "Cmb1,Flu2,Fld3", "300,340,370", "60,60,60", "28,25,25", "20,25,25", "1,1,1"});
+  Responder({titulos.join(","), x.join(","), y.join(","), w.join(","), h.join(","), en.join(","), "Cmb1,Flu2,Fld3",
+             "300,340,370", "60,60,60", "28,25,25", "20,25,25", "1,1,1"});
   EXPECT_EQ(peli_->BotonesGrandesVisibles(), 10);
   QTest::qWait(10);
   Comandos();
@@ -212,8 +222,8 @@ TEST_F(Botonera, UnTituloRepetidoInformaElIndiceMenor) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.enables) + " " + c.boton);
     NuevaBotonera();
-    Responder({"Ir,Otro,Ir", "20,110,200", "60,60,60", "80,80,80", "40,40,40", c.enables, "Cmb1", "300", "60",
-               "28", "20", "1"});
+    Responder({"Ir,Otro,Ir", "20,110,200", "60,60,60", "80,80,80", "40,40,40", c.enables, "Cmb1", "300", "60", "28",
+               "20", "1"});
     Mover(QPoint(500, 400));
     Comandos();
     Tocar(QPoint(c.x + 40, 80));
@@ -222,8 +232,8 @@ TEST_F(Botonera, UnTituloRepetidoInformaElIndiceMenor) {
 }
 
 TEST_F(Botonera, SinBotonesGrandesQuedanLosIconosYLaVentanaDebajoSigueUsable) {
-  Responder({"Uno,Dos,Tres", "20,20,20", "200,60,110", "80,80,80", "40,40,40", "0,0,0", "Cmb1", "300", "60", "28",
-             "20", "0"});
+  Responder({"Uno,Dos,Tres", "20,20,20", "200,60,110", "80,80,80", "40,40,40", "0,0,0", "Cmb1", "300", "60", "28", "20",
+             "0"});
   EXPECT_EQ(peli_->BotonesGrandesVisibles(), 0);
   EXPECT_FALSE(peli_->RectBoton("ayuda").isEmpty());
   EXPECT_FALSE(peli_->RectBoton("teclado").isEmpty());
@@ -245,9 +255,9 @@ TEST_F(Botonera, LosBotonesChicosTienenElTamanoDeSuClase) {
   Responder({"Uno", "20", "60", "80", "40", "1", "Cmb1,Flu2,Fld3,rab4,rar5,zzz6,rat7,rad8,lup9,vol0",
              "20,60,100,140,180,220,260,310,360,410", "150,150,150,150,150,150,150,150,150,150",
              "99,99,99,99,99,99,99,99,99,99", "99,99,99,99,99,99,99,99,99,99", "1,1,1,1,1,1,1,1,1,1"});
-  const std::pair<const char*, QSize> tamanos[] = {
-      {"Cmb1", {28, 20}}, {"Flu2", {25, 25}}, {"Fld3", {25, 25}}, {"rab4", {25, 25}}, {"rar5", {25, 25}},
-      {"rat7", {40, 25}}, {"rad8", {40, 25}}, {"lup9", {40, 25}}, {"vol0", {40, 25}}};
+  const std::pair<const char*, QSize> tamanos[] = {{"Cmb1", {28, 20}}, {"Flu2", {25, 25}}, {"Fld3", {25, 25}},
+                                                   {"rab4", {25, 25}}, {"rar5", {25, 25}}, {"rat7", {40, 25}},
+                                                   {"rad8", {40, 25}}, {"lup9", {40, 25}}, {"vol0", {40, 25}}};
   for (const auto& [nombre, tam] : tamanos) EXPECT_EQ(peli_->RectBoton(nombre).size(), tam) << nombre;
   EXPECT_TRUE(peli_->RectBoton("zzz6").isEmpty());
   QTest::qWait(10);
@@ -260,8 +270,8 @@ TEST_F(Botonera, LosBotonesChicosTienenElTamanoDeSuClase) {
 }
 
 TEST_F(Botonera, UnBotonChicoOcultoNoSeVeNiInformaPeroCuentaSuIndice) {
-  Responder({"Uno", "20", "60", "80", "40", "1", "Cmb1,Cmb2,Cmb3", "300,340,380", "60,60,60", "28,28,28",
-             "20,20,20", "1,0,1"});
+  Responder({"Uno", "20", "60", "80", "40", "1", "Cmb1,Cmb2,Cmb3", "300,340,380", "60,60,60", "28,28,28", "20,20,20",
+             "1,0,1"});
   EXPECT_TRUE(peli_->RectBoton("Cmb2").isEmpty());
   QTest::qWait(10);
   Comandos();
@@ -332,7 +342,7 @@ TEST(TituloDeBoton, UnaLineaBajaLaCajaYDosLaAgrandanSinCortarNada) {
   const Caso casos[] = {
       {"Salir", 1},
       {"Nuevo turno", 2},
-      {"Configuración", 1},            // one long word: the type shrinks, the word stays whole
+      {"Configuración", 1},  // one long word: the type shrinks, the word stays whole
       {"Guardar y cerrar ticket", 2},
       {"Lista de espera de empleados", 2},
       {"Imprimir etiquetas", 2},

@@ -1,8 +1,8 @@
 // The movie host: a movie of the running program keeps no log of the calls
 // made on it; a test that wants the conversation asks for it.
-#include <gtest/gtest.h>
-
 #include "platform/pelicula.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,11 +1,13 @@
 // The background movie: one dark rounded frame with a white halo per window
 // opened above, removed by name.
+#include "movies/pelifondo.h"
+
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "movies/pelifondo.h"
 #include "tests/support/capturas.h"
 
 namespace {
@@ -32,8 +34,8 @@ TEST(PeliFondo, DibujaUnMarcoPorVentanaConMargenDeQuince) {
     QRectF rect;
   };
   const Caso casos[] = {
-      {"300,400,50,60,frmB", QRectF(35, 45, 430, 330)},                 // height first
-      {"300.5,400.25,10.5,20,frmC", QRectF(-4.5, 5, 430.25, 330.5)},    // decimals with "."
+      {"300,400,50,60,frmB", QRectF(35, 45, 430, 330)},               // height first
+      {"300.5,400.25,10.5,20,frmC", QRectF(-4.5, 5, 430.25, 330.5)},  // decimals with "."
       {"200,100,-20,-5,frmD", QRectF(-35, -20, 130, 230)},
   };
   for (const Caso& c : casos) {
@@ -50,7 +52,7 @@ TEST(PeliFondo, LosMarcosSeApilanYSeQuitanPorNombre) {
   Abrir(f, "300,400,50,60,frmA");
   Abrir(f, "100,200,70,80,frmB");
   EXPECT_EQ(Nombres(f), (QStringList{"frmA", "frmB"}));  // the later one on top
-  Abrir(f, "120,220,70,80,frmA");                       // again: one drawing, now on top
+  Abrir(f, "120,220,70,80,frmA");                        // again: one drawing, now on top
   EXPECT_EQ(Nombres(f), (QStringList{"frmB", "frmA"}));
   EXPECT_EQ(f.Marcos()[1].rect, QRectF(55, 65, 250, 150));
   Cerrar(f, "frmB");

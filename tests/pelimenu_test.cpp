@@ -2,15 +2,16 @@
 // plays) and as a finger or a keyboard uses it (real pointer and key events):
 // what it shows and which commands it sends.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "movies/pelimenu.h"
+
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "core/globales.h"
-#include "movies/pelimenu.h"
 #include "platform/listas.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -192,10 +193,14 @@ TEST_F(Menu, ElTableroMuestraVeinteTicketsPorPagina) {
     fotos << "/x/fotos/Sistema/NoPic.jpg";
     colores << (i % 2 ? "1" : "0");
   }
-  const std::pair<const char*, QString> vars[] = {{"canttkT", "25"},           {"canttk", "20"},
-                                                  {"id", ids.join("::")},      {"servicios", servicios.join("::")},
-                                                  {"nombre", nombres.join("::")}, {"precios", precios.join("::")},
-                                                  {"foto", fotos.join("::")},  {"tckcolor", colores.join("::")}};
+  const std::pair<const char*, QString> vars[] = {{"canttkT", "25"},
+                                                  {"canttk", "20"},
+                                                  {"id", ids.join("::")},
+                                                  {"servicios", servicios.join("::")},
+                                                  {"nombre", nombres.join("::")},
+                                                  {"precios", precios.join("::")},
+                                                  {"foto", fotos.join("::")},
+                                                  {"tckcolor", colores.join("::")}};
   for (const auto& [n, v] : vars) peli_->SetVariable(n, v);
   peli_->TPlay("_root.fifu2");
   EXPECT_EQ(peli_->TicketsMostrados(), 20);
@@ -312,8 +317,9 @@ TEST_F(Menu, CapturasDeLaPantallaPrincipal) {
     Entrar("Ana::Suárez::/no/existe/NoPic.jpg::1");
     peli_->SetVariable("canttkT", "3");
     peli_->SetVariable("id", "101::102::103");
-    peli_->SetVariable("servicios", "Corte de pelo10;;Brushing00::Color completo01::Mechas00;;Manicura10;;Peinado00;;"
-                                    "Lavado00;;Tratamiento00");
+    peli_->SetVariable("servicios",
+                       "Corte de pelo10;;Brushing00::Color completo01::Mechas00;;Manicura10;;Peinado00;;"
+                       "Lavado00;;Tratamiento00");
     peli_->SetVariable("nombre", "Eva Paz::Flor Gil::Julia Martínez Echeverría");
     peli_->SetVariable("precios", "43::60::143.5");
     peli_->SetVariable("foto", "/x/NoPic.jpg::/x/NoPic.jpg::/x/NoPic.jpg");
@@ -322,8 +328,8 @@ TEST_F(Menu, CapturasDeLaPantallaPrincipal) {
     peli_->SetVariable("canttur", "3");
     peli_->SetVariable("Tid", "1::2::3");
     peli_->SetVariable("Tnombre", "Eva::Flor::Gustavo");
-    peli_->SetVariable("Tfecha", QDate::currentDate().toString("dd/MM/yyyy") + "::" +
-                                     QDate::currentDate().addDays(1).toString("dd/MM/yyyy") + "::01/01/2030");
+    peli_->SetVariable("Tfecha", QDate::currentDate().toString("dd/MM/yyyy") +
+                                     "::" + QDate::currentDate().addDays(1).toString("dd/MM/yyyy") + "::01/01/2030");
     peli_->SetVariable("Thora", "10:30:00::11:00:00::09:15:00");
     peli_->SetVariable("Trest", "Corte de pelo::Color completo::Manicura");
     peli_->SetVariable("Trecurso", "ana::bea::caro");

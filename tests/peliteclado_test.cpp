@@ -1,14 +1,15 @@
 // The on-screen keyboard, pressed where its keys are drawn.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "movies/peliteclado.h"
+
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <functional>
 
-#include "movies/peliteclado.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 
@@ -52,10 +53,9 @@ TEST_F(Teclado, CadaTeclaDelTecladoDeLetrasEnviaSuComando) {
     const char* comando;
   };
   const Caso casos[] = {
-      {-315.7, 0, "q"},     {-189.2, 0, "e"},     {253.7, 0, "p"},     {-315.7, 51.7, "a"},
-      {2.55, 51.7, "h"},    {255.7, 51.7, "ñ"},   {-315.7, 102.55, "sh"}, {-220.4, 102.55, "z"},
-      {160.4, 102.55, "m"}, {224.7, 102.55, "bs"}, {-220.4, 152.5, "sp"}, {200, 152.5, "sp"},
-      {224.7, 152.5, "en"},
+      {-315.7, 0, "q"},      {-189.2, 0, "e"},       {253.7, 0, "p"},       {-315.7, 51.7, "a"},  {2.55, 51.7, "h"},
+      {255.7, 51.7, "ñ"},    {-315.7, 102.55, "sh"}, {-220.4, 102.55, "z"}, {160.4, 102.55, "m"}, {224.7, 102.55, "bs"},
+      {-220.4, 152.5, "sp"}, {200, 152.5, "sp"},     {224.7, 152.5, "en"},
   };
   for (const Caso& c : casos)
     EXPECT_EQ(Pulsar({En(kLetras, c.x, c.y)}), QStringList{QString::fromUtf8(c.comando)})
@@ -93,8 +93,7 @@ TEST_F(Teclado, LaTeclaRojaCambiaDeTecladoSinEnviarNada) {
     const char* comando;
   };
   const double ys[] = {0, 50, 100, 149.35};
-  const Caso casos[] = {{0, 0, "7"}, {0, 2, "9"}, {1, 1, "5"}, {2, 0, "1"},
-                        {3, 0, "0"}, {3, 1, "punto"}, {3, 2, "en"}};
+  const Caso casos[] = {{0, 0, "7"}, {0, 2, "9"}, {1, 1, "5"}, {2, 0, "1"}, {3, 0, "0"}, {3, 1, "punto"}, {3, 2, "en"}};
   for (const Caso& c : casos)
     EXPECT_EQ(Pulsar({En(kNumeros, c.columna * 65.0, ys[c.fila])}), QStringList{c.comando}) << c.comando;
   // The letter pad is gone: where Q and the Back Space key were, nothing.

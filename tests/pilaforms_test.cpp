@@ -2,11 +2,12 @@
 // pictures below them, closing, the duplicate rule, unloading and the
 // window registry.
 #define QTEST_QPA_MOUSE_HANDLING
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -64,8 +65,7 @@ bool ComoLaVe(const QImage& foto, const QImage& esperada) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
-          std::abs(qBlue(p) - qBlue(q)) > 2)
+      if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 || std::abs(qBlue(p) - qBlue(q)) > 2)
         return false;
     }
   return true;

@@ -1,8 +1,9 @@
 // What the main window works out from the data: the version text and the
 // client behind a caller's number.
+#include "core/principal.h"
+
 #include <gtest/gtest.h>
 
-#include "core/principal.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -16,8 +17,9 @@ TEST(Principal, LaVersionSeLeeConPuntoTrasElPrimerDigito) {
 
 TEST(Principal, ElQueLlamaSeBuscaPorSusTresTelefonos) {
   BaseDatosPrueba base;
-  base.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
-                "('4', 'Eva', 'Paz', '111', '', ''), ('9', 'Flor', 'Gil', '', '', '5551234')");
+  base.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
+      "('4', 'Eva', 'Paz', '111', '', ''), ('9', 'Flor', 'Gil', '', '', '5551234')");
   const principal::ClienteLlamada c = principal::ClientePorTelefono("5551234");
   EXPECT_EQ(c.id, "9");
   EXPECT_EQ(c.nombre, "Flor");

@@ -2,11 +2,12 @@
 // weekly Monday and Thursday, day 31, first Monday, last Friday, last Sunday,
 // the end-date edges), the refusals that end what would loop for ever, the
 // creator's boxes read as typed and picked, and the date list's text form.
+#include "appointments/recurrencia.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-#include "appointments/recurrencia.h"
 #include "core/idioma.h"
 #include "tests/support/basedatos.h"
 
@@ -63,7 +64,10 @@ TEST(Recurrencia, TablaDeReglas) {
       {"semanal lunes y jueves", Semanal(1, {kLunes, kJueves}), D(3, 1), D(3, 3), {D(3, 2), D(3, 6)}},
       {"semanal sin días", Semanal(1, {}), D(3, 1), D(3, 31), {}},
       {"semanal cada 2 lunes", Semanal(2, {kLunes}), D(3, 1), D(3, 31), {D(3, 6), D(3, 20), D(4, 3)}},
-      {"semanal domingo y lunes en orden", Semanal(1, {kLunes, kDomingo}), D(3, 1), D(3, 9),
+      {"semanal domingo y lunes en orden",
+       Semanal(1, {kLunes, kDomingo}),
+       D(3, 1),
+       D(3, 9),
        {D(3, 5), D(3, 6), D(3, 12), D(3, 13)}},
       // Day number: the end date itself is not reached.
       {"día 31", DiaDelMes(31), D(1, 1), D(5, 15), {D(1, 31), D(3, 31)}},
@@ -89,8 +93,8 @@ TEST(Recurrencia, TablaDeReglas) {
 }
 
 TEST(Recurrencia, UnComienzoEnOTrasElFinNoAgregaNada) {
-  for (const Regla& r : {Diaria(1), Semanal(1, {1, 2, 3, 4, 5, 6, 7}), DiaDelMes(1), Posicion(1, kLunes),
-                         Posicion(5, kLunes)}) {
+  for (const Regla& r :
+       {Diaria(1), Semanal(1, {1, 2, 3, 4, 5, 6, 7}), DiaDelMes(1), Posicion(1, kLunes), Posicion(5, kLunes)}) {
     EXPECT_TRUE(Generar(r, D(3, 6), D(3, 6)).fechas.empty());
     EXPECT_TRUE(Generar(r, D(3, 7), D(3, 6)).fechas.empty());
   }
@@ -163,8 +167,8 @@ TEST_F(Creador_, LasCajasSeLeenComoSeEscribenYEligen) {
 
 TEST_F(Creador_, LoQueFaltaOEstaMalSeRechaza) {
   // Below one day once rounded: 0.4 days, 0.05 weeks.
-  for (const auto& [dias, semanas] : {std::pair{"", ""}, {"0", "0"}, {"-2", "-2"}, {"abc", "abc"}, {"0.4", "0.05"},
-                                      {"99999999999", "99999999999"}}) {
+  for (const auto& [dias, semanas] :
+       {std::pair{"", ""}, {"0", "0"}, {"-2", "-2"}, {"abc", "abc"}, {"0.4", "0.05"}, {"99999999999", "99999999999"}}) {
     Creador c = Caja(Variacion::Diaria);
     c.intervaloDias = dias;
     EXPECT_EQ(Generar(c).rechazo, Rechazo::Intervalo) << dias;
@@ -173,8 +177,8 @@ TEST_F(Creador_, LoQueFaltaOEstaMalSeRechaza) {
     c.dias[kLunes - 1] = true;
     EXPECT_EQ(Generar(c).rechazo, Rechazo::Intervalo) << semanas;
   }
-  for (const auto& [desde, hasta] : {std::pair{"", "10/03/2006"}, {"01/03/2006", ""}, {"31/02/2006", "10/03/2006"},
-                                     {"mañana", "10/03/2006"}}) {
+  for (const auto& [desde, hasta] :
+       {std::pair{"", "10/03/2006"}, {"01/03/2006", ""}, {"31/02/2006", "10/03/2006"}, {"mañana", "10/03/2006"}}) {
     Creador c = Caja(Variacion::Diaria, desde, hasta);
     c.intervaloDias = "1";
     EXPECT_EQ(Generar(c).rechazo, Rechazo::Fechas) << desde << " " << hasta;

@@ -2,6 +2,8 @@
 // one folder, the missing, broken, entry-less and failing ones passed over
 // with a line each; a folder that cannot be used ends it with one message and
 // a non-zero exit.
+#include "setup/registrar.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,8 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "setup/registrar.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ std::vector<std::string> Lineas(const std::string& texto) {
 class Registrar : public ::testing::Test {
  protected:
   void SetUp() override {
-    carpeta_ = fs::temp_directory_path() /
-               ("fendrix_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    carpeta_ =
+        fs::temp_directory_path() / ("fendrix_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(carpeta_);
     fs::create_directories(carpeta_);
     llamadas_ = carpeta_ / "llamadas.txt";
@@ -66,9 +66,9 @@ TEST_F(Registrar, CadaBibliotecaEnSuOrdenYLasQueNoSirvenSePasanPorAlto) {
     std::size_t n;
     Estado estado;
     std::int32_t codigo;
-  } casos[] = {{1, Estado::Registrado, 0},         {2, Estado::NoCargado, 0},  {4, Estado::SinEntrada, 0},
+  } casos[] = {{1, Estado::Registrado, 0},           {2, Estado::NoCargado, 0},  {4, Estado::SinEntrada, 0},
                {6, Estado::Registrado, -2147467259}, {17, Estado::Fallo, 0},     {33, Estado::NoCargado, 0},
-               {37, Estado::Registrado, 0},        {42, Estado::Registrado, 0}};
+               {37, Estado::Registrado, 0},          {42, Estado::Registrado, 0}};
   for (const Caso& c : casos) {
     EXPECT_EQ(r[c.n - 1].archivo, Module1::Componentes()[c.n - 1]);
     EXPECT_EQ(r[c.n - 1].estado, c.estado) << c.n;
@@ -78,7 +78,8 @@ TEST_F(Registrar, CadaBibliotecaEnSuOrdenYLasQueNoSirvenSePasanPorAlto) {
   for (const auto& x : r) registrados += x.estado == Estado::Registrado;
   EXPECT_EQ(registrados, 4);
   // The entries were called in the list's order, the failing one included.
-  EXPECT_EQ(Llamadas(), (std::vector<std::string>{"ASYCFILT.DLL", "dao360.dll", "msinet.OCX", "Unzip32.dll", "WINSKES.DLL"}));
+  EXPECT_EQ(Llamadas(),
+            (std::vector<std::string>{"ASYCFILT.DLL", "dao360.dll", "msinet.OCX", "Unzip32.dll", "WINSKES.DLL"}));
   // One line per library, in order.
   const std::vector<std::string> l = Lineas(log.str());
   ASSERT_EQ(l.size(), 42u);

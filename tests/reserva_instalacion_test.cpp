@@ -4,8 +4,9 @@
 // each step a picker with nothing to offer says what is missing (frame 37)
 // instead of an empty wheel; at the end the wizard's pickers give a saved
 // appointment.
-#include <QTest>
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "appointments/frmcalend.h"
 #include "appointments/globales.h"
@@ -138,8 +139,9 @@ TEST_F(InstalacionNueva, CadaPickerDiceQueFaltaHastaQueSeReserva) {
   lleno.fecha = kDia;
   FuncTurnera::InsertarTurno(lleno);
   Cmd("C3");
-  EXPECT_EQ(Falta(), "• Un horario libre de «Ani» el 05/03/2024 en el que quepa el servicio: su horario de trabajo, "
-                     "en Registros, o sus turnos de ese día");
+  EXPECT_EQ(Falta(),
+            "• Un horario libre de «Ani» el 05/03/2024 en el que quepa el servicio: su horario de trabajo, "
+            "en Registros, o sus turnos de ese día");
   EXPECT_EQ(W().Text1(kHora)->text(), "");
 
   // With the day free the wheel offers its starts, and the booking is saved.

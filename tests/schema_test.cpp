@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <QString>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -80,26 +79,26 @@ class BaseEntregada : public ::testing::Test {
 };
 
 const std::vector<std::pair<std::string, std::vector<std::string>>> kTablas = {
-    {"tblClientes",
-     {"id TEXT",         "Nombre TEXT",     "Apellido TEXT",  "dircasa TEXT",    "dirtrabajo TEXT",
-      "tel1 TEXT",       "tel2 TEXT",       "tel3 TEXT",      "email TEXT",      "codpostal TEXT",
-      "ocupacion TEXT",  "genero TEXT",     "titulo TEXT",    "aniversario TEXT", "fichacolor TEXT",
-      "recomienda TEXT", "profpref TEXT",   "coment TEXT",    "logvisitas TEXT", "noshows TEXT",
-      "gastototP DOUBLE", "gastototS DOUBLE", "Descprod DOUBLE", "DescServ DOUBLE", "credito TEXT",
-      "Balance DOUBLE",  "alertas TEXT",    "ciudad TEXT",    "estado TEXT",     "Foto TEXT"}},
+    {"tblClientes", {"id TEXT",          "Nombre TEXT",      "Apellido TEXT",   "dircasa TEXT",     "dirtrabajo TEXT",
+                     "tel1 TEXT",        "tel2 TEXT",        "tel3 TEXT",       "email TEXT",       "codpostal TEXT",
+                     "ocupacion TEXT",   "genero TEXT",      "titulo TEXT",     "aniversario TEXT", "fichacolor TEXT",
+                     "recomienda TEXT",  "profpref TEXT",    "coment TEXT",     "logvisitas TEXT",  "noshows TEXT",
+                     "gastototP DOUBLE", "gastototS DOUBLE", "Descprod DOUBLE", "DescServ DOUBLE",  "credito TEXT",
+                     "Balance DOUBLE",   "alertas TEXT",     "ciudad TEXT",     "estado TEXT",      "Foto TEXT"}},
     {"tblProductos",
      {"id TEXT", "Descripcion TEXT", "cat TEXT", "Preciovta DOUBLE", "cantactual INTEGER", "dosis DOUBLE",
       "comisvend DOUBLE", "proveed TEXT", "preciocomp TEXT", "stockmin INTEGER", "compramin TEXT", "Foto TEXT"}},
     {"tblServicios",
-     {"id TEXT", "Descripcion TEXT", "cat TEXT", "Precio DOUBLE", "Duracion TIME", "comisserv DOUBLE",
-      "comisvta TEXT", "prodnec TEXT", "cantxuso TEXT", "cantxcomp DOUBLE", "Foto TEXT"}},
-    {"tblEmpleados",
-     {"id TEXT",          "Nombre TEXT",     "Apellido TEXT",   "fechanac TEXT",   "fechaini TEXT",
-      "fechault TEXT",    "direccion TEXT",  "ciudad TEXT",     "estado TEXT",     "codpostal TEXT",
-      "email TEXT",       "telcasa TEXT",    "telmovil TEXT",   "categoria TEXT",  "genero TEXT",
-      "numdoc TEXT",      "coment TEXT",     "statusemp TEXT",  "nivelacceso INTEGER", "pass TEXT",
-      "nick TEXT",        "extracomis TEXT", "certif TEXT",     "servdisp TEXT",   "ShowTurn INTEGER",
-      "showticket INTEGER", "showsched INTEGER", "allcheck INTEGER", "posLT INTEGER", "Foto TEXT"}},
+     {"id TEXT", "Descripcion TEXT", "cat TEXT", "Precio DOUBLE", "Duracion TIME", "comisserv DOUBLE", "comisvta TEXT",
+      "prodnec TEXT", "cantxuso TEXT", "cantxcomp DOUBLE", "Foto TEXT"}},
+    {"tblEmpleados", {"id TEXT",          "Nombre TEXT",        "Apellido TEXT",       "fechanac TEXT",
+                      "fechaini TEXT",    "fechault TEXT",      "direccion TEXT",      "ciudad TEXT",
+                      "estado TEXT",      "codpostal TEXT",     "email TEXT",          "telcasa TEXT",
+                      "telmovil TEXT",    "categoria TEXT",     "genero TEXT",         "numdoc TEXT",
+                      "coment TEXT",      "statusemp TEXT",     "nivelacceso INTEGER", "pass TEXT",
+                      "nick TEXT",        "extracomis TEXT",    "certif TEXT",         "servdisp TEXT",
+                      "ShowTurn INTEGER", "showticket INTEGER", "showsched INTEGER",   "allcheck INTEGER",
+                      "posLT INTEGER",    "Foto TEXT"}},
     {"tblServDisp", {"idemp TEXT", "catserv TEXT"}},
     {"tblCertEmp", {"idemp TEXT", "certemp TEXT"}},
     {"tblCatsServ", {"id INTEGER", "Descripcion TEXT"}},
@@ -122,43 +121,39 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kTablas = {
 };
 
 const std::vector<std::string> kTablasPorIdioma = {
-    "tblIdioma",         "tblNivAcc",          "tblDiasName",        "tblOrden",
-    "tblCamposClientes", "tblCamposProductos", "tblCamposServicios", "tblCamposEmpleados",
-    "tblStatus",         "tblTipoServ",        "tblFPagos"};
+    "tblIdioma",          "tblNivAcc",          "tblDiasName", "tblOrden",    "tblCamposClientes", "tblCamposProductos",
+    "tblCamposServicios", "tblCamposEmpleados", "tblStatus",   "tblTipoServ", "tblFPagos"};
 
 // Every text number the windows, messages, toolbars, grids and log lines ask for.
 const std::vector<int> kTextosUsados = {
-    0,   5,   7,   22,  29,  33,  34,  35,  36,  40,  41,  42,  43,  49,  57,  63,  64,  65,  67,  71,  72,
-    74,  75,  76,  79,  80,  81,  82,  84,  85,  86,  87,  88,  93,  94,  95,  96,  97,  98,  100, 101, 102,
-    103, 104, 105, 108, 111, 112, 114, 115, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
-    130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150,
-    152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 167, 168, 169, 170, 172, 175, 176,
-    177, 178, 182, 184, 186, 188, 189, 190, 193, 194, 195, 196, 197, 198, 199, 200, 202, 203, 204, 205, 206,
-    207, 208, 209, 210, 211, 212, 213, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229,
-    230, 231, 232, 237, 238, 239, 240, 241, 242, 243, 244, 245, 247, 249, 253, 254, 255, 256, 257, 258, 259,
-    260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 281, 282, 283,
-    284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294, 296, 297, 298, 299, 302, 303, 308, 309, 310, 311,
-    312, 313, 314, 316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331, 332, 333,
-    334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348, 349, 350, 351, 352, 353, 354,
-    355, 356, 358, 359, 360, 361, 362, 364, 365, 366, 367, 368, 369, 370, 371, 373, 374, 375, 376, 377, 379,
-    380, 381, 382, 383, 384, 388, 389, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399, 401, 402, 403, 404,
-    405, 406, 407, 408, 409, 410, 411, 412, 413, 414, 415, 417, 418, 419, 420, 421, 422, 423, 424, 425, 426,
-    428, 429, 431, 432, 433, 434, 435, 437, 438, 439, 442, 443, 445, 446, 447, 448, 449, 455, 459, 463, 466,
-    467, 468, 469, 470, 471, 472, 473, 474, 475, 476, 477, 478, 481, 482, 483, 484, 485, 486, 487, 488, 489,
-    490, 491, 492, 493, 494, 495, 496, 497, 498, 499, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510,
-    511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 523, 524, 525, 526, 527, 528, 529, 530, 531, 532,
-    533, 534, 535, 536, 537, 538, 539, 540, 541, 542, 543, 544, 545, 547, 548, 549, 550, 551, 552, 553, 554,
-    555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569, 571, 572, 573, 574, 575, 576,
-    577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 594, 595, 596, 597,
-    598, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 612, 613, 614, 615, 616, 617, 618, 619,
-    620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 640, 641,
-    642, 643, 644, 645, 647, 648, 649, 650, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660, 661, 662, 663,
-    664};
+    0,   5,   7,   22,  29,  33,  34,  35,  36,  40,  41,  42,  43,  49,  57,  63,  64,  65,  67,  71,  72,  74,  75,
+    76,  79,  80,  81,  82,  84,  85,  86,  87,  88,  93,  94,  95,  96,  97,  98,  100, 101, 102, 103, 104, 105, 108,
+    111, 112, 114, 115, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135,
+    136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 152, 153, 154, 155, 156, 157, 158, 159,
+    160, 161, 162, 163, 164, 165, 167, 168, 169, 170, 172, 175, 176, 177, 178, 182, 184, 186, 188, 189, 190, 193, 194,
+    195, 196, 197, 198, 199, 200, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 216, 217, 218, 219, 220,
+    221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 237, 238, 239, 240, 241, 242, 243, 244, 245, 247, 249,
+    253, 254, 255, 256, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275,
+    276, 277, 281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 294, 296, 297, 298, 299, 302, 303, 308,
+    309, 310, 311, 312, 313, 314, 316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331, 332,
+    333, 334, 335, 336, 337, 338, 339, 340, 341, 342, 343, 344, 345, 346, 347, 348, 349, 350, 351, 352, 353, 354, 355,
+    356, 358, 359, 360, 361, 362, 364, 365, 366, 367, 368, 369, 370, 371, 373, 374, 375, 376, 377, 379, 380, 381, 382,
+    383, 384, 388, 389, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399, 401, 402, 403, 404, 405, 406, 407, 408, 409,
+    410, 411, 412, 413, 414, 415, 417, 418, 419, 420, 421, 422, 423, 424, 425, 426, 428, 429, 431, 432, 433, 434, 435,
+    437, 438, 439, 442, 443, 445, 446, 447, 448, 449, 455, 459, 463, 466, 467, 468, 469, 470, 471, 472, 473, 474, 475,
+    476, 477, 478, 481, 482, 483, 484, 485, 486, 487, 488, 489, 490, 491, 492, 493, 494, 495, 496, 497, 498, 499, 500,
+    501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 523, 524,
+    525, 526, 527, 528, 529, 530, 531, 532, 533, 534, 535, 536, 537, 538, 539, 540, 541, 542, 543, 544, 545, 547, 548,
+    549, 550, 551, 552, 553, 554, 555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568, 569, 571, 572,
+    573, 574, 575, 576, 577, 578, 579, 580, 581, 582, 583, 584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 594, 595,
+    596, 597, 598, 599, 600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 612, 613, 614, 615, 616, 617, 618, 619,
+    620, 621, 622, 623, 624, 625, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637, 638, 640, 641, 642, 643,
+    644, 645, 647, 648, 649, 650, 651, 652, 653, 654, 655, 656, 657, 658, 659, 660, 661, 662, 663, 664};
 
 // Texts the program finds again by their wording: the prompts of the wheel
 // picker and the headings of the category lists.
-const std::vector<int> kTextosBuscados = {311, 312, 313, 314, 316, 317, 318, 319,
-                                          320, 321, 322, 323, 324, 657, 535, 536, 537};
+const std::vector<int> kTextosBuscados = {311, 312, 313, 314, 316, 317, 318, 319, 320,
+                                          321, 322, 323, 324, 657, 535, 536, 537};
 
 // Captions sent to a toolbar or the main menu in one text joined by commas.
 const std::vector<int> kTitulosDeBotones = {
@@ -176,8 +171,8 @@ TEST_F(BaseEntregada, TablasConSusColumnasEnOrden) {
 }
 
 TEST_F(BaseEntregada, SeEntregaSinRegistrosDelNegocio) {
-  for (const char* t : {"tblClientes", "tblProductos", "tblServicios", "tblEmpleados", "tblServDisp",
-                        "tblCertEmp", "tblLogs"})
+  for (const char* t :
+       {"tblClientes", "tblProductos", "tblServicios", "tblEmpleados", "tblServDisp", "tblCertEmp", "tblLogs"})
     EXPECT_EQ(Columna(std::string("SELECT count(*) FROM ") + t), std::vector<std::string>{"0"}) << t;
 }
 
@@ -246,8 +241,8 @@ TEST_F(BaseEntregada, TextosBuscadosPorSuRedaccionSonUnicos) {
   for (const auto& idioma : Idiomas()) {
     const Filas textos = Leer("SELECT Codigo, " + idioma + " FROM tblIdioma");
     for (int n : kTextosBuscados) {
-      const auto propio = std::find_if(textos.begin(), textos.end(),
-                                       [&](const auto& f) { return f[0] == std::to_string(n); });
+      const auto propio =
+          std::find_if(textos.begin(), textos.end(), [&](const auto& f) { return f[0] == std::to_string(n); });
       ASSERT_NE(propio, textos.end()) << n;
       EXPECT_EQ((*propio)[1].find('\''), std::string::npos) << n;
       std::vector<std::string> iguales;
@@ -303,8 +298,7 @@ TEST_F(BaseEntregada, CriteriosDeBusquedaNombranColumnasDelMaestro) {
     const auto libres = Columna("SELECT Libre FROM " + campos);
     EXPECT_FALSE(libres.empty()) << campos;
     const auto columnas = Columna("SELECT name FROM pragma_table_info(?)", {maestro});
-    for (const auto& l : libres)
-      EXPECT_EQ(std::count(columnas.begin(), columnas.end(), l), 1) << campos << ": " << l;
+    for (const auto& l : libres) EXPECT_EQ(std::count(columnas.begin(), columnas.end(), l), 1) << campos << ": " << l;
   }
 }
 

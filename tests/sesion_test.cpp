@@ -1,12 +1,13 @@
 // The configuration values read at start and the login: a password alone
 // says who is at the desk, checked against stored hashes, never put into SQL.
+#include "core/sesion.h"
+
 #include <gtest/gtest.h>
 
 #include "core/clave.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"
-#include "core/sesion.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/claves.h"
 
@@ -21,9 +22,10 @@ class Sesion : public ::testing::Test {
   void Empleado(const char* id, const char* nombre, const char* clave, int nivel, const char* foto = "\\fotos\\e.jpg") {
     bd::Bd b("prueba");
     bd::Uso u(b);
-    b.Execute("INSERT INTO tblEmpleados (id, Nombre, Apellido, nick, nivelacceso, pass, Foto, ShowTurn) "
-              "VALUES (?, ?, 'Pérez', ?, ?, ?, ?, 1)",
-              {id, nombre, QString(nombre).toLower(), nivel, clave ? Clave::Hash(clave) : QString("-"), foto});
+    b.Execute(
+        "INSERT INTO tblEmpleados (id, Nombre, Apellido, nick, nivelacceso, pass, Foto, ShowTurn) "
+        "VALUES (?, ?, 'Pérez', ?, ?, ?, ?, 1)",
+        {id, nombre, QString(nombre).toLower(), nivel, clave ? Clave::Hash(clave) : QString("-"), foto});
   }
   BaseDatosPrueba base_;
 };
@@ -77,8 +79,7 @@ TEST_F(Sesion, SeRechazanLasClavesQueNoSonDeNadie) {
 
 TEST_F(Sesion, LaClaveDelAdministradorEnOtraCajaSoloEntraSiEsDeUnEmpleado) {
   EXPECT_FALSE(FuncSql::ComprobarSesion("1234 ").aceptada);
-  base_.Ejecutar("UPDATE tblConfig SET valorT = '" + Clave::HashAdministrador("Jefa") +
-                 "' WHERE Ref = 'padm'");
+  base_.Ejecutar("UPDATE tblConfig SET valorT = '" + Clave::HashAdministrador("Jefa") + "' WHERE Ref = 'padm'");
   FuncSql::CargarConfigInicial();
   EXPECT_FALSE(FuncSql::ComprobarSesion("jefa").aceptada);
   Empleado("5", "Eva", "jefa", 0);

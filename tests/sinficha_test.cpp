@@ -1,6 +1,8 @@
 // Walk-in numbers and client ids never meet: a salon with more than 20,000 or
 // 30,000 clients keeps its clients' histories, a walk-in ticket never takes a
 // client's number, and a new client id never enters the walk-in numbers.
+#include "core/sinficha.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -8,7 +10,6 @@
 #include "appointments/noshows.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
-#include "core/sinficha.h"
 #include "platform/bd.h"
 #include "sales/functicket.h"
 #include "tests/support/basedatos.h"
@@ -34,10 +35,9 @@ TEST(ClientesSinFichaRangos, LosNumerosSinFichaEstanLejosDeLosClientes) {
     qint64 id;
     bool sinFicha, deTicket;
   } casos[] = {
-      {0, false, false},          {1, false, false},           {20001, false, false},
-      {30001, false, false},      {999999999, false, false},   {1000000000, false, false},
-      {1000000001, true, false},  {1500000000, true, false},   {1500000001, true, true},
-      {2147483647, true, true},
+      {0, false, false},         {1, false, false},          {20001, false, false},     {30001, false, false},
+      {999999999, false, false}, {1000000000, false, false}, {1000000001, true, false}, {1500000000, true, false},
+      {1500000001, true, true},  {2147483647, true, true},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(sinficha::Es(c.id), c.sinFicha) << c.id;

@@ -1,19 +1,18 @@
 #include "platform/sistema.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <csignal>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -32,7 +31,7 @@ TEST(SistemaLinux, UnaSolaCopiaPorCandado) {
   auto primera = std::make_unique<SistemaLinux>();
   EXPECT_EQ(primera->TomarCandado(dir.path()).estado, Estado::Tomado);
   EXPECT_EQ(primera->TomarCandado(dir.path()).estado, Estado::Tomado);  // keeps the lock it took
-  EXPECT_TRUE(QFileInfo(dir.filePath("data.mdb.lock")).isFile());  // beside data.mdb
+  EXPECT_TRUE(QFileInfo(dir.filePath("data.mdb.lock")).isFile());       // beside data.mdb
 
   {
     SistemaLinux segunda;
@@ -55,9 +54,9 @@ TEST(SistemaLinux, SoloUnaCopiaVivaEstaEnEjecucion) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath("data.mdb.lock");
   const QByteArray contenidos[] = {
-      QByteArray(),                                  // empty
+      QByteArray(),                                 // empty
       QByteArray("4242\ntremalo\notra-maquina\n"),  // another host's copy, long gone
-      QByteArray("\xff\xfe\x00\x01 basura", 11),     // unreadable text
+      QByteArray("\xff\xfe\x00\x01 basura", 11),    // unreadable text
   };
   for (const QByteArray& c : contenidos) {
     QFile f(ruta);

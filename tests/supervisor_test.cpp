@@ -1,12 +1,13 @@
 // The supervisor code: the order of the grants, codes checked against the
 // stored hashes (an injected text grants nothing), the grant by the user's
 // own level and the log line of each.
+#include "core/supervisor.h"
+
 #include <gtest/gtest.h>
 
 #include "core/clave.h"
 #include "core/globales.h"
 #include "core/idioma.h"
-#include "core/supervisor.h"
 #include "tests/support/basedatos.h"
 
 namespace {

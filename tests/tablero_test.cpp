@@ -1,10 +1,11 @@
 // The open-ticket board and the employee strip as values: one element per
 // open ticket and per employee, in the lists the main screen splits.
+#include "sales/tablero.h"
+
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
 #include "platform/listas.h"
-#include "sales/tablero.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -74,10 +75,10 @@ TEST_F(Tablero, UnSeparadorEnLosDatosNoCorreLasFilas) {
 TEST_F(Tablero, ElFiltroBuscaEnNombreYApellidoTalCual) {
   Linea(1, 1, 1, "Eva", "Paz", "Corte", "0", "0", 1, 1);
   Linea(2, 1, 1, "Flor", "Evans", "Corte", "0", "0", 1, 1);
-  Linea(3, 1, 2, "Eva", "Gil", "Corte", "0", "0", 1, 1);   // closed: never listed
+  Linea(3, 1, 2, "Eva", "Gil", "Corte", "0", "0", 1, 1);  // closed: never listed
   Linea(4, 1, 1, "Ana_%", "O''Neil", "Corte", "0", "0", 1, 1);
   EXPECT_EQ(FuncTicket::LeerTablero("EVA").ids, "1::2");
-  EXPECT_EQ(FuncTicket::LeerTablero("%").ids, "4");   // the wildcard is a letter like any other
+  EXPECT_EQ(FuncTicket::LeerTablero("%").ids, "4");  // the wildcard is a letter like any other
   EXPECT_EQ(FuncTicket::LeerTablero("_").ids, "4");
   EXPECT_EQ(FuncTicket::LeerTablero("O'N").ids, "4");
   EXPECT_EQ(FuncTicket::LeerTablero("' OR '1'='1").cantidad, 0);
@@ -85,12 +86,13 @@ TEST_F(Tablero, ElFiltroBuscaEnNombreYApellidoTalCual) {
 }
 
 TEST_F(Tablero, LaTiraCuentaLasLineasPendientesDeCadaEmpleado) {
-  base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Foto) VALUES ('1', 'bea', '\\fotos\\b.jpg'), "
-                 "('2', 'ana', '\\fotos\\a.jpg'), ('3', 'caro', '\\fotos\\c.jpg')");
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, nick, Foto) VALUES ('1', 'bea', '\\fotos\\b.jpg'), "
+      "('2', 'ana', '\\fotos\\a.jpg'), ('3', 'caro', '\\fotos\\c.jpg')");
   Linea(1, 1, 1, "Eva", "Paz", "Corte", "0", "0", 1, 1, "ana");
-  Linea(1, 2, 1, "Eva", "Paz", "Color", "1", "0", 1, 1, "ana");   // done
-  Linea(2, 1, 5, "Flor", "Gil", "Corte", "0", "0", 1, 1, "ANA");  // nick compared without case
-  Linea(3, 1, 2, "Gus", "Ruiz", "Corte", "0", "0", 1, 1, "bea");  // closed ticket
+  Linea(1, 2, 1, "Eva", "Paz", "Color", "1", "0", 1, 1, "ana");      // done
+  Linea(2, 1, 5, "Flor", "Gil", "Corte", "0", "0", 1, 1, "ANA");     // nick compared without case
+  Linea(3, 1, 2, "Gus", "Ruiz", "Corte", "0", "0", 1, 1, "bea");     // closed ticket
   Linea(4, 1, 1, "Hugo", "Sol", "Corte", "NULL", "0", 1, 1, "bea");  // made from an appointment: not done
   const FuncTicket::TiraEmpleados t = FuncTicket::LeerTiraEmpleados("");
   EXPECT_EQ(t.cantidad, 3);

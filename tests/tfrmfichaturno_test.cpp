@@ -4,13 +4,15 @@
 // new client started by typing over a grid card's first name, the client
 // record and client list through their places, and the cancel.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QTest>
+#include "appointments/tfrmfichaturno.h"
+
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "appointments/frmcalend.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
-#include "appointments/tfrmfichaturno.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/funcgrales_pantalla.h"
@@ -72,25 +74,25 @@ class Ficha : public ::testing::Test {
 
 TEST_F(Ficha, LaBotoneraLasCajasYLasEtiquetas) {
   auto* peli = static_cast<PeliBotonera*>(F().SFBotonera);
-  const std::pair<const char*, const char*> esperado[] = {
-      {"titulos", "Ficha Cliente,Ticket,Cancelar,Aceptar"},
-      {"x", "247,335,455,543"},
-      {"y", "383,383,383,383"},
-      {"w", "80,80,80,80"},
-      {"h", "40,40,40,40"},
-      {"enables", "1,1,1,1"},
-      {"Ctitulos", "Cmb1,Cmb2,Cmb3,Cmb4,Cmb5"},
-      {"Cx", "215,215,559,559,292"},
-      {"Cy", "262,302,262,333,80"},
-      {"Cw", "28,28,28,28,28"},
-      {"Ch", "20,20,20,20,20"},
-      {"Cenables", "1,1,1,1,1"}};
+  const std::pair<const char*, const char*> esperado[] = {{"titulos", "Ficha Cliente,Ticket,Cancelar,Aceptar"},
+                                                          {"x", "247,335,455,543"},
+                                                          {"y", "383,383,383,383"},
+                                                          {"w", "80,80,80,80"},
+                                                          {"h", "40,40,40,40"},
+                                                          {"enables", "1,1,1,1"},
+                                                          {"Ctitulos", "Cmb1,Cmb2,Cmb3,Cmb4,Cmb5"},
+                                                          {"Cx", "215,215,559,559,292"},
+                                                          {"Cy", "262,302,262,333,80"},
+                                                          {"Cw", "28,28,28,28,28"},
+                                                          {"Ch", "20,20,20,20,20"},
+                                                          {"Cenables", "1,1,1,1,1"}};
   for (const auto& [var, valor] : esperado) EXPECT_EQ(peli->GetVariable(var), valor) << var;
   EXPECT_EQ(F().Caption(), "33");
   EXPECT_EQ(F().lblTitulo->text(), "Ficha de Turno");
   EXPECT_EQ(F().size(), QSize(647, 440));
-  const char* etiquetas[] = {"Cliente:", "Servicio:", "Duración", "Profesional:", "Nombre:", "Apellido:",
-                             "Teléfono:", "Turno", "ID:", "ID:", "ID:", "ID:", "Fecha:", "Hora:", "No Show"};
+  const char* etiquetas[] = {
+      "Cliente:", "Servicio:", "Duración", "Profesional:", "Nombre:", "Apellido:", "Teléfono:", "Turno",
+      "ID:",      "ID:",       "ID:",      "ID:",          "Fecha:",  "Hora:",     "No Show"};
   for (int i = 0; i < 15; ++i) EXPECT_EQ(F().Label1(i)->text(), QString::fromUtf8(etiquetas[i])) << i;
   // Every box and label inside the window, clear of the buttons; each
   // picker's small button right of its box.

@@ -3,14 +3,16 @@
 // deleting and cancelling behind the message catalogue's frames 1 and 2 and
 // the progress window.
 #define QTEST_QPA_MOUSE_HANDLING
-#include <QTest>
+#include "appointments/tfrmpapelim.h"
+
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/noshows.h"
 #include "appointments/papelera_pantalla.h"
-#include "appointments/tfrmpapelim.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/turnos.h"
 #include "core/frmaguarde.h"
@@ -197,9 +199,10 @@ TEST_F(ListaVentana, TodosHablaDeLaPaginaALaVistaYLaPreguntaCuentaLoMarcado) {
 }
 
 TEST_F(ListaVentana, LosActivosConElTiempoQueFaltaYAnular) {
-  base_.Ejecutar("INSERT INTO tblTurnos (id, fecha, posX, posY, lugar, nombre) VALUES "
-                 "(1, '2025-06-20', 'ana', 126, 1, 'Tres días'), (2, '2025-06-17', 'bea', 150, 1, 'Dos horas'), "
-                 "(3, '2025-06-17', 'ana', 120, 4, 'Anulado'), (4, '2025-06-10', 'ana', 5, 3, 'Guardado')");
+  base_.Ejecutar(
+      "INSERT INTO tblTurnos (id, fecha, posX, posY, lugar, nombre) VALUES "
+      "(1, '2025-06-20', 'ana', 126, 1, 'Tres días'), (2, '2025-06-17', 'bea', 150, 1, 'Dos horas'), "
+      "(3, '2025-06-17', 'ana', 120, 4, 'Anulado'), (4, '2025-06-10', 'ana', 5, 3, 'Guardado')");
   TfrmPapElim& l = Abrir(1);
   EXPECT_EQ(l.Label1(5)->text(), "Turnos Guardados");
   EXPECT_TRUE(l.Frame4->isVisible());
@@ -223,7 +226,8 @@ TEST_F(ListaVentana, LosActivosConElTiempoQueFaltaYAnular) {
   l.SFBotonera->Enviar("4");
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(m.FrameAct, TfrmPapElim::kFrameEnviarPapelera);
-  EXPECT_EQ(m.TextoFrame(TfrmPapElim::kFrameEnviarPapelera)->text(), "Los turnos marcados serán anulados. ¿Desea continuar?\nTurnos seleccionados: 2");
+  EXPECT_EQ(m.TextoFrame(TfrmPapElim::kFrameEnviarPapelera)->text(),
+            "Los turnos marcados serán anulados. ¿Desea continuar?\nTurnos seleccionados: 2");
   m.SFBotonera->Enviar("0");
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos WHERE lugar = 4"), 3);
   EXPECT_EQ(l.FilasMostradas(), 1);

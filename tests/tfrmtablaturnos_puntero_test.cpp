@@ -39,9 +39,7 @@ const QPoint kMedio1001(149, 161);
 
 class Puntero : public ::testing::Test {
  protected:
-  void SetUp() override {
-    EmpezarSobreLaAgenda(base_);
-  }
+  void SetUp() override { EmpezarSobreLaAgenda(base_); }
   void TearDown() override {
     QTest::qWait(20);
     LimpiarVentanas();

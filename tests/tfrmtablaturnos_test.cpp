@@ -2,9 +2,12 @@
 // commands on a day of the book, the day change, scrolling and zoom, the
 // "now" line, the side lists and the wait bar.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "appointments/tfrmtablaturnos.h"
+
+#include <gtest/gtest.h>
+
 #include <QTcpServer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "appointments/armargrilla_pantalla.h"
 #include "appointments/globales.h"
@@ -13,7 +16,6 @@
 #include "appointments/noshows_pantalla.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmpapelim.h"
-#include "appointments/tfrmtablaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
 #include "core/funcserver.h"
@@ -90,8 +92,9 @@ TEST_F(Grilla, LaCargaDibujaElDiaYLaBarraSaluda) {
   EXPECT_EQ(g.size(), QSize(1024, 768));
   auto* peli = static_cast<PeliBotonera*>(g.SFBotonera);
   const std::pair<const char*, const char*> esperado[] = {
-      {"titulos", "Cerrar,Nuevo Turno,Abrir Turno,A Papelera,Ancho +,Ancho -,Inicio Jornada,Fin Jornada,Borrar "
-                  "Jornada,Bloquear"},
+      {"titulos",
+       "Cerrar,Nuevo Turno,Abrir Turno,A Papelera,Ancho +,Ancho -,Inicio Jornada,Fin Jornada,Borrar "
+       "Jornada,Bloquear"},
       {"x", "18,18,18,18,18,18,18,18,18,18"},
       {"y", "560,10,60,110,190,240,320,370,420,470"},
       {"w", "80,80,80,80,80,80,80,80,80,80"},
@@ -205,7 +208,7 @@ TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
   EXPECT_EQ(Valor("SELECT lugar FROM tblTurnos WHERE id = 1001"), 2);
   EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 3);
   EXPECT_EQ(Valor("SELECT posY FROM tblTurnos WHERE id = 1001"), 2);  // bin counter 1, + 1
-  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);                   // the feed sees the change
   EXPECT_TRUE(FuncServer::PedidoWebActual().contains(
       "STRSQL=delete%20%2A%20from%20turnos%20where%20COD%5FTURNO%3D%27B1%5F1001%27%3B&"));
   // A second one while the window stays open takes the same place; the next
@@ -294,12 +297,14 @@ TEST_F(Grilla, InicioFinYBorradoDeLaJornada) {
   // at 17:00 then ends it.
   Celda(g, 2, QTime(11, 0));
   Enviar(g, "6");
-  EXPECT_EQ(Horarios::VentanaDelDia("3", agendaprueba::kDia), (std::vector<Horarios::Tramo>{{QTime(11, 0), QTime(20, 0)}}));
+  EXPECT_EQ(Horarios::VentanaDelDia("3", agendaprueba::kDia),
+            (std::vector<Horarios::Tramo>{{QTime(11, 0), QTime(20, 0)}}));
   EXPECT_TRUE(Banda(g.Hoja->Horarios(), 2, TipoBanda::Antes));
   EXPECT_FALSE(Banda(g.Hoja->Horarios(), 2, TipoBanda::Libre));
   Celda(g, 2, QTime(17, 0));
   Enviar(g, "7");
-  EXPECT_EQ(Horarios::VentanaDelDia("3", agendaprueba::kDia), (std::vector<Horarios::Tramo>{{QTime(11, 0), QTime(17, 0)}}));
+  EXPECT_EQ(Horarios::VentanaDelDia("3", agendaprueba::kDia),
+            (std::vector<Horarios::Tramo>{{QTime(11, 0), QTime(17, 0)}}));
   EXPECT_EQ(filas("3"), 1);
   // Bea's split day keeps its break.
   Celda(g, 1, QTime(9, 30));
@@ -415,7 +420,8 @@ TEST_F(Grilla, ListasLateralesYMostrarTodos) {
                                   "(%1, '2025-06-10', 'ana', %2, 2, 'n%2', '65280')")
                        .arg(3000 + i)
                        .arg(i + 5));
-  base_.Ejecutar("INSERT INTO tblTurnos (id, fecha, posX, posY, lugar, nombre) VALUES (4000, '2025-06-10', 'ana', 1, 3, 'g')");
+  base_.Ejecutar(
+      "INSERT INTO tblTurnos (id, fecha, posX, posY, lugar, nombre) VALUES (4000, '2025-06-10', 'ana', 1, 3, 'g')");
   TfrmTablaTurnos& g = Abrir();
   EXPECT_EQ(g.Label9(0)->text(), "13");
   EXPECT_EQ(g.Label9(1)->text(), "1");

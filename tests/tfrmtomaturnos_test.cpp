@@ -4,16 +4,18 @@
 // pickers to a saved card, a registered client found in the client list or
 // registered on the spot, the photos, the confirmation that always hands the
 // card a new appointment, and the way to the grid.
+#include "appointments/tfrmtomaturnos.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "appointments/frmcalend.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/tfrmfichaturno.h"
-#include "appointments/tfrmtomaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
@@ -184,8 +186,8 @@ TEST_F(AsistenteTurnos, CadaPanelTieneSuMascaraYVolverLleva) {
     int tipo;
     Panel panel;
     const char* volver;
-  } casos[] = {{kSinRegistrar, kSinRegistro, "5"}, {kRegistrarAhora, kSinRegistro, "5"},
-               {kClienteRegistrado, kRegistrado, "8"}};
+  } casos[] = {
+      {kSinRegistrar, kSinRegistro, "5"}, {kRegistrarAhora, kSinRegistro, "5"}, {kClienteRegistrado, kRegistrado, "8"}};
   for (const auto& c : casos) {
     W().Option1(c.tipo)->setChecked(true);
     Cmd("1");

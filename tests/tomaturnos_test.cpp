@@ -3,12 +3,13 @@
 // before one that only starts with it; a client id of any size), the employee
 // picker that fits, and the confirmation handed to the card saved as a new
 // appointment whatever the card held before.
+#include "appointments/tomaturnos.h"
+
 #include <gtest/gtest.h>
 
 #include "appointments/functablaturnos_ficha.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
-#include "appointments/tomaturnos.h"
 #include "appointments/turnos.h"
 #include "core/funcsql.h"
 #include "core/idioma.h"
@@ -149,9 +150,9 @@ TEST_F(Asistente, LaConfirmacionSeFrenaEnLaPrimeraCajaVaciaOIlegible) {
     const char* texto;
     int esperada;
   } casos[] = {
-      {kServicio, "", kServicio},   {kEmpleado, "", kEmpleado}, {kFecha, "", kFecha},
-      {kHora, "", kHora},           {kIdServicio, "", kIdServicio}, {kIdEmpleado, "", kIdEmpleado},
-      {kDuracion, "", kDuracion},   {kFecha, "31/02/2024", kFecha}, {kHora, "diez", kHora},
+      {kServicio, "", kServicio}, {kEmpleado, "", kEmpleado},     {kFecha, "", kFecha},
+      {kHora, "", kHora},         {kIdServicio, "", kIdServicio}, {kIdEmpleado, "", kIdEmpleado},
+      {kDuracion, "", kDuracion}, {kFecha, "31/02/2024", kFecha}, {kHora, "diez", kHora},
   };
   for (const auto& c : casos) {
     CajasTurno t = Turno();

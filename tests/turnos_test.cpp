@@ -1,9 +1,10 @@
 // The appointment book's tables: the shipped agenda, numbers written as text,
 // appointment numbers past the old 16-bit limit, and the product lookup.
+#include "appointments/turnos.h"
+
 #include <gtest/gtest.h>
 
 #include "appointments/consultas.h"
-#include "appointments/turnos.h"
 #include "core/funcsql.h"
 #include "core/sinficha.h"
 #include "platform/bd.h"
@@ -32,9 +33,10 @@ TEST_F(Tablas, LaAgendaEntregadaVaDeNueveANueveEnCuartosDeHora) {
 }
 
 TEST_F(Tablas, LosNumerosEscritosComoTextoSeOrdenanYComparanComoNumeros) {
-  db_.Ejecutar("INSERT INTO tblTurnos (id, posX, posY, ocup, lugar, fecha) VALUES "
-               "('1001', 'ana', '9', '10', '1', '2024-03-05'), ('1002', 'ana', '10', '9', '1', '2024-03-05'), "
-               "('1003', 'ana', '100', '9', '2', '2024-03-05')");
+  db_.Ejecutar(
+      "INSERT INTO tblTurnos (id, posX, posY, ocup, lugar, fecha) VALUES "
+      "('1001', 'ana', '9', '10', '1', '2024-03-05'), ('1002', 'ana', '10', '9', '1', '2024-03-05'), "
+      "('1003', 'ana', '100', '9', '2', '2024-03-05')");
   FuncSql::AbrirBD(b_);
   bd::Recordset rs = b_.OpenRecordset("SELECT id FROM tblTurnos WHERE lugar = 1 AND ocup >= 9 ORDER BY posY");
   QStringList ids;
@@ -62,13 +64,14 @@ TEST_F(Tablas, LosNumerosDeTurnoSiguenAlMayorYSiguenCreciendo) {
 }
 
 TEST_F(Tablas, IdDeProductoPorSuDescripcionExacta) {
-  db_.Ejecutar("INSERT INTO tblProductos (id, Descripcion) VALUES ('12', 'Champú Suave'), ('5', 'Gel'), "
-               "('9', 'Gel'), ('30', 'Crema d''Or'), ('31', 'Tinte 50%')");
+  db_.Ejecutar(
+      "INSERT INTO tblProductos (id, Descripcion) VALUES ('12', 'Champú Suave'), ('5', 'Gel'), "
+      "('9', 'Gel'), ('30', 'Crema d''Or'), ('31', 'Tinte 50%')");
   struct Caso {
     const char* descripcion;
     const char* id;
   } casos[] = {
-      {"Champú Suave", "12"}, {"CHAMPÚ SUAVE", "12"}, {"Champú", ""},   {"Gel", "5"},  // the first stored
+      {"Champú Suave", "12"}, {"CHAMPÚ SUAVE", "12"}, {"Champú", ""},      {"Gel", "5"},  // the first stored
       {"Crema d'Or", "30"},   {"Tinte 5_%", ""},      {"Tinte 50%", "31"}, {"", ""},
   };
   for (const Caso& c : casos) EXPECT_EQ(FuncTurnera::BuscarIdProducto(c.descripcion), c.id) << c.descripcion;

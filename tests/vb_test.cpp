@@ -48,15 +48,20 @@ TEST(Format, MascarasNumericas) {
       {0.5, "", "0.5"},
   };
   for (const auto& c : casos)
-    EXPECT_EQ(vb::Format(c.v, QString::fromUtf8(c.fmt)), QString::fromUtf8(c.esperado))
-        << c.v << " con " << c.fmt;
+    EXPECT_EQ(vb::Format(c.v, QString::fromUtf8(c.fmt)), QString::fromUtf8(c.esperado)) << c.v << " con " << c.fmt;
 }
 
 TEST(Format, HorasYFechas) {
   const QTime t(9, 5, 7);
   const std::pair<const char*, const char*> horas[] = {
-      {"hh:mm:ss", "09:05:07"}, {"HH:mm:ss", "09:05:07"}, {"hh:nn:ss", "09:05:07"}, {"hh:mm", "09:05"},
-      {"h:mm", "9:05"},         {"hh", "09"},             {"nn", "05"},             {"ss", "07"},
+      {"hh:mm:ss", "09:05:07"},
+      {"HH:mm:ss", "09:05:07"},
+      {"hh:nn:ss", "09:05:07"},
+      {"hh:mm", "09:05"},
+      {"h:mm", "9:05"},
+      {"hh", "09"},
+      {"nn", "05"},
+      {"ss", "07"},
   };
   for (const auto& [fmt, esperado] : horas) EXPECT_EQ(vb::FormatHora(t, fmt), esperado) << fmt;
   EXPECT_EQ(vb::FormatHora(QTime(23, 59, 59), "hh:mm:ss"), "23:59:59");
@@ -64,16 +69,20 @@ TEST(Format, HorasYFechas) {
 
   const QDate martes(2024, 3, 5);
   const std::pair<const char*, const char*> fechas[] = {
-      {"dd/mm/yyyy", "05/03/2024"}, {"DD/MM/YYYY", "05/03/2024"}, {"yyyy-mm-dd", "2024-03-05"},
-      {"d/m/yy", "5/3/24"},         {"d", "5"},                   {"dddd", "martes"},
-      {"mmmm", "marzo"},            {"dddd d", "martes 5"},
+      {"dd/mm/yyyy", "05/03/2024"},
+      {"DD/MM/YYYY", "05/03/2024"},
+      {"yyyy-mm-dd", "2024-03-05"},
+      {"d/m/yy", "5/3/24"},
+      {"d", "5"},
+      {"dddd", "martes"},
+      {"mmmm", "marzo"},
+      {"dddd d", "martes 5"},
   };
   for (const auto& [fmt, esperado] : fechas) EXPECT_EQ(vb::FormatFecha(martes, fmt), esperado) << fmt;
 
   // Every day and month name, accents included.
   const char* dias[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
-  for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(vb::FormatFecha(QDate(2024, 3, 4 + i), "dddd"), QString::fromUtf8(dias[i]));
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(vb::FormatFecha(QDate(2024, 3, 4 + i), "dddd"), QString::fromUtf8(dias[i]));
   EXPECT_EQ(vb::FormatFecha(QDate(2024, 9, 1), "mmmm"), "septiembre");
   EXPECT_EQ(vb::FormatFecha(QDate(2024, 12, 31), "d mmmm yyyy"), "31 diciembre 2024");
   EXPECT_EQ(vb::FormatFecha(QDate(), "dd/mm/yyyy"), "");
@@ -101,10 +110,10 @@ TEST(CStr, NumerosComoTexto) {
 
 TEST(Val, NumeroAlPrincipioDelTexto) {
   const std::pair<const char*, double> casos[] = {
-      {"12abc", 12},  {"abc", 0},      {" 1 2", 12},     {"3.5.1", 3.5}, {"-4", -4},      {"", 0},
-      {"+4", 4},      {"- 4", -4},     {"\t 7", 7},      {"-.5", -0.5},  {".", 0},        {"1,5", 1},
-      {"1e3", 1000},  {"1d2", 100},    {"2e", 2},        {"2e-1", 0.2},  {"&HFF", 255},   {"&h80ff", 33023},
-      {"&O17", 15},   {"&H", 0},       {"0012.50", 12.5}, {"12:30", 12},
+      {"12abc", 12}, {"abc", 0},   {" 1 2", 12},      {"3.5.1", 3.5}, {"-4", -4},    {"", 0},
+      {"+4", 4},     {"- 4", -4},  {"\t 7", 7},       {"-.5", -0.5},  {".", 0},      {"1,5", 1},
+      {"1e3", 1000}, {"1d2", 100}, {"2e", 2},         {"2e-1", 0.2},  {"&HFF", 255}, {"&h80ff", 33023},
+      {"&O17", 15},  {"&H", 0},    {"0012.50", 12.5}, {"12:30", 12},
   };
   for (const auto& [texto, esperado] : casos) EXPECT_DOUBLE_EQ(vb::Val(texto), esperado) << texto;
 }
@@ -129,9 +138,10 @@ TEST(Redondeo, RoundIntFix) {
     int dig;
     double esperado;
   } const casos[] = {
-      {2.675, 2, 2.68}, {2.665, 2, 2.66}, {2.5, 0, 2},    {3.5, 0, 4},           {-2.5, 0, -2},
-      {1.005, 2, 1.0},  {1.015, 2, 1.02}, {0.125, 2, 0.12}, {1234.5678, 2, 1234.57}, {-1.235, 2, -1.24},
-      {0.004, 2, 0},    {99.995, 2, 100}, {7.25, -1, 7},
+      {2.675, 2, 2.68},        {2.665, 2, 2.66},   {2.5, 0, 2},      {3.5, 0, 4},
+      {-2.5, 0, -2},           {1.005, 2, 1.0},    {1.015, 2, 1.02}, {0.125, 2, 0.12},
+      {1234.5678, 2, 1234.57}, {-1.235, 2, -1.24}, {0.004, 2, 0},    {99.995, 2, 100},
+      {7.25, -1, 7},
   };
   for (const auto& c : casos) EXPECT_DOUBLE_EQ(vb::Round(c.v, c.dig), c.esperado) << c.v << " a " << c.dig;
 
@@ -188,12 +198,22 @@ TEST(Horas, UnaFormaGuardadaYUnLectorQueLeeTodoONada) {
   EXPECT_EQ(vb::TextoHora(QTime()), "");
 
   const std::pair<const char*, QTime> leidas[] = {
-      {"14:05:00", {14, 5}},       {"09:05", {9, 5}},          {"9:05", {9, 5}},
-      {"9:05:07", {9, 5, 7}},      {" 09:05:07 ", {9, 5, 7}},  {"00:00:00", {0, 0}},
+      {"14:05:00", {14, 5}},
+      {"09:05", {9, 5}},
+      {"9:05", {9, 5}},
+      {"9:05:07", {9, 5, 7}},
+      {" 09:05:07 ", {9, 5, 7}},
+      {"00:00:00", {0, 0}},
       // The 12-hour forms an older program or another desktop wrote.
-      {"02:00:00 p.m.", {14, 0}},  {"2:00:00 PM", {14, 0}},    {"12:05:00 a.m.", {0, 5}},
-      {"12:30 PM", {12, 30}},      {"12:00:00 a.m.", {0, 0}},  {"11:59:59 p. m.", {23, 59, 59}},
-      {"1:15 am", {1, 15}},        {"07:45:00a.m.", {7, 45}},  {"3:00 P.M.", {15, 0}},
+      {"02:00:00 p.m.", {14, 0}},
+      {"2:00:00 PM", {14, 0}},
+      {"12:05:00 a.m.", {0, 5}},
+      {"12:30 PM", {12, 30}},
+      {"12:00:00 a.m.", {0, 0}},
+      {"11:59:59 p. m.", {23, 59, 59}},
+      {"1:15 am", {1, 15}},
+      {"07:45:00a.m.", {7, 45}},
+      {"3:00 P.M.", {15, 0}},
       {"10:00:00\u00a0p.\u00a0m.", {22, 0}},
   };
   for (const auto& [texto, hora] : leidas) {
@@ -201,9 +221,10 @@ TEST(Horas, UnaFormaGuardadaYUnLectorQueLeeTodoONada) {
     EXPECT_EQ(vb::LeerHora(QByteArrayView(texto)), hora) << texto;
   }
   // Read whole or not at all: never its leading part.
-  for (const char* texto : {"", " ", "9", "9:5", "09:5", "123:00", "25:00:00", "09:60", "09:05:60", "09:05:07.5",
-                            "09:05 x", "14:00:00 p.m.", "0:30 a.m.", "13:00 PM", "02:00:00 p.", "02:00:00 pm x",
-                            "02:00:00 m", "ab:cd", "09-05-07", "9.05"}) {
+  for (const char* texto : {"",          " ",        "9",           "9:5",           "09:5",       "123:00",
+                            "25:00:00",  "09:60",    "09:05:60",    "09:05:07.5",    "09:05 x",    "14:00:00 p.m.",
+                            "0:30 a.m.", "13:00 PM", "02:00:00 p.", "02:00:00 pm x", "02:00:00 m", "ab:cd",
+                            "09-05-07",  "9.05"}) {
     EXPECT_FALSE(vb::LeerHora(QStringView(QString::fromUtf8(texto))).isValid()) << texto;
     EXPECT_FALSE(vb::LeerHora(QByteArrayView(texto)).isValid()) << texto;
   }
@@ -233,9 +254,9 @@ TEST(Twips, QuinceAlPixel) {
 
 TEST(Numericos, IsNumericYCDbl) {
   const std::pair<const char*, bool> casos[] = {
-      {"12", true},   {" 12 ", true},  {"-1.5", true}, {"+.5", true},  {"1e3", true},   {"1.5E-3", true},
-      {"5.", true},   {"", false},     {".", false},   {" ", false},   {"abc", false},  {"1.2.3", false},
-      {"12abc", false}, {"1e", false}, {"--1", false}, {"1 2", false}, {"1,5", false},
+      {"12", true},     {" 12 ", true}, {"-1.5", true}, {"+.5", true},  {"1e3", true},  {"1.5E-3", true},
+      {"5.", true},     {"", false},    {".", false},   {" ", false},   {"abc", false}, {"1.2.3", false},
+      {"12abc", false}, {"1e", false},  {"--1", false}, {"1 2", false}, {"1,5", false},
   };
   for (const auto& [texto, esperado] : casos) EXPECT_EQ(vb::IsNumeric(texto), esperado) << texto;
 

@@ -35,12 +35,11 @@ const bool registrados = [] {
       return false;
     }
     p.nuestra = [nick] { benchmark::DoNotOptimize(FuncTicket::LeerEspera(nick)); };
-    p.crudas = {{"SELECT IdTReal, Item, ApeCli, NombCli, Descrip, STime, FTime, Realizado FROM tblFact "
-                 "WHERE Emp = ? AND status IN (1, 5) ORDER BY IdTReal, Item",
-                 {nick}}};
-    p.contar = [nick](benchmark::State& st) {
-      st.counters["lines"] = double(FuncTicket::LeerEspera(nick).size());
-    };
+    p.crudas = {
+        {"SELECT IdTReal, Item, ApeCli, NombCli, Descrip, STime, FTime, Realizado FROM tblFact "
+         "WHERE Emp = ? AND status IN (1, 5) ORDER BY IdTReal, Item",
+         {nick}}};
+    p.contar = [nick](benchmark::State& st) { st.counters["lines"] = double(FuncTicket::LeerEspera(nick).size()); };
     return true;
   });
   benchdb::RegistrarLectura("BM_ComboLocoTeclaItem", [](benchmark::State&, Paso& p) {
@@ -56,13 +55,15 @@ const bool registrados = [] {
   });
   benchdb::RegistrarLectura("BM_ComboLocoTeclaEmpleado", [](benchmark::State&, Paso& p) {
     p.nuestra = [] { benchmark::DoNotOptimize(FuncTicket::BuscarEmpleadosLoco("a", QTime(12, 0))); };
-    p.crudas = {{"SELECT id, nick FROM tblEmpleados WHERE nick LIKE ?1 ESCAPE '\\' OR id LIKE ?1 ESCAPE '\\' "
-                 "ORDER BY nick LIMIT 100",
-                 {"%a%"}}};
+    p.crudas = {
+        {"SELECT id, nick FROM tblEmpleados WHERE nick LIKE ?1 ESCAPE '\\' OR id LIKE ?1 ESCAPE '\\' "
+         "ORDER BY nick LIMIT 100",
+         {"%a%"}}};
     for (const QString& n : Nicks())
-      p.crudas.push_back({"SELECT STime, FTime FROM tblFact WHERE Emp = ? AND status IN (1, 5) "
-                          "AND COALESCE(Realizado, 0) <> 1",
-                          {n}});
+      p.crudas.push_back(
+          {"SELECT STime, FTime FROM tblFact WHERE Emp = ? AND status IN (1, 5) "
+           "AND COALESCE(Realizado, 0) <> 1",
+           {n}});
     p.contar = [](benchmark::State& st) {
       st.counters["rows"] = double(FuncTicket::BuscarEmpleadosLoco("a", QTime(12, 0)).size());
     };

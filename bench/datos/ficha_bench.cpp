@@ -6,8 +6,6 @@
 // closing; and the chooser's starts alone.
 #include <sqlite3.h>
 
-
-
 #include "appointments/disponibilidad.h"
 #include "appointments/funccombo_turnos.h"
 #include "appointments/functablaturnos_ficha.h"
@@ -50,8 +48,8 @@ bool TurnoGuardable(Cajas& c, benchmark::State& state) {
   {
     bd::Bd b("bench");
     bd::Uso uso(b);
-    b.Recorrer("SELECT id FROM tblTurnos WHERE lugar = 1 AND fecha > ? ORDER BY fecha, posY LIMIT 300",
-               {benchdb::kHoy}, [&](const bd::Fila& f) { ids.push_back(f.Entero(0)); });
+    b.Recorrer("SELECT id FROM tblTurnos WHERE lugar = 1 AND fecha > ? ORDER BY fecha, posY LIMIT 300", {benchdb::kHoy},
+               [&](const bd::Fila& f) { ids.push_back(f.Entero(0)); });
   }
   for (qint64 id : ids) {
     c = FichaExistente(id, std::nullopt);
@@ -73,9 +71,8 @@ struct GuardadoCrudo {
     bloqueos = std::make_unique<ConsultaCruda>(kSqlBloqueos, std::vector<bd::Valor>{idEmp, t.fecha});
     empezar = std::make_unique<ConsultaCruda>("BEGIN IMMEDIATE", std::vector<bd::Valor>{});
     actualizar = std::make_unique<ConsultaCruda>(
-        kSqlActualizar,
-        std::vector<bd::Valor>{t.posX, t.posY, (long long)t.idservicio, t.ocup, (long long)t.idcliente, t.nombre,
-                               t.apellido, t.tel, t.color, t.fecha, 1, 2, (long long)t.id});
+        kSqlActualizar, std::vector<bd::Valor>{t.posX, t.posY, (long long)t.idservicio, t.ocup, (long long)t.idcliente,
+                                               t.nombre, t.apellido, t.tel, t.color, t.fecha, 1, 2, (long long)t.id});
     confirmar = std::make_unique<ConsultaCruda>("COMMIT", std::vector<bd::Valor>{});
     log = std::make_unique<ConsultaCruda>(
         kSqlLog, std::vector<bd::Valor>{benchdb::kHoy, benchdb::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
@@ -96,8 +93,8 @@ struct GuardadoCrudo {
   }
   // The checks, the row's transaction, the log line's transaction.
   std::vector<ConsultaCruda*> Todas() {
-    return {hueco.get(), empleado.get(), francos.get(), bloqueos.get(), empezar.get(), actualizar.get(),
-            confirmar.get(), empezar.get(), log.get(), confirmar.get()};
+    return {hueco.get(),      empleado.get(),  francos.get(), bloqueos.get(), empezar.get(),
+            actualizar.get(), confirmar.get(), empezar.get(), log.get(),      confirmar.get()};
   }
   std::unique_ptr<ConsultaCruda> hueco, empleado, francos, bloqueos, empezar, actualizar, confirmar, log;
 };
@@ -118,7 +115,8 @@ void BM_GuardarTurno(benchmark::State& state) {
   Cajas c;
   if (!PrepararCopia(copia, state, c)) return;
   GuardadoCrudo crudo(c);
-  benchdb::Medir(state, [&] { Guardar(c); }, crudo.Todas());
+  benchdb::Medir(
+      state, [&] { Guardar(c); }, crudo.Todas());
 }
 BENCHMARK(BM_GuardarTurno)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -151,8 +149,8 @@ void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
       ConsultaCruda confirmar(db, "COMMIT", {});
       ConsultaCruda log(db, kSqlLog, {benchdb::kHoy, benchdb::kHoraAhora, LineaLog(t.nombre, t.fecha, t.posY)});
       rondas.Cruda([&] {
-        for (ConsultaCruda* q : {&hueco, &empleado, &francos, &bloqueos, &empezar, &actualizar, &confirmar, &empezar,
-                                 &log, &confirmar})
+        for (ConsultaCruda* q :
+             {&hueco, &empleado, &francos, &bloqueos, &empezar, &actualizar, &confirmar, &empezar, &log, &confirmar})
           q->Ejecutar();
       });
     }
@@ -201,14 +199,14 @@ void BM_GuardarTurnoOcupado(benchmark::State& state) {
   DiaLleno d;
   CrudasDiaLleno c(d);
   // The occupancy twice (the question, then the chooser).
-  benchdb::Medir(
-      state,
-      [&] {
-        const Guardado g = GuardarTurno(d.c, 0, 0);
-        if (g.mensaje != Guardado::kPosicionOcupada) throw std::runtime_error("la columna no estaba ocupada");
-        benchmark::DoNotOptimize(g.sugerencias);
-      },
-      {&c.hueco, &c.hueco, &c.empleado, &c.francos, &c.bloqueos});
+  benchdb::Medir(state,
+                 [&] {
+                   const Guardado g = GuardarTurno(d.c, 0, 0);
+                   if (g.mensaje != Guardado::kPosicionOcupada)
+                     throw std::runtime_error("la columna no estaba ocupada");
+                   benchmark::DoNotOptimize(g.sugerencias);
+                 },
+                 {&c.hueco, &c.hueco, &c.empleado, &c.francos, &c.bloqueos});
 }
 BENCHMARK(BM_GuardarTurnoOcupado)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -216,10 +214,9 @@ void BM_HorariosSugeridos(benchmark::State& state) {
   if (!Preparar(state)) return;
   DiaLleno d;
   CrudasDiaLleno c(d);
-  benchdb::Medir(
-      state,
-      [&] { benchmark::DoNotOptimize(FuncTurnera::HorariosSugeridos(d.nick, benchdb::kHoy, 198, 6)); },
-      {&c.hueco, &c.empleado, &c.francos, &c.bloqueos});
+  benchdb::Medir(state,
+                 [&] { benchmark::DoNotOptimize(FuncTurnera::HorariosSugeridos(d.nick, benchdb::kHoy, 198, 6)); },
+                 {&c.hueco, &c.empleado, &c.francos, &c.bloqueos});
 }
 BENCHMARK(BM_HorariosSugeridos)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

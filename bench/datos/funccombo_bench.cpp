@@ -94,9 +94,7 @@ const bool registrados = [] {
   benchdb::RegistrarLectura("BM_HorasLibres", Horas(2));
   benchdb::RegistrarLectura("BM_ProfLibres", [](benchmark::State& state, Paso& p) {
     if (!Preparar(state)) return false;
-    p.nuestra = [] {
-      benchmark::DoNotOptimize(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()));
-    };
+    p.nuestra = [] { benchmark::DoNotOptimize(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString())); };
     p.crudas = {{kSqlNicks, {}}};
     const int a = FuncGrales::HoraASlot(QTime(15, 0));
     const int n = FuncGrales::HoraASlot(QTime(0, 30));

@@ -39,14 +39,13 @@ void BM_MostrarCliente(benchmark::State& state) {
   const QString kId = ClienteDelMedio();
   ConsultaCruda existe("SELECT id FROM tblClientes WHERE id = ?", {kId});
   ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {kId});
-  benchdb::Medir(
-      state,
-      [&] {
-        IdMostrar = kId;
-        FuncSql::LeerTabla(QStringLiteral("tblClientes"));
-        benchmark::DoNotOptimize(FuncSql::LeerRegistro());
-      },
-      {&existe, &fila});
+  benchdb::Medir(state,
+                 [&] {
+                   IdMostrar = kId;
+                   FuncSql::LeerTabla(QStringLiteral("tblClientes"));
+                   benchmark::DoNotOptimize(FuncSql::LeerRegistro());
+                 },
+                 {&existe, &fila});
   IdMostrar.clear();
 }
 BENCHMARK(BM_MostrarCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -55,13 +54,12 @@ void BM_PrimerCliente(benchmark::State& state) {
   if (!Preparar(state)) return;
   ConsultaCruda primero("SELECT id FROM tblClientes ORDER BY id LIMIT 1", {});
   ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {QStringLiteral("1")});
-  benchdb::Medir(
-      state,
-      [&] {
-        FuncSql::LeerTabla(QStringLiteral("tblClientes"));
-        benchmark::DoNotOptimize(FuncSql::LeerRegistro());
-      },
-      {&primero, &fila});
+  benchdb::Medir(state,
+                 [&] {
+                   FuncSql::LeerTabla(QStringLiteral("tblClientes"));
+                   benchmark::DoNotOptimize(FuncSql::LeerRegistro());
+                 },
+                 {&primero, &fila});
 }
 BENCHMARK(BM_PrimerCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -70,23 +68,22 @@ void BM_SiguienteCliente(benchmark::State& state) {
   const QString kId = ClienteDelMedio();
   ConsultaCruda siguiente("SELECT id FROM tblClientes WHERE id > ? ORDER BY id LIMIT 1", {kId});
   ConsultaCruda fila("SELECT * FROM tblClientes WHERE id = ?", {kId});
-  benchdb::Medir(
-      state,
-      [&] {
-        TablaEdicion = QStringLiteral("tblClientes");
-        IdEdicion = kId;
-        FuncSql::MoverRegistro(1);
-        benchmark::DoNotOptimize(FuncSql::LeerRegistro());
-      },
-      {&siguiente, &fila});
+  benchdb::Medir(state,
+                 [&] {
+                   TablaEdicion = QStringLiteral("tblClientes");
+                   IdEdicion = kId;
+                   FuncSql::MoverRegistro(1);
+                   benchmark::DoNotOptimize(FuncSql::LeerRegistro());
+                 },
+                 {&siguiente, &fila});
 }
 BENCHMARK(BM_SiguienteCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_IdPropuesto(benchmark::State& state) {
   if (!Preparar(state)) return;
   ConsultaCruda cruda("SELECT MAX(CAST(id AS INTEGER) COLLATE BINARY) FROM tblClientes", {});
-  benchdb::Medir(
-      state, [] { benchmark::DoNotOptimize(FuncSql::IdPropuesto(QStringLiteral("tblClientes"))); }, {&cruda});
+  benchdb::Medir(state, [] { benchmark::DoNotOptimize(FuncSql::IdPropuesto(QStringLiteral("tblClientes"))); },
+                 {&cruda});
 }
 BENCHMARK(BM_IdPropuesto)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -115,9 +112,9 @@ void BM_GuardarCliente(benchmark::State& state) {
     valores.push_back(r.textos.value(i));
   }
   valores.push_back(kId);
-  const QByteArray sql =
-      (QStringLiteral("UPDATE tblClientes SET ") + asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"))
-          .toUtf8();
+  const QByteArray sql = (QStringLiteral("UPDATE tblClientes SET ") + asignaciones.join(QStringLiteral(", ")) +
+                          QStringLiteral(" WHERE id = ?"))
+                             .toUtf8();
   ConsultaCruda comenzar("BEGIN IMMEDIATE", {});
   ConsultaCruda existe("SELECT 1 FROM tblClientes WHERE id = ?", {kId});
   ConsultaCruda cruda(sql.constData(), valores);
@@ -127,13 +124,12 @@ void BM_GuardarCliente(benchmark::State& state) {
     state.SkipWithError("la actualización cruda no encuentra al cliente");
     return;
   }
-  benchdb::Medir(
-      state,
-      [&] {
-        const FuncSql::ResultadoGuardar g = FuncSql::GuardarFila(e);
-        if (!g.Guardado()) state.SkipWithError("el cliente no se guardó");
-      },
-      {&comenzar, &existe, &cruda, &foto, &confirmar});
+  benchdb::Medir(state,
+                 [&] {
+                   const FuncSql::ResultadoGuardar g = FuncSql::GuardarFila(e);
+                   if (!g.Guardado()) state.SkipWithError("el cliente no se guardó");
+                 },
+                 {&comenzar, &existe, &cruda, &foto, &confirmar});
   IdMostrar.clear();
 }
 BENCHMARK(BM_GuardarCliente)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,6 @@
 // far into the list, and its first page in list mode; and the side lists as
 // the grid's load reads them. Each repeated and first after opening.
 #include <QDate>
-
 #include <memory>
 #include <utility>
 
@@ -130,8 +129,9 @@ const bool registrados = [] {
       p.crudas.push_back({"SELECT MIN(lugar) FROM tblTurnos WHERE lugar > ?", {lugar}});
       if (lugar == 4) continue;
       if (!sql.empty()) sql += " UNION ALL ";
-      sql += "SELECT id, nombre, fecha, posY, posX, lugar, IFNULL(nombre, '') COLLATE UNOCASE AS n FROM tblTurnos "
-             "WHERE lugar = ?";
+      sql +=
+          "SELECT id, nombre, fecha, posY, posX, lugar, IFNULL(nombre, '') COLLATE UNOCASE AS n FROM tblTurnos "
+          "WHERE lugar = ?";
       v.push_back(lugar);
     }
     v.push_back(FuncTurnera::kFilasPagina + 1);
@@ -149,13 +149,14 @@ const bool registrados = [] {
     };
     for (int lugar : {2, 3}) {
       p.crudas.push_back({"SELECT cantidad FROM tblListasCuenta WHERE lugar = ?", {lugar}});
-      p.crudas.push_back({"SELECT posY FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ? ORDER BY posY LIMIT 1",
-                          {lugar}});
+      p.crudas.push_back(
+          {"SELECT posY FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ? ORDER BY posY LIMIT 1", {lugar}});
       p.crudas.push_back(
           {"SELECT posY FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ? ORDER BY posY DESC LIMIT 1", {lugar}});
-      p.crudas.push_back({"SELECT id, nombre, color FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ? "
-                          "ORDER BY posY DESC, id DESC LIMIT ?",
-                          {lugar, FuncTablaTurnos::kElementosLista}});
+      p.crudas.push_back(
+          {"SELECT id, nombre, color FROM tblTurnos INDEXED BY ixTurnosLista WHERE lugar = ? "
+           "ORDER BY posY DESC, id DESC LIMIT ?",
+           {lugar, FuncTablaTurnos::kElementosLista}});
     }
     p.contar = [](benchmark::State& s) {
       s.counters["papelera"] = FuncTablaTurnos::LeerListaLateral(2).cantidad;

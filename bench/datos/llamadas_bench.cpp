@@ -18,8 +18,9 @@ benchdb::Armar Buscar(bool existe) {
       bd::Bd b("bench");
       bd::Uso u(b);
       // The digits after the separator of the phone as stored ("442-6525").
-      const QString tel = b.Escalar("SELECT tel1 FROM tblClientes WHERE tel1 <> '' ORDER BY rowid LIMIT 1 "
-                                    "OFFSET (SELECT COUNT(*) / 2 FROM tblClientes WHERE tel1 <> '')")
+      const QString tel = b.Escalar(
+                               "SELECT tel1 FROM tblClientes WHERE tel1 <> '' ORDER BY rowid LIMIT 1 "
+                               "OFFSET (SELECT COUNT(*) / 2 FROM tblClientes WHERE tel1 <> '')")
                               .Texto();
       numero = tel.section(QChar('-'), -1);
       if (numero.isEmpty()) {

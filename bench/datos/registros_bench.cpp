@@ -67,8 +67,16 @@ void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
 }
 void BM_BusquedaAvanzadaRepetida(benchmark::State& state) { BM_BusquedaAvanzada(state, false); }
 void BM_BusquedaAvanzadaPrimeraVez(benchmark::State& state) { BM_BusquedaAvanzada(state, true); }
-BENCHMARK(BM_BusquedaAvanzadaRepetida)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(BM_BusquedaAvanzadaPrimeraVez)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_BusquedaAvanzadaRepetida)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+BENCHMARK(BM_BusquedaAvanzadaPrimeraVez)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 // One unit of a product booked in, made durable.
 void BM_MovimientoStock(benchmark::State& state) {

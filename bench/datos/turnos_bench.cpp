@@ -3,7 +3,6 @@
 // screen shows, and the morning's first tick, which makes every booking of
 // the night a no-show in one transaction.
 #include <QDate>
-
 #include <cstdio>
 #include <map>
 
@@ -42,9 +41,10 @@ const bool registrados = [] {
     const QString nick = NickLleno();
     const int inicio = 150;  // 12:30, in the middle of a day booked from opening to closing
     p.nuestra = [nick, inicio] { benchmark::DoNotOptimize(FuncTurnera::BuscarHueco(nick, benchdb::kHoy, inicio, 6)); };
-    p.crudas = {{"SELECT posY, ocup FROM tblTurnos WHERE fecha = ? AND posX = ? AND (lugar = 1 OR lugar > 4) "
-                 "AND id <> ? ORDER BY posY",
-                 {benchdb::kHoy, nick, 0}}};
+    p.crudas = {
+        {"SELECT posY, ocup FROM tblTurnos WHERE fecha = ? AND posX = ? AND (lugar = 1 OR lugar > 4) "
+         "AND id <> ? ORDER BY posY",
+         {benchdb::kHoy, nick, 0}}};
     return true;
   });
 
@@ -63,9 +63,10 @@ const bool registrados = [] {
   benchdb::RegistrarLectura("BM_LeerListaTurnos", [](benchmark::State& state, Paso& p) {
     if (!Preparar(state)) return false;
     p.nuestra = [] { benchmark::DoNotOptimize(FuncTurnera::LeerListaTurnos(QString())); };
-    p.crudas = {{"SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
-                 "ORDER BY +fecha, posY, id",
-                 {}}};
+    p.crudas = {
+        {"SELECT id, nombre, fecha, posY, idservicio, posX FROM tblTurnos WHERE (lugar = 1 OR lugar > 4) "
+         "ORDER BY +fecha, posY, id",
+         {}}};
     p.contar = [](benchmark::State& s) {
       s.counters["turnos"] = double(FuncTurnera::LeerListaTurnos(QString()).cantidad);
     };
@@ -98,8 +99,8 @@ void BM_NoShowsDeLaManana(benchmark::State& state) {
   {
     bd::Bd b("bench");
     bd::Uso uso(b);
-    const bd::Recordset rs = b.OpenRecordset(QString::fromUtf8(kSqlVencidos),
-                                             {manana.date(), PrimerVigente(manana.time())});
+    const bd::Recordset rs =
+        b.OpenRecordset(QString::fromUtf8(kSqlVencidos), {manana.date(), PrimerVigente(manana.time())});
     for (int i = 0; i < rs.RecordCount(); ++i) {
       const Vencido v{rs.ValorEn(i, 0).Entero(), rs.ValorEn(i, 1).Texto(), int(rs.ValorEn(i, 2).Entero()),
                       rs.ValorEn(i, 3).Entero()};
@@ -156,16 +157,15 @@ void BM_NoShowsDeLaManana(benchmark::State& state) {
       Fila f{sqlite3_column_int64(st, 0), sqlite3_column_int64(st, 3), {}};
       const char* fecha = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
       const int p = sqlite3_column_int(st, 2);
-      std::snprintf(f.linea, sizeof f.linea, "(%lld) %.2s/%.2s/%.4s %02d:%02d:00\r\n", static_cast<long long>(f.id), fecha + 8, fecha + 5,
-                    fecha, p / 12, (p % 12) * 5);
+      std::snprintf(f.linea, sizeof f.linea, "(%lld) %.2s/%.2s/%.4s %02d:%02d:00\r\n", static_cast<long long>(f.id),
+                    fecha + 8, fecha + 5, fecha, p / 12, (p % 12) * 5);
       filas.push_back(f);
     }
     sqlite3_finalize(st);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (const Fila& f : filas) {
       ausente.Ejecutar({static_cast<long long>(f.id)});
-      if (f.cliente > 0 && !sinficha::Es(f.cliente))
-        historia.Ejecutar({f.linea, std::to_string(f.cliente)});
+      if (f.cliente > 0 && !sinficha::Es(f.cliente)) historia.Ejecutar({f.linea, std::to_string(f.cliente)});
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   };

@@ -19,8 +19,10 @@ using benchdb::Paso;
 qint64 TicketDeCincoLineas() {
   bd::Bd b("bench");
   bd::Uso uso(b);
-  return b.Escalar("SELECT IdTReal FROM tblFact WHERE Item = 5 ORDER BY IdTReal LIMIT 1 "
-                   "OFFSET (SELECT COUNT(*) / 2 FROM tblFact WHERE Item = 5)")
+  return b
+      .Escalar(
+          "SELECT IdTReal FROM tblFact WHERE Item = 5 ORDER BY IdTReal LIMIT 1 "
+          "OFFSET (SELECT COUNT(*) / 2 FROM tblFact WHERE Item = 5)")
       .Entero();
 }
 
@@ -28,10 +30,11 @@ const bool registrados = [] {
   benchdb::RegistrarLectura("BM_LeerTicket", [](benchmark::State&, Paso& p) {
     const qint64 id = TicketDeCincoLineas();
     p.nuestra = [id] { benchmark::DoNotOptimize(FuncTicket::LeerTicket(id)); };
-    p.crudas = {{"SELECT Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis,"
-                 "IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,HoraAp,DuracServ,"
-                 "FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item",
-                 {id}}};
+    p.crudas = {
+        {"SELECT Emp,STime,IdServ,FTime,TipoServ,Descrip,Precio,CantComp,CantUs,Descuento,Total,TotalComis,"
+         "IdTReal,status,fecha,ClienteID,NombCli,ApeCli,TelCli,Guardarropa,FotoAnt,FotoDes,HoraAp,DuracServ,"
+         "FPago,Realizado FROM tblFact WHERE IdTReal = ? ORDER BY Item",
+         {id}}};
     return true;
   });
   benchdb::RegistrarLectura("BM_NuevoNroTicket", [](benchmark::State&, Paso& p) {
@@ -51,7 +54,8 @@ const bool registrados = [] {
   });
   benchdb::RegistrarLectura("BM_CalcEstadoCaja", [](benchmark::State&, Paso& p) {
     p.nuestra = [] { benchmark::DoNotOptimize(FuncCaja::CalcEstadoCaja(benchdb::kHoy)); };
-    p.crudas = {{"SELECT Tipo, importe FROM tblCaja WHERE fecha IN (?, ?)", {benchdb::kHoy, benchdb::kHoy.addDays(-1)}}};
+    p.crudas = {
+        {"SELECT Tipo, importe FROM tblCaja WHERE fecha IN (?, ?)", {benchdb::kHoy, benchdb::kHoy.addDays(-1)}}};
     return true;
   });
   return true;
@@ -113,13 +117,14 @@ struct TicketCrudo {
     for (const FuncTicket::LineaTicket& l : t.lineas) {
       std::vector<bd::Valor> v;
       for (int k = 0; k < FuncTicket::kCajasLinea; ++k) {
-        if (k >= FuncTicket::kPrecio) v.emplace_back(l[k].toDouble());
-        else v.emplace_back(l[k]);
+        if (k >= FuncTicket::kPrecio)
+          v.emplace_back(l[k].toDouble());
+        else
+          v.emplace_back(l[k]);
       }
-      for (const bd::Valor& x : std::vector<bd::Valor>{cab.status, cab.fecha, cab.clienteId, cab.nombCli, cab.apeCli,
-                                                       cab.telCli, cab.guardarropa, "\\fotos\\Sistema\\NoPic.jpg",
-                                                       "\\fotos\\Sistema\\NoPic.jpg", cab.horaAp, cab.duracServ,
-                                                       cab.fPago})
+      for (const bd::Valor& x : std::vector<bd::Valor>{
+               cab.status, cab.fecha, cab.clienteId, cab.nombCli, cab.apeCli, cab.telCli, cab.guardarropa,
+               "\\fotos\\Sistema\\NoPic.jpg", "\\fotos\\Sistema\\NoPic.jpg", cab.horaAp, cab.duracServ, cab.fPago})
         v.push_back(x);
       valores.push_back(std::move(v));
     }
@@ -251,8 +256,8 @@ void BM_MovimientoCaja(benchmark::State& state) {
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
   sqlite3_stmt* maxSt = nullptr;
   sqlite3_prepare_v2(db, "SELECT MAX(MovNro) FROM tblCaja", -1, &maxSt, nullptr);
-  ConsultaCruda insertar(db, "INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) VALUES (?,?,?,?,?,?,?)",
-                         {});
+  ConsultaCruda insertar(
+      db, "INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) VALUES (?,?,?,?,?,?,?)", {});
   auto cruda = [&] {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_step(maxSt);
@@ -261,7 +266,8 @@ void BM_MovimientoCaja(benchmark::State& state) {
     insertar.Ejecutar({mov.detalle, 12.5, mov.fecha, nro, mov.tipo, mov.fpago, mov.resp});
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   };
-  Escrituras(state, [&] { benchmark::DoNotOptimize(FuncCaja::RegistrarMov(mov)); }, cruda);
+  Escrituras(
+      state, [&] { benchmark::DoNotOptimize(FuncCaja::RegistrarMov(mov)); }, cruda);
   sqlite3_finalize(maxSt);
   sqlite3_close(db);
 }

@@ -11,7 +11,6 @@
 // start has been made a no-show by the program's own sweep, which wrote the
 // line of each client's no-show history.
 #include <QTime>
-
 #include <algorithm>
 
 #include "appointments/horarios.h"
@@ -43,11 +42,16 @@ const int kCierre = Slot(21);
 std::vector<Tramo> Patron(int patron, int dia) {
   if (dia == 7) return {};
   switch (patron) {
-    case 0: return {{Slot(9), Slot(17)}};
-    case 1: return {{Slot(13), Slot(21)}};
-    case 2: return dia == 1 ? std::vector<Tramo>{} : std::vector<Tramo>{{Slot(9), Slot(21)}};
-    case 3: return dia == 6 ? std::vector<Tramo>{} : std::vector<Tramo>{{Slot(9), Slot(13)}, {Slot(15), Slot(21)}};
-    default: return dia == 6 ? std::vector<Tramo>{{Slot(9), Slot(14)}} : std::vector<Tramo>{{Slot(10), Slot(19)}};
+    case 0:
+      return {{Slot(9), Slot(17)}};
+    case 1:
+      return {{Slot(13), Slot(21)}};
+    case 2:
+      return dia == 1 ? std::vector<Tramo>{} : std::vector<Tramo>{{Slot(9), Slot(21)}};
+    case 3:
+      return dia == 6 ? std::vector<Tramo>{} : std::vector<Tramo>{{Slot(9), Slot(13)}, {Slot(15), Slot(21)}};
+    default:
+      return dia == 6 ? std::vector<Tramo>{{Slot(9), Slot(14)}} : std::vector<Tramo>{{Slot(10), Slot(19)}};
   }
 }
 
@@ -76,7 +80,7 @@ Reserva Nueva(size_t dia, int inicio, int largo) {
 }
 
 const QStringList kMotivos = {"Capacitación", "Médico", "Almuerzo", "Trámite", "Reunión", "Curso de color"};
-const QStringList kNombresSinFicha = {"Marisa", "Gabriel", "Lorena", "Facundo", "Vanesa", "Ezequiel",
+const QStringList kNombresSinFicha = {"Marisa", "Gabriel", "Lorena", "Facundo",  "Vanesa", "Ezequiel",
                                       "Romina", "Leandro", "Yamila", "Cristian", "Daiana", "Matías"};
 
 QDateTime Inicio(const DiaEmp& d, int slot) { return Momento(d.fecha, HoraSlot(slot)); }
@@ -105,9 +109,8 @@ void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m) {
       if (!t.empty()) dias.push_back({d, int(e), std::move(t)});
     }
   }
-  std::sort(dias.begin(), dias.end(), [](const DiaEmp& a, const DiaEmp& b) {
-    return a.fecha != b.fecha ? a.fecha < b.fecha : a.emp < b.emp;
-  });
+  std::sort(dias.begin(), dias.end(),
+            [](const DiaEmp& a, const DiaEmp& b) { return a.fecha != b.fecha ? a.fecha < b.fecha : a.emp < b.emp; });
 
   // The working hours through the program's own writer of a day; about one
   // block every two working weeks, inside the working hours.
@@ -246,8 +249,8 @@ void GenerarAgenda(sqlite3* db, Azar& azar, const Maestros& m) {
     if (rc < 0.06) {
       t.idcliente = ++sinFicha;
       t.nombre = azar.De(kNombresSinFicha);
-      t.tel = azar.Prob(0.5) ? QStringLiteral("%1-%2").arg(azar.Entre(400, 799)).arg(azar.Entre(1000, 9999))
-                             : QString();
+      t.tel =
+          azar.Prob(0.5) ? QStringLiteral("%1-%2").arg(azar.Entre(400, 799)).arg(azar.Entre(1000, 9999)) : QString();
     } else {
       const int64_t cliente = m.ClienteDelDia(azar, r.guardada.date());
       const Cliente& c = m.clientes[size_t(cliente - 1)];

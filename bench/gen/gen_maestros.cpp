@@ -6,8 +6,8 @@
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
-#include "core/funcsql_edicion.h"
 #include "core/funcgrales.h"
+#include "core/funcsql_edicion.h"
 #include "core/globales.h"
 #include "platform/vb.h"
 #include "records/categorias.h"
@@ -16,17 +16,17 @@ namespace gendb {
 
 namespace {
 
-const QStringList kNombres = {
-    "Ana",    "María",   "Lucía",  "Sofía",  "Valentina", "Camila", "Martina", "Julieta", "Carla",   "Paula",
-    "Laura",  "Andrea",  "Marta",  "Elena",  "Rocío",     "Silvia", "Noelia",  "Florencia", "Agustina", "Inés",
-    "Carlos", "Juan",    "Pedro",  "Diego",  "Martín",    "Pablo",  "Jorge",   "Luis",    "Andrés",  "Tomás",
-    "Nicolás", "Sergio", "Raúl",   "Iván",   "Hernán",    "Ramón",  "Begoña",  "Nuria",   "Pilar",   "Ñusta"};
+const QStringList kNombres = {"Ana",    "María",     "Lucía",    "Sofía",  "Valentina", "Camila", "Martina", "Julieta",
+                              "Carla",  "Paula",     "Laura",    "Andrea", "Marta",     "Elena",  "Rocío",   "Silvia",
+                              "Noelia", "Florencia", "Agustina", "Inés",   "Carlos",    "Juan",   "Pedro",   "Diego",
+                              "Martín", "Pablo",     "Jorge",    "Luis",   "Andrés",    "Tomás",  "Nicolás", "Sergio",
+                              "Raúl",   "Iván",      "Hernán",   "Ramón",  "Begoña",    "Nuria",  "Pilar",   "Ñusta"};
 const QStringList kApellidos = {
-    "García",  "Fernández", "González", "Rodríguez", "López",  "Martínez", "Sánchez", "Pérez",   "Gómez",
-    "Martín",  "Jiménez",   "Ruiz",     "Hernández", "Díaz",   "Moreno",   "Muñoz",   "Álvarez", "Romero",
-    "Alonso",  "Gutiérrez", "Navarro",  "Torres",    "Domínguez", "Vázquez", "Ramos",  "Gil",     "Ramírez",
-    "Serrano", "Blanco",    "Molina",   "Morales",   "Suárez", "Ortega",   "Delgado", "Castro",  "Ortiz",
-    "Rubio",   "Marín",     "Sanz",     "Iglesias",  "Núñez",  "Medina",   "Garrido", "Cortés",  "Peña"};
+    "García",  "Fernández", "González", "Rodríguez", "López",     "Martínez", "Sánchez", "Pérez",   "Gómez",
+    "Martín",  "Jiménez",   "Ruiz",     "Hernández", "Díaz",      "Moreno",   "Muñoz",   "Álvarez", "Romero",
+    "Alonso",  "Gutiérrez", "Navarro",  "Torres",    "Domínguez", "Vázquez",  "Ramos",   "Gil",     "Ramírez",
+    "Serrano", "Blanco",    "Molina",   "Morales",   "Suárez",    "Ortega",   "Delgado", "Castro",  "Ortiz",
+    "Rubio",   "Marín",     "Sanz",     "Iglesias",  "Núñez",     "Medina",   "Garrido", "Cortés",  "Peña"};
 const QStringList kNicks = {"Sofi", "Lu",   "Mari",  "Caro", "Vale", "Juli", "Flor", "Agus", "Meli", "Pato",
                             "Tito", "Nico", "Santi", "Fede", "Rodo", "Lola", "Pili", "Nuri", "Bego", "Ines"};
 
@@ -37,34 +37,54 @@ struct ServicioBase {
   int minutos;
 };
 const ServicioBase kServicios[] = {
-    {"Corte de dama", "Peluquería", 35, 45},         {"Corte de caballero", "Peluquería", 20, 30},
-    {"Corte infantil", "Peluquería", 15, 20},        {"Brushing", "Peluquería", 18, 30},
-    {"Peinado de fiesta", "Peluquería", 45, 60},     {"Recogido de novia", "Peluquería", 90, 90},
-    {"Lavado y secado", "Peluquería", 12, 20},       {"Planchado", "Peluquería", 22, 40},
-    {"Color raíz", "Color", 40, 60},                 {"Color completo", "Color", 60, 90},
-    {"Mechas", "Color", 75, 120},                    {"Balayage", "Color", 110, 150},
-    {"Matizado", "Color", 25, 30},                   {"Decoloración", "Color", 55, 90},
-    {"Alisado de keratina", "Tratamientos", 120, 120}, {"Hidratación profunda", "Tratamientos", 30, 30},
-    {"Cauterización", "Tratamientos", 40, 45},       {"Botox capilar", "Tratamientos", 65, 60},
-    {"Permanente", "Tratamientos", 50, 90},          {"Ampolla", "Tratamientos", 10, 10},
-    {"Manicura", "Manos y pies", 18, 40},            {"Manicura semipermanente", "Manos y pies", 25, 50},
-    {"Uñas esculpidas", "Manos y pies", 45, 90},     {"Pedicura", "Manos y pies", 25, 50},
-    {"Pedicura spa", "Manos y pies", 35, 60},        {"Esmaltado", "Manos y pies", 8, 15},
-    {"Depilación de cejas", "Estética", 8, 15},      {"Depilación de piernas", "Estética", 25, 40},
-    {"Depilación de axilas", "Estética", 10, 15},    {"Depilación facial", "Estética", 12, 20},
-    {"Limpieza facial", "Estética", 40, 60},         {"Peeling", "Estética", 50, 45},
-    {"Masaje relajante", "Estética", 45, 60},        {"Masaje descontracturante", "Estética", 50, 60},
-    {"Maquillaje social", "Maquillaje", 35, 45},     {"Maquillaje de novia", "Maquillaje", 80, 75},
-    {"Lifting de pestañas", "Estética", 35, 50},     {"Extensión de pestañas", "Estética", 60, 100},
-    {"Barba", "Peluquería", 12, 20},                 {"Diseño de cejas", "Estética", 15, 25},
+    {"Corte de dama", "Peluquería", 35, 45},
+    {"Corte de caballero", "Peluquería", 20, 30},
+    {"Corte infantil", "Peluquería", 15, 20},
+    {"Brushing", "Peluquería", 18, 30},
+    {"Peinado de fiesta", "Peluquería", 45, 60},
+    {"Recogido de novia", "Peluquería", 90, 90},
+    {"Lavado y secado", "Peluquería", 12, 20},
+    {"Planchado", "Peluquería", 22, 40},
+    {"Color raíz", "Color", 40, 60},
+    {"Color completo", "Color", 60, 90},
+    {"Mechas", "Color", 75, 120},
+    {"Balayage", "Color", 110, 150},
+    {"Matizado", "Color", 25, 30},
+    {"Decoloración", "Color", 55, 90},
+    {"Alisado de keratina", "Tratamientos", 120, 120},
+    {"Hidratación profunda", "Tratamientos", 30, 30},
+    {"Cauterización", "Tratamientos", 40, 45},
+    {"Botox capilar", "Tratamientos", 65, 60},
+    {"Permanente", "Tratamientos", 50, 90},
+    {"Ampolla", "Tratamientos", 10, 10},
+    {"Manicura", "Manos y pies", 18, 40},
+    {"Manicura semipermanente", "Manos y pies", 25, 50},
+    {"Uñas esculpidas", "Manos y pies", 45, 90},
+    {"Pedicura", "Manos y pies", 25, 50},
+    {"Pedicura spa", "Manos y pies", 35, 60},
+    {"Esmaltado", "Manos y pies", 8, 15},
+    {"Depilación de cejas", "Estética", 8, 15},
+    {"Depilación de piernas", "Estética", 25, 40},
+    {"Depilación de axilas", "Estética", 10, 15},
+    {"Depilación facial", "Estética", 12, 20},
+    {"Limpieza facial", "Estética", 40, 60},
+    {"Peeling", "Estética", 50, 45},
+    {"Masaje relajante", "Estética", 45, 60},
+    {"Masaje descontracturante", "Estética", 50, 60},
+    {"Maquillaje social", "Maquillaje", 35, 45},
+    {"Maquillaje de novia", "Maquillaje", 80, 75},
+    {"Lifting de pestañas", "Estética", 35, 50},
+    {"Extensión de pestañas", "Estética", 60, 100},
+    {"Barba", "Peluquería", 12, 20},
+    {"Diseño de cejas", "Estética", 15, 25},
 };
 static_assert(sizeof(kServicios) / sizeof(kServicios[0]) == benchdb::kServicios);
 
 const QStringList kProductosBase = {"Champú", "Acondicionador", "Mascarilla", "Sérum", "Aceite capilar",
-                                    "Laca", "Espuma", "Cera", "Gel", "Protector térmico"};
-const QStringList kLineas = {"Nutritivo", "Reparador", "Color", "Rizos", "Liso", "Volumen", "Anticaspa",
-                             "Hidratante", "Matizador", "Keratina", "Argán", "Coco", "Bambú", "Seda",
-                             "Profesional", "Hombre", "Niños", "Orgánico", "Sin sal", "Brillo"};
+                                    "Laca",   "Espuma",         "Cera",       "Gel",   "Protector térmico"};
+const QStringList kLineas = {"Nutritivo",   "Reparador", "Color",    "Rizos",    "Liso",    "Volumen", "Anticaspa",
+                             "Hidratante",  "Matizador", "Keratina", "Argán",    "Coco",    "Bambú",   "Seda",
+                             "Profesional", "Hombre",    "Niños",    "Orgánico", "Sin sal", "Brillo"};
 
 // The categories the salon defines in the settings panel, in list order.
 const QStringList kCatsServ = {"Peluquería", "Color", "Tratamientos", "Manos y pies", "Estética", "Maquillaje"};
@@ -73,7 +93,9 @@ const QStringList kCatsEmp = {"Estilista", "Colorista", "Esteticista"};
 const QStringList kServEstilista = {"Peluquería", "Color", "Tratamientos", "Maquillaje"};
 const QStringList kServEsteticista = {"Manos y pies", "Estética", "Maquillaje"};
 
-QString Telefono(Azar& a) { return QStringLiteral("%1-%2").arg(a.Entre(400, 799)).arg(a.Entre(0, 9999), 4, 10, QChar('0')); }
+QString Telefono(Azar& a) {
+  return QStringLiteral("%1-%2").arg(a.Entre(400, 799)).arg(a.Entre(0, 9999), 4, 10, QChar('0'));
+}
 
 }  // namespace
 
@@ -130,15 +152,9 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medida
     Servicio sv{QString::number(++n), QString::fromUtf8(s.descripcion), int64_t(s.precio) * 100, s.minutos / 5};
     FuncSql::Edicion ed;
     ed.tabla = QStringLiteral("tblServicios");
-    ed.cajas = {sv.id,
-                sv.descripcion,
-                QString::fromUtf8(s.cat),
-                QString::number(s.precio),
-                vb::TextoHora(QTime(0, 0).addSecs(s.minutos * 60)),
-                QString::number(azar.Entre(20, 45)),
-                QString(),
-                QString(),
-                QString(),
+    ed.cajas = {sv.id, sv.descripcion, QString::fromUtf8(s.cat), QString::number(s.precio),
+                vb::TextoHora(QTime(0, 0).addSecs(s.minutos * 60)), QString::number(azar.Entre(20, 45)), QString(),
+                QString(), QString(),
                 // "Cant. x Compra": one service to a purchase, the quantity of
                 // its ticket line.
                 QStringLiteral("1")};
@@ -149,8 +165,9 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medida
 
   // "Dosis" is the quantity a ticket line of the product starts with: one
   // unit.
-  Insercion prod(db, "INSERT INTO tblProductos (id,Descripcion,cat,Preciovta,cantactual,dosis,comisvend,proveed,"
-                     "stockmin,Foto) VALUES (?,?,?,?,?,1,?,?,?,?)");
+  Insercion prod(db,
+                 "INSERT INTO tblProductos (id,Descripcion,cat,Preciovta,cantactual,dosis,comisvend,proveed,"
+                 "stockmin,Foto) VALUES (?,?,?,?,?,1,?,?,?,?)");
   for (int i = 0; i < benchdb::kProductos; ++i) {
     Producto p;
     p.id = QString::number(7790000000000LL + 1000 * i + azar.Entero(1000));
@@ -166,9 +183,10 @@ Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medida
   // balance, visits and no-shows start at nothing and are written by the
   // history.
   const QString vacio = TextoVacio;
-  Insercion cli(db, "INSERT INTO tblClientes (id,Nombre,Apellido,tel1,tel3,email,ciudad,coment,logvisitas,noshows,"
-                    "alertas,gastototP,gastototS,Descprod,DescServ,Balance,Foto) "
-                    "VALUES (?,?,?,?,?,?,?,?,?,?,?,0,0,0,0,0,?)");
+  Insercion cli(db,
+                "INSERT INTO tblClientes (id,Nombre,Apellido,tel1,tel3,email,ciudad,coment,logvisitas,noshows,"
+                "alertas,gastototP,gastototS,Descprod,DescServ,Balance,Foto) "
+                "VALUES (?,?,?,?,?,?,?,?,?,?,?,0,0,0,0,0,?)");
   for (int i = 1; i <= medidas.clientes; ++i) {
     Cliente c{azar.De(kNombres), azar.De(kApellidos), Telefono(azar)};
     cli << QString::number(i) << c.nombre << c.apellido << c.tel << Telefono(azar)

@@ -4,7 +4,6 @@
 // leaves on the client (spend, visit log, balance) its own transaction wrote.
 #include <QHash>
 #include <QTime>
-
 #include <algorithm>
 
 #include "bench/gen/gendb.h"
@@ -36,7 +35,8 @@ void GenerarRegistro(sqlite3* db, Azar& azar, const Maestros& m, Historia& h) {
     if (d.dayOfWeek() == 7) continue;
     QTime t = QTime(8, 45).addSecs(azar.Entero(25 * 60));
     for (int i = 0, n = 1 + azar.Entero(3); i < n; ++i) {
-      h.logs.push_back({Momento(d, t), apertura + QStringLiteral(": ") + vb::FormatHora(t, QStringLiteral("hh:mm:ss"))});
+      h.logs.push_back(
+          {Momento(d, t), apertura + QStringLiteral(": ") + vb::FormatHora(t, QStringLiteral("hh:mm:ss"))});
       t = t.addSecs(azar.Entre(2, 5) * 3600 + azar.Entero(3600));
       if (t > QTime(20, 0) || (d == kHoy && t > kHoraAhora)) break;
     }

@@ -35,8 +35,8 @@ namespace {
 using namespace benchdb;
 
 const QStringList kIngresos = {"Venta de bono regalo", "Ingreso varios", "Cobro de seña", "Reintegro proveedor"};
-const QStringList kEgresos = {"Compra de insumos", "Pago de luz", "Limpieza", "Café y azúcar", "Lavandería",
-                              "Adelanto de sueldo", "Mensajería", "Reparación secador"};
+const QStringList kEgresos = {"Compra de insumos", "Pago de luz",        "Limpieza",   "Café y azúcar",
+                              "Lavandería",        "Adelanto de sueldo", "Mensajería", "Reparación secador"};
 const QStringList kSinFicha = {"Ocasional", "Paula", "Walter", "Mirta", "Sebastián", "Graciela"};
 
 QString FormaPago(Azar& a) {
@@ -175,12 +175,15 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
     while (quedan > 0) {
       const double rl = azar.Real();
       const int n = std::min(quedan, rl < 0.15 ? 1 : rl < 0.45 ? 2 : rl < 0.75 ? 3 : rl < 0.90 ? 4 : 5);
-      const QTime apertura = d == kHoy ? QTime(9, 0).addSecs(azar.Entero(4 * 3600 - 60))
-                                       : QTime(9, 0).addSecs(azar.Entero(10 * 3600));
+      const QTime apertura =
+          d == kHoy ? QTime(9, 0).addSecs(azar.Entero(4 * 3600 - 60)) : QTime(9, 0).addSecs(azar.Entero(10 * 3600));
       int status = FuncTicket::kCerrado;
-      if (d == kHoy) status = azar.Prob(0.35) ? FuncTicket::kAbierto : FuncTicket::kCerrado;
-      else if (azar.Prob(0.0001)) status = FuncTicket::kAbierto;  // forgotten on the board
-      else if (azar.Prob(0.015)) status = FuncTicket::kAnulado;
+      if (d == kHoy)
+        status = azar.Prob(0.35) ? FuncTicket::kAbierto : FuncTicket::kCerrado;
+      else if (azar.Prob(0.0001))
+        status = FuncTicket::kAbierto;  // forgotten on the board
+      else if (azar.Prob(0.015))
+        status = FuncTicket::kAnulado;
       const bool vacioAnulado = status == FuncTicket::kAnulado && azar.Prob(0.2);  // voided before any line
       quedan -= vacioAnulado ? 1 : n;
 

@@ -1,12 +1,12 @@
 // The generator's shared pieces: the prepared inserts and the split of a
 // total over weights. What the database holds and how it is written: main.cpp.
+#include "bench/gen/gendb.h"
+
 #include <sqlite3.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
-
-#include "bench/gen/gendb.h"
 
 namespace gendb {
 

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -34,7 +33,9 @@ class Azar {
   double Real() { return double(Siguiente() >> 11) / double(1ull << 53); }
   bool Prob(double p) { return Real() < p; }
   template <typename T>
-  const T& De(const std::vector<T>& v) { return v[size_t(Entero(int(v.size())))]; }
+  const T& De(const std::vector<T>& v) {
+    return v[size_t(Entero(int(v.size())))];
+  }
   QString De(const QStringList& v) { return v[Entero(int(v.size()))]; }
 
  private:

@@ -39,9 +39,7 @@ struct Medidas {
   QDate PrimerDia() const { return kHoy.addYears(-anos).addDays(1); }
   int Dias() const { return int(PrimerDia().daysTo(kHoy)) + 1; }
 };
-inline Medidas MedidasDe(int anos) {
-  return {anos, 5'000 * anos, 50'000 * anos, 30'000 * anos, 15'000 * anos};
-}
+inline Medidas MedidasDe(int anos) { return {anos, 5'000 * anos, 50'000 * anos, 30'000 * anos, 15'000 * anos}; }
 
 // The employee whose day today is booked from opening to closing, and the
 // working window every employee has today.

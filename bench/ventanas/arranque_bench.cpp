@@ -140,40 +140,45 @@ void HastaElIngreso() {
 // screen's: the progress bar and three passes of the event loop, the grid's
 // cards laid out and the board's rows written.
 std::vector<benchdb::Consulta> Crudas() {
-  std::vector<benchdb::Consulta> c = {
-      {"SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'", {}},
-      {"SELECT * FROM tblIdioma WHERE codigo = ?", {71}},
-      {"SELECT valorT FROM tblConfig WHERE Ref = ?", {"padm"}},
-      {"SELECT valorN FROM tblConfig WHERE Ref = ?", {"update"}},
-      {"SELECT intervalo, HInicial, Hfinal FROM tblFHt LIMIT 1", {}}};
+  std::vector<benchdb::Consulta> c = {{"SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'", {}},
+                                      {"SELECT * FROM tblIdioma WHERE codigo = ?", {71}},
+                                      {"SELECT valorT FROM tblConfig WHERE Ref = ?", {"padm"}},
+                                      {"SELECT valorN FROM tblConfig WHERE Ref = ?", {"update"}},
+                                      {"SELECT intervalo, HInicial, Hfinal FROM tblFHt LIMIT 1", {}}};
   for (const char* t : {"tblServicios", "tblEmpleados", "tblProductos", "tblClientes", "tblCatsEmp"})
     c.push_back({std::string("SELECT COUNT(*) FROM ") + t, {}});
   // The counts stored by the last start: unchanged, nothing is written.
-  c.push_back({"SELECT ref, valorN FROM tblConfig WHERE ref IN ('cantserv', 'cantcertif', 'cantemp', 'cantprod', "
-               "'cantcli')",
-               {}});
+  c.push_back(
+      {"SELECT ref, valorN FROM tblConfig WHERE ref IN ('cantserv', 'cantcertif', 'cantemp', 'cantprod', "
+       "'cantcli')",
+       {}});
   c.push_back({"SELECT id, nick, Nombre, ShowTurn, posLT FROM tblEmpleados ORDER BY posLT ASC, rowid", {}});
   c.push_back({"SELECT intervalo, HInicial, Hfinal FROM tblFHt", {}});
   {
     bd::Bd b("bench");
     bd::Uso u(b);
-    const bd::Recordset rs = b.OpenRecordset("SELECT id FROM tblEmpleados WHERE ShowTurn <> 0 ORDER BY posLT ASC, rowid");
+    const bd::Recordset rs =
+        b.OpenRecordset("SELECT id FROM tblEmpleados WHERE ShowTurn <> 0 ORDER BY posLT ASC, rowid");
     for (int i = 0; i < rs.RecordCount(); ++i)
       c.push_back({"SELECT Horadesde, Horahasta, Motivo, ID FROM tblBloqueos WHERE ProfID = ? AND Dia = ? ORDER BY ID",
                    {rs.ValorEn(i, 0), benchdb::kHoy}});
     for (int i = 0; i < rs.RecordCount(); ++i)
-      c.push_back({"SELECT Horadesde, Horahasta FROM tblFrancos WHERE ProfID = ? AND Dia = ?", {rs.ValorEn(i, 0), benchdb::kHoy}});
+      c.push_back({"SELECT Horadesde, Horahasta FROM tblFrancos WHERE ProfID = ? AND Dia = ?",
+                   {rs.ValorEn(i, 0), benchdb::kHoy}});
   }
-  c.push_back({"SELECT t.id, t.posY, t.ocup, t.lugar, t.nombre, t.apellido, s.Descripcion, e.id FROM tblTurnos t "
-               "JOIN tblEmpleados e ON e.nick = t.posX LEFT JOIN tblServicios s ON s.id = CAST(t.idservicio AS TEXT) "
-               "WHERE t.fecha = ? AND t.posY >= ? AND t.posY <= ? ORDER BY t.id",
-               {benchdb::kHoy, PosYInicial, PosYFinal}});
-  c.push_back({"SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt FROM tblFact "
-               "WHERE IdTReal IN (SELECT IdTReal FROM tblFact WHERE (status = 1 OR status = 5)) ORDER BY IdTReal, Item",
-               {}});
-  c.push_back({"SELECT e.nick, e.Foto, (SELECT COUNT(*) FROM tblFact f WHERE f.Emp = e.nick AND (f.status = 1 OR "
-               "f.status = 5) AND COALESCE(f.Realizado, 0) <> 1) FROM tblEmpleados e ORDER BY e.nick ASC",
-               {}});
+  c.push_back(
+      {"SELECT t.id, t.posY, t.ocup, t.lugar, t.nombre, t.apellido, s.Descripcion, e.id FROM tblTurnos t "
+       "JOIN tblEmpleados e ON e.nick = t.posX LEFT JOIN tblServicios s ON s.id = CAST(t.idservicio AS TEXT) "
+       "WHERE t.fecha = ? AND t.posY >= ? AND t.posY <= ? ORDER BY t.id",
+       {benchdb::kHoy, PosYInicial, PosYFinal}});
+  c.push_back(
+      {"SELECT IdTReal, Descrip, Realizado, Color, Total, TotalComis, NombCli, ApeCli, FotoAnt FROM tblFact "
+       "WHERE IdTReal IN (SELECT IdTReal FROM tblFact WHERE (status = 1 OR status = 5)) ORDER BY IdTReal, Item",
+       {}});
+  c.push_back(
+      {"SELECT e.nick, e.Foto, (SELECT COUNT(*) FROM tblFact f WHERE f.Emp = e.nick AND (f.status = 1 OR "
+       "f.status = 5) AND COALESCE(f.Realizado, 0) <> 1) FROM tblEmpleados e ORDER BY e.nick ASC",
+       {}});
   return c;
 }
 

@@ -29,8 +29,8 @@ struct Caso {
 // list but one), more letters, a surname, a phone, two boxes at once, every
 // box empty (the whole list), and an accented surname alone and with a
 // phone (few hits among the many surnames that differ only in accents).
-constexpr Caso kCasos[] = {{"M", "", ""},  {"Mar", "", ""}, {"Marti", "", ""}, {"", "G", ""},   {"", "", "55"},
-                           {"Ma", "Pé", ""}, {"", "", ""}, {"", "Pé", ""},    {"", "Gó", "5"}};
+constexpr Caso kCasos[] = {{"M", "", ""},    {"Mar", "", ""}, {"Marti", "", ""}, {"", "G", ""},  {"", "", "55"},
+                           {"Ma", "Pé", ""}, {"", "", ""},    {"", "Pé", ""},    {"", "Gó", "5"}};
 
 const Caso& CasoDe(const benchmark::State& state) { return kCasos[state.range(0)]; }
 
@@ -66,7 +66,8 @@ void BM_BuscarClientes(benchmark::State& state) {
   if (!benchdb::AbrirBd(state)) return;
   const Textos x(CasoDe(state));
   Crudas crudas(busqueda::ConsultasClientes(x.n, x.a, x.t));
-  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(x.n, x.a, x.t)); }, crudas.punteros);
+  benchdb::Medir(
+      state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(x.n, x.a, x.t)); }, crudas.punteros);
   state.counters["clientes"] = double(busqueda::Clientes(x.n, x.a, x.t).filas.size());
   state.counters["sentencias"] = double(crudas.punteros.size());
   Etiquetar(state);
@@ -99,7 +100,8 @@ void BM_PaginaSiguienteClientes(benchmark::State& state) {
     return;
   }
   Crudas crudas(busqueda::ConsultasClientes(x.n, x.a, x.t, &m));
-  benchdb::Medir(state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(x.n, x.a, x.t, &m)); }, crudas.punteros);
+  benchdb::Medir(
+      state, [&] { benchmark::DoNotOptimize(busqueda::Clientes(x.n, x.a, x.t, &m)); }, crudas.punteros);
   Etiquetar(state);
 }
 BENCHMARK(BM_PaginaSiguienteClientes)->Arg(0)->Arg(3)->Arg(6)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -118,7 +120,8 @@ void BM_TeclaListaClientes(benchmark::State& state) {
   frmListCli& l = plataforma::Ventana<frmListCli>();
   const Textos x(CasoDe(state));
   Crudas crudas(busqueda::ConsultasClientes(x.n, x.a, x.t));
-  benchdb::Medir(state, [&] { l.Busqueda(x.n, x.a, x.t); }, crudas.punteros);
+  benchdb::Medir(
+      state, [&] { l.Busqueda(x.n, x.a, x.t); }, crudas.punteros);
   state.counters["filas"] = double(l.MSFlexGrid1->Rows() - 1);
   Etiquetar(state);
   l.Descargar();

@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <thread>
 
 #include "bench/comun.h"
@@ -40,8 +39,8 @@
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
-#include "platform/fin.h"
 #include "platform/bd_respaldo.h"
+#include "platform/fin.h"
 #include "platform/pantalla.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
@@ -62,8 +61,9 @@ sqlite3* Abrir(const QString& ruta) {
 // check never passed in two weeks: the shutdown runs it).
 void FijarUltimaComprobacion(const QString& ruta, int dias) {
   sqlite3* db = Abrir(ruta);
-  const QByteArray sql = QStringLiteral("INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, '%1') "
-                                        "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT")
+  const QByteArray sql = QStringLiteral(
+                             "INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, '%1') "
+                             "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT")
                              .arg(QDate::currentDate().addDays(-dias).toString(Qt::ISODate))
                              .toUtf8();
   Exec(db, sql.constData());
@@ -74,7 +74,8 @@ QString Texto(sqlite3* db, const char* sql) {
   sqlite3_stmt* st = nullptr;
   QString r;
   if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK)
-    while (sqlite3_step(st) == SQLITE_ROW) r += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    while (sqlite3_step(st) == SQLITE_ROW)
+      r += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
   sqlite3_finalize(st);
   return r;
 }
@@ -86,8 +87,9 @@ void Cruda(const QString& carpeta, bool completa) {
   // the file when the connection closes.
   sqlite3* db = Abrir(ruta);
   Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
-  Exec(db, "BEGIN IMMEDIATE; INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES ((SELECT MAX(orden) + 1 FROM "
-           "tblLogs), date('now'), time('now'), 'Cierre del sistema'); COMMIT;");
+  Exec(db,
+       "BEGIN IMMEDIATE; INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES ((SELECT MAX(orden) + 1 FROM "
+       "tblLogs), date('now'), time('now'), 'Cierre del sistema'); COMMIT;");
   sqlite3_close(db);
   // The pages and the day of the last whole check.
   db = Abrir(ruta);
@@ -101,7 +103,7 @@ void Cruda(const QString& carpeta, bool completa) {
   struct stat st {};
   ::fstat(fo, &st);
   loff_t de = 0, a = 0;
-  while (de < st.st_size && ::copy_file_range(fo, &de, fd, &a, size_t(st.st_size - de), 0) > 0) {
+  while (de<st.st_size&& ::copy_file_range(fo, &de, fd, &a, size_t(st.st_size - de), 0)> 0) {
   }
   Exec(db, "COMMIT;");
   sqlite3_close(db);

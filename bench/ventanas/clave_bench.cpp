@@ -11,13 +11,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-
 #include <algorithm>
 #include <ctime>
 
 #include "appointments/turnos.h"
 #include "bench/comun.h"
-#include "core/idioma.h"
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
 #include "core/frmprincipal.h"
@@ -25,6 +23,7 @@
 #include "core/funcserver.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "core/sesion.h"
 #include "core/sesion_pantalla.h"
@@ -159,9 +158,11 @@ void BM_IngresoParadaMasLarga(benchmark::State& state) {
     ultimoCpu = CpuDelHilo();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(clave, &enter);
-    const bool llego = hasta([] { return FuncGrales::VentanaActiva() &&
-                                         FuncGrales::VentanaActiva()->Name() == QStringLiteral("frmRecomend"); },
-                             10000);
+    const bool llego = hasta(
+        [] {
+          return FuncGrales::VentanaActiva() && FuncGrales::VentanaActiva()->Name() == QStringLiteral("frmRecomend");
+        },
+        10000);
     totales.push_back(benchdb::Segundos(t));
     hasta([] { return false; }, 250);
     latido.stop();

@@ -6,8 +6,8 @@
 // (BM_Ventana_TicketDiezLineas).
 #include "bench/comun.h"
 #include "core/globales.h"
-#include "core/pilaforms.h"
 #include "core/idioma.h"
+#include "core/pilaforms.h"
 #include "platform/pantalla.h"
 #include "platform/ventanas.h"
 #include "sales/frmticket.h"
@@ -42,9 +42,10 @@ qint64 TicketDeDiezLineas() {
   c.fPago = QStringLiteral("Efectivo");
   std::vector<LineaTicket> lineas;
   for (int i = 1; i <= 10; ++i) {
-    LineaTicket l{QStringLiteral("Sofi"), QStringLiteral("10:00:00"), QString::number(i), QStringLiteral("10:30:00"),
-                  QStringLiteral("Servicio"), QStringLiteral("Servicio %1").arg(i), QStringLiteral("25.00"),
-                  QStringLiteral("1.00"), QStringLiteral("1.00"), QStringLiteral("10.00")};
+    LineaTicket l{QStringLiteral("Sofi"),     QStringLiteral("10:00:00"), QString::number(i),
+                  QStringLiteral("10:30:00"), QStringLiteral("Servicio"), QStringLiteral("Servicio %1").arg(i),
+                  QStringLiteral("25.00"),    QStringLiteral("1.00"),     QStringLiteral("1.00"),
+                  QStringLiteral("10.00")};
     CalcularLinea(l, 0.21);
     lineas.push_back(l);
   }
@@ -59,11 +60,13 @@ Busqueda ProductoDelMedio() {
   bd::Bd b("bench");
   bd::Uso uso(b);
   Busqueda r;
-  r.descripcion = b.Escalar("SELECT Descripcion FROM tblProductos ORDER BY rowid LIMIT 1 OFFSET "
-                            "(SELECT COUNT(*) / 2 FROM tblProductos)")
+  r.descripcion = b.Escalar(
+                       "SELECT Descripcion FROM tblProductos ORDER BY rowid LIMIT 1 OFFSET "
+                       "(SELECT COUNT(*) / 2 FROM tblProductos)")
                       .Texto();
-  r.cliente = b.Escalar("SELECT id FROM tblClientes ORDER BY rowid LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM "
-                        "tblClientes)")
+  r.cliente = b.Escalar(
+                   "SELECT id FROM tblClientes ORDER BY rowid LIMIT 1 OFFSET (SELECT COUNT(*) / 2 FROM "
+                   "tblClientes)")
                   .Texto();
   return r;
 }
@@ -100,13 +103,12 @@ void BM_TotalesTrasEdicion(benchmark::State& state) {
   // Editable again, as a ticket still open is.
   VistaTicket v(f);
   int i = 0;
-  benchdb::Medir(
-      state,
-      [&] {
-        v.Escribir(5, kPrecio, (++i % 2) ? QStringLiteral("30.00") : QStringLiteral("25.00"));
-        benchmark::DoNotOptimize(v.Total());
-      },
-      {});
+  benchdb::Medir(state,
+                 [&] {
+                   v.Escribir(5, kPrecio, (++i % 2) ? QStringLiteral("30.00") : QStringLiteral("25.00"));
+                   benchmark::DoNotOptimize(v.Total());
+                 },
+                 {});
   FuncGrales::CerrarForm(f);  // off the window stack, as the window closes
 }
 BENCHMARK(BM_TotalesTrasEdicion)->UseManualTime()->Unit(benchmark::kMicrosecond);

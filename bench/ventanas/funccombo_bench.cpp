@@ -2,10 +2,10 @@
 // the list written, the wheel shown and turned to the box's time (every step
 // reads its item file again).
 
+#include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/turnos.h"
 #include "bench/comun.h"
 #include "core/frmcombo.h"
-#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/funccombo_pantalla.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"

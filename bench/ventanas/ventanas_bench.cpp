@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
-
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -187,8 +186,8 @@ void AlMenu() {
 
 // A new ticket for a walk-in, as the ticket-opening window hands it over.
 void TicketNuevo() {
-  FuncTicket::AbrirTicketNuevo(FuncTicket::PrepararTicketNuevo(QString(), QStringLiteral("Ocasional"), QString(),
-                                                               QString(), QString(), kAhora));
+  FuncTicket::AbrirTicketNuevo(
+      FuncTicket::PrepararTicketNuevo(QString(), QStringLiteral("Ocasional"), QString(), QString(), QString(), kAhora));
 }
 
 // A ticket of ten lines, still open, on the board. The salon's tickets hold
@@ -207,11 +206,11 @@ bool TicketDeDiezLineas(benchmark::State& state) {
   c.fPago = QStringLiteral("Efectivo");
   std::vector<FuncTicket::LineaTicket> lineas;
   for (int i = 1; i <= 10; ++i) {
-    FuncTicket::LineaTicket l{QStringLiteral("Sofi"),        QStringLiteral("10:00:00"),
-                              QString::number(i),            QStringLiteral("10:30:00"),
-                              QStringLiteral("Servicio"),    QStringLiteral("Servicio %1").arg(i),
-                              QStringLiteral("25.00"),       QStringLiteral("1.00"),
-                              QStringLiteral("1.00"),        QStringLiteral("10.00")};
+    FuncTicket::LineaTicket l{QStringLiteral("Sofi"),     QStringLiteral("10:00:00"),
+                              QString::number(i),         QStringLiteral("10:30:00"),
+                              QStringLiteral("Servicio"), QStringLiteral("Servicio %1").arg(i),
+                              QStringLiteral("25.00"),    QStringLiteral("1.00"),
+                              QStringLiteral("1.00"),     QStringLiteral("10.00")};
     FuncTicket::CalcularLinea(l, TasaImpuesto);
     lineas.push_back(l);
   }
@@ -225,8 +224,9 @@ bool TicketDeDiezLineas(benchmark::State& state) {
 QString EmpleadoMasOcupado() {
   bd::Bd b("bench");
   bd::Uso uso(b);
-  const QString nick = b.Escalar("SELECT Emp FROM tblFact WHERE status = 1 OR status = 5 GROUP BY Emp "
-                                 "ORDER BY COUNT(*) DESC, Emp LIMIT 1")
+  const QString nick = b.Escalar(
+                            "SELECT Emp FROM tblFact WHERE status = 1 OR status = 5 GROUP BY Emp "
+                            "ORDER BY COUNT(*) DESC, Emp LIMIT 1")
                            .Texto();
   return nick.isEmpty() ? QStringLiteral("Sofi") : nick;
 }
@@ -254,8 +254,7 @@ std::vector<Ventana> Ventanas() {
       {"Asistente", nada, [] { frmPrincipal::Enlace().abrirTomaTurnos(); }, CerrarAsistente, "TfrmTomaTurnos"},
       {"Grilla", nada, [] { FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>()); },
        [] { plataforma::Ventana<TfrmTablaTurnos>().SFBotonera->Enviar(QStringLiteral("0")); }, "TfrmTablaTurnos"},
-      {"FichaRegistros",
-       nada,
+      {"FichaRegistros", nada,
        [] {
          frmCli* f = frmCli::PrepararDesdeMenu(17);
          FuncGrales::MostrarForm(*f);

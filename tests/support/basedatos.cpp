@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <QFile>
-
 #include <stdexcept>
 
 #include "core/funcsql.h"

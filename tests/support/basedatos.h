@@ -13,8 +13,8 @@ class BaseDatosPrueba {
   explicit BaseDatosPrueba(bool copiar = true);
   ~BaseDatosPrueba();
 
-  QString Carpeta() const;        // native path
-  QString RutaBd() const;         // native path of data.mdb
+  QString Carpeta() const;            // native path
+  QString RutaBd() const;             // native path of data.mdb
   void Ejecutar(const QString& sql);  // raw SQL for fixtures (no values from outside)
 
  private:

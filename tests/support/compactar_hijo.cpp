@@ -7,7 +7,6 @@
 // compacted when that gains something). Prints "listo" just before it starts;
 // ends with 0 when it was done.
 #include <QCoreApplication>
-
 #include <cstdio>
 
 #include "core/funccontrols.h"

@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-
 #include <functional>
 
 inline bool EsperarHasta(const std::function<bool()>& cond, int ms = 3000) {

@@ -9,7 +9,6 @@
 //
 // Ends with 0 when every save and close went through.
 #include <QCoreApplication>
-
 #include <cstdio>
 #include <exception>
 
@@ -22,8 +21,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const bool cerrar = argc == 3 && QByteArray(argv[2]) == "--cerrar";
   if (argc != 4 && !cerrar) {
-    std::fprintf(stderr, "uso: tremalo_otra_copia <carpeta de datos> <etiqueta> <n>\n"
-                         "     tremalo_otra_copia <carpeta de datos> --cerrar\n");
+    std::fprintf(stderr,
+                 "uso: tremalo_otra_copia <carpeta de datos> <etiqueta> <n>\n"
+                 "     tremalo_otra_copia <carpeta de datos> --cerrar\n");
     return 2;
   }
   CarpetaDatos = rutas::DePrograma(QString::fromLocal8Bit(argv[1]));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 struct TextoTecleado {
@@ -15,6 +14,6 @@ struct TextoTecleado {
 
 inline const std::vector<TextoTecleado>& TextosTecleados() {
   static const std::vector<TextoTecleado> t = {{"12,5", "12.50"}, {"12.50", "12.50"}, {"1.234,56", ""}, {"1e20", ""},
-                                               {"-5", ""},        {"abc", ""},         {"", ""}};
+                                               {"-5", ""},        {"abc", ""},        {"", ""}};
   return t;
 }

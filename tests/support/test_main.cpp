@@ -4,11 +4,11 @@
 
 #include "appointments/globales_pantalla.h"
 #include "core/globales_pantalla.h"
-#include "records/globales_pantalla.h"
-#include "sales/globales.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "programa/componer.h"
+#include "records/globales_pantalla.h"
+#include "sales/globales.h"
 
 namespace {
 // Every test starts from the program's starting state.
@@ -28,8 +28,8 @@ class Reinicio : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                  : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   plataforma::Aplicacion app(argc, argv);
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
   plataforma::InstalarModoPrueba();

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <functional>
 #include <vector>
 
@@ -67,8 +66,8 @@ class VentanaDemo : public plataforma::Forma {
     const double x = Width() / 15 - 95;
     const double alto = Height() / 15;
     Botonera::Diseno d;
-    d.grandes = {{QStringLiteral("Aceptar"), x, 60}, {QStringLiteral("Buscar"), x, 108},
-                 {QStringLiteral("Cerrar"), x, 156}};
+    d.grandes = {
+        {QStringLiteral("Aceptar"), x, 60}, {QStringLiteral("Buscar"), x, 108}, {QStringLiteral("Cerrar"), x, 156}};
     for (auto& b : d.grandes) b.activo = b.y + 48 <= alto;
     d.chicos = {{QStringLiteral("Cmb1"), x + 26, 36}};
     return d;

@@ -1,7 +1,6 @@
 #include "tests/support/ventas_prueba.h"
 
 #include <QThread>
-
 #include <stdexcept>
 
 #include "platform/bd.h"
@@ -41,9 +40,9 @@ void VentasDePrueba(const QString& etiqueta, int n) {
     for (int k = 1; k <= 3; ++k)
       t.lineas.push_back({QStringLiteral("Sofi"), QStringLiteral("10:00:00"), QStringLiteral("7"),
                           QStringLiteral("10:30:00"), QStringLiteral("Servicio"),
-                          QStringLiteral("%1 %2").arg(cliente).arg(k), QStringLiteral("10.00"),
-                          QStringLiteral("1.00"), QStringLiteral("1.00"), QStringLiteral("0.00"),
-                          QStringLiteral("1.74"), QStringLiteral("8.26")});
+                          QStringLiteral("%1 %2").arg(cliente).arg(k), QStringLiteral("10.00"), QStringLiteral("1.00"),
+                          QStringLiteral("1.00"), QStringLiteral("0.00"), QStringLiteral("1.74"),
+                          QStringLiteral("8.26")});
     const FuncTicket::ResultadoGuardado g = FuncTicket::GuardarTicket(t, FuncTicket::Accion::Guardar);
     if (!g.Hecho()) throw std::runtime_error("ticket no guardado");
     t.cabecera.idTReal = g.idTReal;

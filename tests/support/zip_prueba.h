@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QString>
 #include <QtEndian>
-
 #include <vector>
 
 struct EntradaPrueba {
