@@ -147,17 +147,17 @@ void frmBlock::AbrirExistente(qint64 id) {
 // ---------------------------------------------------------------- commands
 
 void frmBlock::Accion(const QString& c) {
-  if (c == QStringLiteral("C0") || c == QStringLiteral("C1")) {
-    QLineEdit* caja = Text1(c == QStringLiteral("C0") ? 1 : 2);
+  if (c == Orden::kHoraDesde || c == Orden::kHoraHasta) {
+    QLineEdit* caja = Text1(c == Orden::kHoraDesde ? 1 : 2);
     TextoAnterior = caja->text();
     CtrlDestino = caja;
     caja->clear();
     FuncCombo::ElegirHoraAgenda();
-  } else if (c == QStringLiteral("0")) {
+  } else if (c == Orden::kAceptar) {
     Guardar();
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kCancelar) {
     Terminar();
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kBorrar) {
     // Only the block being edited; a new one has nothing stored to delete.
     if (BloqueoEdicion != 1) return;
     FuncTurnera::BorrarBloqueo(BloqueoID);
@@ -228,7 +228,7 @@ bool frmBlock::eventFilter(QObject* o, QEvent* e) {
       if (k->key() == Qt::Key_Delete) return true;
       if (!plataforma::EsTeclaDeCaracter(k)) break;
       plataforma::Protegido("frmBlock / Text1 / KeyPress",
-                            [&] { Comando(i == 1 ? QStringLiteral("C0") : QStringLiteral("C1")); });
+                            [&] { Comando(i == 1 ? Orden::kHoraDesde : Orden::kHoraHasta); });
       return true;
     }
     case QEvent::FocusIn:

@@ -1,7 +1,7 @@
 // The block editor: one blocked period of one employee on the day the grid
 // shows, from a start time to an end time with a reason. The grid opens it
 // for a new block in the selected free cell's column, starting at its time
-// (toolbar "9"), or for a stored block (a double click on its band). The
+// (its toolbar's Bloquear), or for a stored block (a double click on its band). The
 // times come from the agenda's time picker (a key typed in a time box opens
 // it); the reason is typed. Save, close and delete close it and draw the
 // grid's block bands again.
@@ -25,6 +25,15 @@ class frmBlock : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAceptar[] = "0";
+    static constexpr char kCancelar[] = "1";
+    static constexpr char kBorrar[] = "2";
+    static constexpr char kHoraDesde[] = "C0";
+    static constexpr char kHoraHasta[] = "C1";
+  };
+
   frmBlock();
   void Cargar() override;
 

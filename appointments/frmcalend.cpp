@@ -70,7 +70,7 @@ void frmCalend::showEvent(QShowEvent* e) {
 }
 
 void frmCalend::Accion(const QString& comando) {
-  if (comando != QStringLiteral("0")) return;
+  if (comando != Orden::kAceptar) return;
   FuncCombo::EscribirDestino(FuncTurnera::TextoFecha(Calendario1->selectedDate()));
   FuncGrales::CerrarForm(*this);
 }

@@ -17,6 +17,11 @@ class frmCalend : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAceptar[] = "0";
+  };
+
   frmCalend();
   void Cargar() override;
 

@@ -408,7 +408,7 @@ bool frmHorarEmp::Bloqueado() {
 }
 
 void frmHorarEmp::Accion(const QString& c) {
-  if (c == QStringLiteral("0")) {
+  if (c == Orden::kAgregarHora) {
     if (Bloqueado()) return;
     if (Text1(1)->text().isEmpty() || Text1(2)->text().isEmpty()) return;
     // A range that does not end after it starts would leave the day without
@@ -420,39 +420,39 @@ void frmHorarEmp::Accion(const QString& c) {
     }
     List2(0)->addItem(Text1(1)->text());
     List2(1)->addItem(Text1(2)->text());
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kVaciarHoras) {
     List2(0)->clear();
     List2(1)->clear();
     ActLHEmp();
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kRecurrencia) {
     if (Bloqueado()) return;
     MostrarFrame(true);
-  } else if (c == QStringLiteral("3")) {
+  } else if (c == Orden::kGuardar) {
     Guardar();
-  } else if (c == QStringLiteral("4")) {
+  } else if (c == Orden::kBorrarTodo) {
     BorrarHE();
-  } else if (c == QStringLiteral("5")) {
+  } else if (c == Orden::kAgregarDia) {
     if (Bloqueado()) return;
     // A date added goes after every stored one.
     LeerResto();
     if (!Text1(0)->text().isEmpty()) List1->addItem(Text1(0)->text());
-  } else if (c == QStringLiteral("6")) {
+  } else if (c == Orden::kEliminar) {
     const int fila = List1->currentRow();
     if (fila >= 0 && List1->currentItem() && List1->currentItem()->isSelected()) delete List1->takeItem(fila);
     SeguirLeyendo();
     ActLHEmp();
-  } else if (c == QStringLiteral("7")) {
+  } else if (c == Orden::kVaciarDias) {
     // Emptied: the dates not yet read go too.
     diasLeidos_ = {};
     List1->clear();
     ActLHEmp();
-  } else if (c == QStringLiteral("8")) {
+  } else if (c == Orden::kSalir) {
     FuncGrales::CerrarForm(*this);
     VaciarListas();
     ActLHEmp();
-  } else if (c == QStringLiteral("9")) {
+  } else if (c == Orden::kCancelar) {
     MostrarFrame(false);
-  } else if (c == QStringLiteral("10")) {
+  } else if (c == Orden::kAceptar) {
     Generar();
   }
 }

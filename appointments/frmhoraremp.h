@@ -30,6 +30,21 @@ class frmHorarEmp : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAgregarHora[] = "0";
+    static constexpr char kVaciarHoras[] = "1";
+    static constexpr char kRecurrencia[] = "2";
+    static constexpr char kGuardar[] = "3";
+    static constexpr char kBorrarTodo[] = "4";
+    static constexpr char kAgregarDia[] = "5";
+    static constexpr char kEliminar[] = "6";
+    static constexpr char kVaciarDias[] = "7";
+    static constexpr char kSalir[] = "8";
+    static constexpr char kCancelar[] = "9";
+    static constexpr char kAceptar[] = "10";
+  };
+
   frmHorarEmp();
   void Cargar() override;
 

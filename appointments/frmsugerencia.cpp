@@ -88,12 +88,12 @@ QString frmSugerencia::Elegida() const {
 }
 
 void frmSugerencia::Accion(const QString& comando) {
-  if (comando == QStringLiteral("0")) {
+  if (comando == Orden::kAceptar) {
     const QString hora = Elegida();
     if (!hora.isEmpty() && plataforma::EstaCargada<TfrmFichaTurno>())
       plataforma::Ventana<TfrmFichaTurno>().Text1(FuncTablaTurnos::kHora)->setText(hora);
     FuncGrales::CerrarForm(*this);
-  } else if (comando == QStringLiteral("1")) {
+  } else if (comando == Orden::kMantener) {
     FuncGrales::CerrarForm(*this);
   }
 }
@@ -102,7 +102,7 @@ bool frmSugerencia::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonDblClick) {
     // The click before it has selected the option.
     Botonera::Atender(
-        *this, QStringLiteral("0"), [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
+        *this, Orden::kAceptar, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
     return true;
   }
   return Forma::eventFilter(o, e);

@@ -17,6 +17,12 @@ class frmSugerencia : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAceptar[] = "0";
+    static constexpr char kMantener[] = "1";
+  };
+
   frmSugerencia();
   void Cargar() override;
 

@@ -310,17 +310,17 @@ bool TfrmFichaTurno::Tecla(int i, QKeyEvent* k) {
     }
     case kEmpleado:
     case kIdEmpleado:
-      Comando(QStringLiteral("C0"));
+      Comando(Orden::kElegirProfesional);
       return true;
     case kServicio:
     case kIdServicio:
-      Comando(QStringLiteral("C1"));
+      Comando(Orden::kElegirServicio);
       return true;
     case kFecha:
-      Comando(QStringLiteral("C2"));
+      Comando(Orden::kElegirFecha);
       return true;
     case kHora:
-      Comando(QStringLiteral("C3"));
+      Comando(Orden::kElegirHora);
       return true;
     default:
       return false;
@@ -336,42 +336,42 @@ void TfrmFichaTurno::Comando(const QString& comando) {
 // ---------------------------------------------------------------- commands
 
 void TfrmFichaTurno::Accion(const QString& c) {
-  if (c == QStringLiteral("C0")) {
+  if (c == Orden::kElegirProfesional) {
     TextoAnterior = Text1(kEmpleado)->text();
     const QString servicio = Text1(kIdServicio)->text().trimmed();
     Text1(kIdEmpleado)->clear();
     Text1(kEmpleado)->clear();
     CtrlDestino = Text1(kEmpleado);
     FuncCombo::ElegirProfesional(servicio);
-  } else if (c == QStringLiteral("C1")) {
+  } else if (c == Orden::kElegirServicio) {
     TextoAnterior = Text1(kServicio)->text();
     const QString empleado = Text1(kIdEmpleado)->text().trimmed();
     Text1(kIdServicio)->clear();
     Text1(kServicio)->clear();
     CtrlDestino = Text1(kServicio);
     FuncCombo::ElegirServicioEmp(empleado);
-  } else if (c == QStringLiteral("C2")) {
+  } else if (c == Orden::kElegirFecha) {
     TextoAnterior = Text1(kFecha)->text();
     CtrlDestino = Text1(kFecha);
     FuncGrales::MostrarForm(plataforma::Ventana<frmCalend>());
-  } else if (c == QStringLiteral("C3")) {
+  } else if (c == Orden::kElegirHora) {
     TextoAnterior = Text1(kHora)->text();
     Text1(kHora)->clear();
     CtrlDestino = Text1(kHora);
     if (Text1(kDuracion)->text().isEmpty()) Text1(kDuracion)->setText(QStringLiteral("00:05:00"));
     FuncCombo::ElegirHoraAgenda();
-  } else if (c == QStringLiteral("C4")) {
+  } else if (c == Orden::kListaClientes) {
     ListaClientes();
-  } else if (c == QStringLiteral("0")) {
+  } else if (c == Orden::kFichaCliente) {
     AbrirCliente();
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kCancelar) {
     // The grid's day is drawn again (a dragged card goes back to its place).
     ListaTurnosAlDia = 0;
     FuncGrales::CerrarForm(*this);
     DobleClicTarjeta = 0;
     CliDesdeFichaTurno = 0;
     NuevoDesdeTabla = 0;
-  } else if (c == QStringLiteral("3")) {
+  } else if (c == Orden::kAceptar) {
     Guardar();
   }
 }

@@ -24,6 +24,19 @@ class TfrmFichaTurno : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kFichaCliente[] = "0";
+    static constexpr char kTicket[] = "1";
+    static constexpr char kCancelar[] = "2";
+    static constexpr char kAceptar[] = "3";
+    static constexpr char kElegirProfesional[] = "C0";
+    static constexpr char kElegirServicio[] = "C1";
+    static constexpr char kElegirFecha[] = "C2";
+    static constexpr char kElegirHora[] = "C3";
+    static constexpr char kListaClientes[] = "C4";
+  };
+
   TfrmFichaTurno();
   void Cargar() override;
 

@@ -297,9 +297,9 @@ void TfrmPapElim::MarcarTodas(bool marcadas) {
 }
 
 void TfrmPapElim::Accion(const QString& c) {
-  if (c == QStringLiteral("0")) {
+  if (c == Orden::kCerrar) {
     FuncGrales::CerrarForm(*this);
-  } else if (c == QStringLiteral("1") || c == QStringLiteral("3")) {
+  } else if (c == Orden::kAbrirTurnoPapelera || c == Orden::kAbrirTurnoActivos) {
     // The first ticked row shown, else the first one ticked.
     qint64 id = 0;
     for (int j = 1; j <= filas_ && id == 0; ++j)
@@ -307,11 +307,11 @@ void TfrmPapElim::Accion(const QString& c) {
     if (id == 0 && !marcados_.empty()) id = marcados_.front();
     if (id == 0) return;
     FuncTablaTurnos::AbrirFichaExistente(1, id, 0);
-    ListaARefrescar = c == QStringLiteral("1") ? 1 : 2;
-  } else if (c == QStringLiteral("2") || c == QStringLiteral("4")) {
+    ListaARefrescar = c == Orden::kAbrirTurnoPapelera ? 1 : 2;
+  } else if (c == Orden::kEliminar || c == Orden::kAnular) {
     // Ticks are kept across pages, so the question says how many rows they
     // cover, those of pages not on screen included.
-    const int frame = c == QStringLiteral("2") ? kFrameBorrarDefinitivo : kFrameEnviarPapelera;
+    const int frame = c == Orden::kEliminar ? kFrameBorrarDefinitivo : kFrameEnviarPapelera;
     frmMsgBox::MostrarFrame(frame, kQuien);
     if (QLabel* l = plataforma::Ventana<frmMsgBox>().TextoFrame(frame))
       l->setText((frame == kFrameBorrarDefinitivo
@@ -319,11 +319,11 @@ void TfrmPapElim::Accion(const QString& c) {
                       : TextoIdioma(144, "Esta seguro de enviar esta selección a la Papelera?")) +
                  QStringLiteral("\n") + TextoIdioma(2800, "Turnos seleccionados:") + QStringLiteral(" ") +
                  QString::number(marcados_.size()));
-  } else if (c == QStringLiteral("5") || c == QStringLiteral("7")) {
+  } else if (c == Orden::kAnteriorPapelera || c == Orden::kAnteriorActivos) {
     if (pagina_ == 0) return;
     --pagina_;
     MostrarPagina();
-  } else if (c == QStringLiteral("6") || c == QStringLiteral("8")) {
+  } else if (c == Orden::kSiguientePapelera || c == Orden::kSiguienteActivos) {
     if (!hayMas_) return;
     ++pagina_;
     MostrarPagina();

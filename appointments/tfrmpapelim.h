@@ -25,6 +25,19 @@ class TfrmPapElim : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCerrar[] = "0";
+    static constexpr char kAbrirTurnoPapelera[] = "1";
+    static constexpr char kEliminar[] = "2";
+    static constexpr char kAbrirTurnoActivos[] = "3";
+    static constexpr char kAnular[] = "4";
+    static constexpr char kAnteriorPapelera[] = "5";
+    static constexpr char kSiguientePapelera[] = "6";
+    static constexpr char kAnteriorActivos[] = "7";
+    static constexpr char kSiguienteActivos[] = "8";
+  };
+
   TfrmPapElim();
   void Cargar() override;
 

@@ -442,27 +442,27 @@ void TfrmTablaTurnos::Accion(const QString& c) {
   const HojaGrilla::Marco& sel = Hoja->Shape1();
   const bool celdaLibre = sel.visible && sel.Tag.isEmpty();
   const Enlaces& e = Enlace();
-  if (c == QStringLiteral("0")) {
+  if (c == Orden::kCerrar) {
     FuncGrales::CerrarForm(*this);
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kNuevoTurno) {
     if (!sel.Tag.isEmpty()) return;
     NuevoDesdeTabla = 1;
     FuncTablaTurnos::AbrirFichaNueva(0, QString());
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kAbrirTurno) {
     if (sel.Tag.isEmpty()) return;
     qint64 numero = 0;
     FuncTablaTurnos::AbrirFichaExistente(0, numero, 0);
-  } else if (c == QStringLiteral("3")) {
+  } else if (c == Orden::kAPapelera) {
     if (!sel.visible || sel.Tag.isEmpty()) return;
     const qint64 id = vb::CLng(vb::Val(sel.Tag));
     if (id > 0) FuncTurnera::EnviarAPapelera(id);
-  } else if (c == QStringLiteral("4")) {
+  } else if (c == Orden::kAnchoMas) {
     Ancho(100);
-  } else if (c == QStringLiteral("5")) {
+  } else if (c == Orden::kAnchoMenos) {
     Ancho(-100);
-  } else if (c == QStringLiteral("6") || c == QStringLiteral("7") || c == QStringLiteral("8")) {
+  } else if (c == Orden::kInicioJornada || c == Orden::kFinJornada || c == Orden::kBorrarJornada) {
     if (celdaLibre) Jornada(c);
-  } else if (c == QStringLiteral("9")) {
+  } else if (c == Orden::kBloquear) {
     if (!celdaLibre) return;
     if (e.abrirBloqueoNuevo) e.abrirBloqueoNuevo(HoraSeleccionada());
     FrancosDibujados = 0;
@@ -485,9 +485,9 @@ void TfrmTablaTurnos::Jornada(const QString& c) {
   // A column past the employees belongs to nobody.
   if (idEmp.isEmpty()) return;
   const QDate dia = DiaMostrado();
-  if (c == QStringLiteral("6"))
+  if (c == Orden::kInicioJornada)
     FuncTurnera::FijarInicioJornada(idEmp, dia, HoraSeleccionada());
-  else if (c == QStringLiteral("7"))
+  else if (c == Orden::kFinJornada)
     FuncTurnera::FijarFinJornada(idEmp, dia, HoraSeleccionada());
   else
     FuncTurnera::BorrarJornada(idEmp, dia);
@@ -506,8 +506,8 @@ void TfrmTablaTurnos::Segundo(const QDateTime& ahora) {
 bool TfrmTablaTurnos::TeclaZoom(QKeyEvent* k) {
   if (!(k->modifiers() & Qt::KeypadModifier)) return false;
   QString comando;
-  if (k->key() == Qt::Key_Plus) comando = QStringLiteral("4");
-  if (k->key() == Qt::Key_Minus) comando = QStringLiteral("5");
+  if (k->key() == Qt::Key_Plus) comando = Orden::kAnchoMas;
+  if (k->key() == Qt::Key_Minus) comando = Orden::kAnchoMenos;
   if (comando.isEmpty()) return false;
   QPointer<TfrmTablaTurnos> viva(this);
   plataforma::EjecutarEventosPendientes();

@@ -7,7 +7,7 @@
 //
 // It is loaded hidden by the start-up layout (the grid layout's last step
 // loads the day shown, which loads the window) and shown by the booking
-// wizard; its toolbar's "0" closes and unloads it. While it is on top the
+// wizard; its toolbar's Cerrar closes and unloads it. While it is on top the
 // main window's one-second tick moves its "now" line.
 //
 // The appointment card opens from its toolbar and from the pointer and reads
@@ -36,6 +36,20 @@ class TfrmTablaTurnos : public plataforma::Forma, public RelojDeVentana {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCerrar[] = "0";
+    static constexpr char kNuevoTurno[] = "1";
+    static constexpr char kAbrirTurno[] = "2";
+    static constexpr char kAPapelera[] = "3";
+    static constexpr char kAnchoMas[] = "4";
+    static constexpr char kAnchoMenos[] = "5";
+    static constexpr char kInicioJornada[] = "6";
+    static constexpr char kFinJornada[] = "7";
+    static constexpr char kBorrarJornada[] = "8";
+    static constexpr char kBloquear[] = "9";
+  };
+
   TfrmTablaTurnos();
   ~TfrmTablaTurnos() override;
   void Cargar() override;

@@ -350,32 +350,32 @@ void TfrmTomaTurnos::PonerFoto(QLabel* imagen, const QString& ruta) {
 // ---------------------------------------------------------------- commands
 
 void TfrmTomaTurnos::Accion(const QString& c) {
-  if (c == QStringLiteral("0") || c == QStringLiteral("2")) {
+  if (c == Orden::kCerrar || c == Orden::kCancelar) {
     FuncGrales::CerrarForm(*this);
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kAceptarTipo) {
     ElegirTipo();
-  } else if (c == QStringLiteral("3") || c == QStringLiteral("6") || c == QStringLiteral("9") ||
-             c == QStringLiteral("13")) {
+  } else if (c == Orden::kAgendaTipo || c == Orden::kAgendaSinRegistro || c == Orden::kAgendaRegistrado ||
+             c == Orden::kAgendaTurno) {
     AbrirGrilla();
-  } else if (c == QStringLiteral("4")) {
+  } else if (c == Orden::kAceptarSinRegistro) {
     AceptarSinRegistro();
-  } else if (c == QStringLiteral("5") || c == QStringLiteral("8")) {
+  } else if (c == Orden::kVolverSinRegistro || c == Orden::kVolverRegistrado) {
     MostrarPanel(kTipo);
-  } else if (c == QStringLiteral("7")) {
+  } else if (c == Orden::kAceptarRegistrado) {
     AceptarRegistrado();
-  } else if (c == QStringLiteral("10")) {
+  } else if (c == Orden::kBuscar) {
     AbrirListaClientes();
-  } else if (c == QStringLiteral("11")) {
+  } else if (c == Orden::kAceptarTurno) {
     Confirmar();
-  } else if (c == QStringLiteral("12")) {
+  } else if (c == Orden::kVolverTurno) {
     MostrarPanel(pasoAnterior_);
-  } else if (c == QStringLiteral("C0")) {
+  } else if (c == Orden::kElegirServicio) {
     PedirServicio();
-  } else if (c == QStringLiteral("C1")) {
+  } else if (c == Orden::kElegirProfesional) {
     PedirEmpleado();
-  } else if (c == QStringLiteral("C2")) {
+  } else if (c == Orden::kElegirFecha) {
     PedirFecha();
-  } else if (c == QStringLiteral("C3")) {
+  } else if (c == Orden::kElegirHora) {
     PedirHora();
   }
 }
@@ -585,11 +585,11 @@ bool TfrmTomaTurnos::Tecla(QLineEdit* caja, QKeyEvent* k) {
   if (k->key() == Qt::Key_Delete) return true;
   if (!plataforma::EsTeclaDeCaracter(k)) return false;
   if (caja == Text1(kServicio)) {
-    ComandoPorTecla(QStringLiteral("C0"));
+    ComandoPorTecla(Orden::kElegirServicio);
     return true;
   }
   if (caja == Text1(kEmpleado)) {
-    ComandoPorTecla(QStringLiteral("C1"));
+    ComandoPorTecla(Orden::kElegirProfesional);
     return true;
   }
   // The client id only arrives from the client list or the record form.

@@ -29,6 +29,28 @@ class TfrmTomaTurnos : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCerrar[] = "0";
+    static constexpr char kAceptarTipo[] = "1";
+    static constexpr char kCancelar[] = "2";
+    static constexpr char kAgendaTipo[] = "3";
+    static constexpr char kAceptarSinRegistro[] = "4";
+    static constexpr char kVolverSinRegistro[] = "5";
+    static constexpr char kAgendaSinRegistro[] = "6";
+    static constexpr char kAceptarRegistrado[] = "7";
+    static constexpr char kVolverRegistrado[] = "8";
+    static constexpr char kAgendaRegistrado[] = "9";
+    static constexpr char kBuscar[] = "10";
+    static constexpr char kAceptarTurno[] = "11";
+    static constexpr char kVolverTurno[] = "12";
+    static constexpr char kAgendaTurno[] = "13";
+    static constexpr char kElegirServicio[] = "C0";
+    static constexpr char kElegirProfesional[] = "C1";
+    static constexpr char kElegirFecha[] = "C2";
+    static constexpr char kElegirHora[] = "C3";
+  };
+
   TfrmTomaTurnos();
   void Cargar() override;
 

@@ -25,6 +25,11 @@ class frmCodSuperv : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCancelar[] = "0";
+  };
+
   frmCodSuperv();
   void Cargar() override;
 

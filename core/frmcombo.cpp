@@ -190,7 +190,7 @@ bool frmCombo::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::MouseButtonDblClick) {
     for (int i = 0; i < 5; ++i) {
       if (objeto == Label1(i)) {
-        Comando(QStringLiteral("0"));
+        Comando(Orden::kAceptar);
         return true;
       }
     }
@@ -199,23 +199,24 @@ bool frmCombo::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void frmCombo::Accion(const QString& comando) {
-  if (comando == QStringLiteral("0")) {
+  if (comando == Orden::kAceptar) {
     Aceptar();
-  } else if (comando == QStringLiteral("1")) {
-    Cancelar();
-  } else if (comando.size() == 2 && comando[0] == QChar('C')) {
-    const FuncCombo::Lista* lista = FuncCombo::ListaDePrompt(prompt_);
-    if (!lista) return;
-    const QChar c = comando[1];
-    if (c == QChar('0'))
-      Mover(-1);
-    else if (c == QChar('1'))
-      Mover(1);
-    else if (c == QChar('2'))
-      Mover(-lista->pasoLargo);
-    else if (c == QChar('3'))
-      Mover(lista->pasoLargo);
+    return;
   }
+  if (comando == Orden::kCancelar) {
+    Cancelar();
+    return;
+  }
+  const FuncCombo::Lista* lista = FuncCombo::ListaDePrompt(prompt_);
+  if (!lista) return;
+  if (comando == Orden::kFlechaArriba)
+    Mover(-1);
+  else if (comando == Orden::kFlechaAbajo)
+    Mover(1);
+  else if (comando == Orden::kPasoLargoArriba)
+    Mover(-lista->pasoLargo);
+  else if (comando == Orden::kPasoLargoAbajo)
+    Mover(lista->pasoLargo);
 }
 
 void frmCombo::Mover(int paso) { FuncCombo::MoverPorPrompt(prompt_, paso); }

@@ -22,6 +22,16 @@ class frmCombo : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAceptar[] = "0";
+    static constexpr char kCancelar[] = "1";
+    static constexpr char kFlechaArriba[] = "C0";
+    static constexpr char kFlechaAbajo[] = "C1";
+    static constexpr char kPasoLargoArriba[] = "C2";
+    static constexpr char kPasoLargoAbajo[] = "C3";
+  };
+
   frmCombo();
   void Cargar() override;
 
@@ -50,7 +60,7 @@ class frmCombo : public plataforma::Forma {
   // list ends on the last item.
   void AcomItem();
 
-  // A command for the toolbar's handler ("0" accept, "1" cancel, "C0".."C3"
+  // A command for the toolbar's handler (one of Orden: accept, cancel or
   // scroll), through its frame: events first, a command that arrives while
   // another one is handled is dropped.
   void Comando(const QString& comando);

@@ -57,7 +57,7 @@ void frmDblTextBox::Cargar() {
     Colocar(c, 345, filas[i].arribaCaja, 3270, 390);
     frmTextBox::PrepararCaja(c, [this] {
       Botonera::Atender(
-          *this, QStringLiteral("1"), [this] { return Diseno(); }, [this](const QString& cmd) { Responder(cmd); });
+          *this, Orden::kAceptar, [this] { return Diseno(); }, [this](const QString& cmd) { Responder(cmd); });
     });
   }
 
@@ -73,9 +73,9 @@ void frmDblTextBox::RegistrarAceptar(std::function<void(int, const QString&, con
 void frmDblTextBox::OlvidarRegistros() { AlAceptar() = nullptr; }
 
 void frmDblTextBox::Responder(const QString& comando) {
-  if (comando == QStringLiteral("0")) {
+  if (comando == Orden::kCancelar) {
     FuncGrales::CerrarForm(*this);
-  } else if (comando == QStringLiteral("1")) {
+  } else if (comando == Orden::kAceptar) {
     if (AlAceptar()) AlAceptar()(Indice, Text1(0)->text(), Text1(1)->text());
     FuncGrales::CerrarForm(*this);
   }

@@ -1,7 +1,7 @@
 // The two-value dialog of the label sheet: a code and a name written into
 // one cell of the sheet. Accepting hands them to the sheet, which registers
-// what it does with them; button "0" cancels, button "1" (or Enter in either
-// box) accepts.
+// what it does with them; Cancelar cancels, Aceptar (or Enter in either box)
+// accepts.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +16,12 @@ class frmDblTextBox : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCancelar[] = "0";
+    static constexpr char kAceptar[] = "1";
+  };
+
   frmDblTextBox();
   void Cargar() override;
 

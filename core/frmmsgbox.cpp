@@ -33,21 +33,21 @@ constexpr quint32 kColorExtra = 0x8080FF;
 
 const QString kExclamacion = QStringLiteral("\\fotos\\Sistema\\exclam.jpg");
 
-// The orders of the answers (see Orden).
-constexpr auto kSoloCerrar = frmMsgBox::Orden::SoloCerrar;
-constexpr auto kCerrarYActuar = frmMsgBox::Orden::CerrarYActuar;
-constexpr auto kActuarYCerrar = frmMsgBox::Orden::ActuarYCerrar;
-constexpr auto kActuarCerrarActuar = frmMsgBox::Orden::ActuarCerrarActuar;
-constexpr auto kActuarSinCerrar = frmMsgBox::Orden::ActuarSinCerrar;
+// The orders of the answers (see Secuencia).
+constexpr auto kSoloCerrar = frmMsgBox::Secuencia::SoloCerrar;
+constexpr auto kCerrarYActuar = frmMsgBox::Secuencia::CerrarYActuar;
+constexpr auto kActuarYCerrar = frmMsgBox::Secuencia::ActuarYCerrar;
+constexpr auto kActuarCerrarActuar = frmMsgBox::Secuencia::ActuarCerrarActuar;
+constexpr auto kActuarSinCerrar = frmMsgBox::Secuencia::ActuarSinCerrar;
 // A notice that only closes, whatever the answer.
-const frmMsgBox::Ordenes kSoloAviso{kSoloCerrar, kSoloCerrar, kSoloCerrar};
+const frmMsgBox::Secuencias kSoloAviso{kSoloCerrar, kSoloCerrar, kSoloCerrar};
 // Every answer, the keyboard and help icons included, acts before the close
 // (the photo question puts the camera away first).
-const frmMsgBox::Ordenes kAntesDeCerrar{kActuarYCerrar, kActuarYCerrar, kActuarYCerrar};
+const frmMsgBox::Secuencias kAntesDeCerrar{kActuarYCerrar, kActuarYCerrar, kActuarYCerrar};
 // The shutdown's notices: their answer unloads everything.
-const frmMsgBox::Ordenes kDelCierre{kActuarSinCerrar, kActuarSinCerrar, kActuarSinCerrar};
+const frmMsgBox::Secuencias kDelCierre{kActuarSinCerrar, kActuarSinCerrar, kActuarSinCerrar};
 // A new client asked for by a window that fills the record itself first.
-const frmMsgBox::Ordenes kNuevoClienteConFicha{kActuarCerrarActuar, kActuarYCerrar, kSoloCerrar};
+const frmMsgBox::Secuencias kNuevoClienteConFicha{kActuarCerrarActuar, kActuarYCerrar, kSoloCerrar};
 
 // The frames, their names, texts, buttons and the order of their answers.
 const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
@@ -525,11 +525,11 @@ void frmMsgBox::PonerVisto() {
   Image6->setPixmap(QPixmap::fromImage(img));
 }
 
-frmMsgBox::Orden frmMsgBox::Ordenes::De(Respuesta r) const {
+frmMsgBox::Secuencia frmMsgBox::Secuencias::De(Respuesta r) const {
   return r == Respuesta::Aceptar ? aceptar : r == Respuesta::Rechazar ? rechazar : otra;
 }
 
-frmMsgBox::Orden frmMsgBox::OrdenDe(int frame, Respuesta r, const QString& quien) {
+frmMsgBox::Secuencia frmMsgBox::SecuenciaDe(int frame, Respuesta r, const QString& quien) {
   // A module's design of a number stands over the catalogue's, as its frame
   // does on screen.
   const DisenoFrame* d = nullptr;
@@ -537,16 +537,17 @@ frmMsgBox::Orden frmMsgBox::OrdenDe(int frame, Respuesta r, const QString& quien
     if (x.numero == frame) d = &x;
   for (const DisenoFrame& x : kCatalogo)
     if (!d && x.numero == frame) d = &x;
-  if (!d) return Orden::SoloCerrar;
-  for (const auto& [ventana, orden] : d->ordenPara)
-    if (!quien.isEmpty() && ventana == quien) return orden.De(r);
-  return d->orden.De(r);
+  if (!d) return Secuencia::SoloCerrar;
+  for (const auto& [ventana, secuencia] : d->secuenciaPara)
+    if (!quien.isEmpty() && ventana == quien) return secuencia.De(r);
+  return d->secuencia.De(r);
 }
 
 void frmMsgBox::Registrar(int frame, Respuesta r, Seguimiento s, const QString& quien) {
-  const Orden o = OrdenDe(frame, r, quien);
-  const bool antes = o == Orden::ActuarYCerrar || o == Orden::ActuarCerrarActuar || o == Orden::ActuarSinCerrar;
-  const bool despues = o == Orden::CerrarYActuar || o == Orden::ActuarCerrarActuar;
+  const Secuencia o = SecuenciaDe(frame, r, quien);
+  const bool antes =
+      o == Secuencia::ActuarYCerrar || o == Secuencia::ActuarCerrarActuar || o == Secuencia::ActuarSinCerrar;
+  const bool despues = o == Secuencia::CerrarYActuar || o == Secuencia::ActuarCerrarActuar;
   if ((s.antes && !antes) || (s.despues && !despues))
     throw std::invalid_argument("la respuesta " + std::to_string(int(r)) + " del mensaje " + std::to_string(frame) +
                                 " no actúa en ese lado del cierre");
@@ -574,15 +575,15 @@ void frmMsgBox::OlvidarRegistros() {
 }
 
 void frmMsgBox::Responder(const QString& comando) {
-  const Respuesta r = comando == QStringLiteral("0")   ? Respuesta::Aceptar
-                      : comando == QStringLiteral("1") ? Respuesta::Rechazar
-                                                       : Respuesta::Otra;
+  const Respuesta r = comando == Orden::kAceptar    ? Respuesta::Aceptar
+                      : comando == Orden::kCancelar ? Respuesta::Rechazar
+                                                    : Respuesta::Otra;
   // Read before anything runs: an action may show another frame.
-  const Orden orden = OrdenDe(FrameAct, r, QuienPregunta);
+  const Secuencia secuencia = SecuenciaDe(FrameAct, r, QuienPregunta);
   const Seguimiento* s = Buscar(FrameAct, r, QuienPregunta);
   const Seguimiento copia = s ? *s : Seguimiento{};  // an action may register answers anew
   if (copia.antes) copia.antes();
-  if (orden != Orden::ActuarSinCerrar || !copia.antes) FuncGrales::CerrarForm(*this);
+  if (secuencia != Secuencia::ActuarSinCerrar || !copia.antes) FuncGrales::CerrarForm(*this);
   if (copia.despues) copia.despues();
 }
 

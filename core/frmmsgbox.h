@@ -77,17 +77,22 @@ class frmMsgBox : public plataforma::Forma {
   Q_OBJECT
 
  public:
-  // The answer buttons a frame shows: none ("0,0"), button "0" ("1,0") or
-  // both ("1,1"). Button "0" carries language text 41 (the accepting answer),
-  // button "1" language text 43, above it.
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAceptar[] = "0";
+    static constexpr char kCancelar[] = "1";
+  };
+  // The answer buttons a frame shows: none ("0,0"), Aceptar ("1,0") or
+  // both ("1,1"). Aceptar carries language text 41 (the accepting answer),
+  // Cancelar language text 43, above it.
   enum class Botones { Ninguno, Uno, Dos };
-  // An answer: button "0", button "1", or any other command (the keyboard and
+  // An answer: Aceptar, Cancelar, or any other command (the keyboard and
   // help icons included).
   enum class Respuesta { Aceptar, Rechazar, Otra };
 
   // What an answer does: antes runs while the catalogue is still open,
   // despues once it has closed. Where the close falls is the frame's design
-  // (its Ordenes), not the caller's: a frame's answer either closes and then
+  // (its Secuencias), not the caller's: a frame's answer either closes and then
   // acts, acts and then closes, acts on both sides of the close, or acts
   // without closing (the shutdown's frame, which unloads everything), and
   // Registrar refuses the part an answer does not have.
@@ -95,7 +100,7 @@ class frmMsgBox : public plataforma::Forma {
     std::function<void()> antes;
     std::function<void()> despues;
   };
-  enum class Orden {
+  enum class Secuencia {
     SoloCerrar,          // nothing to register: the answer only closes
     CerrarYActuar,       // close, then despues
     ActuarYCerrar,       // antes, then close
@@ -103,11 +108,11 @@ class frmMsgBox : public plataforma::Forma {
     ActuarSinCerrar,     // antes; the catalogue stays
   };
   // The order of each answer of a frame.
-  struct Ordenes {
-    Orden aceptar = Orden::ActuarCerrarActuar;
-    Orden rechazar = Orden::ActuarCerrarActuar;
-    Orden otra = Orden::ActuarCerrarActuar;
-    Orden De(Respuesta r) const;
+  struct Secuencias {
+    Secuencia aceptar = Secuencia::ActuarCerrarActuar;
+    Secuencia rechazar = Secuencia::ActuarCerrarActuar;
+    Secuencia otra = Secuencia::ActuarCerrarActuar;
+    Secuencia De(Respuesta r) const;
   };
   // A frame's design. A frame a module adds keeps the default order: its
   // answers act on both sides of the close, as its owner registers them.
@@ -115,24 +120,24 @@ class frmMsgBox : public plataforma::Forma {
     DisenoFrame() = default;
     DisenoFrame(int n, QString nom, int cod, QString tex, Botones b = Botones::Uno)
         : numero(n), nombre(std::move(nom)), codigo(cod), texto(std::move(tex)), botones(b) {}
-    DisenoFrame(int n, QString nom, int cod, QString tex, Botones b, Ordenes o,
-                std::vector<std::pair<QString, Ordenes>> para = {})
+    DisenoFrame(int n, QString nom, int cod, QString tex, Botones b, Secuencias o,
+                std::vector<std::pair<QString, Secuencias>> para = {})
         : numero(n),
           nombre(std::move(nom)),
           codigo(cod),
           texto(std::move(tex)),
           botones(b),
-          orden(o),
-          ordenPara(std::move(para)) {}
+          secuencia(o),
+          secuenciaPara(std::move(para)) {}
     int numero = 0;
     QString nombre;  // MsgPosicionOcupada...
     int codigo = 0;  // language text of its message
     QString texto;   // its wording when the language has no such text
     Botones botones = Botones::Uno;
-    Ordenes orden;
+    Secuencias secuencia;
     // Another order for the answers when the window named asked (one that
     // does part of the answer's work itself before the close).
-    std::vector<std::pair<QString, Ordenes>> ordenPara;
+    std::vector<std::pair<QString, Secuencias>> secuenciaPara;
     // A frame that tells of something done well shows a tick, not the
     // warning sign.
     bool exito = false;
@@ -143,7 +148,7 @@ class frmMsgBox : public plataforma::Forma {
   };
   // The order of an answer of a frame, for the window that asked, as the
   // frame's design says (a frame that does not exist only closes).
-  static Orden OrdenDe(int frame, Respuesta r, const QString& quienPregunta = QString());
+  static Secuencia SecuenciaDe(int frame, Respuesta r, const QString& quienPregunta = QString());
 
   frmMsgBox();
   void Cargar() override;

@@ -262,47 +262,47 @@ void frmPrincipal::FSCommand(const QString& comando) {
 void frmPrincipal::Despachar(const QString& c) {
   // Until a password is accepted the movie offers nothing else; a stray
   // command must not act for nobody.
-  if (SesionIniciada == 0 && c != QLatin1String("Valor") && !c.startsWith(QChar('L')) && c != QLatin1String("12"))
-    return;
-  if (c.startsWith(QLatin1String("UPD"))) Abrir(Enlace().actualizar);
-  if (c.startsWith(QLatin1String("xtel"))) ReservarParaLlamada(c.mid(4));
-  if (c.startsWith(QLatin1String("Bvis"))) ModoBusqueda = static_cast<int>(vb::Val(c.mid(4)));
-  if (c.startsWith(QLatin1String("Esp"))) {
-    const QString nick = c.mid(3);
+  const auto empieza = [&](const char* orden) { return c.startsWith(QLatin1String(orden)); };
+  // The value that follows the command.
+  const auto tras = [&](const char* orden) { return c.mid(qstrlen(orden)); };
+  if (SesionIniciada == 0 && c != QLatin1String("Valor") && !empieza(Orden::kClave) && c != Orden::kSalir) return;
+  if (empieza(Orden::kActualizar)) Abrir(Enlace().actualizar);
+  if (empieza(Orden::kLlamada)) ReservarParaLlamada(tras(Orden::kLlamada));
+  if (empieza(Orden::kVistaBusqueda)) ModoBusqueda = static_cast<int>(vb::Val(tras(Orden::kVistaBusqueda)));
+  if (empieza(Orden::kEspera)) {
+    const QString nick = tras(Orden::kEspera);
     if (Enlace().abrirEspera)
       Enlace().abrirEspera(nick);
     else
       Abrir({});
   }
-  if (c.startsWith(QLatin1String("busq"))) Busq();
-  if (c.startsWith(QChar('L'))) FuncSql::IniciarSesion(c.mid(1));
-  if (c == QLatin1String("Empezar") && Iniciado == 0) {
+  if (empieza(Orden::kBuscar)) Busq();
+  if (empieza(Orden::kClave)) FuncSql::IniciarSesion(tras(Orden::kClave));
+  if (c == Orden::kEmpezar && Iniciado == 0) {
     PrimerIngreso();
     return;
   }
-  const auto numero = [&](qint64* n) {
-    const QString resto = c.mid(1);
+  const auto numero = [&](const char* orden, qint64* n) {
+    const QString resto = tras(orden);
     if (!vb::IsNumeric(resto)) return false;
     *n = static_cast<qint64>(vb::Val(resto));
     return true;
   };
   qint64 n = 0;
-  if (c.startsWith(QChar('A')) && numero(&n)) {
+  if (empieza(Orden::kAbrirTurno) && numero(Orden::kAbrirTurno, &n)) {
     if (Enlace().abrirTurno)
       Enlace().abrirTurno(n);
     else
       Abrir({});
   }
-  if (c.startsWith(QChar('T')) && numero(&n)) {
+  if (empieza(Orden::kCargarTicket) && numero(Orden::kCargarTicket, &n)) {
     if (Enlace().cargarTicket)
       Enlace().cargarTicket(n);
     else
       Abrir({});
   }
   if (c == QLatin1String("Valor")) Valor();
-  bool ok = false;
-  const int entrada = c.toInt(&ok);
-  if (ok && entrada >= 0 && entrada <= 12 && c == QString::number(entrada)) EntradaMenu(entrada);
+  EntradaMenu(c);
 }
 
 void frmPrincipal::Valor() {
@@ -364,57 +364,61 @@ void frmPrincipal::ReservarParaLlamada(const QString& numero) {
     Abrir({});
 }
 
-void frmPrincipal::EntradaMenu(int n) {
+void frmPrincipal::EntradaMenu(const QString& c) {
   const Enlaces& e = Enlace();
-  switch (n) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-      if (!e.prepararFichas) return Abrir({});
-      return PedirCodigo(e.prepararFichas(17 + n), 0);
-    case 4:
-      if (CheqBDIncom() == 1) return;
-      return Abrir(e.abrirCaja);
-    case 5:
-      if (CheqBDIncom() == 1) return;
-      if (!e.prepararFacturacion) return Abrir({});
-      return PedirCodigo(e.prepararFacturacion(), 2);
-    case 6:
-      // "Liquidación" is the commission settlement, the same window and code
-      // as entry 11.
-      if (CheqBDIncom() == 1) return;
-      if (!Servicio().prepararSueldos) return Abrir({});
-      return PedirCodigo(Servicio().prepararSueldos(), 2);
-    case 7:
-      if (CheqBDIncom() == 1) return;
-      if (Servicio().grillaSinEmpleados && Servicio().grillaSinEmpleados()) {
-        MostrarMensaje(37, {TextoIdioma(FuncCombo::kTextoFaltanGrilla,
-                                        "Un empleado con la casilla «Turnos» marcada, en su ficha de Registros")});
-        plataforma::EjecutarEventosPendientes();
-        return;
-      }
-      return Abrir(e.abrirTomaTurnos);
-    case 8:
-      if (CheqBDIncom() == 1) return;
-      return Abrir(e.abrirNuevoTicket);
-    case 9:
-      if (CheqBDIncom() == 1) return;
-      plataforma::EjecutarEventosPendientes();
-      return Abrir(e.abrirAsistencia);
-    case 10:
-      if (!e.prepararPanel) return Abrir({});
-      return PedirCodigo(e.prepararPanel(), 2);
-    case 11:
-      // The commission settlement, behind the level-2 code like the other
-      // windows of money and settings.
-      if (!Servicio().prepararSueldos) return Abrir({});
-      return PedirCodigo(Servicio().prepararSueldos(), 2);
-    case 12:
-      return CerrarAP();
-    default:
-      return;
+  // The four record forms, in the order of the record window's kinds.
+  const char* const fichas[] = {Orden::kClientes, Orden::kProductos, Orden::kServicios, Orden::kEmpleados};
+  for (int i = 0; i < 4; ++i) {
+    if (c != fichas[i]) continue;
+    if (!e.prepararFichas) return Abrir({});
+    return PedirCodigo(e.prepararFichas(17 + i), 0);
   }
+  if (c == Orden::kCaja) {
+    if (CheqBDIncom() == 1) return;
+    return Abrir(e.abrirCaja);
+  }
+  if (c == Orden::kFacturacion) {
+    if (CheqBDIncom() == 1) return;
+    if (!e.prepararFacturacion) return Abrir({});
+    return PedirCodigo(e.prepararFacturacion(), 2);
+  }
+  if (c == Orden::kLiquidacion) {
+    // "Liquidación" is the commission settlement, the same window and code
+    // as Extras.
+    if (CheqBDIncom() == 1) return;
+    if (!Servicio().prepararSueldos) return Abrir({});
+    return PedirCodigo(Servicio().prepararSueldos(), 2);
+  }
+  if (c == Orden::kTurnos) {
+    if (CheqBDIncom() == 1) return;
+    if (Servicio().grillaSinEmpleados && Servicio().grillaSinEmpleados()) {
+      MostrarMensaje(37, {TextoIdioma(FuncCombo::kTextoFaltanGrilla,
+                                      "Un empleado con la casilla «Turnos» marcada, en su ficha de Registros")});
+      plataforma::EjecutarEventosPendientes();
+      return;
+    }
+    return Abrir(e.abrirTomaTurnos);
+  }
+  if (c == Orden::kVentas) {
+    if (CheqBDIncom() == 1) return;
+    return Abrir(e.abrirNuevoTicket);
+  }
+  if (c == Orden::kAsistencia) {
+    if (CheqBDIncom() == 1) return;
+    plataforma::EjecutarEventosPendientes();
+    return Abrir(e.abrirAsistencia);
+  }
+  if (c == Orden::kConfiguracion) {
+    if (!e.prepararPanel) return Abrir({});
+    return PedirCodigo(e.prepararPanel(), 2);
+  }
+  if (c == Orden::kExtras) {
+    // The commission settlement, behind the level-2 code like the other
+    // windows of money and settings.
+    if (!Servicio().prepararSueldos) return Abrir({});
+    return PedirCodigo(Servicio().prepararSueldos(), 2);
+  }
+  if (c == Orden::kSalir) CerrarAP();
 }
 
 int frmPrincipal::CheqBDIncom() {

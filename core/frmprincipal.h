@@ -41,6 +41,34 @@ class frmPrincipal : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What the menu movie sends: an entry of the menu, or a message of its
+  // own; those that end in a value (the password, a number, a nick) are the
+  // start of the command and the value follows.
+  struct Orden {
+    static constexpr char kClientes[] = "0";
+    static constexpr char kProductos[] = "1";
+    static constexpr char kServicios[] = "2";
+    static constexpr char kEmpleados[] = "3";
+    static constexpr char kCaja[] = "4";
+    static constexpr char kFacturacion[] = "5";
+    static constexpr char kLiquidacion[] = "6";
+    static constexpr char kTurnos[] = "7";
+    static constexpr char kVentas[] = "8";
+    static constexpr char kAsistencia[] = "9";
+    static constexpr char kConfiguracion[] = "10";
+    static constexpr char kExtras[] = "11";
+    static constexpr char kSalir[] = "12";
+    static constexpr char kEmpezar[] = "Empezar";
+    static constexpr char kBuscar[] = "busq";
+    static constexpr char kActualizar[] = "UPD";
+    static constexpr char kClave[] = "L";             // + the password typed
+    static constexpr char kAbrirTurno[] = "A";        // + the appointment's number
+    static constexpr char kCargarTicket[] = "T";      // + the ticket's number
+    static constexpr char kEspera[] = "Esp";          // + the employee's nick
+    static constexpr char kLlamada[] = "xtel";        // + the caller's number
+    static constexpr char kVistaBusqueda[] = "Bvis";  // + what the search box finds
+  };
+
   frmPrincipal();
   ~frmPrincipal() override;
   void Cargar() override;
@@ -186,7 +214,7 @@ class frmPrincipal : public plataforma::Forma {
   void Busq();
   void Buscar();
   void ReservarParaLlamada(const QString& numero);
-  void EntradaMenu(int n);
+  void EntradaMenu(const QString& c);
   // A window of another module, or the notice that it is not there yet.
   void Abrir(const std::function<void()>& f);
   void TextoCambiado();

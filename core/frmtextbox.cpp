@@ -127,7 +127,7 @@ void frmTextBox::Cargar() {
   Colocar(Text1, 210, 1020, 4560, 405);
   PrepararCaja(Text1, [this] {
     Botonera::Atender(
-        *this, QStringLiteral("1"), [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
+        *this, Orden::kAceptar, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   });
 
   Botonera::CrearBotonera(*this);
@@ -212,9 +212,9 @@ void frmTextBox::Aceptar() {
 }
 
 void frmTextBox::Responder(const QString& comando) {
-  if (comando == QStringLiteral("1")) {
+  if (comando == Orden::kAceptar) {
     Aceptar();
-  } else if (comando == QStringLiteral("0")) {
+  } else if (comando == Orden::kCancelar) {
     if (ModoTextBox == kSaldoInicial) {
       if (CtrlDestino) PonerTexto(CtrlDestino, TextoAnterior);
       TextoAnterior.clear();

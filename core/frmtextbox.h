@@ -2,7 +2,7 @@
 // chosen by the caller through ModoTextBox: corrects the cash register's
 // initial balance (1), adds an entry to a category list (2), names one of
 // three HTML reports before it is written (3 to 5) or sets the text of a
-// control (6). Button "0" cancels, button "1" (or Enter in the box) accepts.
+// control (6). Cancelar cancels, Aceptar (or Enter in the box) accepts.
 // What modes 2 to 5 do belongs to the windows that use them, which register
 // it; the dialog checks what it can before it hands the text over.
 #pragma once
@@ -19,6 +19,12 @@ class frmTextBox : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCancelar[] = "0";
+    static constexpr char kAceptar[] = "1";
+  };
+
   static constexpr int kSaldoInicial = 1;
   static constexpr int kEntradaLista = 2;
   static constexpr int kInformeEstad = 3;
@@ -68,7 +74,7 @@ class frmTextBox : public plataforma::Forma {
   // The entry boxes of both dialogs: &H40F0 while they have the focus;
   // leaving one makes it CtrlFoco (where the on-screen keyboard types), drops
   // its first apostrophe and turns it &H606060 again; Enter accepts (runs
-  // the toolbar's command "1").
+  // the toolbar's Aceptar).
   static void PrepararCaja(QLineEdit* caja, std::function<void()> aceptar);
 
  private:

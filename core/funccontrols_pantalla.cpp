@@ -29,8 +29,8 @@ namespace {
 
 // The shutdown's frames: the answer finishes the shutdown, which the
 // catalogue must not close first (as frame 43).
-const frmMsgBox::Ordenes kDelCierre{frmMsgBox::Orden::ActuarSinCerrar, frmMsgBox::Orden::ActuarSinCerrar,
-                                    frmMsgBox::Orden::ActuarSinCerrar};
+const frmMsgBox::Secuencias kDelCierre{frmMsgBox::Secuencia::ActuarSinCerrar, frmMsgBox::Secuencia::ActuarSinCerrar,
+                                       frmMsgBox::Secuencia::ActuarSinCerrar};
 
 const frmMsgBox::DisenoFrame& Diseno(int frame) {
   // Texts short enough for the catalogue's frame; the reasons go to the

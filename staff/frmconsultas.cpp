@@ -205,26 +205,26 @@ void frmConsultas::AlCambiar() {
 }
 
 void frmConsultas::Responder(const QString& comando) {
-  if (comando == QStringLiteral("0")) {
+  if (comando == Orden::kProductos) {
     CatalogoServicios = 0;
     BuscarCatalogo(QString(), QStringLiteral("P"), 0);
     Mascara(QStringLiteral("1,1,1,0,1,1"));
     Text1(0)->clear();
-  } else if (comando == QStringLiteral("1")) {
+  } else if (comando == Orden::kServicios) {
     CatalogoServicios = 1;
     BuscarCatalogo(QString(), QStringLiteral("S"), 0);
     Mascara(QStringLiteral("1,1,0,0,1,1"));
     Text1(0)->clear();
-  } else if (comando == QStringLiteral("2")) {
+  } else if (comando == Orden::kStockBajo) {
     ListarStockBajo(0);
     LlenandoBusqueda = 1;
     Text1(0)->clear();
     LlenandoBusqueda = 0;
-  } else if (comando == QStringLiteral("3")) {
+  } else if (comando == Orden::kVentasItem) {
     BuscarVentas(Text1(0)->text(), 0);
-  } else if (comando == QStringLiteral("4")) {
+  } else if (comando == Orden::kCerrar) {
     FuncGrales::CerrarForm(*this);
-  } else if (comando == QStringLiteral("5")) {
+  } else if (comando == Orden::kImprimir) {
     Imprimir();
   }
 }

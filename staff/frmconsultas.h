@@ -25,6 +25,16 @@ class frmConsultas : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kProductos[] = "0";
+    static constexpr char kServicios[] = "1";
+    static constexpr char kStockBajo[] = "2";
+    static constexpr char kVentasItem[] = "3";
+    static constexpr char kCerrar[] = "4";
+    static constexpr char kImprimir[] = "5";
+  };
+
   frmConsultas();
   void Cargar() override;
 

@@ -248,24 +248,24 @@ void frmEstad::Preguntar(const QString& mascara) {
 }
 
 void frmEstad::Responder(const QString& comando) {
-  if (comando == QStringLiteral("0")) {
+  if (comando == Orden::kCerrar) {
     if (HayCambios == 1) return Preguntar(QStringLiteral("1,1,0,1,0"));
     FuncGrales::CerrarForm(*this);
-  } else if (comando == QStringLiteral("1")) {
+  } else if (comando == Orden::kCalcular) {
     Consultar();
-  } else if (comando == QStringLiteral("2")) {
+  } else if (comando == Orden::kGuardar) {
     if (Guardar()) {
       HayCambios = 0;
       Mascara(QStringLiteral("1,0,0,1,1"));
     }
-  } else if (comando == QStringLiteral("3")) {
+  } else if (comando == Orden::kExportar) {
     Exportar();
-  } else if (comando == QStringLiteral("4")) {
+  } else if (comando == Orden::kVolver) {
     MSFlexGrid2->hide();
     Mascara(HayCambios == 1 ? QStringLiteral("1,1,1,1,0") : QStringLiteral("1,1,0,1,0"));
-  } else if (comando == QStringLiteral("C0")) {
+  } else if (comando == Orden::kFechaDesde) {
     ElegirFecha(0);
-  } else if (comando == QStringLiteral("C1")) {
+  } else if (comando == Orden::kFechaHasta) {
     ElegirFecha(1);
   }
 }

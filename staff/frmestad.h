@@ -20,6 +20,17 @@ class frmEstad : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCerrar[] = "0";
+    static constexpr char kCalcular[] = "1";
+    static constexpr char kGuardar[] = "2";
+    static constexpr char kExportar[] = "3";
+    static constexpr char kVolver[] = "4";
+    static constexpr char kFechaDesde[] = "C0";
+    static constexpr char kFechaHasta[] = "C1";
+  };
+
   // A discount that is not a percent from 0 to 100 (frame 101).
   static constexpr int kFrameDescuento = 101;
 

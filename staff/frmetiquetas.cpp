@@ -211,13 +211,13 @@ void frmEtiquetas::Cargar() {
 void frmEtiquetas::Abrir() { FuncGrales::MostrarForm(plataforma::Ventana<frmEtiquetas>()); }
 
 void frmEtiquetas::Responder(const QString& comando) {
-  if (comando == QStringLiteral("0"))
+  if (comando == Orden::kGenerar)
     Disponer();
-  else if (comando == QStringLiteral("1"))
+  else if (comando == Orden::kImprimir)
     Imprimir();
-  else if (comando == QStringLiteral("2"))
+  else if (comando == Orden::kExportar)
     Exportar();
-  else if (comando == QStringLiteral("3"))
+  else if (comando == Orden::kSalir)
     FuncGrales::CerrarForm(*this);
 }
 

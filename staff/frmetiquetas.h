@@ -25,6 +25,14 @@ class frmEtiquetas : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kGenerar[] = "0";
+    static constexpr char kImprimir[] = "1";
+    static constexpr char kExportar[] = "2";
+    static constexpr char kSalir[] = "3";
+  };
+
   frmEtiquetas();
   void Cargar() override;
 

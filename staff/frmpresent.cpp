@@ -201,11 +201,11 @@ void frmPresent::Abrir() {
 // ---------------------------------------------------------------- commands
 
 void frmPresent::Accion(const QString& c) {
-  if (c == QStringLiteral("C0"))
+  if (c == Orden::kElegirProfesional)
     ElegirEmp();
-  else if (c == QStringLiteral("0"))
+  else if (c == Orden::kMarcar)
     Marcar();
-  else if (c == QStringLiteral("1") || c == QStringLiteral("2"))
+  else if (c == Orden::kCancelar || c == Orden::kAceptar)
     Cerrar();
 }
 

@@ -29,10 +29,18 @@ class frmPresent : public plataforma::Forma, public RelojDeVentana {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kMarcar[] = "0";
+    static constexpr char kCancelar[] = "1";
+    static constexpr char kAceptar[] = "2";
+    static constexpr char kElegirProfesional[] = "C0";
+  };
+
   frmPresent();
   void Cargar() override;
 
-  // The main menu's entry "9": the window afresh, its boxes empty, on top.
+  // The main menu's entry Asistencia: the window afresh, its boxes empty, on top.
   static void Abrir();
 
   // Text1(0) the employee's id, Text1(2) the nick, Text1(1) the time of the

@@ -214,28 +214,32 @@ void frmSueldos::Iniciar() {
 // ---------------------------------------------------------------- commands
 
 void frmSueldos::Accion(const QString& c) {
-  if (c == QStringLiteral("0")) {
+  if (c == Orden::kCerrar) {
     if (HayCambios == 1) return PreguntarGuardar();
     FuncGrales::CerrarForm(*this);
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kCalcular) {
     Liquidar();
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kGuardar) {
     if (Guardar()) {
       HayCambios = 0;
       Mascara(kLiquidado);
     }
-  } else if (c == QStringLiteral("3")) {
+  } else if (c == Orden::kExportar) {
     Exportar();
-  } else if (c == QStringLiteral("4")) {
+  } else if (c == Orden::kAsistencia) {
     MSFlexGrid2->raise();
     Text1->raise();
     Mascara(HayCambios == 1 ? QStringLiteral("1,1,1,1,0,1") : QStringLiteral("1,1,0,1,0,1"));
-  } else if (c == QStringLiteral("5")) {
+  } else if (c == Orden::kVolver) {
     MSFlexGrid1->raise();
     Text1->raise();
     Mascara(HayCambios == 1 ? kEditado : kLiquidado);
-  } else if (c.size() == 2 && c[0] == QLatin1Char('C') && c[1] >= QLatin1Char('0') && c[1] <= QLatin1Char('2')) {
-    Selector(c[1].digitValue());
+  } else if (c == Orden::kFechaDesde) {
+    Selector(0);
+  } else if (c == Orden::kFechaHasta) {
+    Selector(1);
+  } else if (c == Orden::kElegirProfesional) {
+    Selector(2);
   }
 }
 

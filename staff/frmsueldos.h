@@ -29,11 +29,24 @@ class frmSueldos : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCerrar[] = "0";
+    static constexpr char kCalcular[] = "1";
+    static constexpr char kGuardar[] = "2";
+    static constexpr char kExportar[] = "3";
+    static constexpr char kAsistencia[] = "4";
+    static constexpr char kVolver[] = "5";
+    static constexpr char kFechaDesde[] = "C0";
+    static constexpr char kFechaHasta[] = "C1";
+    static constexpr char kElegirProfesional[] = "C2";
+  };
+
   frmSueldos();
   void Cargar() override;
 
   // The window loaded and ready for the supervisor code to show it (the main
-  // menu's entry "11").
+  // menu's entry Extras).
   static frmSueldos* Preparar();
 
   QFrame* Picture1 = nullptr;

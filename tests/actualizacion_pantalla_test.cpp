@@ -142,7 +142,7 @@ class ActualizarVentana : public ::testing::Test {
     EXPECT_FALSE(QFile::exists(Ruta("marca.txt")));
     EXPECT_EQ(Actualizacion::VersionInstalada(), 100);
     GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("actualizacion_fallida_%1").arg(++capturas_));
-    m.SFBotonera->Enviar("0");
+    m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
   }
   // An archive whose updater leaves a mark in the folder it is started in.

@@ -47,7 +47,7 @@ class EditorDeBloqueos : public ::testing::Test {
   frmBlock* Nuevo(int columna, QTime hora) {
     g_->SeleccionarCelda(columna, (hora.hour() * 12 + hora.minute() / 5) - PosYInicial);
     g_->FijarTagSeleccion(QString());
-    g_->SFBotonera->Enviar("9");
+    g_->SFBotonera->Enviar(TfrmTablaTurnos::Orden::kBloquear);
     return plataforma::EstaCargada<frmBlock>() ? &plataforma::Ventana<frmBlock>() : nullptr;
   }
   static frmBlock& Editor() { return plataforma::Ventana<frmBlock>(); }
@@ -76,7 +76,7 @@ class EditorDeBloqueos : public ::testing::Test {
     if (Arriba() != "frmMsgBox") return 0;
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     const int n = m.FrameAct;
-    m.SFBotonera->Enviar("0");
+    m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     return n;
   }
 
@@ -129,7 +129,7 @@ TEST_F(EditorDeBloqueos, UnBloqueoNuevoEnLaColumnaElegida) {
   b->Text1(2)->setText("15:30:00");
   b->Text1(0)->setText("Curso");
   BloqueosDibujados = 1;
-  Enviar("0");
+  Enviar(frmBlock::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
   EXPECT_EQ(Fila(2), "2025-06-17|14:00:00|15:30:00|1|Curso");
   EXPECT_EQ(BloqueoID, 2);
@@ -144,21 +144,21 @@ TEST_F(EditorDeBloqueos, LoRechazadoDejaElEditorAbiertoYNoEscribe) {
   ASSERT_TRUE(b);
   b->Text1(0)->setText("Curso");
   // No end: frame 8, then the editor as it was.
-  Enviar("0");
+  Enviar(frmBlock::Orden::kAceptar);
   EXPECT_EQ(Mensaje(), kFrameCompletarItems);
   EXPECT_EQ(Arriba(), "frmBlock");
   EXPECT_EQ(b->Text1(1)->text(), "15:00:00");
   EXPECT_EQ(b->Text1(0)->text(), "Curso");
   // An end not after the start: its own message.
   b->Text1(2)->setText("14:00:00");
-  Enviar("0");
+  Enviar(frmBlock::Orden::kAceptar);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(frmBlock::kFrameFinNoPosterior)->text(),
             "La hora de fin del bloqueo debe ser posterior a la hora de inicio.");
   EXPECT_EQ(Mensaje(), frmBlock::kFrameFinNoPosterior);
   EXPECT_EQ(Arriba(), "frmBlock");
   EXPECT_EQ(Cuantos(), 1);
-  Enviar("1");
+  Enviar(frmBlock::Orden::kCancelar);
   EXPECT_EQ(Cuantos(), 1);
   // A column that belongs to no employee: said at once, no editor.
   EXPECT_FALSE(Nuevo(4, QTime(15, 0)));
@@ -185,21 +185,21 @@ TEST_F(EditorDeBloqueos, EditarYBorrar) {
   EXPECT_EQ(Editor().Text1(0)->text(), "Almuerzo");
   Editor().Text1(2)->setText("13:30:00");
   Editor().Text1(0)->setText("Almuerzo largo");
-  Enviar("0");
+  Enviar(frmBlock::Orden::kAceptar);
   EXPECT_EQ(Fila(1), "2025-06-17|12:00:00|13:30:00|1|Almuerzo largo");
   EXPECT_EQ(BloqueoEdicion, 0);
   // A new block's delete (the button is not shown): nothing, not the block
   // edited last.
   ASSERT_TRUE(Nuevo(2, QTime(11, 0)));
   EXPECT_EQ(BloqueoID, 1);
-  Enviar("2");
+  Enviar(frmBlock::Orden::kBorrar);
   EXPECT_EQ(Arriba(), "frmBlock");
   EXPECT_EQ(Cuantos(), 2);
-  Enviar("1");
+  Enviar(frmBlock::Orden::kCancelar);
   EXPECT_EQ(Cuantos(), 2);
   // The block edited is deleted, and only it.
   TfrmTablaTurnos::Enlace().abrirBloqueo(5);
-  Enviar("2");
+  Enviar(frmBlock::Orden::kBorrar);
   EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
   EXPECT_EQ(Fila(5), "");
   EXPECT_EQ(Cuantos(), 1);
@@ -230,7 +230,7 @@ TEST_F(EditorDeBloqueos, LasCajasDeHoraAbrenElSelector) {
   EXPECT_EQ(b->Text1(0)->text(), "Curso");
   // The close writes nothing and draws the bands again.
   BloqueosDibujados = 1;
-  Enviar("1");
+  Enviar(frmBlock::Orden::kCancelar);
   EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
   EXPECT_EQ(Cuantos(), 1);
   EXPECT_EQ(BloqueosDibujados, 1);

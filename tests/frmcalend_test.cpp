@@ -73,14 +73,14 @@ TEST_F(Calendario, AceptarEscribeLaFechaElegidaYCierra) {
   // It opens on the box's date; the user picks another one.
   EXPECT_EQ(c.Calendario1->selectedDate(), QDate(2024, 3, 5));
   c.Calendario1->setSelectedDate(QDate(2024, 4, 9));
-  c.SFBotonera->Enviar("0");
+  c.SFBotonera->Enviar(frmCalend::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "09/04/2024");
   EXPECT_EQ(Pila(), (QStringList{"frmPrincipal", "TfrmTomaTurnos"}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(plataforma::EstaCargada<frmCalend>());  // loaded for each opening
   // A box that was emptied gets a date back too.
   frmCalend& otra = Abrir("");
-  otra.SFBotonera->Enviar("0");
+  otra.SFBotonera->Enviar(frmCalend::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), QDate::currentDate().toString("dd/MM/yyyy"));
 }
 
@@ -101,9 +101,9 @@ TEST_F(Calendario, UnComandoQueLlegaMientrasAceptaSePierde) {
   int escrituras = 0;
   QObject::connect(Caja(), &QLineEdit::textChanged, [&] {
     ++escrituras;
-    c.SFBotonera->Enviar("0");  // the box's own handler presses again
+    c.SFBotonera->Enviar(frmCalend::Orden::kAceptar);  // the box's own handler presses again
   });
-  c.SFBotonera->Enviar("0");
+  c.SFBotonera->Enviar(frmCalend::Orden::kAceptar);
   EXPECT_EQ(escrituras, 1);
   EXPECT_EQ(Pila(), (QStringList{"frmPrincipal", "TfrmTomaTurnos"}));
 }

@@ -205,7 +205,7 @@ TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina
   EXPECT_TRUE(pasos_.isEmpty());
   QTest::qWait(10);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "cierre_130_1024");
-  EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
+  EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
   EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
   EXPECT_EQ(plataforma::Cargadas().size(), 1u);
   // The database opens at the next start, with the log line.
@@ -257,7 +257,7 @@ TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
     if (c.frame == 111) {
       EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat.nuevo"), antes_);
     }
-    EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
+    EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
     // Ready for the next case.
     CierreEnCurso = 0;
     FuncControls::FijarFallaDePrueba(nullptr);
@@ -288,7 +288,7 @@ TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
   EXPECT_TRUE(texto.contains(QString("Libere al menos %1 MB").arg((faltan + (1 << 20) - 1) >> 20)))
       << texto.toStdString();
   EXPECT_TRUE(pasos_.isEmpty());
-  EXPECT_THROW(m.SFBotonera->Enviar("0"), plataforma::FinDelPrograma);
+  EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
   EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
   EXPECT_TRUE(antes_.isEmpty());  // no copy was started
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
@@ -362,7 +362,7 @@ TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
                   ->text()
                   .startsWith("La comprobación semanal encontró un problema en la Base de Datos."));
   EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{""});
-  m.SFBotonera->Enviar("0");
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
 
   plataforma::Ventana<frmCerrando>().CerrarAP();  // returns: the damage is said
   EXPECT_EQ(m.FrameAct, kFrameBaseDanada);

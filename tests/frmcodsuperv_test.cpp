@@ -194,7 +194,7 @@ TEST_F(CodSuperv, LaBotoneraSaleSinConceder) {
   Sesion("1", 1);
   FuncGrales::PedirCodigo(cli_, 2, 0);
   QTest::qWait(10);
-  D().SFBotonera->Enviar("0");
+  D().SFBotonera->Enviar(frmCodSuperv::Orden::kCancelar);
   EXPECT_FALSE(plataforma::EstaCargada<frmCodSuperv>());
   EXPECT_EQ(Arriba(), "frmPrincipal");
   QTest::qWait(600);

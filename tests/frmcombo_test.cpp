@@ -124,13 +124,15 @@ TEST_F(Rueda, LasFlechasMuevenUnoOCincoYSeDetienenEnLosExtremos) {
     const char* comando;
     const char* filas;
   } pasos[] = {
-      {"C0", "_,_,Efectivo,Tarjeta,Cheque"},  // at the first item
-      {"C2", "_,_,Efectivo,Tarjeta,Cheque"},      {"C1", "_,Efectivo,Tarjeta,Cheque,Transferencia"},
-      {"C3", "Cheque,Transferencia,Otros,_,_"},  // fewer than five after: the last
-      {"C1", "Cheque,Transferencia,Otros,_,_"},  // at the last item
-      {"C3", "Cheque,Transferencia,Otros,_,_"},   {"C0", "Tarjeta,Cheque,Transferencia,Otros,_"},
-      {"C2", "_,_,Efectivo,Tarjeta,Cheque"},  // three from the start: the first
-      {"C9", "_,_,Efectivo,Tarjeta,Cheque"},  // not a scroll command
+      {frmCombo::Orden::kFlechaArriba, "_,_,Efectivo,Tarjeta,Cheque"},  // at the first item
+      {frmCombo::Orden::kPasoLargoArriba, "_,_,Efectivo,Tarjeta,Cheque"},
+      {frmCombo::Orden::kFlechaAbajo, "_,Efectivo,Tarjeta,Cheque,Transferencia"},
+      {frmCombo::Orden::kPasoLargoAbajo, "Cheque,Transferencia,Otros,_,_"},  // fewer than five after: the last
+      {frmCombo::Orden::kFlechaAbajo, "Cheque,Transferencia,Otros,_,_"},     // at the last item
+      {frmCombo::Orden::kPasoLargoAbajo, "Cheque,Transferencia,Otros,_,_"},
+      {frmCombo::Orden::kFlechaArriba, "Tarjeta,Cheque,Transferencia,Otros,_"},
+      {frmCombo::Orden::kPasoLargoArriba, "_,_,Efectivo,Tarjeta,Cheque"},  // three from the start: the first
+      {"C9", "_,_,Efectivo,Tarjeta,Cheque"},                               // not a scroll command
       {"teclado", "_,_,Efectivo,Tarjeta,Cheque"},
   };
   for (const Paso& p : pasos) {
@@ -175,12 +177,12 @@ TEST_F(Rueda, LasFlechasYAceptarResponden) {
 TEST_F(Rueda, EnUnSelectorDeHorasLaFlechaDobleMueveUnaHora) {
   Pedir(Caja(), "", true, [] { FuncCombo::ElegirHoraDia(); });
   EXPECT_EQ(Medio(), "00:00:00");
-  Enviar("C3");
+  Enviar(frmCombo::Orden::kPasoLargoAbajo);
   EXPECT_EQ(Medio(), "01:00:00");
-  Enviar("C1");
-  Enviar("C3");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
+  Enviar(frmCombo::Orden::kPasoLargoAbajo);
   EXPECT_EQ(Medio(), "02:05:00");
-  Enviar("C2");
+  Enviar(frmCombo::Orden::kPasoLargoArriba);
   EXPECT_EQ(Medio(), "01:05:00");
   EXPECT_EQ(Combo().Label2(0)->text(), "Elija un horario");
 }
@@ -202,16 +204,16 @@ TEST_F(Rueda, AbreEnElValorAnterior) {
     Pagos(c.previo);
     EXPECT_EQ(Medio(), c.medio) << c.previo;
     EXPECT_EQ(TextoAnterior, QString(c.previo).trimmed()) << c.previo;
-    Enviar("1");
+    Enviar(frmCombo::Orden::kCancelar);
   }
 }
 
 TEST_F(Rueda, AceptarEscribeElDestinoAntesDeCerrar) {
   Pagos("Efectivo");
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   bool abierta = false;
   QObject::connect(Caja(), &QLineEdit::textChanged, [&] { abierta = Pila().contains("frmCombo"); });
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Tarjeta");
   EXPECT_TRUE(abierta);  // the box's own handler ran with the wheel still up
   EXPECT_EQ(TextoAnterior, "");
@@ -225,28 +227,28 @@ TEST_F(Rueda, AceptarEscribeElDestinoAntesDeCerrar) {
 
 TEST_F(Rueda, AceptarEnUnaCajaLlenaAgregaUnaLinea) {
   Pagos("A", false);
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "A\r\nOtros");  // "A" is not in the list: the last item
 
   // A multi-line list box of the record form gets the choice as a new line.
   auto* lista = new QPlainTextEdit(&Llamador());
   Pedir(lista, "Efectivo\r\nTarjeta", false, [] { FuncCombo::ElegirFormaPago("tblFPagos"); });
-  Enviar("C0");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kFlechaArriba);
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(lista->toPlainText(), "Efectivo\nTarjeta\nTransferencia");
   // A label takes the choice as its text.
   auto* etiqueta = new QLabel(&Llamador());
   Pedir(etiqueta, "Cheque", true, [] { FuncCombo::ElegirFormaPago("tblFPagos"); });
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(etiqueta->text(), "Cheque");
 }
 
 TEST_F(Rueda, CancelarCierraAntesDeDevolverElTextoAnterior) {
   Pagos("Cheque");
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   bool abierta = true;
   QObject::connect(Caja(), &QLineEdit::textChanged, [&] { abierta = Pila().contains("frmCombo"); });
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Caja()->text(), "Cheque");
   EXPECT_FALSE(abierta);
   EXPECT_EQ(TextoAnterior, "");
@@ -258,14 +260,14 @@ TEST_F(Rueda, CancelarDesdeElTicketLeQuitaLaLinea) {
   auto& ticket = plataforma::Ventana<Demo<32>>();
   QTest::qWait(10);
   Pagos("Efectivo");
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   EXPECT_TRUE(ticket.comandos.empty());  // the flag is 0: the ticket is not told
   ComboDesdeTicket = 1;
   Pagos("Efectivo");
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(ticket.comandos, std::vector<QString>{"4"});
   Pagos("Efectivo");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(ticket.comandos.size(), 1u);  // accept never tells it
 }
 
@@ -273,20 +275,20 @@ TEST_F(Rueda, ElNivelDeAccesoDevuelveSuNumeroYUnBlanco) {
   Pedir(Caja(), "", true, [] { FuncCombo::ElegirNivAcc("tblNivAcc"); });
   EXPECT_EQ(Filas(), "'','',Empleado,Encargado,Administrador");
   EXPECT_EQ(Combo().Label2(0)->text(), "Elija el nivel de acceso");
-  Enviar("C3");
+  Enviar(frmCombo::Orden::kPasoLargoAbajo);
   EXPECT_EQ(Medio(), "Administrador");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "2 ");
   // The box holds a number, the rows show names: it opens on the last level.
   Pedir(Caja(), "1 ", true, [] { FuncCombo::ElegirNivAcc("tblNivAcc"); });
   EXPECT_EQ(Medio(), "Administrador");
-  Enviar("C0");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kFlechaArriba);
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "1 ");
   // No levels at all: no key of an earlier opening is handed back.
   base_.Ejecutar("DELETE FROM tblNivAcc");
   Pedir(Caja(), "", true, [] { FuncCombo::ElegirNivAcc("tblNivAcc"); });
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "");
 }
 
@@ -298,15 +300,15 @@ TEST_F(Rueda, DosPromptsIgualesNoMezclanSusListas) {
   FuncSql::CargarIdioma();
   ASSERT_EQ(Idioma[317], Idioma[324]);
   Pagos();
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "Tarjeta");  // the payment list, not the weekdays
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Tarjeta");  // its caption, not a key
 }
 
 TEST_F(Rueda, DobleClicEnCualquierFilaAceptaLaDelMedio) {
   Pagos();
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   QTest::mouseDClick(Combo().Label1(0), Qt::LeftButton);
   EXPECT_EQ(Caja()->text(), "Tarjeta");
   EXPECT_FALSE(Pila().contains("frmCombo"));
@@ -316,16 +318,17 @@ TEST_F(Rueda, UnaListaDeUnItemYUnaVacia) {
   base_.Ejecutar("DELETE FROM tblFPagos WHERE id > 1");
   Pagos("Efectivo");
   EXPECT_EQ(Filas(), "_,_,Efectivo,_,_");
-  for (const char* c : {"C0", "C1", "C2", "C3"}) {
+  for (const char* c : {frmCombo::Orden::kFlechaArriba, frmCombo::Orden::kFlechaAbajo,
+                        frmCombo::Orden::kPasoLargoArriba, frmCombo::Orden::kPasoLargoAbajo}) {
     Enviar(c);
     EXPECT_EQ(Filas(), "_,_,Efectivo,_,_") << c;
   }
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Efectivo");
   base_.Ejecutar("DELETE FROM tblFPagos");
   Pagos("Efectivo");
   EXPECT_EQ(Filas(), "_,_,_,_,''");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), " ");  // the blank middle row of a plain list
 }
 
@@ -338,11 +341,11 @@ TEST_F(Rueda, UnItemLargoSeEntregaEntero) {
       "(6, '" +
       largo + "', 'y')");
   Pagos();
-  Enviar("C3");
-  Enviar("C3");
+  Enviar(frmCombo::Orden::kPasoLargoAbajo);
+  Enviar(frmCombo::Orden::kPasoLargoAbajo);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "rueda_items_largos");
   EXPECT_EQ(Medio(), largo);
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), largo);
 }
 
@@ -353,7 +356,7 @@ TEST_F(Rueda, UnDestinoQueSeFueNoSeEscribe) {
   // The window of the box is unloaded while the wheel is up.
   QPointer<QLineEdit> caja = otra.Text1(0);
   otra.Descargar();
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   ASSERT_TRUE(caja);  // not destroyed yet: it was unloaded, and is not written
   EXPECT_EQ(caja->text(), "");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -363,13 +366,13 @@ TEST_F(Rueda, UnDestinoQueSeFueNoSeEscribe) {
   auto* suelta = new QLineEdit(&Llamador());
   Pedir(suelta, "Cheque", true, [] { FuncCombo::ElegirFormaPago("tblFPagos"); });
   delete suelta;
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Pila(), (QStringList{"frmPrincipal", "frmCli"}));
 }
 
 TEST_F(Rueda, SeQuedaCargadaHastaElCierreDelPrograma) {
   Pagos();
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   frmCombo* c = &Combo();
   c->Descargar();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

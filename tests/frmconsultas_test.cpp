@@ -85,7 +85,7 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
   EXPECT_EQ(C().MSFlexGrid1->ColWidth(3), 1299);
   EXPECT_EQ(Encabezados(), QStringList({"", "", "", "", "", "", ""}));
 
-  Enviar("0");
+  Enviar(frmConsultas::Orden::kProductos);
   EXPECT_EQ(Columna(0), QStringList({"12", "30", "41", "7"}));  // ids in text order
   EXPECT_EQ(Encabezados(), QStringList({"ID", "Descripción", "Categoría",
                                         "Precio:", "Cantidad Actual:", "Comis x Vend:", "Stock Mínimo:"}));
@@ -105,7 +105,7 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmconsultas_catalogo");
 
   // Services, then typing searches services and enables low stock.
-  Enviar("1");
+  Enviar(frmConsultas::Orden::kServicios);
   EXPECT_EQ(Columna(1), QStringList({"Corte", "Brushing"}));
   EXPECT_EQ(Encabezados().value(4), "Duración");
   EXPECT_EQ(Encabezados().value(6), "");
@@ -115,25 +115,25 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
 }
 
 TEST_F(Consultas, EncabezadosOrdenanYUnaFilaLlevaALasVentas) {
-  Enviar("0");
+  Enviar(frmConsultas::Orden::kProductos);
   // Products by description; services' column 6 sorts by description too.
   C().ClicGrilla(0, 1);
   EXPECT_EQ(Columna(1), QStringList({"Acondicionador", "Gel d'or", "Laca 100%", "Shampoo"}));
   C().ClicGrilla(0, 3);
   EXPECT_EQ(Columna(3), QStringList({"7", "9", "12", "15.5"}));
-  Enviar("1");
+  Enviar(frmConsultas::Orden::kServicios);
   C().ClicGrilla(0, 6);
   EXPECT_EQ(Columna(1), QStringList({"Brushing", "Corte"}));
 
   // A row click takes its description; "3" lists its sales, newest first,
   // every status; a header click sorts them descending.
-  Enviar("0");
+  Enviar(frmConsultas::Orden::kProductos);
   C().MSFlexGrid1->SetRow(1);
   C().ClicGrilla(1, 0);
   EXPECT_EQ(C().Text1(0)->text(), "Shampoo");
   EXPECT_EQ(Columna(0), QStringList({"12", "30", "41", "7"}));  // no search ran
   EXPECT_EQ(Mascara(), "1,1,0,1,1,1");
-  Enviar("3");
+  Enviar(frmConsultas::Orden::kVentasItem);
   EXPECT_EQ(C().ModoGrilla, 1);
   EXPECT_EQ(Columna(0), QStringList({"04/03/2026", "02/03/2026", "01/03/2026"}));
   EXPECT_EQ(Encabezados(), QStringList({"Fecha", "Nro. Ticket", "Nombre Cliente", "Apellido Cliente", "Cantidad",
@@ -143,7 +143,7 @@ TEST_F(Consultas, EncabezadosOrdenanYUnaFilaLlevaALasVentas) {
 
   // Low stock: below the minimum only (5 of 5 is not); the box is emptied
   // and the list stays.
-  Enviar("2");
+  Enviar(frmConsultas::Orden::kStockBajo);
   EXPECT_EQ(C().ModoGrilla, 2);
   EXPECT_EQ(Columna(0), QStringList({"12", "30"}));
   EXPECT_EQ(Columna(3), QStringList({"Prov A", "Prov C"}));
@@ -151,7 +151,7 @@ TEST_F(Consultas, EncabezadosOrdenanYUnaFilaLlevaALasVentas) {
   C().ClicGrilla(0, 4);
   EXPECT_EQ(Columna(0), QStringList({"30", "12"}));
   // The empty box with "3": nothing changes but the mode.
-  Enviar("3");
+  Enviar(frmConsultas::Orden::kVentasItem);
   EXPECT_EQ(C().ModoGrilla, 1);
   EXPECT_EQ(Columna(0), QStringList({"30", "12"}));
 }
@@ -164,7 +164,7 @@ TEST_F(Consultas, LasVentasLargasLleganPorPaginas) {
     valores += QStringLiteral("%1(%2, 1, '2026-04-01', 2, 'Tinte')").arg(i ? "," : "").arg(1000 + i);
   base_.Ejecutar("INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip) VALUES " + valores);
   Escribir("Tinte");
-  Enviar("3");
+  Enviar(frmConsultas::Orden::kVentasItem);
   ASSERT_EQ(C().MSFlexGrid1->Rows(), Catalogo::kPaginaVentas + 1);
   EXPECT_EQ(C().MSFlexGrid1->TextMatrix(1, 1), QString::number(1000 + Catalogo::kPaginaVentas + 29));
   QTest::qWait(10);
@@ -192,7 +192,7 @@ TEST_F(Consultas, ElListadoDeLaCajaYLaImpresion) {
   // The printout: the grid's picture on one page.
   const QString pdf = base_.Carpeta() + "/grilla.pdf";
   impresion::FijarArchivoPdf(pdf);
-  Enviar("5");
+  Enviar(frmConsultas::Orden::kImprimir);
   QFile f(pdf);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray b = f.readAll();

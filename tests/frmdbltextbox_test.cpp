@@ -71,7 +71,7 @@ TEST_F(DblTextBox, EnterEnCualquierCajaAceptaYCancelarNoEscribe) {
 
   frmDblTextBox& f = Abrir(3);
   QTest::keyClicks(f.Text1(0), "55");
-  f.SFBotonera->Enviar("0");
+  f.SFBotonera->Enviar(frmDblTextBox::Orden::kCancelar);
   EXPECT_EQ(recibido.size(), 2);
   EXPECT_FALSE(plataforma::EstaCargada<frmDblTextBox>());
 }
@@ -101,7 +101,7 @@ TEST_F(DblTextBox, EnPantallaGrandeTodoSeLeeEnteroYAceptarEntregaLoEscrito) {
     EXPECT_LE(c->fontMetrics().horizontalAdvance(c->text()), c->contentsRect().width()) << c->text().toStdString();
   }
   // Aceptar hands the sheet what the boxes show.
-  d.SFBotonera->Enviar("1");
+  d.SFBotonera->Enviar(frmDblTextBox::Orden::kAceptar);
   EXPECT_EQ(recibido, QStringList{"1 *7791234567890* Tintura castaño claro"});
   EXPECT_FALSE(plataforma::EstaCargada<frmDblTextBox>());
 }

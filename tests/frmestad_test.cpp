@@ -73,10 +73,10 @@ class Facturacion : public ::testing::Test {
   static void Periodo(const QString& desde, const QString& hasta) {
     E().Text2(0)->setText(desde);
     E().Text2(1)->setText(hasta);
-    Enviar("1");
+    Enviar(frmEstad::Orden::kCalcular);
   }
   // The message frame on top, answered with the button given.
-  static int Mensaje(const char* boton = "0") {
+  static int Mensaje(const char* boton = frmMsgBox::Orden::kAceptar) {
     if (Arriba() != "frmMsgBox") return 0;
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     const int n = m.FrameAct;
@@ -147,11 +147,11 @@ TEST_F(Facturacion, UnaFilaPorTicketYElPieDelPeriodo) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmestad_lista");
 
   // The export proposes the period's name and writes the list's report.
-  Enviar("3");
+  Enviar(frmEstad::Orden::kExportar);
   ASSERT_EQ(Arriba(), "frmTextBox");
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
   EXPECT_EQ(t.Text1->text(), "Estad 010326-040326.htm");
-  t.SFBotonera->Enviar("1");
+  t.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   QFile f(base_.Carpeta() + "/Estad 010326-040326.htm");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray html = f.readAll();
@@ -193,7 +193,7 @@ TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {
 
   // A box that holds no date: nothing runs.
   E().Text2(1)->setText("31/02/2026");
-  Enviar("1");
+  Enviar(frmEstad::Orden::kCalcular);
   EXPECT_EQ(Arriba(), "frmEstad");
   EXPECT_EQ(Mascara(), "1,1,0,0,1");
 
@@ -240,7 +240,7 @@ TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
   EXPECT_EQ(E().HayCambios, 1);
   EXPECT_EQ(Mascara(), "1,0,1,1,1");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmestad_lineas");
-  Enviar("2");
+  Enviar(frmEstad::Orden::kGuardar);
   EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94", "4|0.0|30.0|0.0"}));
   EXPECT_EQ(Lineas(9), antes9);
@@ -277,7 +277,7 @@ TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
     EXPECT_EQ(QApplication::focusWidget(), E().Text1) << caso;
     EXPECT_EQ(E().Text1->text(), t.texto) << caso;
     EXPECT_EQ(d.TextMatrix(1, 4), antes) << caso;
-    Enviar("2");
+    Enviar(frmEstad::Orden::kGuardar);
     EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << caso;
     EXPECT_EQ(Lineas(7), QStringList({"1|0.0|6.94|33.06", "2|12.5|5.29|25.21", "3|0.0|3.56|16.94", "4|0.0|30.0|0.0"}));
     E().Text1->setText("0");
@@ -291,7 +291,7 @@ TEST_F(Facturacion, SinGuardarPreguntaYLaPrimeraRespuestaGuarda) {
   Corregir(1, "10");
   // Back to the list: the edits stay and can still be saved from there; a
   // double click on the footer opens nothing.
-  Enviar("4");
+  Enviar(frmEstad::Orden::kVolver);
   EXPECT_FALSE(E().MSFlexGrid2->isVisible());
   EXPECT_EQ(Mascara(), "1,1,1,1,0");
   E().MSFlexGrid1->SetRow(5);
@@ -299,11 +299,11 @@ TEST_F(Facturacion, SinGuardarPreguntaYLaPrimeraRespuestaGuarda) {
   EXPECT_FALSE(E().MSFlexGrid2->isVisible());
 
   // Closing asks instead; the first answer saves ticket 9's line.
-  Enviar("0");
+  Enviar(frmEstad::Orden::kCerrar);
   EXPECT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(E().HayCambios, 0);
   EXPECT_EQ(Mascara(), "1,1,0,1,0");
-  EXPECT_EQ(Mensaje("0"), kFrameGuardarCambios);
+  EXPECT_EQ(Mensaje(frmMsgBox::Orden::kAceptar), kFrameGuardarCambios);
   EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Lineas(9), QStringList({"1|10.0|5.21|24.79"}));
 
@@ -311,11 +311,11 @@ TEST_F(Facturacion, SinGuardarPreguntaYLaPrimeraRespuestaGuarda) {
   // the picker opens.
   AbrirTicket(1);
   Corregir(1, "3");
-  Enviar("C0");
+  Enviar(frmEstad::Orden::kFechaDesde);
   EXPECT_EQ(Mascara(), "1,0,0,1,1");
-  EXPECT_EQ(Mensaje("1"), kFrameGuardarCambios);
+  EXPECT_EQ(Mensaje(frmMsgBox::Orden::kCancelar), kFrameGuardarCambios);
   EXPECT_EQ(Lineas(7).value(0), "1|0.0|6.94|33.06");
-  Enviar("C0");
+  Enviar(frmEstad::Orden::kFechaDesde);
   EXPECT_EQ(Arriba(), "frmCalend");
   EXPECT_EQ(E().Text2(0)->text(), "");
   EXPECT_EQ(TextoAnterior, "01/03/2026");

@@ -68,7 +68,7 @@ TEST_F(HojaEtiquetas, LaVistaPreviaDeLaHojaDeDiseno) {
   EXPECT_EQ(E().Label2(7)->text(), "Separación Horizontal");
   EXPECT_FALSE(E().Label1(0)->isVisible());
 
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   ASSERT_EQ(E().Pares(), 24);
   // The sheet at half size would reach below the window and cut its last
   // row: it is shown whole, a little smaller (15 twips to the pixel).
@@ -87,7 +87,7 @@ TEST_F(HojaEtiquetas, LaVistaPreviaDeLaHojaDeDiseno) {
   // A layout of 2 x 2 replaces them.
   E().Text1(0)->setText("2");
   E().Text1(1)->setText("2");
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   EXPECT_EQ(E().Pares(), 4);
   EXPECT_FALSE(E().Label1.Existe(4));
 }
@@ -98,10 +98,10 @@ TEST_F(HojaEtiquetas, CadaCajaSeLeeComoSeTecleanLosNumeros) {
   // message that names the box, the focus back on it, the sheet as it was.
   for (const TextoTecleado& t : TextosTecleados()) {
     E().Text1(4)->setText("6.4");
-    Enviar("0");
+    Enviar(frmEtiquetas::Orden::kGenerar);
     ASSERT_EQ(E().Pares(), 24);
     E().Text1(4)->setText(t.texto);
-    Enviar("0");
+    Enviar(frmEtiquetas::Orden::kGenerar);
     if (!t.leido.isEmpty()) {
       EXPECT_EQ(Arriba(), "frmEtiquetas") << t.texto.toStdString();
       EXPECT_FLOAT_EQ(E().Hoja().anchoEtiqueta, 12.5f * 283) << t.texto.toStdString();
@@ -111,20 +111,20 @@ TEST_F(HojaEtiquetas, CadaCajaSeLeeComoSeTecleanLosNumeros) {
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     EXPECT_EQ(m.FrameAct, AvisoTecleo::kFrameValorNoValido);
     EXPECT_TRUE(m.TextoFrame(m.FrameAct)->text().contains("«Ancho Etiqueta»")) << t.texto.toStdString();
-    m.SFBotonera->Enviar("0");
+    m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     EXPECT_EQ(QApplication::focusWidget(), E().Text1(4)) << t.texto.toStdString();
     EXPECT_FLOAT_EQ(E().Hoja().anchoEtiqueta, 6.4f * 283) << t.texto.toStdString();
   }
   // A count is whole, and a sheet holds so many labels.
   E().Text1(4)->setText("6.4");
   E().Text1(1)->setText("2,5");
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(),
             "«Verticales» debe ser un número entero.");
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   E().Text1(1)->setText("400");
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(),
             "Una hoja admite hasta 1000 etiquetas: corrija «Horizontales» o «Verticales».");
@@ -132,7 +132,7 @@ TEST_F(HojaEtiquetas, CadaCajaSeLeeComoSeTecleanLosNumeros) {
 }
 
 TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   // Either line toggles the pair, both lines alike.
   QTest::mouseClick(E().Label3(4), Qt::LeftButton);
   EXPECT_TRUE(E().Seleccionada(4));
@@ -150,18 +150,18 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
   EXPECT_EQ(d.Text1(0)->text(), "");
   d.Text1(0)->setText("AB-12");
   d.Text1(1)->setText("Laca <fuerte> & brillo");
-  d.SFBotonera->Enviar("1");
+  d.SFBotonera->Enviar(frmDblTextBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmEtiquetas");
   EXPECT_EQ(E().Label1(2)->text(), "*AB-12*");
   EXPECT_EQ(E().Label3(2)->text(), "Laca <fuerte> & brillo");
 
   // The export proposes today's name and writes labels 0 to 23.
-  Enviar("2");
+  Enviar(frmEtiquetas::Orden::kExportar);
   ASSERT_EQ(Arriba(), "frmTextBox");
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
   const QString nombre = "Labels " + QDate::currentDate().toString("ddMMyy") + ".htm";
   EXPECT_EQ(t.Text1->text(), nombre);
-  t.SFBotonera->Enviar("1");
+  t.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   QFile f(base_.Carpeta() + "/" + nombre);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray html = f.readAll();
@@ -173,7 +173,7 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
   // The layout a second time: the sample again, the selection of pair 0
   // copied to every pair.
   E().AlternarSeleccion(0);
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   EXPECT_EQ(E().Label1(2)->text(), "*50001*");
   EXPECT_TRUE(E().Seleccionada(23));
 }
@@ -181,7 +181,7 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
 TEST_F(HojaEtiquetas, LaHojaImpresaSeLeeConUnLector) {
   if (const QString falta = FaltaHerramienta({"zbarimg", "pdftoppm"}); !falta.isEmpty())
     GTEST_SKIP() << falta.toStdString() << " (scripts/deps.sh)";
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   E().PonerEtiqueta(0, "TINTE-7", "Tinte rojo");
   E().AlternarSeleccion(0);
   E().AlternarSeleccion(4);
@@ -191,12 +191,12 @@ TEST_F(HojaEtiquetas, LaHojaImpresaSeLeeConUnLector) {
   E().AlternarSeleccion(0);
   E().AlternarSeleccion(4);
   impresion::FijarArchivoPdf(pdf);
-  Enviar("1");
+  Enviar(frmEtiquetas::Orden::kImprimir);
   EXPECT_FALSE(QFile::exists(pdf));
 
   E().AlternarSeleccion(0);
   E().AlternarSeleccion(4);
-  Enviar("1");
+  Enviar(frmEtiquetas::Orden::kImprimir);
   ASSERT_TRUE(QFile::exists(pdf));
   EXPECT_EQ(LeerCodigos(pdf), QStringList({"CODE-39:50001", "CODE-39:TINTE-7"}));
   EXPECT_TRUE(E().Seleccionada(4));
@@ -209,15 +209,15 @@ TEST_F(HojaEtiquetas, SinImpresoraLaHojaExportadaSeLeeConUnLector) {
     GTEST_SKIP() << falta.toStdString() << " (scripts/deps.sh)";
   E().Text1(0)->setText("2");
   E().Text1(1)->setText("2");
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   E().PonerEtiqueta(1, "TINTE-7", "Tinte rojo");
   E().PonerEtiqueta(2, "B-2", "Laca");
   E().PonerEtiqueta(3, "A 1", "Laca");
-  Enviar("2");
+  Enviar(frmEtiquetas::Orden::kExportar);
   ASSERT_EQ(Arriba(), "frmTextBox");
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
   t.Text1->setText("hoja.htm");
-  t.SFBotonera->Enviar("1");
+  t.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   const QString pdf = base_.Carpeta() + "/hoja-exportada.pdf";
   ASSERT_TRUE(ImprimirConNavegador(base_.Carpeta() + "/hoja.htm", pdf, base_.Carpeta() + "/chromium"));
   EXPECT_EQ(LeerCodigos(pdf), QStringList({"CODE-39:50001", "CODE-39:A 1", "CODE-39:B-2", "CODE-39:TINTE-7"}));
@@ -226,9 +226,9 @@ TEST_F(HojaEtiquetas, SinImpresoraLaHojaExportadaSeLeeConUnLector) {
 TEST_F(HojaEtiquetas, SinImpresoraUnMensaje) {
   // The test machine has no printer installed.
   if (QPrinterInfo::defaultPrinter().isNull() == false) GTEST_SKIP() << "hay una impresora";
-  Enviar("0");
+  Enviar(frmEtiquetas::Orden::kGenerar);
   E().AlternarSeleccion(1);
-  Enviar("1");
+  Enviar(frmEtiquetas::Orden::kImprimir);
   EXPECT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, impresion::kFrameSinImpresora);
 }

@@ -60,7 +60,7 @@ class EditorHorarios : public ::testing::Test {
   static void Rango(const QString& desde, const QString& hasta) {
     E().Text1(1)->setText(desde);
     E().Text1(2)->setText(hasta);
-    Cmd("0");
+    Cmd(frmHorarEmp::Orden::kAgregarHora);
   }
   // A date through the date picker.
   static void Fecha(const QDate& d) {
@@ -68,9 +68,9 @@ class EditorHorarios : public ::testing::Test {
     ASSERT_EQ(Arriba(), "frmCalend");
     frmCalend& c = plataforma::Ventana<frmCalend>();
     c.Calendario1->setSelectedDate(d);
-    c.SFBotonera->Enviar("0");
+    c.SFBotonera->Enviar(frmCalend::Orden::kAceptar);
     ASSERT_EQ(Arriba(), "frmHorarEmp");
-    Cmd("5");
+    Cmd(frmHorarEmp::Orden::kAgregarDia);
   }
   QStringList Filas(const QString& id = "1") {
     bd::Bd b("prueba");
@@ -123,7 +123,7 @@ TEST_F(EditorHorarios, SeAbreDesdeLaFichaDelEmpleadoConSuBotonera) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "horarios_empleado");
 
   // Closing empties the lists and clears the lock.
-  Cmd("8");
+  Cmd(frmHorarEmp::Orden::kSalir);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(HorarioCargado, 0);
 }
@@ -140,17 +140,17 @@ TEST_F(EditorHorarios, UnRangoParaDosFechasSeGuardaYSeVuelveAAbrir) {
   c.Comando("0");
   EXPECT_EQ(E().Text1(1)->text(), "10:00:00");
   E().Text1(2)->setText("14:00:00");
-  Cmd("0");
+  Cmd(frmHorarEmp::Orden::kAgregarHora);
   Fecha(QDate(2024, 3, 4));
   Fecha(QDate(2024, 3, 5));
   // The date box shows the date in the list's form.
   EXPECT_EQ(E().Text1(0)->text(), "martes, 5 mar 2024");
   EXPECT_EQ(Items(E().List1), (QStringList{"lunes, 4 mar 2024", "martes, 5 mar 2024"}));
-  Cmd("3");
+  Cmd(frmHorarEmp::Orden::kGuardar);
   EXPECT_EQ(Filas(), (QStringList{"2024-03-04 10:00-14:00", "2024-03-05 10:00-14:00"}));
   EXPECT_TRUE(Items(E().List1).isEmpty());
   EXPECT_TRUE(Items(E().List2(0)).isEmpty());
-  Cmd("8");
+  Cmd(frmHorarEmp::Orden::kSalir);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   frmHorarEmp::Abrir("1");
@@ -159,7 +159,7 @@ TEST_F(EditorHorarios, UnRangoParaDosFechasSeGuardaYSeVuelveAAbrir) {
   EXPECT_EQ(Items(E().List2(1)), QStringList{"14:00:00"});
   EXPECT_EQ(HorarioCargado, 1);
   // Saved again as it opened: the same rows, none beside them.
-  Cmd("3");
+  Cmd(frmHorarEmp::Orden::kGuardar);
   EXPECT_EQ(Filas(), (QStringList{"2024-03-04 10:00-14:00", "2024-03-05 10:00-14:00"}));
 }
 
@@ -168,9 +168,9 @@ TEST_F(EditorHorarios, DosRangosSonTresHuecosYAlReabrirSeVenLosDos) {
   Rango("09:30:00", "13:00:00");
   Rango("15:00:00", "19:00:00");
   Fecha(QDate(2024, 3, 5));
-  Cmd("3");
+  Cmd(frmHorarEmp::Orden::kGuardar);
   EXPECT_EQ(Filas(), (QStringList{"2024-03-05 09:00-09:30", "2024-03-05 13:00-15:00", "2024-03-05 19:00-21:00"}));
-  Cmd("8");
+  Cmd(frmHorarEmp::Orden::kSalir);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   frmHorarEmp::Abrir("1");
   EXPECT_EQ(Items(E().List1), QStringList{"martes, 5 mar 2024"});
@@ -203,12 +203,12 @@ TEST_F(EditorHorarios, LaListaDeFechasLeePorPaginasYGuardarLasTomaTodas) {
     E().List1->scrollToBottom();
   }
   EXPECT_EQ(Items(E().List1), textos);
-  Cmd("8");
+  Cmd(frmHorarEmp::Orden::kSalir);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   frmHorarEmp::Abrir("1");
   ASSERT_EQ(E().List1->count(), Horarios::kPaginaDias);
-  Cmd("3");
+  Cmd(frmHorarEmp::Orden::kGuardar);
   EXPECT_EQ(Filas(), despues);
 }
 
@@ -219,73 +219,74 @@ TEST_F(EditorHorarios, ElCandadoPreguntaConElMarco16YSusDosRespuestas) {
   ASSERT_EQ(HorarioCargado, 1);
   E().Text1(1)->setText("16:00:00");
   E().Text1(2)->setText("18:00:00");
-  for (const char* c : {"0", "2", "5"}) {
+  for (const char* c :
+       {frmHorarEmp::Orden::kAgregarHora, frmHorarEmp::Orden::kRecurrencia, frmHorarEmp::Orden::kAgregarDia}) {
     Cmd(c);
     ASSERT_EQ(FrameEnPantalla(), kFrameEditarBorra) << c;
     EXPECT_EQ(M().QuienPregunta, "frmHorarEmp");
     // "1": nothing changes.
-    Responder("1");
+    Responder(frmMsgBox::Orden::kCancelar);
     EXPECT_EQ(Arriba(), "frmHorarEmp") << c;
     EXPECT_EQ(Items(E().List2(0)), QStringList{"10:00:00"}) << c;
     EXPECT_TRUE(E().Frame1->isVisible()) << c;
     EXPECT_EQ(Filas(), QStringList{"2024-03-05 10:00-14:00"}) << c;
   }
   // "0": every stored row of the employee goes, the lists empty, unlocked.
-  Cmd("0");
-  Responder("0");
+  Cmd(frmHorarEmp::Orden::kAgregarHora);
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmHorarEmp");
   EXPECT_TRUE(Filas().isEmpty());
   EXPECT_EQ(Filas("2"), QStringList{"2024-03-05 11:00-15:00"});
   EXPECT_TRUE(Items(E().List1).isEmpty());
   EXPECT_TRUE(Items(E().List2(0)).isEmpty());
   EXPECT_EQ(HorarioCargado, 0);
-  Cmd("0");
+  Cmd(frmHorarEmp::Orden::kAgregarHora);
   EXPECT_EQ(Items(E().List2(0)), QStringList{"16:00:00"});
 }
 
 TEST_F(EditorHorarios, VaciarLasListasQuitaElCandadoSoloCuandoLasTresQuedanVacias) {
   Horarios::GuardarDia("1", QDate(2024, 3, 5), {{QTime(10, 0), QTime(14, 0)}});
   frmHorarEmp::Abrir("1");
-  Cmd("1");
+  Cmd(frmHorarEmp::Orden::kVaciarHoras);
   EXPECT_EQ(HorarioCargado, 1);  // a date is still listed
-  Cmd("7");
+  Cmd(frmHorarEmp::Orden::kVaciarDias);
   EXPECT_EQ(HorarioCargado, 0);
   // Delete all: the stored rows too.
   Horarios::GuardarDia("1", QDate(2024, 3, 6), {{QTime(10, 0), QTime(14, 0)}});
   Rango("10:00:00", "12:00:00");
-  Cmd("4");
+  Cmd(frmHorarEmp::Orden::kBorrarTodo);
   EXPECT_TRUE(Filas().isEmpty());
   EXPECT_TRUE(Items(E().List2(0)).isEmpty());
   // Removing the selected date.
   Fecha(QDate(2024, 3, 4));
   Fecha(QDate(2024, 3, 5));
-  Cmd("6");  // nothing selected: nothing removed
+  Cmd(frmHorarEmp::Orden::kEliminar);  // nothing selected: nothing removed
   EXPECT_EQ(E().List1->count(), 2);
   E().List1->setCurrentRow(0);
-  Cmd("6");
+  Cmd(frmHorarEmp::Orden::kEliminar);
   EXPECT_EQ(Items(E().List1), QStringList{"martes, 5 mar 2024"});
 }
 
 TEST_F(EditorHorarios, GuardarSinRangoOConUnRangoAlRevesSeRechazaConElMarco8) {
   Horarios::GuardarDia("1", QDate(2024, 3, 4), {{QTime(10, 0), QTime(14, 0)}});
   frmHorarEmp::Abrir("1");
-  Cmd("1");
-  Cmd("7");
+  Cmd(frmHorarEmp::Orden::kVaciarHoras);
+  Cmd(frmHorarEmp::Orden::kVaciarDias);
   Fecha(QDate(2024, 3, 4));
-  Cmd("3");
+  Cmd(frmHorarEmp::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   // Nothing written, nothing lost: the date stays listed.
   EXPECT_EQ(Filas(), QStringList{"2024-03-04 10:00-14:00"});
   EXPECT_EQ(Items(E().List1), QStringList{"lunes, 4 mar 2024"});
   // A range that ends before it starts is not listed.
   Rango("14:00:00", "10:00:00");
   EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_TRUE(Items(E().List2(0)).isEmpty());
   // Without both times nothing is added.
   E().Text1(2)->clear();
-  Cmd("0");
+  Cmd(frmHorarEmp::Orden::kAgregarHora);
   EXPECT_TRUE(Items(E().List2(0)).isEmpty());
   EXPECT_EQ(Arriba(), "frmHorarEmp");
 }
@@ -293,7 +294,7 @@ TEST_F(EditorHorarios, GuardarSinRangoOConUnRangoAlRevesSeRechazaConElMarco8) {
 TEST_F(EditorHorarios, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   frmHorarEmp::Abrir("1");
   Fecha(QDate(2024, 3, 1));
-  Cmd("2");
+  Cmd(frmHorarEmp::Orden::kRecurrencia);
   EXPECT_TRUE(E().Frame2->isVisible());
   EXPECT_FALSE(E().Frame1->isVisible());
   QTest::qWait(20);
@@ -303,25 +304,25 @@ TEST_F(EditorHorarios, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   E().ShockwaveFlash1(5)->Enviar("ITEMN", "01");
   ASSERT_EQ(Arriba(), "frmCalend");
   plataforma::Ventana<frmCalend>().Calendario1->setSelectedDate(QDate(2006, 3, 1));
-  plataforma::Ventana<frmCalend>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmCalend>().SFBotonera->Enviar(frmCalend::Orden::kAceptar);
   EXPECT_EQ(E().Text2(0)->text(), "01/03/2006");
   E().Text2(1)->setText("10/03/2006");
   // An interval of 0 would never end: refused, the creator stays.
   E().Text2(2)->setText("0");
-  Cmd("10");
+  Cmd(frmHorarEmp::Orden::kAceptar);
   EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_TRUE(E().Frame2->isVisible());
   EXPECT_EQ(E().List1->count(), 1);
   E().Text2(2)->setText("3");
-  Cmd("10");
+  Cmd(frmHorarEmp::Orden::kAceptar);
   EXPECT_TRUE(E().Frame1->isVisible());
   EXPECT_EQ(Items(E().List1),
             (QStringList{"viernes, 1 mar 2024", "sábado, 4 mar 2006", "martes, 7 mar 2006", "viernes, 10 mar 2006"}));
   EXPECT_EQ(peli->GetVariable("enables1"), "1,1,1,1,1,1,1,1,1,0,0");
 
   // Monthly by position: the position and weekday pickers show with it.
-  Cmd("2");
+  Cmd(frmHorarEmp::Orden::kRecurrencia);
   E().Option1(2)->click();
   EXPECT_TRUE(E().Frame3(2)->isVisible());
   EXPECT_FALSE(E().ShockwaveFlash1(3)->isVisible());
@@ -335,11 +336,11 @@ TEST_F(EditorHorarios, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   E().Text2(7)->setText("Lunes");
   E().Text2(1)->setText("02/05/2006");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "horarios_creador");
-  Cmd("10");
+  Cmd(frmHorarEmp::Orden::kAceptar);
   EXPECT_EQ(Items(E().List1).mid(4), (QStringList{"lunes, 6 mar 2006", "lunes, 3 abr 2006", "lunes, 1 may 2006"}));
   // Back without generating.
-  Cmd("2");
-  Cmd("9");
+  Cmd(frmHorarEmp::Orden::kRecurrencia);
+  Cmd(frmHorarEmp::Orden::kCancelar);
   EXPECT_TRUE(E().Frame1->isVisible());
   EXPECT_EQ(E().List1->count(), 7);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "horarios_recurrencia");

@@ -162,54 +162,54 @@ TEST_F(Mensajes, LaTablaDeRespuestasFilaPorFila) {
     QString quien;
     QString esperado;
   } filas[] = {
-      {3, "0", "", "A D"},
-      {3, "1", "", "D"},
+      {3, frmMsgBox::Orden::kAceptar, "", "A D"},
+      {3, frmMsgBox::Orden::kCancelar, "", "D"},
       {3, "ayuda", "", ""},
-      {4, "0", "", ""},
-      {4, "1", "", "A D"},
-      {5, "0", "", ""},
-      {6, "0", "", "A"},
-      {6, "1", "", "A"},
+      {4, frmMsgBox::Orden::kAceptar, "", ""},
+      {4, frmMsgBox::Orden::kCancelar, "", "A D"},
+      {5, frmMsgBox::Orden::kAceptar, "", ""},
+      {6, frmMsgBox::Orden::kAceptar, "", "A"},
+      {6, frmMsgBox::Orden::kCancelar, "", "A"},
       {6, "teclado", "", "A"},
-      {7, "0", "", "A"},
-      {7, "1", "", "A"},
+      {7, frmMsgBox::Orden::kAceptar, "", "A"},
+      {7, frmMsgBox::Orden::kCancelar, "", "A"},
       {7, "teclado", "", "A"},
-      {10, "0", "", "D"},
-      {10, "1", "", ""},
-      {11, "0", "TfrmFichaTurno", "A D"},
-      {11, "0", "frmTicket", "A D"},
-      {11, "0", "", "D"},
-      {11, "1", "", "A"},
+      {10, frmMsgBox::Orden::kAceptar, "", "D"},
+      {10, frmMsgBox::Orden::kCancelar, "", ""},
+      {11, frmMsgBox::Orden::kAceptar, "TfrmFichaTurno", "A D"},
+      {11, frmMsgBox::Orden::kAceptar, "frmTicket", "A D"},
+      {11, frmMsgBox::Orden::kAceptar, "", "D"},
+      {11, frmMsgBox::Orden::kCancelar, "", "A"},
       {11, "ayuda", "", ""},
-      {12, "0", "", "A"},
+      {12, frmMsgBox::Orden::kAceptar, "", "A"},
       {12, "ayuda", "", "A"},
-      {13, "0", "", "D"},
-      {13, "1", "", "D"},
+      {13, frmMsgBox::Orden::kAceptar, "", "D"},
+      {13, frmMsgBox::Orden::kCancelar, "", "D"},
       {13, "C0", "", ""},
-      {14, "0", "", "A"},
-      {14, "1", "", ""},
-      {15, "0", "frmCaja", "A"},
-      {15, "1", "frmCaja", "A"},
-      {15, "0", "frmEstad", "D"},
-      {15, "1", "frmEstad", ""},
-      {16, "0", "", "A"},
-      {16, "1", "", ""},
-      {18, "0", "", "A D"},
-      {18, "1", "", "D"},
-      {29, "0", "", "D"},
-      {29, "1", "", ""},
-      {43, "0", "", "A +"},
+      {14, frmMsgBox::Orden::kAceptar, "", "A"},
+      {14, frmMsgBox::Orden::kCancelar, "", ""},
+      {15, frmMsgBox::Orden::kAceptar, "frmCaja", "A"},
+      {15, frmMsgBox::Orden::kCancelar, "frmCaja", "A"},
+      {15, frmMsgBox::Orden::kAceptar, "frmEstad", "D"},
+      {15, frmMsgBox::Orden::kCancelar, "frmEstad", ""},
+      {16, frmMsgBox::Orden::kAceptar, "", "A"},
+      {16, frmMsgBox::Orden::kCancelar, "", ""},
+      {18, frmMsgBox::Orden::kAceptar, "", "A D"},
+      {18, frmMsgBox::Orden::kCancelar, "", "D"},
+      {29, frmMsgBox::Orden::kAceptar, "", "D"},
+      {29, frmMsgBox::Orden::kCancelar, "", ""},
+      {43, frmMsgBox::Orden::kAceptar, "", "A +"},
       {43, "ayuda", "", "A +"},
-      {47, "0", "", ""},
-      {48, "0", "", ""},
+      {47, frmMsgBox::Orden::kAceptar, "", ""},
+      {48, frmMsgBox::Orden::kAceptar, "", ""},
   };
   for (const Fila& f : filas) {
     SCOPED_TRACE(std::to_string(f.frame) + " " + f.comando + " " + f.quien.toStdString());
     frmMsgBox::OlvidarRegistros();
     QStringList hecho;
-    const Respuesta r = QString(f.comando) == "0"   ? Respuesta::Aceptar
-                        : QString(f.comando) == "1" ? Respuesta::Rechazar
-                                                    : Respuesta::Otra;
+    const Respuesta r = QString(f.comando) == frmMsgBox::Orden::kAceptar    ? Respuesta::Aceptar
+                        : QString(f.comando) == frmMsgBox::Orden::kCancelar ? Respuesta::Rechazar
+                                                                            : Respuesta::Otra;
     // Each part the answer has is registered; the others are refused.
     auto antes = [&] { hecho << (EnPila("frmMsgBox") ? "A" : "A?"); };
     auto despues = [&] { hecho << (EnPila("frmMsgBox") ? "D?" : "D"); };
@@ -243,7 +243,7 @@ TEST_F(Mensajes, ElQuincePreguntaAQuienLoPidio) {
   for (const char* quien : {"frmEstad", "frmSueldos", "frmCaja", "frmOtra"}) {
     frmMsgBox::MostrarFrame(kFrameGuardarCambios, quien);
     EXPECT_EQ(M().QuienPregunta, quien);
-    M().SFBotonera->Enviar("0");
+    M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     EXPECT_FALSE(EnPila("frmMsgBox"));
   }
   EXPECT_EQ(guardados, (QStringList{"estad", "sueldos", "caja"}));
@@ -258,7 +258,7 @@ TEST_F(Mensajes, UnAvisoMostradoPorLaRespuestaNoQuedaEnPantalla) {
   frmMsgBox::Registrar(kFramePosicionOcupada, Respuesta::Aceptar,
                        {[] { frmMsgBox::MostrarFrame(kFrameDuracionCorregida); }, {}});
   frmMsgBox::MostrarFrame(kFramePosicionOcupada);
-  M().SFBotonera->Enviar("0");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_FALSE(EnPila("frmMsgBox"));
   EXPECT_FALSE(M().isVisible());
   EXPECT_EQ(M().FrameAct, kFrameDuracionCorregida);
@@ -317,20 +317,21 @@ TEST_F(Mensajes, UnFrameQueAgregaOtroSubsistema) {
   Esperar();
   EXPECT_EQ(M().TextoFrame(kFrameBorrarDefinitivo)->text(), Idioma.value(124));
   EXPECT_EQ(Variable(M(), "enables1"), "1,1");
-  M().SFBotonera->Enviar("0");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(hecho, (QStringList{"borrar", "despues"}));
   EXPECT_EQ(M().Label1.Cantidad(), M().Label1.UBound() + 1);
 }
 
 TEST_F(Mensajes, ElOrdenDeUnFrameAgregadoEsElDeSuDiseno) {
-  using Orden = frmMsgBox::Orden;
-  frmMsgBox::RegistrarFrame({kFrameEnviarPapelera,
-                             "MsgEnviarPapelera",
-                             144,
-                             "Los turnos marcados irán a la papelera.",
-                             Botones::Dos,
-                             {Orden::ActuarYCerrar, Orden::SoloCerrar, Orden::SoloCerrar},
-                             {{"frmOtra", {Orden::CerrarYActuar, Orden::CerrarYActuar, Orden::SoloCerrar}}}});
+  using Secuencia = frmMsgBox::Secuencia;
+  frmMsgBox::RegistrarFrame(
+      {kFrameEnviarPapelera,
+       "MsgEnviarPapelera",
+       144,
+       "Los turnos marcados irán a la papelera.",
+       Botones::Dos,
+       {Secuencia::ActuarYCerrar, Secuencia::SoloCerrar, Secuencia::SoloCerrar},
+       {{"frmOtra", {Secuencia::CerrarYActuar, Secuencia::CerrarYActuar, Secuencia::SoloCerrar}}}});
   QStringList hecho;
   auto antes = [&] { hecho << (EnPila("frmMsgBox") ? "A" : "A?"); };
   auto despues = [&] { hecho << (EnPila("frmMsgBox") ? "D?" : "D"); };
@@ -343,7 +344,7 @@ TEST_F(Mensajes, ElOrdenDeUnFrameAgregadoEsElDeSuDiseno) {
   frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Aceptar, {{}, despues}, "frmOtra");
   frmMsgBox::Registrar(kFrameEnviarPapelera, Respuesta::Rechazar, {{}, despues}, "frmOtra");
   for (const char* quien : {"", "frmOtra", "frmTercera"}) {
-    for (const char* comando : {"0", "1"}) {
+    for (const char* comando : {frmMsgBox::Orden::kAceptar, frmMsgBox::Orden::kCancelar}) {
       frmMsgBox::MostrarFrame(kFrameEnviarPapelera, quien);
       Esperar();
       M().SFBotonera->Enviar(comando);

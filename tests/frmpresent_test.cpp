@@ -93,7 +93,7 @@ TEST_F(Asistencia_, SeAbreDeNuevoYElIdYElNickVanJuntos) {
   // A nick nobody has leaves no id to mark for.
   V().Text1(2)->setText("zz");
   EXPECT_EQ(V().Text1(0)->text(), "");
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   EXPECT_TRUE(Filas().isEmpty());
   // Typing opens the employee picker instead.
   V().Text1(2)->setFocus();
@@ -104,7 +104,7 @@ TEST_F(Asistencia_, SeAbreDeNuevoYElIdYElNickVanJuntos) {
 TEST_F(Asistencia_, SinCamaraLaMarcaSeEscribeEnSeguida) {
   frmPresent::Abrir();
   V().Text1(2)->setText("bea");
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   EXPECT_EQ(Filas(), QStringList{"007|bea|2024-05-06|'09:02:00'|''|NULL|NULL"});
   EXPECT_EQ(V().Text1(1)->text(), "09:02");
   EXPECT_FALSE(V().Text1(1)->isEnabled());
@@ -112,7 +112,7 @@ TEST_F(Asistencia_, SinCamaraLaMarcaSeEscribeEnSeguida) {
   Camara(false);
   V().Option1(0)->setChecked(true);
   ahora_ = ahora_.addSecs(600);
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   EXPECT_FALSE(V().FotoPendiente());
   EXPECT_EQ(Filas(), QStringList{"007|bea|2024-05-06|'09:12:00'|''|NULL|NULL"});
 }
@@ -128,9 +128,9 @@ TEST_F(Asistencia_, SinCamaraLoDiceDondeVaLaImagen) {
   EXPECT_TRUE(V().lblSinCamara->isVisible());
   EXPECT_EQ(V().lblSinCamara->text(), "No hay cámara: las marcas se registran sin foto.");
   V().Text1(2)->setText("bea");
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   EXPECT_EQ(Filas().size(), 1);
-  Enviar("1");
+  Enviar(frmPresent::Orden::kCancelar);
 
   // A camera the machine has: its picture, until it cannot start.
   Camara(false);
@@ -138,7 +138,7 @@ TEST_F(Asistencia_, SinCamaraLoDiceDondeVaLaImagen) {
   EXPECT_TRUE(V().Image2->isVisible());
   EXPECT_TRUE(V().lblSinCamara->isHidden());
   V().Text1(2)->setText("bea");
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   EXPECT_TRUE(V().Image2->isHidden());
   EXPECT_TRUE(V().lblSinCamara->isVisible());
 }
@@ -148,14 +148,14 @@ TEST_F(Asistencia_, ConCamaraLaFotoYLaMarcaTresSegundosDespues) {
   frmPresent::Abrir();
   V().Text1(2)->setText("bea");
   V().Option1(1)->setChecked(true);
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   ASSERT_TRUE(V().FotoPendiente());
   EXPECT_TRUE(V().Label1(8)->isVisible());
   EXPECT_TRUE(V().Image2->isHidden());
   EXPECT_TRUE(V().Timer1.isActive());
   EXPECT_EQ(V().Timer1.interval(), 3000);
   // Pressed again while the photo is pending: ignored.
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   EXPECT_EQ(hechos_, QStringList{"encender:\\fotos\\Empleados\\007\\06-05-2024p2.jpg"});
   EXPECT_TRUE(Filas().isEmpty());
   ahora_ = ahora_.addSecs(3);
@@ -179,7 +179,7 @@ TEST_F(Asistencia_, LaCamaraDelProgramaGuardaLaFotoDeLaMarca) {
   frmPresent::Abrir();
   V().Text1(2)->setText("bea");
   V().Option1(3)->setChecked(true);
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   ASSERT_TRUE(V().FotoPendiente());
   EXPECT_EQ(TipoReg, "Pres");
   ASSERT_TRUE(EsperarHasta([] { return !V().Image1->pixmap().isNull(); }));
@@ -196,9 +196,9 @@ TEST_F(Asistencia_, CerrarConLaFotoPendienteNoEscribeNada) {
   Camara(true);
   frmPresent::Abrir();
   V().Text1(2)->setText("ana");
-  Enviar("0");
+  Enviar(frmPresent::Orden::kMarcar);
   ASSERT_TRUE(V().FotoPendiente());
-  Enviar("1");
+  Enviar(frmPresent::Orden::kCancelar);
   EXPECT_EQ(hechos_.last(), "cerrar");
   EXPECT_FALSE(plataforma::EstaCargada<frmPresent>());
   QTest::qWait(50);

@@ -112,7 +112,7 @@ class VentanaPrincipal : public ::testing::Test {
   void Enviar(frmPrincipal& f, const QString& c) { f.SFBotonera->Enviar(c); }
   // Sends a password and waits for its answer, checked off the screen.
   void EnviarClave(frmPrincipal& f, const QString& clave) {
-    Enviar(f, "L" + clave);
+    Enviar(f, frmPrincipal::Orden::kClave + clave);
     EXPECT_TRUE(EsperarHasta([] { return !FuncSql::ComprobandoSesion(); }));
   }
   // Logs in and lets the movie report it.
@@ -168,7 +168,10 @@ TEST_F(VentanaPrincipal, ValorArrancaYMuestraElIngreso) {
 TEST_F(VentanaPrincipal, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
   frmPrincipal& f = Arrancar();
   hechos_.clear();
-  for (const char* c : {"0", "4", "7", "8", "10", "T5", "A7", "Esp ana", "xtel555", "UPD", "busq", "Bvis2", "Empezar"})
+  for (const char* c :
+       {frmPrincipal::Orden::kClientes, frmPrincipal::Orden::kCaja, frmPrincipal::Orden::kTurnos,
+        frmPrincipal::Orden::kVentas, frmPrincipal::Orden::kConfiguracion, "T5", "A7", "Esp ana", "xtel555",
+        frmPrincipal::Orden::kActualizar, frmPrincipal::Orden::kBuscar, "Bvis2", frmPrincipal::Orden::kEmpezar})
     Enviar(f, c);
   EXPECT_TRUE(hechos_.isEmpty());
   EXPECT_EQ(f.ModoBusqueda, 0);
@@ -180,7 +183,7 @@ TEST_F(VentanaPrincipal, AntesDelPrimerIngresoSoloElIngresoYLaSalida) {
   EnviarClave(f, "' OR '1'='1");
   EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "NL");
   EXPECT_EQ(Logs(), 0);  // a refused password is not logged
-  Enviar(f, "12");
+  Enviar(f, frmPrincipal::Orden::kSalir);
   EXPECT_EQ(hechos_, QStringList{"CerrarAP"});
 }
 
@@ -203,7 +206,7 @@ TEST_F(VentanaPrincipal, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones
   ASSERT_EQ(FuncGrales::VentanaActiva()->Name(), "frmRecomend");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_recomendaciones");
   // Another login repeats none of it.
-  Enviar(f, "Empezar");
+  Enviar(f, frmPrincipal::Orden::kEmpezar);
   EXPECT_EQ(hechos_, QStringList{"Escucha"});
   // Closing the recommendations leaves the search box in view.
   frmRecomend& r = plataforma::Ventana<frmRecomend>();
@@ -227,17 +230,17 @@ TEST_F(VentanaPrincipal, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
   hechos_.clear();
   frmPrincipal::Enlace().abrirCaja = [&] {
     hechos_ << "Caja";
-    Enviar(f, "8");  // pressed meanwhile
+    Enviar(f, frmPrincipal::Orden::kVentas);  // pressed meanwhile
     plataforma::EjecutarEventosPendientes();
   };
-  Enviar(f, "4");
+  Enviar(f, frmPrincipal::Orden::kCaja);
   EXPECT_EQ(hechos_, QStringList{"Caja"});
-  Enviar(f, "8");  // once the first is done, the next one acts
+  Enviar(f, frmPrincipal::Orden::kVentas);  // once the first is done, the next one acts
   EXPECT_EQ(hechos_, (QStringList{"Caja", "NuevoTicket"}));
   EXPECT_EQ(f.OcupadoBotonera, 0);
   // A failing entry clears the busy mark too.
   frmPrincipal::Enlace().abrirCaja = [] { throw std::runtime_error("falló"); };
-  Enviar(f, "4");
+  Enviar(f, frmPrincipal::Orden::kCaja);
   EXPECT_EQ(f.OcupadoBotonera, 0);
 }
 
@@ -248,11 +251,17 @@ TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
   // Services, employees and clients, but no products.
   FaltanDatos = {1, 0, 0, 1, 0};
   hechos_.clear();
-  for (const char* c : {"4", "5", "6", "7", "8", "9"}) Enviar(f, c);
+  for (const char* c :
+       {frmPrincipal::Orden::kCaja, frmPrincipal::Orden::kFacturacion, frmPrincipal::Orden::kLiquidacion,
+        frmPrincipal::Orden::kTurnos, frmPrincipal::Orden::kVentas, frmPrincipal::Orden::kAsistencia})
+    Enviar(f, c);
   EXPECT_TRUE(hechos_.isEmpty());
   ASSERT_EQ(mensajes_.size(), 6);
   EXPECT_EQ(mensajes_[0], "36:Productos:1");
-  for (const char* c : {"0", "1", "2", "3", "10", "11", "12"}) Enviar(f, c);
+  for (const char* c : {frmPrincipal::Orden::kClientes, frmPrincipal::Orden::kProductos,
+                        frmPrincipal::Orden::kServicios, frmPrincipal::Orden::kEmpleados,
+                        frmPrincipal::Orden::kConfiguracion, frmPrincipal::Orden::kExtras, frmPrincipal::Orden::kSalir})
+    Enviar(f, c);
   // The window is set up first, then the code is asked for, which shows it.
   EXPECT_EQ(hechos_, (QStringList{"Fichas:17", "Codigo:frmCli:0", "Fichas:18", "Codigo:frmCli:0", "Fichas:19",
                                   "Codigo:frmCli:0", "Fichas:20", "Codigo:frmCli:0", "Panel", "Codigo:frmPanel:2",
@@ -262,14 +271,14 @@ TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
   hechos_.clear();
   mensajes_.clear();
   GrillaSinEmpleados = 1;
-  Enviar(f, "7");
+  Enviar(f, frmPrincipal::Orden::kTurnos);
   // Frame 37 says what is missing.
   EXPECT_EQ(mensajes_, QStringList{"37:Un empleado con la casilla «Turnos» marcada, en su ficha de Registros:1"});
   EXPECT_TRUE(hechos_.isEmpty());
   GrillaSinEmpleados = 0;
-  Enviar(f, "7");
+  Enviar(f, frmPrincipal::Orden::kTurnos);
   // "Liquidación" opens the settlement behind the same code as entry 11.
-  Enviar(f, "6");
+  Enviar(f, frmPrincipal::Orden::kLiquidacion);
   EXPECT_EQ(hechos_, (QStringList{"TomaTurnos", "Codigo:frmSueldos:2"}));
   EXPECT_EQ(mensajes_.size(), 1);
 }
@@ -293,7 +302,7 @@ TEST_F(VentanaPrincipal, LasEntradasYLaTiraSiguenALosRegistrosSinReiniciar) {
     for (const QString& x : comandos) {
       if (x == "23" && llenar) llenar();
       c.SFBotonera->Enviar(x);
-      if (x == "22" || x == "23") plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+      if (x == "22" || x == "23") plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     }
     c.SFBotonera->Enviar("25");
   };
@@ -308,17 +317,17 @@ TEST_F(VentanaPrincipal, LasEntradasYLaTiraSiguenALosRegistrosSinReiniciar) {
   EXPECT_EQ(GrillaSinEmpleados, 0);
   hechos_.clear();
   mensajes_.clear();
-  for (const char* e : {"4", "7"}) Enviar(f, e);
+  for (const char* e : {frmPrincipal::Orden::kCaja, frmPrincipal::Orden::kTurnos}) Enviar(f, e);
   EXPECT_EQ(mensajes_, (QStringList{"36:Clientes:1", "36:Clientes:1"}));
   ficha("c", {"21", "23"});
-  for (const char* e : {"4", "7"}) Enviar(f, e);
+  for (const char* e : {frmPrincipal::Orden::kCaja, frmPrincipal::Orden::kTurnos}) Enviar(f, e);
   EXPECT_EQ(hechos_, (QStringList{"Caja", "TomaTurnos"}));
   // The only client deleted: it is missing again.
   ficha("c", {"22"});
-  Enviar(f, "4");
+  Enviar(f, frmPrincipal::Orden::kCaja);
   EXPECT_EQ(mensajes_.value(2), "36:Clientes:1");
   // A search of the strip that finds no one shows no one.
-  Enviar(f, "Bvis2");
+  Enviar(f, frmPrincipal::Orden::kVistaBusqueda + QString("2"));
   frmPrincipal::Servicio().listarEmpleados("zz");
   EXPECT_EQ(f.Peli()->EmpleadosMostrados(), 0);
   frmPrincipal::Servicio().listarEmpleados("l");
@@ -332,7 +341,9 @@ TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {
       "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
       "('9', 'Flor', 'Gil', '', '', '5551234')");
   hechos_.clear();
-  for (const char* c : {"A1042", "T77", "Espana", "xtel5551234", "xtel999", "UPD", "Bvis2", "Aabc"}) Enviar(f, c);
+  for (const char* c :
+       {"A1042", "T77", "Espana", "xtel5551234", "xtel999", frmPrincipal::Orden::kActualizar, "Bvis2", "Aabc"})
+    Enviar(f, c);
   EXPECT_EQ(hechos_,
             (QStringList{"Turno:1042", "Ticket:77", "Espera:ana", "FichaNueva:9", "FichaNueva:", "Actualizar"}));
   EXPECT_EQ(TelCliTurno, "999");
@@ -349,11 +360,11 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   frmPrincipal::Enlace().cerrarAP = [] {};
   base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, pass, nivelacceso) VALUES ('3', 'Ana', 'ana', '" +
                  Clave::Hash("rosa") + "', 0)");
-  Enviar(f, "Lrosa");
+  Enviar(f, frmPrincipal::Orden::kClave + QString("rosa"));
   ASSERT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
   FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
   FaltanDatos = {0, 0, 0, 0, 0};
-  Enviar(f, "8");
+  Enviar(f, frmPrincipal::Orden::kVentas);
   EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
   // The notice stands clear of the menu tiles and of the ticket board and the
   // feed, whose rows carry the times.
@@ -362,11 +373,11 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
     EXPECT_FALSE(f.RectAviso().intersects(f.Peli()->RectDe(QStringLiteral("menu:%1").arg(i)))) << i;
   EXPECT_GE(f.RectAviso().top(), f.Peli()->RectDe(QStringLiteral("menu:12")).bottom()) << "bajo el tablero";
   GuardarCaptura(&f, "principal_aviso_al_pie");
-  Enviar(f, "10");
+  Enviar(f, frmPrincipal::Orden::kConfiguracion);
   EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
   // Entry 6 asks a level-2 code, which the level-0 user has not: the dialog
   // waits, and the settlement comes up once it is granted.
-  Enviar(f, "6");
+  Enviar(f, frmPrincipal::Orden::kLiquidacion);
   EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<frmCodSuperv>());
   ASSERT_NE(FormPendiente, nullptr);
   EXPECT_EQ(FormPendiente->Name(), "frmSueldos");
@@ -378,7 +389,7 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
       EXPECT_EQ(d.texto, "Esta función no se encuentra disponible en esta versión.");
     }
   FaltanDatos = {1, 1, 0, 0, 1};
-  Enviar(f, "9");
+  Enviar(f, frmPrincipal::Orden::kAsistencia);
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
   EXPECT_EQ(m.FrameAct, kFrameDefinirDatos);
@@ -398,7 +409,7 @@ TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
       "INSERT INTO tblFact (IdTReal, Item, status, NombCli, ApeCli, Descrip) VALUES "
       "(1, 1, 1, 'Eva', 'Paz', 'Corte'), (2, 1, 1, 'Flor', 'Gil', 'Color')");
   base_.Ejecutar("INSERT INTO tblEmpleados (id, nick) VALUES ('1', 'ana'), ('2', 'bea')");
-  Enviar(f, "busq");
+  Enviar(f, frmPrincipal::Orden::kBuscar);
   EXPECT_TRUE(f.Text1->isVisible());
   ASSERT_TRUE(EsperarHasta([&] { return f.Text1->hasFocus(); }));
   f.SFBotonera->OlvidarLlamadas();
@@ -415,7 +426,7 @@ TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   EXPECT_EQ(busquedas(), 1);
   EXPECT_EQ(f.SFBotonera->GetVariable("id"), "2");
   // Employees' tab.
-  Enviar(f, "Bvis2");
+  Enviar(f, frmPrincipal::Orden::kVistaBusqueda + QString("2"));
   f.Text1->setText("be");
   ASSERT_TRUE(EsperarHasta([&] { return f.SFBotonera->GetVariable("Eids") == "bea"; }, 1500));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_busqueda");
@@ -493,7 +504,7 @@ TEST_F(VentanaPrincipal, LaClaveSeCompruebaSinDetenerLaPantallaYUnaSolaVez) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_comprobando");
   QTest::keyClicks(QApplication::focusWidget(), "lenta");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  Enviar(f, "Llenta");
+  Enviar(f, frmPrincipal::Orden::kClave + QString("lenta"));
   ASSERT_TRUE(EsperarHasta([] { return SesionIniciada == 1; }));
   EXPECT_EQ(sesionAlDisparar, 0);  // the timer ran while the check was still on
   EXPECT_EQ(IdUsuario, "3");

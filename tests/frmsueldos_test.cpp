@@ -70,7 +70,7 @@ class Sueldos : public ::testing::Test {
   static void Enviar(const char* c) { V().SFBotonera->Enviar(c); }
   static QString Mascara() { return V().SFBotonera->GetVariable("enables"); }
   // The message frame on top, answered with `respuesta`; 0 when none.
-  static int Mensaje(const char* respuesta = "0") {
+  static int Mensaje(const char* respuesta = frmMsgBox::Orden::kAceptar) {
     if (Arriba() != "frmMsgBox") return 0;
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     const int n = m.FrameAct;
@@ -123,7 +123,7 @@ TEST_F(Sueldos, UnEmpleadoAlCentavoConSuAsistencia) {
   EXPECT_EQ(bd::Columnas("tblComisiones"), QStringList({"ServicioID", "Tipo", "1", "2"}));
   EXPECT_EQ(Mascara(), "1,1,0,0,1,0");
   Periodo("ana");
-  Enviar("1");
+  Enviar(frmSueldos::Orden::kCalcular);
   plataforma::Grilla* g = V().MSFlexGrid1;
   ASSERT_EQ(g->Rows(), 5);
   EXPECT_EQ(Fila(g, 0), QStringList({"Ítem", "Base", "Porcentaje", "Comisión"}));
@@ -137,21 +137,21 @@ TEST_F(Sueldos, UnEmpleadoAlCentavoConSuAsistencia) {
   ASSERT_EQ(a->Rows(), 32);
   EXPECT_EQ(Fila(a, 0), QStringList({"ID", "Profesional", "Fecha", "Ingreso", "Descanso", "Retorno", "Egreso"}));
   EXPECT_EQ(Fila(a, 31), QStringList({"1", "ana", "31/05/2024", "09:05", "", "", "18:00"}));
-  Enviar("4");
+  Enviar(frmSueldos::Orden::kAsistencia);
   EXPECT_EQ(Mascara(), "1,1,0,1,0,1");
-  Enviar("5");
+  Enviar(frmSueldos::Orden::kVolver);
   EXPECT_EQ(Mascara(), "1,1,0,1,1,0");
 
   // An employee nobody has: a beep, nothing changes.
   V().Text2(2)->setText("nadie");
-  Enviar("1");
+  Enviar(frmSueldos::Orden::kCalcular);
   EXPECT_EQ(Fila(g, 1), QStringList({"Corte", "66.66", "10", "6.67"}));
 }
 
 TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
   Abrir();
   Periodo("ana");
-  Enviar("1");
+  Enviar(frmSueldos::Orden::kCalcular);
   // The blank and the totals row, and another column, open no editor.
   DobleClic(3, 2);
   DobleClic(4, 2);
@@ -175,7 +175,7 @@ TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
   QTest::keyClick(V().Text1, Qt::Key_Escape);
   EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "10");
 
-  Enviar("2");
+  Enviar(frmSueldos::Orden::kGuardar);
   EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(V().HayCambios, 0);
   // Product 1 has its row; service 1 (same id) keeps its own.
@@ -210,14 +210,14 @@ TEST_F(Sueldos, ElPorcentajeCorregidoSeGuardaEnSuFilaYUnoQueNoEsNumeroNo) {
     EXPECT_EQ(V().Text1->text(), t.texto);
     EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "12.50") << t.texto.toStdString();
     // Saving meanwhile says it again and writes nothing.
-    Enviar("2");
+    Enviar(frmSueldos::Orden::kGuardar);
     EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido) << t.texto.toStdString();
     EXPECT_EQ(Porcentaje("S", "1", "1"), "10") << t.texto.toStdString();
     QTest::keyClick(V().Text1, Qt::Key_Escape);
     EXPECT_TRUE(V().Text1->isHidden()) << t.texto.toStdString();
   }
   EXPECT_EQ(V().HayCambios, 1);
-  Enviar("2");
+  Enviar(frmSueldos::Orden::kGuardar);
   EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "12.5");
 }
@@ -229,7 +229,7 @@ TEST_F(Sueldos, UnPorcentajeGuardadoFueraDeRangoSeCorrige) {
   base_.Ejecutar("UPDATE tblComisiones SET \"1\" = 1e20 WHERE Tipo = 'S' AND ServicioID = '1'");
   base_.Ejecutar("UPDATE tblComisiones SET \"1\" = -50 WHERE Tipo = 'P' AND ServicioID = '1'");
   Periodo("ana");
-  Enviar("1");
+  Enviar(frmSueldos::Orden::kCalcular);
   EXPECT_EQ(Arriba(), "frmSueldos");
   plataforma::Grilla* g = V().MSFlexGrid1;
   ASSERT_EQ(g->Rows(), 5);
@@ -240,7 +240,7 @@ TEST_F(Sueldos, UnPorcentajeGuardadoFueraDeRangoSeCorrige) {
   V().Text1->setText("10");
   QTest::keyClick(V().Text1, Qt::Key_Return);
   EXPECT_EQ(Fila(g, 1), QStringList({"Corte", "66.66", "10.00", "6.67"}));
-  Enviar("2");
+  Enviar(frmSueldos::Orden::kGuardar);
   EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "10");
 }
@@ -248,28 +248,28 @@ TEST_F(Sueldos, UnPorcentajeGuardadoFueraDeRangoSeCorrige) {
 TEST_F(Sueldos, LasPreguntasPorCambiosSinGuardar) {
   Abrir();
   Periodo("ana");
-  Enviar("1");
+  Enviar(frmSueldos::Orden::kCalcular);
   DobleClic(1, 2);
   V().Text1->setText("12.5");
   QTest::keyClick(V().Text1, Qt::Key_Return);
   // Settling again, a picker, the exit: each asks first and does nothing more.
-  Enviar("1");
-  EXPECT_EQ(Mensaje("1"), kFrameGuardarCambios);
+  Enviar(frmSueldos::Orden::kCalcular);
+  EXPECT_EQ(Mensaje(frmMsgBox::Orden::kCancelar), kFrameGuardarCambios);
   EXPECT_EQ(V().MSFlexGrid1->TextMatrix(1, 2), "12.50");
   EXPECT_EQ(V().HayCambios, 0);
   // Asked once, the command goes on when repeated: the picker opens.
-  Enviar("C0");
+  Enviar(frmSueldos::Orden::kFechaDesde);
   EXPECT_EQ(Arriba(), "frmCalend");
   FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
   V().Text2(0)->setText("01/05/2024");
   DobleClic(1, 2);
   V().Text1->setText("15");
   QTest::keyClick(V().Text1, Qt::Key_Return);
-  Enviar("0");
-  EXPECT_EQ(Mensaje("0"), kFrameGuardarCambios);  // save now
+  Enviar(frmSueldos::Orden::kCerrar);
+  EXPECT_EQ(Mensaje(frmMsgBox::Orden::kAceptar), kFrameGuardarCambios);  // save now
   EXPECT_EQ(Mensaje(), kFrameDatosGuardados);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "15");
-  Enviar("0");
+  Enviar(frmSueldos::Orden::kCerrar);
   EXPECT_FALSE(plataforma::EstaCargada<frmSueldos>());
 }
 
@@ -280,7 +280,7 @@ TEST_F(Sueldos, TodosLosEmpleadosSinEditarPorcentajes) {
   EXPECT_EQ(V().Text2(2)->text(), "");
   EXPECT_FALSE(V().Text2(2)->isEnabled());
   EXPECT_EQ(V().SFBotonera->GetVariable("Cenables"), "1,1,0");
-  Enviar("1");
+  Enviar(frmSueldos::Orden::kCalcular);
   plataforma::Grilla* g = V().MSFlexGrid1;
   ASSERT_EQ(g->Rows(), 5);
   EXPECT_EQ(Fila(g, 0), QStringList({"Profesional", "Base", "", "Comisión"}));
@@ -290,7 +290,7 @@ TEST_F(Sueldos, TodosLosEmpleadosSinEditarPorcentajes) {
   EXPECT_EQ(V().MSFlexGrid2->TextMatrix(1, 0), "");
   DobleClic(1, 2);
   EXPECT_TRUE(V().Text1->isHidden());
-  Enviar("2");
+  Enviar(frmSueldos::Orden::kGuardar);
   EXPECT_EQ(Mensaje(), kFrameSoloIndividuales);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "10");
   EXPECT_EQ(Porcentaje("S", "2", "2"), "15");
@@ -301,13 +301,13 @@ TEST_F(Sueldos, UnPeriodoSinFacturacion) {
   V().Text2(0)->setText("01/01/2020");
   V().Text2(1)->setText("31/01/2020");
   V().Text2(2)->setText("ana");
-  Enviar("1");
+  Enviar(frmSueldos::Orden::kCalcular);
   EXPECT_EQ(Mensaje(), kFrameSinFacturacion);
   EXPECT_EQ(V().MSFlexGrid1->TextMatrix(0, 0), "");
   EXPECT_EQ(Mascara(), "1,1,0,0,1,0");
   // A date box that holds no date: nothing is settled.
   V().Text2(0)->setText("---/---/--------");
-  Enviar("1");
+  Enviar(frmSueldos::Orden::kCalcular);
   EXPECT_EQ(Arriba(), "frmSueldos");
 }
 
@@ -322,12 +322,12 @@ TEST_F(Sueldos, SinServiciosLoDiceAlAbrir) {
 TEST_F(Sueldos, ElResumenSeExporta) {
   Abrir();
   Periodo("ana");
-  Enviar("1");
-  Enviar("3");
+  Enviar(frmSueldos::Orden::kCalcular);
+  Enviar(frmSueldos::Orden::kExportar);
   ASSERT_EQ(Arriba(), "frmTextBox");
   frmTextBox& d = plataforma::Ventana<frmTextBox>();
   EXPECT_EQ(d.Text1->text(), "Rem 010524-310524.htm");
-  d.SFBotonera->Enviar("1");
+  d.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   QFile f(rutas::Nativa(CarpetaDatos + "\\Rem 010524-310524.htm"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray html = f.readAll();

@@ -74,7 +74,7 @@ TEST_F(Sugerencias, LaBotoneraYLasDosOpciones) {
   EXPECT_LT(s.Option1(1)->geometry().right(), peli->RectBoton("Aceptar").left());
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "sugerencias");
   // Accepting without touching the options: the earlier start.
-  s.SFBotonera->Enviar("0");
+  s.SFBotonera->Enviar(frmSugerencia::Orden::kAceptar);
   EXPECT_EQ(Hora()->text(), "09:30:00");
   EXPECT_TRUE(Arriba("TfrmFichaTurno"));
 }
@@ -99,7 +99,7 @@ TEST_F(Sugerencias, UnaOpcionOcultaNuncaEscribeSuHora) {
     EXPECT_EQ(s.Option1(0)->isVisible(), c.primera);
     EXPECT_EQ(s.Option1(1)->isVisible(), c.segunda);
     EXPECT_EQ(s.SFBotonera->GetVariable("enables"), c.primera || c.segunda ? "1,1" : "0,1");
-    s.SFBotonera->Enviar("0");
+    s.SFBotonera->Enviar(frmSugerencia::Orden::kAceptar);
     EXPECT_EQ(Hora()->text(), c.escrita);
     EXPECT_TRUE(Arriba("TfrmFichaTurno"));
   }
@@ -107,7 +107,7 @@ TEST_F(Sugerencias, UnaOpcionOcultaNuncaEscribeSuHora) {
 
 TEST_F(Sugerencias, MantenerNoCambiaLaFichaYElDobleClicAcepta) {
   frmSugerencia& s = Mostrar("114;126");
-  s.SFBotonera->Enviar("1");
+  s.SFBotonera->Enviar(frmSugerencia::Orden::kMantener);
   EXPECT_EQ(Hora()->text(), "10:15:00");
   EXPECT_TRUE(Arriba("TfrmFichaTurno"));
 

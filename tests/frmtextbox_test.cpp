@@ -86,7 +86,7 @@ TEST_F(TextBox, SaldoInicialExactoAlCentavoYCancelarDevuelveElTexto) {
   TextoAnterior = "100.00";
   frmTextBox::Pedir(frmTextBox::kSaldoInicial, "100.00");
   Escribir("150.10");
-  T().SFBotonera->Enviar("1");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   const QString ayer = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
   EXPECT_EQ(FilasCaja(), QStringList{"50.1 " + ayer + " 1 A 4"});
   EXPECT_EQ(refrescos, 1);
@@ -110,7 +110,7 @@ TEST_F(TextBox, SaldoInicialExactoAlCentavoYCancelarDevuelveElTexto) {
   TextoAnterior = "100.00";
   frmTextBox::Pedir(frmTextBox::kSaldoInicial, "100.00");
   Escribir("999");
-  T().SFBotonera->Enviar("0");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kCancelar);
   EXPECT_EQ(etiqueta_->text(), "100.00");
   EXPECT_EQ(TextoAnterior, "");
   EXPECT_EQ(ModoTextBox, 0);
@@ -123,17 +123,17 @@ TEST_F(TextBox, UnSaldoQueNoEsImporteSeRechazaYNadaSePierde) {
     TextoAnterior = "100.00";
     frmTextBox::Pedir(frmTextBox::kSaldoInicial, "100.00");
     Escribir(texto);
-    T().SFBotonera->Enviar("1");
+    T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
     EXPECT_EQ(Arriba(), "frmMsgBox");
     EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameNoEsImporte);
     if (QString(texto) == "abc") GuardarCaptura(&plataforma::Pantalla::Instancia(), "textbox_rechazo_1024");
-    plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+    plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     // Back in the dialog with what was typed, still in its mode.
     EXPECT_EQ(Arriba(), "frmTextBox");
     EXPECT_EQ(T().Text1->text(), texto);
     EXPECT_EQ(ModoTextBox, frmTextBox::kSaldoInicial);
     EXPECT_EQ(TextoAnterior, "100.00");
-    T().SFBotonera->Enviar("0");
+    T().SFBotonera->Enviar(frmTextBox::Orden::kCancelar);
   }
   EXPECT_TRUE(FilasCaja().isEmpty());
 }
@@ -144,29 +144,29 @@ TEST_F(TextBox, ElTextoDeUnControlYLaEntradaDeUnaLista) {
   TextoAnterior = "A12";
   frmTextBox::Pedir(frmTextBox::kTextoControl, "A12");
   Escribir("B7");
-  T().SFBotonera->Enviar("1");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   EXPECT_EQ(etiqueta_->text(), "B7");
   EXPECT_EQ(TextoAnterior, "");
   // Cancel in this mode leaves the label as it is.
   frmTextBox::Pedir(frmTextBox::kTextoControl, "B7");
   Escribir("C9");
-  T().SFBotonera->Enviar("0");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kCancelar);
   EXPECT_EQ(etiqueta_->text(), "B7");
   // A control that went away is not written.
   CtrlDestino = etiqueta_;
   frmTextBox::Pedir(frmTextBox::kTextoControl, "x");
   delete etiqueta_;
   etiqueta_ = nullptr;
-  T().SFBotonera->Enviar("1");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   EXPECT_FALSE(plataforma::EstaCargada<frmTextBox>());
 
   QStringList entradas;
   frmTextBox::RegistrarModo(frmTextBox::kEntradaLista, [&](const QString& t) { entradas << t; });
   frmTextBox::Pedir(frmTextBox::kEntradaLista);
   Escribir("Rubios");
-  T().SFBotonera->Enviar("1");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   frmTextBox::Pedir(frmTextBox::kEntradaLista);
-  T().SFBotonera->Enviar("1");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   EXPECT_EQ(entradas, (QStringList{"Rubios", ""}));
 }
 
@@ -175,7 +175,7 @@ TEST_F(TextBox, LosInformesSoloTomanUnNombreDeArchivo) {
   for (int modo : {frmTextBox::kInformeEstad, frmTextBox::kInformeSueldos, frmTextBox::kInformeEtiquetas})
     frmTextBox::RegistrarModo(modo, [&, modo](const QString& t) { escritos << QString::number(modo) + ":" + t; });
   frmTextBox::Pedir(frmTextBox::kInformeEstad, "Estad 010124-310124.htm");
-  T().SFBotonera->Enviar("1");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   frmTextBox::Pedir(frmTextBox::kInformeEtiquetas, "Labels 150324.htm");
   QTest::keyClick(T().Text1, Qt::Key_Return);
   EXPECT_EQ(escritos, (QStringList{"3:Estad 010124-310124.htm", "5:Labels 150324.htm"}));
@@ -185,13 +185,13 @@ TEST_F(TextBox, LosInformesSoloTomanUnNombreDeArchivo) {
                              "Rem\t.htm", "..", "."}) {
     SCOPED_TRACE(nombre);
     frmTextBox::Pedir(frmTextBox::kInformeSueldos, nombre);
-    T().SFBotonera->Enviar("1");
+    T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
     EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSoloNombreArchivo);
     EXPECT_EQ(Arriba(), "frmMsgBox");
     if (QString(nombre) == "../Rem.htm") GuardarCaptura(&plataforma::Pantalla::Instancia(), "textbox_archivo_1024");
-    plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+    plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     EXPECT_EQ(Arriba(), "frmTextBox");
-    T().SFBotonera->Enviar("0");
+    T().SFBotonera->Enviar(frmTextBox::Orden::kCancelar);
   }
   EXPECT_EQ(escritos.size(), 2);
 }
@@ -201,7 +201,7 @@ TEST_F(TextBox, SinModoSoloCierraYOtraOrdenLoDejaAbierto) {
   T().SFBotonera->Enviar("C0");
   EXPECT_EQ(ModoTextBox, 0);
   EXPECT_EQ(Arriba(), "frmTextBox");
-  T().SFBotonera->Enviar("1");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   EXPECT_FALSE(plataforma::EstaCargada<frmTextBox>());
   EXPECT_EQ(ModoTextBox, 0);
 }

@@ -109,7 +109,7 @@ TEST_F(Camara, LaFotoDelClienteSeGuardaComoSeMuestraSinTocarElPortapapeles) {
   ASSERT_TRUE(EsperarHasta([] { return M().Image6->pixmap().size() == QSize(320, 240); }));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "camara_vista_previa");
   const QImage enPantalla = FuncCam::UltimoCuadro();
-  M().SFBotonera->Enviar("0");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_FALSE(FuncCam::Encendida());
   EXPECT_FALSE(FuncCam::Temporizador().isActive());
@@ -129,7 +129,7 @@ TEST_F(Camara, LaFotoDelClienteSeGuardaComoSeMuestraSinTocarElPortapapeles) {
   ASSERT_TRUE(QDir(base_.Carpeta() + "/fotos/Clientes").removeRecursively());
   FotoDelCliente();
   ASSERT_TRUE(EsperarHasta([] { return !FuncCam::UltimoCuadro().isNull(); }));
-  M().SFBotonera->Enviar("0");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(QImage(Archivo(ruta)).size(), QSize(320, 240));
 }
 
@@ -139,7 +139,7 @@ TEST_F(Camara, SinCamaraOCuandoFallaSaleElMarco20YLaCamaraSeCierra) {
   EXPECT_EQ(FrameEnPantalla(), kFrameSinCamara);
   EXPECT_FALSE(FuncCam::Encendida());
   EXPECT_FALSE(FuncCam::Temporizador().isActive());
-  M().SFBotonera->Enviar("0");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
 
   // A camera that stops after two frames: frame 20 replaces frame 6.
@@ -149,7 +149,7 @@ TEST_F(Camara, SinCamaraOCuandoFallaSaleElMarco20YLaCamaraSeCierra) {
   ASSERT_TRUE(EsperarHasta([] { return FrameEnPantalla() == kFrameSinCamara; }));
   EXPECT_FALSE(FuncCam::Encendida());
   EXPECT_FALSE(FuncCam::Temporizador().isActive());
-  M().SFBotonera->Enviar("0");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Foto("007"), "\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_FALSE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());
 }

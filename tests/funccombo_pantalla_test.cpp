@@ -104,9 +104,9 @@ TEST_F(Catalogo, CadaSelectorConSuListaSuPromptYLoQueDevuelve) {
     EXPECT_TRUE(Abierta()) << c.nombre;
     EXPECT_EQ(Prompt(), c.prompt) << c.nombre;
     EXPECT_EQ(Medio(), c.primero) << c.nombre;
-    for (int i = 0; i < 30; ++i) Enviar("C3");
+    for (int i = 0; i < 30; ++i) Enviar(frmCombo::Orden::kPasoLargoAbajo);
     EXPECT_EQ(Medio(), c.ultimo) << c.nombre;
-    Enviar("0");
+    Enviar(frmCombo::Orden::kAceptar);
     EXPECT_EQ(Caja()->text(), c.devuelve) << c.nombre;
     EXPECT_FALSE(Abierta()) << c.nombre;
   }
@@ -116,11 +116,11 @@ TEST_F(Catalogo, ElSelectorDeHorasAbreEnLaHoraQueTeniaLaCaja) {
   Pedir("23:30:00", [] { FuncCombo::ElegirHoraDia(); });
   EXPECT_EQ(Medio(), "23:30:00");
   EXPECT_EQ(PosCombo, 282);
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "23:30:00");  // never 23:35
   Pedir(" 10:30:00 ", [] { FuncCombo::ElegirHoraAgenda(); });
   EXPECT_EQ(Medio(), "10:30:00");
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Caja()->text(), "10:30:00");
 }
 
@@ -131,8 +131,8 @@ TEST_F(Catalogo, LosCertificadosYCategoriasDelEmpleadoCrecenUnaLineaPorEleccion)
     CtrlDestino = lista;
     TextoAnterior = FuncCombo::TextoDestino();
     FuncCombo::ElegirCertificado("tblCatsEmp");
-    Enviar("C2");  // a list box of several lines opens on the last item
-    Enviar("0");
+    Enviar(frmCombo::Orden::kPasoLargoArriba);  // a list box of several lines opens on the last item
+    Enviar(frmCombo::Orden::kAceptar);
   }
   // The same certificate can be added twice.
   EXPECT_EQ(lista->toPlainText(), "Colorista\nColorista\nColorista");
@@ -144,9 +144,9 @@ TEST_F(Catalogo, ElSelectorDeItemsVaDeLaCategoriaAlItem) {
   EXPECT_EQ(Prompt(), "Elija una categoría");
   EXPECT_EQ(TablaComboPend, "tblServicios");
   EXPECT_EQ(Medio(), "Maquillaje");
-  Enviar("C0");
+  Enviar(frmCombo::Orden::kFlechaArriba);
   EXPECT_EQ(Medio(), "L'Oréal");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   // The second wheel: the items of the category, the box still waiting.
   EXPECT_TRUE(Abierta());
   EXPECT_EQ(Prompt(), "Elija un ítem");
@@ -154,30 +154,30 @@ TEST_F(Catalogo, ElSelectorDeItemsVaDeLaCategoriaAlItem) {
   EXPECT_EQ(CatElegida, "L'Oréal");
   EXPECT_EQ(Caja()->text(), "");
   EXPECT_EQ(Medio(), "Brushing");
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "Tinte - raíz");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Tinte - raíz");
   EXPECT_FALSE(Abierta());
 
   // Products by their own categories.
   Pedir("", [] { FuncCombo::ElegirItemPorCat("tblProductos"); });
-  Enviar("0");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Champú suave");
 }
 
 TEST_F(Catalogo, CancelarEnCadaPasoDelSelectorDeItems) {
   // At the category wheel: the previous text comes back.
   Pedir("Brushing", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Caja()->text(), "Brushing");
   EXPECT_EQ(TablaComboPend, "");
   EXPECT_FALSE(Abierta());
   // At the item wheel the previous text was already dropped: the box stays empty.
   Pedir("Brushing", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
-  Enviar("0");
-  Enviar("1");
+  Enviar(frmCombo::Orden::kAceptar);
+  Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Caja()->text(), "");
   EXPECT_FALSE(Abierta());
   // Another table opens nothing and leaves the box as the caller left it.
@@ -191,22 +191,22 @@ TEST_F(Catalogo, CategoriasSinItemsYSinCategoriasDicenQueFalta) {
   // A category without services: no empty wheel, frame 37 says what to
   // define, and nothing is written.
   Pedir("", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
-  Enviar("C3");
+  Enviar(frmCombo::Orden::kPasoLargoAbajo);
   EXPECT_EQ(Medio(), "Maquillaje");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_FALSE(Abierta());
   ASSERT_EQ(FuncGrales::VentanaActiva()->Name(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameDefinirAgenda);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Faltantes->text(),
             "• Servicios de la categoría «Maquillaje», en Registros");
   EXPECT_EQ(Caja()->text(), "");
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   // A picker whose list is empty gives the box its old text back.
   base_.Ejecutar("DELETE FROM tblCatsProd");
   Pedir("Color", [] { FuncCombo::ElegirCategoria("tblCatsProd"); });
   EXPECT_FALSE(Abierta());
   EXPECT_EQ(Caja()->text(), "Color");
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   // No categories at all: they are what is missing, and no second wheel
   // waits for a category.
   base_.Ejecutar("DELETE FROM tblCatsServ");
@@ -233,7 +233,7 @@ TEST_F(Catalogo, CadaSelectorTieneSuPropiaBanderaDeOcupado) {
   EXPECT_FALSE(otroPago);
   EXPECT_TRUE(nivel);
   // Once it returned, the same opener opens again.
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   Pedir("", [] { FuncCombo::ElegirFormaPago("tblFPagos"); });
   EXPECT_TRUE(Contenido(FuncCombo::kArchivoFormasPago).contains("Vale"));
 }

@@ -68,18 +68,18 @@ TEST_F(SelectoresDeLaAgenda, HoraLibreConPasosDeUnaHora) {
   Pedir("", [] { FuncCombo::ElegirHoraLibre("Ana", "05/03/2024", 12); });
   EXPECT_EQ(Prompt(), "Elija un horario");
   EXPECT_EQ(Medio(), "09:00:00");
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "10:30:00");  // the first start after the booking
-  Enviar("C3");
+  Enviar(frmCombo::Orden::kPasoLargoAbajo);
   EXPECT_EQ(Medio(), "11:30:00");
-  for (int i = 0; i < 20; ++i) Enviar("C3");
+  for (int i = 0; i < 20; ++i) Enviar(frmCombo::Orden::kPasoLargoAbajo);
   EXPECT_EQ(Medio(), "19:55:00");  // the last start the card saves
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "19:55:00");
   // It opens on the time the box held.
   Pedir("14:15:00", [] { FuncCombo::ElegirHoraLibre("Ana", "05/03/2024", 12); });
   EXPECT_EQ(Medio(), "14:15:00");
-  Enviar("1");
+  Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Caja()->text(), "14:15:00");
 }
 
@@ -87,13 +87,13 @@ TEST_F(SelectoresDeLaAgenda, ProfesionalesParaUnServicio) {
   Pedir("", [] { FuncCombo::ElegirProfesional("2"); });
   EXPECT_EQ(Prompt(), "Elija un profesional");
   EXPECT_EQ(Medio(), "Carla");
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "Carla");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Carla");
   Pedir("Bruno", [] { FuncCombo::ElegirProfesional(""); });
   EXPECT_EQ(Medio(), "Bruno");
-  Enviar("C3");
+  Enviar(frmCombo::Orden::kPasoLargoAbajo);
   EXPECT_EQ(Medio(), "Carla");
 }
 
@@ -101,17 +101,17 @@ TEST_F(SelectoresDeLaAgenda, ServiciosDelEmpleadoOTodosPorCategoria) {
   Pedir("", [] { FuncCombo::ElegirServicioEmp("3"); });
   EXPECT_EQ(Prompt(), "Elija un servicio");
   EXPECT_EQ(Medio(), "Corte");
-  Enviar("C1");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Manicura");
   // No employee yet: the categories, then their services.
   Pedir("", [] { FuncCombo::ElegirServicioEmp("0"); });
   EXPECT_EQ(Prompt(), "Elija una categoría");
-  Enviar("C1");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Prompt(), "Elija un ítem");
   EXPECT_EQ(Medio(), "Manicura");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Manicura");
 }
 
@@ -119,16 +119,16 @@ TEST_F(SelectoresDeLaAgenda, ProfesionalesLibresAUnaHora) {
   Pedir("", [] { FuncCombo::ElegirProfLibre("05/03/2024", "10:00:00", "00:30:00", ""); });
   EXPECT_EQ(Prompt(), "Elija un profesional libre");
   EXPECT_EQ(Medio(), "Bruno");
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "Carla");
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "Carla");
-  Enviar("0");
+  Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), "Carla");
   // With the service: only who performs it; Carla is busy at 11:00.
   Pedir("", [] { FuncCombo::ElegirProfLibre("05/03/2024", "11:00:00", "00:30:00", "1"); });
   EXPECT_EQ(Medio(), "Ana");
-  Enviar("C1");
+  Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "Ana");
 }
 

@@ -65,7 +65,7 @@ TEST_F(RepararVentana, LaBarraRecorreLasFilasYLaVentanaSeVa) {
   EXPECT_EQ(m.TextoFrame(FuncSql::kFrameReparacionHecha)->text(),
             "Los datos se repararon correctamente. Turnos sin ficha renumerados: 4. Clientes creados desde tickets: "
             "0. Tickets renumerados: 1. Registros sin nombre borrados: 0.");
-  m.SFBotonera->Enviar("0");
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
 }
 
@@ -87,7 +87,7 @@ TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
   EXPECT_TRUE(texto.endsWith("No se cambió nada.")) << texto.toStdString();
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "reparacion_fallida");
   // Its answer closes it and the main screen is on top again.
-  m.SFBotonera->Enviar("0");
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
 }
 
@@ -102,7 +102,7 @@ TEST_F(RepararVentana, ElBotonDelPanelReparaLosDatos) {
   EXPECT_FALSE(AguardeVisible());
   // Its message over the panel; answered, the panel again.
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, FuncSql::kFrameReparacionHecha);
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(FuncGrales::VentanaActiva(), panel);
 }
 

@@ -120,13 +120,14 @@ class AbrirYGuardar : public ::testing::Test {
   static void Responder(const QString& c) { M().SFBotonera->Enviar(c); }
   // The service picked on the wheel (by its description).
   static void ElegirServicio(const QString& descripcion) {
-    Ficha("C1");
+    Ficha(TfrmFichaTurno::Orden::kElegirServicio);
     ASSERT_EQ(Arriba(), "frmCombo");
     // The services of the employee's categories.
     frmCombo& c = plataforma::Ventana<frmCombo>();
-    for (int i = 0; i < 5 && c.Label1(2)->text() != descripcion; ++i) c.SFBotonera->Enviar("C1");
+    for (int i = 0; i < 5 && c.Label1(2)->text() != descripcion; ++i)
+      c.SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
     ASSERT_EQ(c.Label1(2)->text(), descripcion);
-    c.SFBotonera->Enviar("0");
+    c.SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   }
   QString Fila(qint64 id) {
     bd::Bd b("prueba");
@@ -201,7 +202,7 @@ TEST_F(AbrirYGuardar, UnTurnoNuevoDesdeLaGrillaSeGuardaEspejaYCierraLaFicha) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ficha_turno_nueva");
 
   const quint64 version = FuncTurnera::VersionTurnos();
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Fila(1001), "Ana|120|1|6|25|Flor|2024-03-05|1|1");
   EXPECT_EQ(UltimoLog(), "Turno Flor, 05/03/2024, 10:00:00");
   EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
@@ -222,7 +223,7 @@ TEST_F(AbrirYGuardar, UnTurnoDelFeedSeActualizaSinChocarConsigoMismo) {
   EXPECT_EQ(Caja(kHora), "10:00:00");
   EXPECT_EQ(Caja(kServicio), "Corte");
   Poner(kHora, "10:10:00");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Fila(1001), "Ana|122|1|6|25|Flor|2024-03-05|1|2");
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   EXPECT_EQ(Espejados(1), QStringList{"update turnos set NOMBRE_SUCURSAL='B1', FECHA_TURNO='05/03/2024',"
@@ -242,7 +243,7 @@ TEST_F(AbrirYGuardar, UnaTarjetaArrastradaAbreConLaCeldaNueva) {
   EXPECT_EQ(Caja(kIdEmpleado), "3");
   // Nothing is written until the card is saved; cancelling redraws the day.
   ListaTurnosAlDia = 1;
-  Ficha("2");
+  Ficha(TfrmFichaTurno::Orden::kCancelar);
   EXPECT_EQ(Fila(1001).section('|', 0, 1), "Ana|120");
   EXPECT_EQ(ListaTurnosAlDia, 0);
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
@@ -257,7 +258,7 @@ TEST_F(AbrirYGuardar, UnaTarjetaArrastradaAbreConLaCeldaNueva) {
 TEST_F(AbrirYGuardar, LaFichaDelAsistenteSiempreInsertaUnTurnoNuevo) {
   Reservar(1001, "Ana", 120, 6);
   frmPrincipal::Enlace().abrirTurno(1001);  // FichaEdicion 1 from this opening
-  Ficha("2");
+  Ficha(TfrmFichaTurno::Orden::kCancelar);
   DatosAsistente d;
   d.fecha = kDia;
   d.hora = QTime(15, 0);
@@ -270,7 +271,7 @@ TEST_F(AbrirYGuardar, LaFichaDelAsistenteSiempreInsertaUnTurnoNuevo) {
   EXPECT_EQ(Caja(kEmpleado), "Bruno");
   EXPECT_EQ(Caja(kServicio), "Color");
   EXPECT_EQ(Caja(kNumero), "1002");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Fila(1002), "Bruno|180|12|12|1000000001|Luz|2024-03-05|1|1");
   EXPECT_EQ(Fila(1001), "Ana|120|1|6|25|Flor|2024-03-05|1|1");
   Espejados(1);
@@ -284,21 +285,21 @@ TEST_F(AbrirYGuardar, LaColumnaOcupadaOfreceElElegidorOGuardaDeTodasFormas) {
   Poner(kNombre, "Flor");
   ElegirServicio("Corte");
   Poner(kHora, "10:15:00");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(M().FrameAct, kFramePosicionOcupada);
   EXPECT_EQ(M().QuienPregunta, "TfrmFichaTurno");
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   ASSERT_EQ(Arriba(), "frmSugerencia");
   frmSugerencia& s = plataforma::Ventana<frmSugerencia>();
   EXPECT_EQ(s.Option1(0)->text(), "09:30:00");
   EXPECT_EQ(s.Option1(1)->text(), "10:30:00");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ficha_turno_sugerencias");
   s.Option1(1)->setChecked(true);
-  s.SFBotonera->Enviar("0");
+  s.SFBotonera->Enviar(frmSugerencia::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_EQ(Caja(kHora), "10:30:00");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Fila(901).section('|', 0, 1), "Ana|126");
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   Espejados(1);
@@ -307,9 +308,9 @@ TEST_F(AbrirYGuardar, LaColumnaOcupadaOfreceElElegidorOGuardaDeTodasFormas) {
   AbrirFichaNueva(0, "");
   Poner(kNombre, "Gala");
   ElegirServicio("Corte");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   ASSERT_EQ(M().FrameAct, kFramePosicionOcupada);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Fila(902).section('|', 0, 1), "Ana|120");
   EXPECT_FALSE(EnPila("frmMsgBox"));
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
@@ -322,14 +323,14 @@ TEST_F(AbrirYGuardar, LaHoraPasadaYElProfesionalNoDisponible) {
   ElegirServicio("Corte");
   // In the past: the first answer leaves the card for correction...
   Poner(kFecha, "01/03/2024");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   ASSERT_EQ(M().FrameAct, kFrameHoraPasada);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_EQ(Fila(1001), "ninguna");
   // ...the second saves it anyway.
-  Ficha("3");
-  Responder("1");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
+  Responder(frmMsgBox::Orden::kCancelar);
   EXPECT_EQ(Fila(1001).section('|', 6, 6), "2024-03-01");
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   Espejados(1);
@@ -339,10 +340,10 @@ TEST_F(AbrirYGuardar, LaHoraPasadaYElProfesionalNoDisponible) {
   Poner(kNombre, "Flor");
   ElegirServicio("Corte");
   Poner(kFecha, "07/03/2024");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   ASSERT_EQ(M().FrameAct, kFrameProfNoDisponible);
   ListaTurnosAlDia = 1;
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   EXPECT_FALSE(EnPila("frmMsgBox"));
   EXPECT_EQ(Fila(1002), "ninguna");
@@ -352,8 +353,8 @@ TEST_F(AbrirYGuardar, LaHoraPasadaYElProfesionalNoDisponible) {
   Poner(kNombre, "Flor");
   ElegirServicio("Corte");
   Poner(kFecha, "07/03/2024");
-  Ficha("3");
-  Responder("0");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Fila(1002).section('|', 6, 6), "2024-03-07");
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   Espejados(2);
@@ -364,21 +365,21 @@ TEST_F(AbrirYGuardar, ElCierreDeLaAgendaRechazaOCortaElTurno) {
   Poner(kNombre, "Flor");
   ElegirServicio("Corte");
   Poner(kHora, "21:00:00");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   ASSERT_EQ(M().FrameAct, kFrameFueraHorario);
   EXPECT_EQ(M().BotonesDe(34), frmMsgBox::Botones::Uno);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_EQ(Fila(1001), "ninguna");
 
   // 20:55 for half an hour: saved with one slot, then the notice.
   Poner(kHora, "20:55:00");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Fila(1001).section('|', 1, 3), "251|1|1");
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(M().FrameAct, kFrameDuracionCorregida);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_FALSE(EnPila("frmMsgBox"));
   Espejados(1);
 }
@@ -389,7 +390,7 @@ TEST_F(AbrirYGuardar, UnLargoCeroNoSeGuardaYLaFichaSenalaLaCaja) {
   ElegirServicio("Corte");
   F().activateWindow();
   Poner(kDuracion, "00:00:00");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_FALSE(EnPila("frmMsgBox"));
   EXPECT_EQ(Fila(1001), "ninguna");
@@ -401,11 +402,11 @@ TEST_F(AbrirYGuardar, UnErrorDeLaBaseDejaLaFichaAbiertaConUnMensaje) {
   AbrirFichaNueva(0, "");
   Poner(kNombre, "Flor");
   ElegirServicio("Corte");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(M().FrameAct, kFrameErrorSoporte);
   EXPECT_TRUE(EnPila("TfrmFichaTurno"));
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_EQ(Caja(kNombre), "Flor");
   QFile log(errores_.filePath("Errores.log"));
@@ -416,18 +417,18 @@ TEST_F(AbrirYGuardar, UnErrorDeLaBaseDejaLaFichaAbiertaConUnMensaje) {
   // The same failure in a save forced from a question: shown once the
   // question is gone, over the card still open.
   Poner(kFecha, "01/03/2024");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   ASSERT_EQ(M().FrameAct, kFrameHoraPasada);
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(M().FrameAct, kFrameErrorSoporte);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
 
   // Once the database takes it again, the same card saves.
   base_.Ejecutar("DROP TRIGGER falla");
   Poner(kFecha, "05/03/2024");
-  Ficha("3");
+  Ficha(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Fila(1001).section('|', 0, 1), "Ana|120");
   EXPECT_FALSE(EnPila("TfrmFichaTurno"));
   Espejados(1);

@@ -51,9 +51,10 @@ class InstalacionNueva : public VentanaDeRegistros {
   static frmCombo& Combo() { return plataforma::Ventana<frmCombo>(); }
   static void Elegir(const QString& item) {
     ASSERT_EQ(Arriba(), "frmCombo");
-    for (int i = 0; i < 200 && Combo().Label1(2)->text().trimmed() != item; ++i) Combo().Comando("C1");
+    for (int i = 0; i < 200 && Combo().Label1(2)->text().trimmed() != item; ++i)
+      Combo().Comando(frmCombo::Orden::kFlechaAbajo);
     ASSERT_EQ(Combo().Label1(2)->text().trimmed(), item);
-    Combo().Comando("0");
+    Combo().Comando(frmCombo::Orden::kAceptar);
   }
   // Frame 37 on top: what it lists, answered.
   static QString Falta() {
@@ -61,25 +62,25 @@ class InstalacionNueva : public VentanaDeRegistros {
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     EXPECT_EQ(m.FrameAct, kFrameDefinirAgenda);
     const QString t = m.Faltantes->text();
-    m.SFBotonera->Enviar("0");
+    m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     return t;
   }
   static void HastaElTurno() {
     frmPrincipal::Enlace().abrirTomaTurnos();
     ASSERT_EQ(Arriba(), "TfrmTomaTurnos");
     W().Option1(kSinRegistrar)->setChecked(true);
-    Cmd("1");
+    Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
     QTest::keyClicks(W().Text2(0), "flor");
     QTest::keyClicks(W().Text2(1), "gil");
     QTest::keyClicks(W().Text2(2), "555-1");
-    Cmd("4");
+    Cmd(TfrmTomaTurnos::Orden::kAceptarSinRegistro);
     ASSERT_EQ(W().PanelActual(), kTurno);
   }
   static void Fecha() {
-    Cmd("C2");
+    Cmd(TfrmTomaTurnos::Orden::kElegirFecha);
     ASSERT_EQ(Arriba(), "frmCalend");
     plataforma::Ventana<frmCalend>().Calendario1->setSelectedDate(kDia);
-    plataforma::Ventana<frmCalend>().SFBotonera->Enviar("0");
+    plataforma::Ventana<frmCalend>().SFBotonera->Enviar(frmCalend::Orden::kAceptar);
   }
   static QString Turnos() {
     bd::Bd b("prueba");
@@ -91,7 +92,7 @@ class InstalacionNueva : public VentanaDeRegistros {
 TEST_F(InstalacionNueva, CadaPickerDiceQueFaltaHastaQueSeReserva) {
   HastaElTurno();
   // No service category yet.
-  Cmd("C0");
+  Cmd(TfrmTomaTurnos::Orden::kElegirServicio);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "falta_categoria");
   EXPECT_EQ(Falta(), "• Categorías de servicios, en el Panel de Configuración");
   EXPECT_EQ(TablaComboPend, "");
@@ -99,7 +100,7 @@ TEST_F(InstalacionNueva, CadaPickerDiceQueFaltaHastaQueSeReserva) {
 
   // A category without services.
   Categorias::Guardar(Categorias::Clase::Servicios, {"Pelo"});
-  Cmd("C0");
+  Cmd(TfrmTomaTurnos::Orden::kElegirServicio);
   Elegir("Pelo");
   EXPECT_EQ(Falta(), "• Servicios de la categoría «Pelo», en Registros");
 
@@ -116,17 +117,17 @@ TEST_F(InstalacionNueva, CadaPickerDiceQueFaltaHastaQueSeReserva) {
   e.cajas[20] = "Ani";
   e.showTurn = 1;
   ASSERT_TRUE(FuncSql::GuardarFila(e).Guardado());
-  Cmd("C0");
+  Cmd(TfrmTomaTurnos::Orden::kElegirServicio);
   Elegir("Pelo");
   Elegir("Corte");
   EXPECT_EQ(W().Text1(kIdServicio)->text(), "1");
-  Cmd("C1");
+  Cmd(TfrmTomaTurnos::Orden::kElegirProfesional);
   EXPECT_EQ(Falta(), "• Un empleado que realice la categoría «Pelo»: sus categorías, en su ficha de Registros");
 
   // The employee performs it, but the day is taken whole.
   FuncSql::GuardarListasEmpleado("1", {"Pelo"}, {});
   Horarios::GuardarDia("1", kDia, {{QTime(9, 0), QTime(21, 0)}});
-  Cmd("C1");
+  Cmd(TfrmTomaTurnos::Orden::kElegirProfesional);
   Elegir("Ani");
   Fecha();
   FuncTurnera::Turno lleno;
@@ -138,7 +139,7 @@ TEST_F(InstalacionNueva, CadaPickerDiceQueFaltaHastaQueSeReserva) {
   lleno.nombre = "Otra";
   lleno.fecha = kDia;
   FuncTurnera::InsertarTurno(lleno);
-  Cmd("C3");
+  Cmd(TfrmTomaTurnos::Orden::kElegirHora);
   EXPECT_EQ(Falta(),
             "• Un horario libre de «Ani» el 05/03/2024 en el que quepa el servicio: su horario de trabajo, "
             "en Registros, o sus turnos de ese día");
@@ -146,11 +147,11 @@ TEST_F(InstalacionNueva, CadaPickerDiceQueFaltaHastaQueSeReserva) {
 
   // With the day free the wheel offers its starts, and the booking is saved.
   base_.Ejecutar("DELETE FROM tblTurnos");
-  Cmd("C3");
+  Cmd(TfrmTomaTurnos::Orden::kElegirHora);
   Elegir("10:00:00");
-  Cmd("11");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTurno);
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("3");
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Turnos(), "Ani|1|2024-03-05");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "instalacion_nueva_reservada");
 }

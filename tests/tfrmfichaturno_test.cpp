@@ -143,7 +143,7 @@ TEST_F(Ficha, UnaTeclaEnUnaCajaDeElegirAbreSuSelector) {
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Combo().Label2(0)->text(), "Elija un profesional");
   EXPECT_EQ(T(kEmpleado)->text(), "");
-  Combo().SFBotonera->Enviar("1");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
 
   QTest::keyClicks(T(kFecha), "5");
@@ -155,7 +155,7 @@ TEST_F(Ficha, UnaTeclaEnUnaCajaDeElegirAbreSuSelector) {
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Combo().Label2(0)->text(), "Elija un horario");
   EXPECT_EQ(T(kDuracion)->text(), "00:05:00");
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(T(kHora)->text(), "09:00:00");
 }
 
@@ -163,28 +163,28 @@ TEST_F(Ficha, UnaTeclaEnUnaCajaDeElegirAbreSuSelector) {
 // nick (the key of the appointment book, never Anabel for Ana) and id, the
 // service's id and length.
 TEST_F(Ficha, LoElegidoSeCompletaDesdeSuTabla) {
-  Enviar("C0");
+  Enviar(TfrmFichaTurno::Orden::kElegirProfesional);
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Medio(), "Ana");
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(T(kEmpleado)->text(), "Ana");
   EXPECT_EQ(T(kIdEmpleado)->text(), "1");
 
-  Enviar("C1");
+  Enviar(TfrmFichaTurno::Orden::kElegirServicio);
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Medio(), "Corte largo");
-  Combo().SFBotonera->Enviar("C1");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
   EXPECT_EQ(Medio(), "Corte");
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(T(kServicio)->text(), "Corte");
   EXPECT_EQ(T(kIdServicio)->text(), "1");
   EXPECT_EQ(T(kDuracion)->text(), "00:30:00");
 
   // Picking again empties the pair first; a cancelled picker puts the text
   // back and the id is looked up again.
-  Enviar("C0");
+  Enviar(TfrmFichaTurno::Orden::kElegirProfesional);
   EXPECT_EQ(T(kIdEmpleado)->text(), "");
-  Combo().SFBotonera->Enviar("1");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(T(kEmpleado)->text(), "Ana");
   EXPECT_EQ(T(kIdEmpleado)->text(), "1");
 
@@ -235,13 +235,13 @@ TEST_F(Ficha, ElClienteSinFichaYElClienteNuevoDesdeLaGrilla) {
 // list button opens the client list searching with the card's texts.
 TEST_F(Ficha, PorOmisionAbreElFormularioYLaListaDeClientes) {
   T(kIdCliente)->setText("25");
-  Enviar("0");
+  Enviar(TfrmFichaTurno::Orden::kFichaCliente);
   ASSERT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(CliDesdeFichaTurno, 1);
   FuncGrales::CerrarForm(plataforma::Ventana<frmCli>());
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
   T(kNombre)->setText("Flo");
-  Enviar("C4");
+  Enviar(TfrmFichaTurno::Orden::kListaClientes);
   ASSERT_EQ(Arriba(), "frmListCli");
   frmListCli& l = plataforma::Ventana<frmListCli>();
   EXPECT_EQ(l.Text1(1)->text(), "Flo");
@@ -264,10 +264,10 @@ TEST_F(Ficha, LaFichaDelClienteYLaListaPorSusLugares) {
   FijarGanchosFicha(g);
 
   T(kNombre)->setText("Flo");
-  Enviar("C4");
+  Enviar(TfrmFichaTurno::Orden::kListaClientes);
   EXPECT_EQ(T(kIdCliente)->text(), "25");
   EXPECT_EQ(T(kApellido)->text(), "Gil");
-  Enviar("0");
+  Enviar(TfrmFichaTurno::Orden::kFichaCliente);
   EXPECT_EQ(abiertas, (QStringList{"lista:Flo,,", "25"}));
   EXPECT_EQ(CliDesdeFichaTurno, 1);
 
@@ -277,10 +277,10 @@ TEST_F(Ficha, LaFichaDelClienteYLaListaPorSusLugares) {
   T(kNombre)->setText("Luz");
   T(kApellido)->setText("Paz");
   T(kTelefono)->setText("");
-  Enviar("0");
+  Enviar(TfrmFichaTurno::Orden::kFichaCliente);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameClienteNoRegistrado);
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(abiertas.last(), "26+");
   EXPECT_EQ(T(kIdCliente)->text(), QString::number(sinficha::kBaseTurnos + 1));
   EXPECT_EQ(T(kTelefono)->text(), "");
@@ -288,8 +288,8 @@ TEST_F(Ficha, LaFichaDelClienteYLaListaPorSusLugares) {
   bd::Uso uso(b);
   EXPECT_EQ(b.Escalar("SELECT Nombre || ' ' || Apellido FROM tblClientes WHERE id = '26'").Texto(), "Luz Paz");
   // The second answer registers nobody.
-  Enviar("0");
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("1");
+  Enviar(TfrmFichaTurno::Orden::kFichaCliente);
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kCancelar);
   EXPECT_EQ(b.Escalar("SELECT COUNT(*) FROM tblClientes").Entero(), 2);
 }
 
@@ -299,9 +299,9 @@ TEST_F(Ficha, CancelarCierraSinEscribirYRedibujaElDia) {
   DobleClicTarjeta = 1;
   CliDesdeFichaTurno = 1;
   ListaTurnosAlDia = 1;
-  Enviar("1");  // the ticket button does nothing
+  Enviar(TfrmFichaTurno::Orden::kTicket);  // the ticket button does nothing
   EXPECT_EQ(Arriba(), "TfrmFichaTurno");
-  Enviar("2");
+  Enviar(TfrmFichaTurno::Orden::kCancelar);
   EXPECT_EQ(Arriba(), "frmPrincipal");
   EXPECT_EQ(NuevoDesdeTabla, 0);
   EXPECT_EQ(DobleClicTarjeta, 0);

@@ -112,19 +112,19 @@ TEST_F(ListaVentana, LaPapeleraPorPaginasConSusColores) {
   EXPECT_EQ(l.Label1(7)->text(), "Página 1");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "papelera_1024");
 
-  l.SFBotonera->Enviar("6");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kSiguientePapelera);
   EXPECT_EQ(l.Pagina(), 1);
   EXPECT_EQ(l.FilasMostradas(), 4);
   EXPECT_FALSE(l.Label2(5)->isVisible());
   EXPECT_EQ(Mascara(l), "1,1,1,0,0,1,0,0,0");
   EXPECT_EQ(Fondo(l.Label2(1)), vb::ColorVB(0xF00000));  // row 37 of the list
   EXPECT_EQ(Fondo(l.Label2(2)), vb::ColorVB(0x400000));
-  l.SFBotonera->Enviar("6");  // no page after the last
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kSiguientePapelera);  // no page after the last
   EXPECT_EQ(l.Pagina(), 1);
-  l.SFBotonera->Enviar("5");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAnteriorPapelera);
   EXPECT_EQ(l.Pagina(), 0);
   EXPECT_EQ(l.Label2(1)->text(), "c1001");
-  l.SFBotonera->Enviar("5");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAnteriorPapelera);
   EXPECT_EQ(l.Pagina(), 0);
 }
 
@@ -140,25 +140,25 @@ TEST_F(ListaVentana, BorrarLoMarcadoTrasLaPregunta) {
   TfrmPapElim& l = Abrir(0);
   // Ticks stay while the user pages.
   QTest::mouseClick(l.Check1(1), Qt::LeftButton, {}, QPoint(8, 8));
-  l.SFBotonera->Enviar("6");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kSiguientePapelera);
   QTest::mouseClick(l.Check1(2), Qt::LeftButton, {}, QPoint(8, 8));
-  l.SFBotonera->Enviar("5");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAnteriorPapelera);
   EXPECT_TRUE(l.Check1(1)->isChecked());
   EXPECT_EQ(l.Marcados(), (std::vector<qint64>{1001, 1038}));
   // The refusing answer does nothing.
-  l.SFBotonera->Enviar("2");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kEliminar);
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(m.FrameAct, TfrmPapElim::kFrameBorrarDefinitivo);
   EXPECT_EQ(m.TextoFrame(TfrmPapElim::kFrameBorrarDefinitivo)->text(),
             "Los turnos marcados se eliminarán definitivamente. ¿Desea continuar?\nTurnos seleccionados: 2");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "papelera_pregunta");
-  m.SFBotonera->Enviar("1");
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kCancelar);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 40);
   // The accepting one deletes both, behind the progress window, and fills the
   // list again.
   const quint64 version = FuncTurnera::VersionTurnos();
-  l.SFBotonera->Enviar("2");
-  m.SFBotonera->Enviar("0");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kEliminar);
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 38);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos WHERE id IN (1001, 1038)"), 0);
   EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
@@ -168,8 +168,8 @@ TEST_F(ListaVentana, BorrarLoMarcadoTrasLaPregunta) {
   EXPECT_TRUE(l.Marcados().empty());
   EXPECT_FALSE(l.Check1(1)->isChecked());
   // Nothing ticked: nothing deleted, the bar still runs.
-  l.SFBotonera->Enviar("2");
-  m.SFBotonera->Enviar("0");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kEliminar);
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 38);
   EXPECT_DOUBLE_EQ(AvanceAguarde, 3465);
 }
@@ -180,21 +180,21 @@ TEST_F(ListaVentana, TodosHablaDeLaPaginaALaVistaYLaPreguntaCuentaLoMarcado) {
   QTest::mouseClick(l.Check2(0), Qt::LeftButton, {}, QPoint(8, 8));
   EXPECT_EQ(l.Marcados().size(), 36u);
   // The next page shows its rows unticked, and so is "all".
-  l.SFBotonera->Enviar("6");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kSiguientePapelera);
   EXPECT_FALSE(l.Check1(1)->isChecked());
   EXPECT_FALSE(l.Check2(0)->isChecked());
   QTest::mouseClick(l.Check1(1), Qt::LeftButton, {}, QPoint(8, 8));
   // Back on the first page every row is ticked again; untick one and "all"
   // goes.
-  l.SFBotonera->Enviar("5");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAnteriorPapelera);
   EXPECT_TRUE(l.Check2(0)->isChecked());
   QTest::mouseClick(l.Check1(5), Qt::LeftButton, {}, QPoint(8, 8));
   EXPECT_FALSE(l.Check2(0)->isChecked());
   // The question says how many rows go, those of the page not shown too.
-  l.SFBotonera->Enviar("2");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kEliminar);
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_TRUE(m.TextoFrame(TfrmPapElim::kFrameBorrarDefinitivo)->text().endsWith("Turnos seleccionados: 36"));
-  m.SFBotonera->Enviar("0");
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos"), 4);
 }
 
@@ -215,20 +215,20 @@ TEST_F(ListaVentana, LosActivosConElTiempoQueFaltaYAnular) {
   EXPECT_EQ(l.Label5(3)->text(), "3 D 00:00:00");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "activos_1024");
   // Open the first ticked row's card.
-  l.SFBotonera->Enviar("3");  // nothing ticked
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAbrirTurnoActivos);  // nothing ticked
   EXPECT_EQ(Arriba(), "TfrmPapElim");
   QTest::mouseClick(l.Check1(3), Qt::LeftButton, {}, QPoint(8, 8));
   QTest::mouseClick(l.Check1(2), Qt::LeftButton, {}, QPoint(8, 8));
-  l.SFBotonera->Enviar("3");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAbrirTurnoActivos);
   EXPECT_EQ(FichaAbierta(), "2");
   EXPECT_EQ(ListaARefrescar, 2);
   // Cancel them.
-  l.SFBotonera->Enviar("4");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAnular);
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(m.FrameAct, TfrmPapElim::kFrameEnviarPapelera);
   EXPECT_EQ(m.TextoFrame(TfrmPapElim::kFrameEnviarPapelera)->text(),
             "Los turnos marcados serán anulados. ¿Desea continuar?\nTurnos seleccionados: 2");
-  m.SFBotonera->Enviar("0");
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos WHERE lugar = 4"), 3);
   EXPECT_EQ(l.FilasMostradas(), 1);
   EXPECT_EQ(l.Modo(), ModoLista::Activos);
@@ -244,9 +244,9 @@ TEST_F(ListaVentana, UnaListaVaciaLoDice) {
   EXPECT_EQ(Mascara(l), "1,1,0,0,0,0,0,0,0");
   FuncTurnera::CargarTurnosActivos();
   EXPECT_EQ(Mascara(l), "1,0,0,1,0,0,0,0,0");
-  l.SFBotonera->Enviar("1");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAbrirTurnoPapelera);
   EXPECT_EQ(Arriba(), "TfrmPapElim");
-  l.SFBotonera->Enviar("0");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kCerrar);
   EXPECT_EQ(FuncGrales::VentanaActiva()->Name(), "frmPrincipal");
 }
 
@@ -257,7 +257,7 @@ TEST_F(ListaVentana, AbrirDesdeLaPapeleraYCapturaGrande) {
   EXPECT_EQ(l.size(), QSize(1920, 1080));
   QTest::mouseClick(l.Check1(4), Qt::LeftButton, {}, QPoint(8, 8));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "papelera_1920");
-  l.SFBotonera->Enviar("1");
+  l.SFBotonera->Enviar(TfrmPapElim::Orden::kAbrirTurnoPapelera);
   EXPECT_EQ(FichaAbierta(), "1004");
   EXPECT_EQ(ListaARefrescar, 1);
   // The card's save fills the list it was opened from again.

@@ -167,13 +167,13 @@ TEST_F(Puntero, SostenerLevantaYSoltarAbreLaFichaEnElLugarNuevo) {
   EXPECT_EQ(ColSel, 0);
   EXPECT_EQ(FilaSel, 24);
   // Cancelled: nothing written. Saved: the new place.
-  f.SFBotonera->Enviar("2");
+  f.SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar);
   EXPECT_EQ(Fila1001(), antes);
   Levantar(kMedio1001);
   QTest::mouseMove(Hoja(), QPoint(49, 280));
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(49, 280));
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("3");
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Fila1001(), "ana 132 9 1");
 }
 
@@ -191,7 +191,7 @@ TEST_F(Puntero, SoltarFueraDeLaAgendaCancelaConElMensaje5) {
     EXPECT_FALSE(Fantasma().visible) << donde;
     EXPECT_FALSE(Oculta(1001)) << donde;
     EXPECT_EQ(Fila1001(), antes) << donde;
-    m.SFBotonera->Enviar("0");
+    m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     EXPECT_EQ(Arriba(), "TfrmTablaTurnos") << donde;
     Barrido();
   };
@@ -232,7 +232,7 @@ TEST_F(Puntero, LaUltimaFilaDeLaAgendaNoAdmiteUnaTarjeta) {
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(49, 1318));
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameFueraPlanilla);
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   Barrido();
   QTest::mousePress(Hoja(), Qt::LeftButton, {}, medio);
   ASSERT_TRUE(EsperarHasta([] { return Moviendo == 1; }, 2000));
@@ -285,7 +285,7 @@ TEST_F(Puntero, ElDobleClicAbre) {
   EXPECT_EQ(DobleClicTarjeta, 1);
   QTest::qWait(650);
   EXPECT_EQ(Moviendo, 0);
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("2");
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar);
   EXPECT_EQ(DobleClicTarjeta, 0);
   // Caro's day (she does not work: a working-hours band): a new card there.
   QTest::mouseDClick(Hoja(), Qt::LeftButton, {}, QPoint(250, 240));
@@ -294,12 +294,12 @@ TEST_F(Puntero, ElDobleClicAbre) {
   EXPECT_EQ(NuevoDesdeTabla, 1);
   EXPECT_EQ(plataforma::Ventana<TfrmFichaTurno>().Text1(9)->text(), "11:00:00");
   EXPECT_EQ(plataforma::Ventana<TfrmFichaTurno>().Text1(10)->text(), "3");
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("2");
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar);
   // The empty sheet (Bea at 11:00).
   QTest::mouseDClick(Hoja(), Qt::LeftButton, {}, QPoint(150, 240));
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_EQ(plataforma::Ventana<TfrmFichaTurno>().Text1(5)->text(), "bea");
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("2");
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar);
   // Ana's lunch block: the block editor on it.
   QTest::mouseDClick(Hoja(), Qt::LeftButton, {}, QPoint(50, 400));
   ASSERT_EQ(Arriba(), "frmBlock");
@@ -310,7 +310,7 @@ TEST_F(Puntero, ElDobleClicAbre) {
   EXPECT_EQ(BloqueoEdicion, 1);
   EXPECT_EQ(BloqueoID, 1);
   // A block gone meanwhile opens nothing.
-  b.SFBotonera->Enviar("1");
+  b.SFBotonera->Enviar(frmBlock::Orden::kCancelar);
   base_.Ejecutar("DELETE FROM tblBloqueos");
   QTest::mouseDClick(Hoja(), Qt::LeftButton, {}, QPoint(50, 400));
   EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
@@ -432,7 +432,7 @@ TEST_F(Puntero, UnElementoDeLaListaLateralAbreSuPropiaFicha) {
   EXPECT_TRUE(item->isVisible());
   EXPECT_EQ(Valor("SELECT lugar FROM tblTurnos WHERE id = 1005"), 2);
   // Anywhere else: frame 5, the item back in its list.
-  f.SFBotonera->Enviar("2");
+  f.SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar);
   QTest::mousePress(item, Qt::LeftButton, {}, centro);
   QTest::mouseMove(g.Hoja->Frame2, QPoint(20, 100));
   QTest::mouseRelease(g.Hoja->Frame2, Qt::LeftButton, {}, QPoint(20, 100));
@@ -459,7 +459,7 @@ TEST_F(Puntero, LosBordesDesplazanLaHoja) {
   QTest::mouseMove(g.Frame3(4), QPoint(100, 25));
   QTest::mouseRelease(g.Frame3(4), Qt::LeftButton, {}, QPoint(100, 25));
   ASSERT_EQ(Arriba(), "frmMsgBox");
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
 
   g.VScroll1->setValue(1);
   PadY = 0;

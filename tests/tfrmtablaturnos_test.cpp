@@ -151,7 +151,7 @@ TEST_F(Grilla, LaCuadriculaDelArranqueCargaLaVentanaOculta) {
   EXPECT_EQ(CantTarjetas, 3);
   // Unloaded with its sheet; the next layout makes one on the screen, hidden.
   FuncGrales::MostrarForm(g);
-  Enviar(g, "0");
+  Enviar(g, TfrmTablaTurnos::Orden::kCerrar);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(plataforma::EstaCargada<TfrmTablaTurnos>());
   EXPECT_EQ(PilaForms.size(), 1u);
@@ -172,7 +172,10 @@ TEST_F(Grilla, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
   EXPECT_TRUE(g.Hoja->Tarjetas().empty());
   EXPECT_EQ(g.VScroll1->maximum(), 1);
   g.SeleccionarCelda(0, 10);
-  for (const char* c : {"6", "7", "8", "4", "5", "3"}) Enviar(g, c);
+  for (const char* c : {TfrmTablaTurnos::Orden::kInicioJornada, TfrmTablaTurnos::Orden::kFinJornada,
+                        TfrmTablaTurnos::Orden::kBorrarJornada, TfrmTablaTurnos::Orden::kAnchoMas,
+                        TfrmTablaTurnos::Orden::kAnchoMenos, TfrmTablaTurnos::Orden::kAPapelera})
+    Enviar(g, c);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFrancos"), 5);
   LimpiarVentanas();
   FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
@@ -183,7 +186,7 @@ TEST_F(Grilla, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
   EXPECT_TRUE(h.Hoja->Tarjetas().empty());
   EXPECT_TRUE(h.Hoja->Horarios().empty());
   h.SeleccionarCelda(0, 10);
-  Enviar(h, "6");
+  Enviar(h, TfrmTablaTurnos::Orden::kInicioJornada);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFrancos"), 5);
 }
 
@@ -197,14 +200,14 @@ TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
   base_.Ejecutar("UPDATE tblConfig SET valorT = '127.0.0.1' WHERE Ref = 'servidorweb'");
   TfrmTablaTurnos& g = Abrir();
   // Nothing selected, or a free cell: nothing.
-  Enviar(g, "3");
+  Enviar(g, TfrmTablaTurnos::Orden::kAPapelera);
   Celda(g, 1, QTime(10, 0));
-  Enviar(g, "3");
+  Enviar(g, TfrmTablaTurnos::Orden::kAPapelera);
   EXPECT_EQ(Valor("SELECT lugar FROM tblTurnos WHERE id = 1001"), 1);
   g.SeleccionarTarjeta(g.Hoja->IndiceDe(1001));
   EXPECT_EQ(g.Shape1().Tag, "1001");
   const quint64 version = FuncTurnera::VersionTurnos();
-  Enviar(g, "3");
+  Enviar(g, TfrmTablaTurnos::Orden::kAPapelera);
   EXPECT_EQ(Valor("SELECT lugar FROM tblTurnos WHERE id = 1001"), 2);
   EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 3);
   EXPECT_EQ(Valor("SELECT posY FROM tblTurnos WHERE id = 1001"), 2);  // bin counter 1, + 1
@@ -214,7 +217,7 @@ TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
   // A second one while the window stays open takes the same place; the next
   // load numbers them apart.
   g.SeleccionarTarjeta(g.Hoja->IndiceDe(1003));
-  Enviar(g, "3");
+  Enviar(g, TfrmTablaTurnos::Orden::kAPapelera);
   EXPECT_EQ(Valor("SELECT posY FROM tblTurnos WHERE id = 1003"), 2);
   EXPECT_EQ(g.Label9(0)->text(), "1");
   // The tick's feed redraws the day without them.
@@ -228,10 +231,10 @@ TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
 TEST_F(Grilla, NuevoAbrirYBloqueoDesdeLaBarra) {
   TfrmTablaTurnos& g = Abrir();
   g.SeleccionarTarjeta(g.Hoja->IndiceDe(1001));
-  Enviar(g, "1");  // a card selected: no new appointment
-  Enviar(g, "9");  // nor a block
+  Enviar(g, TfrmTablaTurnos::Orden::kNuevoTurno);  // a card selected: no new appointment
+  Enviar(g, TfrmTablaTurnos::Orden::kBloquear);    // nor a block
   EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
-  Enviar(g, "2");
+  Enviar(g, TfrmTablaTurnos::Orden::kAbrirTurno);
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
   TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
   EXPECT_EQ(FichaEdicion, 1);
@@ -240,9 +243,9 @@ TEST_F(Grilla, NuevoAbrirYBloqueoDesdeLaBarra) {
   FuncGrales::CerrarForm(f);
   // A free cell: nothing to open; a new appointment there.
   Celda(g, 2, QTime(11, 0));
-  Enviar(g, "2");
+  Enviar(g, TfrmTablaTurnos::Orden::kAbrirTurno);
   EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
-  Enviar(g, "1");
+  Enviar(g, TfrmTablaTurnos::Orden::kNuevoTurno);
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
   TfrmFichaTurno& n = plataforma::Ventana<TfrmFichaTurno>();
   EXPECT_EQ(NuevoDesdeTabla, 1);
@@ -252,7 +255,7 @@ TEST_F(Grilla, NuevoAbrirYBloqueoDesdeLaBarra) {
   EXPECT_EQ(n.Text1(10)->text(), "3");
   FuncGrales::CerrarForm(n);
   FrancosDibujados = 0;
-  Enviar(g, "9");
+  Enviar(g, TfrmTablaTurnos::Orden::kBloquear);
   EXPECT_EQ(FrancosDibujados, 1);  // the working hours drawn again
   EXPECT_EQ(llamadas_, QStringList{"bloqueo 11:00"});
   for (const char* c : {"C0", "teclado", "ayuda", "10", "x"}) Enviar(g, c);
@@ -264,26 +267,26 @@ TEST_F(Grilla, NuevoAbrirYBloqueoDesdeLaBarra) {
 TEST_F(Grilla, AnchoDeLasColumnas) {
   TfrmTablaTurnos& g = Abrir();
   const int maxAntes = g.HScroll1->maximum();
-  Enviar(g, "4");
+  Enviar(g, TfrmTablaTurnos::Orden::kAnchoMas);
   EXPECT_EQ(AnchoCol, 1600);
   EXPECT_EQ(g.Hoja->Geometria().anchoHoja, 9600);
   EXPECT_EQ(g.HScroll1->maximum(), FuncTurnera::MaximoScroll(9600, 8775));
   EXPECT_GT(g.HScroll1->maximum(), maxAntes);
   EXPECT_EQ(FrancosDibujados, 1);  // laid out again, bands included
   EXPECT_NEAR(g.Hoja->Tarjetas()[0].rect.left, 1610, 1e-6);
-  Enviar(g, "5");
+  Enviar(g, TfrmTablaTurnos::Orden::kAnchoMenos);
   EXPECT_EQ(AnchoCol, 1500);
   // Narrower than the space shown: the sheet fills it, 8775 / 6 to 1462.
-  Enviar(g, "5");
+  Enviar(g, TfrmTablaTurnos::Orden::kAnchoMenos);
   EXPECT_EQ(AnchoCol, 1462);
   EXPECT_EQ(g.HScroll1->maximum(), 1);
-  Enviar(g, "5");
+  Enviar(g, TfrmTablaTurnos::Orden::kAnchoMenos);
   EXPECT_EQ(AnchoCol, 1462);
   // Wider has a limit: the sheet stays one that can be drawn.
   AnchoCol = FuncTurnera::kAnchoColMaximo - 50;
-  Enviar(g, "4");
+  Enviar(g, TfrmTablaTurnos::Orden::kAnchoMas);
   EXPECT_EQ(AnchoCol, FuncTurnera::kAnchoColMaximo);
-  Enviar(g, "4");
+  Enviar(g, TfrmTablaTurnos::Orden::kAnchoMas);
   EXPECT_EQ(AnchoCol, FuncTurnera::kAnchoColMaximo);
   EXPECT_EQ(g.Hoja->Geometria().anchoHoja, 6.0 * FuncTurnera::kAnchoColMaximo);
 }
@@ -293,36 +296,36 @@ TEST_F(Grilla, InicioFinYBorradoDeLaJornada) {
   const auto filas = [&](const char* id) {
     return Valor("SELECT COUNT(*) FROM tblFrancos WHERE ProfID = ? AND Dia = '2025-06-17'", {id});
   };
-  // Caro does not work: "6" at 11:00 opens her day to the agenda's end, "7"
+  // Caro does not work: Inicio Jornada at 11:00 opens her day to the agenda's end, Fin Jornada
   // at 17:00 then ends it.
   Celda(g, 2, QTime(11, 0));
-  Enviar(g, "6");
+  Enviar(g, TfrmTablaTurnos::Orden::kInicioJornada);
   EXPECT_EQ(Horarios::VentanaDelDia("3", agendaprueba::kDia),
             (std::vector<Horarios::Tramo>{{QTime(11, 0), QTime(20, 0)}}));
   EXPECT_TRUE(Banda(g.Hoja->Horarios(), 2, TipoBanda::Antes));
   EXPECT_FALSE(Banda(g.Hoja->Horarios(), 2, TipoBanda::Libre));
   Celda(g, 2, QTime(17, 0));
-  Enviar(g, "7");
+  Enviar(g, TfrmTablaTurnos::Orden::kFinJornada);
   EXPECT_EQ(Horarios::VentanaDelDia("3", agendaprueba::kDia),
             (std::vector<Horarios::Tramo>{{QTime(11, 0), QTime(17, 0)}}));
   EXPECT_EQ(filas("3"), 1);
   // Bea's split day keeps its break.
   Celda(g, 1, QTime(9, 30));
-  Enviar(g, "6");
+  Enviar(g, TfrmTablaTurnos::Orden::kInicioJornada);
   EXPECT_EQ(Horarios::VentanaDelDia("2", agendaprueba::kDia),
             (std::vector<Horarios::Tramo>{{QTime(9, 30), QTime(12, 0)}, {QTime(14, 0), QTime(18, 0)}}));
   EXPECT_TRUE(Banda(g.Hoja->Horarios(), 1, TipoBanda::Pausa));
-  // "8" clears the day: the whole column is shaded.
+  // Borrar Jornada clears the day: the whole column is shaded.
   Celda(g, 0, QTime(15, 0));
-  Enviar(g, "8");
+  Enviar(g, TfrmTablaTurnos::Orden::kBorrarJornada);
   EXPECT_EQ(filas("1"), 0);
   EXPECT_TRUE(Banda(g.Hoja->Horarios(), 0, TipoBanda::Libre));
   // A card selected, or a column without an employee: nothing.
   g.SeleccionarTarjeta(g.Hoja->IndiceDe(1001));
-  Enviar(g, "8");
+  Enviar(g, TfrmTablaTurnos::Orden::kBorrarJornada);
   EXPECT_EQ(filas("2"), 3);
   Celda(g, 4, QTime(11, 0));
-  Enviar(g, "6");
+  Enviar(g, TfrmTablaTurnos::Orden::kInicioJornada);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFrancos WHERE Dia = '2025-06-17'"), 4);
 }
 

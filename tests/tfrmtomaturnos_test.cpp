@@ -98,9 +98,10 @@ class AsistenteTurnos : public ::testing::Test {
   // Turns the wheel to the item and accepts it.
   static void Elegir(const QString& item) {
     ASSERT_EQ(Arriba(), "frmCombo");
-    for (int i = 0; i < 200 && Combo().Label1(2)->text().trimmed() != item; ++i) Combo().Comando("C1");
+    for (int i = 0; i < 200 && Combo().Label1(2)->text().trimmed() != item; ++i)
+      Combo().Comando(frmCombo::Orden::kFlechaAbajo);
     ASSERT_EQ(Combo().Label1(2)->text().trimmed(), item);
-    Combo().Comando("0");
+    Combo().Comando(frmCombo::Orden::kAceptar);
   }
   static void Abrir() {
     frmPrincipal::Enlace().abrirTomaTurnos();
@@ -111,30 +112,30 @@ class AsistenteTurnos : public ::testing::Test {
   static void HastaElTurno() {
     Abrir();
     W().Option1(kSinRegistrar)->setChecked(true);
-    Cmd("1");
+    Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
     QTest::keyClicks(W().Text2(0), "flor");
     QTest::keyClicks(W().Text2(1), "gil");
     QTest::keyClicks(W().Text2(2), "555-1");
-    Cmd("4");
+    Cmd(TfrmTomaTurnos::Orden::kAceptarSinRegistro);
     ASSERT_EQ(W().PanelActual(), kTurno);
   }
   // Service, employee, date and time through their pickers.
   static void ElegirTurno(const QString& hora = "10:00:00") {
-    Cmd("C0");
+    Cmd(TfrmTomaTurnos::Orden::kElegirServicio);
     Elegir("Pelo");
     Elegir("Corte");
     EXPECT_EQ(W().Text1(kIdServicio)->text(), "1");
     EXPECT_EQ(W().Text1(kDuracion)->text(), "00:30:00");
-    Cmd("C1");
+    Cmd(TfrmTomaTurnos::Orden::kElegirProfesional);
     Elegir("Ana");
     EXPECT_EQ(W().Text1(kEmpleado)->text(), "Ana");
     EXPECT_EQ(W().Text1(kIdEmpleado)->text(), "1");
-    Cmd("C2");
+    Cmd(TfrmTomaTurnos::Orden::kElegirFecha);
     ASSERT_EQ(Arriba(), "frmCalend");
     plataforma::Ventana<frmCalend>().Calendario1->setSelectedDate(kDia);
-    plataforma::Ventana<frmCalend>().SFBotonera->Enviar("0");
+    plataforma::Ventana<frmCalend>().SFBotonera->Enviar(frmCalend::Orden::kAceptar);
     EXPECT_EQ(W().Text1(kFecha)->text(), "05/03/2024");
-    Cmd("C3");
+    Cmd(TfrmTomaTurnos::Orden::kElegirHora);
     Elegir(hora);
     EXPECT_EQ(W().Text1(kHora)->text(), hora);
   }
@@ -175,8 +176,8 @@ TEST_F(AsistenteTurnos, ElMenuLoAbreEnElPrimerPanelConSuBotonera) {
   for (QLabel* img : {W().Image2, W().Image3, W().Image4(0), W().Image4(1)})
     EXPECT_EQ(img->property("Tag").toString(), FuncGrales::kSinFoto);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "asistente_tipo");
-  // "2" closes it.
-  Cmd("2");
+  // Cancelar closes it.
+  Cmd(TfrmTomaTurnos::Orden::kCancelar);
   EXPECT_EQ(Arriba(), "frmPrincipal");
 }
 
@@ -190,7 +191,7 @@ TEST_F(AsistenteTurnos, CadaPanelTieneSuMascaraYVolverLleva) {
       {kSinRegistrar, kSinRegistro, "5"}, {kRegistrarAhora, kSinRegistro, "5"}, {kClienteRegistrado, kRegistrado, "8"}};
   for (const auto& c : casos) {
     W().Option1(c.tipo)->setChecked(true);
-    Cmd("1");
+    Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
     EXPECT_EQ(W().PanelActual(), c.panel) << c.tipo;
     EXPECT_TRUE(W().Frame(c.panel)->isVisible()) << c.tipo;
     EXPECT_EQ(Peli()->GetVariable("enables1"), Mascara(c.panel)) << c.tipo;
@@ -206,20 +207,20 @@ TEST_F(AsistenteTurnos, CadaPanelTieneSuMascaraYVolverLleva) {
 TEST_F(AsistenteTurnos, LosDatosIncompletosMuestranElMarco8YElAvisoRojo) {
   Abrir();
   W().Option1(kSinRegistrar)->setChecked(true);
-  Cmd("1");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
   EXPECT_FALSE(W().Label1(21)->isVisible());
   // The first letter is capitalised.
   QTest::keyClicks(W().Text2(0), "flor");
   EXPECT_EQ(W().Text2(0)->text(), "Flor");
   QTest::keyClicks(W().Text2(2), "555");
-  Cmd("4");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarSinRegistro);
   EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
   EXPECT_EQ(M().TextoFrame(kFrameCompletarItems)->text(), "¡Complete todos los ítems!");
   EXPECT_TRUE(W().Label1(21)->isVisible());
   EXPECT_EQ(W().Label1(21)->text(), "¡Complete todos los campos!");
   EXPECT_EQ(W().Label1(21)->palette().color(QPalette::WindowText), QColor(Qt::red));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "asistente_mensaje8");
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "TfrmTomaTurnos");
   // The whole warning shows.
   EXPECT_LE(W().Label1(21)->fontMetrics().horizontalAdvance(W().Label1(21)->text()), W().Label1(21)->width());
@@ -227,10 +228,10 @@ TEST_F(AsistenteTurnos, LosDatosIncompletosMuestranElMarco8YElAvisoRojo) {
   EXPECT_EQ(W().PanelActual(), kSinRegistro);
 
   // The registered client's panel: a beep, no message.
-  Cmd("5");
+  Cmd(TfrmTomaTurnos::Orden::kVolverSinRegistro);
   W().Option1(kClienteRegistrado)->setChecked(true);
-  Cmd("1");
-  Cmd("7");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
+  Cmd(TfrmTomaTurnos::Orden::kAceptarRegistrado);
   EXPECT_EQ(Arriba(), "TfrmTomaTurnos");
   EXPECT_EQ(W().PanelActual(), kRegistrado);
   // Typed keys never reach the client id.
@@ -238,17 +239,17 @@ TEST_F(AsistenteTurnos, LosDatosIncompletosMuestranElMarco8YElAvisoRojo) {
   EXPECT_EQ(W().Text3(0)->text(), "");
 
   // The appointment panel's confirmation, with nothing chosen.
-  Cmd("8");
+  Cmd(TfrmTomaTurnos::Orden::kVolverRegistrado);
   W().Option1(kSinRegistrar)->setChecked(true);
-  Cmd("1");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
   QTest::keyClicks(W().Text2(1), "gil");
-  Cmd("4");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarSinRegistro);
   ASSERT_EQ(W().PanelActual(), kTurno);
   EXPECT_EQ(Peli()->GetVariable("enables1"), Mascara(kTurno));
   EXPECT_EQ(Peli()->GetVariable("Cenables1"), "1,1,1,1");
-  Cmd("11");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTurno);
   EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(W().PanelActual(), kTurno);
   EXPECT_TRUE(Turnos().isEmpty());
 }
@@ -257,7 +258,7 @@ TEST_F(AsistenteTurnos, UnClienteSinFichaPasaPorLosPickersHastaUnaFichaGuardada)
   HastaElTurno();
   ElegirTurno();
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "asistente_turno");
-  Cmd("11");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTurno);
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_FALSE(plataforma::EstaCargada<TfrmTomaTurnos>() && W().isVisible());
   EXPECT_EQ(FichaEdicion, 0);
@@ -274,7 +275,7 @@ TEST_F(AsistenteTurnos, UnClienteSinFichaPasaPorLosPickersHastaUnaFichaGuardada)
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kDuracion)->text(), "00:30:00");
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kFecha)->text(), "05/03/2024");
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kHora)->text(), "10:00:00");
-  f.SFBotonera->Enviar("3");
+  f.SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   // A walk-in: its number taken by the save, whatever had the focus.
   EXPECT_EQ(Turnos(), QStringList{"1001|Ana|120|1|6|1000000001|Flor|Gil|555-1|2024-03-05|1|1"});
   EXPECT_EQ(Arriba(), "frmPrincipal");
@@ -294,15 +295,15 @@ TEST_F(AsistenteTurnos, LaConfirmacionEsSiempreUnTurnoNuevoAunqueLaFichaTuvieraU
   qint64 id = 1001;
   FuncTablaTurnos::AbrirFichaExistente(1, id, 0);
   ASSERT_EQ(FichaEdicion, 1);
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("2");
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar);
   ASSERT_EQ(Arriba(), "frmPrincipal");
 
   HastaElTurno();
   ElegirTurno("11:00:00");
-  Cmd("11");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTurno);
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
   EXPECT_EQ(FichaEdicion, 0);
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("3");
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Turnos(), (QStringList{"1001|Anabel|108|1|6|0|Otra|||2024-03-05|1|1",
                                    "1002|Ana|132|1|6|1000000001|Flor|Gil|555-1|2024-03-05|1|1"}));
 }
@@ -310,9 +311,9 @@ TEST_F(AsistenteTurnos, LaConfirmacionEsSiempreUnTurnoNuevoAunqueLaFichaTuvieraU
 TEST_F(AsistenteTurnos, UnClienteRegistradoDeLaListaConSuFotoOLaFotoPorDefecto) {
   Abrir();
   W().Option1(kClienteRegistrado)->setChecked(true);
-  Cmd("1");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
   QTest::keyClicks(W().Text3(1), "f");
-  Cmd("10");
+  Cmd(TfrmTomaTurnos::Orden::kBuscar);
   ASSERT_EQ(Arriba(), "frmListCli");
   frmListCli& l = plataforma::Ventana<frmListCli>();
   // The list searched with the typed first name.
@@ -329,7 +330,7 @@ TEST_F(AsistenteTurnos, UnClienteRegistradoDeLaListaConSuFotoOLaFotoPorDefecto) 
 
   // A client above 32767 whose photo file is missing: the default photo,
   // not the previous client's.
-  Cmd("10");
+  Cmd(TfrmTomaTurnos::Orden::kBuscar);
   for (int i = 1; i <= 3; ++i) plataforma::Ventana<frmListCli>().Text1(i)->clear();
   plataforma::Ventana<frmListCli>().Text1(1)->setText("L");
   frmListCli& l2 = plataforma::Ventana<frmListCli>();
@@ -342,36 +343,36 @@ TEST_F(AsistenteTurnos, UnClienteRegistradoDeLaListaConSuFotoOLaFotoPorDefecto) 
   EXPECT_EQ(W().Image3->property("Tag").toString(), FuncGrales::kSinFoto);
 
   // On to the appointment with the client's photo; back keeps the values.
-  Cmd("7");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarRegistrado);
   ASSERT_EQ(W().PanelActual(), kTurno);
   EXPECT_EQ(W().PasoAnterior(), kRegistrado);
   EXPECT_EQ(W().Image4(0)->property("Tag").toString(), FuncGrales::kSinFoto);
   ElegirTurno();
-  Cmd("12");
+  Cmd(TfrmTomaTurnos::Orden::kVolverTurno);
   EXPECT_EQ(W().PanelActual(), kRegistrado);
   EXPECT_EQ(Peli()->GetVariable("Cenables1"), "0,0,0,0");
-  Cmd("7");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarRegistrado);
   EXPECT_EQ(W().Text1(kHora)->text(), "10:00:00");
-  Cmd("11");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTurno);
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar("3");
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Turnos(), QStringList{"1001|Ana|120|1|6|40000|Luz|Paz|555-40|2024-03-05|1|1"});
 }
 
 TEST_F(AsistenteTurnos, RegistrarAlClienteLoDevuelveAlPanelDelClienteRegistrado) {
   Abrir();
   W().Option1(kRegistrarAhora)->setChecked(true);
-  Cmd("1");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
   QTest::keyClicks(W().Text2(0), "sol");
   QTest::keyClicks(W().Text2(1), "rios");
   QTest::keyClicks(W().Text2(2), "555-77");
-  Cmd("4");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarSinRegistro);
   ASSERT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(DesdeTomaTurnos, 1);
   frmCli& f = plataforma::Ventana<frmCli>();
   f.SFBotonera->Enviar("23");  // save
   ASSERT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   f.SFBotonera->Enviar("25");  // close: the client goes back to the wizard
   ASSERT_EQ(Arriba(), "TfrmTomaTurnos");
   EXPECT_EQ(DesdeTomaTurnos, 0);
@@ -382,7 +383,7 @@ TEST_F(AsistenteTurnos, RegistrarAlClienteLoDevuelveAlPanelDelClienteRegistrado)
   EXPECT_EQ(W().Text3(1)->text(), "Sol");
   EXPECT_EQ(W().Text3(2)->text(), "Rios");
   EXPECT_EQ(W().Text3(3)->text(), "555-77");
-  Cmd("7");
+  Cmd(TfrmTomaTurnos::Orden::kAceptarRegistrado);
   EXPECT_EQ(W().PanelActual(), kTurno);
 }
 
@@ -390,17 +391,17 @@ TEST_F(AsistenteTurnos, LosBotonesDeAgendaCierranElAsistenteYAbrenLaGrilla) {
   int grillas = 0;
   TfrmTomaTurnos::FijarAbrirGrilla([&] { ++grillas; });
   Abrir();
-  Cmd("3");
+  Cmd(TfrmTomaTurnos::Orden::kAgendaTipo);
   EXPECT_EQ(grillas, 1);
   EXPECT_EQ(Arriba(), "frmPrincipal");
   HastaElTurno();
-  Cmd("13");
+  Cmd(TfrmTomaTurnos::Orden::kAgendaTurno);
   EXPECT_EQ(grillas, 2);
   // By default it is the appointment grid that opens.
   TfrmTomaTurnos::FijarAbrirGrilla({});
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Abrir();
-  Cmd("3");
+  Cmd(TfrmTomaTurnos::Orden::kAgendaTipo);
   EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
 }
 
@@ -410,13 +411,13 @@ TEST_F(AsistenteTurnos, UnaTeclaEnLasCajasDeServicioYProfesionalAbreSuPicker) {
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(W().Text1(kServicio)->text(), "");
   // Cancelling puts the previous text back.
-  Combo().Comando("1");
+  Combo().Comando(frmCombo::Orden::kCancelar);
   QTest::keyClick(W().Text1(kEmpleado), Qt::Key_A);
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Combo().Label1(2)->text().trimmed(), "Ana");
-  Combo().Comando("1");
+  Combo().Comando(frmCombo::Orden::kCancelar);
   // The time needs a date first.
-  Cmd("C3");
+  Cmd(TfrmTomaTurnos::Orden::kElegirHora);
   EXPECT_EQ(FrameEnPantalla(), kFrameCompletarItems);
 }
 

@@ -33,7 +33,7 @@ class VentanaDeRegistros : public ::testing::Test {
   }
   static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
   // The frame on show (0 when no message is on top), answered with `respuesta`.
-  static int Mensaje(const char* respuesta = "0") {
+  static int Mensaje(const char* respuesta = frmMsgBox::Orden::kAceptar) {
     if (Arriba() != "frmMsgBox") return 0;
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     const int n = m.FrameAct;
