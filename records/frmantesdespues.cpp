@@ -90,9 +90,9 @@ QString frmAntesDespues::RutaAntes() const { return Image1(0)->property("Tag").t
 QString frmAntesDespues::RutaDespues() const { return Image1(1)->property("Tag").toString(); }
 
 void frmAntesDespues::Responder(const QString& comando) {
-  if (comando == QLatin1String("0") || comando == QLatin1String("1")) {
-    TomarFoto(comando.toInt());
-  } else if (comando == QLatin1String("2")) {
+  if (comando == Orden::kFotoAntes || comando == Orden::kFotoDespues) {
+    TomarFoto(comando == Orden::kFotoDespues ? 1 : 0);
+  } else if (comando == Orden::kCerrar) {
     if (Entrega.Activo()) Entrega(RutaAntes(), RutaDespues());
     FuncGrales::CerrarForm(*this);
   }

@@ -22,6 +22,13 @@ class frmAntesDespues : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kFotoAntes[] = "0";
+    static constexpr char kFotoDespues[] = "1";
+    static constexpr char kCerrar[] = "2";
+  };
+
   frmAntesDespues();
   void Cargar() override;
 

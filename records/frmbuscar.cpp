@@ -105,18 +105,18 @@ void frmBuscar::Comando(const QString& comando) {
 }
 
 void frmBuscar::Accion(const QString& c) {
-  if (c == QStringLiteral("C0")) {
+  if (c == Orden::kCriterio) {
     TextoAnterior = Text1(0)->text();
     Text1(0)->clear();
     Text1(1)->clear();
     CtrlDestino = Text1(0);
     FuncCombo::ElegirCriterio(BusquedaAvanzada::TablaCriterios(TablaReg));
-  } else if (c == QStringLiteral("0")) {
+  } else if (c == Orden::kBuscar) {
     Buscar();
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kSalir) {
     FuncSql::CargarTabla(TablaReg);
     FuncGrales::CerrarForm(*this);
-  } else if (c == QStringLiteral("3")) {
+  } else if (c == Orden::kVer) {
     if (Label1(3)->text() != QStringLiteral("0")) {
       FuncSql::CargarTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
       FuncGrales::CerrarForm(*this);
@@ -161,7 +161,7 @@ bool frmBuscar::eventFilter(QObject* o, QEvent* e) {
       if (k->key() == Qt::Key_Delete) return true;
       if (!plataforma::EsTeclaDeCaracter(k) && k->key() != Qt::Key_Backspace) break;
       plataforma::EjecutarEventosPendientes();
-      plataforma::Protegido("frmBuscar / Text1 / KeyPress", [this] { Comando(QStringLiteral("C0")); });
+      plataforma::Protegido("frmBuscar / Text1 / KeyPress", [this] { Comando(Orden::kCriterio); });
       return true;
     }
     case QEvent::FocusIn:

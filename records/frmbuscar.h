@@ -16,6 +16,15 @@ class frmBuscar : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kBuscar[] = "0";
+    static constexpr char kSalir[] = "2";
+    static constexpr char kVer[] = "3";
+    // The small button: the picker of the field to search in.
+    static constexpr char kCriterio[] = "C0";
+  };
+
   // The count-down shows at most this many steps, however large the table.
   static constexpr int kPasosCuenta = 40;
 

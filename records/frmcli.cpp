@@ -55,10 +55,12 @@ constexpr double kAncho = 15030;  // twips
 constexpr double kAlto = 5415;
 
 const std::array<frmCli::Clase, 4> kClases = {{
-    {"c", "tblClientes", "17", 1, 0, 1, "1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1"},
-    {"p", "tblProductos", "18", 2, 6, 8, "0,0,0,0,0,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1"},
-    {"s", "tblServicios", "19", 3, 10, 12, "0,0,0,0,0,0,0,0,0,0,1,1,1,0,0,0,0,0,0,0,0,1,1,1,1,1,1"},
-    {"e", "tblEmpleados", "20", 4, 14, 15, "0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,0,0,0,0,1,1,1,1,1,1"},
+    {"c", "tblClientes", frmCli::Orden::kClientes, 1, 0, 1, "1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1"},
+    {"p", "tblProductos", frmCli::Orden::kProductos, 2, 6, 8, "0,0,0,0,0,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1"},
+    {"s", "tblServicios", frmCli::Orden::kServicios, 3, 10, 12,
+     "0,0,0,0,0,0,0,0,0,0,1,1,1,0,0,0,0,0,0,0,0,1,1,1,1,1,1"},
+    {"e", "tblEmpleados", frmCli::Orden::kEmpleados, 4, 14, 15,
+     "0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,0,0,0,0,1,1,1,1,1,1"},
 }};
 
 // The toolbar: the 27 big buttons' captions and places (pixels), the four
@@ -72,19 +74,20 @@ constexpr std::array<int, 27> kY = {56,  106, 156, 206, 256, 206, 56, 106, 156, 
 const char* const kMascaraInicial = "1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,1";
 
 // Page commands and their pages.
-constexpr std::array<std::pair<int, int>, 13> kPaginas = {{{0, 1},
-                                                           {1, 2},
-                                                           {2, 3},
-                                                           {3, 4},
-                                                           {4, 5},
-                                                           {6, 8},
-                                                           {7, 9},
-                                                           {10, 12},
-                                                           {11, 13},
-                                                           {13, 15},
-                                                           {14, 16},
-                                                           {15, 17},
-                                                           {16, 18}}};
+using Orden = frmCli::Orden;
+constexpr std::array<std::pair<const char*, int>, 13> kPaginas = {{{Orden::kPrincipal, 1},
+                                                                   {Orden::kFichaColor, 2},
+                                                                   {Orden::kASaber, 3},
+                                                                   {Orden::kBalance, 4},
+                                                                   {Orden::kAlertas, 5},
+                                                                   {Orden::kProducto, 8},
+                                                                   {Orden::kPedido, 9},
+                                                                   {Orden::kServicio, 12},
+                                                                   {Orden::kComisiones, 13},
+                                                                   {Orden::kPrincipalEmpleado, 15},
+                                                                   {Orden::kServiciosEmpleado, 16},
+                                                                   {Orden::kOpciones, 17},
+                                                                   {Orden::kCertificados, 18}}};
 // The kind container of each page.
 int ContenedorDe(int pagina) {
   if (pagina <= 5) return 0;
@@ -217,9 +220,9 @@ void frmCli::Cargar() {
   if (!registros::CerrarCam) registros::CerrarCam = FuncCam::CerrarCam;
 
   if (DesdeTicket == 1) {
-    Accion(QStringLiteral("17"));
+    Accion(Orden::kClientes);
     repaint();
-    if (PaginaCli == QStringLiteral("color")) Accion(QStringLiteral("1"));
+    if (PaginaCli == QStringLiteral("color")) Accion(Orden::kFichaColor);
     PaginaCli.clear();
   }
 }
@@ -312,26 +315,22 @@ void frmCli::ComandoClase(const Clase& c) {
 }
 
 void frmCli::Accion(const QString& comando) {
-  bool esNumero = false;
-  const int n = comando.toInt(&esNumero);
-  if (esNumero) {
-    for (auto [cmd, pagina] : kPaginas)
-      if (cmd == n) {
-        PonerPagina(pagina);
-        return;
-      }
-  }
+  for (auto [cmd, pagina] : kPaginas)
+    if (comando == cmd) {
+      PonerPagina(pagina);
+      return;
+    }
   if (const Clase* c = ClaseDeComando(comando)) {
     ComandoClase(*c);
     return;
   }
-  if (comando == QStringLiteral("5")) {
+  if (comando == Orden::kStock) {
     if (registros::AbrirStock) registros::AbrirStock();
-  } else if (comando == QStringLiteral("8") || comando == QStringLiteral("12")) {
+  } else if (comando == Orden::kConsultasProducto || comando == Orden::kConsultasServicio) {
     if (registros::AbrirConsultas) registros::AbrirConsultas();
-  } else if (comando == QStringLiteral("26")) {
+  } else if (comando == Orden::kEtiquetas) {
     if (registros::AbrirEtiquetas) registros::AbrirEtiquetas();
-  } else if (comando == QStringLiteral("21")) {
+  } else if (comando == Orden::kNuevo) {
     if (Editando == 1) {
       FuncSql::AvisarEdicion();
       return;
@@ -341,17 +340,17 @@ void frmCli::Accion(const QString& comando) {
     FuncControls::HabilitarNuevo();
     FuncSql::AsignarNuevoId(TablaReg);
     MostrarBotonesTexto(true);
-  } else if (comando == QStringLiteral("22")) {
+  } else if (comando == Orden::kEliminar) {
     if (Editando == 1) {
       FuncSql::AvisarEdicion();
       return;
     }
     FuncSql::BorrarRegistro(TablaReg, 0);
-  } else if (comando == QStringLiteral("23")) {
+  } else if (comando == Orden::kGuardar) {
     // Hidden first: the saved message freezes the window as it is.
     MostrarBotonesTexto(false);
     FuncSql::GuardarRegistro(TablaReg, 0);
-  } else if (comando == QStringLiteral("24")) {
+  } else if (comando == Orden::kEditar) {
     // Edit while creating keeps the insert: the record has no row yet.
     const bool creando = Editando == 1 && EditaExistente == 0;
     if (!creando && IdEdicion.isEmpty()) return;  // no record to edit
@@ -359,9 +358,10 @@ void frmCli::Accion(const QString& comando) {
     if (!creando) EditaExistente = 1;
     FuncControls::HabilitarEdicion(1);
     MostrarBotonesTexto(true);
-  } else if (comando == QStringLiteral("25")) {
+  } else if (comando == Orden::kSalir) {
     Cerrar();
-  } else if (comando.size() == 2 && comando.startsWith(QChar('C'))) {
+  } else if (comando == Orden::kAnterior || comando == Orden::kSiguiente || comando == Orden::kBuscar ||
+             comando == Orden::kVolver) {
     if (Editando == 1) {
       FuncSql::AvisarEdicion();
       return;
@@ -370,25 +370,16 @@ void frmCli::Accion(const QString& comando) {
       frmMsgBox::MostrarFrame(kFrameNoAutorizado, frmMsgBox::Botones::Uno, kNombre);
       return;
     }
-    switch (comando.at(1).unicode()) {
-      case '0':
-        FuncControls::NavegarRegistro(QStringLiteral("IZ"), TablaReg);
-        break;
-      case '1':
-        FuncControls::NavegarRegistro(QStringLiteral("DE"), TablaReg);
-        break;
-      case '2':
-        FuncControls::NavegarRegistro(QStringLiteral("BU"), TablaReg);
-        break;
-      case '3':
-        if (DesdeCreaTicket == 1)
-          frmMsgBox::MostrarFrame(kFrameNoAutorizado, frmMsgBox::Botones::Uno, kNombre);
-        else
-          FuncSql::CargarTabla(TablaReg);
-        break;
-      default:
-        break;
-    }
+    if (comando == Orden::kAnterior)
+      FuncControls::NavegarRegistro(QStringLiteral("IZ"), TablaReg);
+    else if (comando == Orden::kSiguiente)
+      FuncControls::NavegarRegistro(QStringLiteral("DE"), TablaReg);
+    else if (comando == Orden::kBuscar)
+      FuncControls::NavegarRegistro(QStringLiteral("BU"), TablaReg);
+    else if (DesdeCreaTicket == 1)
+      frmMsgBox::MostrarFrame(kFrameNoAutorizado, frmMsgBox::Botones::Uno, kNombre);
+    else
+      FuncSql::CargarTabla(TablaReg);
   }
 }
 
@@ -611,7 +602,7 @@ void frmCli::RegistrarRespuestas() {
                             if (NuevoCliDesdeTicket == 1 && plataforma::EstaCargada<frmCli>())
                               QTimer::singleShot(0, &plataforma::Ventana<frmCli>(), [] {
                                 frmCli& f = plataforma::Ventana<frmCli>();
-                                if (FuncGrales::VentanaActiva() == &f) f.SFBotonera_FSCommand(QStringLiteral("25"));
+                                if (FuncGrales::VentanaActiva() == &f) f.SFBotonera_FSCommand(Orden::kSalir);
                               });
                           },
                           {}},
@@ -670,7 +661,7 @@ frmCli* frmCli::PrepararDesdeMenu(int comando) {
 
 void frmCli::AbrirDesdeFichaTurno(const QString& idCliente) {
   frmCli& f = plataforma::Ventana<frmCli>();
-  f.SFBotonera_FSCommand(QStringLiteral("17"));
+  f.SFBotonera_FSCommand(Orden::kClientes);
   NoEncontrado = 0;
   // An empty id is no client: "a" is no id.
   IdMostrar = idCliente.isEmpty() ? QStringLiteral("a") : idCliente;
@@ -691,8 +682,8 @@ void frmCli::AbrirDesdeTicket(const QString& idCliente, bool fichaColor) {
   const bool cargada = plataforma::EstaCargada<frmCli>();
   frmCli& f = plataforma::Ventana<frmCli>();
   if (cargada) {
-    f.SFBotonera_FSCommand(QStringLiteral("17"));
-    if (PaginaCli == QStringLiteral("color")) f.SFBotonera_FSCommand(QStringLiteral("1"));
+    f.SFBotonera_FSCommand(Orden::kClientes);
+    if (PaginaCli == QStringLiteral("color")) f.SFBotonera_FSCommand(Orden::kFichaColor);
     PaginaCli.clear();
   }
   NoEncontrado = 0;
@@ -711,9 +702,9 @@ void frmCli::AbrirDesdeTicket(const QString& idCliente, bool fichaColor) {
 void frmCli::RegistrarDesdeTomaTurnos(const QString& nombre, const QString& apellido, const QString& telefono) {
   DesdeTomaTurnos = 1;
   frmCli& f = plataforma::Ventana<frmCli>();
-  f.SFBotonera_FSCommand(QStringLiteral("17"));
+  f.SFBotonera_FSCommand(Orden::kClientes);
   FuncGrales::MostrarForm(f);
-  f.SFBotonera_FSCommand(QStringLiteral("21"));
+  f.SFBotonera_FSCommand(Orden::kNuevo);
   FuncControls::PonerTextoCaja(f.Text1(1), nombre);
   FuncControls::PonerTextoCaja(f.Text1(2), apellido);
   FuncControls::PonerTextoCaja(f.Text1(5), telefono);
@@ -721,22 +712,22 @@ void frmCli::RegistrarDesdeTomaTurnos(const QString& nombre, const QString& apel
 
 void frmCli::NuevoProductoConId(const QString& id) {
   frmCli& f = plataforma::Ventana<frmCli>();
-  for (const char* c : {"18", "6", "21"}) f.SFBotonera_FSCommand(QString::fromLatin1(c));
+  for (const char* c : {Orden::kProductos, Orden::kProducto, Orden::kNuevo}) f.SFBotonera_FSCommand(c);
   FuncControls::PonerTextoCaja(f.Text2(0), id);
 }
 
 void frmCli::AbrirAltaParaTicket() {
   frmCli& f = plataforma::Ventana<frmCli>();
   FuncGrales::MostrarForm(f);
-  f.SFBotonera_FSCommand(QStringLiteral("17"));
+  f.SFBotonera_FSCommand(Orden::kClientes);
   NuevoCliDesdeTicket = 1;
-  f.SFBotonera_FSCommand(QStringLiteral("21"));
+  f.SFBotonera_FSCommand(Orden::kNuevo);
 }
 
 void frmCli::MostrarClienteCreado(const QString& id) {
   frmCli& f = plataforma::Ventana<frmCli>();
   IdMostrar = id;
-  f.SFBotonera_FSCommand(QStringLiteral("17"));
+  f.SFBotonera_FSCommand(Orden::kClientes);
   FuncGrales::MostrarForm(f);
-  f.SFBotonera_FSCommand(QStringLiteral("24"));
+  f.SFBotonera_FSCommand(Orden::kEditar);
 }

@@ -33,11 +33,52 @@ class frmCli : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    // The client's pages.
+    static constexpr char kPrincipal[] = "0";
+    static constexpr char kFichaColor[] = "1";
+    static constexpr char kASaber[] = "2";
+    static constexpr char kBalance[] = "3";
+    static constexpr char kAlertas[] = "4";
+    // The product's: the stock window, its pages, the lookup grid.
+    static constexpr char kStock[] = "5";
+    static constexpr char kProducto[] = "6";
+    static constexpr char kPedido[] = "7";
+    static constexpr char kConsultasProducto[] = "8";
+    // The service's pages and the lookup grid.
+    static constexpr char kServicio[] = "10";
+    static constexpr char kComisiones[] = "11";
+    static constexpr char kConsultasServicio[] = "12";
+    // The employee's pages.
+    static constexpr char kPrincipalEmpleado[] = "13";
+    static constexpr char kServiciosEmpleado[] = "14";
+    static constexpr char kOpciones[] = "15";
+    static constexpr char kCertificados[] = "16";
+    // The four kinds.
+    static constexpr char kClientes[] = "17";
+    static constexpr char kProductos[] = "18";
+    static constexpr char kServicios[] = "19";
+    static constexpr char kEmpleados[] = "20";
+    static constexpr char kNuevo[] = "21";
+    static constexpr char kEliminar[] = "22";
+    static constexpr char kGuardar[] = "23";
+    static constexpr char kEditar[] = "24";
+    static constexpr char kSalir[] = "25";
+    static constexpr char kEtiquetas[] = "26";
+    // The small buttons: the record before and after, the search, and back
+    // to the whole table.
+    static constexpr char kAnterior[] = "C0";
+    static constexpr char kSiguiente[] = "C1";
+    static constexpr char kBuscar[] = "C2";
+    static constexpr char kVolver[] = "C3";
+  };
+
   // The four kinds: their command, toolbar mask and pages.
   struct Clase {
     QString tipo;     // TipoReg
     QString tabla;    // TablaReg
-    QString comando;  // "17" to "20"
+    QString comando;  // Orden::kClientes to Orden::kEmpleados
     int coleccion;    // 1 to 4
     int contenedor;   // Frame2 index of the kind's pages
     int primera;      // Frame2 index of its first page
@@ -63,7 +104,8 @@ class frmCli : public plataforma::Forma {
   // The main menu's entries 0 to 3: the kind ("c", "p", "s", "e") bound, then
   // the supervisor code of level 0 opens the window.
   static void AbrirDesdeMenu(const QString& tipo);
-  // The same kind bound by its command ("17" clients ... "20" employees),
+  // The same kind bound by its command (Orden::kClientes ... kEmpleados as a
+  // number),
   // the window loaded and not shown: what the supervisor code then opens.
   static frmCli* PrepararDesdeMenu(int comando);
   // The appointment card's client button: its client shown (an empty id is

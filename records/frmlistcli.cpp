@@ -239,7 +239,7 @@ void frmListCli::ClicFila() {
 }
 
 void frmListCli::Responder(const QString& comando) {
-  if (comando == QStringLiteral("0")) {
+  if (comando == Orden::kAceptar) {
     const QString t[] = {Text1(0)->text(), Text1(1)->text(), Text1(2)->text(), Text1(3)->text()};
     PonerTexto(ctrlId, t[0]);
     PonerTexto(ctrlNom, t[1]);

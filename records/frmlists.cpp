@@ -103,20 +103,20 @@ void frmLists::MostrarQuitar() {
 }
 
 void frmLists::Accion(const QString& c) {
-  if (c == QStringLiteral("0")) {
+  if (c == Orden::kAgregar) {
     frmTextBox::Pedir(frmTextBox::kEntradaLista);
     MostrarQuitar();
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kVaciar) {
     List1->clear();
     MostrarQuitar();
-  } else if (c == QStringLiteral("4")) {
+  } else if (c == Orden::kEliminar) {
     QListWidgetItem* item = List1->currentItem();
     if (!item || !item->isSelected()) return;
     delete List1->takeItem(List1->row(item));
     MostrarQuitar();
-  } else if (c == QStringLiteral("3")) {
+  } else if (c == Orden::kCancelar) {
     Cerrar();
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kAceptar) {
     Guardar();
   }
 }

@@ -17,6 +17,16 @@ class frmLists : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAgregar[] = "0";
+    static constexpr char kVaciar[] = "1";
+    static constexpr char kAceptar[] = "2";
+    static constexpr char kCancelar[] = "3";
+    // Takes the selected line out.
+    static constexpr char kEliminar[] = "4";
+  };
+
   frmLists();
   void Cargar() override;
 

@@ -64,13 +64,13 @@ constexpr DisenoCaja kCajas[] = {
 QString PickerDe(int caja) {
   switch (caja) {
     case 0:
-      return QStringLiteral("C0");
+      return frmPanel::Orden::kIdioma;
     case 1:
-      return QStringLiteral("C1");
+      return frmPanel::Orden::kHorarioInicial;
     case 2:
-      return QStringLiteral("C2");
+      return frmPanel::Orden::kHorarioFinal;
     case 6:
-      return QStringLiteral("C3");
+      return frmPanel::Orden::kCarpeta;
     default:
       return QString();
   }
@@ -214,12 +214,10 @@ void frmPanel::Comando(const QString& comando) {
 }
 
 void frmPanel::Accion(const QString& c) {
-  if (c.startsWith(QChar('C'))) {
+  if (c == Orden::kIdioma || c == Orden::kHorarioInicial || c == Orden::kHorarioFinal || c == Orden::kCarpeta) {
     MostrarGuardar();
-    const QChar ultimo = c.back();
-    if (ultimo == QChar('3')) return AbrirCarpeta();
-    const int caja = ultimo == QChar('0') ? 0 : ultimo == QChar('1') ? 1 : ultimo == QChar('2') ? 2 : -1;
-    if (caja < 0) return;
+    if (c == Orden::kCarpeta) return AbrirCarpeta();
+    const int caja = c == Orden::kIdioma ? 0 : c == Orden::kHorarioInicial ? 1 : 2;
     TextoAnterior = Text1(caja)->text();
     CtrlDestino = Text1(caja);
     Text1(caja)->clear();
@@ -229,18 +227,18 @@ void frmPanel::Accion(const QString& c) {
       FuncCombo::ElegirHoraDia();
     return;
   }
-  if (c == QStringLiteral("0")) {
+  if (c == Orden::kCancelar) {
     if (PanelHuboCambios == 1) return Guardar();
     FuncGrales::CerrarForm(*this);
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kAceptar) {
     Guardar();
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kServicios) {
     frmLists::Abrir(Categorias::Clase::Servicios);
-  } else if (c == QStringLiteral("3")) {
+  } else if (c == Orden::kProductos) {
     frmLists::Abrir(Categorias::Clase::Productos);
-  } else if (c == QStringLiteral("4")) {
+  } else if (c == Orden::kEmpleados) {
     frmLists::Abrir(Categorias::Clase::Empleados);
-  } else if (c == QStringLiteral("5")) {
+  } else if (c == Orden::kRepararDatos) {
     if (registros::RepararDatos) registros::RepararDatos();
   }
 }

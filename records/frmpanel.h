@@ -24,6 +24,22 @@ class frmPanel : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCancelar[] = "0";
+    static constexpr char kAceptar[] = "1";
+    // The category lists.
+    static constexpr char kServicios[] = "2";
+    static constexpr char kProductos[] = "3";
+    static constexpr char kEmpleados[] = "4";
+    static constexpr char kRepararDatos[] = "5";
+    // The small buttons: the pickers of the language and the two hours, the database folder.
+    static constexpr char kIdioma[] = "C0";
+    static constexpr char kHorarioInicial[] = "C1";
+    static constexpr char kHorarioFinal[] = "C2";
+    static constexpr char kCarpeta[] = "C3";
+  };
+
   frmPanel();
   void Cargar() override;
 

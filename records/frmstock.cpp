@@ -173,7 +173,7 @@ void frmStock::RegistrarRespuestas() {
                                                                               frmStock& s =
                                                                                   plataforma::Ventana<frmStock>();
                                                                               const QString id = s.Text1(0)->text();
-                                                                              s.Accion(QStringLiteral("1"));
+                                                                              s.Accion(Orden::kCancelar);
                                                                               frmCli::NuevoProductoConId(id);
                                                                             }});
 }
@@ -207,14 +207,13 @@ void frmStock::CambiarModo(int indice) {
 }
 
 void frmStock::Accion(const QString& c) {
-  if (c.startsWith(QChar('C'))) {
-    if (c.back() == QChar('0'))
-      Text1(2)->setText(QString::number(std::min(Cantidad() + 1, 99)));
-    else if (c.back() == QChar('1'))
-      Text1(2)->setText(QString::number(std::max(Cantidad() - 1, 0)));
-  } else if (c == QStringLiteral("0")) {
+  if (c == Orden::kFlechaArriba) {
+    Text1(2)->setText(QString::number(std::min(Cantidad() + 1, 99)));
+  } else if (c == Orden::kFlechaAbajo) {
+    Text1(2)->setText(QString::number(std::max(Cantidad() - 1, 0)));
+  } else if (c == Orden::kAceptar) {
     Aceptar();
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kCancelar) {
     Cancelar();
   }
 }

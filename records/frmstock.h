@@ -31,6 +31,15 @@ class frmStock : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAceptar[] = "0";
+    static constexpr char kCancelar[] = "1";
+    // The arrows: the count one more, one less.
+    static constexpr char kFlechaArriba[] = "C0";
+    static constexpr char kFlechaAbajo[] = "C1";
+  };
+
   // The pause after the last key at which the id is looked up.
   static constexpr int kPausaLector = 300;  // ms
 

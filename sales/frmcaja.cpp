@@ -112,7 +112,8 @@ void frmCaja::RegistrarMensajes() {
   // leave them unsaved and go back to the state panel.
   frmMsgBox::Registrar(kFrameGuardarCambios, frmMsgBox::Respuesta::Aceptar,
                        {[] {
-                          if (plataforma::EstaCargada<frmCaja>()) plataforma::Ventana<frmCaja>().Comando("9");
+                          if (plataforma::EstaCargada<frmCaja>())
+                            plataforma::Ventana<frmCaja>().Comando(Orden::kGuardar);
                         },
                         {}},
                        kQuien);
@@ -121,7 +122,7 @@ void frmCaja::RegistrarMensajes() {
                           if (!plataforma::EstaCargada<frmCaja>()) return;
                           frmCaja& c = plataforma::Ventana<frmCaja>();
                           c.CambiosSi = 0;
-                          c.Comando("10");
+                          c.Comando(Orden::kVolver);
                         },
                         {}},
                        kQuien);
@@ -374,44 +375,25 @@ void frmCaja::Comando(const QString& comando) {
 }
 
 void frmCaja::Accion(const QString& c) {
-  if (c.startsWith(QChar('C'))) return PasoContador(c);
-  bool ok = false;
-  const int n = c.toInt(&ok);
-  if (!ok) return;
-  switch (n) {
-    case 0:
-      return FuncGrales::CerrarForm(*this);
-    case 1:
-      CheqArqueo();
-      CalcEstadoCaja();
-      return SumarTotalesDetalle();
-    case 2:
-      return Listar(Detalle::Ingresos);
-    case 3:
-      return Listar(Detalle::Egresos);
-    case 4:
-      return EmpezarConteo(Label1(11));
-    case 5:
-      return EmpezarConteo(Label1(12));
-    case 6:
-      return EmpezarConteo(Label1(13));
-    case 7:
-      return CorregirSaldo();
-    case 8:
-      return AgregarLinea();
-    case 9:
-      return Guardar();
-    case 10:
-      return Volver();
-    case 11:
-      return AceptarConteo();
-    case 12:
-      return CancelarConteo();
-    case 13:
-      return VentasDelDia();
-    default:
-      return;
+  if (c == Orden::kSumar || c == Orden::kRestar) return PasoContador(c);
+  if (c == Orden::kCerrar) return FuncGrales::CerrarForm(*this);
+  if (c == Orden::kVerificar) {
+    CheqArqueo();
+    CalcEstadoCaja();
+    return SumarTotalesDetalle();
   }
+  if (c == Orden::kIngresos) return Listar(Detalle::Ingresos);
+  if (c == Orden::kEgresos) return Listar(Detalle::Egresos);
+  if (c == Orden::kEfectivo) return EmpezarConteo(Label1(11));
+  if (c == Orden::kTarjeta) return EmpezarConteo(Label1(12));
+  if (c == Orden::kOtros) return EmpezarConteo(Label1(13));
+  if (c == Orden::kSaldoInicial) return CorregirSaldo();
+  if (c == Orden::kAgregar) return AgregarLinea();
+  if (c == Orden::kGuardar) return Guardar();
+  if (c == Orden::kVolver) return Volver();
+  if (c == Orden::kAceptar) return AceptarConteo();
+  if (c == Orden::kCancelar) return CancelarConteo();
+  if (c == Orden::kVentas) return VentasDelDia();
 }
 
 void frmCaja::Listar(Detalle d) {

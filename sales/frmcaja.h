@@ -30,6 +30,28 @@ class frmCaja : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCerrar[] = "0";
+    static constexpr char kVerificar[] = "1";
+    static constexpr char kIngresos[] = "2";
+    static constexpr char kEgresos[] = "3";
+    // The counts of the cash, the card slips and the other payments.
+    static constexpr char kEfectivo[] = "4";
+    static constexpr char kTarjeta[] = "5";
+    static constexpr char kOtros[] = "6";
+    static constexpr char kSaldoInicial[] = "7";
+    static constexpr char kAgregar[] = "8";
+    static constexpr char kGuardar[] = "9";
+    static constexpr char kVolver[] = "10";
+    static constexpr char kAceptar[] = "11";
+    static constexpr char kCancelar[] = "12";
+    static constexpr char kVentas[] = "13";
+    // The counter's small buttons: one piece more, one piece less.
+    static constexpr char kSumar[] = "C0";
+    static constexpr char kRestar[] = "C1";
+  };
+
   frmCaja();
   void Cargar() override;
 

@@ -135,7 +135,7 @@ void frmCaja::CancelarConteo() {
 void frmCaja::PasoContador(const QString& comando) {
   // Before any count box had the focus the buttons step the first one.
   QLineEdit* caja = CtrlContador ? CtrlContador.data() : Text1(0);
-  if (comando == QStringLiteral("C0") || comando == QStringLiteral("C1")) {
+  if (comando == Orden::kSumar || comando == Orden::kRestar) {
     const Tecleo::Leido l = Tecleo::Leer(caja->text(), FuncCaja::ReglaPiezas());
     if (!l) {
       int k = 0;
@@ -144,7 +144,7 @@ void frmCaja::PasoContador(const QString& comando) {
       Avisado(caja);
       return;
     }
-    caja->setText(QString::number(FuncCaja::PasoContador(l.valor, comando == QStringLiteral("C0"))));
+    caja->setText(QString::number(FuncCaja::PasoContador(l.valor, comando == Orden::kSumar)));
   }
   caja->setFocus(Qt::OtherFocusReason);
 }

@@ -129,9 +129,9 @@ void frmComboLoco::ClicFila() {
 }
 
 void frmComboLoco::Responder(const QString& c) {
-  if (c == QStringLiteral("0"))
+  if (c == Orden::kAceptar)
     Aceptar();
-  else if (c == QStringLiteral("1"))
+  else if (c == Orden::kCancelar)
     Cancelar();
 }
 
@@ -162,5 +162,5 @@ void frmComboLoco::Aceptar() {
 void frmComboLoco::Cancelar() {
   FuncGrales::CerrarForm(*this);
   ModoLista = 0;
-  if (VistaTicket::Cargada()) VistaTicket::Ventana().Forma().SFBotonera_FSCommand(QStringLiteral("4"));
+  if (VistaTicket::Cargada()) VistaTicket::Ventana().Forma().SFBotonera_FSCommand(frmTicket::Orden::kQuitarItem);
 }

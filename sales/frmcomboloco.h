@@ -22,6 +22,12 @@ class frmComboLoco : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAceptar[] = "0";
+    static constexpr char kCancelar[] = "1";
+  };
+
   frmComboLoco();
   void Cargar() override;
 

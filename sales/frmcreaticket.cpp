@@ -164,18 +164,19 @@ void frmCreaTicket::Entregado(const QString& id, const QString& nombre, const QS
 }
 
 void frmCreaTicket::Responder(const QString& c) {
-  if (c == QStringLiteral("0")) return Crear(true);
-  if (c == QStringLiteral("1")) return Registrar();
-  if (c == QStringLiteral("2")) return ListaClientes();
-  if (c == QStringLiteral("3")) {
+  if (c == Orden::kCrear) return Crear(true);
+  if (c == Orden::kRegistrar) return Registrar();
+  if (c == Orden::kBuscar) return ListaClientes();
+  if (c == Orden::kCancelar) {
     Text1(0)->setEnabled(true);
     FuncGrales::CerrarForm(*this);
     return;
   }
-  if (c == QStringLiteral("C0")) {
+  if (c == Orden::kLector) {
     if (AbrirLector()) AbrirLector()();
     return;
   }
+  // Orden::kAceptar, and whatever else the toolbar sends.
   Crear(false);
 }
 

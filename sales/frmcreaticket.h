@@ -20,6 +20,18 @@ class frmCreaTicket : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kCrear[] = "0";
+    static constexpr char kRegistrar[] = "1";
+    // The client list.
+    static constexpr char kBuscar[] = "2";
+    static constexpr char kCancelar[] = "3";
+    static constexpr char kAceptar[] = "4";
+    // The small button: the card reader.
+    static constexpr char kLector[] = "C0";
+  };
+
   frmCreaTicket();
   void Cargar() override;
 

@@ -136,12 +136,12 @@ void frmEspera::Marcar() {
 }
 
 void frmEspera::Responder(const QString& c) {
-  if (c == QStringLiteral("0")) {
+  if (c == Orden::kAceptar) {
     FuncTicket::ActListaTickets(QString());
     FuncGrales::CerrarForm(*this);
-  } else if (c == QStringLiteral("1")) {
+  } else if (c == Orden::kMarcar) {
     Marcar();
-  } else if (c == QStringLiteral("2")) {
+  } else if (c == Orden::kAbrirTicket) {
     const FuncTicket::LineaEspera* l = Seleccionada();
     if (!l) return;
     const qint64 nro = l->idTReal;

@@ -20,6 +20,15 @@ class frmEspera : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kAceptar[] = "0";
+    static constexpr char kMarcar[] = "1";
+    // The button captioned "Guardar": opens the saved ticket of the line
+    // chosen.
+    static constexpr char kAbrirTicket[] = "2";
+  };
+
   frmEspera();
   void Cargar() override;
 

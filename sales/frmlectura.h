@@ -25,6 +25,12 @@ class frmLectura : public plataforma::Forma {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    // Its one button: whatever the toolbar sends cancels the reading.
+    static constexpr char kCancelar[] = "0";
+  };
+
   frmLectura();
   void Cargar() override;
 

@@ -784,7 +784,7 @@ void frmTicket::showEvent(QShowEvent* e) {
 
 void frmTicket::keyPressEvent(QKeyEvent* k) {
   if (k->key() == Qt::Key_F2) {
-    Accion(QStringLiteral("F2"));
+    Accion(Orden::kLectura);
     return;
   }
   Forma::keyPressEvent(k);
@@ -801,7 +801,7 @@ bool frmTicket::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_F2) {
-        Accion(QStringLiteral("F2"));
+        Accion(Orden::kLectura);
         return true;
       }
       bool comer = false;
@@ -893,7 +893,7 @@ bool frmTicket::TeclaPago(QLineEdit* t, QKeyEvent* k) {
   if (k->key() == Qt::Key_Delete) return tipo;
   if (!plataforma::EsTeclaDeCaracter(k)) return false;
   if (tipo) {
-    SFBotonera_FSCommand(t == Text2(0) ? QStringLiteral("C0") : QStringLiteral("C1"));
+    SFBotonera_FSCommand(t == Text2(0) ? Orden::kTipoPago1 : Orden::kTipoPago2);
     return true;
   }
   if (CodigoTecla(k) == ',') return false;
@@ -909,89 +909,71 @@ void frmTicket::SFBotonera_FSCommand(const QString& comando, const QString&) {
 
 void frmTicket::Accion(const QString& c) {
   VistaTicket v(*this);
-  if (c.startsWith(QLatin1Char('C'))) {
-    const QChar ultimo = c.back();
-    if (soloLectura_ && (ultimo == QLatin1Char('0') || ultimo == QLatin1Char('1'))) return;
-    if (ultimo == QLatin1Char('0'))
-      AbrirSelectorPago(Text2(0));
-    else if (ultimo == QLatin1Char('1'))
-      AbrirSelectorPago(Text3(0));
-    else if (ultimo == QLatin1Char('2')) {
-      if (Frame1->property("top").toDouble() + Frame1->property("alto").toDouble() > 6885) Desplazar(-kPasoScroll);
-    } else if (ultimo == QLatin1Char('3')) {
-      // Back towards line 1, which sits right under the header.
-      if (-15 + 3150 > Frame1->property("top").toDouble()) Desplazar(kPasoScroll);
-    }
+  if (c == Orden::kTipoPago1 || c == Orden::kTipoPago2) {
+    if (!soloLectura_) AbrirSelectorPago(c == Orden::kTipoPago1 ? Text2(0) : Text3(0));
     return;
   }
-  if (c == QStringLiteral("F2")) {
+  if (c == Orden::kFlechaArriba) {
+    if (Frame1->property("top").toDouble() + Frame1->property("alto").toDouble() > 6885) Desplazar(-kPasoScroll);
+    return;
+  }
+  if (c == Orden::kFlechaAbajo) {
+    // Back towards line 1, which sits right under the header.
+    if (-15 + 3150 > Frame1->property("top").toDouble()) Desplazar(kPasoScroll);
+    return;
+  }
+  if (c == Orden::kLectura) {
     if (soloLectura_) return;
     CargandoTicket[0] = 0;
     if (Enlace().abrirLectura) Enlace().abrirLectura(Label2(0)->text());
     return;
   }
-  bool ok = false;
-  const int n = c.toInt(&ok);
-  if (!ok) return;
+  const bool cliente = c == Orden::kCliente || c == Orden::kFichaColor;
   if (soloLectura_) {
     // Only the client, the photos and leaving.
-    if (n == 1 || n == 2)
-      Enlace().abrirCliente(Label2(3)->text(), n == 2);
-    else if (n == 8)
+    if (cliente)
+      Enlace().abrirCliente(Label2(3)->text(), c == Orden::kFichaColor);
+    else if (c == Orden::kAntesDespues)
       Fotos();
-    else if (n == 6 || n == kBotonSalir)
+    else if (c == Orden::kCobrar || c == Orden::kSalir)
       FuncGrales::CerrarForm(*this);
     return;
   }
-  switch (n) {
-    case 0:
-      TextoAnterior = Label2(9)->text();
-      CtrlDestino = Label2(9);
-      frmTextBox::Pedir(frmTextBox::kTextoControl, Label2(9)->text());
-      return;
-    case 1:
-    case 2:
-      Enlace().abrirCliente(Label2(3)->text(), n == 2);
-      return;
-    case 3:
-      CargandoTicket[0] = 0;
-      ComboDesdeTicket = 1;
-      v.NuevaLinea();
-      plataforma::EjecutarEventosPendientes();
-      if (Enlace().abrirComboLoco) {
-        Enlace().abrirComboLoco();
-      } else {
-        // Without the quick picker the line is built by the pickers' chain:
-        // type, item, professional.
-        Objetivo(Text1(Indice(LineasTicket, kTipoServ)));
-        FuncCombo::ElegirTipoServ(QStringLiteral("tblTipoServ"));
-      }
-      return;
-    case 4:
-      ComboDesdeTicket = 0;
-      v.QuitarUltimaLinea();
-      NuevoCliDesdeTicket = 0;
-      return;
-    case 5:
-    case 6:
-      Guardar(n == 5 ? 1 : 2);
-      return;
-    case 7:
-      Timer1.stop();
-      PreguntarAnular();
-      return;
-    case kBotonSalir:
-      RegistrarMensajes();
-      frmMsgBox::MostrarFrame(kFrameSalirSinGuardar, frmMsgBox::Botones::Dos, kQuien);
-      return;
-    case 8:
-      Fotos();
-      return;
-    case 9:
-      PagoCuenta();
-      return;
-    default:
-      return;
+  if (c == Orden::kGuardarropas) {
+    TextoAnterior = Label2(9)->text();
+    CtrlDestino = Label2(9);
+    frmTextBox::Pedir(frmTextBox::kTextoControl, Label2(9)->text());
+  } else if (cliente) {
+    Enlace().abrirCliente(Label2(3)->text(), c == Orden::kFichaColor);
+  } else if (c == Orden::kAgregarItem) {
+    CargandoTicket[0] = 0;
+    ComboDesdeTicket = 1;
+    v.NuevaLinea();
+    plataforma::EjecutarEventosPendientes();
+    if (Enlace().abrirComboLoco) {
+      Enlace().abrirComboLoco();
+    } else {
+      // Without the quick picker the line is built by the pickers' chain:
+      // type, item, professional.
+      Objetivo(Text1(Indice(LineasTicket, kTipoServ)));
+      FuncCombo::ElegirTipoServ(QStringLiteral("tblTipoServ"));
+    }
+  } else if (c == Orden::kQuitarItem) {
+    ComboDesdeTicket = 0;
+    v.QuitarUltimaLinea();
+    NuevoCliDesdeTicket = 0;
+  } else if (c == Orden::kGuardar || c == Orden::kCobrar) {
+    Guardar(c == Orden::kGuardar ? 1 : 2);
+  } else if (c == Orden::kAnular) {
+    Timer1.stop();
+    PreguntarAnular();
+  } else if (c == Orden::kSalir) {
+    RegistrarMensajes();
+    frmMsgBox::MostrarFrame(kFrameSalirSinGuardar, frmMsgBox::Botones::Dos, kQuien);
+  } else if (c == Orden::kAntesDespues) {
+    Fotos();
+  } else if (c == Orden::kPagoCuenta) {
+    PagoCuenta();
   }
 }
 

@@ -37,6 +37,30 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   Q_OBJECT
 
  public:
+  // What each toolbar button sends (the movie's command strings).
+  struct Orden {
+    static constexpr char kGuardarropas[] = "0";
+    static constexpr char kCliente[] = "1";
+    static constexpr char kFichaColor[] = "2";
+    static constexpr char kAgregarItem[] = "3";
+    static constexpr char kQuitarItem[] = "4";
+    static constexpr char kGuardar[] = "5";
+    static constexpr char kCobrar[] = "6";
+    static constexpr char kAnular[] = "7";
+    static constexpr char kAntesDespues[] = "8";
+    static constexpr char kPagoCuenta[] = "9";
+    // The way out without saving.
+    static constexpr char kSalir[] = "10";
+    // The payment type pickers of payment 1 and payment 2.
+    static constexpr char kTipoPago1[] = "C0";
+    static constexpr char kTipoPago2[] = "C1";
+    // The arrows that scroll the lines.
+    static constexpr char kFlechaArriba[] = "C2";
+    static constexpr char kFlechaAbajo[] = "C3";
+    // The F2 key: the ticket's reading window.
+    static constexpr char kLectura[] = "F2";
+  };
+
   frmTicket();
   void Cargar() override;
 
@@ -92,7 +116,8 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
 
   // ---- commands
   // The toolbar's handler, also called by other windows (the wheel picker
-  // and the quick line picker send "4" when a new line is cancelled).
+  // and the quick line picker send Orden::kQuitarItem when a new line is
+  // cancelled).
   void SFBotonera_FSCommand(const QString& comando, const QString& args = QStringLiteral("0"));
   void Accion(const QString& comando);
   Botonera::Diseno Diseno() const;
@@ -149,8 +174,6 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   // The questions before a void and before leaving without saving.
   static constexpr int kFramePreguntaAnular = 114;
   static constexpr int kFrameSalirSinGuardar = 115;
-  // The big button that leaves the window without saving.
-  static constexpr int kBotonSalir = 10;
   static void RegistrarMensajes();
   static void Avisar(int frame, const QString& texto);
 

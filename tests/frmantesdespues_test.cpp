@@ -83,7 +83,7 @@ TEST_F(AntesDespues, LaFotoDeAntesSeTomaYAmbasVuelvenAlTicket) {
   EXPECT_EQ(V().RutaDespues(), "\\fotos\\Sistema\\NoPic.jpg");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "antesdespues_1024");
 
-  V().SFBotonera->Enviar("0");
+  V().SFBotonera->Enviar(frmAntesDespues::Orden::kFotoAntes);
   ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
   EXPECT_EQ(TipoReg, "frmMsgBox");
   ASSERT_TRUE(EsperarHasta([] { return !FuncCam::UltimoCuadro().isNull(); }));
@@ -100,14 +100,14 @@ TEST_F(AntesDespues, LaFotoDeAntesSeTomaYAmbasVuelvenAlTicket) {
   }
 
   // The after photo cancelled: its picture and path stay.
-  V().SFBotonera->Enviar("1");
+  V().SFBotonera->Enviar(frmAntesDespues::Orden::kFotoDespues);
   ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
   M().SFBotonera->Enviar("1");
   EXPECT_FALSE(FuncCam::Encendida());
   EXPECT_EQ(V().RutaDespues(), "\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/fotos/Clientes/15/T1-42.jpg"));
 
-  V().SFBotonera->Enviar("2");
+  V().SFBotonera->Enviar(frmAntesDespues::Orden::kCerrar);
   EXPECT_EQ(entregadas, (QStringList{antes, "\\fotos\\Sistema\\NoPic.jpg"}));
   EXPECT_NE(Arriba(), "frmAntesDespues");
   // It stays loaded with its pictures for the next ticket.
@@ -120,11 +120,11 @@ TEST_F(AntesDespues, UnTicketSinNombreDeArchivoNoEnciendeLaCamara) {
        {std::pair<const char*, const char*>{"42", "..\\..\\x"}, {"42", ""}, {"4/2", "15"}}) {
     SCOPED_TRACE(cliente);
     frmAntesDespues::Abrir(ticket, cliente);
-    V().SFBotonera->Enviar("0");
+    V().SFBotonera->Enviar(frmAntesDespues::Orden::kFotoAntes);
     EXPECT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
     EXPECT_FALSE(FuncCam::Encendida());
     M().SFBotonera->Enviar("0");
-    V().SFBotonera->Enviar("2");
+    V().SFBotonera->Enviar(frmAntesDespues::Orden::kCerrar);
   }
   EXPECT_EQ(QDir(base_.Carpeta()).entryList(QDir::Files).filter(".jpg"), QStringList{});
   EXPECT_EQ(QDir(base_.Carpeta() + "/fotos/Clientes").entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"15"});
@@ -145,14 +145,14 @@ TEST_F(AntesDespues, ElTicketAbreConSusFotosOLasDelCliente) {
   frmAntesDespues::AbrirParaTicket(&ticket_, "42", "15", "", "", entrega);
   EXPECT_EQ(V().RutaAntes(), "\\fotos\\Clientes\\15\\15.jpg");
   EXPECT_EQ(V().RutaDespues(), "\\fotos\\Sistema\\NoPic.jpg");
-  V().SFBotonera->Enviar("2");
+  V().SFBotonera->Enviar(frmAntesDespues::Orden::kCerrar);
   EXPECT_EQ(fotA, "\\fotos\\Clientes\\15\\15.jpg");
   EXPECT_EQ(fotD, "\\fotos\\Sistema\\NoPic.jpg");
   // A stored ticket whose photos are gone shows the default picture for both.
   frmAntesDespues::AbrirParaTicket(&ticket_, "43", "15", "\\fotos\\Clientes\\15\\T0-43.jpg",
                                    "\\fotos\\Clientes\\15\\T1-43.jpg", entrega);
   EXPECT_EQ(V().RutaAntes(), "\\fotos\\Sistema\\NoPic.jpg");
-  V().SFBotonera->Enviar("2");
+  V().SFBotonera->Enviar(frmAntesDespues::Orden::kCerrar);
   EXPECT_EQ(fotA, "\\fotos\\Sistema\\NoPic.jpg");
 }
 
@@ -170,10 +170,10 @@ TEST_F(AntesDespues, ElBotonDeFotosDelTicketRecibeLasDosRutas) {
   frmTicket::Enlace().abrirFotos("42", "15");
   ASSERT_EQ(Arriba(), "frmAntesDespues");
   EXPECT_EQ(V().RutaAntes(), "\\fotos\\Clientes\\15\\15.jpg");
-  V().SFBotonera->Enviar("0");
+  V().SFBotonera->Enviar(frmAntesDespues::Orden::kFotoAntes);
   ASSERT_TRUE(EsperarHasta([] { return !FuncCam::UltimoCuadro().isNull(); }));
   M().SFBotonera->Enviar("0");
-  V().SFBotonera->Enviar("2");
+  V().SFBotonera->Enviar(frmAntesDespues::Orden::kCerrar);
   EXPECT_EQ(t.FotA, "\\fotos\\Clientes\\15\\T0-42.jpg");
   EXPECT_EQ(t.FotD, "\\fotos\\Clientes\\15\\15.jpg");
 }

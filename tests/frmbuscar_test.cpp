@@ -39,7 +39,7 @@ class BusquedaAvanzadaVentana : public VentanaDeRegistros {
     frmCli::RegistrarRespuestas();
     FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(17));
     ASSERT_EQ(Arriba(), "frmCli");
-    Cli().SFBotonera->Enviar("C2");
+    Cli().SFBotonera->Enviar(frmCli::Orden::kBuscar);
     ASSERT_EQ(Arriba(), "frmBuscar");
   }
   static frmCli& Cli() { return plataforma::Ventana<frmCli>(); }
@@ -50,7 +50,7 @@ class BusquedaAvanzadaVentana : public VentanaDeRegistros {
   static QStringList Recorrido() {
     QStringList ids{Id()};
     for (int i = 0; i < 10; ++i) {
-      Cli().SFBotonera->Enviar("C1");
+      Cli().SFBotonera->Enviar(frmCli::Orden::kSiguiente);
       if (Id() == ids.back()) break;
       ids << Id();
     }
@@ -59,7 +59,7 @@ class BusquedaAvanzadaVentana : public VentanaDeRegistros {
   void Buscar(const char* criterio, const char* clave) {
     B().Text1(0)->setText(QString::fromUtf8(criterio));
     B().Text1(1)->setText(QString::fromUtf8(clave));
-    Cmd("0");
+    Cmd(frmBuscar::Orden::kBuscar);
   }
 };
 
@@ -81,22 +81,22 @@ TEST_F(BusquedaAvanzadaVentana, LaClaveEsUnComienzoYElRegistroRecorreLosHallados
   EXPECT_EQ(Uno("SELECT group_concat(name || ' ' || type, ',') FROM pragma_table_info('tblIndex')"),
             Uno("SELECT group_concat(name || ' ' || type, ',') FROM pragma_table_info('tblClientes')"));
   EXPECT_EQ(Uno("SELECT count(*) FROM tblIndex WHERE Nombre = 'ana'"), "2");
-  Cmd("3");
+  Cmd(frmBuscar::Orden::kVer);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Recorrido(), (QStringList{"1", "10", "3"}));
 
   // Back from a new search: the whole table again.
-  Cli().SFBotonera->Enviar("C2");
+  Cli().SFBotonera->Enviar(frmCli::Orden::kBuscar);
   Buscar("Apellido", "ana");
   EXPECT_EQ(B().Label1(3)->text(), "1");
-  Cmd("2");
+  Cmd(frmBuscar::Orden::kSalir);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Recorrido(), (QStringList{"1", "10", "2", "3", "4", "5"}));
 }
 
 TEST_F(BusquedaAvanzadaVentana, SinHalladosAceptarMuestraElMarco21) {
   // Before any search.
-  Cmd("3");
+  Cmd(frmBuscar::Orden::kVer);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinRegistros);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
@@ -113,7 +113,7 @@ TEST_F(BusquedaAvanzadaVentana, SinHalladosAceptarMuestraElMarco21) {
   // No criterion: a search that cannot run finds nothing.
   Buscar("", "a");
   EXPECT_EQ(B().Label1(3)->text(), "0");
-  Cmd("3");
+  Cmd(frmBuscar::Orden::kVer);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinRegistros);
 }
 

@@ -97,7 +97,7 @@ class Caja : public ::testing::Test {
   // Types a new line: its description, then its amount, then leaves the
   // amount for the method picker and accepts the wheel's choice.
   void EscribirLinea(const QString& detalle, const QString& importe, int pasos = 0) {
-    Enviar("8");
+    Enviar(frmCaja::Orden::kAgregar);
     const int i = C().Lineas(FuncCaja::Detalle(C().ModoDetalle));
     QLineEdit* d = Caja_(0, i);
     ASSERT_TRUE(EsperarHasta([&] { return d->hasFocus(); }));
@@ -163,7 +163,7 @@ TEST_F(Caja, AlAbrirMuestraElDia) {
   }
 
   // A day with nothing and a balance of 0 is exact.
-  Enviar("0");
+  Enviar(frmCaja::Orden::kCerrar);
   EXPECT_FALSE(plataforma::EstaCargada<frmCaja>());
   hoy_ = kHoy.addDays(5);
   Abrir();
@@ -175,7 +175,7 @@ TEST_F(Caja, UnGastoManualAgregadoYGuardado) {
   Mov("E", 4, "Efectivo", kHoy, "Luz");
   Mov("E", 9, "Efectivo", kAyer, "Gas");
   Abrir();
-  Enviar("3");
+  Enviar(frmCaja::Orden::kEgresos);
   EXPECT_EQ(Frente(), 1);
   EXPECT_EQ(C().ModoDetalle, 1);
   EXPECT_EQ(Mascara(), frmCaja::kMascaraDetalle);
@@ -196,7 +196,7 @@ TEST_F(Caja, UnGastoManualAgregadoYGuardado) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_gasto_nuevo");
   EXPECT_EQ(Texto(24), "6.40");  // the total follows at the next command that sums
 
-  Enviar("9");
+  Enviar(frmCaja::Orden::kGuardar);
   EXPECT_EQ(Responder("0"), 12);
   EXPECT_EQ(Frente(), 0);
   EXPECT_EQ(C().CambiosSi, 0);
@@ -209,9 +209,9 @@ TEST_F(Caja, UnGastoManualAgregadoYGuardado) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_gasto_guardado");
 
   // Listed again with their numbers; saved again, nothing new is written.
-  Enviar("3");
+  Enviar(frmCaja::Orden::kEgresos);
   EXPECT_EQ(C().Text2(3)->property("Tag").toString(), "4");
-  Enviar("9");
+  Enviar(frmCaja::Orden::kGuardar);
   Responder("0");
   EXPECT_EQ(Filas().size(), 4);
 }
@@ -220,13 +220,13 @@ TEST_F(Caja, UnDetalleListadoAntesDeMedianocheSeGuardaDespues) {
   Mov("CC", 20, "Efectivo", kHoy, "(7) Ana Paz");
   Mov("I", 5, "Efectivo", kHoy, "Propina");
   Abrir();
-  Enviar("2");
+  Enviar(frmCaja::Orden::kIngresos);
   EXPECT_EQ(Frente(), 2);
   ASSERT_EQ(C().Lineas(FuncCaja::Detalle::Ingresos), 2);
   EscribirLinea("Rifa", "3");
   C().Text4(1)->setText("21");
   hoy_ = kHoy.addDays(1);  // midnight passes with the detail open
-  Enviar("9");
+  Enviar(frmCaja::Orden::kGuardar);
   EXPECT_EQ(Responder("0"), 12);
   EXPECT_EQ(Filas(), (QStringList{"1|CC|2024-05-14|(7) Ana Paz|21.00|Efectivo|4",
                                   "2|I|2024-05-14|Propina|5.00|Efectivo|1", "3|I|2024-05-15|Rifa|3.00|Efectivo|4"}));
@@ -237,17 +237,17 @@ TEST_F(Caja, UnDetalleListadoAntesDeMedianocheSeGuardaDespues) {
 TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
   Mov("E", 4, "Efectivo", kHoy, "Luz");
   Abrir();
-  Enviar("3");
+  Enviar(frmCaja::Orden::kEgresos);
   EscribirLinea("Cafe", "2");
   // A line whose description was emptied: adding stops on it.
   C().Text2(2)->clear();
-  Enviar("8");
+  Enviar(frmCaja::Orden::kAgregar);
   EXPECT_EQ(C().Lineas(FuncCaja::Detalle::Egresos), 2);
   EXPECT_TRUE(EsperarHasta([] { return C().Text2(2)->hasFocus(); }));
   // So does the save, with its message, and nothing is written.
   C().Text2(2)->setText("Cafe");
   C().Text6(1)->clear();
-  Enviar("9");
+  Enviar(frmCaja::Orden::kGuardar);
   EXPECT_EQ(Responder("0"), 8);
   EXPECT_EQ(Frente(), 1);
   EXPECT_EQ(C().CambiosSi, 1);
@@ -256,7 +256,7 @@ TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
   // An amount that is no amount is refused, naming its line.
   C().Text6(1)->setText("Efectivo");
   C().Text5(2)->setText("1e20");
-  Enviar("9");
+  Enviar(frmCaja::Orden::kGuardar);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>()
                 .TextoFrame(AvisoTecleo::kFrameValorNoValido)
                 ->text()
@@ -265,16 +265,16 @@ TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
   EXPECT_EQ(Responder("0"), 113);
   EXPECT_EQ(Filas().size(), 1);
   C().Text5(2)->setText("2");
-  Enviar("9");
+  Enviar(frmCaja::Orden::kGuardar);
   EXPECT_EQ(Responder("0"), 12);
   EXPECT_EQ(Filas().size(), 2);
 }
 
 TEST_F(Caja, VolverConLineasSinGuardarPregunta) {
   Abrir();
-  Enviar("2");
+  Enviar(frmCaja::Orden::kIngresos);
   EscribirLinea("Rifa", "3");
-  Enviar("10");
+  Enviar(frmCaja::Orden::kVolver);
   EXPECT_EQ(Responder("1"), 15);  // leave them unsaved
   EXPECT_EQ(Arriba(), "frmCaja");
   EXPECT_EQ(Frente(), 0);
@@ -282,9 +282,9 @@ TEST_F(Caja, VolverConLineasSinGuardarPregunta) {
   EXPECT_TRUE(Filas().isEmpty());
   EXPECT_EQ(Mascara(), "1,1,1,1,1,1,1,1,0,0,0,0,0,0");
 
-  Enviar("2");
+  Enviar(frmCaja::Orden::kIngresos);
   EscribirLinea("Rifa", "3");
-  Enviar("10");
+  Enviar(frmCaja::Orden::kVolver);
   EXPECT_EQ(Responder("0"), 15);  // save them
   EXPECT_EQ(Arriba(), "frmCaja");
   EXPECT_EQ(Filas(), QStringList{"1|I|2024-05-14|Rifa|3.00|Efectivo|4"});
@@ -292,8 +292,8 @@ TEST_F(Caja, VolverConLineasSinGuardarPregunta) {
   EXPECT_EQ(Texto(3), "3.00");
 
   // Without changes, back goes straight to the state panel.
-  Enviar("3");
-  Enviar("10");
+  Enviar(frmCaja::Orden::kEgresos);
+  Enviar(frmCaja::Orden::kVolver);
   EXPECT_EQ(Arriba(), "frmCaja");
   EXPECT_EQ(Frente(), 0);
 }
@@ -303,7 +303,7 @@ TEST_F(Caja, ElSaldoInicialSeCorrige) {
   Mov("F", 10, "Efectivo", QDate::currentDate().addDays(-1));
   Abrir();
   EXPECT_EQ(Texto(17), "10.00");
-  Enviar("7");
+  Enviar(frmCaja::Orden::kSaldoInicial);
   ASSERT_EQ(Arriba(), "frmTextBox");
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
   EXPECT_EQ(t.Text1->text(), "10.00");
@@ -326,27 +326,27 @@ TEST_F(Caja, ElArqueoPorDenominaciones) {
   EXPECT_EQ(Texto(3), "150.00");
   EXPECT_EQ(Texto(5), "20.00");
   EXPECT_EQ(Texto(6), "140.00");
-  Enviar("4");
+  Enviar(frmCaja::Orden::kEfectivo);
   EXPECT_EQ(Frente(), 3);
   EXPECT_EQ(Mascara(), frmCaja::kMascaraContador);
   EXPECT_EQ(C().SFBotonera->GetVariable("Cenables1"), "1,1");
   EXPECT_EQ(C().Label5(13)->text(), "0.00");
   C().Text1(1)->setFocus();  // 100
-  Enviar("C0");
+  Enviar(frmCaja::Orden::kSumar);
   EXPECT_EQ(C().Text1(1)->text(), "1");
   EXPECT_TRUE(EsperarHasta([] { return C().Text1(1)->hasFocus(); }));
   C().Text1(11)->setFocus();  // 0.05
   ASSERT_TRUE(EsperarHasta([] { return C().Text1(11)->selectedText() == "0"; }));
   QTest::keyClicks(C().Text1(11), "x.,2");  // only whole numbers type
   EXPECT_EQ(C().Text1(11)->text(), "2");
-  Enviar("C1");
-  Enviar("C1");
-  Enviar("C1");
+  Enviar(frmCaja::Orden::kRestar);
+  Enviar(frmCaja::Orden::kRestar);
+  Enviar(frmCaja::Orden::kRestar);
   EXPECT_EQ(C().Text1(11)->text(), "0");
   C().Text1(3)->setText("2");  // 20
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_contador");
   EXPECT_EQ(C().Label5(13)->text(), "140.00");
-  Enviar("11");
+  Enviar(frmCaja::Orden::kAceptar);
   EXPECT_EQ(Frente(), 0);
   EXPECT_EQ(Texto(11), "140.00");
   EXPECT_EQ(Texto(15), "140.00");
@@ -355,27 +355,27 @@ TEST_F(Caja, ElArqueoPorDenominaciones) {
 
   // The check says what the verdict says: the drawer holds the initial
   // balance and the debt paid, and no card or other money came in.
-  Enviar("1");
+  Enviar(frmCaja::Orden::kVerificar);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(C().Image1(i)->isVisible()) << i;
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_arqueo");
 
   // A cancelled count leaves every value and tick; a count accepted with
   // another value takes its group's tick away, and the check says it is off.
-  Enviar("4");
+  Enviar(frmCaja::Orden::kEfectivo);
   C().Text1(0)->setText("3");
   EXPECT_EQ(C().Label5(13)->text(), "1500.00");
-  Enviar("12");
+  Enviar(frmCaja::Orden::kCancelar);
   EXPECT_EQ(Texto(11), "140.00");
   EXPECT_EQ(Texto(19), "0.00");
   EXPECT_TRUE(C().Image1(0)->isVisible());
-  Enviar("4");
+  Enviar(frmCaja::Orden::kEfectivo);
   EXPECT_EQ(C().Text1(0)->text(), "0");
   C().Text1(0)->setText("1");
-  Enviar("11");
+  Enviar(frmCaja::Orden::kAceptar);
   EXPECT_EQ(Texto(11), "500.00");
   EXPECT_EQ(Texto(18), "Sobran -->");
   EXPECT_FALSE(C().Image1(0)->isVisible());
-  Enviar("1");
+  Enviar(frmCaja::Orden::kVerificar);
   EXPECT_FALSE(C().Image1(0)->isVisible());
   EXPECT_TRUE(C().Image1(1)->isVisible());
 }
@@ -398,8 +398,8 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
     SCOPED_TRACE(c.texto);
     base_.Ejecutar("DELETE FROM tblCaja");
     Abrir();
-    Enviar("3");
-    Enviar("8");
+    Enviar(frmCaja::Orden::kEgresos);
+    Enviar(frmCaja::Orden::kAgregar);
     C().Text2(1)->setText("Café");
     C().Text5(1)->setText(c.texto);
     C().Text5(1)->setFocus();
@@ -410,7 +410,7 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
       EXPECT_EQ(C().Text5(1)->text(), c.importe);
       ASSERT_EQ(Arriba(), "frmCombo");
       plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
-      Enviar("9");
+      Enviar(frmCaja::Orden::kGuardar);
       EXPECT_EQ(Responder("0"), 12);
       EXPECT_EQ(Filas(), QStringList{QStringLiteral("1|E|2024-05-14|Café|%1|Efectivo|4").arg(c.importe)});
     } else {
@@ -419,19 +419,19 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
       EXPECT_TRUE(mensaje().contains("«Importe de la línea 1»")) << mensaje().toStdString();
       EXPECT_EQ(Responder("0"), 113);
       EXPECT_EQ(C().Text5(1)->text(), c.texto);
-      Enviar("9");
+      Enviar(frmCaja::Orden::kGuardar);
       EXPECT_TRUE(mensaje().contains("«Importe de la línea 1»")) << mensaje().toStdString();
       EXPECT_EQ(Responder("0"), 113);
       EXPECT_TRUE(EsperarHasta([] { return C().Text5(1)->hasFocus(); }));
       EXPECT_EQ(Frente(), 1);
       EXPECT_TRUE(Filas().isEmpty());
-      Enviar("10");
+      Enviar(frmCaja::Orden::kVolver);
       EXPECT_EQ(Responder("1"), 15);
     }
 
-    Enviar("4");
+    Enviar(frmCaja::Orden::kEfectivo);
     C().Text1(11)->setText(c.texto);
-    Enviar("11");
+    Enviar(frmCaja::Orden::kAceptar);
     if (c.contado) {
       EXPECT_EQ(Frente(), 0);
       EXPECT_EQ(Texto(11), c.contado);
@@ -442,9 +442,9 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
       EXPECT_TRUE(EsperarHasta([] { return C().Text1(11)->hasFocus(); }));
       EXPECT_EQ(Frente(), 3);
       EXPECT_EQ(Texto(11), "0.00");
-      Enviar("12");
+      Enviar(frmCaja::Orden::kCancelar);
     }
-    Enviar("0");
+    Enviar(frmCaja::Orden::kCerrar);
   }
 }
 
@@ -453,7 +453,7 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
 // largest count, a value the largest amount the program keeps.
 TEST_F(Caja, ElContadorEsParaElDedoYLasCifrasSeVenEnteras) {
   Abrir();
-  Enviar("4");
+  Enviar(frmCaja::Orden::kEfectivo);
   for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
     QLineEdit* t = C().Text1(k);
     EXPECT_GE(t->width(), 40) << k;
@@ -496,8 +496,9 @@ TEST_F(Caja, UnArqueoCuadraAlCentavoTrasMilPagos) {
   Abrir();
   // The largest denominations first, as a person counts.
   const qint64 denominaciones[] = {50000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 25, 10, 5};
+  const char* conteos[] = {frmCaja::Orden::kEfectivo, frmCaja::Orden::kTarjeta, frmCaja::Orden::kOtros};
   for (int g = 0; g < 3; ++g) {
-    Enviar(QString::number(4 + g));
+    Enviar(conteos[g]);
     qint64 resto = esperado[g];
     for (int k = 0; k < 12; ++k) {
       C().Text1(k)->setText(QString::number(resto / denominaciones[k]));
@@ -505,9 +506,9 @@ TEST_F(Caja, UnArqueoCuadraAlCentavoTrasMilPagos) {
     }
     ASSERT_EQ(resto, 0);
     EXPECT_EQ(C().Label5(13)->text(), Dinero::Texto(esperado[g])) << g;
-    Enviar("11");
+    Enviar(frmCaja::Orden::kAceptar);
   }
-  Enviar("1");
+  Enviar(frmCaja::Orden::kVerificar);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(C().Image1(i)->isVisible()) << i;
   EXPECT_EQ(Texto(18), "Caja Exacta");
   EXPECT_EQ(Texto(19), "0.00");
@@ -518,20 +519,20 @@ TEST_F(Caja, EnOtroIdiomaElEfectivoSigueSiendoEfectivo) {
   CodLangActivo = "Eng";
   Mov("F", 10, "Efectivo");  // booked while the program spoke Spanish
   Abrir();
-  Enviar("2");
-  Enviar("8");
+  Enviar(frmCaja::Orden::kIngresos);
+  Enviar(frmCaja::Orden::kAgregar);
   EXPECT_EQ(C().Text7(1)->text(), "Cash");  // a new line is paid in cash, in the active language's words
   C().Text3(1)->setText("Rifa");
   C().Text4(1)->setText("3");
-  Enviar("9");
+  Enviar(frmCaja::Orden::kGuardar);
   EXPECT_EQ(Responder("0"), 12);
   EXPECT_EQ(Filas().last(), "2|I|2024-05-14|Rifa|3.00|Cash|4");
   // Both count as the cash in the drawer.
-  Enviar("4");
+  Enviar(frmCaja::Orden::kEfectivo);
   C().Text1(6)->setText("6");
   C().Text1(7)->setText("1");
-  Enviar("11");
-  Enviar("1");
+  Enviar(frmCaja::Orden::kAceptar);
+  Enviar(frmCaja::Orden::kVerificar);
   EXPECT_EQ(Texto(11), "13.00");
   EXPECT_TRUE(C().Image1(0)->isVisible());
 }
@@ -544,7 +545,7 @@ TEST_F(Caja, LasVentasDelDiaVanALaGrillaDeConsultas) {
   ventas::MostrarConsulta = [&](const ventas::ListadoGrilla& l) { mostrados.push_back(l); };
   Abrir();
   EXPECT_EQ(Mascara(), frmCaja::kMascaraEstado);  // the sales button, now that there is a grid
-  Enviar("13");
+  Enviar(frmCaja::Orden::kVentas);
   ASSERT_EQ(mostrados.size(), 1u);
   ASSERT_EQ(mostrados[0].filas.size(), 1u);
   EXPECT_EQ(mostrados[0].filas[0][4], "Champú");

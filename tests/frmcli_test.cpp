@@ -178,10 +178,10 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   EXPECT_TRUE(F().Frame2(8)->isVisible());
   EXPECT_FALSE(F().Frame2(0)->isVisible());
   // A page button brings its page.
-  Cmd("7");
+  Cmd(frmCli::Orden::kPedido);
   EXPECT_TRUE(F().Frame2(9)->isVisible());
   EXPECT_FALSE(F().Frame2(8)->isVisible());
-  Cmd("25");
+  Cmd(frmCli::Orden::kSalir);
   EXPECT_EQ(TipoReg, "");
   EXPECT_FALSE(plataforma::EstaCargada<frmCli>());
 
@@ -203,14 +203,14 @@ TEST_F(RegistroCli, UnClienteNuevoConSoloSuIdYSusDosLineasDeLog) {
     EXPECT_FALSE(c->isEnabled());
   }
   EXPECT_FALSE(F().BotonesTextoVisibles());
-  Cmd("21");
+  Cmd(frmCli::Orden::kNuevo);
   EXPECT_EQ(Editando, 1);
   EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
   EXPECT_FALSE(F().Text1(0)->isEnabled());
   EXPECT_TRUE(F().Text1(1)->isEnabled());
   EXPECT_TRUE(F().ShockwaveFlash3(7)->isVisible());
   EXPECT_TRUE(F().ShockwaveFlash3(0)->isVisibleTo(F().Frame2(2)));
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   EXPECT_FALSE(F().ShockwaveFlash3(7)->isVisible());
   const bd::Recordset rs = Filas("SELECT * FROM tblClientes");
@@ -231,7 +231,7 @@ TEST_F(RegistroCli, UnClienteNuevoConSoloSuIdYSusDosLineasDeLog) {
 
 TEST_F(RegistroCli, UnDiscoLlenoLoDiceYDejaLoEscritoSinGuardarNada) {
   Abrir("c");
-  Cmd("21");
+  Cmd(frmCli::Orden::kNuevo);
   const QString largo = QString(20000, QChar('a'));
   PonerTextoCaja(F().Text1(1), largo);
   PonerTextoCaja(F().Text1(2), "Pérez");
@@ -244,7 +244,7 @@ TEST_F(RegistroCli, UnDiscoLlenoLoDiceYDejaLoEscritoSinGuardarNada) {
                  nullptr, nullptr);
   }
   plataforma::MensajesMostrados().clear();
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
   EXPECT_TRUE(plataforma::MensajesMostrados()[0].texto.contains("el disco de la carpeta de datos está lleno"))
       << plataforma::MensajesMostrados()[0].texto.toStdString();
@@ -272,13 +272,13 @@ TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
                         {"2", "Lu::x", "otra", FuncSql::kFrameDatoInvalido}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nick);
-    Cmd("21");
+    Cmd(frmCli::Orden::kNuevo);
     PonerTextoCaja(F().Text4(0), c.id);
     PonerTextoCaja(F().Text4(1), "Luisa");
     PonerTextoCaja(F().Text4(19), c.clave);
     PonerTextoCaja(F().Text4(20), c.nick);
     PonerTextoCaja(F().Text4(24), "Color");
-    Cmd("23");
+    Cmd(frmCli::Orden::kGuardar);
     EXPECT_EQ(FrameEnPantalla(), c.frame);
     if (c.frame == FuncSql::kFrameDatoInvalido) {
       EXPECT_TRUE(M().TextoFrame(c.frame)->text().contains("Nick"));
@@ -293,7 +293,7 @@ TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
     EXPECT_EQ(TextoCaja(F().Text4(1)), "Luisa");
     EXPECT_FALSE(F().BotonesTextoVisibles());
     // Frame 13 "1" drops the edit for the next case.
-    Cmd("C3");
+    Cmd(frmCli::Orden::kVolver);
     EXPECT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
     Responder("1");
     EXPECT_EQ(Editando, 0);
@@ -302,11 +302,11 @@ TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
 
 TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
   Abrir("p");
-  Cmd("21");
+  Cmd(frmCli::Orden::kNuevo);
   PonerTextoCaja(F().Text2(0), "77");
   PonerTextoCaja(F().Text2(1), "Champú");
   PonerTextoCaja(F().Text2(3), "doce");
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
   EXPECT_EQ(M().TextoFrame(FuncSql::kFrameDatoInvalido)->text(),
             "Escriba solo números en Precio de Venta, con coma o punto para los decimales.");
@@ -316,7 +316,7 @@ TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
   EXPECT_EQ(Editando, 1);
   PonerTextoCaja(F().Text2(3), "12.50");
   PonerTextoCaja(F().Text2(4), "3");
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Preciovta FROM tblProductos"), "12.5");
@@ -327,38 +327,38 @@ TEST_F(RegistroCli, NavegarYBorrarMuestranElSiguienteElAnteriorOUnaFichaVacia) {
   Clientes(3);
   Abrir("c");
   EXPECT_EQ(TextoCaja(F().Text1(1)), "Nombre1");
-  Cmd("C0");  // already on the first
+  Cmd(frmCli::Orden::kAnterior);  // already on the first
   EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
-  Cmd("C1");
-  Cmd("C1");
-  Cmd("C1");  // stays on the last
+  Cmd(frmCli::Orden::kSiguiente);
+  Cmd(frmCli::Orden::kSiguiente);
+  Cmd(frmCli::Orden::kSiguiente);  // stays on the last
   EXPECT_EQ(TextoCaja(F().Text1(0)), "3");
-  Cmd("C3");
+  Cmd(frmCli::Orden::kVolver);
   EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
-  Cmd("C1");
+  Cmd(frmCli::Orden::kSiguiente);
   // The second of three: the next is shown.
-  Cmd("22");
+  Cmd(frmCli::Orden::kEliminar);
   EXPECT_EQ(FrameEnPantalla(), kFrameConfirmarBorrado);
   EXPECT_EQ(M().Registro()->text(), "Apellido2, Nombre2");
   Responder("0");
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(TextoCaja(F().Text1(0)), "3");
   // The last: the one before it.
-  Cmd("22");
+  Cmd(frmCli::Orden::kEliminar);
   Responder("0");
   EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
   // "No" deletes nothing.
-  Cmd("22");
+  Cmd(frmCli::Orden::kEliminar);
   Responder("1");
   EXPECT_EQ(Uno("SELECT count(*) FROM tblClientes"), "1");
   // The only one: an empty form, and nothing left to delete or edit.
-  Cmd("22");
+  Cmd(frmCli::Orden::kEliminar);
   Responder("0");
   EXPECT_EQ(Uno("SELECT count(*) FROM tblClientes"), "0");
   for (QWidget* c : F().Cajas(1)) EXPECT_EQ(TextoCaja(c), "");
   EXPECT_TRUE(F().Image1->pixmap().isNull());
-  Cmd("22");
-  Cmd("24");
+  Cmd(frmCli::Orden::kEliminar);
+  Cmd(frmCli::Orden::kEditar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Editando, 0);
 }
@@ -366,11 +366,12 @@ TEST_F(RegistroCli, NavegarYBorrarMuestranElSiguienteElAnteriorOUnaFichaVacia) {
 TEST_F(RegistroCli, MientrasSeEditaLosComandosPreguntanYElSegundoDescartaSinPerderLoEscrito) {
   Clientes(2);
   Abrir("c");
-  Cmd("24");
+  Cmd(frmCli::Orden::kEditar);
   EXPECT_EQ(EditaExistente, 1);
   EXPECT_FALSE(F().Text1(0)->isEnabled());
   PonerTextoCaja(F().Text1(1), "Cambiado");
-  for (const char* c : {"C1", "21", "22", "25", "18"}) {
+  using O = frmCli::Orden;
+  for (const char* c : {O::kSiguiente, O::kNuevo, O::kEliminar, O::kSalir, O::kProductos}) {
     SCOPED_TRACE(c);
     Cmd(c);
     EXPECT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
@@ -380,7 +381,7 @@ TEST_F(RegistroCli, MientrasSeEditaLosComandosPreguntanYElSegundoDescartaSinPerd
     Editando = 1;
   }
   // "Save now?" saves.
-  Cmd("C1");
+  Cmd(frmCli::Orden::kSiguiente);
   Responder("0");
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
@@ -388,25 +389,25 @@ TEST_F(RegistroCli, MientrasSeEditaLosComandosPreguntanYElSegundoDescartaSinPerd
   EXPECT_EQ(Editando, 0);
   EXPECT_EQ(EditaExistente, 0);
   // Page buttons, save and edit are not asked about.
-  Cmd("24");
-  Cmd("2");
+  Cmd(frmCli::Orden::kEditar);
+  Cmd(frmCli::Orden::kASaber);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_TRUE(F().Frame2(3)->isVisible());
 }
 
 TEST_F(RegistroCli, EditarMientrasSeCreaSigueSiendoUnAlta) {
   Abrir("s");
-  Cmd("21");
-  Cmd("24");
+  Cmd(frmCli::Orden::kNuevo);
+  Cmd(frmCli::Orden::kEditar);
   EXPECT_EQ(EditaExistente, 0);
   PonerTextoCaja(F().Text3(0), "12");
   PonerTextoCaja(F().Text3(1), "Corte");
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Descripcion FROM tblServicios WHERE id = '12'"), "Corte");
   // Save pressed while browsing: the record shown is taken as new, its id is in use.
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameIdEnUso);
   Responder("0");
 }
@@ -415,20 +416,20 @@ TEST_F(RegistroCli, UnUsuarioDeNivelUnoNoTocaNivelNiClave) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, nivelacceso) VALUES ('1', 'Sofía', 'Sofi', 1)");
   NivelUsuario = 1;
   Abrir("e");
-  for (const char* c : {"24", "21"}) {
+  for (const char* c : {frmCli::Orden::kEditar, frmCli::Orden::kNuevo}) {
     SCOPED_TRACE(c);
     Cmd(c);
     EXPECT_FALSE(F().ShockwaveFlash2(1)->isVisibleTo(F().Frame2(17)));
     EXPECT_FALSE(F().Text4(18)->isEnabled());
     EXPECT_FALSE(F().Text4(19)->isEnabled());
     EXPECT_TRUE(F().Text4(17)->isEnabled());
-    Cmd("C3");
+    Cmd(frmCli::Orden::kVolver);
     Responder("1");
   }
-  Cmd("25");
+  Cmd(frmCli::Orden::kSalir);
   NivelUsuario = 2;
   Abrir("e");
-  Cmd("24");
+  Cmd(frmCli::Orden::kEditar);
   EXPECT_TRUE(F().ShockwaveFlash2(1)->isVisibleTo(F().Frame2(17)));
   EXPECT_TRUE(F().Text4(18)->isEnabled());
   EXPECT_TRUE(F().Text4(19)->isEnabled());
@@ -436,7 +437,7 @@ TEST_F(RegistroCli, UnUsuarioDeNivelUnoNoTocaNivelNiClave) {
 
 TEST_F(RegistroCli, LasReglasDeLasCajas) {
   Abrir("c");
-  Cmd("21");
+  Cmd(frmCli::Orden::kNuevo);
   QWidget* nombre = F().Text1(1);
   QTest::keyClicks(nombre, "m");
   EXPECT_EQ(TextoCaja(nombre), "M");
@@ -465,7 +466,7 @@ TEST_F(RegistroCli, LasReglasDeLasCajas) {
   EXPECT_EQ(CtrlFoco.data(), F().Text1(2));
   EXPECT_EQ(TextoCaja(F().Text1(2)), "O'Do'nnell");
   // The save keeps them too.
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Apellido FROM tblClientes"), "O'Do'nnell");
   EXPECT_EQ(Uno("SELECT tel1 FROM tblClientes"), "555.1");
@@ -479,20 +480,20 @@ TEST_F(RegistroCli, ElProductoConservaSuCategoriaConApostrofoYElNivelEsEntero) {
       "INSERT INTO tblCatsProd (id, Descripcion) VALUES (1, 'Reventa d''Autor');"
       "INSERT INTO tblEmpleados (id, Nombre, nick, nivelacceso) VALUES ('1', 'Sofía', 'Sofi', 2)");
   Abrir("p");
-  Cmd("21");
+  Cmd(frmCli::Orden::kNuevo);
   PonerTextoCaja(F().Text2(1), "Tinte d'Or");
   PonerTextoCaja(F().Text2(2), "Reventa d'Autor");
   for (int i : {1, 2}) {
     Entrar(F().Text2(i));
     Salir(F().Text2(i));
   }
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Descripcion FROM tblProductos"), "Tinte d'Or");
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblProductos p JOIN tblCatsProd c ON p.cat = c.Descripcion"), "1");
   EXPECT_EQ(TextoCaja(F().Text2(2)), "Reventa d'Autor");
-  Cmd("25");
+  Cmd(frmCli::Orden::kSalir);
 
   Abrir("e");
   EXPECT_EQ(TextoCaja(F().Text4(18)), "2");
@@ -504,14 +505,14 @@ TEST_F(RegistroCli, LaDuracionGuardadaSeConservaAlPasarPorSuCaja) {
       "('1', 'Color completo', 'Color', 60, '01:30:00')");
   Abrir("s");
   EXPECT_EQ(TextoCaja(F().Text3(4)), "01:30:00");
-  Cmd("24");
+  Cmd(frmCli::Orden::kEditar);
   Entrar(F().Text3(4));
   Salir(F().Text3(4));
   EXPECT_EQ(TextoCaja(F().Text3(4)), "01:30:00");
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   Responder("0");
   EXPECT_EQ(Uno("SELECT Duracion FROM tblServicios"), "01:30:00");
-  Cmd("24");
+  Cmd(frmCli::Orden::kEditar);
   PonerTextoCaja(F().Text3(4), "45");
   Salir(F().Text3(4));
   EXPECT_EQ(TextoCaja(F().Text3(4)), "00:45:00");
@@ -525,14 +526,14 @@ TEST_F(RegistroCli, LaDuracionGuardadaSeConservaAlPasarPorSuCaja) {
   plataforma::Ventana<frmCombo>().SFBotonera->Enviar("C1");
   plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
   EXPECT_EQ(TextoCaja(F().Text3(2)), "Peluquería");
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   Responder("0");
   EXPECT_EQ(Uno("SELECT cat FROM tblServicios"), "Peluquería");
 }
 
 TEST_F(RegistroCli, ClaveOcultaQueNuncaSeMuestraYConLaQueElEmpleadoEntra) {
   Abrir("e");
-  Cmd("21");
+  Cmd(frmCli::Orden::kNuevo);
   auto* clave = static_cast<QLineEdit*>(F().Text4(19));
   EXPECT_EQ(clave->echoMode(), QLineEdit::Password);
   PonerTextoCaja(F().Text4(0), "1");
@@ -541,7 +542,7 @@ TEST_F(RegistroCli, ClaveOcultaQueNuncaSeMuestraYConLaQueElEmpleadoEntra) {
   PonerTextoCaja(F().Text4(18), "2 ");
   PonerTextoCaja(F().Text4(19), "Azul'7");
   PonerTextoCaja(F().Text4(20), "Lu");
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder("0");
   // Shown again: the box is empty, its dots say that one is set.
@@ -557,11 +558,11 @@ TEST_F(RegistroCli, ClaveOcultaQueNuncaSeMuestraYConLaQueElEmpleadoEntra) {
   EXPECT_FALSE(supervisor::ComprobarCodigo("azul7", 2).Concedida());
   NivelUsuario = 2;
   // Another employee without a password: nothing opens with an empty or placeholder text.
-  Cmd("21");
+  Cmd(frmCli::Orden::kNuevo);
   PonerTextoCaja(F().Text4(0), "2");
   PonerTextoCaja(F().Text4(18), "2");
   PonerTextoCaja(F().Text4(20), "Sofi");
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   Responder("0");
   const QString sinClave = Uno("SELECT pass FROM tblEmpleados WHERE id = '2'");
   EXPECT_FALSE(Clave::EsHash(sinClave));
@@ -585,8 +586,8 @@ TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
   EXPECT_TRUE(F().Check1(4)->isChecked());
   EXPECT_FALSE(F().Check1(7)->isChecked());
   EXPECT_EQ(TextoCaja(F().Text4(24)), "Color");
-  Cmd("24");
-  Cmd("14");
+  Cmd(frmCli::Orden::kEditar);
+  Cmd(frmCli::Orden::kServiciosEmpleado);
   EXPECT_TRUE(F().ShockwaveFlash3(1)->isVisible());
   // Add a category: the picker adds a line.
   F().ShockwaveFlash3(1)->Enviar("ITEMN", "01");
@@ -594,23 +595,23 @@ TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
   plataforma::Ventana<frmCombo>().SFBotonera->Enviar("C1");
   plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
   EXPECT_EQ(TextoCaja(F().Text4(24)), "Color\r\nPeluquería");
-  Cmd("16");
+  Cmd(frmCli::Orden::kCertificados);
   F().ShockwaveFlash3(3)->Enviar("ITEMN", "01");
   plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
   EXPECT_EQ(TextoCaja(F().Text4(25)), "Colorista");
   // All services: the marks and the add and clear buttons hidden.
-  Cmd("14");
+  Cmd(frmCli::Orden::kServiciosEmpleado);
   QTest::mouseClick(F().Check1(7), Qt::LeftButton);
   EXPECT_EQ(TextoCaja(F().Text4(23)), "111111111111");
   EXPECT_FALSE(F().ShockwaveFlash3(1)->isVisible());
   F().Check1(3)->setChecked(false);
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   Responder("0");
   EXPECT_EQ(Uno("SELECT group_concat(catserv, '|') FROM tblServDisp"), "Color|Peluquería");
   EXPECT_EQ(Uno("SELECT certemp FROM tblCertEmp"), "Colorista");
   EXPECT_EQ(Uno("SELECT showticket || allcheck || servdisp FROM tblEmpleados"), "01111111111111");
   // Clear empties the list.
-  Cmd("24");
+  Cmd(frmCli::Orden::kEditar);
   QTest::mouseClick(F().Check1(7), Qt::LeftButton);
   EXPECT_TRUE(F().ShockwaveFlash3(2)->isVisible());
   F().ShockwaveFlash3(2)->Enviar("ITEMN", "01");
@@ -622,7 +623,7 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
   FuncCam::FijarFuente([] { return std::unique_ptr<plataforma::FuenteCuadros>(); });
   Clientes(1);
   Abrir("c");
-  Cmd("24");
+  Cmd(frmCli::Orden::kEditar);
   int cuentas = 0;
   registros::ContarMaestros = [&] { ++cuentas; };
   F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
@@ -638,11 +639,11 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
   F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
   EXPECT_EQ(FrameEnPantalla(), kFrameTomarFoto);
   Responder("1");
-  Cmd("C3");
+  Cmd(frmCli::Orden::kVolver);
   Responder("1");
   // An id that cannot name a file, or a new record's id that another record
   // has: no camera, nothing to overwrite.
-  Cmd("18");
+  Cmd(frmCli::Orden::kProductos);
   base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion) VALUES ('77', 'Laca')");
   const std::pair<const char*, int> casos[] = {{"..\\..\\x", FuncSql::kFrameDatoInvalido},
                                                {"a/b", FuncSql::kFrameDatoInvalido},
@@ -651,17 +652,17 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
   for (const auto& [id, frame] : casos) {
     SCOPED_TRACE(id);
     RutaFoto.clear();
-    Cmd("21");
+    Cmd(frmCli::Orden::kNuevo);
     PonerTextoCaja(F().Text2(0), id);
     F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
     EXPECT_EQ(FrameEnPantalla(), frame);
     Responder("0");
     EXPECT_EQ(RutaFoto, "");
-    Cmd("C3");
+    Cmd(frmCli::Orden::kVolver);
     Responder("1");
   }
   EXPECT_EQ(encendidas, 1);
-  Cmd("21");
+  Cmd(frmCli::Orden::kNuevo);
   PonerTextoCaja(F().Text2(0), "78");
   F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
   EXPECT_EQ(RutaFoto, "\\fotos\\Productos\\78\\78.jpg");
@@ -683,12 +684,12 @@ TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
   EXPECT_EQ(TextoCaja(F().Text1(0)), "2");
   EXPECT_EQ(TextoCaja(F().Text1(1)), "Ana");
   // Browsing is not allowed while the wizard waits.
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   Responder("0");
-  Cmd("C0");
+  Cmd(frmCli::Orden::kAnterior);
   EXPECT_EQ(FrameEnPantalla(), kFrameNoAutorizado);
   Responder("0");
-  Cmd("25");
+  Cmd(frmCli::Orden::kSalir);
   EXPECT_EQ(entregas, 1);
   EXPECT_EQ(recibido.id, "2");
   EXPECT_EQ(recibido.nombre, "Ana");
@@ -701,7 +702,7 @@ TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
   registros::EntregaCreaTicket.Registrar(&asistente, [&](const ClienteEntregado& c) { recibido = c; });
   DesdeCreaTicket = 1;
   Abrir("c");
-  Cmd("25");
+  Cmd(frmCli::Orden::kSalir);
   EXPECT_EQ(recibido.id, "1");
   EXPECT_TRUE(recibido.debe);
   EXPECT_EQ(recibido.lineaSaldo, "Balance General: -45.5");
@@ -714,7 +715,7 @@ TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
   DesdeTomaTurnos = 1;
   entregas = 0;
   Abrir("c");
-  Cmd("25");
+  Cmd(frmCli::Orden::kSalir);
   EXPECT_EQ(entregas, 0);
 }
 
@@ -730,7 +731,7 @@ TEST_F(RegistroCli, ElTicketRegistraUnClienteNuevoYSigueConEl) {
   EXPECT_EQ(NuevoCliDesdeTicket, 1);
   EXPECT_EQ(TextoCaja(F().Text1(0)), "5");
   PonerTextoCaja(F().Text1(1), "Nuevo");
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(idTicket, "5");
   Responder("0");
   // Once the saved message is answered the ticket goes on.
@@ -749,7 +750,7 @@ TEST_F(RegistroCli, LaFichaDeTurnoYLaListaDeFaltantesAbrenElFormulario) {
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(TextoCaja(F().Text1(0)), "2");
   EXPECT_EQ(CliDesdeFichaTurno, 1);
-  Cmd("25");
+  Cmd(frmCli::Orden::kSalir);
   // A client without a record: frame 11 (the card registers him at once and
   // has him shown for editing).
   frmCli::AbrirDesdeFichaTurno("");
@@ -761,9 +762,9 @@ TEST_F(RegistroCli, LaFichaDeTurnoYLaListaDeFaltantesAbrenElFormulario) {
   EXPECT_EQ(TextoCaja(F().Text1(1)), "Eva");
   EXPECT_EQ(Editando, 1);
   EXPECT_EQ(EditaExistente, 1);
-  Cmd("23");
+  Cmd(frmCli::Orden::kGuardar);
   Responder("0");
-  Cmd("25");
+  Cmd(frmCli::Orden::kSalir);
   CliDesdeFichaTurno = 0;
 
   // The missing-data list: the kind chosen, behind the code.
@@ -816,8 +817,12 @@ void RegistroCli::Paginas(int ancho, int alto) {
   LimpiarVentanas();
   PantallaDePrueba(ancho, alto);
   FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  using O = frmCli::Orden;
   const std::pair<const char*, std::vector<const char*>> clases[] = {
-      {"c", {"0", "1", "2", "3", "4"}}, {"p", {"6", "7"}}, {"s", {"10", "11"}}, {"e", {"13", "14", "15", "16"}}};
+      {"c", {O::kPrincipal, O::kFichaColor, O::kASaber, O::kBalance, O::kAlertas}},
+      {"p", {O::kProducto, O::kPedido}},
+      {"s", {O::kServicio, O::kComisiones}},
+      {"e", {O::kPrincipalEmpleado, O::kServiciosEmpleado, O::kOpciones, O::kCertificados}}};
   for (const auto& [tipo, paginas] : clases) {
     Abrir(tipo);
     for (const char* p : paginas) {
@@ -825,7 +830,7 @@ void RegistroCli::Paginas(int ancho, int alto) {
       QTest::qWait(5);
       GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("frmcli_%1_%2_%3").arg(tipo, p).arg(ancho));
     }
-    Cmd("24");
+    Cmd(frmCli::Orden::kEditar);
     for (const char* p : paginas) {
       Cmd(p);
       GuardarCaptura(&plataforma::Pantalla::Instancia(),
@@ -843,9 +848,9 @@ void RegistroCli::Paginas(int ancho, int alto) {
       const QRect r(w->mapTo(&F(), QPoint(0, 0)), w->size());
       EXPECT_TRUE(F().rect().contains(r)) << w->objectName().toStdString();
     }
-    Cmd("C3");
+    Cmd(frmCli::Orden::kVolver);
     Responder("1");
-    Cmd("25");
+    Cmd(frmCli::Orden::kSalir);
   }
 }
 

@@ -73,7 +73,7 @@ class ComboLoco : public ::testing::Test {
   static QString Caja(int n, int k) { return VistaTicket(T()).Texto(n, k); }
   // The ticket's add-line command, with the program's own picker.
   static void NuevaLinea() {
-    T().SFBotonera->Enviar("3");
+    T().SFBotonera->Enviar(frmTicket::Orden::kAgregarItem);
     ASSERT_EQ(Arriba(), "frmComboLoco");
   }
   static QStringList Columna(int c) {
@@ -117,7 +117,7 @@ TEST_F(ComboLoco, AceptarLlenaLaLineaConLaDescripcionYElNick) {
   EXPECT_EQ(C().Text1(0)->text(), "Corte niño");
   // The employee by id: the line gets the nick, not a first name two share.
   QTest::keyClicks(C().Text1(1), "2");
-  C().SFBotonera->Enviar("0");
+  C().SFBotonera->Enviar(frmComboLoco::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_EQ(Caja(1, kDescrip), "Corte niño");
   EXPECT_EQ(Caja(1, kEmp), "Anita");
@@ -130,7 +130,7 @@ TEST_F(ComboLoco, AceptarLlenaLaLineaConLaDescripcionYElNick) {
   NuevaLinea();
   QTest::keyClicks(C().Text1(0), "p1");
   C().Text1(1)->setText("Ana María");
-  C().SFBotonera->Enviar("0");
+  C().SFBotonera->Enviar(frmComboLoco::Orden::kAceptar);
   EXPECT_EQ(Caja(2, kDescrip), "Cera corte");
   EXPECT_EQ(Caja(2, kEmp), Idioma.value(604));
 }
@@ -138,13 +138,13 @@ TEST_F(ComboLoco, AceptarLlenaLaLineaConLaDescripcionYElNick) {
 TEST_F(ComboLoco, UnItemDesconocidoAvisaYCancelarQuitaLaLinea) {
   NuevaLinea();
   QTest::keyClicks(C().Text1(0), "cort%");
-  C().SFBotonera->Enviar("0");
+  C().SFBotonera->Enviar(frmComboLoco::Orden::kAceptar);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameTicketVacio);
   plataforma::Ventana<frmMsgBox>().Responder("0");
   EXPECT_EQ(Arriba(), "frmComboLoco");
   EXPECT_EQ(Caja(1, kDescrip), "");
-  C().SFBotonera->Enviar("1");
+  C().SFBotonera->Enviar(frmComboLoco::Orden::kCancelar);
   EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_EQ(T().LineasTicket, 0);
   EXPECT_EQ(T().Label2(5)->text(), "0");

@@ -103,12 +103,12 @@ class CreaTicket : public ::testing::Test {
   static void NuevoTicket() {
     frmCreaTicket::Abrir();
     C().Text1(0)->setText("26");
-    Enviar("4");
+    Enviar(frmCreaTicket::Orden::kAceptar);
     ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   }
   // Leaves the ticket window without saving, as the desk does.
   static void Salir() {
-    T().SFBotonera->Enviar(QString::number(frmTicket::kBotonSalir));
+    T().SFBotonera->Enviar(frmTicket::Orden::kSalir);
     ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameSalirSinGuardar; }));
     Responder("0");
     ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
@@ -153,7 +153,7 @@ TEST_F(CreaTicket, OcasionalConNumeroDeSinFicha) {
   QApplication::processEvents();
   EXPECT_EQ(C().Text1(0)->text(), "1500000001");
   C().Text1(4)->setText("12");
-  Enviar("0");
+  Enviar(frmCreaTicket::Orden::kCrear);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   EXPECT_EQ(T().Label2(0)->text(), "1");
   EXPECT_EQ(T().Label2(1)->text(), "Abriendo");
@@ -176,7 +176,7 @@ TEST_F(CreaTicket, ClientePorSuNumero) {
   EXPECT_EQ(C().Text1(3)->text(), "5551234");
   EXPECT_FALSE(C().Text1(0)->isEnabled());
   EXPECT_EQ(DesdeCreaTicket, 1);
-  Enviar("4");
+  Enviar(frmCreaTicket::Orden::kAceptar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   EXPECT_EQ(DesdeCreaTicket, 0);
   EXPECT_EQ(T().Label2(3)->text(), "25");
@@ -189,14 +189,14 @@ TEST_F(CreaTicket, RegistrarYCrear) {
   frmCreaTicket::Abrir();
   C().Text1(1)->setText("Sol");
   C().Text1(2)->setText("Rey");
-  Enviar("1");
+  Enviar(frmCreaTicket::Orden::kRegistrar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameCompletarItems);
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblClientes"), "2");
   Responder("0");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCreaTicket"; }));
   C().Text1(3)->setText("5559999");
-  Enviar("1");
+  Enviar(frmCreaTicket::Orden::kRegistrar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   const QString id = Uno("SELECT id FROM tblClientes WHERE Nombre = 'Sol'");
   ASSERT_FALSE(id.isEmpty());
@@ -208,12 +208,12 @@ TEST_F(CreaTicket, RegistrarYCrear) {
 TEST_F(CreaTicket, DeLaAperturaAlTicketCerrado) {
   frmCreaTicket::Abrir();
   C().Text1(0)->setText("26");
-  Enviar("4");
+  Enviar(frmCreaTicket::Orden::kAceptar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   Linea(Corte());
   Linea(Champu());
   Pagar("30.00");
-  T().SFBotonera->Enviar("6");
+  T().SFBotonera->Enviar(frmTicket::Orden::kCobrar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }))
       << plataforma::Ventana<frmMsgBox>().TextoFrame(plataforma::Ventana<frmMsgBox>().FrameAct)->text().toStdString();
   EXPECT_EQ(Uno("SELECT COUNT(*), MIN(status), MAX(ClienteID) FROM tblFact WHERE IdTReal = 1"), "2|2|26");
@@ -232,7 +232,7 @@ TEST_F(CreaTicket, UnTicketDeCualquierEdadSeGuardaCierraYAnula) {
     const char* horas;
   } casos[] = {{23 * 3600 + 59 * 60, "23:59"}, {24 * 3600 + 60, "24:01"}, {400LL * 86400, "9600:00"}};
   for (const Caso& c : casos) {
-    for (const char* cmd : {"5", "6", "7"}) {
+    for (const char* cmd : {frmTicket::Orden::kGuardar, frmTicket::Orden::kCobrar, frmTicket::Orden::kAnular}) {
       SCOPED_TRACE(std::string(c.horas) + " " + cmd);
       const qint64 id = TicketAbierto(c.segundos);
       frmPrincipal::Enlace().cargarTicket(id);
@@ -241,7 +241,7 @@ TEST_F(CreaTicket, UnTicketDeCualquierEdadSeGuardaCierraYAnula) {
       EXPECT_TRUE(T().Label3(1)->text().startsWith(c.horas)) << T().Label3(1)->text().toStdString();
       Pagar("28.00");
       T().SFBotonera->Enviar(cmd);
-      if (QString(cmd) == "7") {
+      if (QString(cmd) == frmTicket::Orden::kAnular) {
         ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFramePreguntaAnular; }));
         Responder("0");
       }
@@ -271,10 +271,10 @@ TEST_F(CreaTicket, UnCierreRechazadoDejaLaVentanaComoEstabaYSePuedeSalir) {
     sqlite3_exec(bd::conexion::Crudo(), ("PRAGMA max_page_count = " + std::to_string(paginas)).c_str(), nullptr,
                  nullptr, nullptr);
   }
-  for (const char* cmd : {"6", "7"}) {
+  for (const char* cmd : {frmTicket::Orden::kCobrar, frmTicket::Orden::kAnular}) {
     SCOPED_TRACE(cmd);
     T().SFBotonera->Enviar(cmd);
-    if (QString(cmd) == "7") {
+    if (QString(cmd) == frmTicket::Orden::kAnular) {
       ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFramePreguntaAnular; }));
       Responder("0");
     }
@@ -289,7 +289,7 @@ TEST_F(CreaTicket, UnCierreRechazadoDejaLaVentanaComoEstabaYSePuedeSalir) {
   }
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
   // Leaving is asked first; "no" stays.
-  T().SFBotonera->Enviar(QString::number(frmTicket::kBotonSalir));
+  T().SFBotonera->Enviar(frmTicket::Orden::kSalir);
   ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameSalirSinGuardar; }));
   Responder("1");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
@@ -333,7 +333,7 @@ TEST_F(CreaTicket, CadaImporteEsLoQueSeTecleo) {
         caja->setText(c.texto);
         Pagar("12.50");
       }
-      T().SFBotonera->Enviar("6");
+      T().SFBotonera->Enviar(frmTicket::Orden::kCobrar);
       if (c.leido) {
         ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; })) << TextoFrame().toStdString();
         EXPECT_EQ(Uno(pago ? "SELECT importe FROM tblCaja WHERE fpago = 'Efectivo'" : "SELECT Precio FROM tblFact"),
@@ -420,11 +420,11 @@ TEST_F(CreaTicket, ElLectorDeTarjetaEstaDesdeLaPrimeraApertura) {
 TEST_F(CreaTicket, RestoPreguntadoAntesDeEscribir) {
   frmCreaTicket::Abrir();
   C().Text1(0)->setText("25");
-  Enviar("4");
+  Enviar(frmCreaTicket::Orden::kAceptar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   Linea(Corte());
   Pagar("5.00");
-  T().SFBotonera->Enviar("6");
+  T().SFBotonera->Enviar(frmTicket::Orden::kCobrar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSaldoPendiente);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Importe()->text().contains("15.00"), true);
@@ -432,7 +432,7 @@ TEST_F(CreaTicket, RestoPreguntadoAntesDeEscribir) {
   Responder("1");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
-  T().SFBotonera->Enviar("6");
+  T().SFBotonera->Enviar(frmTicket::Orden::kCobrar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
   Responder("0");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
@@ -461,7 +461,7 @@ TEST_F(CreaTicket, CargarDelTablero) {
   EXPECT_EQ(T().Label2(4)->text(), "Luz");
   EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0,1");
   // Saving it again rewrites its rows under its own number.
-  T().SFBotonera->Enviar("5");
+  T().SFBotonera->Enviar(frmTicket::Orden::kGuardar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
   EXPECT_EQ(Uno("SELECT COUNT(*), MIN(IdTReal) FROM tblFact"), QStringLiteral("2|%1").arg(id));
 
@@ -472,8 +472,8 @@ TEST_F(CreaTicket, CargarDelTablero) {
   EXPECT_EQ(Mascara(T()), "0,1,1,0,0,0,1,0,1,0,1");
   EXPECT_TRUE(T().SoloLectura());
   EXPECT_TRUE(T().Text1(frmTicket::Indice(1, kPrecio))->isReadOnly());
-  T().SFBotonera->Enviar("7");
-  T().SFBotonera->Enviar("5");
+  T().SFBotonera->Enviar(frmTicket::Orden::kAnular);
+  T().SFBotonera->Enviar(frmTicket::Orden::kGuardar);
   QTest::qWait(50);
   EXPECT_EQ(Uno("SELECT COUNT(*), MIN(status), MAX(status) FROM tblFact"), "2|2|2");
   FuncGrales::CerrarForm(T());

@@ -107,7 +107,7 @@ TEST_F(Espera, MarcarCambiaSoloLaFilaElegida) {
   frmEspera::AbrirEsp("Ana", false);
   // The second row: the same service as the first, on the same ticket.
   E().MSFlexGrid1->SetRow(2);
-  E().SFBotonera->Enviar("1");
+  E().SFBotonera->Enviar(frmEspera::Orden::kMarcar);
   EXPECT_EQ(Realizado(5, 2), 1);
   EXPECT_EQ(Realizado(5, 1), 1);
   EXPECT_EQ(Realizado(5, 3), 0);  // Bea's line of the same description
@@ -127,7 +127,7 @@ TEST_F(Espera, MarcarCambiaSoloLaFilaElegida) {
 TEST_F(Espera, ElTicketDeLaFilaYElCierre) {
   frmEspera::AbrirEsp("Ana", false);
   E().MSFlexGrid1->SetRow(3);
-  E().SFBotonera->Enviar("2");
+  E().SFBotonera->Enviar(frmEspera::Orden::kAbrirTicket);
   ASSERT_EQ(Arriba(), "frmTicket");
   EXPECT_FALSE(plataforma::EstaCargada<frmEspera>() && E().isVisible());
   EXPECT_EQ(plataforma::Ventana<frmTicket>().Label2(0)->text(), "8");
@@ -138,7 +138,7 @@ TEST_F(Espera, ElTicketDeLaFilaYElCierre) {
   plataforma::PeliculaGrabadora menu;
   PeliMenu = &menu;
   frmEspera::AbrirEsp("Ana", false);
-  E().SFBotonera->Enviar("0");
+  E().SFBotonera->Enviar(frmEspera::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmPrincipal");
   QStringList llamadas;
   for (const plataforma::Pelicula::Llamada& l : menu.Llamadas()) llamadas << l.nombre;

@@ -98,7 +98,7 @@ TEST_F(EditorHorarios, SeAbreDesdeLaFichaDelEmpleadoConSuBotonera) {
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCli"; }));
   frmCli& f = plataforma::Ventana<frmCli>();
   // The button shows while the record is edited.
-  f.SFBotonera->Enviar("24");
+  f.SFBotonera->Enviar(frmCli::Orden::kEditar);
   ASSERT_FALSE(f.ShockwaveFlash3(5)->isHidden());
   f.ShockwaveFlash3(5)->Enviar("ITEMN", "01");
   ASSERT_EQ(Arriba(), "frmHorarEmp");

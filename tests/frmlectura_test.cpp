@@ -200,14 +200,14 @@ TEST_F(Lectura, EscapeYElTiempoAgotadoCierranSinAgregar) {
 
   // Its one button closes it too.
   QTest::keyClick(&T(), Qt::Key_F2);
-  L().SFBotonera->Enviar("0");
+  L().SFBotonera->Enviar(frmLectura::Orden::kCancelar);
   EXPECT_EQ(Arriba(), "frmTicket");
 }
 
 TEST_F(Lectura, UnaTarjetaDeClienteLlenaElTicketNuevo) {
   frmCreaTicket::Abrir();
   frmCreaTicket& c = plataforma::Ventana<frmCreaTicket>();
-  c.SFBotonera->Enviar("C0");
+  c.SFBotonera->Enviar(frmCreaTicket::Orden::kLector);
   ASSERT_EQ(Arriba(), "frmLectura");
   EXPECT_TRUE(L().ModoCliente());
   // An employee card means nothing here.

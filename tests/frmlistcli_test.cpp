@@ -128,7 +128,7 @@ TEST_F(ListaCli, UnaFilaTocadaPasaALasCajasYAceptarLaEntrega) {
   // Copying the row searched nothing: the grid is as it was.
   EXPECT_EQ(Grilla(), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(static_cast<PeliBotonera*>(L().SFBotonera)->GetVariable("enables1"), "1,1");
-  L().SFBotonera->Enviar("0");
+  L().SFBotonera->Enviar(frmListCli::Orden::kAceptar);
   EXPECT_EQ(destinos_[0]->text(), "2");
   EXPECT_EQ(destinos_[1]->text(), "Mario");
   EXPECT_EQ(destinos_[2]->text(), "Gómez");
@@ -141,7 +141,7 @@ TEST_F(ListaCli, UnaFilaTocadaPasaALasCajasYAceptarLaEntrega) {
   Abrir("ana", "", "");
   Clic(1);
   L().Text1(3)->clear();
-  L().SFBotonera->Enviar("0");
+  L().SFBotonera->Enviar(frmListCli::Orden::kAceptar);
   EXPECT_EQ(destinos_[0]->text(), "4");
   EXPECT_EQ(destinos_[3]->text(), "");
   EXPECT_EQ(completos, 1);
@@ -149,7 +149,7 @@ TEST_F(ListaCli, UnaFilaTocadaPasaALasCajasYAceptarLaEntrega) {
   // Close leaves the targets alone.
   Abrir("mar", "", "");
   Clic(1);
-  L().SFBotonera->Enviar("1");
+  L().SFBotonera->Enviar(frmListCli::Orden::kCancelar);
   EXPECT_EQ(destinos_[0]->text(), "4");
 }
 
@@ -158,7 +158,7 @@ TEST_F(ListaCli, NoEscribeEnUnaVentanaQueSeDescargo) {
   Clic(1);
   QLineEdit* suelta = destinos_[0];
   opener_->Descargar();
-  L().SFBotonera->Enviar("0");
+  L().SFBotonera->Enviar(frmListCli::Orden::kAceptar);
   EXPECT_EQ(suelta->text(), "");
   EXPECT_FALSE(plataforma::EstaCargada<frmListCli>());
 }

@@ -126,7 +126,7 @@ TEST_F(PanelAjustes, ClavesDistintasDejanElPanelAbiertoEIgualesLoCierran) {
   p.Text1(7)->setText("10");
   Escribir(p.Text1(4), "4321");
   Escribir(p.Text1(5), "4322");
-  p.SFBotonera->Enviar("1");
+  p.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
   EXPECT_EQ(Mensaje(), kFrameErrorContrasena);
   EXPECT_EQ(Arriba(), "frmPanel");
   EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "10");
@@ -134,7 +134,7 @@ TEST_F(PanelAjustes, ClavesDistintasDejanElPanelAbiertoEIgualesLoCierran) {
 
   QTest::keyClick(P().Text1(5), Qt::Key_Backspace);
   QTest::keyClick(P().Text1(5), Qt::Key_1);
-  P().SFBotonera->Enviar("1");
+  P().SFBotonera->Enviar(frmPanel::Orden::kAceptar);
   EXPECT_FALSE(plataforma::EstaCargada<frmPanel>() && P().isVisible());
   EXPECT_EQ(Mensaje(), kFrameReiniciar);
   EXPECT_TRUE(Clave::VerificarAdministrador("4321", Uno("SELECT valorT FROM tblConfig WHERE Ref = 'padm'")));
@@ -142,7 +142,7 @@ TEST_F(PanelAjustes, ClavesDistintasDejanElPanelAbiertoEIgualesLoCierran) {
 
 TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   frmPanel& p = Abrir();
-  p.SFBotonera->Enviar("C3");
+  p.SFBotonera->Enviar(frmPanel::Orden::kCarpeta);
   ASSERT_TRUE(p.CommonDialog1);
   EXPECT_EQ(p.Text1(6)->text(), "");
   // The dialog hands back the data.mdb of the same folder: the box gets the
@@ -150,19 +150,19 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   p.CommonDialog1->selectFile(base_.Carpeta() + "/data.mdb");
   QMetaObject::invokeMethod(p.CommonDialog1.data(), "accept");
   EXPECT_TRUE(p.Carpeta().endsWith("\\"));
-  p.SFBotonera->Enviar("1");
+  p.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
   EXPECT_EQ(Mensaje(), kFrameReiniciar);
   EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, "");
 
   // Another folder is handed to the shutdown.
   QTemporaryDir otra;
   frmPanel& q = Abrir();
-  q.SFBotonera->Enviar("C3");
+  q.SFBotonera->Enviar(frmPanel::Orden::kCarpeta);
   ASSERT_TRUE(q.CommonDialog1);
   q.CommonDialog1->reject();
   EXPECT_EQ(q.Carpeta(), CarpetaDatos);
   q.CarpetaElegida(otra.path() + "/data.mdb");
-  q.SFBotonera->Enviar("1");
+  q.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
   EXPECT_EQ(Mensaje(), kFrameReiniciar);
   EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, rutas::DePrograma(otra.path()) + "\\");
 
@@ -170,7 +170,7 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   frmPanel& r = Abrir();
   r.Text1(7)->setText("7");
   r.CarpetaElegida(otra.path() + "/日本/data.mdb");
-  r.SFBotonera->Enviar("1");
+  r.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
   EXPECT_EQ(Mensaje(), frmPanel::kFrameCarpetaInvalida);
   EXPECT_EQ(Arriba(), "frmPanel");
   EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "21");
@@ -200,7 +200,7 @@ TEST_F(PanelAjustes, LosNumerosSeLeenConLaReglaDelTecleoONoSeGuardaNada) {
       base_.Ejecutar("UPDATE tblFHt SET intervalo = 30; UPDATE tblConfig SET valorN = 21 WHERE Ref = 'impuesto';");
       frmPanel& p = Abrir();
       p.Text1(caja)->setText(QString::fromUtf8(c.texto));
-      p.SFBotonera->Enviar("1");
+      p.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
       if (esperado) {
         EXPECT_EQ(Mensaje(), kFrameReiniciar);
         EXPECT_EQ(
@@ -271,7 +271,7 @@ TEST_F(PanelAjustes, LaClaveDelAdministradorSeGuardaEnteraYConEllaSeEntra) {
     }
   }
   EXPECT_EQ(p.Text1(4)->text(), "Ñandú-7");
-  p.SFBotonera->Enviar("1");
+  p.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
   EXPECT_EQ(Mensaje(), kFrameReiniciar);
   FuncSql::CargarConfigInicial();
   const FuncSql::ResultadoSesion r = FuncSql::ComprobarSesion("Ñandú-7");
@@ -282,7 +282,7 @@ TEST_F(PanelAjustes, LaClaveDelAdministradorSeGuardaEnteraYConEllaSeEntra) {
 
 TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
   frmPanel& p = Abrir();
-  p.SFBotonera->Enviar("2");
+  p.SFBotonera->Enviar(frmPanel::Orden::kServicios);
   ASSERT_EQ(Arriba(), "frmLists");
   ASSERT_TRUE(EsperarHasta([] { return !L().SFBotonera->GetVariable("titulos").isEmpty(); }));
   EXPECT_EQ(L().Clase(), Categorias::Clase::Servicios);
@@ -293,31 +293,31 @@ TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
   GuardarCaptura(&L(), "listas_categorias");
 
   // Add through the value dialog; close discards it.
-  L().SFBotonera->Enviar("0");
+  L().SFBotonera->Enviar(frmLists::Orden::kAgregar);
   ASSERT_EQ(Arriba(), "frmTextBox");
   EXPECT_EQ(Mascara(L()), "1,1,1,1,1");
   plataforma::Ventana<frmTextBox>().Text1->setText("Uñas");
   plataforma::Ventana<frmTextBox>().SFBotonera->Enviar("1");
   ASSERT_EQ(Arriba(), "frmLists");
   EXPECT_EQ(L().List1->item(2)->text(), "Uñas");
-  L().SFBotonera->Enviar("3");
+  L().SFBotonera->Enviar(frmLists::Orden::kCancelar);
   EXPECT_EQ(Arriba(), "frmPanel");
   EXPECT_EQ(Uno("SELECT group_concat(Descripcion) FROM tblCatsServ"), "Color,Corte");
   EXPECT_EQ(PanelHuboCambios, 0);
 
   // Reopened: the table only. Remove with nothing selected does nothing;
   // remove the selected line, add one, save.
-  p.SFBotonera->Enviar("2");
+  p.SFBotonera->Enviar(frmPanel::Orden::kServicios);
   ASSERT_EQ(L().List1->count(), 2);
   L().List1->clearSelection();
-  L().SFBotonera->Enviar("4");
+  L().SFBotonera->Enviar(frmLists::Orden::kEliminar);
   EXPECT_EQ(L().List1->count(), 2);
   L().List1->setCurrentRow(0);
-  L().SFBotonera->Enviar("4");
-  L().SFBotonera->Enviar("0");
+  L().SFBotonera->Enviar(frmLists::Orden::kEliminar);
+  L().SFBotonera->Enviar(frmLists::Orden::kAgregar);
   plataforma::Ventana<frmTextBox>().Text1->setText("Uñas");
   plataforma::Ventana<frmTextBox>().SFBotonera->Enviar("1");
-  L().SFBotonera->Enviar("2");
+  L().SFBotonera->Enviar(frmLists::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmPanel");
   EXPECT_EQ(Uno("SELECT group_concat(id || ':' || Descripcion) FROM tblCatsServ"), "101:Corte,102:Uñas");
   EXPECT_EQ(Uno("SELECT servdisp FROM tblEmpleados"), "-");
@@ -325,7 +325,7 @@ TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
   EXPECT_EQ(Mascara(p), "1,1,1,1,1,1");
 
   // With the panel marked changed, leaving it saves it.
-  p.SFBotonera->Enviar("0");
+  p.SFBotonera->Enviar(frmPanel::Orden::kCancelar);
   EXPECT_EQ(Mensaje(), kFrameReiniciar);
 }
 
@@ -334,9 +334,9 @@ TEST_F(PanelAjustes, UnGuardadoDeLaListaQueFallaLaDejaAbiertaConSusLineas) {
       "CREATE TRIGGER falla BEFORE INSERT ON tblCatsServ WHEN NEW.Descripcion = 'Roto' "
       "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;");
   frmPanel& p = Abrir();
-  p.SFBotonera->Enviar("2");
+  p.SFBotonera->Enviar(frmPanel::Orden::kServicios);
   L().List1->addItem("Roto");
-  L().SFBotonera->Enviar("2");
+  L().SFBotonera->Enviar(frmLists::Orden::kAceptar);
   EXPECT_EQ(Mensaje(), kFrameErrorSoporte);
   EXPECT_EQ(Arriba(), "frmLists");
   EXPECT_EQ(L().List1->count(), 3);
@@ -350,7 +350,7 @@ TEST_F(PanelAjustes, LaReparacionInstaladaTieneSuBoton) {
   frmPanel& p = Abrir();
   ASSERT_TRUE(EsperarHasta([&] { return !p.SFBotonera->GetVariable("titulos").isEmpty(); }));
   EXPECT_EQ(Mascara(p), "1,0,1,1,1,1");
-  p.SFBotonera->Enviar("5");
+  p.SFBotonera->Enviar(frmPanel::Orden::kRepararDatos);
   EXPECT_EQ(reparaciones, 1);
   EXPECT_EQ(Arriba(), "frmPanel");
 }

@@ -300,13 +300,14 @@ TEST_F(VentanaPrincipal, LasEntradasYLaTiraSiguenALosRegistrosSinReiniciar) {
   const auto ficha = [&](const QString& tipo, const QStringList& comandos, const std::function<void()>& llenar = {}) {
     frmCli::AbrirDesdeMenu(tipo);
     for (const QString& x : comandos) {
-      if (x == "23" && llenar) llenar();
+      if (x == frmCli::Orden::kGuardar && llenar) llenar();
       c.SFBotonera->Enviar(x);
-      if (x == "22" || x == "23") plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+      if (x == frmCli::Orden::kEliminar || x == frmCli::Orden::kGuardar)
+        plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     }
-    c.SFBotonera->Enviar("25");
+    c.SFBotonera->Enviar(frmCli::Orden::kSalir);
   };
-  ficha("e", {"21", "23"}, [&] {
+  ficha("e", {frmCli::Orden::kNuevo, frmCli::Orden::kGuardar}, [&] {
     FuncControls::PonerTextoCaja(c.Text4(0), "1");
     FuncControls::PonerTextoCaja(c.Text4(1), "Lucía");
     FuncControls::PonerTextoCaja(c.Text4(18), "2");
@@ -319,11 +320,11 @@ TEST_F(VentanaPrincipal, LasEntradasYLaTiraSiguenALosRegistrosSinReiniciar) {
   mensajes_.clear();
   for (const char* e : {frmPrincipal::Orden::kCaja, frmPrincipal::Orden::kTurnos}) Enviar(f, e);
   EXPECT_EQ(mensajes_, (QStringList{"36:Clientes:1", "36:Clientes:1"}));
-  ficha("c", {"21", "23"});
+  ficha("c", {frmCli::Orden::kNuevo, frmCli::Orden::kGuardar});
   for (const char* e : {frmPrincipal::Orden::kCaja, frmPrincipal::Orden::kTurnos}) Enviar(f, e);
   EXPECT_EQ(hechos_, (QStringList{"Caja", "TomaTurnos"}));
   // The only client deleted: it is missing again.
-  ficha("c", {"22"});
+  ficha("c", {frmCli::Orden::kEliminar});
   Enviar(f, frmPrincipal::Orden::kCaja);
   EXPECT_EQ(mensajes_.value(2), "36:Clientes:1");
   // A search of the strip that finds no one shows no one.

@@ -40,7 +40,7 @@ class Stock : public VentanaDeRegistros {
     frmCli::RegistrarRespuestas();
     FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(18));
     ASSERT_EQ(Arriba(), "frmCli");
-    plataforma::Ventana<frmCli>().SFBotonera->Enviar("5");
+    plataforma::Ventana<frmCli>().SFBotonera->Enviar(frmCli::Orden::kStock);
     ASSERT_EQ(Arriba(), "frmStock");
   }
   void TearDown() override {
@@ -87,7 +87,7 @@ TEST_F(Stock, UnCodigoQueEmpiezaOtroNoSeReservaEnElCamino) {
   EXPECT_FALSE(S().BusquedaPendiente());
   EXPECT_EQ(Stock_("1"), "11");
   GuardarCaptura(&S(), "stock_automatico");
-  Cmd("0");
+  Cmd(frmStock::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Stock_("12"), "7");
 }
@@ -97,22 +97,22 @@ TEST_F(Stock, EnManualLaCuentaSeReservaUnaVezEnLaDireccionDelAceptar) {
   EXPECT_EQ(S().Text1(2)->text(), "3");
   EXPECT_EQ(Stock_("12"), "5");
   // Out chosen at accept: the whole count goes out, below zero too.
-  Cmd("C0");
-  Cmd("C0");
-  Cmd("C0");
-  Cmd("C1");
+  Cmd(frmStock::Orden::kFlechaArriba);
+  Cmd(frmStock::Orden::kFlechaArriba);
+  Cmd(frmStock::Orden::kFlechaArriba);
+  Cmd(frmStock::Orden::kFlechaAbajo);
   EXPECT_EQ(S().Text1(2)->text(), "5");
   S().Option1(1)->click();
-  Cmd("0");
+  Cmd(frmStock::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Stock_("12"), "0");
   EXPECT_EQ(Stock_("1"), "10");
 }
 
 TEST_F(Stock, LosBotonesDeCuentaTienenSusTopesYUnaCuentaSinIdPita) {
-  Cmd("C1");
+  Cmd(frmStock::Orden::kFlechaAbajo);
   EXPECT_EQ(S().Text1(2)->text(), "0");
-  for (int i = 0; i < 105; ++i) Cmd("C0");
+  for (int i = 0; i < 105; ++i) Cmd(frmStock::Orden::kFlechaArriba);
   EXPECT_EQ(S().Text1(2)->text(), "99");
   // A product found at 99 makes it 100.
   Escanear("7790");
@@ -121,15 +121,15 @@ TEST_F(Stock, LosBotonesDeCuentaTienenSusTopesYUnaCuentaSinIdPita) {
   ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));
   EXPECT_EQ(S().Text1(0)->text(), "");
   // A key went down after the product: accept asks first.
-  Cmd("0");
+  Cmd(frmStock::Orden::kAceptar);
   EXPECT_EQ(Mensaje("1"), kFrameProductoNuevo);
   pitidos_ = 0;
-  Cmd("0");
+  Cmd(frmStock::Orden::kAceptar);
   EXPECT_EQ(pitidos_, 1);
   EXPECT_EQ(Arriba(), "frmStock");
   EXPECT_EQ(Stock_("7790"), "0");
   // Cancel writes nothing.
-  Cmd("1");
+  Cmd(frmStock::Orden::kCancelar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Stock_("7790"), "0");
 }
@@ -163,7 +163,7 @@ TEST_F(Stock, UnCodigoQueEmpiezaOtroSeTomaSoloAlTerminarloAMano) {
   QTest::keyClicks(S().Text1(0), "1");
   QTest::qWait(800);
   EXPECT_EQ(S().Text1(2)->text(), "0");
-  Cmd("0");
+  Cmd(frmStock::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Stock_("1"), "12");
   EXPECT_EQ(Stock_("12"), "6");
@@ -177,7 +177,7 @@ TEST_F(Stock, LaCuentaEscritaSeLeeConLaReglaDelTecleo) {
   for (const char* texto : {"12,5", "12.50", "1.234,56", "1e20", "-5", "abc", "", "99999999999999999999"}) {
     SCOPED_TRACE(texto);
     S().Text1(2)->setText(QString::fromUtf8(texto));
-    Cmd("0");
+    Cmd(frmStock::Orden::kAceptar);
     ASSERT_EQ(Arriba(), "frmMsgBox");
     EXPECT_TRUE(
         plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text().contains("«Cantidad»"));
@@ -190,7 +190,7 @@ TEST_F(Stock, LaCuentaEscritaSeLeeConLaReglaDelTecleo) {
   S().Text1(2)->setFocus();
   S().Text1(2)->selectAll();
   QTest::keyClicks(S().Text1(2), "24");
-  Cmd("0");
+  Cmd(frmStock::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Stock_("12"), "29");
 }

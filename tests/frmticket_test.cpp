@@ -118,7 +118,7 @@ class Ticket : public ::testing::Test {
   // would fill it.
   int NuevaLinea() {
     frmTicket::Enlace().abrirComboLoco = [this] { ++rapidos_; };
-    Enviar("3");
+    Enviar(frmTicket::Orden::kAgregarItem);
     return F().LineasTicket;
   }
   static void Frame(int n) {
@@ -185,7 +185,7 @@ TEST_F(Ticket, LasLineasCrecenDeAUnaYSeDesplazan) {
   for (int i = 2; i <= 10; ++i) NuevaLinea();
   EXPECT_EQ(Caja(10, 0)->y(), vb::TwipsAPixeles(2500));
   EXPECT_EQ(F().AltoLineas(), 360 + 300 * 10);
-  Enviar("4");
+  Enviar(frmTicket::Orden::kQuitarItem);
   EXPECT_EQ(F().LineasTicket, 9);
   EXPECT_EQ(F().Label2(5)->text(), "9");
   EXPECT_FALSE(F().Text1.Existe(frmTicket::Indice(10, 0)));
@@ -195,19 +195,19 @@ TEST_F(Ticket, LasLineasCrecenDeAUnaYSeDesplazan) {
 
   // Ten lines fit above the info bar: the up arrow does nothing, and the down
   // arrow does nothing at the first line.
-  Enviar("C2");
-  Enviar("C3");
+  Enviar(frmTicket::Orden::kFlechaArriba);
+  Enviar(frmTicket::Orden::kFlechaAbajo);
   EXPECT_EQ(F().TopLineas(), 3135);
   while (F().LineasTicket < 20) NuevaLinea();
   int pasos = 0;
   for (; pasos < 40; ++pasos) {
     const double antes = F().TopLineas();
-    Enviar("C2");
+    Enviar(frmTicket::Orden::kFlechaArriba);
     if (F().TopLineas() == antes) break;
   }
   EXPECT_GT(pasos, 5);
   EXPECT_LE(F().TopLineas() + F().AltoLineas(), 6885);
-  Enviar("C3");
+  Enviar(frmTicket::Orden::kFlechaAbajo);
   EXPECT_EQ(F().TopLineas(), 3135 - 200 * (pasos - 1));
   // A window on top and gone again scrolls back to line 1.
   FuncGrales::MostrarForm(plataforma::Ventana<Demo<3>>());
@@ -305,7 +305,7 @@ TEST_F(Ticket, UnaLineaCargadaNoBuscaNiAbreSelectores) {
 // Without the quick picker a new line is built by the pickers' chain: type,
 // item by category, professional; cancelling a wheel removes the new line.
 TEST_F(Ticket, LaCadenaDeSelectoresYSuCancelacion) {
-  Enviar("3");
+  Enviar(frmTicket::Orden::kAgregarItem);
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(F().LineasTicket, 1);
   Combo().SFBotonera->Enviar("0");  // "Servicio"
@@ -322,14 +322,14 @@ TEST_F(Ticket, LaCadenaDeSelectoresYSuCancelacion) {
   EXPECT_EQ(Etiqueta(13), "18.00");
 
   // Cancelled: the line goes and the totals are as before.
-  Enviar("3");
+  Enviar(frmTicket::Orden::kAgregarItem);
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(F().LineasTicket, 2);
   Combo().SFBotonera->Enviar("1");
   EXPECT_TRUE(EsperarHasta([] { return F().LineasTicket == 1; }));
   EXPECT_EQ(F().Label2(5)->text(), "1");
   EXPECT_EQ(Etiqueta(13), "18.00");
-  Enviar("4");
+  Enviar(frmTicket::Orden::kQuitarItem);
   EXPECT_EQ(Etiqueta(13), "0.00");
   EXPECT_EQ(Etiqueta(26), "0.00");
 }
@@ -434,7 +434,7 @@ TEST_F(Ticket, PagosVueltoYDeuda) {
   EXPECT_EQ(Arriba(), "frmTicket");
 
   // The payment method picker.
-  Enviar("C0");
+  Enviar(frmTicket::Orden::kTipoPago1);
   ASSERT_EQ(Arriba(), "frmCombo");
   Combo().SFBotonera->Enviar("C1");
   Combo().SFBotonera->Enviar("0");
@@ -455,7 +455,7 @@ TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
   // Even the administrator, whose level passes the code, is asked; "No"
   // leaves the ticket as it was.
   NivelUsuario = 9;
-  Enviar("7");
+  Enviar(frmTicket::Orden::kAnular);
   Frame(frmTicket::kFramePreguntaAnular);
   EXPECT_FALSE(F().Timer1.isActive());
   responder("1");
@@ -466,7 +466,7 @@ TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
   // "Yes" with a level below the code's: the code is asked; left without
   // one, nothing is voided.
   NivelUsuario = 0;
-  Enviar("7");
+  Enviar(frmTicket::Orden::kAnular);
   Frame(frmTicket::kFramePreguntaAnular);
   responder("0");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCodSuperv"; }));
@@ -475,7 +475,7 @@ TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
   EXPECT_TRUE(guardados_.empty());
 
   NivelUsuario = 1;
-  Enviar("7");
+  Enviar(frmTicket::Orden::kAnular);
   Frame(frmTicket::kFramePreguntaAnular);
   responder("0");
   ASSERT_TRUE(EsperarHasta([this] { return !guardados_.empty(); }));
@@ -491,7 +491,7 @@ TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
 TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
   // A client who owes 35.50: the line carries the payment in its price; a
   // debt paid is neither a sale nor tax, and only the total counts it.
-  Enviar("9");
+  Enviar(frmTicket::Orden::kPagoCuenta);
   ASSERT_EQ(F().LineasTicket, 1);
   EXPECT_EQ(V().Texto(1, kPrecio), "35.50");
   EXPECT_EQ(V().Texto(1, kTotal), "0.00");
@@ -506,7 +506,7 @@ TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
 
   // A walk-in has no account: told so, and no line.
   F().Label2(3)->setText("1500000001");
-  Enviar("9");
+  Enviar(frmTicket::Orden::kPagoCuenta);
   Frame(frmTicket::kFrameAvisoTicket);
   EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(frmTicket::kFrameAvisoTicket)->text().contains("1500000001"));
   EXPECT_EQ(F().LineasTicket, 1);
@@ -527,7 +527,7 @@ TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
   EXPECT_EQ(Etiqueta(30), "12.40");
   EXPECT_EQ(Etiqueta(13), "50.50");
   V().Escribir(n, kDescuento, "150");
-  Enviar("5");
+  Enviar(frmTicket::Orden::kGuardar);
   Frame(AvisoTecleo::kFrameValorNoValido);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(),
             "«Descuento de la línea 2» debe estar entre 0.00 y 100.00.");
@@ -535,18 +535,18 @@ TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   EXPECT_EQ(F().focusWidget(), Caja(n, kDescuento));
   V().Escribir(n, kDescuento, "0.00");
-  Enviar("5");
+  Enviar(frmTicket::Orden::kGuardar);
   EXPECT_EQ(guardados_, std::vector<int>{1});
   EXPECT_EQ(F().Label2(1)->text(), "Abierto");
-  Enviar("6");
+  Enviar(frmTicket::Orden::kCobrar);
   EXPECT_EQ(guardados_, (std::vector<int>{1, 2}));
   // The label shows what is stored, and the stand-in kept nothing.
   EXPECT_EQ(F().Label2(1)->text(), "Abierto");
 }
 
 TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
-  Enviar("1");
-  Enviar("2");
+  Enviar(frmTicket::Orden::kCliente);
+  Enviar(frmTicket::Orden::kFichaColor);
   EXPECT_EQ(clientes_, (QStringList{"25/gral", "25/color"}));
   // The record form hands its client back.
   DesdeTicket = 1;
@@ -561,15 +561,15 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   EXPECT_EQ(registros::ClienteDeTicket().apellido, "Paz");
 
   // No camera installed: the desk is told, as the record form does.
-  Enviar("8");
+  Enviar(frmTicket::Orden::kAntesDespues);
   Frame(kFrameSinCamara);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
   QString fotos;
   frmTicket::Enlace().abrirFotos = [&](const QString& t, const QString& c) { fotos = t + "/" + c; };
-  Enviar("8");
+  Enviar(frmTicket::Orden::kAntesDespues);
   EXPECT_EQ(fotos, "41/31");
 
-  Enviar("0");
+  Enviar(frmTicket::Orden::kGuardarropas);
   ASSERT_EQ(Arriba(), "frmTextBox");
   plataforma::Ventana<frmTextBox>().Text1->setText("17");
   plataforma::Ventana<frmTextBox>().SFBotonera->Enviar("1");
@@ -621,12 +621,13 @@ TEST_F(Ticket, UnTicketGuardadoSeMuestraSoloParaLeer) {
   EXPECT_EQ(F().SFBotonera->GetVariable("enables"), "0,1,1,0,0,0,1,0,1,0,1");
   QTest::keyClicks(Caja(3, kPrecio), "9");
   EXPECT_EQ(V().Texto(3, kPrecio), "20.00");
-  for (const char* cmd : {"3", "9", "5", "7", "C0"}) Enviar(cmd);
+  using O = frmTicket::Orden;
+  for (const char* cmd : {O::kAgregarItem, O::kPagoCuenta, O::kGuardar, O::kAnular, O::kTipoPago1}) Enviar(cmd);
   EXPECT_EQ(F().LineasTicket, 10);
   EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_TRUE(guardados_.empty());
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_diez_lineas_1024");
-  Enviar("6");
+  Enviar(frmTicket::Orden::kCobrar);
   EXPECT_EQ(Arriba(), "frmPrincipal");
 
   // A number without lines shows nothing.

@@ -84,7 +84,7 @@ class Camara : public ::testing::Test {
     if (Arriba() != "frmCli") {
       frmCli::AbrirDesdeMenu("c");
       ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCli"; }));
-      F().SFBotonera->Enviar("24");
+      F().SFBotonera->Enviar(frmCli::Orden::kEditar);
     }
     ASSERT_EQ(FuncControls::TextoCaja(F().Text1(0)), "007");
     F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");

@@ -321,7 +321,7 @@ TEST_F(AsistenteTurnos, UnClienteRegistradoDeLaListaConSuFotoOLaFotoPorDefecto) 
   ASSERT_EQ(l.MSFlexGrid1->TextMatrix(1, 0), "25");
   l.MSFlexGrid1->SetRow(1);
   l.ClicFila();
-  l.SFBotonera->Enviar("0");
+  l.SFBotonera->Enviar(frmListCli::Orden::kAceptar);
   ASSERT_EQ(Arriba(), "TfrmTomaTurnos");
   EXPECT_EQ(W().Text3(0)->text(), "25");
   EXPECT_EQ(W().Text3(1)->text(), "Flor");
@@ -337,7 +337,7 @@ TEST_F(AsistenteTurnos, UnClienteRegistradoDeLaListaConSuFotoOLaFotoPorDefecto) 
   ASSERT_EQ(l2.MSFlexGrid1->TextMatrix(1, 0), "40000");
   l2.MSFlexGrid1->SetRow(1);
   l2.ClicFila();
-  l2.SFBotonera->Enviar("0");
+  l2.SFBotonera->Enviar(frmListCli::Orden::kAceptar);
   EXPECT_EQ(W().Text3(0)->text(), "40000");
   EXPECT_EQ(W().Text3(1)->text(), "Luz");
   EXPECT_EQ(W().Image3->property("Tag").toString(), FuncGrales::kSinFoto);
@@ -370,10 +370,10 @@ TEST_F(AsistenteTurnos, RegistrarAlClienteLoDevuelveAlPanelDelClienteRegistrado)
   ASSERT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(DesdeTomaTurnos, 1);
   frmCli& f = plataforma::Ventana<frmCli>();
-  f.SFBotonera->Enviar("23");  // save
+  f.SFBotonera->Enviar(frmCli::Orden::kGuardar);
   ASSERT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder(frmMsgBox::Orden::kAceptar);
-  f.SFBotonera->Enviar("25");  // close: the client goes back to the wizard
+  f.SFBotonera->Enviar(frmCli::Orden::kSalir);  // the client goes back to the wizard
   ASSERT_EQ(Arriba(), "TfrmTomaTurnos");
   EXPECT_EQ(DesdeTomaTurnos, 0);
   EXPECT_EQ(W().PanelActual(), kRegistrado);
