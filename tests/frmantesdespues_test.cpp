@@ -87,7 +87,7 @@ TEST_F(AntesDespues, LaFotoDeAntesSeTomaYAmbasVuelvenAlTicket) {
   ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
   EXPECT_EQ(TipoReg, "frmMsgBox");
   ASSERT_TRUE(EsperarHasta([] { return !FuncCam::UltimoCuadro().isNull(); }));
-  M().SFBotonera->Enviar("0");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmAntesDespues");
   const QString antes = "\\fotos\\Clientes\\15\\T0-42.jpg";
   EXPECT_EQ(V().RutaAntes(), antes);
@@ -102,7 +102,7 @@ TEST_F(AntesDespues, LaFotoDeAntesSeTomaYAmbasVuelvenAlTicket) {
   // The after photo cancelled: its picture and path stay.
   V().SFBotonera->Enviar(frmAntesDespues::Orden::kFotoDespues);
   ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
-  M().SFBotonera->Enviar("1");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kCancelar);
   EXPECT_FALSE(FuncCam::Encendida());
   EXPECT_EQ(V().RutaDespues(), "\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/fotos/Clientes/15/T1-42.jpg"));
@@ -123,7 +123,7 @@ TEST_F(AntesDespues, UnTicketSinNombreDeArchivoNoEnciendeLaCamara) {
     V().SFBotonera->Enviar(frmAntesDespues::Orden::kFotoAntes);
     EXPECT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
     EXPECT_FALSE(FuncCam::Encendida());
-    M().SFBotonera->Enviar("0");
+    M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     V().SFBotonera->Enviar(frmAntesDespues::Orden::kCerrar);
   }
   EXPECT_EQ(QDir(base_.Carpeta()).entryList(QDir::Files).filter(".jpg"), QStringList{});
@@ -172,7 +172,7 @@ TEST_F(AntesDespues, ElBotonDeFotosDelTicketRecibeLasDosRutas) {
   EXPECT_EQ(V().RutaAntes(), "\\fotos\\Clientes\\15\\15.jpg");
   V().SFBotonera->Enviar(frmAntesDespues::Orden::kFotoAntes);
   ASSERT_TRUE(EsperarHasta([] { return !FuncCam::UltimoCuadro().isNull(); }));
-  M().SFBotonera->Enviar("0");
+  M().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   V().SFBotonera->Enviar(frmAntesDespues::Orden::kCerrar);
   EXPECT_EQ(t.FotA, "\\fotos\\Clientes\\15\\T0-42.jpg");
   EXPECT_EQ(t.FotD, "\\fotos\\Clientes\\15\\15.jpg");

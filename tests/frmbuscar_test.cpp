@@ -99,7 +99,7 @@ TEST_F(BusquedaAvanzadaVentana, SinHalladosAceptarMuestraElMarco21) {
   Cmd(frmBuscar::Orden::kVer);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinRegistros);
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmBuscar");
   // Wildcards in the key are letters: "%" finds only what begins with "%".
   Buscar("Nombre", "%");

@@ -109,8 +109,8 @@ class Caja : public ::testing::Test {
     QTest::keyClick(m, Qt::Key_Tab);
     ASSERT_EQ(Arriba(), "frmCombo");
     frmCombo& rueda = plataforma::Ventana<frmCombo>();
-    for (int k = 0; k < pasos; ++k) rueda.SFBotonera->Enviar("C1");
-    rueda.SFBotonera->Enviar("0");
+    for (int k = 0; k < pasos; ++k) rueda.SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+    rueda.SFBotonera->Enviar(frmCombo::Orden::kAceptar);
     ASSERT_EQ(Arriba(), "frmCaja");
   }
 
@@ -197,7 +197,7 @@ TEST_F(Caja, UnGastoManualAgregadoYGuardado) {
   EXPECT_EQ(Texto(24), "6.40");  // the total follows at the next command that sums
 
   Enviar(frmCaja::Orden::kGuardar);
-  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 12);
   EXPECT_EQ(Frente(), 0);
   EXPECT_EQ(C().CambiosSi, 0);
   EXPECT_EQ(Mascara(), "1,1,1,1,1,1,1,1,0,0,0,0,0,0");
@@ -212,7 +212,7 @@ TEST_F(Caja, UnGastoManualAgregadoYGuardado) {
   Enviar(frmCaja::Orden::kEgresos);
   EXPECT_EQ(C().Text2(3)->property("Tag").toString(), "4");
   Enviar(frmCaja::Orden::kGuardar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Filas().size(), 4);
 }
 
@@ -227,7 +227,7 @@ TEST_F(Caja, UnDetalleListadoAntesDeMedianocheSeGuardaDespues) {
   C().Text4(1)->setText("21");
   hoy_ = kHoy.addDays(1);  // midnight passes with the detail open
   Enviar(frmCaja::Orden::kGuardar);
-  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 12);
   EXPECT_EQ(Filas(), (QStringList{"1|CC|2024-05-14|(7) Ana Paz|21.00|Efectivo|4",
                                   "2|I|2024-05-14|Propina|5.00|Efectivo|1", "3|I|2024-05-15|Rifa|3.00|Efectivo|4"}));
   EXPECT_EQ(Texto(3), "3.00");
@@ -248,7 +248,7 @@ TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
   C().Text2(2)->setText("Cafe");
   C().Text6(1)->clear();
   Enviar(frmCaja::Orden::kGuardar);
-  EXPECT_EQ(Responder("0"), 8);
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 8);
   EXPECT_EQ(Frente(), 1);
   EXPECT_EQ(C().CambiosSi, 1);
   EXPECT_EQ(Mascara(), frmCaja::kMascaraDetalle);
@@ -262,11 +262,11 @@ TEST_F(Caja, UnaCajaVaciaDetieneYNoSeEscribeNada) {
                 ->text()
                 .contains("Importe de la línea 2"),
             true);
-  EXPECT_EQ(Responder("0"), 113);
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 113);
   EXPECT_EQ(Filas().size(), 1);
   C().Text5(2)->setText("2");
   Enviar(frmCaja::Orden::kGuardar);
-  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 12);
   EXPECT_EQ(Filas().size(), 2);
 }
 
@@ -275,7 +275,7 @@ TEST_F(Caja, VolverConLineasSinGuardarPregunta) {
   Enviar(frmCaja::Orden::kIngresos);
   EscribirLinea("Rifa", "3");
   Enviar(frmCaja::Orden::kVolver);
-  EXPECT_EQ(Responder("1"), 15);  // leave them unsaved
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kCancelar), 15);  // leave them unsaved
   EXPECT_EQ(Arriba(), "frmCaja");
   EXPECT_EQ(Frente(), 0);
   EXPECT_EQ(C().CambiosSi, 0);
@@ -285,7 +285,7 @@ TEST_F(Caja, VolverConLineasSinGuardarPregunta) {
   Enviar(frmCaja::Orden::kIngresos);
   EscribirLinea("Rifa", "3");
   Enviar(frmCaja::Orden::kVolver);
-  EXPECT_EQ(Responder("0"), 15);  // save them
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 15);  // save them
   EXPECT_EQ(Arriba(), "frmCaja");
   EXPECT_EQ(Filas(), QStringList{"1|I|2024-05-14|Rifa|3.00|Efectivo|4"});
   EXPECT_EQ(Frente(), 0);
@@ -308,7 +308,7 @@ TEST_F(Caja, ElSaldoInicialSeCorrige) {
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
   EXPECT_EQ(t.Text1->text(), "10.00");
   t.Text1->setText("25");
-  t.SFBotonera->Enviar("1");
+  t.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCaja");
   EXPECT_EQ(Texto(17), "25.00");
   EXPECT_EQ(Texto(6), "25.00");
@@ -409,24 +409,24 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
       // Read as typed, then the method is asked for.
       EXPECT_EQ(C().Text5(1)->text(), c.importe);
       ASSERT_EQ(Arriba(), "frmCombo");
-      plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
+      plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
       Enviar(frmCaja::Orden::kGuardar);
-      EXPECT_EQ(Responder("0"), 12);
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 12);
       EXPECT_EQ(Filas(), QStringList{QStringLiteral("1|E|2024-05-14|Café|%1|Efectivo|4").arg(c.importe)});
     } else {
       // Said on leaving the box, and again on saving: nothing written.
       ASSERT_EQ(Arriba(), "frmMsgBox");
       EXPECT_TRUE(mensaje().contains("«Importe de la línea 1»")) << mensaje().toStdString();
-      EXPECT_EQ(Responder("0"), 113);
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 113);
       EXPECT_EQ(C().Text5(1)->text(), c.texto);
       Enviar(frmCaja::Orden::kGuardar);
       EXPECT_TRUE(mensaje().contains("«Importe de la línea 1»")) << mensaje().toStdString();
-      EXPECT_EQ(Responder("0"), 113);
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 113);
       EXPECT_TRUE(EsperarHasta([] { return C().Text5(1)->hasFocus(); }));
       EXPECT_EQ(Frente(), 1);
       EXPECT_TRUE(Filas().isEmpty());
       Enviar(frmCaja::Orden::kVolver);
-      EXPECT_EQ(Responder("1"), 15);
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kCancelar), 15);
     }
 
     Enviar(frmCaja::Orden::kEfectivo);
@@ -438,7 +438,7 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
     } else {
       ASSERT_EQ(Arriba(), "frmMsgBox");
       EXPECT_TRUE(mensaje().contains("«Cantidad de 0.05»")) << mensaje().toStdString();
-      EXPECT_EQ(Responder("0"), 113);
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 113);
       EXPECT_TRUE(EsperarHasta([] { return C().Text1(11)->hasFocus(); }));
       EXPECT_EQ(Frente(), 3);
       EXPECT_EQ(Texto(11), "0.00");
@@ -525,7 +525,7 @@ TEST_F(Caja, EnOtroIdiomaElEfectivoSigueSiendoEfectivo) {
   C().Text3(1)->setText("Rifa");
   C().Text4(1)->setText("3");
   Enviar(frmCaja::Orden::kGuardar);
-  EXPECT_EQ(Responder("0"), 12);
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 12);
   EXPECT_EQ(Filas().last(), "2|I|2024-05-14|Rifa|3.00|Cash|4");
   // Both count as the cash in the drawer.
   Enviar(frmCaja::Orden::kEfectivo);

@@ -224,7 +224,7 @@ TEST_F(RegistroCli, UnClienteNuevoConSoloSuIdYSusDosLineasDeLog) {
   EXPECT_FALSE(F().Text1(2)->isEnabled());
   EXPECT_FALSE(F().Image1->pixmap().isNull());
   EXPECT_EQ(Editando, 1);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Editando, 0);
   EXPECT_EQ(Arriba(), "frmCli");
 }
@@ -283,7 +283,7 @@ TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
     if (c.frame == FuncSql::kFrameDatoInvalido) {
       EXPECT_TRUE(M().TextoFrame(c.frame)->text().contains("Nick"));
     }
-    Responder("0");
+    Responder(frmMsgBox::Orden::kAceptar);
     EXPECT_EQ(Uno("SELECT count(*) FROM tblEmpleados"), "1");
     EXPECT_EQ(Uno("SELECT count(*) FROM tblServDisp"), "0");
     // Still creating: the boxes keep what was typed, the buttons are hidden.
@@ -295,7 +295,7 @@ TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
     // Frame 13 "1" drops the edit for the next case.
     Cmd(frmCli::Orden::kVolver);
     EXPECT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
-    Responder("1");
+    Responder(frmMsgBox::Orden::kCancelar);
     EXPECT_EQ(Editando, 0);
   }
 }
@@ -311,14 +311,14 @@ TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
   EXPECT_EQ(M().TextoFrame(FuncSql::kFrameDatoInvalido)->text(),
             "Escriba solo números en Precio de Venta, con coma o punto para los decimales.");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmcli_numero_rechazado_1024");
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT count(*) FROM tblProductos"), "0");
   EXPECT_EQ(Editando, 1);
   PonerTextoCaja(F().Text2(3), "12.50");
   PonerTextoCaja(F().Text2(4), "3");
   Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Preciovta FROM tblProductos"), "12.5");
   EXPECT_EQ(TextoCaja(F().Text2(4)), "3.00");
 }
@@ -340,20 +340,20 @@ TEST_F(RegistroCli, NavegarYBorrarMuestranElSiguienteElAnteriorOUnaFichaVacia) {
   Cmd(frmCli::Orden::kEliminar);
   EXPECT_EQ(FrameEnPantalla(), kFrameConfirmarBorrado);
   EXPECT_EQ(M().Registro()->text(), "Apellido2, Nombre2");
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(TextoCaja(F().Text1(0)), "3");
   // The last: the one before it.
   Cmd(frmCli::Orden::kEliminar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(TextoCaja(F().Text1(0)), "1");
   // "No" deletes nothing.
   Cmd(frmCli::Orden::kEliminar);
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   EXPECT_EQ(Uno("SELECT count(*) FROM tblClientes"), "1");
   // The only one: an empty form, and nothing left to delete or edit.
   Cmd(frmCli::Orden::kEliminar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT count(*) FROM tblClientes"), "0");
   for (QWidget* c : F().Cajas(1)) EXPECT_EQ(TextoCaja(c), "");
   EXPECT_TRUE(F().Image1->pixmap().isNull());
@@ -375,16 +375,16 @@ TEST_F(RegistroCli, MientrasSeEditaLosComandosPreguntanYElSegundoDescartaSinPerd
     SCOPED_TRACE(c);
     Cmd(c);
     EXPECT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
-    Responder("1");
+    Responder(frmMsgBox::Orden::kCancelar);
     EXPECT_EQ(Editando, 0);
     EXPECT_EQ(TextoCaja(F().Text1(1)), "Cambiado");
     Editando = 1;
   }
   // "Save now?" saves.
   Cmd(frmCli::Orden::kSiguiente);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Nombre FROM tblClientes WHERE id = '1'"), "Cambiado");
   EXPECT_EQ(Editando, 0);
   EXPECT_EQ(EditaExistente, 0);
@@ -404,12 +404,12 @@ TEST_F(RegistroCli, EditarMientrasSeCreaSigueSiendoUnAlta) {
   PonerTextoCaja(F().Text3(1), "Corte");
   Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Descripcion FROM tblServicios WHERE id = '12'"), "Corte");
   // Save pressed while browsing: the record shown is taken as new, its id is in use.
   Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameIdEnUso);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
 }
 
 TEST_F(RegistroCli, UnUsuarioDeNivelUnoNoTocaNivelNiClave) {
@@ -424,7 +424,7 @@ TEST_F(RegistroCli, UnUsuarioDeNivelUnoNoTocaNivelNiClave) {
     EXPECT_FALSE(F().Text4(19)->isEnabled());
     EXPECT_TRUE(F().Text4(17)->isEnabled());
     Cmd(frmCli::Orden::kVolver);
-    Responder("1");
+    Responder(frmMsgBox::Orden::kCancelar);
   }
   Cmd(frmCli::Orden::kSalir);
   NivelUsuario = 2;
@@ -467,7 +467,7 @@ TEST_F(RegistroCli, LasReglasDeLasCajas) {
   EXPECT_EQ(TextoCaja(F().Text1(2)), "O'Do'nnell");
   // The save keeps them too.
   Cmd(frmCli::Orden::kGuardar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Apellido FROM tblClientes"), "O'Do'nnell");
   EXPECT_EQ(Uno("SELECT tel1 FROM tblClientes"), "555.1");
 }
@@ -489,7 +489,7 @@ TEST_F(RegistroCli, ElProductoConservaSuCategoriaConApostrofoYElNivelEsEntero) {
   }
   Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Descripcion FROM tblProductos"), "Tinte d'Or");
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblProductos p JOIN tblCatsProd c ON p.cat = c.Descripcion"), "1");
   EXPECT_EQ(TextoCaja(F().Text2(2)), "Reventa d'Autor");
@@ -510,7 +510,7 @@ TEST_F(RegistroCli, LaDuracionGuardadaSeConservaAlPasarPorSuCaja) {
   Salir(F().Text3(4));
   EXPECT_EQ(TextoCaja(F().Text3(4)), "01:30:00");
   Cmd(frmCli::Orden::kGuardar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Duracion FROM tblServicios"), "01:30:00");
   Cmd(frmCli::Orden::kEditar);
   PonerTextoCaja(F().Text3(4), "45");
@@ -523,11 +523,11 @@ TEST_F(RegistroCli, LaDuracionGuardadaSeConservaAlPasarPorSuCaja) {
   QTest::keyClick(F().Text3(2), Qt::Key_A);
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(TextoCaja(F().Text3(2)), "");
-  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("C1");
-  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(TextoCaja(F().Text3(2)), "Peluquería");
   Cmd(frmCli::Orden::kGuardar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT cat FROM tblServicios"), "Peluquería");
 }
 
@@ -544,7 +544,7 @@ TEST_F(RegistroCli, ClaveOcultaQueNuncaSeMuestraYConLaQueElEmpleadoEntra) {
   PonerTextoCaja(F().Text4(20), "Lu");
   Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   // Shown again: the box is empty, its dots say that one is set.
   EXPECT_EQ(clave->text(), "");
   EXPECT_FALSE(clave->placeholderText().isEmpty());
@@ -563,7 +563,7 @@ TEST_F(RegistroCli, ClaveOcultaQueNuncaSeMuestraYConLaQueElEmpleadoEntra) {
   PonerTextoCaja(F().Text4(18), "2");
   PonerTextoCaja(F().Text4(20), "Sofi");
   Cmd(frmCli::Orden::kGuardar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   const QString sinClave = Uno("SELECT pass FROM tblEmpleados WHERE id = '2'");
   EXPECT_FALSE(Clave::EsHash(sinClave));
   EXPECT_TRUE(clave->placeholderText().isEmpty());
@@ -592,12 +592,12 @@ TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
   // Add a category: the picker adds a line.
   F().ShockwaveFlash3(1)->Enviar("ITEMN", "01");
   ASSERT_EQ(Arriba(), "frmCombo");
-  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("C1");
-  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(TextoCaja(F().Text4(24)), "Color\r\nPeluquería");
   Cmd(frmCli::Orden::kCertificados);
   F().ShockwaveFlash3(3)->Enviar("ITEMN", "01");
-  plataforma::Ventana<frmCombo>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(TextoCaja(F().Text4(25)), "Colorista");
   // All services: the marks and the add and clear buttons hidden.
   Cmd(frmCli::Orden::kServiciosEmpleado);
@@ -606,7 +606,7 @@ TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
   EXPECT_FALSE(F().ShockwaveFlash3(1)->isVisible());
   F().Check1(3)->setChecked(false);
   Cmd(frmCli::Orden::kGuardar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT group_concat(catserv, '|') FROM tblServDisp"), "Color|Peluquería");
   EXPECT_EQ(Uno("SELECT certemp FROM tblCertEmp"), "Colorista");
   EXPECT_EQ(Uno("SELECT showticket || allcheck || servdisp FROM tblEmpleados"), "01111111111111");
@@ -631,16 +631,16 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
   EXPECT_EQ(cuentas, 1);
   EXPECT_EQ(RutaFoto, "\\fotos\\Clientes\\1\\1.jpg");
   EXPECT_EQ(ImgFoto.data(), F().Image1);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
   // With a camera the preview question stays.
   int encendidas = 0;
   registros::EncenderCam = [&] { return ++encendidas > 0; };
   F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
   EXPECT_EQ(FrameEnPantalla(), kFrameTomarFoto);
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   Cmd(frmCli::Orden::kVolver);
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   // An id that cannot name a file, or a new record's id that another record
   // has: no camera, nothing to overwrite.
   Cmd(frmCli::Orden::kProductos);
@@ -656,10 +656,10 @@ TEST_F(RegistroCli, LaFotoSinCamaraLoDiceYNoGuardaNada) {
     PonerTextoCaja(F().Text2(0), id);
     F().ShockwaveFlash3(7)->Enviar("ITEMN", "01");
     EXPECT_EQ(FrameEnPantalla(), frame);
-    Responder("0");
+    Responder(frmMsgBox::Orden::kAceptar);
     EXPECT_EQ(RutaFoto, "");
     Cmd(frmCli::Orden::kVolver);
-    Responder("1");
+    Responder(frmMsgBox::Orden::kCancelar);
   }
   EXPECT_EQ(encendidas, 1);
   Cmd(frmCli::Orden::kNuevo);
@@ -685,10 +685,10 @@ TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
   EXPECT_EQ(TextoCaja(F().Text1(1)), "Ana");
   // Browsing is not allowed while the wizard waits.
   Cmd(frmCli::Orden::kGuardar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   Cmd(frmCli::Orden::kAnterior);
   EXPECT_EQ(FrameEnPantalla(), kFrameNoAutorizado);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   Cmd(frmCli::Orden::kSalir);
   EXPECT_EQ(entregas, 1);
   EXPECT_EQ(recibido.id, "2");
@@ -726,21 +726,21 @@ TEST_F(RegistroCli, ElTicketRegistraUnClienteNuevoYSigueConEl) {
   Clientes(4);
   // The ticket's charge finds no record for its client.
   frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, frmMsgBox::Botones::Dos);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(NuevoCliDesdeTicket, 1);
   EXPECT_EQ(TextoCaja(F().Text1(0)), "5");
   PonerTextoCaja(F().Text1(1), "Nuevo");
   Cmd(frmCli::Orden::kGuardar);
   EXPECT_EQ(idTicket, "5");
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   // Once the saved message is answered the ticket goes on.
   EXPECT_TRUE(EsperarHasta([] { return !plataforma::EstaCargada<frmCli>(); }));
   EXPECT_EQ(NuevoCliDesdeTicket, 0);
   // "No" forgets the ticket's client.
   DesdeTicket = 1;
   frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, frmMsgBox::Botones::Dos, "frmTicket");
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   EXPECT_EQ(DesdeTicket, 0);
 }
 
@@ -755,7 +755,7 @@ TEST_F(RegistroCli, LaFichaDeTurnoYLaListaDeFaltantesAbrenElFormulario) {
   // has him shown for editing).
   frmCli::AbrirDesdeFichaTurno("");
   EXPECT_EQ(FrameEnPantalla(), kFrameClienteNoRegistrado);
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('9', 'Eva', 'Ruiz', '600')");
   frmCli::MostrarClienteCreado("9");
   EXPECT_EQ(Arriba(), "frmCli");
@@ -763,7 +763,7 @@ TEST_F(RegistroCli, LaFichaDeTurnoYLaListaDeFaltantesAbrenElFormulario) {
   EXPECT_EQ(Editando, 1);
   EXPECT_EQ(EditaExistente, 1);
   Cmd(frmCli::Orden::kGuardar);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   Cmd(frmCli::Orden::kSalir);
   CliDesdeFichaTurno = 0;
 
@@ -849,7 +849,7 @@ void RegistroCli::Paginas(int ancho, int alto) {
       EXPECT_TRUE(F().rect().contains(r)) << w->objectName().toStdString();
     }
     Cmd(frmCli::Orden::kVolver);
-    Responder("1");
+    Responder(frmMsgBox::Orden::kCancelar);
     Cmd(frmCli::Orden::kSalir);
   }
 }

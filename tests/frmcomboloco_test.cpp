@@ -141,7 +141,7 @@ TEST_F(ComboLoco, UnItemDesconocidoAvisaYCancelarQuitaLaLinea) {
   C().SFBotonera->Enviar(frmComboLoco::Orden::kAceptar);
   ASSERT_EQ(Arriba(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameTicketVacio);
-  plataforma::Ventana<frmMsgBox>().Responder("0");
+  plataforma::Ventana<frmMsgBox>().Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmComboLoco");
   EXPECT_EQ(Caja(1, kDescrip), "");
   C().SFBotonera->Enviar(frmComboLoco::Orden::kCancelar);

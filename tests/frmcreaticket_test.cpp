@@ -110,7 +110,7 @@ class CreaTicket : public ::testing::Test {
   static void Salir() {
     T().SFBotonera->Enviar(frmTicket::Orden::kSalir);
     ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameSalirSinGuardar; }));
-    Responder("0");
+    Responder(frmMsgBox::Orden::kAceptar);
     ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
   }
   // A toolbar button pressed on the screen, as a finger does; false when the
@@ -193,7 +193,7 @@ TEST_F(CreaTicket, RegistrarYCrear) {
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameCompletarItems);
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblClientes"), "2");
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCreaTicket"; }));
   C().Text1(3)->setText("5559999");
   Enviar(frmCreaTicket::Orden::kRegistrar);
@@ -243,7 +243,7 @@ TEST_F(CreaTicket, UnTicketDeCualquierEdadSeGuardaCierraYAnula) {
       T().SFBotonera->Enviar(cmd);
       if (QString(cmd) == frmTicket::Orden::kAnular) {
         ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFramePreguntaAnular; }));
-        Responder("0");
+        Responder(frmMsgBox::Orden::kAceptar);
       }
       ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }, 3000)) << TextoFrame().toStdString();
       EXPECT_TRUE(FuncGrales::VentanaActiva()->isEnabled());
@@ -276,12 +276,12 @@ TEST_F(CreaTicket, UnCierreRechazadoDejaLaVentanaComoEstabaYSePuedeSalir) {
     T().SFBotonera->Enviar(cmd);
     if (QString(cmd) == frmTicket::Orden::kAnular) {
       ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFramePreguntaAnular; }));
-      Responder("0");
+      Responder(frmMsgBox::Orden::kAceptar);
     }
     ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameAvisoTicket; }, 3000));
     EXPECT_TRUE(TextoFrame().contains("el disco de la carpeta de datos está lleno")) << TextoFrame().toStdString();
     EXPECT_FALSE(TextoFrame().contains("disk")) << TextoFrame().toStdString();
-    Responder("0");
+    Responder(frmMsgBox::Orden::kAceptar);
     ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
     EXPECT_EQ(T().Label2(1)->text(), "Abriendo");
     EXPECT_EQ(VistaTicket(T()).Texto(1, kPrecio), "20.00");
@@ -291,7 +291,7 @@ TEST_F(CreaTicket, UnCierreRechazadoDejaLaVentanaComoEstabaYSePuedeSalir) {
   // Leaving is asked first; "no" stays.
   T().SFBotonera->Enviar(frmTicket::Orden::kSalir);
   ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameSalirSinGuardar; }));
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   Salir();
   EXPECT_TRUE(FuncGrales::VentanaActiva()->isEnabled());
@@ -350,7 +350,7 @@ TEST_F(CreaTicket, CadaImporteEsLoQueSeTecleo) {
         EXPECT_TRUE(TextoFrame().contains(campo)) << TextoFrame().toStdString();
         EXPECT_TRUE(TextoFrame().contains(QString::fromUtf8(c.dice))) << TextoFrame().toStdString();
       }
-      Responder(pago && !*c.texto ? "1" : "0");
+      Responder(pago && !*c.texto ? frmMsgBox::Orden::kCancelar : frmMsgBox::Orden::kAceptar);
       ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
       if (!(pago && !*c.texto)) EXPECT_EQ(T().focusWidget(), caja);
       EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
@@ -429,12 +429,12 @@ TEST_F(CreaTicket, RestoPreguntadoAntesDeEscribir) {
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSaldoPendiente);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Importe()->text().contains("15.00"), true);
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
   T().SFBotonera->Enviar(frmTicket::Orden::kCobrar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
   EXPECT_EQ(Uno("SELECT DISTINCT status FROM tblFact"), "2");
   EXPECT_EQ(Uno("SELECT group_concat(Tipo || ' ' || importe || ' ' || fpago, ', ') FROM tblCaja"),
@@ -495,7 +495,7 @@ TEST_F(CreaTicket, TicketDeUnTurnoDelDia) {
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, FuncTicket::kFrameTicketDeTurno);
   EXPECT_EQ(IdTurnoTicket, 7);
-  Responder("0");
+  Responder(frmMsgBox::Orden::kAceptar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
   EXPECT_EQ(Uno("SELECT TipoServ, Descrip, status, ClienteID FROM tblFact"), "T|Corte|5|25");
   EXPECT_EQ(Uno("SELECT lugar FROM tblTurnos WHERE id = 7"), "5");
@@ -504,7 +504,7 @@ TEST_F(CreaTicket, TicketDeUnTurnoDelDia) {
 
   ASSERT_TRUE(PreguntarTicketDeTurno(8, [&] { ++siNo; }));
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
-  Responder("1");
+  Responder(frmMsgBox::Orden::kCancelar);
   ASSERT_TRUE(EsperarHasta([&] { return siNo == 1; }));
   EXPECT_EQ(Uno("SELECT lugar FROM tblTurnos WHERE id = 8"), "1");
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "1");

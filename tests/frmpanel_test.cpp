@@ -297,7 +297,7 @@ TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
   ASSERT_EQ(Arriba(), "frmTextBox");
   EXPECT_EQ(Mascara(L()), "1,1,1,1,1");
   plataforma::Ventana<frmTextBox>().Text1->setText("Uñas");
-  plataforma::Ventana<frmTextBox>().SFBotonera->Enviar("1");
+  plataforma::Ventana<frmTextBox>().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   ASSERT_EQ(Arriba(), "frmLists");
   EXPECT_EQ(L().List1->item(2)->text(), "Uñas");
   L().SFBotonera->Enviar(frmLists::Orden::kCancelar);
@@ -316,7 +316,7 @@ TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
   L().SFBotonera->Enviar(frmLists::Orden::kEliminar);
   L().SFBotonera->Enviar(frmLists::Orden::kAgregar);
   plataforma::Ventana<frmTextBox>().Text1->setText("Uñas");
-  plataforma::Ventana<frmTextBox>().SFBotonera->Enviar("1");
+  plataforma::Ventana<frmTextBox>().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   L().SFBotonera->Enviar(frmLists::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmPanel");
   EXPECT_EQ(Uno("SELECT group_concat(id || ':' || Descripcion) FROM tblCatsServ"), "101:Corte,102:Uñas");

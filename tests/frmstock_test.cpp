@@ -122,7 +122,7 @@ TEST_F(Stock, LosBotonesDeCuentaTienenSusTopesYUnaCuentaSinIdPita) {
   EXPECT_EQ(S().Text1(0)->text(), "");
   // A key went down after the product: accept asks first.
   Cmd(frmStock::Orden::kAceptar);
-  EXPECT_EQ(Mensaje("1"), kFrameProductoNuevo);
+  EXPECT_EQ(Mensaje(frmMsgBox::Orden::kCancelar), kFrameProductoNuevo);
   pitidos_ = 0;
   Cmd(frmStock::Orden::kAceptar);
   EXPECT_EQ(pitidos_, 1);
@@ -200,13 +200,13 @@ TEST_F(Stock, UnIdQueNoEsProductoLlevaAUnProductoNuevoConEseId) {
   Escanear("4455");
   EXPECT_EQ(Arriba(), "frmMsgBox");
   // The second answer leaves the window as it was.
-  EXPECT_EQ(Mensaje("1"), kFrameProductoNuevo);
+  EXPECT_EQ(Mensaje(frmMsgBox::Orden::kCancelar), kFrameProductoNuevo);
   EXPECT_EQ(Arriba(), "frmStock");
   EXPECT_EQ(S().Text1(0)->text(), "4455");
   S().Text1(0)->end(false);
   QTest::keyClicks(S().Text1(0), "6");
   ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));
-  EXPECT_EQ(Mensaje("0"), kFrameProductoNuevo);
+  EXPECT_EQ(Mensaje(frmMsgBox::Orden::kAceptar), kFrameProductoNuevo);
   EXPECT_FALSE(plataforma::EstaCargada<frmStock>() && S().isVisible());
   EXPECT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(Editando, 1);

@@ -251,7 +251,7 @@ TEST_F(Ticket, LaDescripcionLlenaLaLineaEnSuOrden) {
   // The professional: only those who perform the service.
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Combo().Label1(2)->text(), "Ana");
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(V().Texto(n, kEmp), "Ana");
   EXPECT_EQ(ComboDesdeTicket, 0);
 
@@ -277,8 +277,8 @@ TEST_F(Ticket, LaDescripcionLlenaLaLineaEnSuOrden) {
   EXPECT_EQ(V().Texto(m, kTotalComis), "13.22");
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Combo().Label1(2)->text(), "Ana");
-  Combo().SFBotonera->Enviar("C1");
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(V().Texto(m, kEmp), "Bea");
 }
 
@@ -308,16 +308,16 @@ TEST_F(Ticket, LaCadenaDeSelectoresYSuCancelacion) {
   Enviar(frmTicket::Orden::kAgregarItem);
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(F().LineasTicket, 1);
-  Combo().SFBotonera->Enviar("0");  // "Servicio"
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);  // "Servicio"
   EXPECT_EQ(V().Texto(1, kTipoServ), "Servicio");
   ASSERT_TRUE(Rueda());  // the categories
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   ASSERT_EQ(Arriba(), "frmCombo");  // the items of the category
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(V().Texto(1, kDescrip), "Corte");
   EXPECT_EQ(V().Texto(1, kPrecio), "20.00");
   ASSERT_TRUE(Rueda());  // the professional
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(V().Texto(1, kEmp), "Ana");
   EXPECT_EQ(Etiqueta(13), "18.00");
 
@@ -325,7 +325,7 @@ TEST_F(Ticket, LaCadenaDeSelectoresYSuCancelacion) {
   Enviar(frmTicket::Orden::kAgregarItem);
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(F().LineasTicket, 2);
-  Combo().SFBotonera->Enviar("1");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
   EXPECT_TRUE(EsperarHasta([] { return F().LineasTicket == 1; }));
   EXPECT_EQ(F().Label2(5)->text(), "1");
   EXPECT_EQ(Etiqueta(13), "18.00");
@@ -365,11 +365,11 @@ TEST_F(Ticket, LasTeclasDeCadaColumna) {
   QTest::keyClicks(Caja(n, kTipoServ), "x");
   ASSERT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(Combo().Label2(0)->text(), Idioma.value(323));
-  Combo().SFBotonera->Enviar("1");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Caja(n, kTipoServ)->text(), "Servicio");
   QTest::keyClicks(Caja(n, kEmp), "x");
   ASSERT_EQ(Arriba(), "frmCombo");
-  Combo().SFBotonera->Enviar("1");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Caja(n, kEmp)->text(), "Ana");
   EXPECT_EQ(F().LineasTicket, 1);
 }
@@ -429,15 +429,15 @@ TEST_F(Ticket, PagosVueltoYDeuda) {
   F().Text3(0)->setText("Cheque");
   F().Text3(0)->setText("Efectivo");
   Frame(kFramePagoMixto);
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(F().Text3(0)->text(), "Tarjeta");
   EXPECT_EQ(Arriba(), "frmTicket");
 
   // The payment method picker.
   Enviar(frmTicket::Orden::kTipoPago1);
   ASSERT_EQ(Arriba(), "frmCombo");
-  Combo().SFBotonera->Enviar("C1");
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(F().Text2(0)->text(), "Tarjeta");
   Frame(kFramePagoMixto);
 }
@@ -448,7 +448,7 @@ TEST_F(Ticket, PagosVueltoYDeuda) {
 TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
   const int n = NuevaLinea();
   V().Escribir(n, kDescrip, "Corte");
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   EXPECT_EQ(Etiqueta(13), "18.00");
   IdUsuario = "1";
   auto responder = [](const char* r) { plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(r); };
@@ -470,7 +470,7 @@ TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
   Frame(frmTicket::kFramePreguntaAnular);
   responder("0");
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCodSuperv"; }));
-  plataforma::Ventana<frmCodSuperv>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmCodSuperv>().SFBotonera->Enviar(frmCodSuperv::Orden::kCancelar);
   EXPECT_EQ(F().Label2(1)->text(), "Abierto");
   EXPECT_TRUE(guardados_.empty());
 
@@ -510,18 +510,18 @@ TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
   Frame(frmTicket::kFrameAvisoTicket);
   EXPECT_TRUE(plataforma::Ventana<frmMsgBox>().TextoFrame(frmTicket::kFrameAvisoTicket)->text().contains("1500000001"));
   EXPECT_EQ(F().LineasTicket, 1);
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   // The same frame without a text of its own shows its message again.
   frmTicket::Avisar(frmTicket::kFrameAvisoTicket, QString());
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(frmTicket::kFrameAvisoTicket)->text(),
             "Esta función no se encuentra disponible en esta versión.");
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
 
   // A discount over 100: the line and box are named, nothing is handed to
   // the save, the box gets the focus.
   const int n = NuevaLinea();
   V().Escribir(n, kDescrip, "Peinado");
-  Combo().SFBotonera->Enviar("0");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
   // Services and the debt paid: the tax is the services' only.
   EXPECT_EQ(Etiqueta(26), "2.60");
   EXPECT_EQ(Etiqueta(30), "12.40");
@@ -532,7 +532,7 @@ TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(),
             "«Descuento de la línea 2» debe estar entre 0.00 y 100.00.");
   EXPECT_TRUE(guardados_.empty());
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(F().focusWidget(), Caja(n, kDescuento));
   V().Escribir(n, kDescuento, "0.00");
   Enviar(frmTicket::Orden::kGuardar);
@@ -563,7 +563,7 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   // No camera installed: the desk is told, as the record form does.
   Enviar(frmTicket::Orden::kAntesDespues);
   Frame(kFrameSinCamara);
-  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar("0");
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   QString fotos;
   frmTicket::Enlace().abrirFotos = [&](const QString& t, const QString& c) { fotos = t + "/" + c; };
   Enviar(frmTicket::Orden::kAntesDespues);
@@ -572,7 +572,7 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   Enviar(frmTicket::Orden::kGuardarropas);
   ASSERT_EQ(Arriba(), "frmTextBox");
   plataforma::Ventana<frmTextBox>().Text1->setText("17");
-  plataforma::Ventana<frmTextBox>().SFBotonera->Enviar("1");
+  plataforma::Ventana<frmTextBox>().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   EXPECT_EQ(F().Label2(9)->text(), "17");
 
   // F2 anywhere in the window opens the bar-code capture with the ticket's

@@ -97,7 +97,7 @@ TEST_F(RepararVentana, ElBotonDelPanelReparaLosDatos) {
   FuncGrales::MostrarForm(*panel);
   ASSERT_TRUE(EsperarHasta([&] { return !panel->SFBotonera->GetVariable("titulos").isEmpty(); }));
   EXPECT_TRUE(panel->SFBotonera->GetVariable("enables").endsWith(",1"));  // the repair button is there
-  panel->SFBotonera->Enviar("5");
+  panel->SFBotonera->Enviar(frmPanel::Orden::kRepararDatos);
   EXPECT_EQ(Valor("SELECT idcliente FROM tblTurnos WHERE id = 1004"), sinficha::kPrimeroTurnos);
   EXPECT_FALSE(AguardeVisible());
   // Its message over the panel; answered, the panel again.
