@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -24,9 +25,10 @@ void PrepararMemoriaDeImagenes(const QSize& pixeles, int pantallas) {
   static bool hecho = false;
   if (hecho || pixeles.isEmpty() || pantallas <= 0) return;
   hecho = true;
-  // A picture of a screen up to 4K (33 MB) comes from the heap, where its
-  // memory is reused, not from a mapping of its own that is given back to
-  // the system when freed; and the heap keeps what is freed at its top.
+  // A picture of up to 32 MB (a whole screen short of 4K) comes from the
+  // heap, where its memory is reused, not from a mapping of its own that is
+  // given back to the system when freed; and the heap keeps what is freed
+  // at its top.
   constexpr int kMayorDelHeap = 32 * 1024 * 1024;
   const qint64 pantalla = qint64(pixeles.width()) * pixeles.height() * 4;
   const qint64 total = std::min<qint64>(pantalla * pantallas, 160LL * 1024 * 1024);
@@ -43,14 +45,20 @@ void PrepararMemoriaDeImagenes(const QSize& pixeles, int pantallas) {
     trozos.push_back(p);
   }
   gLista = false;
-  std::thread([trozos, trozo] {
-    const long pagina = sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096;
-    for (char* p : trozos) {
-      for (qint64 i = 0; i < trozo; i += pagina) static_cast<volatile char*>(p)[i] = 0;
-    }
+  try {
+    std::thread([trozos, trozo] {
+      const long pagina = sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096;
+      for (char* p : trozos) {
+        for (qint64 i = 0; i < trozo; i += pagina) static_cast<volatile char*>(p)[i] = 0;
+      }
+      for (char* p : trozos) std::free(p);
+      gLista = true;
+    }).detach();
+  } catch (const std::exception&) {
+    // No thread to spare: the pictures take their pages as they come.
     for (char* p : trozos) std::free(p);
     gLista = true;
-  }).detach();
+  }
 #else
   (void)pixeles;
   (void)pantallas;
