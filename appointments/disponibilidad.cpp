@@ -1,5 +1,6 @@
 #include "appointments/disponibilidad.h"
 
+#include <QHash>
 #include <algorithm>
 #include <vector>
 
@@ -16,6 +17,16 @@ namespace {
 
 bd::Bd BdDisponibilidad("BdDisponibilidad");
 
+// The slots an appointment starting at `desde` of `ocup` slots takes, up to
+// the last one kept.
+void Marcar(std::vector<char>& ocupado, qint64 desde, qint64 ocup) {
+  const qint64 ultimo = static_cast<qint64>(ocupado.size()) - 1;
+  if (desde > ultimo) return;
+  // A length of 0 or less still takes its start slot.
+  const qint64 hasta = desde + std::max<qint64>(ocup, 1) - 1;
+  for (qint64 s = std::max<qint64>(desde, 0); s <= std::min(hasta, ultimo); ++s) ocupado[static_cast<size_t>(s)] = 1;
+}
+
 // One mark per slot of the day up to the agenda's last slot: 1 where an
 // appointment of the employee that takes time lies (the one being moved left
 // out). Marks past the last slot are not kept.
@@ -26,12 +37,7 @@ std::vector<char> Ocupacion(const QString& nick, const QDate& fecha, qint64 idEx
   static const QString sql = QStringLiteral("SELECT posY, ocup FROM tblTurnos WHERE fecha = ? AND posX = ? AND ") +
                              kSqlLugarOcupa + QStringLiteral(" AND id <> ? ORDER BY posY");
   BdDisponibilidad.Recorrer(sql, {fecha, nick, idExcluido}, [&](const bd::Fila& f) {
-    if (f.EsNulo(0)) return;
-    const qint64 desde = f.Entero(0);
-    if (desde > ultimo) return;
-    // A length of 0 or less still takes its start slot.
-    const qint64 hasta = desde + std::max<qint64>(f.Entero(1), 1) - 1;
-    for (qint64 s = std::max<qint64>(desde, 0); s <= std::min(hasta, ultimo); ++s) ocupado[static_cast<size_t>(s)] = 1;
+    if (!f.EsNulo(0)) Marcar(ocupado, f.Entero(0), f.Entero(1));
   });
   return ocupado;
 }
@@ -84,6 +90,35 @@ void LeerDiaEmpleado(const QString& nick, const QDate& fecha, std::vector<std::p
 DiaReserva::DiaReserva(const QString& nick, const QDate& fecha, qint64 idExcluido) : nick_(nick), fecha_(fecha) {
   AsegurarAgenda();
   ocupado_ = Ocupacion(nick, fecha, idExcluido);
+}
+
+DiaReserva::DiaReserva(const QString& nick, const QDate& fecha, std::vector<char> ocupado)
+    : nick_(nick), fecha_(fecha), ocupado_(std::move(ocupado)) {}
+
+std::vector<DiaReserva> DiaReserva::DelDia(const QStringList& nicks, const QDate& fecha) {
+  AsegurarAgenda();
+  const qint64 ultimo = PosYFinal;
+  const std::vector<char> libre(static_cast<size_t>(std::max<qint64>(ultimo + 1, 0)), 0);
+  // Each employee's rows as the read of one employee finds them: the
+  // column's own comparison matches the nick.
+  QHash<QString, std::vector<char>> dias;
+  {
+    bd::Uso uso(BdDisponibilidad);
+    static const QString sql = QStringLiteral(
+                                   "SELECT e.nick, t.posY, t.ocup FROM tblEmpleados e JOIN tblTurnos t ON t.fecha = ? "
+                                   "AND t.posX = e.nick AND ") +
+                               kSqlLugarOcupa + QStringLiteral(" AND t.id <> 0 ORDER BY e.nick, t.posY");
+    BdDisponibilidad.Recorrer(sql, {fecha}, [&](const bd::Fila& f) {
+      if (f.EsNulo(1)) return;
+      auto it = dias.find(f.Texto(0));
+      if (it == dias.end()) it = dias.insert(f.Texto(0), libre);
+      Marcar(*it, f.Entero(1), f.Entero(2));
+    });
+  }
+  std::vector<DiaReserva> r;
+  r.reserve(static_cast<size_t>(nicks.size()));
+  for (const QString& nick : nicks) r.push_back(DiaReserva(nick, fecha, dias.value(nick, libre)));
+  return r;
 }
 
 int DiaReserva::LargoGuardado(int inicio, int largo) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ enum class Rechazo { Ninguno, FueraDeAgenda, Ocupado, Pasado, NoDisponible };
 class DiaReserva {
  public:
   DiaReserva(const QString& nick, const QDate& fecha, qint64 idExcluido = 0);
+  // The day of each of `nicks`, in their order, as one DiaReserva each gives
+  // it: the day's appointments of all read at once.
+  static std::vector<DiaReserva> DelDia(const QStringList& nicks, const QDate& fecha);
   // The length the save stores at a start: what would run past the closing
   // slot ends at it.
   static int LargoGuardado(int inicio, int largo);
@@ -56,6 +60,7 @@ class DiaReserva {
   std::vector<int> Inicios(int largo, const QDateTime& ahora) const;
 
  private:
+  DiaReserva(const QString& nick, const QDate& fecha, std::vector<char> ocupado);
   QString nick_;
   QDate fecha_;
   std::vector<char> ocupado_;

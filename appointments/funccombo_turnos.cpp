@@ -124,13 +124,16 @@ QStringList ProfLibres(const QString& fecha, const QString& hora, const QString&
 
     const QStringList todos = Profesionales(QString());
     const QStringList capaces = SinId(idServ) ? QStringList() : Profesionales(idServ);
-    QStringList r;
+    QStringList posibles;
     for (const QString& nick : todos) {
       if (nick == QStringLiteral(" ")) continue;
       if (!SinId(idServ) && !capaces.contains(nick)) continue;
-      if (FuncTurnera::DiaReserva(nick, dia).Rechazar(a, n, ahora) != FuncTurnera::Rechazo::Ninguno) continue;
-      r << nick;
+      posibles << nick;
     }
+    const std::vector<FuncTurnera::DiaReserva> dias = FuncTurnera::DiaReserva::DelDia(posibles, dia);
+    QStringList r;
+    for (qsizetype i = 0; i < posibles.size(); ++i)
+      if (dias[size_t(i)].Rechazar(a, n, ahora) == FuncTurnera::Rechazo::Ninguno) r << posibles.at(i);
     return r;
   });
 }

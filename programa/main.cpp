@@ -6,6 +6,7 @@
 #include "core/funclang.h"
 #include "platform/aplicacion.h"
 #include "platform/bd.h"
+#include "platform/memoria.h"
 #include "platform/pantalla.h"
 #include "platform/ventanas.h"
 #include "programa/componer.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     p.FijarTamano(pantalla->geometry().width(), pantalla->geometry().height());
     p.move(pantalla->geometry().topLeft());
     p.setWindowState(Qt::WindowFullScreen);
+    plataforma::PrepararMemoriaDeImagenes(pantalla->geometry().size() * pantalla->devicePixelRatio(),
+                                          plataforma::kPantallasDeImagenes);
   }
   programa::Componer();
   FuncLang::Main();

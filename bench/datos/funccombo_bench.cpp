@@ -34,6 +34,9 @@ const char* kSqlEmpleado = "SELECT * FROM tblEmpleados WHERE nick = ?";
 const char* kSqlTramos = "SELECT Horadesde, Horahasta FROM tblFrancos WHERE ProfID = ? AND Dia = ?";
 const char* kSqlBloqueos = "SELECT Horadesde, Horahasta FROM tblBloqueos WHERE ProfID = ? AND Dia = ?";
 const char* kSqlNicks = "SELECT nick FROM tblEmpleados ORDER BY nick ASC";
+const char* kSqlOcupacionDelDia =
+    "SELECT e.nick, t.posY, t.ocup FROM tblEmpleados e JOIN tblTurnos t ON t.fecha = ? AND t.posX = e.nick AND "
+    "(lugar = 1 OR lugar > 4) AND t.id <> 0 ORDER BY e.nick, t.posY";
 
 bool Preparar(benchmark::State& state) {
   benchdb::CarpetaDeItems();
@@ -52,8 +55,8 @@ QString Hoy() { return FuncTurnera::TextoFecha(benchdb::kHoy); }
 // that take time; then, once a start passes them and the clock, the
 // employee's id, the working ranges and (when there are ranges) the blocks.
 // `pasa` tells whether some start asked gets that far.
-void LecturasDia(const QString& nick, bool pasa, std::vector<benchdb::Consulta>& r) {
-  r.push_back({kSqlOcupacion, {benchdb::kHoy, nick, qint64(0)}});
+void LecturasDia(const QString& nick, bool pasa, std::vector<benchdb::Consulta>& r, bool ocupacion = true) {
+  if (ocupacion) r.push_back({kSqlOcupacion, {benchdb::kHoy, nick, qint64(0)}});
   if (!pasa) return;
   r.push_back({kSqlEmpleado, {nick}});
   bd::Bd b("bench");
@@ -95,13 +98,15 @@ const bool registrados = [] {
   benchdb::RegistrarLectura("BM_ProfLibres", [](benchmark::State& state, Paso& p) {
     if (!Preparar(state)) return false;
     p.nuestra = [] { benchmark::DoNotOptimize(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString())); };
-    p.crudas = {{kSqlNicks, {}}};
+    // The day's appointments of every employee in one read, then the
+    // working ranges and blocks of those who get that far.
+    p.crudas = {{kSqlNicks, {}}, {kSqlOcupacionDelDia, {benchdb::kHoy}}};
     const int a = FuncGrales::HoraASlot(QTime(15, 0));
     const int n = FuncGrales::HoraASlot(QTime(0, 30));
     for (const QString& nick : FuncCombo::Profesionales(QString())) {
       if (nick == QStringLiteral(" ")) continue;
       LecturasDia(nick, Pasa(FuncTurnera::DiaReserva(nick, benchdb::kHoy).Rechazar(a, n, FuncTurnera::Ahora())),
-                  p.crudas);
+                  p.crudas, false);
     }
     p.contar = [](benchmark::State& s) {
       s.counters["libres"] = double(FuncCombo::ProfLibres(Hoy(), "15:00:00", "00:30:00", QString()).size());

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <ctime>
@@ -29,6 +30,7 @@
 #include "core/sesion_pantalla.h"
 #include "core/supervisor.h"
 #include "movies/pelimenu.h"
+#include "platform/memoria.h"
 #include "platform/pantalla.h"
 #include "platform/ventanas.h"
 
@@ -112,6 +114,10 @@ void BM_IngresoParadaMasLarga(benchmark::State& state) {
   FuncTurnera::FijarReloj([] { return benchdb::Ahora(); });
   plataforma::Pantalla& pantalla = plataforma::Pantalla::Instancia();
   pantalla.FijarTamano(1024, 768);
+  // As the program prepares it at its start, touched while the login
+  // panel waits for the password.
+  plataforma::PrepararMemoriaDeImagenes(pantalla.size(), plataforma::kPantallasDeImagenes);
+  while (!plataforma::MemoriaDeImagenesLista()) QThread::msleep(5);
   pantalla.Asegurar();
   std::vector<double> paradas, paradasCpu, totales;
   int64_t largas = 0;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -43,6 +44,7 @@
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "platform/bd.h"
+#include "platform/memoria.h"
 #include "platform/pantalla.h"
 #include "platform/pelicula.h"
 #include "platform/rutas.h"
@@ -120,6 +122,10 @@ bool Preparar(benchmark::State& state) {
   ventas::Hoy = [] { return kAhora.date(); };
   plataforma::Pantalla& p = plataforma::Pantalla::Instancia();
   p.FijarTamano(1024, 768);
+  // As the program prepares it at its start, touched while the login
+  // panel waits for the password.
+  plataforma::PrepararMemoriaDeImagenes(p.size(), plataforma::kPantallasDeImagenes);
+  while (!plataforma::MemoriaDeImagenesLista()) QThread::msleep(5);
   p.Asegurar();
   FuncSql::CargarIdioma();
   frmPrincipal& principal = plataforma::Ventana<frmPrincipal>();
