@@ -88,7 +88,7 @@ void frmBlock::Cargar() {
     Colocar(t, d.x, d.y, d.ancho, 330);
   }
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });

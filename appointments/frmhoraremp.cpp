@@ -241,7 +241,7 @@ void frmHorarEmp::Cargar() {
   CrearHoras();
   CrearRecurrencia();
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });

@@ -131,7 +131,7 @@ void TfrmFichaTurno::Cargar() {
     Colocar(l, lineas[i][0], lineas[i][1], lineas[i][2], lineas[i][3]);
   }
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });

@@ -90,7 +90,7 @@ TfrmPapElim::TfrmPapElim() : Forma(QStringLiteral("TfrmPapElim")) {
 
 void TfrmPapElim::Cargar() {
   modInterface::AplicarInterfaz(*this, nullptr);
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   const double W = Width(), H = Height();
 
   // The rows as wide as their columns need, in the middle of the space right

@@ -148,7 +148,7 @@ void TfrmTablaTurnos::FijarEnlaces(Enlaces e) {
 
 void TfrmTablaTurnos::Cargar() {
   modInterface::AplicarInterfaz(*this, nullptr);
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
 
   for (int i = 0; i <= 6; ++i) Frame3.Agregar(i, Panel(this, QStringLiteral("Frame3_%1").arg(i)));
 
@@ -519,7 +519,7 @@ bool TfrmTablaTurnos::TeclaZoom(QKeyEvent* k) {
 
 bool TfrmTablaTurnos::eventFilter(QObject* o, QEvent* e) {
   if (Puntero && Puntero->Atender(o, e)) return true;
-  if (e->type() == QEvent::KeyPress && isVisible() && FuncGrales::VentanaActiva() == this) {
+  if (e->type() == QEvent::KeyPress && isVisible() && PilaVentanas::VentanaActiva() == this) {
     auto* w = qobject_cast<QWidget*>(o);
     if (w && (w == this || isAncestorOf(w)) && TeclaZoom(static_cast<QKeyEvent*>(e))) return true;
   }

@@ -258,7 +258,7 @@ void TfrmTomaTurnos::Cargar() {
     connect(Text3(i), &QLineEdit::textChanged, this,
             [this, i] { plataforma::Protegido("TfrmTomaTurnos / Text3 / Change", [&] { CambioCliente(i); }); });
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });

@@ -5,15 +5,16 @@
 #include <cmath>
 #include <vector>
 
+#include "core/compactacion_pantalla.h"
+#include "core/comprobacion_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/funccombo.h"
-#include "core/funccontrols.h"
 #include "core/funccontrols_idioma.h"
-#include "core/funccontrols_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcserver.h"
 #include "core/globales.h"
 #include "core/modinterface.h"
+#include "core/mudanza.h"
 #include "core/pilaforms.h"
 #include "platform/bd.h"
 #include "platform/controles.h"
@@ -60,7 +61,7 @@ frmCerrando::frmCerrando() : Forma(QStringLiteral("frmCerrando")) {
   FijarSeAnuncia(false);
   plataforma::FondoNegro(this);
   // A window the stack cannot freeze ends the program the orderly way.
-  FuncGrales::FijarCierre([] { plataforma::Ventana<frmCerrando>().CerrarAP(); });
+  PilaVentanas::FijarCierre([] { plataforma::Ventana<frmCerrando>().CerrarAP(); });
 }
 
 void frmCerrando::Cargar() {
@@ -126,7 +127,7 @@ void frmCerrando::CerrarAP() {
   CierreEnCurso = 1;
   // The check of the day reads the file on connections of its own: they go
   // before the program's closes, so its log folds back into data.mdb.
-  SinDetenerse("CerrarAP", [] { FuncControls::DetenerComprobacionDeFondo(); });
+  SinDetenerse("CerrarAP", [] { Comprobacion::DetenerComprobacionDeFondo(); });
   // A file that exists and cannot be deleted stays; the shutdown goes on.
   for (const QString& a : ArchivosDeTrabajo()) {
     const QString ruta = CarpetaApp + a;
@@ -156,7 +157,7 @@ void frmCerrando::CerrarAP() {
     terminar.antes = [] { plataforma::Ventana<frmCerrando>().TerminarDeCerrar(); };
     for (auto r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Rechazar, frmMsgBox::Respuesta::Otra})
       frmMsgBox::Registrar(aviso, r, terminar);
-    FuncControls::MostrarAvisoRespaldo(aviso, detalle);
+    Compactacion::MostrarAvisoRespaldo(aviso, detalle);
   });
   plataforma::EjecutarEventosPendientes();
 }
@@ -167,8 +168,8 @@ void frmCerrando::TerminarDeCerrar() {
   if (!CambioPathBD.isEmpty()) {
     SinDetenerse("TerminarDeCerrar", [this] {
       QString motivo;
-      const FuncControls::ResultadoMover r = FuncControls::MoverBaseDatos(CambioPathBD, &motivo);
-      if (r == FuncControls::ResultadoMover::Rechazada || r == FuncControls::ResultadoMover::Fallida) {
+      const Mudanza::ResultadoMover r = Mudanza::MoverBaseDatos(CambioPathBD, &motivo);
+      if (r == Mudanza::ResultadoMover::Rechazada || r == Mudanza::ResultadoMover::Fallida) {
         plataforma::RegistrarError("TerminarDeCerrar", motivo.toUtf8().constData());
         plataforma::MsgBox(motivo, plataforma::Icono::Exclamacion);
       }

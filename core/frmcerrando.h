@@ -24,7 +24,7 @@ class frmCerrando : public plataforma::Forma {
 
   // The data folder chosen in the settings; not empty means: move the
   // database there at shutdown. The settings should check it first with
-  // FuncControls::CarpetaDatosValida (funccontrols.h).
+  // Mudanza::CarpetaDatosValida (mudanza.h).
   QString CambioPathBD;
 
   plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));

@@ -139,7 +139,7 @@ void frmPrincipal::Cargar() {
   if (Servicio().alCargar) Servicio().alCargar();
   // The frozen picture and its background movie first, so the layout sizes
   // them with the window.
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   modInterface::AplicarInterfaz(*this, nullptr);
   auto* pm = new peli::PeliMenu(this);
   pm->setObjectName(QStringLiteral("SFBotonera"));
@@ -205,11 +205,11 @@ void frmPrincipal::Cargar() {
   connect(&TimerCam, &QTimer::timeout, this, [] {
     if (Enlace().refrescarCam) Enlace().refrescarCam();
   });
-  FuncGrales::FijarAlVaciarLector([] {
+  LectorBarras::FijarAlVaciarLector([] {
     if (Enlace().lectorVaciado) Enlace().lectorVaciado();
   });
   // A window that cannot be frozen ends the program the orderly way.
-  FuncGrales::FijarCierre([this] { CerrarAP(); });
+  PilaVentanas::FijarCierre([this] { CerrarAP(); });
 
   aviso_ = new AvisoPrincipal(this);
   Colocar();
@@ -559,7 +559,7 @@ void frmPrincipal::Timer1_Timer() {
   });
   // The window on top shows the time its own way (attendance clock, the
   // ticket's elapsed time, the grid's now line).
-  if (auto* reloj = dynamic_cast<RelojDeVentana*>(FuncGrales::VentanaActiva())) {
+  if (auto* reloj = dynamic_cast<RelojDeVentana*>(PilaVentanas::VentanaActiva())) {
     const QDateTime ahora = Servicio().ahora ? Servicio().ahora() : QDateTime::currentDateTime();
     plataforma::Protegido("frmPrincipal / Timer1 / reloj", [&] { reloj->Segundo(ahora); });
   }

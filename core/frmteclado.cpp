@@ -139,7 +139,7 @@ void frmTeclado::MostrarMitad(bool teclado) {
 void frmTeclado::Fotear(plataforma::Forma& forma) {
   SFAyuda->SetVariable(QStringLiteral("form"), forma.Caption());
   SFAyuda->TPlay(QStringLiteral("_root.fifu"));
-  const QPixmap foto = FuncGrales::Fotografiar(2);
+  const QPixmap foto = PilaVentanas::Fotografiar(2);
   picFondo->setPixmap(foto);
   picFondo->resize(foto.size());
 }

@@ -45,7 +45,7 @@ std::function<void(qint64, qint64)>& AjusteSaldo() {
 
 // The first apostrophe of a box of the dialogs goes when it is left; Enter
 // accepts. (Its focus colours and the keyboard's target are
-// FuncGrales::ColoresDeFoco.)
+// CajasTexto::ColoresDeFoco.)
 class FiltroCaja : public QObject {
  public:
   FiltroCaja(QLineEdit* caja, std::function<void()> aceptar) : QObject(caja), aceptar_(std::move(aceptar)) {}
@@ -90,7 +90,7 @@ void PonerTexto(QWidget* w, const QString& t) {
 
 void frmTextBox::PrepararCaja(QLineEdit* caja, std::function<void()> aceptar) {
   caja->installEventFilter(new FiltroCaja(caja, std::move(aceptar)));
-  FuncGrales::ColoresDeFoco(caja);
+  CajasTexto::ColoresDeFoco(caja);
 }
 
 frmTextBox::frmTextBox() : Forma(QStringLiteral("frmTextBox")) {

@@ -140,7 +140,7 @@ void ElegirItemPorCat(const QString& nombreTabla) {
         ElegirCategoria(QStringLiteral("tblCatsProd"));
       }
       // No category to choose: no second wheel follows.
-      if (FuncGrales::VentanaActiva() != static_cast<plataforma::Forma*>(&plataforma::Ventana<frmCombo>()))
+      if (PilaVentanas::VentanaActiva() != static_cast<plataforma::Forma*>(&plataforma::Ventana<frmCombo>()))
         TablaComboPend.clear();
       return;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/clave.h"
+#include "core/fotos.h"
 #include "core/funccontrols_edicion.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
@@ -455,7 +456,7 @@ ResultadoGuardar GuardarFila(const Edicion& e) {
 
   if (IndiceDe(cols, "Foto") >= 0)
     BdEdicion.Execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET Foto = ? WHERE id = ? AND Foto IS NULL"),
-                      {FuncGrales::kSinFoto, id});
+                      {Fotos::kSinFoto, id});
   tr.Confirmar();
   res.lineaLog = LineaLog(e.tabla, id, 558);
   return res;

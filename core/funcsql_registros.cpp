@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
@@ -71,7 +72,7 @@ QString CrearClienteRapido(QString& nombre, QString& apellido, QString& telefono
     else if (c.compare(QLatin1String("tel1"), Qt::CaseInsensitive) == 0)
       v = telefono;
     else if (c.compare(QLatin1String("Foto"), Qt::CaseInsensitive) == 0)
-      v = FuncGrales::kSinFoto;
+      v = Fotos::kSinFoto;
     else if (EsNumerica(cols.ValorEn(i, 1).Texto()))
       v = 0;
     else if (cols.ValorEn(i, 1).Texto().toUpper().contains(QLatin1String("TEXT")))

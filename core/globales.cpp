@@ -1,6 +1,8 @@
 #include "core/globales.h"
 
-#include "core/funccontrols.h"
+#include "core/archivobd.h"
+#include "core/compactacion.h"
+#include "core/comprobacion.h"
 #include "core/inicio.h"
 #include "platform/errores.h"
 
@@ -10,9 +12,9 @@ void ReiniciarGlobales() {
   // step of the compaction, the free space of a folder) give way to the real
   // ones.
   FuncLang::FijarLocaleUsuario({});
-  FuncControls::FijarFallaDePrueba(nullptr);
-  FuncControls::FijarEspacioLibreDePrueba(nullptr);
-  FuncControls::ExigirComprobacionCompleta(false);
+  Compactacion::FijarFallaDePrueba(nullptr);
+  ArchivoBd::FijarEspacioLibreDePrueba(nullptr);
+  Comprobacion::ExigirComprobacionCompleta(false);
   CarpetaApp.clear();
   CarpetaDatos.clear();
   PathCursorMano.clear();

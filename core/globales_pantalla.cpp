@@ -1,8 +1,8 @@
 #include "core/globales_pantalla.h"
 
+#include "core/comprobacion_pantalla.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
-#include "core/funccontrols_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funclang.h"
 #include "platform/forma.h"
@@ -17,8 +17,8 @@ void ReiniciarGlobalesPantalla() {
   NoDescargar = 1;
   // The tests' stand-ins for the machine's beep and for the Tab key give way
   // to the real ones.
-  FuncGrales::FijarPitido(nullptr);
-  FuncGrales::FijarEnviarTab(nullptr);
+  CajasTexto::FijarPitido(nullptr);
+  CajasTexto::FijarEnviarTab(nullptr);
   // What the program puts together (programa/componer.cpp) is emptied: the
   // main window's places and services, the start-up's next steps, the
   // writer of the initial balance. The program fills them once; the window
@@ -28,5 +28,5 @@ void ReiniciarGlobalesPantalla() {
   FuncLang::FijarArranque(nullptr, nullptr);
   frmTextBox::FijarAjusteSaldo(nullptr);
   // A check of the day scheduled or under way belongs to the test that began it.
-  FuncControls::DetenerComprobacionDeFondo();
+  Comprobacion::DetenerComprobacionDeFondo();
 }

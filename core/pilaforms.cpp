@@ -19,7 +19,7 @@
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 
-namespace FuncGrales {
+namespace PilaVentanas {
 
 namespace {
 
@@ -221,4 +221,4 @@ QPixmap Fotografiar(int alcance) {
   return foto;
 }
 
-}  // namespace FuncGrales
+}  // namespace PilaVentanas

@@ -2,7 +2,9 @@
 // with MostrarForm and closed with CerrarForm. Only the top window is usable;
 // the windows below are disabled, and the one that was active when a new
 // window opened is frozen under a picture of itself, over which its
-// background movie draws a frame where the new window stands.
+// background movie draws a frame where the new window stands. The stack
+// itself is the shared value PilaForms (globales_pantalla.h); this module,
+// PilaVentanas, is what keeps it.
 #pragma once
 
 #include <QPixmap>
@@ -14,7 +16,7 @@
 #include "core/globales_pantalla.h"  // PilaForms
 #include "platform/forma.h"
 
-namespace FuncGrales {
+namespace PilaVentanas {
 
 // Pushes and shows a window (it is loaded already: the caller got it from
 // the window registry). A window already on the stack is left as it is.
@@ -45,4 +47,10 @@ void CrearFondo(plataforma::Forma& forma);
 // The window on top of the stack, null when the stack is empty.
 plataforma::Forma* VentanaActiva();
 
+}  // namespace PilaVentanas
+
+namespace FuncGrales {
+using PilaVentanas::AvisarVentanaNueva;
+using PilaVentanas::CerrarForm;
+using PilaVentanas::MostrarForm;
 }  // namespace FuncGrales

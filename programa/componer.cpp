@@ -12,10 +12,10 @@
 #include "appointments/tfrmtomaturnos.h"
 #include "appointments/turnos.h"
 #include "core/actualizacion_pantalla.h"
+#include "core/comprobacion_pantalla.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/funccarga.h"
-#include "core/funccontrols_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funclang.h"
 #include "core/funcserver.h"
@@ -118,7 +118,7 @@ void ComponerEnlaces() {
   x.iniciarEscucha = [] {
     FuncServer::IniciarEscucha();
     Actualizacion::ComprobarAnuncio();
-    FuncControls::ProgramarComprobacionSemanal();
+    Comprobacion::ProgramarComprobacionSemanal();
   };
   // The update prompt accepted: the announced archive is downloaded.
   x.actualizar = [] { Actualizacion::UpdateNow(); };

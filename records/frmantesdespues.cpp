@@ -55,7 +55,7 @@ void frmAntesDespues::Cargar() {
     Colocar(img, lugares[i].x, lugares[i].y, 2085, 1950);
   }
   CancelAD = NoDescargar;
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });

@@ -72,7 +72,7 @@ void frmBuscar::Cargar() {
     Colocar(t, 150, y[i], 2625, alto[i]);
   }
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });

@@ -2,6 +2,7 @@
 
 #include <QSerialPortInfo>
 
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
@@ -147,7 +148,7 @@ void frmCallID::Llamada(const QString& numero) {
   if (numero == QLatin1String("0")) {
     CIDNombre = vacio;
     CIDApellido.clear();
-    CIDfoto = CarpetaApp + FuncGrales::kSinFoto;
+    CIDfoto = CarpetaApp + Fotos::kSinFoto;
     mostrado = TextoIdioma(kTextoPrivado, "Número Privado");
   } else {
     const llamadas::Llamador l = llamadas::BuscarLlamador(numero);
@@ -160,7 +161,7 @@ void frmCallID::Llamada(const QString& numero) {
     } else {
       CIDNombre = vacio;
       CIDApellido.clear();
-      CIDfoto = CarpetaApp + FuncGrales::kSinFoto;
+      CIDfoto = CarpetaApp + Fotos::kSinFoto;
       quien = numero;
     }
     Label1->setText(quien);

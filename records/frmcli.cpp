@@ -188,7 +188,7 @@ void frmCli::Cargar() {
   CrearPaginasEmpleados();
   CrearFoto();
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
@@ -602,7 +602,7 @@ void frmCli::RegistrarRespuestas() {
                             if (NuevoCliDesdeTicket == 1 && plataforma::EstaCargada<frmCli>())
                               QTimer::singleShot(0, &plataforma::Ventana<frmCli>(), [] {
                                 frmCli& f = plataforma::Ventana<frmCli>();
-                                if (FuncGrales::VentanaActiva() == &f) f.SFBotonera_FSCommand(Orden::kSalir);
+                                if (PilaVentanas::VentanaActiva() == &f) f.SFBotonera_FSCommand(Orden::kSalir);
                               });
                           },
                           {}},

@@ -57,7 +57,7 @@ void frmLists::Cargar() {
   List1->setPalette(pl);
   Colocar(List1, 105, 1035, 3975, 3735);
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });

@@ -13,10 +13,10 @@
 #include "core/frmteclado.h"
 #include "core/funccarga.h"
 #include "core/funccombo_pantalla.h"
-#include "core/funccontrols.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"
+#include "core/mudanza.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
@@ -120,7 +120,7 @@ void frmPanel::Cargar() {
     Text1(i)->setEchoMode(QLineEdit::Password);
   }
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
@@ -292,7 +292,7 @@ void frmPanel::Guardar() {
   // anything is saved; the same folder by another name is no move.
   const QString carpeta = carpeta_;
   const bool mover = !carpeta.isEmpty() && !Panel::MismaCarpeta(carpeta, FuncCarga::LeerCarpetaDatos());
-  if (mover && !FuncControls::CarpetaDatosValida(carpeta)) {
+  if (mover && !Mudanza::CarpetaDatosValida(carpeta)) {
     RegistrarMensajes();
     frmMsgBox::MostrarFrame(kFrameCarpetaInvalida, kQuien);
     return;

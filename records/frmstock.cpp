@@ -148,7 +148,7 @@ void frmStock::Cargar() {
           [this] { plataforma::Protegido("frmStock / Buscar", [this] { Buscar(false); }); });
   connect(id, &QLineEdit::textEdited, this, [this] { espera_.start(); });
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });

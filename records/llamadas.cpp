@@ -1,5 +1,6 @@
 #include "records/llamadas.h"
 
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "platform/bd.h"
 
@@ -135,7 +136,7 @@ Llamador BuscarLlamador(const QString& numero) {
   r.id = rs[0].Texto();
   r.nombre = rs[1].Texto();
   r.apellido = rs[2].Texto();
-  r.foto = rs[3].Texto().isEmpty() ? FuncGrales::kSinFoto : rs[3].Texto();
+  r.foto = rs[3].Texto().isEmpty() ? Fotos::kSinFoto : rs[3].Texto();
   return r;
 }
 

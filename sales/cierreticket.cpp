@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/avisotecleo.h"
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql_registros.h"
 #include "core/globales.h"
@@ -427,7 +428,7 @@ ResultadoTurno CrearTicketDeTurno(qint64 idTurno, const QDateTime& ahora) {
     return r;
   }
   const qint64 idCliente = turno[1].Entero();
-  const QString idServ = FuncGrales::TextoId(turno[5].Num());
+  const QString idServ = Maestros::TextoId(turno[5].Num());
   const bd::Recordset serv = BdTicket.OpenRecordset(
       QStringLiteral("SELECT Descripcion, Precio, Duracion FROM tblServicios WHERE id = ?"), {idServ});
   if (serv.Vacio()) {
@@ -495,8 +496,8 @@ ResultadoTurno CrearTicketDeTurno(qint64 idTurno, const QDateTime& ahora) {
     c.telCli = turno[4].Texto();
     const bd::Valor foto =
         BdTicket.Escalar(QStringLiteral("SELECT Foto FROM tblClientes WHERE id = ?"), {IdCliente(idCliente)});
-    c.fotoAnt = foto.EsNulo() || foto.Texto().isEmpty() ? FuncGrales::kSinFoto : foto.Texto();
-    c.fotoDes = FuncGrales::kSinFoto;
+    c.fotoAnt = foto.EsNulo() || foto.Texto().isEmpty() ? Fotos::kSinFoto : foto.Texto();
+    c.fotoDes = Fotos::kSinFoto;
     c.horaAp = vb::TextoHora(inicio);
     c.duracServ = QStringLiteral("00:00:00");
     c.fPago = kEfectivo;

@@ -148,7 +148,7 @@ void frmCaja::Cargar() {
   CrearDetalle(Detalle::Ingresos);
   CrearContador();
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });

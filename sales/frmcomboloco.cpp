@@ -49,7 +49,7 @@ void frmComboLoco::Cargar() {
     t->setFrame(false);
     t->setTextMargins(3, 0, 3, 0);
     Colocar(t, 1590, y, 2145, 285);
-    FuncGrales::ColoresDeFoco(t);
+    CajasTexto::ColoresDeFoco(t);
     connect(t, &QLineEdit::textChanged, this, [this, i](const QString& texto) {
       if (CopiandoFila == 1) return;
       plataforma::Protegido("frmComboLoco / Text1 / Change",

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "core/fotos.h"
 #include "core/frmmsgbox.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
@@ -219,7 +220,7 @@ void frmCreaTicket::Crear(bool nombreOcasional) {
   t.lineaComentarios = Text2(2)->text();
   for (int i = 0; i < 3; ++i) Text2(i)->clear();
   t.cabecera.fotoAnt = Image1->property("Tag").toString();
-  t.cabecera.fotoDes = FuncGrales::kSinFoto;
+  t.cabecera.fotoDes = Fotos::kSinFoto;
   FuncGrales::AgregarLog(FuncTicket::LineaLogApertura(t.cabecera.idTReal, QTime::currentTime()));
   FuncGrales::CerrarForm(*this);
   AbrirTicket()(t);

@@ -190,7 +190,7 @@ void frmLectura::ComprobarLectura1(int tecla) {
   // read it changes nothing.
   if (tecla == 13 && BufferLector.isEmpty()) return;
   Indicador(true);
-  FuncGrales::ProrrogarLector();
+  LectorBarras::ProrrogarLector();
   Timer2.start(kEspera);
   // A step that fails is logged and the reading goes on.
   std::optional<CodigoLeido> c;

@@ -9,7 +9,7 @@
 // input, with Escape or with its button.
 //
 // The two-second reset of a half-read code is the main window's
-// (FuncGrales::VaciarLector, which turns the indicator green).
+// (LectorBarras::VaciarLector, which turns the indicator green).
 #pragma once
 
 #include <QFrame>

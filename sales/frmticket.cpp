@@ -254,7 +254,7 @@ void frmTicket::Cargar() {
     t->hide();
   }
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
@@ -656,7 +656,7 @@ void frmTicket::CambioDescripcion(int n) {
 // it opens once the wheel has closed (the wheel closes after it writes, and
 // would take the next one with it); otherwise at once.
 void frmTicket::Seguir(const std::function<void()>& abrir, int esperas) {
-  const plataforma::Forma* arriba = FuncGrales::VentanaActiva();
+  const plataforma::Forma* arriba = PilaVentanas::VentanaActiva();
   if (arriba && arriba->Name() == QStringLiteral("frmCombo")) {
     // A wheel that stays open (another choice under way) drops the step.
     if (esperas < 50) QTimer::singleShot(0, this, [this, abrir, esperas] { Seguir(abrir, esperas + 1); });

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/avisotecleo.h"
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
@@ -63,7 +64,7 @@ QString DuracionCabecera(const QString& texto) {
   return TextoDuracion(*s);
 }
 
-QString Foto(const QString& ruta) { return ruta.isEmpty() ? FuncGrales::kSinFoto : ruta; }
+QString Foto(const QString& ruta) { return ruta.isEmpty() ? Fotos::kSinFoto : ruta; }
 
 // Columns of a line, positions 0 to 11, then the header's.
 const QString kColumnasLinea =

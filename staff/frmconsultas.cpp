@@ -53,7 +53,7 @@ void frmConsultas::Cargar() {
   t->setFrame(false);
   t->setTextMargins(3, 0, 3, 0);
   Colocar(t, 1590, 975, 2145, 285);
-  FuncGrales::ColoresDeFoco(t);
+  CajasTexto::ColoresDeFoco(t);
   connect(t, &QLineEdit::textChanged, this,
           [this] { plataforma::Protegido("frmConsultas / Text1 / Change", [this] { AlCambiar(); }); });
 
@@ -93,7 +93,7 @@ void frmConsultas::Cargar() {
     Colocar(f, bordes[i][0], bordes[i][1], bordes[i][2], bordes[i][3]);
   }
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });

@@ -196,7 +196,7 @@ void frmEstad::Cargar() {
     t->installEventFilter(new FiltroFecha(this, i));
   }
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
@@ -452,7 +452,7 @@ bool frmEstad::TerminarEdicion() {
   const Tecleo::Leido leido = Tecleo::Leer(Text1->text(), regla);
   if (!leido) {
     // Said once: the editor also loses the focus to the message itself.
-    if (!avisando_ && FuncGrales::VentanaActiva() == this) {
+    if (!avisando_ && PilaVentanas::VentanaActiva() == this) {
       avisando_ = true;
       const QString campo = Idioma.value(34) + QStringLiteral(" (") + MSFlexGrid2->TextMatrix(FilaEdit, 2) + QChar(')');
       AvisoTecleo::Avisar(leido, regla, campo, Text1, Name());

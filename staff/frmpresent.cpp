@@ -164,7 +164,7 @@ void frmPresent::Cargar() {
   Colocar(lblSinCamara, 4185, 540, 1995, 1905);
   lblSinCamara->hide();
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
@@ -183,7 +183,7 @@ void frmPresent::Abrir() {
   // Each opening starts afresh, on the arrival mark.
   const bool cargada = plataforma::EstaCargada<frmPresent>();
   frmPresent& f = plataforma::Ventana<frmPresent>();
-  if (cargada && FuncGrales::VentanaActiva() == &f) return;
+  if (cargada && PilaVentanas::VentanaActiva() == &f) return;
   f.Text1(1)->setEnabled(true);
   f.escribiendo_ = true;
   for (int i = 0; i < 3; ++i) f.Text1(i)->clear();

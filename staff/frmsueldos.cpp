@@ -146,7 +146,7 @@ void frmSueldos::Cargar() {
   connect(todos, &QCheckBox::clicked, this,
           [this] { plataforma::Protegido("frmSueldos / Check1 / Click", [this] { Check1_Click(); }); });
 
-  FuncGrales::CrearFondo(*this);
+  PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
@@ -492,7 +492,7 @@ bool frmSueldos::ConfirmarCelda() {
   const Tecleo::Leido leido = Tecleo::Leer(Text1->text(), regla);
   if (!leido) {
     // Said once: the editor also loses the focus to the message itself.
-    if (!avisando_ && FuncGrales::VentanaActiva() == this) {
+    if (!avisando_ && PilaVentanas::VentanaActiva() == this) {
       avisando_ = true;
       const QString campo =
           Idioma.value(585) + QStringLiteral(" (") + MSFlexGrid1->TextMatrix(FilaEdit, 0) + QChar(')');

@@ -133,7 +133,7 @@ class ActualizarVentana : public ::testing::Test {
   // The failure frame on top, its text, and the program as it was.
   void EsperarFallo(const QString& motivo) {
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-    EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
+    EXPECT_EQ(PilaVentanas::VentanaActiva(), &m);
     EXPECT_EQ(m.FrameAct, Actualizacion::kFrameActualizacionFallida);
     EXPECT_EQ(m.TextoFrame(Actualizacion::kFrameActualizacionFallida)->text(),
               "No se pudo instalar la actualización: " + motivo + " El programa sigue funcionando.");
@@ -143,7 +143,7 @@ class ActualizarVentana : public ::testing::Test {
     EXPECT_EQ(Actualizacion::VersionInstalada(), 100);
     GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("actualizacion_fallida_%1").arg(++capturas_));
     m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
-    EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
+    EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<Principal>());
   }
   // An archive whose updater leaves a mark in the folder it is started in.
   static QByteArray ArchivoBueno() {
@@ -235,7 +235,7 @@ TEST_F(ActualizarVentana, ElDesempaqueCorreFueraDelHiloDeLaPantalla) {
   ASSERT_TRUE(EsperarHasta([&] { return adentro.load(); }, 6000));
   EXPECT_TRUE(fuera);
   EXPECT_TRUE(Actualizacion::Descargando());
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<frmAguarde>());
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<frmAguarde>());
   // The screen's timers still run meanwhile.
   bool tic = false;
   QTimer::singleShot(10, [&] { tic = true; });
@@ -244,7 +244,7 @@ TEST_F(ActualizarVentana, ElDesempaqueCorreFueraDelHiloDeLaPantalla) {
   ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }, 6000));
   ModUnZip::FijarFallaDePrueba(nullptr);
   EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
-  EXPECT_NE(FuncGrales::VentanaActiva(), &plataforma::Ventana<frmAguarde>());
+  EXPECT_NE(PilaVentanas::VentanaActiva(), &plataforma::Ventana<frmAguarde>());
   EXPECT_EQ(cierres_, 1);
 }
 

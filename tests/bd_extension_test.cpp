@@ -10,7 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "core/funccontrols.h"
+#include "core/compactacion.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 
@@ -56,8 +56,8 @@ class ExtensionSqlite : public ::testing::Test {
 
 TEST_F(ExtensionSqlite, ElShellCompruebaYEditaLaBaseYSuCopia) {
   // The shutdown's backup, checked by the program as it is made.
-  const FuncControls::Compactacion c = FuncControls::CompactarArchivo(base_.RutaBd(), base_.Carpeta());
-  ASSERT_EQ(c.resultado, FuncControls::ResultadoCompactar::Hecha) << c.motivo.toStdString();
+  const Compactacion::Informe c = Compactacion::CompactarArchivo(base_.RutaBd(), base_.Carpeta());
+  ASSERT_EQ(c.resultado, Compactacion::ResultadoCompactar::Hecha) << c.motivo.toStdString();
   const QString backup = QDir(base_.Carpeta()).filePath("Backup.dat");
   for (const QString& archivo : {base_.RutaBd(), backup}) {
     SCOPED_TRACE(QFileInfo(archivo).fileName().toStdString());

@@ -184,7 +184,7 @@ TEST_F(MarcoBotonera, CadaVentanaHaceLoSuyoConLosIconos) {
       v.alComando = [&](const QString& cmd) { recibidos.push_back(cmd); };
       v.SFBotonera->Enviar(icono);
       EXPECT_EQ(recibidos.size(), c.recibe ? 1u : 0u);
-      EXPECT_EQ(FuncGrales::VentanaActiva() == &v, c.sigueAbierta);
+      EXPECT_EQ(PilaVentanas::VentanaActiva() == &v, c.sigueAbierta);
       const bool visible = plataforma::EstaCargada<frmTeclado>() && plataforma::Ventana<frmTeclado>().isVisible();
       EXPECT_EQ(visible, c.superpuesta);
       EXPECT_EQ(TecladoVisible == 1, c.superpuesta && QString(icono) == "teclado");

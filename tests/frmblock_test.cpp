@@ -52,7 +52,7 @@ class EditorDeBloqueos : public ::testing::Test {
   }
   static frmBlock& Editor() { return plataforma::Ventana<frmBlock>(); }
   static void Enviar(const char* c) { Editor().SFBotonera->Enviar(c); }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   static bool Listo() {
     return plataforma::EstaCargada<frmBlock>() && !Editor().SFBotonera->GetVariable("labels").isEmpty();
   }
@@ -220,12 +220,12 @@ TEST_F(EditorDeBloqueos, LasCajasDeHoraAbrenElSelector) {
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(CtrlDestino, b->Text1(2));
   EXPECT_EQ(b->Text1(2)->text(), "");
-  FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
+  FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
   QTest::keyClick(b->Text1(1), Qt::Key_5);
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(CtrlDestino, b->Text1(1));
   EXPECT_EQ(TextoAnterior, "14:00:00");
-  FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
+  FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
   QTest::keyClicks(b->Text1(0), "Curso");
   EXPECT_EQ(b->Text1(0)->text(), "Curso");
   // The close writes nothing and draws the bands again.

@@ -72,7 +72,7 @@ TEST_F(BusquedaAvanzadaVentana, LaClaveEsUnComienzoYElRegistroRecorreLosHallados
   QTest::keyClick(B().Text1(0), Qt::Key_N);
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(B().Text1(0)->text(), "");
-  FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
+  FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
 
   Buscar("Nombre", "ana");
   EXPECT_EQ(B().Label1(3)->text(), "3");

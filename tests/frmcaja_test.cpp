@@ -60,7 +60,7 @@ class Caja : public ::testing::Test {
 
   static frmCaja& C() { return plataforma::Ventana<frmCaja>(); }
   static void Enviar(const QString& c) { C().SFBotonera->Enviar(c); }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   static QString Texto(int i) { return C().Label1(i)->text(); }
   static QString Mascara() { return C().SFBotonera->GetVariable("enables1"); }
   static int Frente() {

@@ -22,10 +22,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/archivobd.h"
+#include "core/compactacion.h"
+#include "core/compactacion_pantalla.h"
+#include "core/comprobacion_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/funccarga.h"
-#include "core/funccontrols.h"
-#include "core/funccontrols_pantalla.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcserver.h"
 #include "core/globales_pantalla.h"
@@ -88,13 +90,13 @@ class Cierre : public ::testing::Test {
     frmCerrando::FijarRestaurarLocale([this] { pasos_ << "locale"; });
     frmCerrando::FijarDetenerReloj([this] { pasos_ << "reloj"; });
     // What the database is when the compaction starts (every handle closed).
-    FuncControls::FijarFallaDePrueba([this](FuncControls::PasoCompactar p) {
-      if (p == FuncControls::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
+    Compactacion::FijarFallaDePrueba([this](Compactacion::PasoCompactar p) {
+      if (p == Compactacion::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
     });
   }
   void TearDown() override {
-    FuncControls::FijarFallaDePrueba(nullptr);
-    FuncControls::FijarEspacioLibreDePrueba(nullptr);
+    Compactacion::FijarFallaDePrueba(nullptr);
+    ArchivoBd::FijarEspacioLibreDePrueba(nullptr);
     frmCerrando::FijarRestaurarLocale(nullptr);
     frmCerrando::FijarDetenerReloj(nullptr);
     Fotografiada::nombreFoto.clear();
@@ -184,16 +186,16 @@ TEST_F(Cierre, ConCuatroVentanasElPasoRedondeaAlPar) {
 TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   Huecos();
-  FuncControls::FijarFallaDePrueba([](FuncControls::PasoCompactar p) {
-    if (p == FuncControls::PasoCompactar::Reemplazo) throw std::runtime_error("disco lleno");
+  Compactacion::FijarFallaDePrueba([](Compactacion::PasoCompactar p) {
+    if (p == Compactacion::PasoCompactar::Reemplazo) throw std::runtime_error("disco lleno");
   });
   const QByteArray original = (bd::CerrarTodas(), Bytes(base_.RutaBd()));
   c.CerrarAP();  // returns: the shutdown waits for the answer
 
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
-  EXPECT_EQ(m.FrameAct, FuncControls::kFrameRespaldoNoRealizado);
-  const QString texto = m.TextoFrame(FuncControls::kFrameRespaldoNoRealizado)->text();
+  EXPECT_EQ(m.FrameAct, Compactacion::kFrameRespaldoNoRealizado);
+  const QString texto = m.TextoFrame(Compactacion::kFrameRespaldoNoRealizado)->text();
   EXPECT_TRUE(
       texto.startsWith("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva "
                        "a salir"))
@@ -236,9 +238,9 @@ TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
     SCOPED_TRACE(c.que);
     if (c.compactar) Huecos();
     c.preparar();
-    FuncControls::FijarFallaDePrueba([&](FuncControls::PasoCompactar p) {
-      if (p == FuncControls::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
-      if (p != FuncControls::PasoCompactar::Comprobacion || c.frame != 110) return;
+    Compactacion::FijarFallaDePrueba([&](Compactacion::PasoCompactar p) {
+      if (p == Compactacion::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
+      if (p != Compactacion::PasoCompactar::Comprobacion || c.frame != 110) return;
       for (const QString& n : QDir(base_.Carpeta()).entryList({"Temporal_*.mdb", "Backup.dat.nuevo"})) {
         QFile f(base_.Carpeta() + "/" + n);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -260,7 +262,7 @@ TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
     EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
     // Ready for the next case.
     CierreEnCurso = 0;
-    FuncControls::FijarFallaDePrueba(nullptr);
+    Compactacion::FijarFallaDePrueba(nullptr);
     QDir(base_.Carpeta()).rmdir("Backup.dat");
     QFile::remove(base_.Carpeta() + "/Backup.dat.nuevo");
     LimpiarVentanas();
@@ -273,12 +275,12 @@ TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
 // the end, with how much to free; the answer ends the program.
 TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
-  FuncControls::FijarEspacioLibreDePrueba([](const QString&) { return qint64(4096); });
+  ArchivoBd::FijarEspacioLibreDePrueba([](const QString&) { return qint64(4096); });
   c.CerrarAP();  // returns: the shutdown waits for the answer
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
-  ASSERT_EQ(m.FrameAct, FuncControls::kFrameSinLugarRespaldo);
-  const QString texto = m.TextoFrame(FuncControls::kFrameSinLugarRespaldo)->text();
+  ASSERT_EQ(m.FrameAct, Compactacion::kFrameSinLugarRespaldo);
+  const QString texto = m.TextoFrame(Compactacion::kFrameSinLugarRespaldo)->text();
   EXPECT_TRUE(
       texto.startsWith("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la "
                        "anterior"))
@@ -302,11 +304,11 @@ TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
 // event log says it began and how it ended, and the day it passed is kept,
 // so "Salir" does not run it. A shutdown in the middle of one stops it first.
 TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
-  FuncControls::ProgramarComprobacionSemanal(0);
-  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
+  Comprobacion::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
   // The desk goes on writing meanwhile.
   FuncGrales::AgregarLog("trabajo del día");
-  ASSERT_TRUE(EsperarHasta([] { return !FuncControls::ComprobacionDeFondoEnCurso(); }, 10000));
+  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }, 10000));
   const QString hoy = QDate::currentDate().toString(Qt::ISODate);
   EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});
   const QStringList log = FilasDe("SELECT descrip FROM tblLogs ORDER BY orden");
@@ -315,16 +317,16 @@ TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
             (QStringList{"Comprobación semanal de la Base de Datos: en curso; puede seguir trabajando.",
                          "trabajo del día", "Comprobación semanal de la Base de Datos: sin problemas."}));
   // Not due again the same day.
-  FuncControls::ProgramarComprobacionSemanal(0);
+  Comprobacion::ProgramarComprobacionSemanal(0);
   QTest::qWait(50);
-  EXPECT_FALSE(FuncControls::ComprobacionDeFondoEnCurso());
+  EXPECT_FALSE(Comprobacion::ComprobacionDeFondoEnCurso());
 
   // Due again, and "Salir" while it runs: it stops, and the backup is made.
   base_.Ejecutar("UPDATE tblConfig SET valorT = '' WHERE Ref = 'comprobacion'");
-  FuncControls::ProgramarComprobacionSemanal(0);
-  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
+  Comprobacion::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
   EXPECT_THROW(plataforma::Ventana<frmCerrando>().CerrarAP(), plataforma::FinDelPrograma);
-  EXPECT_FALSE(FuncControls::ComprobacionDeFondoEnCurso());
+  EXPECT_FALSE(Comprobacion::ComprobacionDeFondoEnCurso());
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
 }
@@ -353,12 +355,12 @@ TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
   viejo.write("copia de la vez anterior");
   viejo.close();
 
-  FuncControls::ProgramarComprobacionSemanal(0);
-  ASSERT_TRUE(EsperarHasta([] { return FuncControls::ComprobacionDeFondoEnCurso(); }));
-  ASSERT_TRUE(EsperarHasta([] { return !FuncControls::ComprobacionDeFondoEnCurso(); }, 10000));
+  Comprobacion::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
+  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }, 10000));
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(m.FrameAct, FuncControls::kFrameComprobacionFallida);
-  EXPECT_TRUE(m.TextoFrame(FuncControls::kFrameComprobacionFallida)
+  EXPECT_EQ(m.FrameAct, Comprobacion::kFrameComprobacionFallida);
+  EXPECT_TRUE(m.TextoFrame(Comprobacion::kFrameComprobacionFallida)
                   ->text()
                   .startsWith("La comprobación semanal encontró un problema en la Base de Datos."));
   EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{""});
@@ -376,7 +378,7 @@ TEST_F(Cierre, LaComprobacionQueNoPudoHacerseSeHaceAlSalirYSeNombra) {
   base_.Ejecutar(QStringLiteral("UPDATE tblConfig SET valorT = '%1' WHERE Ref = 'comprobacion'")
                      .arg(QDate::currentDate().addDays(-20).toString(Qt::ISODate)));
   EXPECT_THROW(plataforma::Ventana<frmCerrando>().CerrarAP(), plataforma::FinDelPrograma);
-  const QString texto = plataforma::Ventana<frmMsgBox>().TextoFrame(FuncControls::kFrameComprobandoAlSalir)->text();
+  const QString texto = plataforma::Ventana<frmMsgBox>().TextoFrame(Compactacion::kFrameComprobandoAlSalir)->text();
   EXPECT_TRUE(texto.startsWith("Comprobación completa de la Base de Datos y copia de seguridad: "))
       << texto.toStdString();
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/clave.h"
+#include "core/fotos.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
@@ -217,7 +218,7 @@ TEST_F(RegistroCli, UnClienteNuevoConSoloSuIdYSusDosLineasDeLog) {
   ASSERT_EQ(rs.RecordCount(), 1);
   EXPECT_EQ(rs("Nombre").Texto(), "-");
   EXPECT_EQ(rs("gastototP").Num(), 0);
-  EXPECT_EQ(rs("Foto").Texto(), FuncGrales::kSinFoto);
+  EXPECT_EQ(rs("Foto").Texto(), Fotos::kSinFoto);
   EXPECT_EQ(Log(), (QStringList{"Cliente: 1 nuevo registro", "Cliente: 1 guardado"}));
   // The saved record is shown, locked; Editando ends with the answer.
   EXPECT_EQ(TextoCaja(F().Text1(2)), "-");
@@ -452,11 +453,11 @@ TEST_F(RegistroCli, LasReglasDeLasCajas) {
   EXPECT_EQ(TextoCaja(nombre), "Mari");
   // Phones take digits and the point only.
   int pitidos = 0;
-  FuncGrales::FijarPitido([&] { ++pitidos; });
+  CajasTexto::FijarPitido([&] { ++pitidos; });
   QTest::keyClicks(F().Text1(5), "55a5.1-");
   EXPECT_EQ(TextoCaja(F().Text1(5)), "555.1");
   EXPECT_EQ(pitidos, 2);
-  FuncGrales::FijarPitido(nullptr);
+  CajasTexto::FijarPitido(nullptr);
   // Focus colours and the keyboard's box; apostrophes stay as typed.
   PonerTextoCaja(F().Text1(2), "O'Do'nnell");
   Entrar(F().Text1(2));
@@ -695,7 +696,7 @@ TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
   EXPECT_EQ(recibido.nombre, "Ana");
   EXPECT_EQ(recibido.apellido, "Pérez");
   EXPECT_EQ(recibido.telefono, "555-77");
-  EXPECT_EQ(recibido.foto, FuncGrales::kSinFoto);
+  EXPECT_EQ(recibido.foto, Fotos::kSinFoto);
   EXPECT_EQ(DesdeTomaTurnos, 0);
 
   // The ticket-opening window's lines, for a client who owes.

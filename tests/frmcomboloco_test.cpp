@@ -54,8 +54,8 @@ class ComboLoco : public ::testing::Test {
     FuncSql::CargarIdioma();
     TasaImpuesto = 0.21;
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-    FuncGrales::FijarPitido([] {});
-    FuncGrales::FijarEnviarTab([] {});
+    CajasTexto::FijarPitido([] {});
+    CajasTexto::FijarEnviarTab([] {});
     CabeceraTicket c;
     c.idTReal = 41;
     c.fecha = QDate::currentDate();
@@ -64,8 +64,8 @@ class ComboLoco : public ::testing::Test {
     FuncGrales::MostrarForm(T());
   }
   void TearDown() override {
-    FuncGrales::FijarPitido(nullptr);
-    FuncGrales::FijarEnviarTab(nullptr);
+    CajasTexto::FijarPitido(nullptr);
+    CajasTexto::FijarEnviarTab(nullptr);
     LimpiarVentanas();
   }
   static frmTicket& T() { return plataforma::Ventana<frmTicket>(); }

@@ -178,7 +178,7 @@ TEST_F(Consultas, ElListadoDeLaCajaYLaImpresion) {
   frmConsultas::MostrarListado({"Fecha", "NombCli", "ApeCli", "TipoServ", "Descrip", "Precio", "Vendedor"},
                                {1500, 1500, 1500, 1500, 3000, 800, 1000},
                                {{"13/03/2026", "Ana", "Ruiz", "Productos", "Shampoo", "15.5", "Lu"}});
-  EXPECT_EQ(FuncGrales::VentanaActiva()->Name(), "frmConsultas");
+  EXPECT_EQ(PilaVentanas::VentanaActiva()->Name(), "frmConsultas");
   EXPECT_EQ(Encabezados().value(6), "Vendedor");
   EXPECT_EQ(C().MSFlexGrid1->ColWidth(4), 3000);
   EXPECT_EQ(Columna(4), QStringList({"Shampoo"}));

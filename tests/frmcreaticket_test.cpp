@@ -59,14 +59,14 @@ class CreaTicket : public ::testing::Test {
     TasaImpuesto = 0.21;
     IdUsuario = "1";
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-    FuncGrales::FijarPitido([] {});
-    FuncGrales::FijarEnviarTab([] {});
+    CajasTexto::FijarPitido([] {});
+    CajasTexto::FijarEnviarTab([] {});
     frmTicket::FijarEnlaces({});
     FuncTicket::RegistrarMensajesCierre();
   }
   void TearDown() override {
-    FuncGrales::FijarPitido(nullptr);
-    FuncGrales::FijarEnviarTab(nullptr);
+    CajasTexto::FijarPitido(nullptr);
+    CajasTexto::FijarEnviarTab(nullptr);
     LimpiarVentanas();
   }
   static frmCreaTicket& C() { return plataforma::Ventana<frmCreaTicket>(); }
@@ -246,7 +246,7 @@ TEST_F(CreaTicket, UnTicketDeCualquierEdadSeGuardaCierraYAnula) {
         Responder(frmMsgBox::Orden::kAceptar);
       }
       ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }, 3000)) << TextoFrame().toStdString();
-      EXPECT_TRUE(FuncGrales::VentanaActiva()->isEnabled());
+      EXPECT_TRUE(PilaVentanas::VentanaActiva()->isEnabled());
       const QString fila = Uno(QStringLiteral("SELECT status, DuracServ FROM tblFact WHERE IdTReal = %1").arg(id));
       const char* status = QString(cmd) == "5" ? "1" : QString(cmd) == "6" ? "2" : "3";
       EXPECT_TRUE(fila.startsWith(QStringLiteral("%1|%2").arg(status, c.horas))) << fila.toStdString();
@@ -294,7 +294,7 @@ TEST_F(CreaTicket, UnCierreRechazadoDejaLaVentanaComoEstabaYSePuedeSalir) {
   Responder(frmMsgBox::Orden::kCancelar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   Salir();
-  EXPECT_TRUE(FuncGrales::VentanaActiva()->isEnabled());
+  EXPECT_TRUE(PilaVentanas::VentanaActiva()->isEnabled());
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
 }
 

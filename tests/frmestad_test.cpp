@@ -68,7 +68,7 @@ class Facturacion : public ::testing::Test {
   static frmEstad& E() { return plataforma::Ventana<frmEstad>(); }
   static PeliBotonera* Peli() { return static_cast<PeliBotonera*>(E().SFBotonera); }
   static QString Mascara() { return Peli()->GetVariable("enables1"); }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   static void Enviar(const char* c) { E().SFBotonera->Enviar(c); }
   static void Periodo(const QString& desde, const QString& hasta) {
     E().Text2(0)->setText(desde);

@@ -53,7 +53,7 @@ class HojaEtiquetas : public ::testing::Test {
   static frmEtiquetas& E() { return plataforma::Ventana<frmEtiquetas>(); }
   static PeliBotonera* Peli() { return static_cast<PeliBotonera*>(E().SFBotonera); }
   static void Enviar(const char* c) { E().SFBotonera->Enviar(c); }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   BaseDatosPrueba base_;
 };
 

@@ -65,15 +65,15 @@ class Lectura : public ::testing::Test {
     // The main window's places: the reader's emptied buffer, the
     // ticket-opening window's reader.
     frmPrincipal::Enlace();
-    FuncGrales::FijarAlVaciarLector([] { frmPrincipal::Enlace().lectorVaciado(); });
+    LectorBarras::FijarAlVaciarLector([] { frmPrincipal::Enlace().lectorVaciado(); });
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-    FuncGrales::FijarPitido([] {});
-    FuncGrales::FijarEnviarTab([] {});
+    CajasTexto::FijarPitido([] {});
+    CajasTexto::FijarEnviarTab([] {});
   }
   void TearDown() override {
-    FuncGrales::FijarPitido(nullptr);
-    FuncGrales::FijarEnviarTab(nullptr);
-    FuncGrales::FijarAlVaciarLector(nullptr);
+    CajasTexto::FijarPitido(nullptr);
+    CajasTexto::FijarEnviarTab(nullptr);
+    LectorBarras::FijarAlVaciarLector(nullptr);
     LimpiarVentanas();
   }
   static frmTicket& T() { return plataforma::Ventana<frmTicket>(); }

@@ -102,11 +102,11 @@ TEST_F(ListaCli, CadaEscrituraBuscaYUnaBusquedaSinResultadosDejaLaGrilla) {
   EXPECT_EQ(Grilla(), (QStringList{"1", "2", "3"}));
   // Only digits and the point in the phone; Delete never deletes.
   int pitidos = 0;
-  FuncGrales::FijarPitido([&] { ++pitidos; });
+  CajasTexto::FijarPitido([&] { ++pitidos; });
   QTest::keyClicks(L().Text1(3), "5a5");
   EXPECT_EQ(L().Text1(3)->text(), "55");
   EXPECT_EQ(pitidos, 1);
-  FuncGrales::FijarPitido(nullptr);
+  CajasTexto::FijarPitido(nullptr);
   L().Text1(3)->setCursorPosition(0);
   QTest::keyClick(L().Text1(3), Qt::Key_Delete);
   EXPECT_EQ(L().Text1(3)->text(), "55");

@@ -45,7 +45,7 @@ class Asistencia_ : public ::testing::Test {
   }
 
   static frmPresent& V() { return plataforma::Ventana<frmPresent>(); }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   static void Enviar(const char* c) { V().SFBotonera->Enviar(c); }
   QStringList Filas() {
     bd::Bd b("prueba");

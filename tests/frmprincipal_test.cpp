@@ -203,7 +203,7 @@ TEST_F(VentanaPrincipal, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones
   // The first tick rebuilt the appointment feed.
   EXPECT_EQ(f.SFBotonera->GetVariable("canttur"), "0");
   EXPECT_EQ(ListaTurnosAlDia, 1);
-  ASSERT_EQ(FuncGrales::VentanaActiva()->Name(), "frmRecomend");
+  ASSERT_EQ(PilaVentanas::VentanaActiva()->Name(), "frmRecomend");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_recomendaciones");
   // Another login repeats none of it.
   Enviar(f, frmPrincipal::Orden::kEmpezar);
@@ -211,7 +211,7 @@ TEST_F(VentanaPrincipal, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones
   // Closing the recommendations leaves the search box in view.
   frmRecomend& r = plataforma::Ventana<frmRecomend>();
   r.ShockwaveFlash3->Enviar("ITEMN", "01");
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &f);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &f);
   EXPECT_TRUE(f.Text1->isVisible());
   EXPECT_EQ(f.Text1->text(), "Buscar...");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_menu");
@@ -379,7 +379,7 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   // Entry 6 asks a level-2 code, which the level-0 user has not: the dialog
   // waits, and the settlement comes up once it is granted.
   Enviar(f, frmPrincipal::Orden::kLiquidacion);
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<frmCodSuperv>());
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<frmCodSuperv>());
   ASSERT_NE(FormPendiente, nullptr);
   EXPECT_EQ(FormPendiente->Name(), "frmSueldos");
   FuncGrales::CerrarForm(plataforma::Ventana<frmCodSuperv>());
@@ -392,7 +392,7 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   FaltanDatos = {1, 1, 0, 0, 1};
   Enviar(f, frmPrincipal::Orden::kAsistencia);
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &m);
   EXPECT_EQ(m.FrameAct, kFrameDefinirDatos);
   ASSERT_EQ(m.List1->count(), 2);
   EXPECT_EQ(m.List1->item(0)->text(), "Servicios");

@@ -47,7 +47,7 @@ TEST(Recomendaciones, SuBotonLaCierraYDejaLaBusquedaALaVista) {
   GuardarCaptura(&r, "recomendaciones");
   EXPECT_FALSE(p.Text1->isVisible());
   r.ShockwaveFlash3->Enviar("cualquiera", "");
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &p);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &p);
   EXPECT_TRUE(p.Text1->isVisible());
   LimpiarVentanas();
 }

@@ -66,7 +66,7 @@ class Sueldos : public ::testing::Test {
   }
 
   static frmSueldos& V() { return plataforma::Ventana<frmSueldos>(); }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   static void Enviar(const char* c) { V().SFBotonera->Enviar(c); }
   static QString Mascara() { return V().SFBotonera->GetVariable("enables"); }
   // The message frame on top, answered with `respuesta`; 0 when none.
@@ -260,7 +260,7 @@ TEST_F(Sueldos, LasPreguntasPorCambiosSinGuardar) {
   // Asked once, the command goes on when repeated: the picker opens.
   Enviar(frmSueldos::Orden::kFechaDesde);
   EXPECT_EQ(Arriba(), "frmCalend");
-  FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
+  FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
   V().Text2(0)->setText("01/05/2024");
   DobleClic(1, 2);
   V().Text1->setText("15");

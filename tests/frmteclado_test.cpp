@@ -203,8 +203,8 @@ TEST_F(Teclado, LaCajaVeTeclasDeVerdadConSusFiltrosYSuEnter) {
   auto* filtro = new FiltroNumerico(caja);
   caja->installEventFilter(filtro);
   int pitidos = 0, tabs = 0;
-  FuncGrales::FijarPitido([&] { ++pitidos; });
-  FuncGrales::FijarEnviarTab([&] { ++tabs; });
+  CajasTexto::FijarPitido([&] { ++pitidos; });
+  CajasTexto::FijarEnviarTab([&] { ++tabs; });
   Tocar(caja);
   ventana_->SFBotonera->Enviar("teclado");
   Overlay().Teclear("7");
@@ -216,8 +216,8 @@ TEST_F(Teclado, LaCajaVeTeclasDeVerdadConSusFiltrosYSuEnter) {
   EXPECT_EQ(filtro->vistas, 5);
   EXPECT_EQ(pitidos, 1);
   EXPECT_EQ(tabs, 1);
-  FuncGrales::FijarPitido(nullptr);
-  FuncGrales::FijarEnviarTab(nullptr);
+  CajasTexto::FijarPitido(nullptr);
+  CajasTexto::FijarEnviarTab(nullptr);
 
   // Without a filter, Enter reaches the box as Enter.
   QLineEdit* otra = ventana_->Text1(1);

@@ -55,8 +55,8 @@ class Ticket : public ::testing::Test {
     FuncSql::CargarIdioma();
     TasaImpuesto = 0.21;
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-    FuncGrales::FijarPitido([this] { ++pitidos_; });
-    FuncGrales::FijarEnviarTab([] {});
+    CajasTexto::FijarPitido([this] { ++pitidos_; });
+    CajasTexto::FijarEnviarTab([] {});
     frmTicket::Enlaces e;
     e.guardarTicket = [this](int modo) { guardados_.push_back(modo); };
     e.abrirCliente = [this](const QString& id, bool color) { clientes_ << id + (color ? "/color" : "/gral"); };
@@ -67,8 +67,8 @@ class Ticket : public ::testing::Test {
     f.activateWindow();
   }
   void TearDown() override {
-    FuncGrales::FijarPitido(nullptr);
-    FuncGrales::FijarEnviarTab(nullptr);
+    CajasTexto::FijarPitido(nullptr);
+    CajasTexto::FijarEnviarTab(nullptr);
     frmTicket::FijarEnlaces({});
     LimpiarVentanas();
   }

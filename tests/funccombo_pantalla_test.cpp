@@ -195,7 +195,7 @@ TEST_F(Catalogo, CategoriasSinItemsYSinCategoriasDicenQueFalta) {
   EXPECT_EQ(Medio(), "Maquillaje");
   Enviar(frmCombo::Orden::kAceptar);
   EXPECT_FALSE(Abierta());
-  ASSERT_EQ(FuncGrales::VentanaActiva()->Name(), "frmMsgBox");
+  ASSERT_EQ(PilaVentanas::VentanaActiva()->Name(), "frmMsgBox");
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameDefinirAgenda);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Faltantes->text(),
             "• Servicios de la categoría «Maquillaje», en Registros");

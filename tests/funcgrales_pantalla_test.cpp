@@ -18,8 +18,8 @@ namespace {
 
 TEST(FiltrarNumerico, DejaPasarDigitosYPuntoYConEnterAvanza) {
   int pitidos = 0, tabs = 0;
-  FuncGrales::FijarPitido([&] { ++pitidos; });
-  FuncGrales::FijarEnviarTab([&] { ++tabs; });
+  CajasTexto::FijarPitido([&] { ++pitidos; });
+  CajasTexto::FijarEnviarTab([&] { ++tabs; });
   EXPECT_EQ(FuncGrales::FiltrarNumerico('7'), '7');
   EXPECT_EQ(FuncGrales::FiltrarNumerico('.'), '.');
   EXPECT_EQ(FuncGrales::FiltrarNumerico(8), 8);

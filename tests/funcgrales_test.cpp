@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "core/bitacora.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"
@@ -56,7 +57,7 @@ TEST_F(Busquedas, ElBufferDelLectorSoloSeVaciaConUnCodigoDeServicioConocido) {
   // A word typed into a form is no code: the buffer is kept, nothing fails.
   for (char k : {'s', 'a', '%', '\''}) FuncGrales::ProcesarTeclaLector(k);
   EXPECT_EQ(BufferLector, "sa%'");
-  FuncGrales::VaciarLector();
+  LectorBarras::VaciarLector();
 }
 
 TEST_F(Busquedas, LasBusquedasEncuentranLaFilaODanElValorVacio) {
@@ -124,10 +125,10 @@ TEST_F(Busquedas, LaCarpetaDeUnArchivoSoloSeCreaParaUnaRutaCompleta) {
 }
 
 TEST_F(Busquedas, ElRegistroNumeraSobreElMayorYGuardaElTextoTalCual) {
-  EXPECT_EQ(FuncGrales::GuardarLog("primero"), 1);  // an empty log starts at 1
+  EXPECT_EQ(Bitacora::GuardarLog("primero"), 1);  // an empty log starts at 1
   base_.Ejecutar("INSERT INTO tblLogs (orden, descrip) VALUES (2, 'b'), (3, 'c'), (4, 'd'), (5, 'e'), (9, 'i')");
-  EXPECT_EQ(FuncGrales::GuardarLog("O'Neil entró"), 10);
-  EXPECT_EQ(FuncGrales::UltimosLogs(3), (QStringList{"O'Neil entró", "i", "e"}));
+  EXPECT_EQ(Bitacora::GuardarLog("O'Neil entró"), 10);
+  EXPECT_EQ(Bitacora::UltimosLogs(3), (QStringList{"O'Neil entró", "i", "e"}));
   bd::Uso u(FuncSql::BdGrales);
   const bd::Recordset rs = FuncSql::BdGrales.OpenRecordset("SELECT fecha, hora FROM tblLogs WHERE orden = 10");
   EXPECT_EQ(rs[0].Fecha(), QDate::currentDate());

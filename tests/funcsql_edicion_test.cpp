@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/clave.h"
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
@@ -70,7 +71,7 @@ TEST_F(EdicionRegistro, UnClienteNuevoConSoloSuIdLlenaCadaColumnaSegunSuClase) {
       EXPECT_EQ(rs[i].Texto(), "-");
     }
   }
-  EXPECT_EQ(rs("Foto").Texto(), FuncGrales::kSinFoto);
+  EXPECT_EQ(rs("Foto").Texto(), Fotos::kSinFoto);
   EXPECT_EQ(FuncSql::IdPropuesto("tblClientes"), "2");
   // The services' text ends in its colon: a blank follows it.
   EXPECT_EQ(FuncSql::LineaLog("tblServicios", "7", 556), "Servicio: 7 nuevo registro");
@@ -255,7 +256,7 @@ TEST_F(EdicionRegistro, UnaEdicionDeUnRegistroQueOtroBorroNoSePierde) {
   const FuncSql::ResultadoGuardar r = FuncSql::GuardarFila(Cajas("tblClientes", 29, {{0, "5"}, {1, "Ana"}}, true));
   ASSERT_TRUE(r.Guardado());
   EXPECT_EQ(Uno("SELECT Nombre FROM tblClientes WHERE id = '5'"), "Ana");
-  EXPECT_EQ(Uno("SELECT Foto FROM tblClientes WHERE id = '5'"), FuncGrales::kSinFoto);
+  EXPECT_EQ(Uno("SELECT Foto FROM tblClientes WHERE id = '5'"), Fotos::kSinFoto);
 }
 
 TEST_F(EdicionRegistro, ElRegistroMostradoSigueElOrdenDeLosIdsYSeQuedaEnLosExtremos) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
@@ -127,7 +128,7 @@ TEST_F(AltaRapida, LlenaCadaColumnaYDevuelveLosVaciosCambiados) {
   EXPECT_EQ(rs("Nombre").Texto(), "D'Angelo");
   EXPECT_EQ(rs("Apellido").Texto(), "-");
   EXPECT_EQ(rs("tel1").Texto(), "555-1234");
-  EXPECT_EQ(rs("Foto").Texto(), FuncGrales::kSinFoto);
+  EXPECT_EQ(rs("Foto").Texto(), Fotos::kSinFoto);
   ASSERT_EQ(rs.FieldCount(), 30);
   for (int i = 1; i < 29; ++i) {
     SCOPED_TRACE(rs.Campo(i).nombre.toStdString());

@@ -60,13 +60,13 @@ TEST_F(RepararVentana, LaBarraRecorreLasFilasYLaVentanaSeVa) {
   EXPECT_FALSE(AguardeVisible());
   // It says it ended well, and what it changed.
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &m);
   EXPECT_EQ(m.FrameAct, FuncSql::kFrameReparacionHecha);
   EXPECT_EQ(m.TextoFrame(FuncSql::kFrameReparacionHecha)->text(),
             "Los datos se repararon correctamente. Turnos sin ficha renumerados: 4. Clientes creados desde tickets: "
             "0. Tickets renumerados: 1. Registros sin nombre borrados: 0.");
   m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<Principal>());
 }
 
 TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
@@ -79,7 +79,7 @@ TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
   EXPECT_EQ(Valor("SELECT ClienteID FROM tblFact"), 1500000009);
   EXPECT_FALSE(AguardeVisible());
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &m);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &m);
   EXPECT_EQ(m.FrameAct, FuncSql::kFrameReparacionFallida);
   const QString texto = m.TextoFrame(FuncSql::kFrameReparacionFallida)->text();
   EXPECT_TRUE(texto.startsWith("No se pudieron reparar los datos: No se puede dar de alta otro cliente"))
@@ -88,7 +88,7 @@ TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "reparacion_fallida");
   // Its answer closes it and the main screen is on top again.
   m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &plataforma::Ventana<Principal>());
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<Principal>());
 }
 
 TEST_F(RepararVentana, ElBotonDelPanelReparaLosDatos) {
@@ -103,7 +103,7 @@ TEST_F(RepararVentana, ElBotonDelPanelReparaLosDatos) {
   // Its message over the panel; answered, the panel again.
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, FuncSql::kFrameReparacionHecha);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
-  EXPECT_EQ(FuncGrales::VentanaActiva(), panel);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), panel);
 }
 
 }  // namespace

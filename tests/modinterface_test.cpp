@@ -51,7 +51,7 @@ TEST(Interfaz, ElFondoYLasPeliculasCubrenLaVentana) {
   PantallaDePrueba();
   Forma f(QStringLiteral("frmPrueba"));
   f.Move(0, 0, 6000, 4500);
-  FuncGrales::CrearFondo(f);
+  PilaVentanas::CrearFondo(f);
   auto* peli = new plataforma::PeliculaGrabadora(&f);
   modInterface::AplicarInterfaz(f, peli);
   EXPECT_EQ(peli->geometry(), QRect(0, 0, 400, 300));

@@ -256,7 +256,7 @@ TEST_F(Pila, LaPrincipalYLaDeCierreNoAvisanAbajo) {
 
 TEST_F(Pila, UnCongeladoFallidoAvisaYEmpiezaElCierre) {
   int cierres = 0;
-  FuncGrales::FijarCierre([&] { ++cierres; });
+  PilaVentanas::FijarCierre([&] { ++cierres; });
   auto& a = plataforma::Ventana<Demo<1>>();
   FuncGrales::MostrarForm(a);
   // A window of no size gives no picture.

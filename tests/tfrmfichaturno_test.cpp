@@ -48,16 +48,16 @@ class Ficha : public ::testing::Test {
         "INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'Pelo'), ('2', 'Pelo');"
         "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('25', 'Flor', 'Gil', '5551234');");
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-    FuncGrales::FijarPitido([this] { ++pitidos_; });
-    FuncGrales::FijarEnviarTab([] {});
+    CajasTexto::FijarPitido([this] { ++pitidos_; });
+    CajasTexto::FijarEnviarTab([] {});
     TfrmFichaTurno& f = F();
     f.Vaciar();
     FuncGrales::MostrarForm(f);
     f.activateWindow();
   }
   void TearDown() override {
-    FuncGrales::FijarPitido(nullptr);
-    FuncGrales::FijarEnviarTab(nullptr);
+    CajasTexto::FijarPitido(nullptr);
+    CajasTexto::FijarEnviarTab(nullptr);
     FijarGanchosFicha({});
     LimpiarVentanas();
   }

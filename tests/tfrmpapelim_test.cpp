@@ -70,7 +70,7 @@ class ListaVentana : public ::testing::Test {
     return b.Escalar(sql).Entero();
   }
   static QColor Fondo(QLabel* l) { return l->palette().color(QPalette::Window); }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   // The appointment card on top: its number box, and the card closed.
   static QString FichaAbierta() {
     if (Arriba() != "TfrmFichaTurno") return QString();
@@ -88,7 +88,7 @@ TEST_F(ListaVentana, LaPapeleraPorPaginasConSusColores) {
   Turnos(10, 2, 2001, "2025-06-01");
   Turnos(3, 1, 3001);
   TfrmPapElim& l = Abrir(0);
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &l);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &l);
   EXPECT_EQ(l.Label1(5)->text(), "Papelera de Turnos");
   EXPECT_TRUE(l.Frame3->isVisible());
   EXPECT_FALSE(l.Frame4->isVisible());
@@ -163,7 +163,7 @@ TEST_F(ListaVentana, BorrarLoMarcadoTrasLaPregunta) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblTurnos WHERE id IN (1001, 1038)"), 0);
   EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
   EXPECT_FALSE(plataforma::EstaCargada<frmAguarde>() && plataforma::Ventana<frmAguarde>().isVisible());
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &l);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &l);
   EXPECT_EQ(l.Label2(1)->text(), "c1002");
   EXPECT_TRUE(l.Marcados().empty());
   EXPECT_FALSE(l.Check1(1)->isChecked());
@@ -247,7 +247,7 @@ TEST_F(ListaVentana, UnaListaVaciaLoDice) {
   l.SFBotonera->Enviar(TfrmPapElim::Orden::kAbrirTurnoPapelera);
   EXPECT_EQ(Arriba(), "TfrmPapElim");
   l.SFBotonera->Enviar(TfrmPapElim::Orden::kCerrar);
-  EXPECT_EQ(FuncGrales::VentanaActiva()->Name(), "frmPrincipal");
+  EXPECT_EQ(PilaVentanas::VentanaActiva()->Name(), "frmPrincipal");
 }
 
 TEST_F(ListaVentana, AbrirDesdeLaPapeleraYCapturaGrande) {

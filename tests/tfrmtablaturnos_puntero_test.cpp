@@ -62,7 +62,7 @@ class Puntero : public ::testing::Test {
   // picks nothing up; the next tick of the sweep takes it down.
   static void Barrido() { FuncTablaTurnos::MostrarAguarde(0); }
   QWidget* Hoja() const { return g_->Hoja->Frame1; }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   qint64 Valor(const QString& sql, const bd::Params& p = {}) {
     bd::Bd b("prueba");
     bd::Uso u(b);

@@ -60,7 +60,7 @@ class Grilla : public ::testing::Test {
     return g;
   }
   static void Enviar(TfrmTablaTurnos& g, const char* comando) { g.SFBotonera->Enviar(comando); }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   qint64 Valor(const QString& sql, const bd::Params& p = {}) {
     bd::Bd b("prueba");
     bd::Uso u(b);
@@ -439,7 +439,7 @@ TEST_F(Grilla, ListasLateralesYMostrarTodos) {
   QTest::mouseClick(g.Label12(0), Qt::LeftButton);
   ASSERT_TRUE(plataforma::EstaCargada<TfrmPapElim>());
   TfrmPapElim& l = plataforma::Ventana<TfrmPapElim>();
-  EXPECT_EQ(FuncGrales::VentanaActiva(), &l);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &l);
   EXPECT_EQ(l.Modo(), FuncTurnera::ModoLista::Papelera);
   EXPECT_EQ(l.Label1(5)->text(), "Papelera de Turnos");
 }

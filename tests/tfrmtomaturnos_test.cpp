@@ -17,6 +17,7 @@
 #include "appointments/horarios.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/turnos.h"
+#include "core/fotos.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
@@ -174,7 +175,7 @@ TEST_F(AsistenteTurnos, ElMenuLoAbreEnElPrimerPanelConSuBotonera) {
   EXPECT_EQ(Peli()->BotonesGrandesVisibles(), 4);
   // Every photo starts as the default one.
   for (QLabel* img : {W().Image2, W().Image3, W().Image4(0), W().Image4(1)})
-    EXPECT_EQ(img->property("Tag").toString(), FuncGrales::kSinFoto);
+    EXPECT_EQ(img->property("Tag").toString(), Fotos::kSinFoto);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "asistente_tipo");
   // Cancelar closes it.
   Cmd(TfrmTomaTurnos::Orden::kCancelar);
@@ -340,13 +341,13 @@ TEST_F(AsistenteTurnos, UnClienteRegistradoDeLaListaConSuFotoOLaFotoPorDefecto) 
   l2.SFBotonera->Enviar(frmListCli::Orden::kAceptar);
   EXPECT_EQ(W().Text3(0)->text(), "40000");
   EXPECT_EQ(W().Text3(1)->text(), "Luz");
-  EXPECT_EQ(W().Image3->property("Tag").toString(), FuncGrales::kSinFoto);
+  EXPECT_EQ(W().Image3->property("Tag").toString(), Fotos::kSinFoto);
 
   // On to the appointment with the client's photo; back keeps the values.
   Cmd(TfrmTomaTurnos::Orden::kAceptarRegistrado);
   ASSERT_EQ(W().PanelActual(), kTurno);
   EXPECT_EQ(W().PasoAnterior(), kRegistrado);
-  EXPECT_EQ(W().Image4(0)->property("Tag").toString(), FuncGrales::kSinFoto);
+  EXPECT_EQ(W().Image4(0)->property("Tag").toString(), Fotos::kSinFoto);
   ElegirTurno();
   Cmd(TfrmTomaTurnos::Orden::kVolverTurno);
   EXPECT_EQ(W().PanelActual(), kRegistrado);

@@ -13,6 +13,7 @@
 #include "appointments/turnos.h"
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
+#include "core/bitacora.h"
 #include "core/funcgrales.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -102,7 +103,7 @@ struct GuardadoCrudo {
 void Guardar(const Cajas& c) {
   const Guardado g = GuardarTurno(c, 1, 0);
   if (!g.guardado) throw std::runtime_error("el turno no se guardó");
-  FuncGrales::GuardarLog(g.log);
+  Bitacora::GuardarLog(g.log);
 }
 
 // Saved on a copy of the file, which the bare statements write too.

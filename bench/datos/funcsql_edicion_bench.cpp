@@ -9,6 +9,7 @@
 
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
@@ -118,7 +119,7 @@ void BM_GuardarCliente(benchmark::State& state) {
   ConsultaCruda comenzar("BEGIN IMMEDIATE", {});
   ConsultaCruda existe("SELECT 1 FROM tblClientes WHERE id = ?", {kId});
   ConsultaCruda cruda(sql.constData(), valores);
-  ConsultaCruda foto("UPDATE tblClientes SET Foto = ? WHERE id = ? AND Foto IS NULL", {FuncGrales::kSinFoto, kId});
+  ConsultaCruda foto("UPDATE tblClientes SET Foto = ? WHERE id = ? AND Foto IS NULL", {Fotos::kSinFoto, kId});
   ConsultaCruda confirmar("COMMIT", {});
   if (cruda.Ejecutar() != 0 || sqlite3_changes(benchdb::Cruda()) != 1) {
     state.SkipWithError("la actualización cruda no encuentra al cliente");

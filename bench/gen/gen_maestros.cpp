@@ -6,6 +6,7 @@
 #include "bench/gen/gendb.h"
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
+#include "core/fotos.h"
 #include "core/funcgrales.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
@@ -108,7 +109,7 @@ int Maestros::ClientesAl(const QDate& d) const {
 Maestros GenerarMaestros(sqlite3* db, Azar& azar, const benchdb::Medidas& medidas) {
   Maestros m;
   m.medidas = medidas;
-  const QString sinFoto = FuncGrales::kSinFoto;
+  const QString sinFoto = Fotos::kSinFoto;
   const QDate primerDia = medidas.PrimerDia();
   const int dias = medidas.Dias();
 

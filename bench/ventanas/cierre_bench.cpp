@@ -30,11 +30,11 @@
 #include <thread>
 
 #include "bench/comun.h"
+#include "core/comprobacion.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
-#include "core/funccontrols.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -127,7 +127,7 @@ void Cruda(const QString& carpeta, bool completa) {
 }
 
 void Cierre(benchmark::State& state, int dias) {
-  const bool completa = dias >= FuncControls::kDiasComprobacionEnCierre;
+  const bool completa = dias >= Comprobacion::kDiasComprobacionEnCierre;
   plataforma::InstalarModoPrueba();  // the end of the program comes back here
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
   plataforma::Pantalla::Instancia().Asegurar();
@@ -179,7 +179,7 @@ void Cierre(benchmark::State& state, int dias) {
 }
 
 void BM_CierreCompleto(benchmark::State& state) { Cierre(state, 0); }
-void BM_CierreSemanal(benchmark::State& state) { Cierre(state, FuncControls::kDiasComprobacionCompleta); }
+void BM_CierreSemanal(benchmark::State& state) { Cierre(state, Comprobacion::kDiasComprobacionCompleta); }
 void BM_CierreAtrasado(benchmark::State& state) { Cierre(state, 20); }
 BENCHMARK(BM_CierreCompleto)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CierreSemanal)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -197,7 +197,7 @@ void BM_ComprobacionSemanal(benchmark::State& state) {
     rondas.Nuestra([&] {
       bd::respaldo::Seguimiento s;
       s.hilos = 2;  // as the day runs it
-      if (!FuncControls::ComprobarDeFondo(ruta, &s).isEmpty()) state.SkipWithError("la comprobación encontró algo");
+      if (!Comprobacion::ComprobarDeFondo(ruta, &s).isEmpty()) state.SkipWithError("la comprobación encontró algo");
     });
     rondas.Cruda([&] {
       sqlite3* db = Abrir(ruta);

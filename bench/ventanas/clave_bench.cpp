@@ -166,7 +166,8 @@ void BM_IngresoParadaMasLarga(benchmark::State& state) {
     QCoreApplication::sendEvent(clave, &enter);
     const bool llego = hasta(
         [] {
-          return FuncGrales::VentanaActiva() && FuncGrales::VentanaActiva()->Name() == QStringLiteral("frmRecomend");
+          return PilaVentanas::VentanaActiva() &&
+                 PilaVentanas::VentanaActiva()->Name() == QStringLiteral("frmRecomend");
         },
         10000);
     totales.push_back(benchdb::Segundos(t));

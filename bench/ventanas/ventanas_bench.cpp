@@ -99,7 +99,7 @@ void Pintar() {
 }
 
 QString Arriba() {
-  plataforma::Forma* f = FuncGrales::VentanaActiva();
+  plataforma::Forma* f = PilaVentanas::VentanaActiva();
   return f ? f->Name() : QString();
 }
 
@@ -184,8 +184,8 @@ void CerrarAsistente() {
 // Back to the main screen: every window over it closed as the stack closes
 // it (and unloaded, as the program unloads it).
 void AlMenu() {
-  for (int i = 0; i < 10 && Arriba() != QStringLiteral("frmPrincipal") && FuncGrales::VentanaActiva(); ++i) {
-    FuncGrales::CerrarForm(*FuncGrales::VentanaActiva());
+  for (int i = 0; i < 10 && Arriba() != QStringLiteral("frmPrincipal") && PilaVentanas::VentanaActiva(); ++i) {
+    FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
     Pintar();
   }
 }

@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "core/funccontrols.h"
+#include "core/compactacion.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   const QString carpeta = QString::fromLocal8Bit(argv[1]);
   std::puts("listo");
   std::fflush(stdout);
-  const FuncControls::Compactacion c = FuncControls::CompactarArchivo(carpeta + "/data.mdb", carpeta);
-  if (c.resultado == FuncControls::ResultadoCompactar::Hecha) return 0;
+  const Compactacion::Informe c = Compactacion::CompactarArchivo(carpeta + "/data.mdb", carpeta);
+  if (c.resultado == Compactacion::ResultadoCompactar::Hecha) return 0;
   std::fprintf(stderr, "%s\n", c.motivo.toUtf8().constData());
   return 1;
 }

@@ -31,7 +31,7 @@ class VentanaDeRegistros : public ::testing::Test {
     LimpiarVentanas();
     frmMsgBox::OlvidarRegistros();
   }
-  static QString Arriba() { return FuncGrales::VentanaActiva() ? FuncGrales::VentanaActiva()->Name() : QString(); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   // The frame on show (0 when no message is on top), answered with `respuesta`.
   static int Mensaje(const char* respuesta = frmMsgBox::Orden::kAceptar) {
     if (Arriba() != "frmMsgBox") return 0;

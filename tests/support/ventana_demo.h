@@ -49,7 +49,7 @@ class VentanaDemo : public plataforma::Forma {
       Colocar(t, 1800, 870 + i * 600, 2400, 360);
       SeguirFoco(t);
     }
-    if (fondo_) FuncGrales::CrearFondo(*this);
+    if (fondo_) PilaVentanas::CrearFondo(*this);
     Botonera::CrearBotonera(*this);
     Botonera::Conectar(
         *this, [this] { return Diseno(); },
@@ -115,7 +115,7 @@ inline void LimpiarVentanas() {
   NoDescargar = 1;
   PeliMenu = nullptr;
   frmTeclado::FijarBloqMayus(false);
-  FuncGrales::FijarCierre(nullptr);
+  PilaVentanas::FijarCierre(nullptr);
 }
 
 // The screen of the tests: 1024 x 768 unless a test asks for another size.

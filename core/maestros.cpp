@@ -1,33 +1,13 @@
-#include "core/funcgrales.h"
-
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QTimer>
-#include <cmath>
+#include "core/maestros.h"
 
 #include "core/funcsql.h"
 #include "core/globales.h"
-#include "platform/rutas.h"
+#include "platform/bd.h"
 #include "platform/vb.h"
 
-namespace FuncGrales {
+namespace Maestros {
 
 namespace {
-
-// Outside the resets on purpose: the main window sets it when it loads, and
-// stays loaded after a test.
-std::function<void()> gAlVaciarLector;
-
-QTimer& TimerLector() {
-  static QTimer* t = [] {
-    auto* tm = new QTimer(QCoreApplication::instance());
-    tm->setSingleShot(true);
-    tm->setInterval(2000);
-    QObject::connect(tm, &QTimer::timeout, [] { VaciarLector(); });
-    return tm;
-  }();
-  return *t;
-}
 
 // The first row's field of a one-row lookup, or a NULL value.
 bd::Valor Buscar(const QString& sql, const bd::Params& p, const QString& campo) {
@@ -45,79 +25,6 @@ QString ColLang(const QString& tabla) {
 }
 
 }  // namespace
-
-bool ExisteArchivo(const QString& ruta) { return rutas::ExisteArchivo(rutas::Nativa(ruta)); }
-
-void CrearCarpetaDe(const QString& rutaArchivo) {
-  const qsizetype i = rutaArchivo.lastIndexOf('\\');
-  if (i <= 0) return;
-  const QString carpeta = rutaArchivo.left(i);
-  if (!rutas::ExisteCarpeta(rutas::Nativa(carpeta))) rutas::CrearCarpeta(rutas::Nativa(carpeta));
-}
-
-QString FotoOSinFoto(const QString& ruta) {
-  if (ruta.isEmpty() || !ExisteArchivo(CarpetaApp + ruta)) return kSinFoto;
-  return ruta;
-}
-
-void FijarAlVaciarLector(std::function<void()> f) { gAlVaciarLector = std::move(f); }
-
-void VaciarLector() {
-  BufferLector.clear();
-  if (gAlVaciarLector) gAlVaciarLector();
-}
-
-void ProrrogarLector() { TimerLector().start(); }
-
-void ProcesarTeclaLector(int tecla) {
-  TimerLector().start();
-  BufferLector += QChar(tecla);
-  const QString cabeza = BufferLector.left(1).toLower();
-  const QString cola = BufferLector.mid(1);
-  if (cola.isEmpty()) return;
-  if (cabeza != QStringLiteral("s")) return;
-  // Keys typed into the form pass through here too: only a code of digits
-  // can be a scanned service, anything else leaves the buffer as it is.
-  for (QChar c : cola)
-    if (c < '0' || c > '9') return;
-  bd::Bd& b = FuncSql::BdGrales;
-  bd::Uso u(b);
-  const bool hay = !b.OpenRecordset(QStringLiteral("SELECT id FROM tblServicios WHERE id LIKE ? ESCAPE '\\'"),
-                                    {bd::EscaparLike(cola)})
-                        .Vacio();
-  if (hay) BufferLector.clear();
-}
-
-QTime SlotAHora(int slot) {
-  // Past the last slot of the day there is no time of day left.
-  if (slot >= 288) return QTime(23, 59, 59);
-  if (slot < 0) slot = 0;
-  return QTime(slot / 12, (slot % 12) * 5);
-}
-
-int HoraASlot(const QTime& hora) { return hora.hour() * 12 + static_cast<int>(std::lround(hora.minute() / 5.0)); }
-
-qint64 GuardarLog(const QString& texto) {
-  bd::Bd& b = FuncSql::BdGrales;
-  bd::Uso u(b);
-  bd::Transaccion t;
-  const qint64 n = b.Escalar(QStringLiteral("SELECT MAX(orden) FROM tblLogs")).Entero() + 1;
-  const QDateTime ahora = QDateTime::currentDateTime();
-  b.Execute(QStringLiteral("INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES (?, ?, ?, ?)"),
-            {n, ahora.date(), ahora.time(), texto});
-  t.Confirmar();
-  return n;
-}
-
-QStringList UltimosLogs(int cuantos) {
-  bd::Bd& b = FuncSql::BdGrales;
-  bd::Uso u(b);
-  const bd::Recordset rs =
-      b.OpenRecordset(QStringLiteral("SELECT descrip FROM tblLogs ORDER BY orden DESC LIMIT ?"), {cuantos});
-  QStringList r;
-  for (int i = 0; i < rs.RecordCount(); ++i) r << rs.ValorEn(i, 0).Texto();
-  return r;
-}
 
 QString TextoId(double id) { return vb::CStr(id); }
 
@@ -166,7 +73,7 @@ QString NickEmp(const QString& idEmp) {
 }
 
 QString IdEmpPorNick(const QString& nick) {
-  return Buscar(QStringLiteral("SELECT * FROM tblEmpleados WHERE nick = ?"), {nick}, QStringLiteral("id")).Texto();
+  return Buscar(QStringLiteral("SELECT id FROM tblEmpleados WHERE nick = ?"), {nick}, QStringLiteral("id")).Texto();
 }
 
 QString FichaEmp(const QString& idEmp) {
@@ -190,4 +97,4 @@ QString DescServ(const QString& idServ) {
       .Texto();
 }
 
-}  // namespace FuncGrales
+}  // namespace Maestros

@@ -4,9 +4,8 @@
 // anything and Backup.dat then the database before it; the whole check once
 // a week or when the quick one finds something; a failure at each step
 // leaving a database that opens, and a kill at any moment too; nothing tried
-// without room; the data folder moved only after the copy and QZ.ini are
-// sure, never onto itself, never to a path QZ.ini cannot hold.
-#include "core/funccontrols.h"
+// without room.
+#include "core/compactacion.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,6 +19,8 @@
 #include <QThread>
 #include <stdexcept>
 
+#include "core/archivobd.h"
+#include "core/comprobacion.h"
 #include "core/funccarga.h"
 #include "core/globales.h"
 #include "platform/ansi.h"
@@ -29,9 +30,8 @@
 
 namespace {
 
-using FuncControls::PasoCompactar;
-using FuncControls::ResultadoCompactar;
-using FuncControls::ResultadoMover;
+using Compactacion::PasoCompactar;
+using Compactacion::ResultadoCompactar;
 
 const QDateTime kAhora(QDate(2024, 3, 5), QTime(9, 7, 3));
 
@@ -89,7 +89,7 @@ constexpr const char* kLineasLargas =
 // Pages in the middle of a copy overwritten when its check begins, as a bad
 // disk would.
 void DanarAlComprobar(const QString& copia) {
-  FuncControls::FijarFallaDePrueba([copia](PasoCompactar p) {
+  Compactacion::FijarFallaDePrueba([copia](PasoCompactar p) {
     if (p != PasoCompactar::Comprobacion) return;
     QFile f(copia);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
@@ -111,7 +111,7 @@ void Huecos(BaseDatosPrueba& base) {
   bd::CerrarTodas();
 }
 
-class Compactacion : public ::testing::Test {
+class Compactada : public ::testing::Test {
  protected:
   void SetUp() override {
     Ejecutar(base_, kLineasLargas);
@@ -119,8 +119,8 @@ class Compactacion : public ::testing::Test {
     Escribir(Backup(), "copia de la vez anterior");
   }
   void TearDown() override {
-    FuncControls::FijarFallaDePrueba(nullptr);
-    FuncControls::FijarEspacioLibreDePrueba(nullptr);
+    Compactacion::FijarFallaDePrueba(nullptr);
+    ArchivoBd::FijarEspacioLibreDePrueba(nullptr);
   }
   // The database as it is on the disk with every handle closed.
   QByteArray Antes() {
@@ -135,28 +135,26 @@ class Compactacion : public ::testing::Test {
     return Leer(ruta, "SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'");
   }
   QString Backup() const { return base_.Carpeta() + "/Backup.dat"; }
-  FuncControls::Compactacion Compactar() {
-    return FuncControls::CompactarArchivo(base_.RutaBd(), base_.Carpeta(), kAhora);
-  }
+  Compactacion::Informe Compactar() { return Compactacion::CompactarArchivo(base_.RutaBd(), base_.Carpeta(), kAhora); }
 
   BaseDatosPrueba base_;
 };
 
 // The same file without free pages, its whole check done yesterday: the
 // shutdown of most days, a backup and a quick check.
-class Respaldo : public Compactacion {
+class Respaldo : public Compactada {
  protected:
   void SetUp() override {
-    Compactacion::SetUp();
+    Compactada::SetUp();
     Ejecutar(base_, "VACUUM");
     FijarUltimaComprobacion(kAhora.date().addDays(-1).toString(Qt::ISODate));
   }
 };
 
 TEST(NombreTemporal, NumerosSinCerosALaIzquierda) {
-  EXPECT_EQ(FuncControls::NombreTemporal(kAhora), "Temporal_597_3.mdb");
-  EXPECT_EQ(FuncControls::NombreTemporal(QDateTime(QDate(2024, 12, 25), QTime(23, 59, 59))), "Temporal_252359_59.mdb");
-  EXPECT_EQ(FuncControls::NombreTemporal(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0))), "Temporal_100_0.mdb");
+  EXPECT_EQ(Compactacion::NombreTemporal(kAhora), "Temporal_597_3.mdb");
+  EXPECT_EQ(Compactacion::NombreTemporal(QDateTime(QDate(2024, 12, 25), QTime(23, 59, 59))), "Temporal_252359_59.mdb");
+  EXPECT_EQ(Compactacion::NombreTemporal(QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0))), "Temporal_100_0.mdb");
 }
 
 TEST(CuandoCompactar, UnDecimoLibreYUnMegaAlMenos) {
@@ -169,35 +167,35 @@ TEST(CuandoCompactar, UnDecimoLibreYUnMegaAlMenos) {
                {1000, 256, 4096, true},   // exactly a megabyte
                {100000, 9999, 4096, false}, {0, 0, 4096, false}};
   for (const Caso& c : casos)
-    EXPECT_EQ(FuncControls::ConvieneCompactar(c.paginas, c.libres, c.tam), c.conviene) << c.paginas << " " << c.libres;
+    EXPECT_EQ(Compactacion::ConvieneCompactar(c.paginas, c.libres, c.tam), c.conviene) << c.paginas << " " << c.libres;
 }
 
 TEST(CuandoCompactar, ElCierreSoloCompruebaEnteroTrasDosSemanasSinComprobar) {
   const QDate hoy(2024, 3, 5);
-  EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("", hoy));            // never: the day's check does it
-  EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("2024-02-27", hoy));  // a week
-  EXPECT_FALSE(FuncControls::ComprobacionEnCierreDebida("2024-02-21", hoy));  // thirteen days
-  EXPECT_TRUE(FuncControls::ComprobacionEnCierreDebida("2024-02-20", hoy));   // two weeks
-  FuncControls::ExigirComprobacionCompleta(true);
-  EXPECT_TRUE(FuncControls::ComprobacionEnCierreDebida("2024-03-05", hoy));
-  FuncControls::ExigirComprobacionCompleta(false);
+  EXPECT_FALSE(Comprobacion::ComprobacionEnCierreDebida("", hoy));            // never: the day's check does it
+  EXPECT_FALSE(Comprobacion::ComprobacionEnCierreDebida("2024-02-27", hoy));  // a week
+  EXPECT_FALSE(Comprobacion::ComprobacionEnCierreDebida("2024-02-21", hoy));  // thirteen days
+  EXPECT_TRUE(Comprobacion::ComprobacionEnCierreDebida("2024-02-20", hoy));   // two weeks
+  Comprobacion::ExigirComprobacionCompleta(true);
+  EXPECT_TRUE(Comprobacion::ComprobacionEnCierreDebida("2024-03-05", hoy));
+  Comprobacion::ExigirComprobacionCompleta(false);
 }
 
 TEST(CuandoCompactar, ComprobacionCompletaUnaVezPorSemana) {
   const QDate hoy(2024, 3, 5);
-  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("", hoy));  // never ran
-  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("basura", hoy));
-  EXPECT_FALSE(FuncControls::ComprobacionCompletaDebida("2024-03-05", hoy));
-  EXPECT_FALSE(FuncControls::ComprobacionCompletaDebida("2024-02-28", hoy));  // six days
-  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("2024-02-27", hoy));   // seven
-  EXPECT_TRUE(FuncControls::ComprobacionCompletaDebida("2024-03-06", hoy));   // the clock went back
+  EXPECT_TRUE(Comprobacion::ComprobacionCompletaDebida("", hoy));  // never ran
+  EXPECT_TRUE(Comprobacion::ComprobacionCompletaDebida("basura", hoy));
+  EXPECT_FALSE(Comprobacion::ComprobacionCompletaDebida("2024-03-05", hoy));
+  EXPECT_FALSE(Comprobacion::ComprobacionCompletaDebida("2024-02-28", hoy));  // six days
+  EXPECT_TRUE(Comprobacion::ComprobacionCompletaDebida("2024-02-27", hoy));   // seven
+  EXPECT_TRUE(Comprobacion::ComprobacionCompletaDebida("2024-03-06", hoy));   // the clock went back
 }
 
-TEST_F(Compactacion, LaCopiaComprobadaReemplazaYBackupEsLaBaseDeAntes) {
+TEST_F(Compactada, LaCopiaComprobadaReemplazaYBackupEsLaBaseDeAntes) {
   const QByteArray antes = Antes();
   // A copy left by a compaction that never ended goes too.
   Escribir(base_.Carpeta() + "/Temporal_31815_2.mdb", "a medias");
-  const FuncControls::Compactacion c = Compactar();
+  const Compactacion::Informe c = Compactar();
   ASSERT_EQ(c.resultado, ResultadoCompactar::Hecha) << c.motivo.toStdString();
   EXPECT_TRUE(c.compactada);
   EXPECT_EQ(Bytes(Backup()), antes);
@@ -206,7 +204,7 @@ TEST_F(Compactacion, LaCopiaComprobadaReemplazaYBackupEsLaBaseDeAntes) {
   // Client data: the compacted file stays the owner's only, as it was.
   EXPECT_EQ(QFileInfo(base_.RutaBd()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
   QString problema;
-  EXPECT_TRUE(FuncControls::ComprobarArchivo(base_.RutaBd(), &problema)) << problema.toStdString();
+  EXPECT_TRUE(Comprobacion::ComprobarArchivo(base_.RutaBd(), &problema)) << problema.toStdString();
   // The shipped database was never checked whole: that is the check of the
   // day's, not the shutdown's, which only read it quickly.
   EXPECT_FALSE(c.completa);
@@ -215,7 +213,7 @@ TEST_F(Compactacion, LaCopiaComprobadaReemplazaYBackupEsLaBaseDeAntes) {
   // One generation: the next shutdown keeps only the file before it; with
   // nothing left to gain it does not compact.
   const QByteArray segunda = Antes();
-  const FuncControls::Compactacion otra = Compactar();
+  const Compactacion::Informe otra = Compactar();
   ASSERT_EQ(otra.resultado, ResultadoCompactar::Hecha) << otra.motivo.toStdString();
   EXPECT_FALSE(otra.compactada);
   EXPECT_FALSE(otra.completa);
@@ -236,7 +234,7 @@ TEST_F(Respaldo, SinNadaQueGanarNoSeCompactaYElRespaldoEsUnaCopiaEntera) {
       {"sin lugar para compactar",
        [&] {
          Huecos(base_);
-         FuncControls::FijarEspacioLibreDePrueba(
+         ArchivoBd::FijarEspacioLibreDePrueba(
              [&](const QString& carpeta) { return carpeta == otra.path() ? qint64(1) << 40 : qint64(4096); });
        },
        otra.path()},
@@ -245,7 +243,7 @@ TEST_F(Respaldo, SinNadaQueGanarNoSeCompactaYElRespaldoEsUnaCopiaEntera) {
     SCOPED_TRACE(caso.que);
     caso.preparar();
     const QByteArray antes = Antes();
-    const FuncControls::Compactacion c = FuncControls::CompactarArchivo(base_.RutaBd(), caso.carpetaRespaldo, kAhora);
+    const Compactacion::Informe c = Compactacion::CompactarArchivo(base_.RutaBd(), caso.carpetaRespaldo, kAhora);
     ASSERT_EQ(c.resultado, ResultadoCompactar::Hecha) << c.motivo.toStdString();
     EXPECT_FALSE(c.compactada);
     EXPECT_FALSE(c.completa);
@@ -257,7 +255,7 @@ TEST_F(Respaldo, SinNadaQueGanarNoSeCompactaYElRespaldoEsUnaCopiaEntera) {
     EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
     EXPECT_EQ(Bytes(backup), antes);
     QString problema;
-    EXPECT_TRUE(FuncControls::ComprobarArchivo(backup, &problema)) << problema.toStdString();
+    EXPECT_TRUE(Comprobacion::ComprobarArchivo(backup, &problema)) << problema.toStdString();
     EXPECT_EQ(Leer(backup, "SELECT COUNT(*) FROM tblLogs"), "2000");
     EXPECT_EQ(QFileInfo(backup).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
   }
@@ -275,17 +273,17 @@ TEST_F(Respaldo, ElCierreCompruebaEnteroSoloSiLaDelDiaNoPasoEnDosSemanas) {
     SCOPED_TRACE(caso.dias);
     const QString ultima = kAhora.date().addDays(-caso.dias).toString(Qt::ISODate);
     FijarUltimaComprobacion(ultima);
-    FuncControls::ExigirComprobacionCompleta(caso.exigida);
-    EXPECT_EQ(FuncControls::ComprobacionCompletaEnCierre(base_.RutaBd(), kAhora.date()), caso.completa);
+    Comprobacion::ExigirComprobacionCompleta(caso.exigida);
+    EXPECT_EQ(Comprobacion::ComprobacionCompletaEnCierre(base_.RutaBd(), kAhora.date()), caso.completa);
     const QByteArray antes = Antes();
-    const FuncControls::Compactacion c = Compactar();
+    const Compactacion::Informe c = Compactar();
     ASSERT_EQ(c.resultado, ResultadoCompactar::Hecha) << c.motivo.toStdString();
     EXPECT_EQ(c.completa, caso.completa);
     // The day is kept in data.mdb only once the whole check passed.
     EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), caso.completa ? "2024-03-05" : ultima);
     EXPECT_EQ(Bytes(Backup()), antes);
   }
-  FuncControls::ExigirComprobacionCompleta(false);
+  Comprobacion::ExigirComprobacionCompleta(false);
 }
 
 // The check of the day reads the live file beside the program's connection,
@@ -294,12 +292,12 @@ TEST_F(Respaldo, LaComprobacionDeFondoLeeLaBaseViva) {
   bd::respaldo::Seguimiento s;
   s.hilos = 2;
   Ejecutar(base_, "INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES (99999, '2024-03-05', '10:00:00', 'x')");
-  EXPECT_EQ(FuncControls::ComprobarDeFondo(base_.RutaBd(), &s), "");
+  EXPECT_EQ(Comprobacion::ComprobarDeFondo(base_.RutaBd(), &s), "");
   EXPECT_GT(s.total, 1);
   EXPECT_EQ(s.hechos, s.total);
   bd::respaldo::Seguimiento parada;
   parada.cancelar = true;
-  EXPECT_NE(FuncControls::ComprobarDeFondo(base_.RutaBd(), &parada), "");
+  EXPECT_NE(Comprobacion::ComprobarDeFondo(base_.RutaBd(), &parada), "");
   EXPECT_LT(parada.hechos, parada.total);
 }
 
@@ -307,7 +305,7 @@ TEST_F(Respaldo, UnaCopiaQueFallaLaRapidaPasaALaCompletaYSeDiceDanada) {
   const QByteArray antes = Antes();
   const QString nuevo = base_.Carpeta() + "/Backup.dat.nuevo";
   DanarAlComprobar(nuevo);
-  const FuncControls::Compactacion c = Compactar();
+  const Compactacion::Informe c = Compactar();
   EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
   EXPECT_TRUE(c.completa);
   EXPECT_TRUE(c.motivo.contains("comprobación completa")) << c.motivo.toStdString();
@@ -321,10 +319,10 @@ TEST_F(Respaldo, UnaFallaEnCadaPasoDejaTodoComoEstaba) {
   const QByteArray antes = Antes();
   for (PasoCompactar paso : {PasoCompactar::Copia, PasoCompactar::Comprobacion, PasoCompactar::Rotacion}) {
     SCOPED_TRACE(int(paso));
-    FuncControls::FijarFallaDePrueba([&](PasoCompactar p) {
+    Compactacion::FijarFallaDePrueba([&](PasoCompactar p) {
       if (p == paso) throw std::runtime_error("falla de prueba");
     });
-    const FuncControls::Compactacion c = Compactar();
+    const Compactacion::Informe c = Compactar();
     EXPECT_EQ(c.resultado, ResultadoCompactar::SinCopia);
     EXPECT_TRUE(c.motivo.contains("falla de prueba"));
     EXPECT_EQ(Bytes(base_.RutaBd()), antes);
@@ -333,7 +331,7 @@ TEST_F(Respaldo, UnaFallaEnCadaPasoDejaTodoComoEstaba) {
   }
 }
 
-TEST_F(Compactacion, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
+TEST_F(Compactada, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
   struct Caso {
     PasoCompactar paso;
     bool yaCompactada;
@@ -347,10 +345,10 @@ TEST_F(Compactacion, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
     SCOPED_TRACE(int(caso.paso));
     const QByteArray antes = Antes();
     const QByteArray backupAntes = Bytes(Backup());
-    FuncControls::FijarFallaDePrueba([&](PasoCompactar p) {
+    Compactacion::FijarFallaDePrueba([&](PasoCompactar p) {
       if (p == caso.paso) throw std::runtime_error("falla de prueba");
     });
-    const FuncControls::Compactacion c = Compactar();
+    const Compactacion::Informe c = Compactar();
     // Once the compacted copy took data.mdb's place, what failed is the
     // backup, and the file as it was is kept under its working name.
     EXPECT_EQ(c.resultado, caso.yaCompactada ? ResultadoCompactar::SinRespaldo : ResultadoCompactar::Fallida);
@@ -366,16 +364,16 @@ TEST_F(Compactacion, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
     }
     EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
     EXPECT_EQ(FilasAlAbrir(base_.RutaBd()), 2000);
-    FuncControls::FijarFallaDePrueba(nullptr);
+    Compactacion::FijarFallaDePrueba(nullptr);
     bd::conexion::Abrir(base_.RutaBd());
   }
 }
 
-TEST_F(Compactacion, UnaCopiaDanadaNoReemplazaNada) {
+TEST_F(Compactada, UnaCopiaDanadaNoReemplazaNada) {
   const QByteArray antes = Antes();
-  const QString temporal = base_.Carpeta() + "/" + FuncControls::NombreTemporal(kAhora);
+  const QString temporal = base_.Carpeta() + "/" + Compactacion::NombreTemporal(kAhora);
   DanarAlComprobar(temporal);
-  const FuncControls::Compactacion c = Compactar();
+  const Compactacion::Informe c = Compactar();
   EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
   EXPECT_TRUE(c.motivo.contains("comprobación")) << c.motivo.toStdString();
   EXPECT_EQ(Bytes(base_.RutaBd()), antes);
@@ -383,18 +381,18 @@ TEST_F(Compactacion, UnaCopiaDanadaNoReemplazaNada) {
   EXPECT_FALSE(QFile::exists(temporal));
 }
 
-TEST_F(Compactacion, SinLugarNoSeIntentaNada) {
+TEST_F(Compactada, SinLugarNoSeIntentaNada) {
   const QByteArray antes = Antes();
   const qint64 tam = antes.size();
-  FuncControls::FijarEspacioLibreDePrueba([&](const QString&) { return tam; });
-  const FuncControls::Compactacion c = Compactar();
+  ArchivoBd::FijarEspacioLibreDePrueba([&](const QString&) { return tam; });
+  const Compactacion::Informe c = Compactar();
   EXPECT_EQ(c.resultado, ResultadoCompactar::SinEspacio);
   EXPECT_EQ(Bytes(base_.RutaBd()), antes);
   EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
 }
 
-TEST_F(Compactacion, OtroProgramaConLaBaseAbiertaLaDejaComoEsta) {
+TEST_F(Compactada, OtroProgramaConLaBaseAbiertaLaDejaComoEsta) {
   // Another program keeps pages it wrote in the database's log.
   sqlite3* otro = nullptr;
   ASSERT_EQ(sqlite3_open_v2(base_.RutaBd().toUtf8().constData(), &otro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -402,7 +400,7 @@ TEST_F(Compactacion, OtroProgramaConLaBaseAbiertaLaDejaComoEsta) {
   ASSERT_EQ(sqlite3_exec(otro, "PRAGMA journal_mode=WAL; INSERT INTO tblLogs (orden, descrip) VALUES (99999, 'otro')",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
-  const FuncControls::Compactacion c = Compactar();
+  const Compactacion::Informe c = Compactar();
   EXPECT_EQ(c.resultado, ResultadoCompactar::Fallida);
   EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
   sqlite3_close(otro);
@@ -457,83 +455,6 @@ TEST(CompactacionMatada, NiLaBaseNiElRespaldoQuedanAMedias) {
   // The next shutdown clears what a kill left.
   EXPECT_EQ(correr(-1).first, 0);
   EXPECT_EQ(Sobrantes(carpeta), QStringList());
-}
-
-// ---------------------------------------------------------------- data folder
-
-class Mover : public ::testing::Test {
- protected:
-  void SetUp() override {
-    bd::CerrarTodas();
-    original_ = Bytes(base_.RutaBd());
-    nueva_ = rutas::DePrograma(otra_.path());
-  }
-  QString QzIni() const { return base_.Carpeta() + "/QZ.ini"; }
-  BaseDatosPrueba base_;
-  QTemporaryDir otra_;
-  QByteArray original_;
-  QString nueva_;
-};
-
-TEST_F(Mover, CopiaComprobadaQzIniYSoloDespuesBorra) {
-  QString motivo;
-  ASSERT_EQ(FuncControls::MoverBaseDatos(nueva_, &motivo), ResultadoMover::Movida) << motivo.toStdString();
-  EXPECT_EQ(Bytes(otra_.path() + "/data.mdb"), original_);
-  EXPECT_FALSE(QFile::exists(base_.RutaBd()));
-  EXPECT_EQ(ansi::LeerPrimeraLinea(QzIni()), nueva_);
-  EXPECT_EQ(CarpetaDatos, nueva_);
-  EXPECT_EQ(QDir(otra_.path()).entryList(QDir::Files), QStringList{"data.mdb"});
-  // The program's next open goes to the new file.
-  bd::Bd b("prueba");
-  bd::Uso uso(b);
-  EXPECT_EQ(bd::conexion::Archivo(), otra_.path() + "/data.mdb");
-}
-
-TEST_F(Mover, LaMismaCarpetaNoSeToca) {
-  // The same folder, written as it is and through another name.
-  const QString enlace = otra_.path() + "/enlace";
-  ASSERT_TRUE(QFile::link(base_.Carpeta(), enlace));
-  for (const QString& carpeta : {CarpetaApp, rutas::DePrograma(enlace), CarpetaApp + "\\."}) {
-    SCOPED_TRACE(carpeta.toStdString());
-    EXPECT_EQ(FuncControls::MoverBaseDatos(carpeta), ResultadoMover::MismaCarpeta);
-    EXPECT_EQ(Bytes(base_.RutaBd()), original_);
-    EXPECT_FALSE(QFile::exists(QzIni()));
-  }
-}
-
-TEST_F(Mover, RechazaLoQueQzIniNoPuedeGuardar) {
-  EXPECT_TRUE(FuncControls::CarpetaDatosValida("\\home\\salón\\Peluquería Año"));
-  const QString carpetas[] = {nueva_ + "\\数据", nueva_ + "\\Ελένη", nueva_ + "\nC:\\otra", QString()};
-  for (const QString& carpeta : carpetas) {
-    SCOPED_TRACE(carpeta.toStdString());
-    QString motivo;
-    EXPECT_EQ(FuncControls::MoverBaseDatos(carpeta, &motivo), ResultadoMover::Rechazada);
-    EXPECT_TRUE(motivo.contains("no se movieron")) << motivo.toStdString();
-    EXPECT_EQ(Bytes(base_.RutaBd()), original_);
-    EXPECT_FALSE(QFile::exists(QzIni()));
-    EXPECT_EQ(CarpetaDatos, CarpetaApp);
-  }
-}
-
-TEST_F(Mover, UnaFallaDejaTodoComoEstaba) {
-  // The new folder does not exist.
-  QString motivo;
-  EXPECT_EQ(FuncControls::MoverBaseDatos(nueva_ + "\\no-existe", &motivo), ResultadoMover::Fallida);
-  EXPECT_TRUE(motivo.startsWith("No se pudo mover la base de datos")) << motivo.toStdString();
-  // QZ.ini cannot be written (a folder holds its name): the copy goes away.
-  ASSERT_TRUE(QDir().mkdir(QzIni()));
-  EXPECT_EQ(FuncControls::MoverBaseDatos(nueva_), ResultadoMover::Fallida);
-  EXPECT_EQ(QDir(otra_.path()).entryList(QDir::Files), QStringList());
-  // No room in the new folder.
-  ASSERT_TRUE(QDir().rmdir(QzIni()));
-  const QByteArray qz = ansi::Codificar(CarpetaApp) + "\r\n";
-  Escribir(QzIni(), qz);
-  FuncControls::FijarEspacioLibreDePrueba([](const QString&) { return qint64(1000); });
-  EXPECT_EQ(FuncControls::MoverBaseDatos(nueva_), ResultadoMover::Fallida);
-  FuncControls::FijarEspacioLibreDePrueba(nullptr);
-  EXPECT_EQ(Bytes(QzIni()), qz);
-  EXPECT_EQ(Bytes(base_.RutaBd()), original_);
-  EXPECT_EQ(CarpetaDatos, CarpetaApp);
 }
 
 }  // namespace

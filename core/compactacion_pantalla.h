@@ -5,10 +5,10 @@
 
 #include <QString>
 
-namespace FuncControls {
+namespace Compactacion {
 
 // Compacts the database at ruta (program path form) with its backup
-// (funccontrols.h), showing frame 42 meanwhile, or frame 132 with how far the
+// (compactacion.h), showing frame 42 meanwhile, or frame 132 with how far the
 // check got when the shutdown runs the whole check itself. 0 when the shutdown goes on at
 // once: the backup was made (the database compacted when that gained
 // something). Otherwise the frame that says what happened, with what to do,
@@ -23,24 +23,13 @@ int CompactarBD(const QString& ruta, QString* detalle = nullptr);
 // Shows the frame CompactarBD returned, with its detail, one button.
 void MostrarAvisoRespaldo(int frame, const QString& detalle);
 
-// The weekly whole check of the database, off the screen's thread while the
-// desk works: started demoraMs after the call (the first login) when it is
-// due (ComprobacionCompletaDebida), with connections of its own; a line in
-// the event log says it began and how it ended. When it passes, tblConfig
-// keeps the day, so "Salir" does not run it; when it finds something, frame
-// 131 says so and the next shutdown runs the whole check itself (the
-// previous Backup.dat is kept if the file fails it).
-inline constexpr int kDemoraComprobacionMs = 60000;
-void ProgramarComprobacionSemanal(int demoraMs = kDemoraComprobacionMs);
-// Stops a check under way (or about to start) and waits for its connections
-// to close: the shutdown's first step, and every test's reset.
-void DetenerComprobacionDeFondo();
-bool ComprobacionDeFondoEnCurso();
-
 // The frames of the backup that this module adds to the catalogue.
 inline constexpr int kFrameSinLugarRespaldo = 129;
 inline constexpr int kFrameRespaldoNoRealizado = 130;
-inline constexpr int kFrameComprobacionFallida = 131;  // the check of the day found something
-inline constexpr int kFrameComprobandoAlSalir = 132;   // the shutdown's own whole check, with its progress
+inline constexpr int kFrameComprobandoAlSalir = 132;  // the shutdown's own whole check, with its progress
 
+}  // namespace Compactacion
+
+namespace FuncControls {
+using Compactacion::CompactarBD;
 }  // namespace FuncControls

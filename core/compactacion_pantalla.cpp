@@ -1,19 +1,16 @@
-#include "core/funccontrols_pantalla.h"
+#include "core/compactacion_pantalla.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QLabel>
-#include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <thread>
 
-#include "core/clave_pantalla.h"
+#include "core/bitacora_pantalla.h"
+#include "core/compactacion.h"
+#include "core/comprobacion.h"
 #include "core/frmmsgbox.h"
-#include "core/funccontrols.h"
-#include "core/funcgrales_pantalla.h"
-#include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
@@ -23,7 +20,7 @@
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
 
-namespace FuncControls {
+namespace Compactacion {
 
 namespace {
 
@@ -45,11 +42,6 @@ const frmMsgBox::DisenoFrame& Diseno(int frame) {
       QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva a salir; "
                      "si vuelve a pasar, avise al servicio técnico."),
       frmMsgBox::Botones::Uno, kDelCierre);
-  static const frmMsgBox::DisenoFrame comprobacion(
-      kFrameComprobacionFallida, QStringLiteral("MsgComprobacionFallida"), 2972,
-      QStringLiteral("La comprobación semanal encontró un problema en la Base de Datos. Puede seguir trabajando; al "
-                     "salir se conservará la copia de seguridad anterior. Avise al servicio técnico."),
-      frmMsgBox::Botones::Uno);
   static const frmMsgBox::DisenoFrame comprobando(
       kFrameComprobandoAlSalir, QStringLiteral("MsgComprobandoAlSalir"), 2971,
       QStringLiteral("Comprobación completa de la Base de Datos y copia de seguridad: %1"),
@@ -57,86 +49,11 @@ const frmMsgBox::DisenoFrame& Diseno(int frame) {
   switch (frame) {
     case kFrameSinLugarRespaldo:
       return sinLugar;
-    case kFrameComprobacionFallida:
-      return comprobacion;
     case kFrameComprobandoAlSalir:
       return comprobando;
     default:
       return fallido;
   }
-}
-
-// The check of the day: its state is shared with the thread that runs it.
-struct Fondo {
-  bd::respaldo::Seguimiento seguimiento;
-  std::atomic<bool> terminada{false};
-};
-std::shared_ptr<Fondo>& FondoActual() {
-  static std::shared_ptr<Fondo> f;
-  return f;
-}
-// Each schedule has its number: one stopped (or replaced) never starts.
-int& Turno() {
-  static int t = 0;
-  return t;
-}
-QObject& Contexto() {
-  static QObject* o = new QObject;  // lives as long as the program
-  return *o;
-}
-
-void Terminada(const std::shared_ptr<Fondo>& f, const QString& problema) {
-  if (FondoActual() == f) FondoActual().reset();
-  if (f->seguimiento.cancelar) return;
-  if (problema.isEmpty()) {
-    // Through the program's connection: the day of the last whole check
-    // that passed.
-    {
-      bd::Uso uso(FuncSql::BdGrales);
-      FuncSql::BdGrales.Execute(
-          QStringLiteral("INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, ?) "
-                         "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT"),
-          {QDate::currentDate().toString(Qt::ISODate)});
-    }
-    FuncGrales::AgregarLog(TextoIdioma(2969, "Comprobación semanal de la Base de Datos: sin problemas."));
-    return;
-  }
-  plataforma::RegistrarError("ComprobacionSemanal", problema.toUtf8().constData());
-  ExigirComprobacionCompleta(true);
-  FuncGrales::AgregarLog(TextoIdioma(2970, "Comprobación semanal de la Base de Datos: encontró un problema."));
-  frmMsgBox::RegistrarFrame(Diseno(kFrameComprobacionFallida));
-  frmMsgBox::MostrarFrame(kFrameComprobacionFallida, frmMsgBox::Botones::Uno);
-}
-
-void Empezar() {
-  if (CierreEnCurso == 1 || FondoActual()) return;
-  QString ultima;
-  {
-    bd::Uso uso(FuncSql::BdGrales);
-    ultima =
-        FuncSql::BdGrales.Escalar(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'")).Texto();
-  }
-  if (!ComprobacionCompletaDebida(ultima, QDate::currentDate())) return;
-  const QString ruta = rutas::Nativa(CarpetaDatos + QStringLiteral("\\data.mdb"));
-  auto f = std::make_shared<Fondo>();
-  // Two threads: the desk keeps the rest of the machine.
-  f->seguimiento.hilos = 2;
-  FondoActual() = f;
-  FuncGrales::AgregarLog(
-      TextoIdioma(2968, "Comprobación semanal de la Base de Datos: en curso; puede seguir trabajando."));
-  Clave::Aparte<QString>(
-      "FuncControls::ComprobacionSemanal", &Contexto(),
-      [ruta, f] {
-        struct Fin {
-          Fondo& f;
-          ~Fin() { f.terminada = true; }
-        } fin{*f};
-        return ComprobarDeFondo(ruta, &f->seguimiento);
-      },
-      [f](QString problema) { Terminada(f, problema); },
-      [f] {
-        if (FondoActual() == f) FondoActual().reset();
-      });
 }
 
 // Bytes as the desk reads them: whole megabytes, rounded up.
@@ -147,8 +64,8 @@ QString Megas(qint64 bytes) { return QStringLiteral("%1 MB").arg((std::max<qint6
 int CompactarBD(const QString& ruta, QString* detalle) {
   const QString nativa = rutas::Nativa(ruta);
   const QDateTime ahora = QDateTime::currentDateTime();
-  Compactacion c;
-  if (!ComprobacionCompletaEnCierre(nativa, ahora.date())) {
+  Informe c;
+  if (!Comprobacion::ComprobacionCompletaEnCierre(nativa, ahora.date())) {
     frmMsgBox::MostrarFrame(kFrameCompactando);
     plataforma::EjecutarEventosPendientes();
     plataforma::EjecutarEventosPendientes();
@@ -182,7 +99,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
     }
     trabajo.join();
   }
-  FuncGrales::CerrarForm(plataforma::Ventana<frmMsgBox>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmMsgBox>());
   plataforma::EjecutarEventosPendientes();
   if (c.resultado == ResultadoCompactar::Hecha) return 0;
   plataforma::RegistrarError("CompactarBD", c.motivo.toUtf8().constData());
@@ -192,7 +109,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
   switch (c.resultado) {
     case ResultadoCompactar::SinEspacio: {
       const QString texto = Idioma.value(903);
-      FuncGrales::AgregarLog(
+      Bitacora::AgregarLog(
           texto.isEmpty() ? QStringLiteral("Compactación omitida: no hay lugar en la carpeta de datos para la copia.")
                           : texto);
       // The line went through the connection: closed again, so the file is
@@ -222,23 +139,4 @@ void MostrarAvisoRespaldo(int frame, const QString& detalle) {
     frmMsgBox::MostrarFrame(frame, frmMsgBox::Botones::Uno);
 }
 
-void ProgramarComprobacionSemanal(int demoraMs) {
-  const int turno = ++Turno();
-  QTimer::singleShot(demoraMs, &Contexto(), [turno] {
-    if (turno == Turno()) plataforma::Protegido("FuncControls::ComprobacionSemanal", [] { Empezar(); });
-  });
-}
-
-void DetenerComprobacionDeFondo() {
-  ++Turno();
-  const std::shared_ptr<Fondo> f = FondoActual();
-  if (!f) return;
-  f->seguimiento.cancelar = true;
-  // Each statement stops within a thousand steps of the engine: moments.
-  for (int i = 0; i < 500 && !f->terminada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  FondoActual().reset();
-}
-
-bool ComprobacionDeFondoEnCurso() { return FondoActual() != nullptr; }
-
-}  // namespace FuncControls
+}  // namespace Compactacion

@@ -1,0 +1,47 @@
+// The database file handled as a file: the free room of a folder, the
+// removal of a file with the engine's side files, the refusal of a file that
+// another program holds open, and the failure of one step. The compaction
+// (compactacion.h) and the move of the data folder (mudanza.h) both build on
+// these.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+
+#include "platform/bd_respaldo.h"
+
+namespace ArchivoBd {
+
+// A failure of one step: its message names the step and the cause; a
+// damaged one (the database, or a copy made of it, failed the check) stops
+// every step after it.
+using Fallo = bd::respaldo::ErrorArchivo;
+[[noreturn]] void Fallar(const QString& que);
+[[noreturn]] void FallarDanada(const QString& que);
+
+// The free bytes of a folder (native path); negative when unknown.
+qint64 Libre(const QString& carpeta);
+// Tests: the free bytes of a folder instead of the disk's; an empty function
+// brings the disk's back.
+void FijarEspacioLibreDePrueba(std::function<qint64(const QString& carpeta)> libre);
+
+std::filesystem::path Ruta(const QString& nativa);
+// The size of a file, -1 when it does not exist.
+qint64 Tamano(const QString& ruta);
+// True when the file is gone afterwards.
+bool Borrar(const QString& ruta);
+// The engine's own side files of a database (write-ahead log and its index,
+// rollback journal).
+QStringList Laterales(const QString& ruta);
+void BorrarConLaterales(const QString& ruta);
+// Removes the engine's side files a check left beside a copy; fails the step
+// when one stays.
+void BorrarLaterales(const QString& ruta);
+
+// Another program with the file open keeps committed pages in its log: the
+// file alone would not be the database. Fails the step then.
+void ExigirSinRegistroPendiente(const QString& ruta);
+
+}  // namespace ArchivoBd

@@ -1,0 +1,265 @@
+#include "core/compactacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "core/archivobd.h"
+#include "core/comprobacion.h"
+#include "platform/bd.h"
+#include "platform/bd_respaldo.h"
+
+namespace Compactacion {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ArchivoBd;
+
+std::function<void(PasoCompactar)> gFalla;
+
+const QString kBackup = QStringLiteral("Backup.dat");
+// The backup under a working name until it takes its name: the copy of the
+// file, or with a compaction the previous file, linked or copied.
+const QString kBackupNuevo = QStringLiteral("Backup.dat.nuevo");
+
+void Paso(PasoCompactar p) {
+  if (gFalla) gFalla(p);
+}
+
+// One compaction: its files, and what of them was made so far (removed when
+// a later step fails).
+struct Obra {
+  Obra(const QString& rutaBd, const QString& carpetaRespaldo, const QDateTime& ahora,
+       bd::respaldo::Seguimiento* seguimiento)
+      : rutaBd(rutaBd),
+        info(rutaBd),
+        carpeta(info.absolutePath()),
+        carpetaRespaldo(carpetaRespaldo),
+        temporal(QDir(carpeta).filePath(NombreTemporal(ahora))),
+        backup(QDir(carpetaRespaldo).filePath(kBackup)),
+        backupNuevo(QDir(carpetaRespaldo).filePath(kBackupNuevo)),
+        ahora(ahora),
+        seguimiento(seguimiento) {}
+
+  const QString rutaBd;
+  const QFileInfo info;
+  const QString carpeta, carpetaRespaldo, temporal, backup, backupNuevo;
+  const QDateTime ahora;
+  bd::respaldo::Seguimiento* const seguimiento;
+  bool debida = false;  // the whole check is due at this shutdown
+  qint64 tam = 0;
+  Informe r;
+  bool temporalHecho = false, backupNuevoHecho = false, reemplazada = false, copiando = false;
+};
+
+// The program's connection closed, the file alone the database, and the
+// copies left by a compaction that never ended (the program or the machine
+// stopped in the middle) gone: they are only copies.
+void Preparar(Obra& o) {
+  // The program's connection would keep pages of the old file in its log.
+  bd::CerrarTodas();
+  if (!o.info.isFile()) Fallar(QStringLiteral("no existe %1").arg(o.rutaBd));
+  ExigirSinRegistroPendiente(o.rutaBd);
+  static const QRegularExpression kViejo(QStringLiteral("^Temporal_\\d+_\\d+\\.mdb(-wal|-shm|-journal)?$"));
+  for (const QString& n : QDir(o.carpeta).entryList(QDir::Files | QDir::Hidden))
+    if (kViejo.match(n).hasMatch()) Borrar(QDir(o.carpeta).filePath(n));
+  BorrarConLaterales(o.temporal);
+  BorrarConLaterales(o.backupNuevo);
+}
+
+// What the file holds: its free pages, and the day of its last whole check
+// (which says whether the whole check is due now).
+bd::respaldo::Paginas LeerEstado(Obra& o) {
+  bd::respaldo::Paginas paginas;
+  QString ultima;
+  {
+    bd::respaldo::Conexion c(o.rutaBd);
+    paginas = bd::respaldo::LeerPaginas(c);
+    ultima = Comprobacion::UltimaComprobacion(c);
+  }
+  o.debida = Comprobacion::ComprobacionEnCierreDebida(ultima, o.ahora.date());
+  o.tam = o.info.size();
+  return paginas;
+}
+
+// The backup's whole size must fit beside the backup; without that room
+// nothing is tried (a half-written copy could fill the disk).
+bool SinLugarParaRespaldo(Obra& o) {
+  const qint64 libreRespaldo = Libre(o.carpetaRespaldo);
+  if (libreRespaldo < 0 || libreRespaldo >= o.tam + (1 << 20)) return false;
+  o.r.resultado = ResultadoCompactar::SinEspacio;
+  o.r.faltan = o.tam + (1 << 20) - libreRespaldo;
+  o.r.motivo = QStringLiteral("%1 bytes libres en %2; la copia necesita %3")
+                   .arg(libreRespaldo)
+                   .arg(o.carpetaRespaldo)
+                   .arg(o.tam);
+  return true;
+}
+
+// The last step of both ways: the checked backup under its working name
+// takes the backup's name in one rename.
+void Rotar(Obra& o) {
+  Paso(PasoCompactar::Rotacion);
+  std::error_code ec;
+  fs::rename(Ruta(o.backupNuevo), Ruta(o.backup), ec);
+  if (ec)
+    Fallar(QStringLiteral("no se pudo renombrar la copia de seguridad: %1").arg(QString::fromStdString(ec.message())));
+  o.backupNuevoHecho = false;
+  bd::respaldo::Asentar(o.carpetaRespaldo, true);
+  o.r.resultado = ResultadoCompactar::Hecha;
+}
+
+// Nothing to gain by a rewrite: the backup is a copy of the file as it
+// stands, checked and forced to the disk before it takes the backup's name;
+// data.mdb is only read.
+void RespaldarSinCompactar(Obra& o) {
+  o.copiando = o.backupNuevoHecho = true;
+  Paso(PasoCompactar::Copia);
+  bd::respaldo::Copia copia(o.rutaBd, o.backupNuevo);
+  Paso(PasoCompactar::Comprobacion);
+  bool asentada = false;
+  QString problema;
+  {
+    // The disk writes the copy while the check reads it.
+    std::jthread asentar([&] { asentada = copia.Asentar(); });
+    problema = Comprobacion::ComprobarCopia(o.backupNuevo, o.debida, &o.r.completa, o.seguimiento);
+  }
+  copia.Cerrar();
+  if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
+  BorrarLaterales(o.backupNuevo);
+  if (!asentada) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(o.backupNuevo));
+  if (o.r.completa) Comprobacion::RegistrarComprobacion(o.rutaBd, o.ahora);
+  Rotar(o);
+}
+
+// The database's own compacted copy, beside it under the temporary name.
+void CopiarCompactada(Obra& o) {
+  Paso(PasoCompactar::Copia);
+  {
+    bd::respaldo::Conexion origen(o.rutaBd);
+    o.temporalHecho = true;
+    origen.Filas(QStringLiteral("VACUUM INTO ?"), o.temporal);
+  }
+  ExigirSinRegistroPendiente(o.rutaBd);
+  // The copy holds the same client data: it gets the file's own permissions,
+  // not the engine's default for a new file.
+  if (!QFile::setPermissions(o.temporal, o.info.permissions()))
+    Fallar(QStringLiteral("no se pudieron dar a %1 los permisos de la base").arg(o.temporal));
+}
+
+// The copy holds what the file holds, and the file as it is becomes the
+// backup: both are checked, side by side. A failure says the database is
+// damaged, and neither data.mdb nor the backup is touched.
+void ComprobarCopiaYBase(Obra& o) {
+  Paso(PasoCompactar::Comprobacion);
+  QString problema, problemaBase;
+  {
+    bool completaBase = false;
+    std::jthread base([&] { problemaBase = Comprobacion::ComprobarCopia(o.rutaBd, false, &completaBase); });
+    problema = Comprobacion::ComprobarCopia(o.temporal, o.debida, &o.r.completa, o.seguimiento);
+  }
+  if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
+  if (!problemaBase.isEmpty())
+    FallarDanada(QStringLiteral("la base no pasó la comprobación completa: %1").arg(problemaBase));
+  ExigirSinRegistroPendiente(o.rutaBd);
+  if (o.r.completa) Comprobacion::RegistrarComprobacion(o.temporal, o.ahora);
+  BorrarLaterales(o.temporal);
+  if (!bd::respaldo::Asentar(o.temporal, false))
+    Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(o.temporal));
+}
+
+// The file as it is now, under a working name beside the backup: the same
+// file by a second name when both folders are on one disk, a copy otherwise.
+void GuardarLaAnterior(Obra& o) {
+  Paso(PasoCompactar::Respaldo);
+  o.backupNuevoHecho = true;
+  std::error_code ec;
+  fs::create_hard_link(Ruta(o.rutaBd), Ruta(o.backupNuevo), ec);
+  if (!ec) return;
+  Borrar(o.backupNuevo);
+  const qint64 libreRespaldo = Libre(o.carpetaRespaldo);
+  if (libreRespaldo >= 0 && libreRespaldo < o.tam + (1 << 20))
+    Fallar(QStringLiteral("no hay lugar para la copia de seguridad en %1").arg(o.carpetaRespaldo));
+  bd::respaldo::Copia copia(o.rutaBd, o.backupNuevo);
+  if (!copia.Asentar()) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(o.backupNuevo));
+}
+
+// From here the data folder holds the checked copy as data.mdb: one rename
+// replaces the old name, so there is never a moment without it.
+void Reemplazar(Obra& o) {
+  Paso(PasoCompactar::Reemplazo);
+  std::error_code ec;
+  fs::rename(Ruta(o.temporal), Ruta(o.rutaBd), ec);
+  if (ec) Fallar(QStringLiteral("no se pudo reemplazar %1: %2").arg(o.rutaBd, QString::fromStdString(ec.message())));
+  o.temporalHecho = false;
+  o.reemplazada = true;
+  bd::respaldo::Asentar(o.carpeta, true);
+}
+
+// A step failed: what it says of the files, and the files made so far
+// removed.
+void Deshacer(Obra& o, const std::exception& e) {
+  o.r.motivo = QString::fromUtf8(e.what());
+  const auto* f = dynamic_cast<const Fallo*>(&e);
+  if (f && f->Danada()) {
+    o.r.resultado = ResultadoCompactar::Danada;
+  } else if (o.reemplazada) {
+    // data.mdb is the checked copy; what failed is the backup. The file as
+    // it was stays under its working name, the only copy of it.
+    o.r.resultado = ResultadoCompactar::SinRespaldo;
+    o.r.motivo += QStringLiteral(" (la base ya estaba compactada; la anterior quedó como %1)").arg(o.backupNuevo);
+    o.backupNuevoHecho = false;
+  } else {
+    o.r.resultado = o.copiando ? ResultadoCompactar::SinCopia : ResultadoCompactar::Fallida;
+  }
+  if (o.temporalHecho) BorrarConLaterales(o.temporal);
+  if (o.backupNuevoHecho) BorrarConLaterales(o.backupNuevo);
+}
+
+}  // namespace
+
+QString NombreTemporal(const QDateTime& ahora) {
+  const QTime h = ahora.time();
+  return QStringLiteral("Temporal_%1%2%3_%4.mdb").arg(ahora.date().day()).arg(h.hour()).arg(h.minute()).arg(h.second());
+}
+
+void FijarFallaDePrueba(std::function<void(PasoCompactar)> falla) { gFalla = std::move(falla); }
+
+bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina) {
+  return libres * 10 >= paginas && libres * tamPagina >= kMinimoCompactar;
+}
+
+Informe CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo, const QDateTime& ahora,
+                         bd::respaldo::Seguimiento* seguimiento) {
+  Obra o(rutaBd, carpetaRespaldo, ahora, seguimiento);
+  try {
+    Preparar(o);
+    const bd::respaldo::Paginas paginas = LeerEstado(o);
+    // The compacted copy needs about the file's size beside it, the backup
+    // its whole size beside the backup.
+    const qint64 libre = Libre(o.carpeta);
+    const bool caben = libre < 0 || libre >= o.tam + o.tam / 50 + (1 << 20);
+    o.r.compactada = caben && ConvieneCompactar(paginas.total, paginas.libres, paginas.tamano);
+    if (!o.r.compactada) {
+      if (!SinLugarParaRespaldo(o)) RespaldarSinCompactar(o);
+      return o.r;
+    }
+    CopiarCompactada(o);
+    ComprobarCopiaYBase(o);
+    GuardarLaAnterior(o);
+    Reemplazar(o);
+    Rotar(o);
+    return o.r;
+  } catch (const std::exception& e) {
+    Deshacer(o, e);
+  }
+  return o.r;
+}
+
+}  // namespace Compactacion

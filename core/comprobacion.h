@@ -1,0 +1,64 @@
+// The integrity check of the database file: the engine's whole check (with
+// the program's text order registered) and its quick one, when the whole one
+// is due (once a week during the day, at shutdown only when the day's could
+// not pass), and the day of the last one that passed, kept in the database
+// (tblConfig, "comprobacion"). What the desk sees of the day's check is on
+// the screen side (comprobacion_pantalla.h).
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include "platform/bd_respaldo.h"
+
+namespace Comprobacion {
+
+// The whole check is due when the last one ran kDiasComprobacionCompleta days
+// ago or more, never ran (ultima empty: the day, ISO), or ran on a day after
+// hoy (the clock was set back). It runs during the day, in the background
+// (ComprobarDeFondo, started after the first login), so "Salir" does not wait
+// for it.
+inline constexpr int kDiasComprobacionCompleta = 7;
+bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy);
+
+// The shutdown runs the whole check itself only when the one of the day could
+// not pass for kDiasComprobacionEnCierre days (a program always closed before
+// it ended), or when one during the day found something
+// (ExigirComprobacionCompleta), or when the quick check of the copy finds
+// something. A database never checked whole (a fresh one) is left to the
+// background check.
+inline constexpr int kDiasComprobacionEnCierre = 14;
+bool ComprobacionEnCierreDebida(const QString& ultima, const QDate& hoy);
+void ExigirComprobacionCompleta(bool exigir);
+// Whether the shutdown will run the whole check of the file (native path)
+// on that day (the quick check's findings aside).
+bool ComprobacionCompletaEnCierre(const QString& rutaNativa, const QDate& hoy);
+
+// The day of the last whole check that passed, as the database keeps it
+// (ISO; empty for none).
+QString UltimaComprobacion(bd::respaldo::Conexion& c);
+// Keeps that day in the database (native path) it checked. A write that fails
+// only brings the whole check back at the next shutdown.
+void RegistrarComprobacion(const QString& rutaNativa, const QDateTime& ahora);
+
+// The day's whole check of the live database file (native path) on
+// connections of its own (reads only, in a read transaction each): the
+// program goes on writing meanwhile. Empty when it finds nothing; the day
+// of the last whole check is for the caller to keep (through the program's
+// connection). `seguimiento` stops it and tells how far it got.
+QString ComprobarDeFondo(const QString& rutaNativa, bd::respaldo::Seguimiento* seguimiento);
+
+// The check of a copy: the quick one, and the whole one when it is due or
+// when the quick one found something (the whole one says what and where).
+// Empty when the copy is sound; *completa tells whether the whole one ran.
+QString ComprobarCopia(const QString& rutaNativa, bool debida, bool* completa,
+                       bd::respaldo::Seguimiento* seguimiento = nullptr);
+
+// The engine's whole integrity check of a database file, with the program's
+// text order registered, run on several threads (one table at a time, plus
+// the check of the file's pages). True when it finds nothing; otherwise the
+// first problem goes to *problema.
+bool ComprobarArchivo(const QString& rutaNativa, QString* problema = nullptr);
+
+}  // namespace Comprobacion

@@ -1,0 +1,131 @@
+#include "core/comprobacion_pantalla.h"
+
+#include <QDate>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "core/bitacora_pantalla.h"
+#include "core/clave_pantalla.h"
+#include "core/comprobacion.h"
+#include "core/frmmsgbox.h"
+#include "core/funcsql.h"
+#include "core/globales.h"
+#include "core/idioma.h"
+#include "platform/bd.h"
+#include "platform/errores.h"
+#include "platform/fin.h"
+#include "platform/rutas.h"
+
+namespace Comprobacion {
+
+namespace {
+
+// Text short enough for the catalogue's frame; the reason goes to the
+// error log.
+const frmMsgBox::DisenoFrame& DisenoFallida() {
+  static const frmMsgBox::DisenoFrame comprobacion(
+      kFrameComprobacionFallida, QStringLiteral("MsgComprobacionFallida"), 2972,
+      QStringLiteral("La comprobación semanal encontró un problema en la Base de Datos. Puede seguir trabajando; al "
+                     "salir se conservará la copia de seguridad anterior. Avise al servicio técnico."),
+      frmMsgBox::Botones::Uno);
+  return comprobacion;
+}
+
+// The check of the day: its state is shared with the thread that runs it.
+struct Fondo {
+  bd::respaldo::Seguimiento seguimiento;
+  std::atomic<bool> terminada{false};
+};
+std::shared_ptr<Fondo>& FondoActual() {
+  static std::shared_ptr<Fondo> f;
+  return f;
+}
+// Each schedule has its number: one stopped (or replaced) never starts.
+int& Turno() {
+  static int t = 0;
+  return t;
+}
+QObject& Contexto() {
+  static QObject* o = new QObject;  // lives as long as the program
+  return *o;
+}
+
+void Terminada(const std::shared_ptr<Fondo>& f, const QString& problema) {
+  if (FondoActual() == f) FondoActual().reset();
+  if (f->seguimiento.cancelar) return;
+  if (problema.isEmpty()) {
+    // Through the program's connection: the day of the last whole check
+    // that passed.
+    {
+      bd::Uso uso(FuncSql::BdGrales);
+      FuncSql::BdGrales.Execute(
+          QStringLiteral("INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, ?) "
+                         "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT"),
+          {QDate::currentDate().toString(Qt::ISODate)});
+    }
+    Bitacora::AgregarLog(TextoIdioma(2969, "Comprobación semanal de la Base de Datos: sin problemas."));
+    return;
+  }
+  plataforma::RegistrarError("ComprobacionSemanal", problema.toUtf8().constData());
+  ExigirComprobacionCompleta(true);
+  Bitacora::AgregarLog(TextoIdioma(2970, "Comprobación semanal de la Base de Datos: encontró un problema."));
+  frmMsgBox::RegistrarFrame(DisenoFallida());
+  frmMsgBox::MostrarFrame(kFrameComprobacionFallida, frmMsgBox::Botones::Uno);
+}
+
+void Empezar() {
+  if (CierreEnCurso == 1 || FondoActual()) return;
+  QString ultima;
+  {
+    bd::Uso uso(FuncSql::BdGrales);
+    ultima =
+        FuncSql::BdGrales.Escalar(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'")).Texto();
+  }
+  if (!ComprobacionCompletaDebida(ultima, QDate::currentDate())) return;
+  const QString ruta = rutas::Nativa(CarpetaDatos + QStringLiteral("\\data.mdb"));
+  auto f = std::make_shared<Fondo>();
+  // Two threads: the desk keeps the rest of the machine.
+  f->seguimiento.hilos = 2;
+  FondoActual() = f;
+  Bitacora::AgregarLog(
+      TextoIdioma(2968, "Comprobación semanal de la Base de Datos: en curso; puede seguir trabajando."));
+  Clave::Aparte<QString>(
+      "Comprobacion::ComprobacionSemanal", &Contexto(),
+      [ruta, f] {
+        struct Fin {
+          Fondo& f;
+          ~Fin() { f.terminada = true; }
+        } fin{*f};
+        return ComprobarDeFondo(ruta, &f->seguimiento);
+      },
+      [f](QString problema) { Terminada(f, problema); },
+      [f] {
+        if (FondoActual() == f) FondoActual().reset();
+      });
+}
+
+}  // namespace
+
+void ProgramarComprobacionSemanal(int demoraMs) {
+  const int turno = ++Turno();
+  QTimer::singleShot(demoraMs, &Contexto(), [turno] {
+    if (turno == Turno()) plataforma::Protegido("Comprobacion::ComprobacionSemanal", [] { Empezar(); });
+  });
+}
+
+void DetenerComprobacionDeFondo() {
+  ++Turno();
+  const std::shared_ptr<Fondo> f = FondoActual();
+  if (!f) return;
+  f->seguimiento.cancelar = true;
+  // Each statement stops within a thousand steps of the engine: moments.
+  for (int i = 0; i < 500 && !f->terminada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  FondoActual().reset();
+}
+
+bool ComprobacionDeFondoEnCurso() { return FondoActual() != nullptr; }
+
+}  // namespace Comprobacion
