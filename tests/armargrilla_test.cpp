@@ -32,7 +32,7 @@ std::vector<EmpleadoGrilla> Empleados(int n) {
 
 AgendaGrilla Agenda(int intervalo, QTime ini, QTime fin) { return {intervalo, ini, fin, fin.toString("HH:mm:ss")}; }
 
-TEST(Grilla, TresEmpleadosDanSeisColumnasQueSeEnsanchanSiSobraLugar) {
+TEST(ArmarGrilla, TresEmpleadosDanSeisColumnasQueSeEnsanchanSiSobraLugar) {
   const AgendaGrilla a = Agenda(15, QTime(9, 0), QTime(20, 0));
   // At 1024 x 768 six columns of 1500 do not fit between the sheet's left
   // edge and the right-hand panel (8775 twips): the sheet scrolls.
@@ -57,7 +57,7 @@ TEST(Grilla, TresEmpleadosDanSeisColumnasQueSeEnsanchanSiSobraLugar) {
   EXPECT_EQ(g.izquierdaPanel, 28800 - 3915);
 }
 
-TEST(Grilla, DoceEmpleadosQueNoCabenDejanLaHojaMasAnchaQueLaVentana) {
+TEST(ArmarGrilla, DoceEmpleadosQueNoCabenDejanLaHojaMasAnchaQueLaVentana) {
   const GeometriaGrilla g =
       FuncTurnera::Disponer(Pantalla(1024, 768), Empleados(12), 1500, Agenda(15, QTime(9, 0), QTime(20, 0)), "---");
   EXPECT_EQ(g.columnas, 12);
@@ -65,7 +65,7 @@ TEST(Grilla, DoceEmpleadosQueNoCabenDejanLaHojaMasAnchaQueLaVentana) {
   EXPECT_EQ(g.anchoHoja, 18000);
 }
 
-TEST(Grilla, DeNueveAVeinteConFilasDeQuinceMinutos) {
+TEST(ArmarGrilla, DeNueveAVeinteConFilasDeQuinceMinutos) {
   const GeometriaGrilla g =
       FuncTurnera::Disponer(Pantalla(1024, 768), Empleados(3), 1500, Agenda(15, QTime(9, 0), QTime(20, 0)), "---");
   EXPECT_EQ(g.posYFinal - g.posYInicial + 1, 133);
@@ -86,7 +86,7 @@ TEST(Grilla, DeNueveAVeinteConFilasDeQuinceMinutos) {
   EXPECT_EQ(g.lineas[0].x2, g.anchoHoja);
 }
 
-TEST(Grilla, DeNueveYMediaAVeinteConFilasDeUnaHora) {
+TEST(ArmarGrilla, DeNueveYMediaAVeinteConFilasDeUnaHora) {
   const GeometriaGrilla g =
       FuncTurnera::Disponer(Pantalla(1024, 768), Empleados(3), 1500, Agenda(60, QTime(9, 30), QTime(20, 0)), "---");
   EXPECT_EQ(g.posYFinal - g.posYInicial + 1, 127);
@@ -96,7 +96,7 @@ TEST(Grilla, DeNueveYMediaAVeinteConFilasDeUnaHora) {
   EXPECT_NEAR(g.lineas[0].y1, 1795.0 / 12, 1e-6);  // 149.58 twips a slot
 }
 
-TEST(Grilla, AltoDeFilaSegunElIntervalo) {
+TEST(ArmarGrilla, AltoDeFilaSegunElIntervalo) {
   const std::pair<int, double> casos[] = {{15, 445}, {30, 895}, {45, 1345}, {60, 1795}};
   for (auto [intervalo, alto] : casos) {
     const GeometriaGrilla g = FuncTurnera::Disponer(Pantalla(1024, 768), Empleados(1), 1500,
@@ -105,7 +105,7 @@ TEST(Grilla, AltoDeFilaSegunElIntervalo) {
   }
 }
 
-TEST(Grilla, SinAgendaLegibleNoHayFilasNiColumnas) {
+TEST(ArmarGrilla, SinAgendaLegibleNoHayFilasNiColumnas) {
   const GeometriaGrilla g = FuncTurnera::Disponer(Pantalla(1024, 768), Empleados(2), 1500, std::nullopt, "---", "x");
   EXPECT_TRUE(g.error);
   EXPECT_TRUE(g.horas.empty());
@@ -115,7 +115,7 @@ TEST(Grilla, SinAgendaLegibleNoHayFilasNiColumnas) {
 
 // The part of the sheet shown: to the right-hand panel and down to the
 // bottom strip, which a taller screen keeps at its bottom edge.
-TEST(Grilla, LaParteVisibleDeLaHoja) {
+TEST(ArmarGrilla, LaParteVisibleDeLaHoja) {
   const AgendaGrilla a = Agenda(15, QTime(9, 0), QTime(20, 0));
   GeometriaGrilla g = FuncTurnera::Disponer(Pantalla(1024, 768), Empleados(3), 1500, a, "---");
   EXPECT_EQ(g.anchoVista, 15360 - 3915 - 2670);
@@ -130,7 +130,7 @@ TEST(Grilla, LaParteVisibleDeLaHoja) {
   EXPECT_EQ(g.anchoVista, 8775);
 }
 
-TEST(Grilla, MaximosDeLasBarras) {
+TEST(ArmarGrilla, MaximosDeLasBarras) {
   // Six columns of 1500 on 8775 twips shown: (9000 - 8790) / 2 = 105; the
   // sheet from 09:00 to 20:00 (19950 high) on 9000 shown: 5467.5, to the even
   // 5468. The far edge then lies 15 twips inside what is shown.
@@ -147,7 +147,7 @@ TEST(Grilla, MaximosDeLasBarras) {
   EXPECT_EQ(ancha.maxScrollV, 1);
 }
 
-TEST(Grilla, PasosDelPad) {
+TEST(ArmarGrilla, PasosDelPad) {
   // Sheet 9000 wide, 8775 shown: the pad stops at (9000 - 8790) / 2 = 105.
   EXPECT_EQ(FuncTurnera::PasoPad(0, 1, 9000, 8775), 100);
   EXPECT_EQ(FuncTurnera::PasoPad(100, 1, 9000, 8775), 105);  // at the right end it stays there
@@ -160,7 +160,7 @@ TEST(Grilla, PasosDelPad) {
   EXPECT_EQ(FuncTurnera::PasoPad(0, 1, 5000, 8775), 1);
 }
 
-TEST(Grilla, LaLineaDeAhora) {
+TEST(ArmarGrilla, LaLineaDeAhora) {
   Intervalo = 15;
   AltoIntervalo = 300;
   PosYInicial = 96;  // 08:00

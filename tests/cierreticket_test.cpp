@@ -50,7 +50,7 @@ LineaTicket Producto(const QString& id, const QString& precio, const QString& ca
 }
 LineaTicket Cuenta(const QString& deuda) { return LineaPagoCuenta(-vb::Val(deuda), QTime(10, 0)); }
 
-class Cierre : public ::testing::Test {
+class CierreTicket : public ::testing::Test {
  protected:
   void SetUp() override {
     FuncSql::CargarIdioma();
@@ -85,7 +85,7 @@ class Cierre : public ::testing::Test {
 };
 
 // The worked bookings of a close, and the account payments wherever they stand.
-TEST_F(Cierre, FilasDeCajaYSaldoDeCadaFormaDePago) {
+TEST_F(CierreTicket, FilasDeCajaYSaldoDeCadaFormaDePago) {
   struct Caso {
     const char* nombre;
     std::vector<LineaTicket> lineas;
@@ -200,7 +200,7 @@ TEST_F(Cierre, FilasDeCajaYSaldoDeCadaFormaDePago) {
 // A client at -30 pays 50 of a ticket of 110 that holds a payment of the 30
 // owed: the question comes first and writes nothing; the remainder put on the
 // account books the debt payment too, and the client ends owing 60.
-TEST_F(Cierre, RestoACuentaPreguntaAntesYTerminaEnMenosSesenta) {
+TEST_F(CierreTicket, RestoACuentaPreguntaAntesYTerminaEnMenosSesenta) {
   const TicketPantalla t = Ticket(42, {Servicio("corte", "80.00"), Cuenta("30.00")}, "50.00");
   const QStringList antes = Todo();
   const ResultadoGuardado falta = GuardarTicket(t, Accion::Cerrar);
@@ -218,7 +218,7 @@ TEST_F(Cierre, RestoACuentaPreguntaAntesYTerminaEnMenosSesenta) {
 
 // The remainder of a walk-in, or of an id no client has, cannot go on an
 // account: frame 11, and nothing is written.
-TEST_F(Cierre, RestoDeClienteSinFichaNoEscribeNada) {
+TEST_F(CierreTicket, RestoDeClienteSinFichaNoEscribeNada) {
   for (qint64 cliente : {qint64(1500000001), qint64(77)}) {
     const QStringList antes = Todo();
     const ResultadoGuardado r =
@@ -231,7 +231,7 @@ TEST_F(Cierre, RestoDeClienteSinFichaNoEscribeNada) {
 // Stock drops by the quantity bought (halves to the even number), the spend
 // grows by the unit price with a visit line; the account payment and the void
 // line sell nothing; what cannot be applied is passed over with a log line.
-TEST_F(Cierre, StockGastoYVisitas) {
+TEST_F(CierreTicket, StockGastoYVisitas) {
   TicketPantalla t = Ticket(
       42,
       {Producto("900", "10.00", "2.50"), Producto("900", "10.00", "3.50"), Servicio("corte", "15.00"), Cuenta("30.00"),
@@ -269,7 +269,7 @@ TEST_F(Cierre, StockGastoYVisitas) {
 
 // The client's spend grows by what each line charged (quantity and discount
 // applied); a debt paid is neither a sale nor tax; a void sells nothing.
-TEST_F(Cierre, LoCobradoLaDeudaPagadaYLaAnulacion) {
+TEST_F(CierreTicket, LoCobradoLaDeudaPagadaYLaAnulacion) {
   LineaTicket tres{"Sofi", "10:00:00", "7", "10:30:00", "Servicio", "mechas", "10.00", "3.00", "3.00", "50.00"};
   CalcularLinea(tres, 0.21);
   TicketPantalla t = Ticket(42, {tres, Cuenta("30.00")}, "45.00");
@@ -312,7 +312,7 @@ TEST_F(Cierre, LoCobradoLaDeudaPagadaYLaAnulacion) {
 // Everything is checked before anything is written: a stored line with an
 // empty box, a box that holds no number, a payment that is no amount; and a
 // ticket stored closed is never closed again (its stock and cash stay once).
-TEST_F(Cierre, NadaSeEscribeSiAlgoNoSePuede) {
+TEST_F(CierreTicket, NadaSeEscribeSiAlgoNoSePuede) {
   TicketPantalla t = Ticket(42, {Producto("900", "10.00", "1.00"), Servicio("corte", "5.00")}, "15.00");
   t.cabecera.status = kAbierto;
   const ResultadoGuardado g = GuardarTicket(t, Accion::Guardar);
@@ -347,7 +347,7 @@ TEST_F(Cierre, NadaSeEscribeSiAlgoNoSePuede) {
 }
 
 // The client id is stored as a number, whatever the first save held.
-TEST_F(Cierre, ElClienteSeGuardaComoNumero) {
+TEST_F(CierreTicket, ElClienteSeGuardaComoNumero) {
   TicketPantalla t = Ticket(42, {Servicio("corte", "5.00")}, "5.00");
   t.cabecera.status = kAbierto;
   const ResultadoGuardado g = GuardarTicket(t, Accion::Guardar);
@@ -359,7 +359,7 @@ TEST_F(Cierre, ElClienteSeGuardaComoNumero) {
 
 // A failure at any write of a close (the disk full, the program stopped)
 // leaves everything exactly as before the close.
-TEST_F(Cierre, UnaFallaEnCualquierEscrituraDejaTodoComoEstaba) {
+TEST_F(CierreTicket, UnaFallaEnCualquierEscrituraDejaTodoComoEstaba) {
   TicketPantalla t =
       Ticket(42, {Producto("900", "10.00", "1.00"), Servicio("corte", "80.00"), Cuenta("30.00")}, "100.00", "Tarjeta");
   t.pagos.mixto = true;
@@ -399,7 +399,7 @@ TEST_F(Cierre, UnaFallaEnCualquierEscrituraDejaTodoComoEstaba) {
 
 // A stored ticket opens with its lines in item order; a closed or voided one
 // only to be looked at; the account payment only for a client who owes.
-TEST_F(Cierre, CargarUnTicketGuardado) {
+TEST_F(CierreTicket, CargarUnTicketGuardado) {
   EXPECT_FALSE(CargarTicket(7).Existe());
   TicketPantalla t = Ticket(42, {Servicio("uno", "1.00"), Servicio("dos", "2.00"), Servicio("tres", "3.00")}, "");
   t.cabecera.status = kAbierto;
@@ -430,10 +430,10 @@ TEST_F(Cierre, CargarUnTicketGuardado) {
   }
 }
 
-class DeTurno : public Cierre {
+class DeTurno : public CierreTicket {
  protected:
   void SetUp() override {
-    Cierre::SetUp();
+    CierreTicket::SetUp();
     TasaImpuesto = 0.21;
     base_.Ejecutar(
         "INSERT INTO tblServicios (id, Descripcion, Precio, Duracion) VALUES ('5', 'Color', 100, '00:30:00');"

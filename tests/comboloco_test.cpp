@@ -17,7 +17,7 @@ QStringList Columna(const std::vector<FilaComboLoco>& filas, int c) {
   return l;
 }
 
-class ComboLoco : public ::testing::Test {
+class ComboLocoDatos : public ::testing::Test {
  protected:
   void SetUp() override {
     base_.Ejecutar(
@@ -35,7 +35,7 @@ class ComboLoco : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST_F(ComboLoco, ServiciosYDebajoProductosPorDescripcionOId) {
+TEST_F(ComboLocoDatos, ServiciosYDebajoProductosPorDescripcionOId) {
   const struct {
     const char* texto;
     const char* ids;
@@ -64,7 +64,7 @@ TEST_F(ComboLoco, ServiciosYDebajoProductosPorDescripcionOId) {
   EXPECT_EQ(FuncTicket::BuscarItemsLoco("", 2).size(), 4u);
 }
 
-TEST_F(ComboLoco, EmpleadosConSuTrabajoPendienteYCuandoQuedanLibres) {
+TEST_F(ComboLocoDatos, EmpleadosConSuTrabajoPendienteYCuandoQuedanLibres) {
   const std::vector<FilaComboLoco> e = FuncTicket::BuscarEmpleadosLoco("", QTime(15, 0));
   EXPECT_EQ(Columna(e, 1).join(','), "Ana,Bea,Caro");
   // Ana: 45 + 30 minutes open and not done (the done line and the closed
@@ -79,7 +79,7 @@ TEST_F(ComboLoco, EmpleadosConSuTrabajoPendienteYCuandoQuedanLibres) {
   EXPECT_EQ(FuncTicket::BuscarEmpleadosLoco("ana", QTime(23, 30))[0].valor2, "24:45:00");
 }
 
-TEST_F(ComboLoco, ElAceptarBuscaElItemYElEmpleadoExactos) {
+TEST_F(ComboLocoDatos, ElAceptarBuscaElItemYElEmpleadoExactos) {
   EXPECT_EQ(FuncTicket::ItemLoco("corte dama").value_or("-"), "Corte dama");
   EXPECT_EQ(FuncTicket::ItemLoco("12").value_or("-"), "Corte niño");  // a service by id
   EXPECT_EQ(FuncTicket::ItemLoco("p2").value_or("-"), "Champú");      // a product by id

@@ -36,7 +36,7 @@ void CopiarAyuda() {
 }
 QString TituloDeLaAyuda() { return static_cast<PeliAyuda*>(plataforma::Ventana<frmTeclado>().SFAyuda)->Titulo(); }
 
-class Espera : public ::testing::Test {
+class EsperaVentana : public ::testing::Test {
  protected:
   void SetUp() override {
     LimpiarVentanas();
@@ -85,7 +85,7 @@ class Espera : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST_F(Espera, LaTiraDelMenuAbreLaColaDelEmpleado) {
+TEST_F(EsperaVentana, LaTiraDelMenuAbreLaColaDelEmpleado) {
   // The main window's place for the strip's "Esp" is this window.
   ASSERT_TRUE(frmPrincipal::Enlace().abrirEspera);
   frmPrincipal::Enlace().abrirEspera("Ana");
@@ -103,7 +103,7 @@ TEST_F(Espera, LaTiraDelMenuAbreLaColaDelEmpleado) {
   EXPECT_EQ(Fila(3), "8|Gil, Flor|Color|01:00:00|01:45:00");
 }
 
-TEST_F(Espera, MarcarCambiaSoloLaFilaElegida) {
+TEST_F(EsperaVentana, MarcarCambiaSoloLaFilaElegida) {
   frmEspera::AbrirEsp("Ana", false);
   // The second row: the same service as the first, on the same ticket.
   E().MSFlexGrid1->SetRow(2);
@@ -124,7 +124,7 @@ TEST_F(Espera, MarcarCambiaSoloLaFilaElegida) {
   EXPECT_EQ(Arriba(), "frmEspera");
 }
 
-TEST_F(Espera, ElTicketDeLaFilaYElCierre) {
+TEST_F(EsperaVentana, ElTicketDeLaFilaYElCierre) {
   frmEspera::AbrirEsp("Ana", false);
   E().MSFlexGrid1->SetRow(3);
   E().SFBotonera->Enviar(frmEspera::Orden::kAbrirTicket);
@@ -146,7 +146,7 @@ TEST_F(Espera, ElTicketDeLaFilaYElCierre) {
   PeliMenu = nullptr;
 }
 
-TEST_F(Espera, SinLineasAbiertasSoloElAviso) {
+TEST_F(EsperaVentana, SinLineasAbiertasSoloElAviso) {
   for (const char* nick : {"Bea' OR '1'='1", "Nadie"}) {
     LimpiarVentanas();
     FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
@@ -158,7 +158,7 @@ TEST_F(Espera, SinLineasAbiertasSoloElAviso) {
 }
 
 // The "?" shows the queue's own help page.
-TEST_F(Espera, LaAyudaEsLaPaginaDeLaCola) {
+TEST_F(EsperaVentana, LaAyudaEsLaPaginaDeLaCola) {
   CopiarAyuda();
   frmEspera::AbrirEsp("Ana", false);
   E().SFBotonera->Enviar("ayuda");

@@ -37,7 +37,7 @@ QStringList Items(const QListWidget* l) {
   return r;
 }
 
-class EditorHorarios : public ::testing::Test {
+class EditorHorariosVentana : public ::testing::Test {
  protected:
   void SetUp() override {
     LimpiarVentanas();
@@ -86,7 +86,7 @@ class EditorHorarios : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST_F(EditorHorarios, SeAbreDesdeLaFichaDelEmpleadoConSuBotonera) {
+TEST_F(EditorHorariosVentana, SeAbreDesdeLaFichaDelEmpleadoConSuBotonera) {
   NivelUsuario = 2;
   TextoVacio = "-";
   base_.Ejecutar(
@@ -128,7 +128,7 @@ TEST_F(EditorHorarios, SeAbreDesdeLaFichaDelEmpleadoConSuBotonera) {
   EXPECT_EQ(HorarioCargado, 0);
 }
 
-TEST_F(EditorHorarios, UnRangoParaDosFechasSeGuardaYSeVuelveAAbrir) {
+TEST_F(EditorHorariosVentana, UnRangoParaDosFechasSeGuardaYSeVuelveAAbrir) {
   frmHorarEmp::Abrir("1");
   ASSERT_EQ(Arriba(), "frmHorarEmp");
   EXPECT_EQ(HorarioCargado, 0);
@@ -163,7 +163,7 @@ TEST_F(EditorHorarios, UnRangoParaDosFechasSeGuardaYSeVuelveAAbrir) {
   EXPECT_EQ(Filas(), (QStringList{"2024-03-04 10:00-14:00", "2024-03-05 10:00-14:00"}));
 }
 
-TEST_F(EditorHorarios, DosRangosSonTresHuecosYAlReabrirSeVenLosDos) {
+TEST_F(EditorHorariosVentana, DosRangosSonTresHuecosYAlReabrirSeVenLosDos) {
   frmHorarEmp::Abrir("1");
   Rango("09:30:00", "13:00:00");
   Rango("15:00:00", "19:00:00");
@@ -181,7 +181,7 @@ TEST_F(EditorHorarios, DosRangosSonTresHuecosYAlReabrirSeVenLosDos) {
 // Years of dates open a page at a time; scrolling to the end brings the
 // rest, and a save straight after opening still gives every stored date the
 // latest day's range.
-TEST_F(EditorHorarios, LaListaDeFechasLeePorPaginasYGuardarLasTomaTodas) {
+TEST_F(EditorHorariosVentana, LaListaDeFechasLeePorPaginasYGuardarLasTomaTodas) {
   const int total = 2 * Horarios::kPaginaDias + 20;
   std::vector<QDate> dias;
   QStringList textos, antes, despues;
@@ -212,7 +212,7 @@ TEST_F(EditorHorarios, LaListaDeFechasLeePorPaginasYGuardarLasTomaTodas) {
   EXPECT_EQ(Filas(), despues);
 }
 
-TEST_F(EditorHorarios, ElCandadoPreguntaConElMarco16YSusDosRespuestas) {
+TEST_F(EditorHorariosVentana, ElCandadoPreguntaConElMarco16YSusDosRespuestas) {
   Horarios::GuardarDia("1", QDate(2024, 3, 5), {{QTime(10, 0), QTime(14, 0)}});
   Horarios::GuardarDia("2", QDate(2024, 3, 5), {{QTime(11, 0), QTime(15, 0)}});
   frmHorarEmp::Abrir("1");
@@ -244,7 +244,7 @@ TEST_F(EditorHorarios, ElCandadoPreguntaConElMarco16YSusDosRespuestas) {
   EXPECT_EQ(Items(E().List2(0)), QStringList{"16:00:00"});
 }
 
-TEST_F(EditorHorarios, VaciarLasListasQuitaElCandadoSoloCuandoLasTresQuedanVacias) {
+TEST_F(EditorHorariosVentana, VaciarLasListasQuitaElCandadoSoloCuandoLasTresQuedanVacias) {
   Horarios::GuardarDia("1", QDate(2024, 3, 5), {{QTime(10, 0), QTime(14, 0)}});
   frmHorarEmp::Abrir("1");
   Cmd(frmHorarEmp::Orden::kVaciarHoras);
@@ -267,7 +267,7 @@ TEST_F(EditorHorarios, VaciarLasListasQuitaElCandadoSoloCuandoLasTresQuedanVacia
   EXPECT_EQ(Items(E().List1), QStringList{"martes, 5 mar 2024"});
 }
 
-TEST_F(EditorHorarios, GuardarSinRangoOConUnRangoAlRevesSeRechazaConElMarco8) {
+TEST_F(EditorHorariosVentana, GuardarSinRangoOConUnRangoAlRevesSeRechazaConElMarco8) {
   Horarios::GuardarDia("1", QDate(2024, 3, 4), {{QTime(10, 0), QTime(14, 0)}});
   frmHorarEmp::Abrir("1");
   Cmd(frmHorarEmp::Orden::kVaciarHoras);
@@ -291,7 +291,7 @@ TEST_F(EditorHorarios, GuardarSinRangoOConUnRangoAlRevesSeRechazaConElMarco8) {
   EXPECT_EQ(Arriba(), "frmHorarEmp");
 }
 
-TEST_F(EditorHorarios, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
+TEST_F(EditorHorariosVentana, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   frmHorarEmp::Abrir("1");
   Fecha(QDate(2024, 3, 1));
   Cmd(frmHorarEmp::Orden::kRecurrencia);
@@ -346,7 +346,7 @@ TEST_F(EditorHorarios, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "horarios_recurrencia");
 }
 
-TEST_F(EditorHorarios, LasCajasDeLosPickersNoAceptanTecleoSinoQueAbrenSuPicker) {
+TEST_F(EditorHorariosVentana, LasCajasDeLosPickersNoAceptanTecleoSinoQueAbrenSuPicker) {
   frmHorarEmp::Abrir("1");
   E().Text1(0)->setText("05/03/2024");
   EXPECT_EQ(E().Text1(0)->text(), "martes, 5 mar 2024");

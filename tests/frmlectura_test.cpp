@@ -46,7 +46,7 @@ QString TituloDeLaAyuda() { return static_cast<PeliAyuda*>(plataforma::Ventana<f
 
 using namespace FuncTicket;
 
-class Lectura : public ::testing::Test {
+class LecturaVentana : public ::testing::Test {
  protected:
   void SetUp() override {
     LimpiarVentanas();
@@ -104,7 +104,7 @@ class Lectura : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST_F(Lectura, EmpleadoEItemAgreganUnaLineaConElNick) {
+TEST_F(LecturaVentana, EmpleadoEItemAgreganUnaLineaConElNick) {
   AbrirTicket();
   EXPECT_EQ(L().Text1(3)->text(), "41");
   EXPECT_FALSE(L().ModoCliente());
@@ -146,7 +146,7 @@ TEST_F(Lectura, EmpleadoEItemAgreganUnaLineaConElNick) {
 
 // Products "778" and "7781": "7781" is never taken as "778" on the way, at a
 // scanner's pace or a person's; "778" is taken at its end (Enter).
-TEST_F(Lectura, UnCodigoQueEmpiezaOtroSeTomaAlTerminar) {
+TEST_F(LecturaVentana, UnCodigoQueEmpiezaOtroSeTomaAlTerminar) {
   base_.Ejecutar(
       "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis, cantactual) VALUES "
       "('7781', 'Cera fuerte', 'Pelo', 9, 1, 4);");
@@ -169,7 +169,7 @@ TEST_F(Lectura, UnCodigoQueEmpiezaOtroSeTomaAlTerminar) {
   EXPECT_TRUE(BufferLector.isEmpty());
 }
 
-TEST_F(Lectura, UnaPausaDeDosSegundosDescartaLoLeido) {
+TEST_F(LecturaVentana, UnaPausaDeDosSegundosDescartaLoLeido) {
   AbrirTicket();
   Escanear("e");
   EXPECT_EQ(BufferLector, "e");
@@ -182,7 +182,7 @@ TEST_F(Lectura, UnaPausaDeDosSegundosDescartaLoLeido) {
   EXPECT_EQ(L().Text1(1)->text(), "");
 }
 
-TEST_F(Lectura, EscapeYElTiempoAgotadoCierranSinAgregar) {
+TEST_F(LecturaVentana, EscapeYElTiempoAgotadoCierranSinAgregar) {
   AbrirTicket();
   Escanear("e1");
   QTest::keyClick(L().Picture1, Qt::Key_Escape);
@@ -204,7 +204,7 @@ TEST_F(Lectura, EscapeYElTiempoAgotadoCierranSinAgregar) {
   EXPECT_EQ(Arriba(), "frmTicket");
 }
 
-TEST_F(Lectura, UnaTarjetaDeClienteLlenaElTicketNuevo) {
+TEST_F(LecturaVentana, UnaTarjetaDeClienteLlenaElTicketNuevo) {
   frmCreaTicket::Abrir();
   frmCreaTicket& c = plataforma::Ventana<frmCreaTicket>();
   c.SFBotonera->Enviar(frmCreaTicket::Orden::kLector);
@@ -226,7 +226,7 @@ TEST_F(Lectura, UnaTarjetaDeClienteLlenaElTicketNuevo) {
 }
 
 // The "?" shows the reader's own help page.
-TEST_F(Lectura, LaAyudaEsLaPaginaDelLector) {
+TEST_F(LecturaVentana, LaAyudaEsLaPaginaDelLector) {
   CopiarAyuda();
   AbrirTicket();
   L().SFBotonera->Enviar("ayuda");

@@ -36,7 +36,7 @@ MovCaja ACuenta(double importe, const QDate& fecha = kHoy) {
   return m;
 }
 
-class Caja : public ::testing::Test {
+class CajaMovimientos : public ::testing::Test {
  protected:
   QStringList Numeros() {
     bd::Bd b("prueba");
@@ -101,7 +101,7 @@ TEST(CajaDia, LasCifrasDelDia) {
   }
 }
 
-TEST_F(Caja, UnTicketDeUnDiaAnteriorCuentaEnSuPropioDia) {
+TEST_F(CajaMovimientos, UnTicketDeUnDiaAnteriorCuentaEnSuPropioDia) {
   // Opened yesterday, charged today: booked with the ticket's date.
   FuncCaja::RegistrarMovs({Mov("F", 80, kAyer), Mov("E", 10, kAyer)});
   EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).ingresos, 0);
@@ -109,7 +109,7 @@ TEST_F(Caja, UnTicketDeUnDiaAnteriorCuentaEnSuPropioDia) {
   EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 7000);
 }
 
-TEST_F(Caja, LosNumerosDeMovimientoSiguenAlMayor) {
+TEST_F(CajaMovimientos, LosNumerosDeMovimientoSiguenAlMayor) {
   EXPECT_EQ(FuncCaja::RegistrarMov(Mov("I", 1)), 1);
   EXPECT_EQ(FuncCaja::RegistrarMovs({Mov("F", 1), Mov("E", 1), Mov("CC", 1)}), (std::vector<qint64>{2, 3, 4}));
   base_.Ejecutar("INSERT INTO tblCaja (MovNro, Tipo, fecha, importe) VALUES ('40000', 'I', '2020-01-01', '5')");
@@ -122,7 +122,7 @@ TEST_F(Caja, LosNumerosDeMovimientoSiguenAlMayor) {
   EXPECT_EQ(FuncCaja::RegistrarMov(Mov("F", 1)), 40002);
 }
 
-TEST_F(Caja, LasSumasSonExactasAlCentavo) {
+TEST_F(CajaMovimientos, LasSumasSonExactasAlCentavo) {
   std::vector<MovCaja> movs(10000, Mov("I", 0.10));
   FuncCaja::RegistrarMovs(movs);
   // Amounts that a binary sum carries off the cent, and an adjustment worked
@@ -136,7 +136,7 @@ TEST_F(Caja, LasSumasSonExactasAlCentavo) {
   EXPECT_EQ(e.saldo, 100000 - 87 - 2001 + 268);
 }
 
-TEST_F(Caja, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {
+TEST_F(CajaMovimientos, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {
   // An adjustment worked out in single precision, half cents and a binary
   // sum: each stored as the cent the day's figures count.
   FuncCaja::RegistrarMovs({Mov("A", double(float(-20.01f))), Mov("F", 2.675), Mov("E", 0.1 + 0.2), Mov("I", 1234.565)});
@@ -154,7 +154,7 @@ TEST_F(Caja, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {
   EXPECT_EQ(b.Escalar("SELECT importe FROM tblCaja WHERE MovNro = 2").Num(), 2.68);
 }
 
-TEST_F(Caja, ListadoDelDetalleYCorreccion) {
+TEST_F(CajaMovimientos, ListadoDelDetalleYCorreccion) {
   FuncCaja::RegistrarMovs({Mov("E", 4), Mov("I", 3), Mov("CC", 2), Mov("I", 9, kAyer), Mov("F", 1)});
   const std::vector<MovCaja> ingresos = FuncCaja::MovimientosDia(kHoy, {"I", "CC"});
   ASSERT_EQ(ingresos.size(), 2u);
@@ -236,7 +236,7 @@ namespace {
 
 // The correction of the initial balance: one "A" row dated yesterday, exact
 // to the cent, after which the register shows the balance typed.
-TEST_F(Caja, ElAjusteDelSaldoInicialDejaElSaldoEscritoAlCentavo) {
+TEST_F(CajaMovimientos, ElAjusteDelSaldoInicialDejaElSaldoEscritoAlCentavo) {
   // The first movement of an empty table is number 1.
   EXPECT_EQ(FuncCaja::AjustarSaldoInicial(15000, 10000, "7", kHoy), 1);
   bd::Bd b("prueba");

@@ -77,7 +77,7 @@ LineaTicket Partes(const QString& impuesto, const QString& neto) {
   return l;
 }
 
-TEST(Caja, TotalesVueltoYDeuda) {
+TEST(PagoTicket, TotalesVueltoYDeuda) {
   // A line not priced yet (its tax box empty) adds nothing; an account
   // payment line adds its whole amount to the tax.
   const Totales t =
@@ -103,7 +103,7 @@ TEST(Caja, TotalesVueltoYDeuda) {
   }
 }
 
-TEST(Caja, ElSegundoPagoSoloCuentaConElPagoMixto) {
+TEST(PagoTicket, ElSegundoPagoSoloCuentaConElPagoMixto) {
   struct Caso {
     const char *uno, *dos;
     bool mixto;

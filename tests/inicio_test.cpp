@@ -62,7 +62,7 @@ TEST_F(Locale, ElEnvoltorioDeFechasSaleDelFormatoCorto) {
   }
 }
 
-TEST(Impuesto, LaTasaEsElPorcentajeSobreCienYSinFilaEsCero) {
+TEST(ImpuestoAlInicio, LaTasaEsElPorcentajeSobreCienYSinFilaEsCero) {
   BaseDatosPrueba base;
   base.Ejecutar("UPDATE tblConfig SET valorN = 21 WHERE Ref = 'impuesto'");
   EXPECT_TRUE(FuncLang::LeerImpuesto());

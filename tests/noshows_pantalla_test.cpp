@@ -22,7 +22,7 @@ using FuncTurnera::Turno;
 
 const QDate kHoy(2024, 3, 5);
 
-class Ausentes : public ::testing::Test {
+class AusentesPantalla : public ::testing::Test {
  protected:
   void SetUp() override {
     db_.Ejecutar(
@@ -77,7 +77,7 @@ class Ausentes : public ::testing::Test {
   plataforma::PeliculaGrabadora peli_;
 };
 
-TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
+TEST_F(AusentesPantalla, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
   int redibujos = 0, rehechos = 0, alDia = 0;
   FuncTurnera::FijarGanchosGrilla({[&] { ++redibujos; }, [&] { ++rehechos; }, [&] { ++alDia; }});
   const QDate manana = kHoy.addDays(1), pasado = kHoy.addDays(2);
@@ -124,7 +124,7 @@ TEST_F(Ausentes, ListaDeLosTurnosReservadosPorFechaYHoraDeInicio) {
 
 // The program's own menu movie takes the feed as values: nothing is joined
 // or split, and a text with the lists' separator stays in its row.
-TEST_F(Ausentes, ElMenuRecibeElFeedComoValores) {
+TEST_F(AusentesPantalla, ElMenuRecibeElFeedComoValores) {
   peli::PeliMenu menu;
   PeliMenu = &menu;
   Reservar(1001, kHoy.addDays(1), QTime(10, 0), 7, 1, "ana", "Eva::Paz", 3);
@@ -152,7 +152,7 @@ void TurnosSiguientes() {
   for (int i = 0; i < 1000 && FuncTurnera::BarridoPendiente(); ++i) QCoreApplication::processEvents();
 }
 
-TEST_F(Ausentes, UnaAusenciaLargaSeBarreUnaTandaPorTurno) {
+TEST_F(AusentesPantalla, UnaAusenciaLargaSeBarreUnaTandaPorTurno) {
   int rehechos = 0;
   FuncTurnera::FijarGanchosGrilla({{}, [&] { ++rehechos; }, {}});
   {
@@ -174,7 +174,7 @@ TEST_F(Ausentes, UnaAusenciaLargaSeBarreUnaTandaPorTurno) {
   EXPECT_EQ(ListaTurnosAlDia, 1);
 }
 
-TEST_F(Ausentes, UnFeedLargoSeMuestraEnElTurnoSiguienteYLeidoDeNuevoSiCambio) {
+TEST_F(AusentesPantalla, UnFeedLargoSeMuestraEnElTurnoSiguienteYLeidoDeNuevoSiCambio) {
   {
     bd::Transaccion t;
     for (int i = 0; i < 501; ++i) Reservar(4000 + i, kHoy.addDays(1 + i / 100), QTime(9, 0).addSecs(300 * (i % 100)));
@@ -192,7 +192,7 @@ TEST_F(Ausentes, UnFeedLargoSeMuestraEnElTurnoSiguienteYLeidoDeNuevoSiCambio) {
   EXPECT_EQ(ListaTurnosAlDia, 1);
 }
 
-TEST_F(Ausentes, UnaListaFiltradaCuentaComoAlDia) {
+TEST_F(AusentesPantalla, UnaListaFiltradaCuentaComoAlDia) {
   Reservar(1001, kHoy.addDays(1), QTime(10, 0), 7, 1, "ana");
   for (const char* filtro : {"an", "zz"}) {
     peli_.OlvidarLlamadas();
@@ -204,7 +204,7 @@ TEST_F(Ausentes, UnaListaFiltradaCuentaComoAlDia) {
   EXPECT_EQ(Conversacion(), (QStringList{"canttur=0", "play _root.fifu3"}));
 }
 
-TEST_F(Ausentes, SinPeliculaElBarridoFuncionaIgual) {
+TEST_F(AusentesPantalla, SinPeliculaElBarridoFuncionaIgual) {
   PeliMenu = nullptr;
   Reservar(1001, kHoy, QTime(9, 0));
   FuncTurnera::CheqNoShows();

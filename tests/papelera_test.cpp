@@ -16,7 +16,7 @@ using FuncTurnera::FilaLista;
 using FuncTurnera::ModoLista;
 using FuncTurnera::PaginaLista;
 
-class Listas : public ::testing::Test {
+class ListasPapelera : public ::testing::Test {
  protected:
   void Turno(qint64 id, const char* fecha, int posY, int lugar, const QString& nombre) {
     base_.Ejecutar(QStringLiteral("INSERT INTO tblTurnos (id, fecha, posX, posY, lugar, nombre) VALUES "
@@ -56,7 +56,7 @@ class Listas : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
-TEST_F(Listas, TreintaYSeisFilasSonUnaPaginaYTreintaYSieteDos) {
+TEST_F(ListasPapelera, TreintaYSeisFilasSonUnaPaginaYTreintaYSieteDos) {
   for (int i = 0; i < 36; ++i) Turno(1001 + i, "2025-06-10", 100 + i, 4, "x");
   PaginaLista p = FuncTurnera::LeerPaginaLista(ModoLista::Papelera);
   EXPECT_EQ(p.filas.size(), 36u);
@@ -71,7 +71,7 @@ TEST_F(Listas, TreintaYSeisFilasSonUnaPaginaYTreintaYSieteDos) {
   EXPECT_FALSE(segunda.hayMas);
 }
 
-TEST_F(Listas, LaPapeleraDeLaMasNuevaALaMasViejaYLosActivosAlReves) {
+TEST_F(ListasPapelera, LaPapeleraDeLaMasNuevaALaMasViejaYLosActivosAlReves) {
   Turno(1, "2025-06-10", 120, 4, "Bea");
   Turno(2, "2025-06-10", 120, 2, "ana");  // same time: by name, letter case aside
   Turno(3, "2025-06-11", 90, 4, "Zoe");
@@ -87,7 +87,7 @@ TEST_F(Listas, LaPapeleraDeLaMasNuevaALaMasViejaYLosActivosAlReves) {
 // so a page of an old list costs what the first does. The rows and their
 // order are those of the whole list cut in pieces of 36, also where a run of
 // equal dates and times crosses from one page to the next.
-TEST_F(Listas, LasPaginasSonLaListaEnteraEnPedazos) {
+TEST_F(ListasPapelera, LasPaginasSonLaListaEnteraEnPedazos) {
   const char* nombres[] = {"ana", "Beto", "carla", "Dario", "", "Ñandu", "Oscar", "pia"};
   qint64 id = 5000;
   for (int d = 0; d < 4; ++d)
@@ -109,7 +109,7 @@ TEST_F(Listas, LasPaginasSonLaListaEnteraEnPedazos) {
   EXPECT_EQ(enPaginas, entera);
 }
 
-TEST_F(Listas, TextosDeLaFila) {
+TEST_F(ListasPapelera, TextosDeLaFila) {
   Turno(1, "2025-06-10", 120, 1, "Ana");
   Turno(2, "2025-06-10", 17, 2, "Bea");
   const PaginaLista p = FuncTurnera::LeerPaginaLista(ModoLista::Activos);
@@ -139,7 +139,7 @@ TEST(ColorFila, AlternanDesdeLaPrimeraDeLaLista) {
   EXPECT_EQ(FuncTurnera::ColorFilaLista(37), 0x400000u);
 }
 
-TEST_F(Listas, BorrarYAnularSonTodoONada) {
+TEST_F(ListasPapelera, BorrarYAnularSonTodoONada) {
   for (int i = 1; i <= 4; ++i) Turno(i, "2025-06-10", 100 + i, 1, "x");
   const quint64 version1 = FuncTurnera::VersionTurnos();
   int pasos = 0;
@@ -155,7 +155,7 @@ TEST_F(Listas, BorrarYAnularSonTodoONada) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM tblTurnos"), 3);
 }
 
-TEST_F(Listas, ALaPapeleraDelaGrilla) {
+TEST_F(ListasPapelera, ALaPapeleraDelaGrilla) {
   Turno(1001, "2025-06-17", 120, 1, "Ana");
   base_.Ejecutar("UPDATE tblTurnos SET cambio = 1 WHERE id = 1001");
   const quint64 version2 = FuncTurnera::VersionTurnos();

@@ -21,7 +21,7 @@ const QPointF kLetras(330, 0);
 const QPointF kNumeros(110, 2);
 const QPoint kCambio = En(QPointF(15, 152.5), 0, 0);
 
-class Teclado : public ::testing::Test {
+class TecladoPelicula : public ::testing::Test {
  protected:
   void SetUp() override {
     host_.resize(650, 260);
@@ -47,7 +47,7 @@ class Teclado : public ::testing::Test {
   std::unique_ptr<QSignalSpy> spy_;
 };
 
-TEST_F(Teclado, CadaTeclaDelTecladoDeLetrasEnviaSuComando) {
+TEST_F(TecladoPelicula, CadaTeclaDelTecladoDeLetrasEnviaSuComando) {
   struct Caso {
     double x, y;
     const char* comando;
@@ -65,7 +65,7 @@ TEST_F(Teclado, CadaTeclaDelTecladoDeLetrasEnviaSuComando) {
   EXPECT_TRUE(Pulsar({QPoint(5, 5), QPoint(330 - 315.7 + 63, 20)}).isEmpty());  // outside and between keys
 }
 
-TEST_F(Teclado, LasLetrasMuestranSuMayusculaYBrillanAlPulsarlas) {
+TEST_F(TecladoPelicula, LasLetrasMuestranSuMayusculaYBrillanAlPulsarlas) {
   for (const auto& t : teclado_->TeclasVisibles()) {
     if (t.clase == PeliTeclado::Clase::Letra) {
       EXPECT_EQ(t.rotulo, t.comando.toUpper());
@@ -78,7 +78,7 @@ TEST_F(Teclado, LasLetrasMuestranSuMayusculaYBrillanAlPulsarlas) {
   EXPECT_TRUE(EsperarHasta([&] { return !teclado_->Brilla("a"); }, 2000));
 }
 
-TEST_F(Teclado, LaTeclaRojaCambiaDeTecladoSinEnviarNada) {
+TEST_F(TecladoPelicula, LaTeclaRojaCambiaDeTecladoSinEnviarNada) {
   EXPECT_FALSE(teclado_->NumerosVisibles());
   EXPECT_TRUE(Pulsar({kCambio}).isEmpty());
   ASSERT_TRUE(teclado_->NumerosVisibles());

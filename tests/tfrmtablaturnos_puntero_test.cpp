@@ -39,7 +39,13 @@ const QPoint kMedio1001(149, 161);
 
 class Puntero : public ::testing::Test {
  protected:
-  void SetUp() override { EmpezarSobreLaAgenda(base_); }
+  void SetUp() override {
+    EmpezarSobreLaAgenda(base_);
+    // The pointer comes in from the screen's corner. The toolkit remembers
+    // the last left press until the pointer moves away, so a touch on the
+    // spot where a test before left it would arrive as a double click.
+    QTest::mouseMove(&plataforma::Pantalla::Instancia(), QPoint(1, 1));
+  }
   void TearDown() override {
     QTest::qWait(20);
     LimpiarVentanas();

@@ -35,7 +35,7 @@ namespace {
 
 using FuncTurnera::TipoBanda;
 
-class Grilla : public ::testing::Test {
+class GrillaTurnos : public ::testing::Test {
  protected:
   void SetUp() override {
     EmpezarSobreLaAgenda(base_);
@@ -85,7 +85,7 @@ class Grilla : public ::testing::Test {
   QStringList llamadas_;
 };
 
-TEST_F(Grilla, LaCargaDibujaElDiaYLaBarraSaluda) {
+TEST_F(GrillaTurnos, LaCargaDibujaElDiaYLaBarraSaluda) {
   TfrmTablaTurnos& g = Abrir();
   EXPECT_EQ(g.Caption(), "35");
   EXPECT_EQ(g.lblTitulo->text(), "Agenda de Turnos");
@@ -139,7 +139,7 @@ TEST_F(Grilla, LaCargaDibujaElDiaYLaBarraSaluda) {
 
 // The start-up's layout ends by drawing the grid's day, which loads the grid
 // window, hidden, with the sheet in it.
-TEST_F(Grilla, LaCuadriculaDelArranqueCargaLaVentanaOculta) {
+TEST_F(GrillaTurnos, LaCuadriculaDelArranqueCargaLaVentanaOculta) {
   FuncTurnera::FijarCargarDiaGrilla(&TfrmTablaTurnos::CargarDiaMostrado);
   int ancho = 1500;
   FuncTurnera::ArmarGrilla(ancho);
@@ -165,7 +165,7 @@ TEST_F(Grilla, LaCuadriculaDelArranqueCargaLaVentanaOculta) {
 // Without employees with a column, or without a readable agenda, the window
 // loads with an empty sheet (the main menu does not open it then) and its
 // commands find nothing to act on.
-TEST_F(Grilla, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
+TEST_F(GrillaTurnos, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
   base_.Ejecutar("UPDATE tblEmpleados SET ShowTurn = 0");
   TfrmTablaTurnos& g = Abrir();
   EXPECT_EQ(GrillaSinEmpleados, 1);
@@ -190,7 +190,7 @@ TEST_F(Grilla, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFrancos"), 5);
 }
 
-TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
+TEST_F(GrillaTurnos, ALaPapeleraDesdeLaBarra) {
   // The branch's web server, where the bin's deletion is mirrored.
   QTcpServer web;
   ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
@@ -228,7 +228,7 @@ TEST_F(Grilla, ALaPapeleraDesdeLaBarra) {
   FuncServer::FijarPitidoEspejo(nullptr);
 }
 
-TEST_F(Grilla, NuevoAbrirYBloqueoDesdeLaBarra) {
+TEST_F(GrillaTurnos, NuevoAbrirYBloqueoDesdeLaBarra) {
   TfrmTablaTurnos& g = Abrir();
   g.SeleccionarTarjeta(g.Hoja->IndiceDe(1001));
   Enviar(g, TfrmTablaTurnos::Orden::kNuevoTurno);  // a card selected: no new appointment
@@ -264,7 +264,7 @@ TEST_F(Grilla, NuevoAbrirYBloqueoDesdeLaBarra) {
   EXPECT_EQ(TecladoVisible, 0);
 }
 
-TEST_F(Grilla, AnchoDeLasColumnas) {
+TEST_F(GrillaTurnos, AnchoDeLasColumnas) {
   TfrmTablaTurnos& g = Abrir();
   const int maxAntes = g.HScroll1->maximum();
   Enviar(g, TfrmTablaTurnos::Orden::kAnchoMas);
@@ -291,7 +291,7 @@ TEST_F(Grilla, AnchoDeLasColumnas) {
   EXPECT_EQ(g.Hoja->Geometria().anchoHoja, 6.0 * FuncTurnera::kAnchoColMaximo);
 }
 
-TEST_F(Grilla, InicioFinYBorradoDeLaJornada) {
+TEST_F(GrillaTurnos, InicioFinYBorradoDeLaJornada) {
   TfrmTablaTurnos& g = Abrir();
   const auto filas = [&](const char* id) {
     return Valor("SELECT COUNT(*) FROM tblFrancos WHERE ProfID = ? AND Dia = '2025-06-17'", {id});
@@ -329,7 +329,7 @@ TEST_F(Grilla, InicioFinYBorradoDeLaJornada) {
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFrancos WHERE Dia = '2025-06-17'"), 4);
 }
 
-TEST_F(Grilla, ElCambioDeDiaDibujaLasBandasDelDiaNuevo) {
+TEST_F(GrillaTurnos, ElCambioDeDiaDibujaLasBandasDelDiaNuevo) {
   TfrmTablaTurnos& g = Abrir();
   Celda(g, 0, QTime(11, 0));
   ASSERT_TRUE(g.Shape1().visible);
@@ -352,7 +352,7 @@ TEST_F(Grilla, ElCambioDeDiaDibujaLasBandasDelDiaNuevo) {
 
 // The day's load once raised an error that could stop the start-up, or end
 // the program from the tick; now what cannot be read is left out.
-TEST_F(Grilla, UnDiaQueNoSePuedeLeerNoDetieneNada) {
+TEST_F(GrillaTurnos, UnDiaQueNoSePuedeLeerNoDetieneNada) {
   TfrmTablaTurnos& g = Abrir();
   base_.Ejecutar("DROP TABLE tblBloqueos");
   base_.Ejecutar("INSERT INTO tblFrancos (Dia, Horadesde, Horahasta, ProfID) VALUES ('2025-06-18', '25:00', '', '1')");
@@ -362,7 +362,7 @@ TEST_F(Grilla, UnDiaQueNoSePuedeLeerNoDetieneNada) {
   EXPECT_EQ(BloqueosDibujados, 1);
 }
 
-TEST_F(Grilla, BarrasPadYTeclado) {
+TEST_F(GrillaTurnos, BarrasPadYTeclado) {
   TfrmTablaTurnos& g = Abrir();
   const FuncTurnera::GeometriaGrilla& geo = g.Hoja->Geometria();
   EXPECT_EQ(g.VScroll1->minimum(), 1);
@@ -409,7 +409,7 @@ TEST_F(Grilla, BarrasPadYTeclado) {
   EXPECT_EQ(AnchoCol, 1500);
 }
 
-TEST_F(Grilla, LaLineaDeAhoraSigueAlReloj) {
+TEST_F(GrillaTurnos, LaLineaDeAhoraSigueAlReloj) {
   TfrmTablaTurnos& g = Abrir();
   g.Segundo(QDateTime(agendaprueba::kDia, QTime(15, 0)));
   // (180 - 108) slots of 148.33 twips, less 215.
@@ -417,7 +417,7 @@ TEST_F(Grilla, LaLineaDeAhoraSigueAlReloj) {
   EXPECT_TRUE(g.Hoja->AhoraVisible());
 }
 
-TEST_F(Grilla, ListasLateralesYMostrarTodos) {
+TEST_F(GrillaTurnos, ListasLateralesYMostrarTodos) {
   for (int i = 0; i < 12; ++i)
     base_.Ejecutar(QStringLiteral("INSERT INTO tblTurnos (id, fecha, posX, posY, lugar, nombre, color) VALUES "
                                   "(%1, '2025-06-10', 'ana', %2, 2, 'n%2', '65280')")
@@ -444,7 +444,7 @@ TEST_F(Grilla, ListasLateralesYMostrarTodos) {
   EXPECT_EQ(l.Label1(5)->text(), "Papelera de Turnos");
 }
 
-TEST_F(Grilla, LaBarraDeEsperaYElBarrido) {
+TEST_F(GrillaTurnos, LaBarraDeEsperaYElBarrido) {
   TfrmTablaTurnos& g = Abrir();
   const int banda = g.Frame3(4)->height();
   // The day is being loaded: the bar at the bottom edge of its band.
@@ -460,7 +460,7 @@ TEST_F(Grilla, LaBarraDeEsperaYElBarrido) {
   EXPECT_LT(g.Image3->y(), banda);
 }
 
-TEST_F(Grilla, Capturas) {
+TEST_F(GrillaTurnos, Capturas) {
   for (const QSize s : {QSize(1024, 768), QSize(1920, 1080)}) {
     LimpiarVentanas();
     PantallaDePrueba(s.width(), s.height());
