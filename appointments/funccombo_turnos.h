@@ -15,6 +15,8 @@
 #include <QTime>
 #include <vector>
 
+#include "platform/vb.h"
+
 namespace FuncCombo {
 
 // The free start times, as "hh:mm:ss", of the employee (the key appointments
@@ -54,10 +56,9 @@ QStringList ProfLibres(const QString& fecha, const QString& hora, const QString&
 // ProfsHora.ini with those nicks.
 void LlenarProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ);
 
-// A date box's text: the program's short date "dd/mm/yyyy" (the date picker
-// writes it), also "d/m/yyyy" and the stored form "yyyy-mm-dd". Invalid when
-// it is none of them.
-QDate LeerFecha(const QString& texto);
+// A date box's text (platform/vb.h: "dd/mm/yyyy", "d/m/yyyy" or
+// "yyyy-mm-dd"), by the name the pickers have always read it by.
+using vb::LeerFecha;
 // A time box's text: "hh:mm:ss" or "hh:mm". Invalid when it is neither.
 QTime LeerHora(const QString& texto);
 

@@ -11,7 +11,6 @@
 #include <optional>
 
 #include "appointments/frmhoraremp.h"
-#include "appointments/turnos.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/funccarga.h"
@@ -517,8 +516,8 @@ void frmCli::BotonTexto(int i) {
     case 0: {
       QWidget* ficha = Text1(14);
       ficha->setFocus(Qt::OtherFocusReason);
-      FuncControls::PonerTextoCaja(ficha, FuncControls::TextoCaja(ficha) +
-                                              FuncTurnera::TextoFecha(QDate::currentDate()) + QStringLiteral(" - "));
+      FuncControls::PonerTextoCaja(
+          ficha, FuncControls::TextoCaja(ficha) + vb::TextoFecha(QDate::currentDate()) + QStringLiteral(" - "));
       if (auto* m = qobject_cast<QPlainTextEdit*>(ficha)) m->moveCursor(QTextCursor::End);
       break;
     }
