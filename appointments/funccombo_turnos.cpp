@@ -16,8 +16,6 @@ namespace FuncCombo {
 
 namespace {
 
-constexpr int kUltimoSlotDelDia = 282;  // 23:30: the all-day list ends there
-
 QString TextoSlot(int slot) {
   QString r;
   FuncTurnera::AgregarHoraSlot(r, slot);
@@ -35,12 +33,6 @@ std::vector<int> Rango(int desde, int hasta) {
   std::vector<int> r;
   for (int s = desde; s <= hasta; ++s) r.push_back(s);
   return r;
-}
-
-// No service: the caller had none to give.
-bool SinId(const QString& id) {
-  const QString t = id.trimmed();
-  return t.isEmpty() || (vb::IsNumeric(t) && vb::Val(t) == 0);
 }
 
 QStringList Textos(const QString& sql, const bd::Params& p) {
@@ -65,39 +57,6 @@ QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion
 
 void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion) {
   EscribirONotar("FuncCombo::LlenarHorasLibres", kArchivoHoras, HorasLibres(clave, fecha, duracion));
-}
-
-void LlenarHorasDia() {
-  EscribirONotar("FuncCombo::LlenarHorasDia", kArchivoHoras, Horas(Rango(0, kUltimoSlotDelDia)));
-}
-
-QStringList Profesionales(const QString& idServ) {
-  return ItemsOVacio("FuncCombo::LlenarProfesionales", [&] {
-    if (SinId(idServ)) return Textos(QStringLiteral("SELECT nick FROM tblEmpleados ORDER BY nick ASC"), {});
-    bd::Valor cat;
-    {
-      bd::Uso uso(BdCombo);
-      const bd::Recordset rs = BdCombo.OpenRecordset(
-          QStringLiteral("SELECT cat FROM tblServicios WHERE id = ? ORDER BY id ASC LIMIT 1"), {idServ.trimmed()});
-      if (rs.Vacio()) return QStringList();
-      cat = rs.ValorEn(0, 0);
-    }
-    return Textos(QStringLiteral("SELECT e.nick FROM tblServDisp d LEFT JOIN tblEmpleados e ON e.id = d.idemp "
-                                 "WHERE d.catserv = ? ORDER BY d.idemp, d.rowid"),
-                  {cat});
-  });
-}
-
-QString CategoriaServicio(const QString& idServ) {
-  if (SinId(idServ)) return QString();
-  bd::Uso uso(BdCombo);
-  return BdCombo
-      .Escalar(QStringLiteral("SELECT cat FROM tblServicios WHERE id = ? ORDER BY id ASC LIMIT 1"), {idServ.trimmed()})
-      .Texto();
-}
-
-void LlenarProfesionales(const QString& idServ) {
-  EscribirONotar("FuncCombo::LlenarProfesionales", kArchivoProfesionales, Profesionales(idServ));
 }
 
 QStringList ServiciosEmp(const QString& idEmp) {

@@ -1,9 +1,10 @@
 // The appointment book's lists for the wheel picker: the free start times of
-// an employee on a date, every time of the day, the employees who perform a
-// service, the services an employee performs and the employees who are free
-// at a given time. Each filler computes its list and writes it as an item
-// file (core/funccombo.h: plain lines) in the program folder; the list itself
-// is also given as a value, for the booking steps that need no wheel.
+// an employee on a date, the services an employee performs and the employees
+// who are free at a given time (every time of the day and the employees who
+// perform a service are general lists, core/funccombo.h). Each filler
+// computes its list and writes it as an item file (core/funccombo.h: plain
+// lines) in the program folder; the list itself is also given as a value,
+// for the booking steps that need no wheel.
 //
 // What counts as a free start is the card's save's own rule
 // (FuncTurnera::DiaReserva, appointments/disponibilidad.h).
@@ -29,17 +30,6 @@ namespace FuncCombo {
 QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion);
 // Turnos.ini with those times.
 void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion);
-// Turnos.ini with every time from 00:00 to 23:30 (283 times).
-void LlenarHorasDia();
-
-// The nicks of the employees who perform the service's category, in the
-// order of their ids (an employee that is gone leaves an empty line); with an
-// empty id or "0", every nick in nick order. A service that does not exist
-// gives none.
-QStringList Profesionales(const QString& idServ);
-void LlenarProfesionales(const QString& idServ);  // Profs.ini
-// The category of a service ("" when there is no such service).
-QString CategoriaServicio(const QString& idServ);
 
 // The descriptions of the services of every category the employee performs,
 // category by category in the order they were given to the employee.

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "appointments/frmcalend.h"
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmaguarde.h"
+#include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
 #include "core/funcsql_pantalla.h"

@@ -7,9 +7,9 @@
 #include <QMediaDevices>
 #include <QPointer>
 
-#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
+#include "core/funccombo_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_registros.h"

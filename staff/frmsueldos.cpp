@@ -5,12 +5,12 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "appointments/frmcalend.h"
-#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/avisotecleo_pantalla.h"
+#include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/frmtextbox.h"
+#include "core/funccombo_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
