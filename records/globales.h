@@ -6,13 +6,11 @@
 // ReiniciarGlobalesRegistros (the test fixtures call it between tests).
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
-#include <utility>
 
 #include "appointments/globales.h"
+#include "core/enchufe.h"
 
 // The window that opened the record form to pick or register a client; the
 // record form hands the client shown back to it when it closes.
@@ -42,31 +40,6 @@ struct ClienteEntregado {
   // The ticket-opening window's info lines: the balance line (only when the
   // client owes), the alert note and the comments, each after its label.
   QString lineaSaldo, lineaAlerta, lineaComentarios;
-};
-
-// A registered place of a window: called only while the window that
-// registered it exists (the caller also checks that it is loaded).
-template <class F>
-class Enchufe {
- public:
-  void Registrar(QObject* ventana, std::function<F> f) {
-    ventana_ = ventana;
-    f_ = std::move(f);
-  }
-  void Olvidar() {
-    ventana_.clear();
-    f_ = nullptr;
-  }
-  bool Activo() const { return f_ && !ventana_.isNull(); }
-  QObject* Ventana() const { return ventana_.data(); }
-  template <class... A>
-  auto operator()(A&&... a) const {
-    return f_(std::forward<A>(a)...);
-  }
-
- private:
-  QPointer<QObject> ventana_;
-  std::function<F> f_;
 };
 
 namespace registros {
