@@ -51,6 +51,7 @@ void ReiniciarGlobales() {
   ComboDesdeTicket = 0;
   TablaReg.clear();
   TipoReg.clear();
+  RutaFoto.clear();
   IdMostrar.clear();
   NoEncontrado = 0;
   Editando = 0;

@@ -1,9 +1,8 @@
 // The shared state of the records: who opened the record form and what it
-// hands back when it closes, the photo being taken, and the places where the
-// windows of the other subsystems plug into the record form and the client
-// list (they register there when they load; until then the record form does
-// without them). Everything here goes back to its starting value with
-// ReiniciarGlobalesRegistros (the test fixtures call it between tests).
+// hands back when it closes, and the places where the windows of the other
+// subsystems plug into the record form and the client list (they register
+// there when they load; until then the record form does without them). Everything here goes back to its starting value
+// with ReiniciarGlobalesRegistros (the test fixtures call it between tests).
 #pragma once
 
 #include <QString>
@@ -22,9 +21,6 @@ inline int DesdeTicket = 0;      // the ticket window shows its client; cleared 
 // "color" opens the record form on the colour chart, "gral" on the data
 // page (the ticket window sets it).
 inline QString PaginaCli;
-// The photo being taken for a record: the path it is written to (the picture
-// that shows it is ImgFoto, records/globales_pantalla.h).
-inline QString RutaFoto;
 // The employee whose working hours are open.
 inline QString IdEmpHorario;
 // The settings panel's mark: 1 once a category list was saved in this run,

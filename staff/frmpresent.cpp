@@ -9,6 +9,8 @@
 
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
+#include "core/funccam.h"
+#include "core/funccam_pantalla.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
@@ -24,9 +26,6 @@
 #include "platform/reloj.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/funccam.h"
-#include "records/funccam_pantalla.h"
-#include "records/globales_pantalla.h"
 
 namespace {
 
