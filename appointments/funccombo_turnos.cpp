@@ -16,8 +16,6 @@ namespace FuncCombo {
 
 namespace {
 
-constexpr int kUltimoSlotDelDia = 282;  // 23:30: the all-day list ends there
-
 QString TextoSlot(int slot) {
   QString r;
   FuncTurnera::AgregarHoraSlot(r, slot);
@@ -35,12 +33,6 @@ std::vector<int> Rango(int desde, int hasta) {
   std::vector<int> r;
   for (int s = desde; s <= hasta; ++s) r.push_back(s);
   return r;
-}
-
-// No service: the caller had none to give.
-bool SinId(const QString& id) {
-  const QString t = id.trimmed();
-  return t.isEmpty() || (vb::IsNumeric(t) && vb::Val(t) == 0);
 }
 
 QStringList Textos(const QString& sql, const bd::Params& p) {
@@ -65,39 +57,6 @@ QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion
 
 void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion) {
   EscribirONotar("FuncCombo::LlenarHorasLibres", kArchivoHoras, HorasLibres(clave, fecha, duracion));
-}
-
-void LlenarHorasDia() {
-  EscribirONotar("FuncCombo::LlenarHorasDia", kArchivoHoras, Horas(Rango(0, kUltimoSlotDelDia)));
-}
-
-QStringList Profesionales(const QString& idServ) {
-  return ItemsOVacio("FuncCombo::LlenarProfesionales", [&] {
-    if (SinId(idServ)) return Textos(QStringLiteral("SELECT nick FROM tblEmpleados ORDER BY nick ASC"), {});
-    bd::Valor cat;
-    {
-      bd::Uso uso(BdCombo);
-      const bd::Recordset rs = BdCombo.OpenRecordset(
-          QStringLiteral("SELECT cat FROM tblServicios WHERE id = ? ORDER BY id ASC LIMIT 1"), {idServ.trimmed()});
-      if (rs.Vacio()) return QStringList();
-      cat = rs.ValorEn(0, 0);
-    }
-    return Textos(QStringLiteral("SELECT e.nick FROM tblServDisp d LEFT JOIN tblEmpleados e ON e.id = d.idemp "
-                                 "WHERE d.catserv = ? ORDER BY d.idemp, d.rowid"),
-                  {cat});
-  });
-}
-
-QString CategoriaServicio(const QString& idServ) {
-  if (SinId(idServ)) return QString();
-  bd::Uso uso(BdCombo);
-  return BdCombo
-      .Escalar(QStringLiteral("SELECT cat FROM tblServicios WHERE id = ? ORDER BY id ASC LIMIT 1"), {idServ.trimmed()})
-      .Texto();
-}
-
-void LlenarProfesionales(const QString& idServ) {
-  EscribirONotar("FuncCombo::LlenarProfesionales", kArchivoProfesionales, Profesionales(idServ));
 }
 
 QStringList ServiciosEmp(const QString& idEmp) {
@@ -140,27 +99,6 @@ QStringList ProfLibres(const QString& fecha, const QString& hora, const QString&
 
 void LlenarProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ) {
   EscribirONotar("FuncCombo::LlenarProfLibres", kArchivoProfLibres, ProfLibres(fecha, hora, duracion, idServ));
-}
-
-QDate LeerFecha(const QString& texto) {
-  const QString t = texto.trimmed();
-  // Digits of t from i to j (exclusive); -1 when one is not a digit.
-  auto numero = [&](qsizetype i, qsizetype j) {
-    if (i >= j) return -1;
-    int n = 0;
-    for (qsizetype k = i; k < j; ++k) {
-      if (!t[k].isDigit()) return -1;
-      n = n * 10 + t[k].digitValue();
-    }
-    return n;
-  };
-  const qsizetype b1 = t.indexOf(QChar('/'));
-  const qsizetype b2 = b1 < 0 ? -1 : t.indexOf(QChar('/'), b1 + 1);
-  if (b2 > 0 && b1 <= 2 && b2 - b1 <= 3 && t.size() - b2 == 5)
-    return QDate(numero(b2 + 1, t.size()), numero(b1 + 1, b2), numero(0, b1));
-  if (t.size() == 10 && t[4] == QChar('-') && t[7] == QChar('-'))
-    return QDate(numero(0, 4), numero(5, 7), numero(8, 10));
-  return {};
 }
 
 QTime LeerHora(const QString& texto) {

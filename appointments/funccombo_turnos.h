@@ -1,9 +1,10 @@
 // The appointment book's lists for the wheel picker: the free start times of
-// an employee on a date, every time of the day, the employees who perform a
-// service, the services an employee performs and the employees who are free
-// at a given time. Each filler computes its list and writes it as an item
-// file (core/funccombo.h: plain lines) in the program folder; the list itself
-// is also given as a value, for the booking steps that need no wheel.
+// an employee on a date, the services an employee performs and the employees
+// who are free at a given time (every time of the day and the employees who
+// perform a service are general lists, core/funccombo.h). Each filler
+// computes its list and writes it as an item file (core/funccombo.h: plain
+// lines) in the program folder; the list itself is also given as a value,
+// for the booking steps that need no wheel.
 //
 // What counts as a free start is the card's save's own rule
 // (FuncTurnera::DiaReserva, appointments/disponibilidad.h).
@@ -14,6 +15,8 @@
 #include <QStringList>
 #include <QTime>
 #include <vector>
+
+#include "platform/vb.h"
 
 namespace FuncCombo {
 
@@ -27,17 +30,6 @@ namespace FuncCombo {
 QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion);
 // Turnos.ini with those times.
 void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion);
-// Turnos.ini with every time from 00:00 to 23:30 (283 times).
-void LlenarHorasDia();
-
-// The nicks of the employees who perform the service's category, in the
-// order of their ids (an employee that is gone leaves an empty line); with an
-// empty id or "0", every nick in nick order. A service that does not exist
-// gives none.
-QStringList Profesionales(const QString& idServ);
-void LlenarProfesionales(const QString& idServ);  // Profs.ini
-// The category of a service ("" when there is no such service).
-QString CategoriaServicio(const QString& idServ);
 
 // The descriptions of the services of every category the employee performs,
 // category by category in the order they were given to the employee.
@@ -54,10 +46,9 @@ QStringList ProfLibres(const QString& fecha, const QString& hora, const QString&
 // ProfsHora.ini with those nicks.
 void LlenarProfLibres(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ);
 
-// A date box's text: the program's short date "dd/mm/yyyy" (the date picker
-// writes it), also "d/m/yyyy" and the stored form "yyyy-mm-dd". Invalid when
-// it is none of them.
-QDate LeerFecha(const QString& texto);
+// A date box's text (platform/vb.h: "dd/mm/yyyy", "d/m/yyyy" or
+// "yyyy-mm-dd"), by the name the pickers have always read it by.
+using vb::LeerFecha;
 // A time box's text: "hh:mm:ss" or "hh:mm". Invalid when it is neither.
 QTime LeerHora(const QString& texto);
 

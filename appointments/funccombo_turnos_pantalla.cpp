@@ -5,18 +5,8 @@
 #include "core/funccombo_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/idioma.h"
-#include "platform/vb.h"
 
 namespace FuncCombo {
-
-namespace {
-
-bool SinEmpleado(const QString& id) {
-  const QString t = id.trimmed();
-  return t.isEmpty() || (vb::IsNumeric(t) && vb::Val(t) == 0);
-}
-
-}  // namespace
 
 void ElegirHoraLibre(const QString& clave, const QString& fecha, int duracion) {
   static bool ocupado = false;
@@ -32,27 +22,11 @@ void ElegirHoraLibre(const QString& clave, const QString& fecha, int duracion) {
       });
 }
 
-void ElegirProfesional(const QString& idServ) {
-  static bool ocupado = false;
-  if (ocupado) return;
-  Ocupado o(ocupado);
-  AbrirRuedaOAvisar(
-      kPromptProfesionales, [&] { LlenarProfesionales(idServ); },
-      [&] {
-        if (SinEmpleado(idServ))
-          return QStringList{TextoIdioma(kTextoFaltanEmpleadosAgenda, "Empleados, en Registros")};
-        return QStringList{
-            TextoIdioma(kTextoFaltanProfesional,
-                        "Un empleado que realice la categoría «%1»: sus categorías, en su ficha de Registros")
-                .arg(CategoriaServicio(idServ))};
-      });
-}
-
 void ElegirServicioEmp(const QString& idEmp) {
   static bool ocupado = false;
   if (ocupado) return;
   Ocupado o(ocupado);
-  if (SinEmpleado(idEmp)) {
+  if (SinId(idEmp)) {
     ElegirItemPorCat(QStringLiteral("tblServicios"));
     return;
   }
@@ -86,15 +60,6 @@ void ElegirHoraAgenda() {
   AbrirRueda(kPromptHoras, [] { LlenarHorasLibres(QString(), QString(), 0); });
 }
 
-void ElegirHoraDia() {
-  static bool ocupado = false;
-  if (ocupado) return;
-  Ocupado o(ocupado);
-  AbrirRueda(kPromptHoras, [] { LlenarHorasDia(); });
-}
-
-void MoverCombo(int paso) { MoverPorPrompt(kPromptHoras, paso); }
-void MoverProfesionales(int paso) { MoverPorPrompt(kPromptProfesionales, paso); }
 void MoverServiciosEmp(int paso) { MoverPorPrompt(kPromptServiciosEmp, paso); }
 void MoverProfLibres(int paso) { MoverPorPrompt(kPromptProfLibres, paso); }
 

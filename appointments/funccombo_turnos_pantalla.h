@@ -1,6 +1,7 @@
 // The appointment book's pickers on the wheel (core/funccombo_pantalla.h has
-// the protocol): free start times of an employee, the employees for a
-// service, the services of an employee and the employees free at a time.
+// the protocol, the employees for a service and the times of the day): free
+// start times of an employee, the services of an employee and the employees
+// free at a time.
 // Each follows the common opening and ignores a call that arrives while the
 // same opener still runs.
 #pragma once
@@ -12,9 +13,6 @@ namespace FuncCombo {
 // The free start times of the employee (the key appointments carry) on the
 // date, for an appointment of `duracion` slots.
 void ElegirHoraLibre(const QString& clave, const QString& fecha, int duracion);
-// The employees who perform the service (id as stored; empty or "0": every
-// employee).
-void ElegirProfesional(const QString& idServ);
 // The services the employee performs; with no employee (empty or "0") the
 // two wheels of categories and services of ElegirItemPorCat instead.
 void ElegirServicioEmp(const QString& idEmp);
@@ -22,13 +20,10 @@ void ElegirServicioEmp(const QString& idEmp);
 // time of day such as "00:45:00"), only those who perform the service when
 // one is given.
 void ElegirProfLibre(const QString& fecha, const QString& hora, const QString& duracion, const QString& idServ);
-// The times of day: every time of the agenda, and 00:00 to 23:30.
+// Every time of the agenda.
 void ElegirHoraAgenda();
-void ElegirHoraDia();
 
-// The steppers of these lists (Turnos.ini also serves the general time pickers).
-void MoverCombo(int paso);
-void MoverProfesionales(int paso);
+// The steppers of these lists.
 void MoverServiciosEmp(int paso);
 void MoverProfLibres(int paso);
 

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "appointments/frmcalend.h"
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
+#include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccombo_pantalla.h"

@@ -6,12 +6,13 @@
 #include <QPainterPath>
 #include <QTimer>
 
-#include "appointments/frmcalend.h"
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/tfrmtablaturnos.h"
+#include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
+#include "core/funccombo_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"

@@ -11,11 +11,6 @@ namespace {
 
 bd::Bd BdAgenda("BdAgenda");
 
-std::function<QDateTime()>& Reloj() {
-  static std::function<QDateTime()> r;
-  return r;
-}
-
 }  // namespace
 
 bool CargarAgenda() {
@@ -58,7 +53,6 @@ qint64 NuevoNroTurno() {
   return v.EsNulo() ? 1001 : v.Entero() + 1;
 }
 
-QString TextoFecha(const QDate& d) { return vb::FormatFecha(d, QStringLiteral("dd/mm/yyyy")); }
 QString TextoHora(const QTime& t) { return vb::TextoHora(t); }
 
 void AgregarFecha(QString& destino, QByteArrayView t) {
@@ -80,14 +74,5 @@ void AgregarHoraSlot(QString& destino, int slot) {
       char('0' + h / 10), char('0' + h % 10), ':', char('0' + m / 10), char('0' + m % 10), ':', '0', '0'};
   destino += QLatin1StringView(r, 8);
 }
-
-QString TextoFechaHora(const QDate& d, const QTime& t) { return TextoFecha(d) + QChar(' ') + TextoHora(t); }
-
-QDateTime Ahora() {
-  const auto& r = Reloj();
-  return r ? r() : QDateTime::currentDateTime();
-}
-
-void FijarReloj(std::function<QDateTime()> reloj) { Reloj() = std::move(reloj); }
 
 }  // namespace FuncTurnera

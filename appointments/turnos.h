@@ -9,9 +9,12 @@
 #include <QTime>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "appointments/globales.h"
 #include "platform/bd.h"
+#include "platform/reloj.h"
+#include "platform/vb.h"
 
 namespace FuncTurnera {
 
@@ -75,19 +78,19 @@ void InsertarTurno(const Turno& t);
 qint64 NuevoNroTurno();
 
 // Texts the front desk reads: the short date "dd/mm/yyyy", the time of day
-// "HH:mm:ss", and both joined by a blank.
-QString TextoFecha(const QDate& d);
+// "HH:mm:ss", and both joined by a blank (platform/vb.h).
+using vb::TextoFecha;
+using vb::TextoFechaHora;
 QString TextoHora(const QTime& t);
 // The same appended to a list being joined, from a stored date
 // ("YYYY-MM-DD"; any other text as it is) and from a slot, straight from the
 // stored bytes: the feed writes thousands of them per refresh.
 void AgregarFecha(QString& destino, QByteArrayView fechaGuardada);
 void AgregarHoraSlot(QString& destino, int slot);
-QString TextoFechaHora(const QDate& d, const QTime& t);
 
-// The clock of the appointment book. Tests fix "now" with FijarReloj; an
-// empty function brings back the system clock.
-QDateTime Ahora();
-void FijarReloj(std::function<QDateTime()> reloj);
+// The clock of the appointment book, the program's (platform/reloj.h). Tests
+// fix "now" with FijarReloj; an empty function brings back the system clock.
+using reloj::Ahora;
+inline void FijarReloj(std::function<QDateTime()> r) { reloj::Fijar(std::move(r)); }
 
 }  // namespace FuncTurnera

@@ -8,17 +8,21 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/ansi.h"
 #include "platform/errores.h"
 #include "platform/rutas.h"
+#include "platform/vb.h"
 
 namespace FuncCombo {
 
 namespace {
 
 const QString kBlanco = QStringLiteral(" ");
+
+constexpr int kUltimoSlotDelDia = 282;  // 23:30: the all-day list ends there
 
 const Lista kListas[] = {
     {kPromptCriterios, &kArchivoCriterios, FormaLinea::Simple, true, 5},
@@ -53,6 +57,14 @@ QStringList Filas(const QString& sql, const bd::Params& p, const Linea& linea) {
   QStringList r;
   r.reserve(rs.RecordCount());
   for (int i = 0; i < rs.RecordCount(); ++i) r << linea(rs, i);
+  return r;
+}
+
+// The first column of every row, in the query's order.
+QStringList Textos(const QString& sql, const bd::Params& p) {
+  bd::Uso uso(BdCombo);
+  QStringList r;
+  BdCombo.Recorrer(sql, p, [&](const bd::Fila& f) { r << f.Texto(0); });
   return r;
 }
 
@@ -222,6 +234,46 @@ void LlenarFormasPago(const QString& tabla) {
 
 void LlenarNivAcc(const QString& tabla) {
   LlenarPorIdioma("FuncCombo::LlenarNivAcc", tabla, {"tblNivAcc"}, kArchivoNivAcc, true);
+}
+
+bool SinId(const QString& id) {
+  const QString t = id.trimmed();
+  return t.isEmpty() || (vb::IsNumeric(t) && vb::Val(t) == 0);
+}
+
+QStringList Profesionales(const QString& idServ) {
+  return ItemsOVacio("FuncCombo::LlenarProfesionales", [&] {
+    if (SinId(idServ)) return Textos(QStringLiteral("SELECT nick FROM tblEmpleados ORDER BY nick ASC"), {});
+    bd::Valor cat;
+    {
+      bd::Uso uso(BdCombo);
+      const bd::Recordset rs = BdCombo.OpenRecordset(
+          QStringLiteral("SELECT cat FROM tblServicios WHERE id = ? ORDER BY id ASC LIMIT 1"), {idServ.trimmed()});
+      if (rs.Vacio()) return QStringList();
+      cat = rs.ValorEn(0, 0);
+    }
+    return Textos(QStringLiteral("SELECT e.nick FROM tblServDisp d LEFT JOIN tblEmpleados e ON e.id = d.idemp "
+                                 "WHERE d.catserv = ? ORDER BY d.idemp, d.rowid"),
+                  {cat});
+  });
+}
+
+QString CategoriaServicio(const QString& idServ) {
+  if (SinId(idServ)) return QString();
+  bd::Uso uso(BdCombo);
+  return BdCombo
+      .Escalar(QStringLiteral("SELECT cat FROM tblServicios WHERE id = ? ORDER BY id ASC LIMIT 1"), {idServ.trimmed()})
+      .Texto();
+}
+
+void LlenarProfesionales(const QString& idServ) {
+  EscribirONotar("FuncCombo::LlenarProfesionales", kArchivoProfesionales, Profesionales(idServ));
+}
+
+void LlenarHorasDia() {
+  QStringList horas;
+  for (int s = 0; s <= kUltimoSlotDelDia; ++s) horas << vb::TextoHora(FuncGrales::SlotAHora(s));
+  EscribirONotar("FuncCombo::LlenarHorasDia", kArchivoHoras, horas);
 }
 
 int CuantosItems(const Lista& lista) {

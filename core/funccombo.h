@@ -7,7 +7,8 @@
 // Lines are plain (what the row shows is what the picker hands back) or keyed:
 // "key - text", where the row shows the text and the middle row keeps the key.
 // The screen half (the openers, and the steppers that draw the rows of
-// frmCombo) is funccombo_pantalla.h; the appointment book's lists are in
+// frmCombo) is funccombo_pantalla.h; the appointment book's lists (free
+// times, services of an employee, employees free at a time) are in
 // appointments/funccombo_turnos.h.
 #pragma once
 
@@ -132,6 +133,22 @@ void LlenarOrdenDia(const QString& tabla);    // PosDias.ini
 void LlenarTiposServ(const QString& tabla);   // TipoServ.ini
 void LlenarFormasPago(const QString& tabla);  // FormasPago.ini
 void LlenarNivAcc(const QString& tabla);      // NivAcc.ini, "nro - name"
+
+// No id: the caller had none to give (empty, or a number that is 0).
+bool SinId(const QString& id);
+
+// The nicks of the employees who perform the service's category, in the
+// order of their ids (an employee that is gone leaves an empty line); with an
+// empty id or "0", every nick in nick order. A service that does not exist
+// gives none.
+QStringList Profesionales(const QString& idServ);
+void LlenarProfesionales(const QString& idServ);  // Profs.ini
+// The category of a service ("" when there is no such service).
+QString CategoriaServicio(const QString& idServ);
+
+// Turnos.ini with every time from 00:00 to 23:30 (283 times), whatever the
+// agenda's hours are.
+void LlenarHorasDia();
 
 // The five rows of the wheel, top to bottom, and the key of the middle row.
 struct Rueda {

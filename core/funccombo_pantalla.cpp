@@ -189,6 +189,26 @@ void ElegirNivAcc(const QString& tabla) {
   UnaVez(ocupado, [&] { AbrirRueda(kPromptNivAcc, [&] { LlenarNivAcc(tabla); }); });
 }
 
+void ElegirProfesional(const QString& idServ) {
+  static bool ocupado = false;
+  UnaVez(ocupado, [&] {
+    AbrirRuedaOAvisar(
+        kPromptProfesionales, [&] { LlenarProfesionales(idServ); },
+        [&] {
+          if (SinId(idServ)) return QStringList{TextoIdioma(kTextoFaltanEmpleadosAgenda, "Empleados, en Registros")};
+          return QStringList{
+              TextoIdioma(kTextoFaltanProfesional,
+                          "Un empleado que realice la categoría «%1»: sus categorías, en su ficha de Registros")
+                  .arg(CategoriaServicio(idServ))};
+        });
+  });
+}
+
+void ElegirHoraDia() {
+  static bool ocupado = false;
+  UnaVez(ocupado, [] { AbrirRueda(kPromptHoras, [] { LlenarHorasDia(); }); });
+}
+
 void MoverCriterios(int paso) { MoverPorPrompt(kPromptCriterios, paso); }
 void MoverCertificados(int paso) { MoverPorPrompt(kPromptCertificados, paso); }
 void MoverItems(int paso) { MoverPorPrompt(kPromptItems, paso); }
@@ -199,5 +219,7 @@ void MoverOrdenDia(int paso) { MoverPorPrompt(kPromptOrdenDia, paso); }
 void MoverTiposServ(int paso) { MoverPorPrompt(kPromptTiposServ, paso); }
 void MoverFormasPago(int paso) { MoverPorPrompt(kPromptFormasPago, paso); }
 void MoverNivAcc(int paso) { MoverPorPrompt(kPromptNivAcc, paso); }
+void MoverProfesionales(int paso) { MoverPorPrompt(kPromptProfesionales, paso); }
+void MoverCombo(int paso) { MoverPorPrompt(kPromptHoras, paso); }
 
 }  // namespace FuncCombo

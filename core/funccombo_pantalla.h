@@ -6,7 +6,8 @@
 //   4. call an opener. It returns at once with the wheel on top of the window
 //      stack; the choice arrives later in the box's text.
 // Each opener ignores a call that arrives while the same opener still runs.
-// The appointment book's openers are in appointments/funccombo_turnos_pantalla.h.
+// The appointment book's openers (free times, services of an employee,
+// employees free at a time) are in appointments/funccombo_turnos_pantalla.h.
 #pragma once
 
 #include <QString>
@@ -53,8 +54,8 @@ void AvisarFaltante(const QStringList& faltan);
 // a code without a list does nothing.
 void MoverPorPrompt(int prompt, int paso);
 
-// The general pickers. Each takes the table it reads. (The time pickers read
-// the agenda: they are the appointment book's, appointments/funccombo_turnos_pantalla.h.)
+// The general pickers. Each takes the table it reads. (The pickers of the
+// agenda's times are the appointment book's, appointments/funccombo_turnos_pantalla.h.)
 void ElegirCriterio(const QString& tabla);     // tblCamposClientes / Empleados / Servicios / Productos
 void ElegirCertificado(const QString& tabla);  // tblCatsEmp
 // tblCatsServ or tblCatsProd; an empty list says where to define them.
@@ -69,6 +70,11 @@ void ElegirOrdenDia(const QString& tabla);   // tblOrden
 void ElegirTipoServ(const QString& tabla);   // tblTipoServ
 void ElegirFormaPago(const QString& tabla);  // tblFPagos
 void ElegirNivAcc(const QString& tabla);     // tblNivAcc: hands back the level's number and a blank
+// The employees who perform the service (id as stored; empty or "0": every
+// employee).
+void ElegirProfesional(const QString& idServ);
+// Every time of the day, 00:00 to 23:30.
+void ElegirHoraDia();
 
 // The steppers of the general lists (the appointment book's are with its
 // openers); each turns the wheel by paso items.
@@ -82,5 +88,8 @@ void MoverOrdenDia(int paso);
 void MoverTiposServ(int paso);
 void MoverFormasPago(int paso);
 void MoverNivAcc(int paso);
+void MoverProfesionales(int paso);
+// Turnos.ini: the times of the day, and the agenda's.
+void MoverCombo(int paso);
 
 }  // namespace FuncCombo

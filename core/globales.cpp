@@ -53,6 +53,7 @@ void ReiniciarGlobales() {
   ComboDesdeTicket = 0;
   TablaReg.clear();
   TipoReg.clear();
+  RutaFoto.clear();
   IdMostrar.clear();
   NoEncontrado = 0;
   Editando = 0;

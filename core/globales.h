@@ -111,6 +111,11 @@ inline QString TablaReg;
 inline QString TipoReg;
 inline QString IdMostrar;
 inline int NoEncontrado = 0;
+// The photo being taken (for a record, a ticket or an attendance mark): the
+// path it is written to, relative to the program folder (the picture that
+// shows it is ImgFoto, core/globales_pantalla.h). TipoReg tells the camera
+// where the path is recorded.
+inline QString RutaFoto;
 // 1 while a record is being created or edited (set by the record form's new
 // and edit, cleared by the answers to the saved and the unsaved messages);
 // 1 when the edit started from a stored record, cleared by a save that

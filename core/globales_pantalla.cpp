@@ -14,6 +14,7 @@ void ReiniciarGlobalesPantalla() {
   FormPendiente.clear();
   PeliMenu.clear();
   ColeccionEdicion.clear();
+  ImgFoto.clear();
   NoDescargar = 1;
   // The tests' stand-ins for the machine's beep and for the Tab key give way
   // to the real ones.

@@ -1,10 +1,11 @@
 // The windows' half of the program-wide state: the window stack, the text box
 // the keyboard types into, the control a picker or the value dialog writes
-// into, the window a supervisor code opens, the main window's menu movie and
-// the record editor's boxes. These name widgets, so they live in the screen
-// library; the data half is core/globales.h. Everything here goes back to its
-// starting value with ReiniciarGlobalesPantalla (the window tests' main calls
-// it between tests, after ReiniciarGlobales).
+// into, the window a supervisor code opens, the main window's menu movie,
+// the record editor's boxes and the picture of the photo being taken. These
+// name widgets, so they live in the screen library; the data half is
+// core/globales.h. Everything here goes back to its starting value with
+// ReiniciarGlobalesPantalla (the window tests' main calls it between tests,
+// after ReiniciarGlobales).
 #pragma once
 
 #include <QList>
@@ -13,6 +14,7 @@
 
 #include "core/globales.h"
 
+class QLabel;
 class QWidget;
 namespace plataforma {
 class Forma;
@@ -43,6 +45,10 @@ inline QPointer<plataforma::Pelicula> PeliMenu;
 // The record editor's boxes of the kind in column order (box i is column i of
 // TablaReg).
 inline QList<QPointer<QWidget>> ColeccionEdicion;
+
+// The picture that shows the photo being taken for RutaFoto once the camera's
+// frame is accepted.
+inline QPointer<QLabel> ImgFoto;
 
 // Puts every value above back to its starting value, NoDescargar
 // (platform/forma.h, which the forms read) back to 1, the tests' beep and Tab

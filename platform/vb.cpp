@@ -277,6 +277,31 @@ QString FormatFecha(const QDate& d, const QString& fmt) {
   return r;
 }
 
+QString TextoFecha(const QDate& d) { return FormatFecha(d, QStringLiteral("dd/mm/yyyy")); }
+
+QString TextoFechaHora(const QDate& d, const QTime& t) { return TextoFecha(d) + QChar(' ') + TextoHora(t); }
+
+QDate LeerFecha(const QString& texto) {
+  const QString t = texto.trimmed();
+  // Digits of t from i to j (exclusive); -1 when one is not a digit.
+  auto numero = [&](qsizetype i, qsizetype j) {
+    if (i >= j) return -1;
+    int n = 0;
+    for (qsizetype k = i; k < j; ++k) {
+      if (!t[k].isDigit()) return -1;
+      n = n * 10 + t[k].digitValue();
+    }
+    return n;
+  };
+  const qsizetype b1 = t.indexOf(QChar('/'));
+  const qsizetype b2 = b1 < 0 ? -1 : t.indexOf(QChar('/'), b1 + 1);
+  if (b2 > 0 && b1 <= 2 && b2 - b1 <= 3 && t.size() - b2 == 5)
+    return QDate(numero(b2 + 1, t.size()), numero(b1 + 1, b2), numero(0, b1));
+  if (t.size() == 10 && t[4] == QChar('-') && t[7] == QChar('-'))
+    return QDate(numero(0, 4), numero(5, 7), numero(8, 10));
+  return {};
+}
+
 QString CStr(double v) {
   if (std::isnan(v)) return QStringLiteral("NaN");
   if (std::isinf(v)) return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");

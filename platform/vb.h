@@ -55,6 +55,16 @@ QTime LeerHora(QByteArrayView utf8);
 // Other runs of these letters are not supported and are copied as they are.
 QString FormatFecha(const QDate& d, const QString& fmt);
 
+// The short date the front desk reads and types, "dd/mm/yyyy", and the same
+// followed by a blank and the time of day (TextoHora); "" for an invalid
+// date.
+QString TextoFecha(const QDate& d);
+QString TextoFechaHora(const QDate& d, const QTime& t);
+// A date box's text: the program's short date "dd/mm/yyyy" (the date picker
+// writes it), also "d/m/yyyy" and the stored form "yyyy-mm-dd". Invalid when
+// it is none of them.
+QDate LeerFecha(const QString& texto);
+
 // A number as text: up to 15 significant digits, no trailing zeros, "." as
 // decimal point, no thousands separator, "-" for negatives, whole numbers
 // without a decimal point, 0.5 as "0.5". Magnitudes from 1e-4 to below 1e15

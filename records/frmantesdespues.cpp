@@ -1,19 +1,19 @@
 #include "records/frmantesdespues.h"
 
 #include "core/frmmsgbox.h"
+#include "core/funccam.h"
+#include "core/funccam_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/ventanas.h"
-#include "records/funccam.h"
-#include "records/funccam_pantalla.h"
 #include "records/funcsql_edicion_pantalla.h"
-#include "records/globales_pantalla.h"
 
 namespace {
 

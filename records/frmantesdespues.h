@@ -15,8 +15,8 @@
 #include <functional>
 
 #include "core/botonera.h"
+#include "core/enchufe.h"
 #include "platform/forma.h"
-#include "records/globales.h"
 
 class frmAntesDespues : public plataforma::Forma {
   Q_OBJECT

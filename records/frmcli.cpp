@@ -11,9 +11,10 @@
 #include <optional>
 
 #include "appointments/frmhoraremp.h"
-#include "appointments/turnos.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
+#include "core/funccam.h"
+#include "core/funccam_pantalla.h"
 #include "core/funccarga.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funccontrols_edicion.h"
@@ -37,8 +38,6 @@
 #include "platform/ventanas.h"
 #include "records/frmbuscar.h"
 #include "records/frmstock.h"
-#include "records/funccam.h"
-#include "records/funccam_pantalla.h"
 #include "records/funccontrols_edicion_pantalla.h"
 #include "records/funcsql_edicion_pantalla.h"
 #include "records/globales_pantalla.h"
@@ -508,8 +507,8 @@ void frmCli::BotonTexto(int i) {
     case 0: {
       QWidget* ficha = Text1(14);
       ficha->setFocus(Qt::OtherFocusReason);
-      FuncControls::PonerTextoCaja(ficha, FuncControls::TextoCaja(ficha) +
-                                              FuncTurnera::TextoFecha(QDate::currentDate()) + QStringLiteral(" - "));
+      FuncControls::PonerTextoCaja(
+          ficha, FuncControls::TextoCaja(ficha) + vb::TextoFecha(QDate::currentDate()) + QStringLiteral(" - "));
       if (auto* m = qobject_cast<QPlainTextEdit*>(ficha)) m->moveCursor(QTextCursor::End);
       break;
     }
@@ -573,6 +572,13 @@ void frmCli::TomarFoto() {
   plataforma::EjecutarEventosPendientes();
   ImgFoto = Image1;
   RutaFoto = FuncCam::RutaFotoRegistro(TipoReg, id);
+  // An accepted photo is recorded for the record whose id box shows it then.
+  FuncCam::Enlace().idRegistro = [] {
+    const Clase* c = ClaseDeTipo(TipoReg);
+    if (!c || !plataforma::EstaCargada<frmCli>()) return QString();
+    const QList<QWidget*> cajas = plataforma::Ventana<frmCli>().Cajas(c->coleccion);
+    return cajas.isEmpty() ? QString() : FuncControls::TextoCaja(cajas.first());
+  };
   if (registros::EncenderCam && registros::EncenderCam()) return;
   // No usable camera: the message says so and nothing is stored.
   m.PrepararFrame(kFrameSinCamara, frmMsgBox::Botones::Uno, kNombre);

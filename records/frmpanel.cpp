@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"

@@ -5,7 +5,6 @@ void ReiniciarGlobalesRegistros() {
   DesdeTomaTurnos = 0;
   DesdeTicket = 0;
   PaginaCli.clear();
-  RutaFoto.clear();
   IdEmpHorario.clear();
   PanelHuboCambios = 0;
   registros::EntregaCreaTicket.Olvidar();

@@ -1,18 +1,15 @@
 // The shared state of the records: who opened the record form and what it
-// hands back when it closes, the photo being taken, and the places where the
-// windows of the other subsystems plug into the record form and the client
-// list (they register there when they load; until then the record form does
-// without them). Everything here goes back to its starting value with
-// ReiniciarGlobalesRegistros (the test fixtures call it between tests).
+// hands back when it closes, and the places where the windows of the other
+// subsystems plug into the record form and the client list (they register
+// there when they load; until then the record form does without them). Everything here goes back to its starting value
+// with ReiniciarGlobalesRegistros (the test fixtures call it between tests).
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
-#include <utility>
 
 #include "appointments/globales.h"
+#include "core/enchufe.h"
 
 // The window that opened the record form to pick or register a client; the
 // record form hands the client shown back to it when it closes.
@@ -24,9 +21,6 @@ inline int DesdeTicket = 0;      // the ticket window shows its client; cleared 
 // "color" opens the record form on the colour chart, "gral" on the data
 // page (the ticket window sets it).
 inline QString PaginaCli;
-// The photo being taken for a record: the path it is written to (the picture
-// that shows it is ImgFoto, records/globales_pantalla.h).
-inline QString RutaFoto;
 // The employee whose working hours are open.
 inline QString IdEmpHorario;
 // The settings panel's mark: 1 once a category list was saved in this run,
@@ -42,31 +36,6 @@ struct ClienteEntregado {
   // The ticket-opening window's info lines: the balance line (only when the
   // client owes), the alert note and the comments, each after its label.
   QString lineaSaldo, lineaAlerta, lineaComentarios;
-};
-
-// A registered place of a window: called only while the window that
-// registered it exists (the caller also checks that it is loaded).
-template <class F>
-class Enchufe {
- public:
-  void Registrar(QObject* ventana, std::function<F> f) {
-    ventana_ = ventana;
-    f_ = std::move(f);
-  }
-  void Olvidar() {
-    ventana_.clear();
-    f_ = nullptr;
-  }
-  bool Activo() const { return f_ && !ventana_.isNull(); }
-  QObject* Ventana() const { return ventana_.data(); }
-  template <class... A>
-  auto operator()(A&&... a) const {
-    return f_(std::forward<A>(a)...);
-  }
-
- private:
-  QPointer<QObject> ventana_;
-  std::function<F> f_;
 };
 
 namespace registros {

@@ -3,7 +3,6 @@
 #include "records/frmstock.h"
 
 void ReiniciarGlobalesRegistrosPantalla() {
-  ImgFoto.clear();
   // The stock window's beep of a test gives way to the machine's.
   frmStock::FijarPitido(nullptr);
 }

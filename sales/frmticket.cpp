@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <memory>
 
-#include "appointments/funccombo_turnos_pantalla.h"
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "appointments/turnos.h"
 #include "platform/vb.h"
 
 namespace Catalogo {
@@ -52,7 +51,7 @@ Listado Leer(const Columnas& c, const QString& sql, const bd::Params& p) {
     for (int i = 0; i < kColumnas; ++i) {
       if (QLatin1StringView(c.campos[i]) == QLatin1StringView("fecha")) {
         const QDate d = f.Fecha(i);
-        fila << (d.isValid() ? FuncTurnera::TextoFecha(d) : f.Texto(i));
+        fila << (d.isValid() ? vb::TextoFecha(d) : f.Texto(i));
       } else if (f.EsNumero(i)) {
         fila << vb::CStr(f.Num(i));
       } else {

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "appointments/turnos.h"
 #include "core/impuesto.h"
 #include "platform/vb.h"
 #include "sales/functicket.h"
@@ -58,7 +57,7 @@ Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImp
           FilaTicket t;
           t.nro = QString::number(nro);
           const QDate d = f.Fecha(1);
-          t.fecha = d.isValid() ? FuncTurnera::TextoFecha(d) : f.Texto(1);
+          t.fecha = d.isValid() ? vb::TextoFecha(d) : f.Texto(1);
           t.cliente = f.Texto(2) + QChar(' ') + f.Texto(3);
           const qint64 status = f.Entero(4);
           auto it = nombres.find(status);

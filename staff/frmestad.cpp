@@ -5,11 +5,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include "appointments/frmcalend.h"
-#include "appointments/funccombo_turnos.h"
-#include "appointments/turnos.h"
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmaguarde.h"
+#include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
 #include "core/funcsql_pantalla.h"
@@ -186,7 +184,7 @@ void frmEstad::Cargar() {
     l->setProperty("Tag", QStringLiteral("!%1").arg(r.codigo));
     Colocar(l, r.x, r.y, r.w, r.h);
   }
-  const QString hoy = FuncTurnera::TextoFecha(QDate::currentDate());
+  const QString hoy = vb::TextoFecha(QDate::currentDate());
   for (int i = 0; i < 2; ++i) {
     QLineEdit* t = Text2.Agregar(i, new QLineEdit(this));
     t->setObjectName(QStringLiteral("Text2_%1").arg(i));
@@ -281,7 +279,7 @@ void frmEstad::ElegirFecha(int i) {
 
 void frmEstad::Consultar() {
   for (int i = 0; i < 2; ++i) {
-    if (!FuncCombo::LeerFecha(Text2(i)->text()).isValid()) {
+    if (!vb::LeerFecha(Text2(i)->text()).isValid()) {
       QApplication::beep();
       Text2(i)->setFocus(Qt::OtherFocusReason);
       return;
@@ -300,8 +298,8 @@ void frmEstad::LimpiarGrilla() {
 }
 
 void frmEstad::CargarFacturacion() {
-  const QDate desde = FuncCombo::LeerFecha(Text2(0)->text());
-  const QDate hasta = FuncCombo::LeerFecha(Text2(1)->text());
+  const QDate desde = vb::LeerFecha(Text2(0)->text());
+  const QDate hasta = vb::LeerFecha(Text2(1)->text());
   // The progress window shows while the lines are gone through, and goes on
   // every way out.
   frmAguarde* aguarde = nullptr;
@@ -507,7 +505,7 @@ bool frmEstad::Guardar() {
 
 void frmEstad::Exportar() {
   auto ddmmyy = [this](int i) {
-    const QDate d = FuncCombo::LeerFecha(Text2(i)->text());
+    const QDate d = vb::LeerFecha(Text2(i)->text());
     return d.isValid() ? vb::FormatFecha(d, QStringLiteral("ddmmyy")) : QString();
   };
   frmTextBox::Pedir(frmTextBox::kInformeEstad,

@@ -7,10 +7,11 @@
 #include <QMediaDevices>
 #include <QPointer>
 
-#include "appointments/funccombo_turnos_pantalla.h"
-#include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
+#include "core/funccam.h"
+#include "core/funccam_pantalla.h"
+#include "core/funccombo_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_registros.h"
@@ -22,11 +23,9 @@
 #include "platform/controles.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
+#include "platform/reloj.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/funccam.h"
-#include "records/funccam_pantalla.h"
-#include "records/globales_pantalla.h"
 
 namespace {
 
@@ -193,7 +192,7 @@ void frmPresent::Abrir() {
   const Enlaces& e = Enlace();
   f.MostrarCamara(e.hayCamara && e.hayCamara());
   f.Option1(0)->setChecked(true);
-  f.Segundo(FuncTurnera::Ahora());
+  f.Segundo(reloj::Ahora());
   FuncGrales::MostrarForm(f);
   TipoReg = QStringLiteral("Pres");
 }
@@ -243,7 +242,7 @@ void frmPresent::Marcar() {
   TipoMarca = 1;
   for (int k = 0; k < 4; ++k)
     if (Option1(k)->isChecked()) TipoMarca = k + 1;
-  ruta_ = FuncCam::RutaFotoPresente(id, FuncTurnera::Ahora().date(), TipoMarca);
+  ruta_ = FuncCam::RutaFotoPresente(id, reloj::Ahora().date(), TipoMarca);
   RutaFoto = ruta_;
   ImgFoto = Image1;
   const Enlaces& e = Enlace();
@@ -275,7 +274,7 @@ void frmPresent::Timer1_Timer() {
 
 // The mark into the employee's row of the day, at the time the clock shows.
 void frmPresent::Escribir(const QString& foto) {
-  const QDateTime ahora = FuncTurnera::Ahora();
+  const QDateTime ahora = reloj::Ahora();
   Segundo(ahora);
   Text1(1)->setText(Label13->text());
   Text1(1)->setEnabled(false);

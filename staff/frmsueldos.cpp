@@ -5,14 +5,12 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "appointments/frmcalend.h"
-#include "appointments/funccombo_turnos.h"
-#include "appointments/funccombo_turnos_pantalla.h"
-#include "appointments/turnos.h"
 #include "core/avisotecleo_pantalla.h"
+#include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/frmtextbox.h"
+#include "core/funccombo_pantalla.h"
 #include "core/funcgrales.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
@@ -22,6 +20,7 @@
 #include "platform/controles.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
+#include "platform/reloj.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "staff/asistencia.h"
@@ -50,7 +49,6 @@ const QString kSinLiquidar = QStringLiteral("1,1,0,0,1,0");
 const QString kLiquidado = QStringLiteral("1,1,0,1,1,0");
 const QString kEditado = QStringLiteral("1,1,1,1,1,0");
 
-QString TextoFecha(const QDate& d) { return vb::FormatFecha(d, QStringLiteral("dd/mm/yyyy")); }
 QString Total(qint64 centavos) { return vb::Format(double(centavos) / 100.0, QStringLiteral("###0.00")); }
 
 }  // namespace
@@ -206,7 +204,7 @@ void frmSueldos::Iniciar() {
     frmMsgBox::MostrarFrame(marco, frmMsgBox::Botones::Uno, kQuien);
     return;
   }
-  const QString hoy = TextoFecha(FuncTurnera::Ahora().date());
+  const QString hoy = vb::TextoFecha(reloj::Ahora().date());
   Text2(0)->setText(hoy);
   Text2(1)->setText(hoy);
 }
@@ -283,8 +281,8 @@ void frmSueldos::LimpiarGrillas() {
 }
 
 void frmSueldos::Liquidar() {
-  const QDate desde = FuncCombo::LeerFecha(Text2(0)->text());
-  const QDate hasta = FuncCombo::LeerFecha(Text2(1)->text());
+  const QDate desde = vb::LeerFecha(Text2(0)->text());
+  const QDate hasta = vb::LeerFecha(Text2(1)->text());
   for (int i = 0; i < 2; ++i) {
     if ((i == 0 ? desde : hasta).isValid()) continue;
     QApplication::beep();
@@ -354,7 +352,7 @@ void frmSueldos::MostrarAsistencia(const QString& idEmp, const QDate& desde, con
     const int f = int(i) + 1;
     g.SetTextMatrix(f, 0, dias[i].idEmp);
     g.SetTextMatrix(f, 1, dias[i].nick);
-    g.SetTextMatrix(f, 2, TextoFecha(dias[i].fecha));
+    g.SetTextMatrix(f, 2, vb::TextoFecha(dias[i].fecha));
     for (int k = 0; k < 4; ++k) g.SetTextMatrix(f, 3 + k, dias[i].horas[size_t(k)]);
   }
 }
@@ -444,8 +442,8 @@ bool frmSueldos::Guardar() {
 }
 
 void frmSueldos::Exportar() {
-  const QDate desde = FuncCombo::LeerFecha(Text2(0)->text());
-  const QDate hasta = FuncCombo::LeerFecha(Text2(1)->text());
+  const QDate desde = vb::LeerFecha(Text2(0)->text());
+  const QDate hasta = vb::LeerFecha(Text2(1)->text());
   // A statement needs a settlement on screen and its period.
   if (vista_ == Vista::Ninguna || !desde.isValid() || !hasta.isValid()) {
     QApplication::beep();

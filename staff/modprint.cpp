@@ -4,7 +4,6 @@
 #include <QSaveFile>
 #include <optional>
 
-#include "appointments/funccombo_turnos.h"
 #include "core/globales.h"
 #include "core/impuesto.h"
 #include "platform/rutas.h"
@@ -233,7 +232,7 @@ void ImprimirEstad(const QString& nombre, const Tabla& grilla) {
   for (int i = 1; i <= filas - 5; ++i) {
     const QStringList& fila = grilla[i];
     const QString fechaTexto = fila.value(1);
-    const QDate d = FuncCombo::LeerFecha(fechaTexto);
+    const QDate d = vb::LeerFecha(fechaTexto);
     const QString fecha = d.isValid() ? d.toString(Qt::ISODate) : fechaTexto;
     if (fecha != fechaGrupo) {
       if (fechaGrupo) f.Lineas({"<br><br>"});

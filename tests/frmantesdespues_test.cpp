@@ -12,12 +12,12 @@
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
+#include "core/funccam_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/camara.h"
 #include "platform/pelicula.h"
-#include "records/funccam_pantalla.h"
 #include "records/funcsql_edicion_pantalla.h"
 #include "records/globales.h"
 #include "sales/frmticket.h"

@@ -1,7 +1,7 @@
 // The date picker: its toolbar, the date it writes into the box that asked,
 // the icons it ignores and the command it drops while accepting.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "appointments/frmcalend.h"
+#include "core/frmcalend.h"
 
 #include <gtest/gtest.h>
 

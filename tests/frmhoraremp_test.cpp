@@ -9,10 +9,10 @@
 
 #include <QTest>
 
-#include "appointments/frmcalend.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/turnos.h"
+#include "core/frmcalend.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/globales_pantalla.h"

@@ -10,6 +10,7 @@
 
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
+#include "core/funccam_pantalla.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -18,7 +19,6 @@
 #include "platform/camara.h"
 #include "platform/rutas.h"
 #include "platform/ventanas.h"
-#include "records/funccam_pantalla.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"

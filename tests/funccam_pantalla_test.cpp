@@ -4,7 +4,7 @@
 // camera that stops, gives frame 20 with the camera closed; every other
 // answer to frame 6 puts the camera away; the attendance mode's preview and
 // record.
-#include "records/funccam_pantalla.h"
+#include "core/funccam_pantalla.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,13 @@
 
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
+#include "core/funccam.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotontexto.h"
 #include "platform/bd.h"
 #include "platform/camara.h"
 #include "records/frmcli.h"
-#include "records/funccam.h"
 #include "records/funccontrols_edicion_pantalla.h"
 #include "records/globales.h"
 #include "tests/support/arranque_prueba.h"

@@ -1,7 +1,7 @@
 // The photo store: the path of each kind of photo with the id as it is
 // written, the ids and paths refused, the JPEG written at quality 100 with
 // every missing folder made (owner-only, as the file), and the record's path stored by its text id.
-#include "records/funccam.h"
+#include "core/funccam.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -8,13 +8,13 @@
 
 #include <QTest>
 
-#include "appointments/frmcalend.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmtomaturnos.h"
 #include "appointments/tomaturnos.h"
 #include "appointments/turnos.h"
+#include "core/frmcalend.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"

@@ -10,9 +10,9 @@
 
 #include <QTest>
 
-#include "appointments/frmcalend.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
+#include "core/frmcalend.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/funcgrales_pantalla.h"

@@ -11,13 +11,13 @@
 #include <QDir>
 #include <QTest>
 
-#include "appointments/frmcalend.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/turnos.h"
 #include "core/fotos.h"
+#include "core/frmcalend.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "bench/gen/gendb.h"
+#include "core/funccam.h"
 #include "core/funcsql_registros.h"
-#include "records/funccam.h"
 #include "staff/comisiones.h"
 
 namespace gendb {

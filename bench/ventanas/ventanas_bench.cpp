@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "appointments/frmcalend.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/horarios.h"
@@ -36,6 +35,7 @@
 #include "appointments/tomaturnos.h"
 #include "appointments/turnos.h"
 #include "bench/comun.h"
+#include "core/frmcalend.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"

@@ -1,4 +1,4 @@
-#include "records/funccam_pantalla.h"
+#include "core/funccam_pantalla.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -10,16 +10,13 @@
 
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
+#include "core/funccam.h"
 #include "core/funcgrales_pantalla.h"
-#include "core/globales.h"
+#include "core/globales_pantalla.h"
 #include "core/pilaforms.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/ventanas.h"
-#include "records/frmcli.h"
-#include "records/funccam.h"
-#include "records/funccontrols_edicion_pantalla.h"
-#include "records/globales_pantalla.h"
 
 namespace FuncCam {
 
@@ -184,12 +181,7 @@ bool Encendida() { return E().fuente && E().conectada; }
 QImage UltimoCuadro() { return E().ultimo; }
 void OlvidarCuadro() { E().ultimo = QImage(); }
 
-QString IdRegistro() {
-  const frmCli::Clase* c = frmCli::ClaseDeTipo(TipoReg);
-  if (!c || !plataforma::EstaCargada<frmCli>()) return QString();
-  const QList<QWidget*> cajas = plataforma::Ventana<frmCli>().Cajas(c->coleccion);
-  return cajas.isEmpty() ? QString() : FuncControls::TextoCaja(cajas.first());
-}
+QString IdRegistro() { return E().enlaces.idRegistro ? E().enlaces.idRegistro() : QString(); }
 
 void RegistrarRespuestas() {
   using R = frmMsgBox::Respuesta;

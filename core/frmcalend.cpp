@@ -1,13 +1,12 @@
-#include "appointments/frmcalend.h"
+#include "core/frmcalend.h"
 
 #include <QLocale>
 
-#include "appointments/funccombo_turnos.h"
-#include "appointments/turnos.h"
 #include "core/funccombo_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/controles.h"
+#include "platform/vb.h"
 
 frmCalend::frmCalend() : Forma(QStringLiteral("frmCalend")) {
   SetCaption(QStringLiteral("5"));
@@ -64,13 +63,13 @@ Botonera::Diseno frmCalend::Diseno() const {
 
 void frmCalend::showEvent(QShowEvent* e) {
   // The calendar opens on the date the box held, or on today.
-  const QDate previa = FuncCombo::LeerFecha(TextoAnterior);
+  const QDate previa = vb::LeerFecha(TextoAnterior);
   Calendario1->setSelectedDate(previa.isValid() ? previa : QDate::currentDate());
   Forma::showEvent(e);
 }
 
 void frmCalend::Accion(const QString& comando) {
   if (comando != Orden::kAceptar) return;
-  FuncCombo::EscribirDestino(FuncTurnera::TextoFecha(Calendario1->selectedDate()));
+  FuncCombo::EscribirDestino(vb::TextoFecha(Calendario1->selectedDate()));
   FuncGrales::CerrarForm(*this);
 }

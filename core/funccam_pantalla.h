@@ -28,12 +28,15 @@ namespace FuncCam {
 // own (the camera, or the pattern when TREMALO_CAMARA is "patron").
 void FijarFuente(plataforma::FabricaCuadros fabrica);
 
-// The attendance clock's places, filled by it when it loads: the picture
-// that shows the preview in mode "Pres", and what an accepted photo records
-// (the day's mark with the photo's path).
+// The places of the windows that take photos, each filled by its window as
+// it starts the camera. The attendance clock's: the picture that shows the
+// preview in mode "Pres", and what an accepted photo records (the day's mark
+// with the photo's path). The record form's: the id of the record whose
+// photo is taken, as its box shows it.
 struct Enlaces {
   std::function<QLabel*()> imagenPres;
   std::function<void(const QString& ruta)> registrarPresente;
+  std::function<QString()> idRegistro;
 };
 Enlaces& Enlace();
 
@@ -67,7 +70,8 @@ bool Encendida();
 QImage UltimoCuadro();
 void OlvidarCuadro();
 // The id of the record whose photo is taken, as its box shows it (record
-// modes "c", "p", "s", "e"); empty when the record form is not loaded.
+// modes "c", "p", "s", "e"), through the record form's place; empty when the
+// record form is not loaded or filled no place.
 QString IdRegistro();
 
 // The frame timer: the main window's TimerCam when the main window is

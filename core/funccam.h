@@ -4,7 +4,7 @@
 // ("\fotos\Clientes\007\007.jpg") and stored in that form.
 //
 // The camera itself (the frames, the preview, the answers of the photo
-// question) is the screen half, records/funccam_pantalla.h.
+// question) is the screen half, core/funccam_pantalla.h.
 #pragma once
 
 #include <QDate>

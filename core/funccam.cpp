@@ -1,4 +1,4 @@
-#include "records/funccam.h"
+#include "core/funccam.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,14 @@
+// The program's clock: what the appointment book and the attendance clock
+// take as "now". Tests fix it with Fijar; an empty function brings back the
+// system clock.
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+
+namespace reloj {
+
+QDateTime Ahora();
+void Fijar(std::function<QDateTime()> reloj);
+
+}  // namespace reloj
