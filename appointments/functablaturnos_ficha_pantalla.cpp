@@ -19,8 +19,6 @@
 #include "platform/fin.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/frmcli.h"
-#include "records/frmlistcli.h"
 
 namespace FuncTablaTurnos {
 
@@ -35,36 +33,16 @@ std::function<SeleccionGrilla()>& Seleccion() {
   return f;
 }
 
-// What the program's own windows do for the card.
-GanchosFicha PorOmision() {
-  GanchosFicha x;
-  // The client's record: shown, or (just registered from the card) shown
-  // for editing.
-  x.abrirFichaCliente = [](const QString& id, bool editar) {
-    if (editar)
-      frmCli::MostrarClienteCreado(id);
-    else
-      frmCli::AbrirDesdeFichaTurno(id);
-  };
-  // The client list, searching with the card's texts; its accept writes
-  // the chosen client into the card's four boxes.
-  x.abrirListaClientes = [](const QString& nombre, const QString& apellido, const QString& telefono, QLineEdit* id,
-                            QLineEdit* nom, QLineEdit* ape, QLineEdit* tel) {
-    frmListCli& l = plataforma::Ventana<frmListCli>();
-    l.ctrlId = id;
-    l.ctrlNom = nom;
-    l.ctrlApe = ape;
-    l.ctrlTel = tel;
-    FuncGrales::MostrarForm(l);
-    l.Text1(1)->setText(nombre);
-    l.Text1(2)->setText(apellido);
-    l.Text1(3)->setText(telefono);
-  };
-  return x;
+// The program's own windows for the card (the record form, the client
+// list) are the records': only the program puts them. Outside the resets on
+// purpose, like the card's places.
+GanchosFicha& DelPrograma() {
+  static GanchosFicha g;
+  return g;
 }
 
 GanchosFicha& LosGanchos() {
-  static GanchosFicha g = PorOmision();
+  static GanchosFicha g = DelPrograma();
   return g;
 }
 
@@ -193,8 +171,13 @@ SeleccionGrilla LeerSeleccionGrilla() {
   return s;
 }
 
+void FijarGanchosDelPrograma(GanchosFicha g) {
+  DelPrograma() = g;
+  LosGanchos() = std::move(g);
+}
+
 void FijarGanchosFicha(GanchosFicha g) {
-  const GanchosFicha d = PorOmision();
+  const GanchosFicha& d = DelPrograma();
   if (!g.abrirFichaCliente) g.abrirFichaCliente = d.abrirFichaCliente;
   if (!g.abrirListaClientes) g.abrirListaClientes = d.abrirListaClientes;
   LosGanchos() = std::move(g);

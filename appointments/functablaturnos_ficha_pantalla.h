@@ -40,9 +40,10 @@ struct SeleccionGrilla {
 void FijarSeleccionGrilla(std::function<SeleccionGrilla()> leer);
 SeleccionGrilla LeerSeleccionGrilla();
 
-// What the card needs of windows of other modules. The program's own windows
-// do it (the record form, the client list); a test may put its own in their
-// place, and a place it leaves empty keeps the program's.
+// What the card needs of windows of other modules. The program puts its own
+// windows there (the record form, the client list); a test may put its own
+// in their place, and a place it leaves empty keeps the program's. Without
+// them the card's client buttons do nothing.
 struct GanchosFicha {
   // The record form (frmCli) on the clients' page showing the client with
   // that id; editar: the client was just registered from the card, the form
@@ -59,6 +60,9 @@ struct GanchosFicha {
   std::function<void(int lista)> refrescarLista;
 };
 void FijarGanchosFicha(GanchosFicha ganchos);
+// The program's own places, put as the program starts; the card starts with
+// them.
+void FijarGanchosDelPrograma(GanchosFicha ganchos);
 const GanchosFicha& Ganchos();
 
 // A new appointment at the grid's selected cell (forzar 0: only while a cell

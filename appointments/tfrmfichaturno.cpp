@@ -401,10 +401,11 @@ void TfrmFichaTurno::AbrirCliente() {
     frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, kQuienFicha);
     return;
   }
-  Ganchos().abrirFichaCliente(id, false);
+  if (Ganchos().abrirFichaCliente) Ganchos().abrirFichaCliente(id, false);
 }
 
 void TfrmFichaTurno::ListaClientes() {
+  if (!Ganchos().abrirListaClientes) return;
   Ganchos().abrirListaClientes(Text1(kNombre)->text(), Text1(kApellido)->text(), Text1(kTelefono)->text(),
                                Text1(kIdCliente), Text1(kNombre), Text1(kApellido), Text1(kTelefono));
 }

@@ -16,6 +16,7 @@
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
+#include "core/globales.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
@@ -25,8 +26,6 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/frmcli.h"
-#include "records/frmlistcli.h"
 
 namespace {
 
@@ -110,6 +109,21 @@ TfrmTomaTurnos::TfrmTomaTurnos() : Forma(QStringLiteral("TfrmTomaTurnos")) {
 }
 
 void TfrmTomaTurnos::FijarAbrirGrilla(std::function<void()> abrir) { GanchoGrilla() = std::move(abrir); }
+
+std::function<void(const QString&, const QString&, const QString&)>& TfrmTomaTurnos::AbrirAltaCliente() {
+  static std::function<void(const QString&, const QString&, const QString&)> f;
+  return f;
+}
+
+std::function<void(QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*)>& TfrmTomaTurnos::AbrirListaDeClientes() {
+  static std::function<void(QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*)> f;
+  return f;
+}
+
+std::function<void(TfrmTomaTurnos&)>& TfrmTomaTurnos::AlCargar() {
+  static std::function<void(TfrmTomaTurnos&)> f;
+  return f;
+}
 
 // ---------------------------------------------------------------- building
 
@@ -286,9 +300,7 @@ void TfrmTomaTurnos::Cargar() {
 
   // The client's data hand-back of the record form, while this window is
   // loaded.
-  registros::EntregaTomaTurnos.Registrar(this, [this](const ClienteEntregado& c) {
-    plataforma::Protegido("TfrmTomaTurnos / EntregaTomaTurnos", [&] { RecibirCliente(c); });
-  });
+  if (AlCargar()) AlCargar()(*this);
   MostrarPanel(kTipo);
   SFBotonera->raise();
 }
@@ -416,7 +428,7 @@ void TfrmTomaTurnos::AceptarSinRegistro() {
   if (RegistrarCliente == 1) {
     // The record form opens above; its closing hands the new client back
     // (RecibirCliente) and this window goes on to the registered client.
-    frmCli::RegistrarDesdeTomaTurnos(Text2(0)->text(), Text2(1)->text(), Text2(2)->text());
+    if (AbrirAltaCliente()) AbrirAltaCliente()(Text2(0)->text(), Text2(1)->text(), Text2(2)->text());
     return;
   }
   MostrarPanel(kTurno);
@@ -438,14 +450,7 @@ void TfrmTomaTurnos::AceptarRegistrado() {
 }
 
 void TfrmTomaTurnos::AbrirListaClientes() {
-  frmListCli& l = plataforma::Ventana<frmListCli>();
-  l.ctrlId = Text3(0);
-  l.ctrlNom = Text3(1);
-  l.ctrlApe = Text3(2);
-  l.ctrlTel = Text3(3);
-  FuncGrales::MostrarForm(l);
-  // Each copy searches the list.
-  for (int i = 1; i <= 3; ++i) l.Text1(i)->setText(Text3(i)->text());
+  if (AbrirListaDeClientes()) AbrirListaDeClientes()(Text3(0), Text3(1), Text3(2), Text3(3));
 }
 
 void TfrmTomaTurnos::AbrirGrilla() {

@@ -22,8 +22,8 @@
 
 #include "appointments/tomaturnos.h"
 #include "core/botonera.h"
+#include "core/clienteentregado.h"
 #include "platform/forma.h"
-#include "records/globales.h"
 
 class TfrmTomaTurnos : public plataforma::Forma {
   Q_OBJECT
@@ -63,6 +63,22 @@ class TfrmTomaTurnos : public plataforma::Forma {
   // the grid commands close the wizard and tell the desk the function is not
   // available.
   static void FijarAbrirGrilla(std::function<void()> abrir);
+
+  // The places into the records, which the program fills; a place left
+  // empty leaves its button without effect. The record form on a new client
+  // with the name, surname and phone typed; it hands the client back.
+  static std::function<void(const QString& nombre, const QString& apellido, const QString& telefono)>&
+  AbrirAltaCliente();
+  // The client list searching with the name, surname and phone boxes; its
+  // accept writes the chosen client into the four boxes.
+  static std::function<void(QLineEdit* id, QLineEdit* nombre, QLineEdit* apellido, QLineEdit* telefono)>&
+  AbrirListaDeClientes();
+  // Called as the window loads: the record form hands its client back
+  // (RecibirCliente) only to a window so tied.
+  static std::function<void(TfrmTomaTurnos& ventana)>& AlCargar();
+  // A client handed back by the record form: the registered client's panel
+  // on it.
+  void RecibirCliente(const ClienteEntregado& c);
 
   // ---- controls
   plataforma::Arreglo<QFrame>& Frame = Controles<QFrame>(QStringLiteral("Frame"));        // Frame(1) to Frame(4)
@@ -112,7 +128,6 @@ class TfrmTomaTurnos : public plataforma::Forma {
   void AbrirListaClientes();
   void AbrirGrilla();
   void Confirmar();
-  void RecibirCliente(const ClienteEntregado& c);
   void PedirServicio();
   void PedirEmpleado();
   void PedirFecha();

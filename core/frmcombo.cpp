@@ -90,6 +90,12 @@ void Colorear(QWidget* w, quint32 bgr) {
 constexpr quint32 kGris = 0xC0C0C0;
 constexpr quint32 kBlanco = 0xFFFFFF;
 
+// Outside the resets on purpose: the program puts it once.
+std::function<void()>& CancelarDesdeTicket() {
+  static std::function<void()> f;
+  return f;
+}
+
 }  // namespace
 
 frmCombo::frmCombo() : Forma(QStringLiteral("frmCombo")) {
@@ -248,12 +254,10 @@ void frmCombo::Cancelar() {
   FuncGrales::CerrarForm(*this);
   FuncCombo::EscribirDestino(TextoAnterior);
   TextoAnterior.clear();
-  if (ComboDesdeTicket == 1) {
-    // The ticket drops the line that was added for this choice.
-    plataforma::Forma* ticket = plataforma::CargadaPorNombre(QStringLiteral("frmTicket"));
-    if (ticket && ticket->SFBotonera) ticket->SFBotonera->Enviar(QStringLiteral("4"), QStringLiteral("0"));
-  }
+  if (ComboDesdeTicket == 1 && CancelarDesdeTicket()) CancelarDesdeTicket()();
 }
+
+void frmCombo::FijarCancelarDesdeTicket(std::function<void()> f) { CancelarDesdeTicket() = std::move(f); }
 
 void frmCombo::AcomItem() {
   TextoAnterior = TextoAnterior.trimmed();

@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <functional>
 
 #include "core/botonera.h"
 #include "core/funccombo.h"
@@ -66,6 +67,12 @@ class frmCombo : public plataforma::Forma {
   void Comando(const QString& comando);
 
   Botonera::Diseno Diseno() const;
+
+  // What a cancel does while the ticket window waits on the wheel
+  // (ComboDesdeTicket): the ticket drops the line that was added for this
+  // choice. The program puts it; left empty, the cancel only puts the box's
+  // old text back.
+  static void FijarCancelarDesdeTicket(std::function<void()> f);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -59,6 +59,8 @@ void ReiniciarGlobales() {
   Editando = 0;
   EditaExistente = 0;
   NuevoCliDesdeTicket = 0;
+  DesdeCreaTicket = 0;
+  DesdeTomaTurnos = 0;
   TablaEdicion.clear();
   IdEdicion.clear();
 }

@@ -1,10 +1,16 @@
 #include "programa/componer.h"
 
+#include <QCameraDevice>
 #include <QDateTime>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaDevices>
 #include <QPointer>
 #include <optional>
 
 #include "appointments/armargrilla_pantalla.h"
+#include "appointments/frmhoraremp.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
@@ -13,8 +19,10 @@
 #include "appointments/turnos.h"
 #include "core/actualizacion_pantalla.h"
 #include "core/comprobacion_pantalla.h"
+#include "core/frmcombo.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
+#include "core/funccam.h"
 #include "core/funccam_pantalla.h"
 #include "core/funccarga.h"
 #include "core/funcgrales_pantalla.h"
@@ -25,13 +33,17 @@
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/pelicula.h"
 #include "platform/ventanas.h"
 #include "records/frmantesdespues.h"
 #include "records/frmcallid.h"
 #include "records/frmcli.h"
+#include "records/frmlistcli.h"
 #include "records/frmpanel.h"
 #include "records/frmrecomend.h"
 #include "records/globales.h"
+#include "records/globales_pantalla.h"
 #include "sales/cierreticket_pantalla.h"
 #include "sales/frmcaja.h"
 #include "sales/frmcreaticket.h"
@@ -43,6 +55,7 @@
 #include "sales/globales.h"
 #include "staff/frmconsultas.h"
 #include "staff/frmestad.h"
+#include "staff/frmetiquetas.h"
 #include "staff/frmpresent.h"
 #include "staff/frmsueldos.h"
 
@@ -71,6 +84,28 @@ void MaestrosCambiados() {
     FuncTurnera::ArmarGrilla(ancho);
   }
   FuncTicket::ActListaEmp(QString());
+}
+
+// The client list shown for four boxes: its accept writes the chosen
+// client's id, name, surname and phone into them. The caller then puts the
+// texts it searches with.
+frmListCli& MostrarListaClientes(QLineEdit* id, QLineEdit* nom, QLineEdit* ape, QLineEdit* tel) {
+  frmListCli& l = plataforma::Ventana<frmListCli>();
+  l.ctrlId = id;
+  l.ctrlNom = nom;
+  l.ctrlApe = ape;
+  l.ctrlTel = tel;
+  FuncGrales::MostrarForm(l);
+  return l;
+}
+
+// The client list searching with what the name, surname and phone boxes
+// hold.
+void ListaClientesDeCajas(QLineEdit* id, QLineEdit* nom, QLineEdit* ape, QLineEdit* tel) {
+  frmListCli& l = MostrarListaClientes(id, nom, ape, tel);
+  l.Text1(1)->setText(nom->text());
+  l.Text1(2)->setText(ape->text());
+  l.Text1(3)->setText(tel->text());
 }
 
 // The windows behind the main window's entries and choices.
@@ -174,26 +209,129 @@ void ComponerServicios() {
   s.registrarRespuestas = [] { frmCli::RegistrarRespuestas(); };
 }
 
+// The ticket window's places into the records, and the wheel's cancel into
+// the ticket window.
+void ComponerTicket() {
+  // The ticket window's client buttons: the record form on its client. Its
+  // photo button: the before-and-after photos, handed back into the
+  // ticket's FotA and FotD.
+  frmTicket::Enlaces ticket;
+  ticket.abrirCliente = [](const QString& id, bool color) { frmCli::AbrirDesdeTicket(id, color); };
+  ticket.abrirFotos = [](const QString& idTicket, const QString& idCliente) {
+    frmTicket& t = plataforma::Ventana<frmTicket>();
+    frmAntesDespues::AbrirParaTicket(&t, idTicket, idCliente, t.FotA, t.FotD,
+                                     [](const QString& fotA, const QString& fotD) {
+                                       frmTicket& f = plataforma::Ventana<frmTicket>();
+                                       f.FotA = fotA;
+                                       f.FotD = fotD;
+                                     });
+  };
+  // While the ticket window is loaded the record form hands its client back
+  // to it, reads the client to register from it, and gives it the id of a
+  // client saved for it.
+  ticket.alCargar = [](frmTicket& t) {
+    registros::EntregaTicket.Registrar(&t, [&t](const ClienteEntregado& c) { t.PonerCliente(c); });
+    registros::ClienteDeTicket.Registrar(&t, [&t] {
+      const ClienteEntregado c = t.ClienteMostrado();
+      return registros::DatosCliente{c.nombre, c.apellido, c.telefono};
+    });
+    registros::ClienteNuevoTicket.Registrar(&t, [&t](const QString& id) {
+      ClienteEntregado c = t.ClienteMostrado();
+      c.id = id;
+      t.PonerCliente(c);
+    });
+  };
+  ticket.alDescargar = [] {
+    registros::EntregaTicket.Olvidar();
+    registros::ClienteDeTicket.Olvidar();
+    registros::ClienteNuevoTicket.Olvidar();
+  };
+  frmTicket::FijarEnlacesDelPrograma(std::move(ticket));
+  // A wheel cancelled while the ticket waits on it: the ticket drops the line
+  // that was added for this choice.
+  frmCombo::FijarCancelarDesdeTicket([] {
+    if (!plataforma::EstaCargada<frmTicket>()) return;
+    frmTicket& t = plataforma::Ventana<frmTicket>();
+    if (t.SFBotonera) t.SFBotonera->Enviar(QStringLiteral("4"), QStringLiteral("0"));
+  });
+}
+
+// The program's camera in the attendance clock's mode: the preview in the
+// clock's picture, the photo the newest frame when the delay runs out.
+frmPresent::Enlaces CamaraDeAsistencia() {
+  frmPresent::Enlaces presente;
+  presente.encenderCam = [](QLabel* vista, const QString& ruta) {
+    FuncCam::Enlace().imagenPres = [v = QPointer<QLabel>(vista)] { return v.data(); };
+    TipoReg = QStringLiteral("Pres");
+    RutaFoto = ruta;
+    ImgFoto = vista;
+    return FuncCam::EncenderCam();
+  };
+  presente.guardarFoto = [] {
+    QImage cuadro;
+    if (!FuncCam::CapturarCuadro(&cuadro)) cuadro = FuncCam::UltimoCuadro();
+    const bool escrita = !cuadro.isNull() && FuncCam::EscribirFoto(cuadro, RutaFoto);
+    FuncCam::CerrarCam();
+    return escrita;
+  };
+  presente.cerrarCam = [] { FuncCam::CerrarCam(); };
+  presente.hayCamara = [] {
+    // The drawn pattern stands for a camera where the program is told so.
+    return qgetenv("TREMALO_CAMARA") == "patron" || !QMediaDevices::videoInputs().isEmpty();
+  };
+  return presente;
+}
+
 // The places where one subsystem reaches another.
 void ComponerSubsistemas() {
   // The ticket-opening window reads client cards with the reader window.
   frmCreaTicket::AbrirLector() = [] { frmLectura::AbrirClientes(); };
+  // Its list button: the client list on its client boxes. While it is
+  // loaded the record form and the client list hand their client back to it.
+  frmCreaTicket::AbrirListaClientes() = ListaClientesDeCajas;
+  frmCreaTicket::AlCargar() = [](frmCreaTicket& v) {
+    registros::EntregaCreaTicket.Registrar(&v, [&v](const ClienteEntregado& c) { v.RecibirCliente(c); });
+    registros::ListaCliCompleta.Registrar(&v, [&v] { v.ListaCompleta(); });
+  };
   // What the catalogue's frames of a ticket's close answer.
   FuncTicket::RegistrarMensajesCierre();
-  // The ticket window's photo button: the before-and-after photos, handed
-  // back into the ticket's FotA and FotD.
-  if (!frmTicket::Enlace().abrirFotos)
-    frmTicket::Enlace().abrirFotos = [](const QString& idTicket, const QString& idCliente) {
-      frmTicket& t = plataforma::Ventana<frmTicket>();
-      frmAntesDespues::AbrirParaTicket(&t, idTicket, idCliente, t.FotA, t.FotD,
-                                       [](const QString& fotA, const QString& fotD) {
-                                         frmTicket& f = plataforma::Ventana<frmTicket>();
-                                         f.FotA = fotA;
-                                         f.FotD = fotD;
-                                       });
-    };
+  ComponerTicket();
+  // The booking wizard's client: registered now through the record form,
+  // which hands the new client back while the wizard is loaded, or chosen
+  // in the client list.
+  TfrmTomaTurnos::AbrirAltaCliente() = frmCli::RegistrarDesdeTomaTurnos;
+  TfrmTomaTurnos::AbrirListaDeClientes() = ListaClientesDeCajas;
+  TfrmTomaTurnos::AlCargar() = [](TfrmTomaTurnos& v) {
+    registros::EntregaTomaTurnos.Registrar(&v, [&v](const ClienteEntregado& c) {
+      plataforma::Protegido("TfrmTomaTurnos / EntregaTomaTurnos", [&] { v.RecibirCliente(c); });
+    });
+  };
+  // The appointment card's client: its record shown, or (just registered
+  // from the card) shown for editing; the client list searching with the
+  // card's texts, whose accept writes the chosen client into the card's four
+  // boxes.
+  FuncTablaTurnos::GanchosFicha ficha;
+  ficha.abrirFichaCliente = [](const QString& id, bool editar) {
+    if (editar)
+      frmCli::MostrarClienteCreado(id);
+    else
+      frmCli::AbrirDesdeFichaTurno(id);
+  };
+  ficha.abrirListaClientes = [](const QString& nombre, const QString& apellido, const QString& telefono, QLineEdit* id,
+                                QLineEdit* nom, QLineEdit* ape, QLineEdit* tel) {
+    frmListCli& l = MostrarListaClientes(id, nom, ape, tel);
+    l.Text1(1)->setText(nombre);
+    l.Text1(2)->setText(apellido);
+    l.Text1(3)->setText(telefono);
+  };
+  FuncTablaTurnos::FijarGanchosDelPrograma(std::move(ficha));
+  // The record form's buttons into the other subsystems: the employee's
+  // working hours, the lookup grid and the label sheets.
+  registros::AbrirHorarios = frmHorarEmp::Abrir;
+  registros::AbrirConsultas = frmConsultas::Abrir;
+  registros::AbrirEtiquetas = frmEtiquetas::Abrir;
   // The attendance clock's camera is the program's camera.
-  frmPresent::FijarEnlaces(frmPresent::EnlacesDelPrograma());
+  frmPresent::FijarEnlacesDelPrograma(CamaraDeAsistencia());
   // The correction of the cash register's initial balance, typed in the
   // value dialog, is written by the register's engine.
   frmTextBox::FijarAjusteSaldo(

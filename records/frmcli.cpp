@@ -10,7 +10,6 @@
 #include <array>
 #include <optional>
 
-#include "appointments/frmhoraremp.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/funccam.h"
@@ -41,8 +40,6 @@
 #include "records/funccontrols_edicion_pantalla.h"
 #include "records/funcsql_edicion_pantalla.h"
 #include "records/globales_pantalla.h"
-#include "staff/frmconsultas.h"
-#include "staff/frmetiquetas.h"
 
 namespace {
 
@@ -203,13 +200,9 @@ void frmCli::Cargar() {
   PonerPagina(1);
   SFBotonera->raise();
   RegistrarRespuestas();
-  // The employee page's working-hours button opens the appointment book's
-  // editor, unless the program installed another opener.
-  if (!registros::AbrirHorarios) registros::AbrirHorarios = frmHorarEmp::Abrir;
-  // The lookup grid of the product and service pages.
-  if (!registros::AbrirConsultas) registros::AbrirConsultas = frmConsultas::Abrir;
-  // The label sheets of the products' page.
-  if (!registros::AbrirEtiquetas) registros::AbrirEtiquetas = frmEtiquetas::Abrir;
+  // The working-hours editor, the lookup grid and the label sheets belong to
+  // other subsystems: the program installs them, and a form without them
+  // has no such buttons.
   // The product pages' stock button and the small search button open the
   // records' own windows.
   if (!registros::AbrirStock) registros::AbrirStock = frmStock::Abrir;

@@ -1,8 +1,6 @@
 #include "records/globales.h"
 
 void ReiniciarGlobalesRegistros() {
-  DesdeCreaTicket = 0;
-  DesdeTomaTurnos = 0;
   DesdeTicket = 0;
   PaginaCli.clear();
   IdEmpHorario.clear();

@@ -9,15 +9,16 @@
 #include <functional>
 
 #include "appointments/globales.h"
+#include "core/clienteentregado.h"
 #include "core/enchufe.h"
+#include "core/globales.h"
 
 // The window that opened the record form to pick or register a client; the
 // record form hands the client shown back to it when it closes.
-inline int DesdeCreaTicket = 0;  // the ticket-opening window holds a client (set and cleared there)
-inline int DesdeTomaTurnos = 0;  // the booking wizard registers a client; cleared on close
-inline int DesdeTicket = 0;      // the ticket window shows its client; cleared on close
-// (The appointment card's CliDesdeFichaTurno lives with the card, in
-// appointments/globales.h.)
+inline int DesdeTicket = 0;  // the ticket window shows its client; cleared on close
+// (DesdeCreaTicket and DesdeTomaTurnos, set by windows of other subsystems,
+// live in core/globales.h; the appointment card's CliDesdeFichaTurno lives
+// with the card, in appointments/globales.h.)
 // "color" opens the record form on the colour chart, "gral" on the data
 // page (the ticket window sets it).
 inline QString PaginaCli;
@@ -26,17 +27,8 @@ inline QString IdEmpHorario;
 // The settings panel's mark: 1 once a category list was saved in this run,
 // so that leaving the panel saves it too. It outlives the panel's window.
 inline int PanelHuboCambios = 0;
-
-// The client the record form or the client list hands back.
-struct ClienteEntregado {
-  QString id, nombre, apellido, telefono;  // boxes 0, 1, 2 and 5 (home phone)
-  QString foto;                            // its photo's path, relative to the program folder
-  QString saldo;                           // the balance box
-  bool debe = false;                       // the balance is below 0
-  // The ticket-opening window's info lines: the balance line (only when the
-  // client owes), the alert note and the comments, each after its label.
-  QString lineaSaldo, lineaAlerta, lineaComentarios;
-};
+}
+;
 
 namespace registros {
 

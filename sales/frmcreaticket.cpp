@@ -7,6 +7,7 @@
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/funcsql_registros.h"
+#include "core/globales.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
@@ -16,8 +17,6 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/frmlistcli.h"
-#include "records/globales.h"
 #include "sales/cierreticket_pantalla.h"
 #include "sales/functicket.h"
 
@@ -56,6 +55,27 @@ std::function<void()>& frmCreaTicket::AbrirLector() {
   static std::function<void()> f;
   return f;
 }
+
+std::function<void(QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*)>& frmCreaTicket::AbrirListaClientes() {
+  static std::function<void(QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*)> f;
+  return f;
+}
+
+std::function<void(frmCreaTicket&)>& frmCreaTicket::AlCargar() {
+  static std::function<void(frmCreaTicket&)> f;
+  return f;
+}
+
+void frmCreaTicket::RecibirCliente(const ClienteEntregado& c) {
+  Entregado(c.id, c.nombre, c.apellido, c.telefono);
+  QString foto = c.foto;
+  FuncGrales::CargarFoto(Image1, foto);
+  Text2(0)->setText(c.lineaSaldo);
+  Text2(1)->setText(c.lineaAlerta);
+  Text2(2)->setText(c.lineaComentarios);
+}
+
+void frmCreaTicket::ListaCompleta() { Botonera::CambiarMascaras(*SFBotonera, QStringLiteral("0,0,0,1,1")); }
 
 frmCreaTicket::frmCreaTicket() : Forma(QStringLiteral("frmCreaTicket")) {
   SetCaption(QStringLiteral("12"));
@@ -116,16 +136,7 @@ void frmCreaTicket::Cargar() {
 
   // The client record closing on a client, and the client list accepted with
   // every box filled, hand the client back here.
-  registros::EntregaCreaTicket.Registrar(this, [this](const ClienteEntregado& c) {
-    Entregado(c.id, c.nombre, c.apellido, c.telefono);
-    QString foto = c.foto;
-    FuncGrales::CargarFoto(Image1, foto);
-    Text2(0)->setText(c.lineaSaldo);
-    Text2(1)->setText(c.lineaAlerta);
-    Text2(2)->setText(c.lineaComentarios);
-  });
-  registros::ListaCliCompleta.Registrar(
-      this, [this] { Botonera::CambiarMascaras(*SFBotonera, QStringLiteral("0,0,0,1,1")); });
+  if (AlCargar()) AlCargar()(*this);
 
   Botonera::CrearBotonera(*this);
   Botonera::Conectar(
@@ -189,21 +200,14 @@ void frmCreaTicket::Registrar() {
     return;
   }
   QString nombre = Text1(1)->text(), apellido = Text1(2)->text(), tel = Text1(3)->text();
-  const QString id = registros::CrearClienteRapido ? registros::CrearClienteRapido(nombre, apellido, tel)
-                                                   : FuncSql::CrearClienteRapido(nombre, apellido, tel);
+  const QString id = FuncSql::CrearClienteRapido(nombre, apellido, tel);
   Text1(0)->setText(id);
   plataforma::EjecutarEventosPendientes();
   Crear(false);
 }
 
 void frmCreaTicket::ListaClientes() {
-  frmListCli& l = plataforma::Ventana<frmListCli>();
-  l.ctrlId = Text1(0);
-  l.ctrlNom = Text1(1);
-  l.ctrlApe = Text1(2);
-  l.ctrlTel = Text1(3);
-  FuncGrales::MostrarForm(l);
-  for (int i = 1; i <= 3; ++i) l.Text1(i)->setText(Text1(i)->text());
+  if (AbrirListaClientes()) AbrirListaClientes()(Text1(0), Text1(1), Text1(2), Text1(3));
 }
 
 void frmCreaTicket::Crear(bool nombreOcasional) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/botonera.h"
+#include "core/clienteentregado.h"
 #include "platform/forma.h"
 #include "sales/creaticket.h"
 
@@ -63,6 +64,22 @@ class frmCreaTicket : public plataforma::Forma {
   // The bar-code capture in client mode (F2 and the small button); without
   // it the button is not drawn and F2 does nothing.
   static std::function<void()>& AbrirLector();
+  // The client list (another subsystem's window), searching with the name,
+  // surname and phone boxes given; its accept writes the chosen client into
+  // the four boxes. Without it the list button does nothing.
+  static std::function<void(QLineEdit* id, QLineEdit* nombre, QLineEdit* apellido, QLineEdit* telefono)>&
+  AbrirListaClientes();
+  // Called as the window loads: the record form and the client list hand
+  // their client back (RecibirCliente, ListaCompleta) only to a window so
+  // tied. Left empty, nothing is handed back.
+  static std::function<void(frmCreaTicket& ventana)>& AlCargar();
+
+  // A client handed back (the record form, the client list, a client card
+  // read): its boxes, photo and info lines.
+  void RecibirCliente(const ClienteEntregado& c);
+  // The client list accepted with all four boxes filled: only the cancel and
+  // accept buttons are left.
+  void ListaCompleta();
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <algorithm>
 
+#include "core/clienteentregado.h"
 #include "core/funcgrales.h"
 #include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
@@ -18,7 +19,7 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/globales.h"
+#include "sales/frmcreaticket.h"
 #include "sales/frmticket.h"
 #include "sales/vistaticket.h"
 
@@ -249,7 +250,7 @@ void frmLectura::Detectado2(const CodigoLeido& c) {
   if (e.debe) e.lineaSaldo = Idioma.value(356) + QChar(' ') + e.saldo;
   e.lineaAlerta = Idioma.value(365) + QChar(' ') + c.alertas;
   e.lineaComentarios = Idioma.value(349) + QChar(' ') + c.comentarios;
-  if (registros::EntregaCreaTicket.Activo()) registros::EntregaCreaTicket(e);
+  if (plataforma::EstaCargada<frmCreaTicket>()) plataforma::Ventana<frmCreaTicket>().RecibirCliente(e);
   DetectComplete2();
 }
 

@@ -26,8 +26,6 @@
 #include "platform/fin.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/frmcli.h"
-#include "records/globales.h"
 #include "sales/cierreticket_pantalla.h"
 #include "sales/dinero.h"
 #include "sales/frmcomboloco.h"
@@ -125,12 +123,19 @@ QString Texto(int codigo, const char* diseno) { return TextoIdioma(codigo, disen
 
 namespace {
 
-frmTicket::Enlaces PorOmision() {
+// The window's own places, all within the sales. The client record is the
+// records' window: only the program puts it (FijarEnlacesDelPrograma).
+frmTicket::Enlaces Propios() {
   frmTicket::Enlaces e;
-  e.abrirCliente = [](const QString& id, bool color) { frmCli::AbrirDesdeTicket(id, color); };
   e.guardarTicket = [](int modo) { FuncTicket::GuardarTicket(modo); };
   e.abrirComboLoco = [] { frmComboLoco::Abrir(); };
   e.abrirLectura = [](const QString& idTicket) { frmLectura::AbrirLineas(idTicket); };
+  return e;
+}
+
+// Outside the resets on purpose, like the places themselves.
+frmTicket::Enlaces& DelPrograma() {
+  static frmTicket::Enlaces e = Propios();
   return e;
 }
 
@@ -140,13 +145,24 @@ frmTicket::Enlaces PorOmision() {
 // windows (FijarEnlaces keeps only the client and save places of them), and a
 // test that puts its own puts them back as it ends.
 frmTicket::Enlaces& frmTicket::Enlace() {
-  static Enlaces e = PorOmision();
+  static Enlaces e = DelPrograma();
   return e;
 }
 
+void frmTicket::FijarEnlacesDelPrograma(Enlaces e) {
+  const Enlaces p = Propios();
+  if (!e.guardarTicket) e.guardarTicket = p.guardarTicket;
+  if (!e.abrirComboLoco) e.abrirComboLoco = p.abrirComboLoco;
+  if (!e.abrirLectura) e.abrirLectura = p.abrirLectura;
+  DelPrograma() = e;
+  Enlace() = std::move(e);
+}
+
 void frmTicket::FijarEnlaces(Enlaces e) {
-  if (!e.abrirCliente) e.abrirCliente = PorOmision().abrirCliente;
-  if (!e.guardarTicket) e.guardarTicket = PorOmision().guardarTicket;
+  if (!e.abrirCliente) e.abrirCliente = DelPrograma().abrirCliente;
+  if (!e.guardarTicket) e.guardarTicket = DelPrograma().guardarTicket;
+  if (!e.alCargar) e.alCargar = DelPrograma().alCargar;
+  if (!e.alDescargar) e.alDescargar = DelPrograma().alDescargar;
   Enlace() = std::move(e);
 }
 
@@ -280,17 +296,24 @@ void frmTicket::Cargar() {
   frmCodSuperv::RegistrarAnularTicket([] {
     if (plataforma::EstaCargada<frmTicket>()) plataforma::Ventana<frmTicket>().Anular();
   });
-  // What the client record hands back while it was opened from here.
-  registros::EntregaTicket.Registrar(this, [this](const ClienteEntregado& c) {
-    Label2(3)->setText(c.id);
-    Label2(4)->setText(c.nombre);
-    Label2(7)->setText(c.apellido);
-    Label2(8)->setText(c.telefono);
-  });
-  registros::ClienteDeTicket.Registrar(this, [this] {
-    return registros::DatosCliente{Label2(4)->text(), Label2(7)->text(), Label2(8)->text()};
-  });
-  registros::ClienteNuevoTicket.Registrar(this, [this](const QString& id) { Label2(3)->setText(id); });
+  // The client record's hand-backs while this window is loaded.
+  if (Enlace().alCargar) Enlace().alCargar(*this);
+}
+
+void frmTicket::PonerCliente(const ClienteEntregado& c) {
+  Label2(3)->setText(c.id);
+  Label2(4)->setText(c.nombre);
+  Label2(7)->setText(c.apellido);
+  Label2(8)->setText(c.telefono);
+}
+
+ClienteEntregado frmTicket::ClienteMostrado() const {
+  ClienteEntregado c;
+  c.id = Label2(3)->text();
+  c.nombre = Label2(4)->text();
+  c.apellido = Label2(7)->text();
+  c.telefono = Label2(8)->text();
+  return c;
 }
 
 void frmTicket::CrearCabecera() {
@@ -441,9 +464,7 @@ QString frmTicket::Mascara(const QString& diez) { return diez + QStringLiteral("
 
 void frmTicket::AlDescargar() {
   Timer1.stop();
-  registros::EntregaTicket.Olvidar();
-  registros::ClienteDeTicket.Olvidar();
-  registros::ClienteNuevoTicket.Olvidar();
+  if (Enlace().alDescargar) Enlace().alDescargar();
 }
 
 // ---------------------------------------------------------------- lines
@@ -931,7 +952,7 @@ void frmTicket::Accion(const QString& c) {
   if (soloLectura_) {
     // Only the client, the photos and leaving.
     if (cliente)
-      Enlace().abrirCliente(Label2(3)->text(), c == Orden::kFichaColor);
+      AbrirCliente(c == Orden::kFichaColor);
     else if (c == Orden::kAntesDespues)
       Fotos();
     else if (c == Orden::kCobrar || c == Orden::kSalir)
@@ -943,7 +964,7 @@ void frmTicket::Accion(const QString& c) {
     CtrlDestino = Label2(9);
     frmTextBox::Pedir(frmTextBox::kTextoControl, Label2(9)->text());
   } else if (cliente) {
-    Enlace().abrirCliente(Label2(3)->text(), c == Orden::kFichaColor);
+    AbrirCliente(c == Orden::kFichaColor);
   } else if (c == Orden::kAgregarItem) {
     CargandoTicket[0] = 0;
     ComboDesdeTicket = 1;
@@ -1090,6 +1111,11 @@ void frmTicket::AbrirGuardado(qint64 nro) {
   f.soloLectura_ = true;
   f.setUpdatesEnabled(true);
   FuncGrales::MostrarForm(f);
+}
+
+// Without the records' window installed the client buttons do nothing.
+void frmTicket::AbrirCliente(bool color) {
+  if (Enlace().abrirCliente) Enlace().abrirCliente(Label2(3)->text(), color);
 }
 
 void frmTicket::Fotos() {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/botonera.h"
+#include "core/clienteentregado.h"
 #include "core/frmprincipal.h"
 #include "platform/forma.h"
 #include "sales/cierreticket.h"
@@ -140,6 +141,11 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   // close button only closes the window. A number without lines is told
   // and shows nothing.
   static void AbrirGuardado(qint64 nro);
+
+  // The ticket's client: its id, name, surname and phone written into the
+  // header, and read back from it.
+  void PonerCliente(const ClienteEntregado& c);
+  ClienteEntregado ClienteMostrado() const;
   bool SoloLectura() const { return soloLectura_; }
 
   // ---- named places
@@ -150,7 +156,8 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
     // stored. A refusal leaves the window as it was.
     std::function<void(int modo)> guardarTicket;
     // The client record on the client shown (color: the colour chart page);
-    // a client without a record asks whether to register it.
+    // a client without a record asks whether to register it. Left empty,
+    // the client buttons do nothing.
     std::function<void(const QString& idCliente, bool color)> abrirCliente;
     // The before and after photos of the ticket; they come back in FotA and
     // FotD. Left empty: the desk is told there is no camera.
@@ -162,10 +169,19 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
     // The bar-code capture, with the ticket number (F2). Left empty, F2 does
     // nothing.
     std::function<void(const QString& idTicket)> abrirLectura;
+    // Called as the window loads and as it unloads: the client record's
+    // hand-backs (PonerCliente, ClienteMostrado) reach the window only in
+    // between. Left empty, the record form hands nothing back here.
+    std::function<void(frmTicket& ventana)> alCargar;
+    std::function<void()> alDescargar;
   };
   static Enlaces& Enlace();
-  // Puts the places (tests); a place left empty keeps the program's own.
+  // Puts the places (tests); an empty client, save, load or unload place
+  // keeps the program's own.
   static void FijarEnlaces(Enlaces e);
+  // The program's own places, put as the program starts: the window's own
+  // in the places left empty; the window starts with them.
+  static void FijarEnlacesDelPrograma(Enlaces e);
 
   // Message frames of the window: a line the save cannot keep, and a notice
   // (an account payment without debt, a function not there).
@@ -205,6 +221,7 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
   bool LeerCajas();
   void PreguntarAnular();
   void PagoCuenta();
+  void AbrirCliente(bool color);
   void Fotos();
   void Desplazar(double paso);
   int IndiceDe(const QObject* o) const;

@@ -1,10 +1,7 @@
 #include "staff/frmpresent.h"
 
 #include <QApplication>
-#include <QCameraDevice>
-#include <QImage>
 #include <QKeyEvent>
-#include <QMediaDevices>
 #include <QPointer>
 
 #include "core/frmmsgbox.h"
@@ -47,34 +44,27 @@ frmPresent::frmPresent() : Forma(QStringLiteral("frmPresent")) {
           [this] { plataforma::Protegido("frmPresent / Timer1", [this] { Timer1_Timer(); }); });
 }
 
-frmPresent::Enlaces& frmPresent::Enlace() {
-  static Enlaces e = EnlacesDelPrograma();
+namespace {
+
+// The program's camera is the records': only the program puts it. Outside
+// the resets on purpose, like the places.
+frmPresent::Enlaces& DelPrograma() {
+  static frmPresent::Enlaces e;
   return e;
 }
 
-frmPresent::Enlaces frmPresent::EnlacesDelPrograma() {
-  Enlaces x;
-  // The program's camera in its attendance mode: the preview in the
-  // clock's picture, the photo the newest frame when the delay runs out.
-  x.encenderCam = [](QLabel* vista, const QString& ruta) {
-    FuncCam::Enlace().imagenPres = [v = QPointer<QLabel>(vista)] { return v.data(); };
-    TipoReg = QStringLiteral("Pres");
-    RutaFoto = ruta;
-    return FuncCam::EncenderCam();
-  };
-  x.guardarFoto = [] {
-    QImage cuadro;
-    if (!FuncCam::CapturarCuadro(&cuadro)) cuadro = FuncCam::UltimoCuadro();
-    const bool escrita = !cuadro.isNull() && FuncCam::EscribirFoto(cuadro, RutaFoto);
-    FuncCam::CerrarCam();
-    return escrita;
-  };
-  x.cerrarCam = [] { FuncCam::CerrarCam(); };
-  x.hayCamara = [] {
-    // The drawn pattern stands for a camera where the program is told so.
-    return qgetenv("TREMALO_CAMARA") == "patron" || !QMediaDevices::videoInputs().isEmpty();
-  };
-  return x;
+}  // namespace
+
+frmPresent::Enlaces& frmPresent::Enlace() {
+  static Enlaces e = DelPrograma();
+  return e;
+}
+
+frmPresent::Enlaces frmPresent::EnlacesDelPrograma() { return DelPrograma(); }
+
+void frmPresent::FijarEnlacesDelPrograma(Enlaces e) {
+  DelPrograma() = e;
+  Enlace() = std::move(e);
 }
 
 void frmPresent::FijarEnlaces(Enlaces e) { Enlace() = std::move(e); }
@@ -243,8 +233,6 @@ void frmPresent::Marcar() {
   for (int k = 0; k < 4; ++k)
     if (Option1(k)->isChecked()) TipoMarca = k + 1;
   ruta_ = FuncCam::RutaFotoPresente(id, reloj::Ahora().date(), TipoMarca);
-  RutaFoto = ruta_;
-  ImgFoto = Image1;
   const Enlaces& e = Enlace();
   if (ruta_.isEmpty() || !e.encenderCam || !e.encenderCam(Image1, ruta_)) {
     // No camera (or an id no photo file can be named after): the mark

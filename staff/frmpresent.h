@@ -78,8 +78,10 @@ class frmPresent : public plataforma::Forma, public RelojDeVentana {
   };
   static Enlaces& Enlace();
   static void FijarEnlaces(Enlaces e);
-  // The program's camera (FuncCam), what the places hold at start.
+  // The program's camera, what the places hold at start: the program puts
+  // it as it starts (until then the clock has no camera).
   static Enlaces EnlacesDelPrograma();
+  static void FijarEnlacesDelPrograma(Enlaces e);
 
   // The three seconds ran out: the photo and the mark.
   void Timer1_Timer();

@@ -35,6 +35,7 @@
 #include "platform/bd.h"
 #include "platform/fin.h"
 #include "platform/vb.h"
+#include "programa/componer.h"
 #include "records/funccontrols_edicion_pantalla.h"
 #include "records/funcsql_edicion_pantalla.h"
 #include "records/globales_pantalla.h"
@@ -186,9 +187,11 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   EXPECT_EQ(TipoReg, "");
   EXPECT_FALSE(plataforma::EstaCargada<frmCli>());
 
-  // The record form installs the windows its buttons open (stock, advanced
-  // search, lookup grid, label sheets) itself: every button is drawn.
+  // With the program's own wiring the windows its buttons open (stock,
+  // advanced search, lookup grid, label sheets) are installed: every button is
+  // drawn.
   ReiniciarGlobalesRegistros();
+  programa::Componer();
   Abrir("s");
   QTest::qWait(20);
   peli = static_cast<PeliBotonera*>(F().SFBotonera);

@@ -258,6 +258,8 @@ TEST_F(Rueda, CancelarCierraAntesDeDevolverElTextoAnterior) {
 TEST_F(Rueda, CancelarDesdeElTicketLeQuitaLaLinea) {
   Demo<32>::nombre = "frmTicket";
   auto& ticket = plataforma::Ventana<Demo<32>>();
+  // The ticket's stand-in in the place the program gives the ticket window.
+  frmCombo::FijarCancelarDesdeTicket([&ticket] { ticket.SFBotonera->Enviar("4", "0"); });
   QTest::qWait(10);
   Pagos("Efectivo");
   Enviar(frmCombo::Orden::kCancelar);

@@ -559,6 +559,14 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   EXPECT_EQ(F().Label2(3)->text(), "31");
   EXPECT_EQ(F().Label2(7)->text(), "Paz");
   EXPECT_EQ(registros::ClienteDeTicket().apellido, "Paz");
+  // A client saved for the ticket gives it only its id.
+  registros::ClienteNuevoTicket("32");
+  EXPECT_EQ(F().Label2(3)->text(), "32");
+  EXPECT_EQ(F().Label2(4)->text(), "Rosa");
+  // Without the record form installed the client buttons do nothing.
+  frmTicket::Enlace().abrirCliente = nullptr;
+  Enviar("1");
+  EXPECT_EQ(Arriba(), "frmTicket");
 
   // No camera installed: the desk is told, as the record form does.
   Enviar(frmTicket::Orden::kAntesDespues);
@@ -567,7 +575,7 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   QString fotos;
   frmTicket::Enlace().abrirFotos = [&](const QString& t, const QString& c) { fotos = t + "/" + c; };
   Enviar(frmTicket::Orden::kAntesDespues);
-  EXPECT_EQ(fotos, "41/31");
+  EXPECT_EQ(fotos, "41/32");
 
   Enviar(frmTicket::Orden::kGuardarropas);
   ASSERT_EQ(Arriba(), "frmTextBox");
