@@ -16,6 +16,7 @@
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/rutas.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 
@@ -24,7 +25,8 @@ namespace {
 constexpr double kAncho = 4995;  // twips
 constexpr double kAlto = 2370;
 // Amounts the register can hold: past this a typed number is not a balance.
-constexpr double kImporteMaximo = 1e12;
+// A balance correction, in cents: under a million million either way.
+const Tecleo::Regla kReglaSaldo{2, -99999999999999, 99999999999999, false};
 
 // Outside the resets on purpose: the windows that own modes 2 to 5 and the
 // cash register register them when they load, and stay loaded after a test;
@@ -178,13 +180,15 @@ void frmTextBox::Aceptar() {
   const QString texto = Text1->text();
   switch (ModoTextBox) {
     case kSaldoInicial: {
-      const bool numero = vb::IsNumeric(texto) && std::fabs(vb::CDbl(texto)) < kImporteMaximo;
-      if (!numero) {
+      // Read as every amount the desk types: a comma or a point is the
+      // decimal mark, a thousands separator is refused.
+      const Tecleo::Leido leido = Tecleo::Leer(texto, kReglaSaldo);
+      if (!leido) {
         // Nothing is written and the dialog stays, with what was typed.
         frmMsgBox::MostrarFrame(kFrameNoEsImporte, Name());
         return;
       }
-      AjustarSaldoInicial(vb::Centavos(vb::CDbl(texto)));
+      AjustarSaldoInicial(leido.valor);
       break;
     }
     case kEntradaLista:

@@ -118,7 +118,7 @@ TEST_F(TextBox, SaldoInicialExactoAlCentavoYCancelarDevuelveElTexto) {
 }
 
 TEST_F(TextBox, UnSaldoQueNoEsImporteSeRechazaYNadaSePierde) {
-  for (const char* texto : {"12,50", "abc", "", "150abc", "1e15"}) {
+  for (const char* texto : {"abc", "", "150abc", "1e15", "1.234,56", "12,5,0", "1000000000000"}) {
     SCOPED_TRACE(texto);
     TextoAnterior = "100.00";
     frmTextBox::Pedir(frmTextBox::kSaldoInicial, "100.00");
@@ -136,6 +136,14 @@ TEST_F(TextBox, UnSaldoQueNoEsImporteSeRechazaYNadaSePierde) {
     T().SFBotonera->Enviar(frmTextBox::Orden::kCancelar);
   }
   EXPECT_TRUE(FilasCaja().isEmpty());
+  // A comma is the decimal mark, as in every other amount.
+  TextoAnterior = "100.00";
+  frmTextBox::Pedir(frmTextBox::kSaldoInicial, "100.00");
+  Escribir("12,50");
+  T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
+  EXPECT_FALSE(plataforma::EstaCargada<frmTextBox>());
+  EXPECT_EQ(FilasCaja().size(), 1);
+  EXPECT_TRUE(FilasCaja().value(0).startsWith("-87.5 ")) << FilasCaja().value(0).toStdString();
 }
 
 TEST_F(TextBox, ElTextoDeUnControlYLaEntradaDeUnaLista) {
