@@ -21,7 +21,6 @@
 #include "platform/fin.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
-#include "records/globales.h"
 
 namespace {
 

@@ -36,7 +36,7 @@ void ReiniciarGlobalesTurnos() {
   FichaEdicion = 0;
   NuevoDesdeTabla = 0;
   DobleClicTarjeta = 0;
-  CliDesdeFichaTurno = 0;
+  IdEmpHorario.clear();
   ListaARefrescar = 0;
   HorarioCargado = 0;
 }

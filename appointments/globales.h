@@ -83,14 +83,14 @@ inline QString TelCliTurno;
 // save reads it. NuevoDesdeTabla: 1 when the grid opened a new card from an
 // empty cell (typing a first name then starts a new client); DobleClicTarjeta:
 // 1 when the grid opened a card by a double click on it; both set by the grid,
-// cleared by the card's cancel and save. CliDesdeFichaTurno: 1 while the
-// client record was opened from the card. ListaARefrescar: 1 or 2 when the
+// cleared by the card's cancel and save (CliDesdeFichaTurno, 1 while the
+// client record was opened from the card, is in core/globales.h with the
+// other openers of the record form). ListaARefrescar: 1 or 2 when the
 // appointment list window (bin or all) opened the card, so its save refills
 // that list.
 inline int FichaEdicion = 0;
 inline int NuevoDesdeTabla = 0;
 inline int DobleClicTarjeta = 0;
-inline int CliDesdeFichaTurno = 0;
 inline int ListaARefrescar = 0;
 
 // The working-hours editor's lock: 1 after it opened an employee whose hours
@@ -99,6 +99,8 @@ inline int ListaARefrescar = 0;
 // (frame 16) and deletes the stored hours when accepted. It outlives the
 // editor's window.
 inline int HorarioCargado = 0;
+// The employee whose working hours the editor has open.
+inline QString IdEmpHorario;
 
 // Puts every value above back to its starting value, and the book's clock
 // (FuncTurnera::FijarReloj) back to the machine's.

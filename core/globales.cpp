@@ -61,6 +61,7 @@ void ReiniciarGlobales() {
   NuevoCliDesdeTicket = 0;
   DesdeCreaTicket = 0;
   DesdeTomaTurnos = 0;
+  CliDesdeFichaTurno = 0;
   TablaEdicion.clear();
   IdEdicion.clear();
 }

@@ -127,9 +127,11 @@ inline int NuevoCliDesdeTicket = 0;
 // The windows of other subsystems that opened the record form for a client,
 // which it hands the client back to when it closes: 1 while the
 // ticket-opening window holds a client (set and cleared there), 1 while the
-// booking wizard registers one (cleared as the record form closes).
+// booking wizard registers one (cleared as the record form closes), 1 while
+// the client record was opened from the appointment card.
 inline int DesdeCreaTicket = 0;
 inline int DesdeTomaTurnos = 0;
+inline int CliDesdeFichaTurno = 0;
 // The record the form shows: the table it walks (the bound table, or the
 // advanced search's tblIndex) and the id of the record on screen, "" when the
 // table has no record.

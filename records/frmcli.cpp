@@ -525,7 +525,6 @@ void frmCli::BotonTexto(int i) {
     case 5: {
       const QString id = FuncControls::TextoCaja(Text4(0));
       if (registros::AbrirHorarios) registros::AbrirHorarios(id);
-      IdEmpHorario = id;
       break;
     }
     case 7:

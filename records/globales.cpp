@@ -3,7 +3,6 @@
 void ReiniciarGlobalesRegistros() {
   DesdeTicket = 0;
   PaginaCli.clear();
-  IdEmpHorario.clear();
   PanelHuboCambios = 0;
   registros::EntregaCreaTicket.Olvidar();
   registros::EntregaTomaTurnos.Olvidar();

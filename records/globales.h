@@ -8,7 +8,6 @@
 #include <QString>
 #include <functional>
 
-#include "appointments/globales.h"
 #include "core/clienteentregado.h"
 #include "core/enchufe.h"
 #include "core/globales.h"
@@ -16,19 +15,14 @@
 // The window that opened the record form to pick or register a client; the
 // record form hands the client shown back to it when it closes.
 inline int DesdeTicket = 0;  // the ticket window shows its client; cleared on close
-// (DesdeCreaTicket and DesdeTomaTurnos, set by windows of other subsystems,
-// live in core/globales.h; the appointment card's CliDesdeFichaTurno lives
-// with the card, in appointments/globales.h.)
+// (DesdeCreaTicket, DesdeTomaTurnos and CliDesdeFichaTurno, set by windows of
+// other subsystems, live in core/globales.h.)
 // "color" opens the record form on the colour chart, "gral" on the data
 // page (the ticket window sets it).
 inline QString PaginaCli;
-// The employee whose working hours are open.
-inline QString IdEmpHorario;
 // The settings panel's mark: 1 once a category list was saved in this run,
 // so that leaving the panel saves it too. It outlives the panel's window.
 inline int PanelHuboCambios = 0;
-}
-;
 
 namespace registros {
 
