@@ -15,6 +15,7 @@
 #include "platform/bd.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
+#include "records/frmpanel.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"

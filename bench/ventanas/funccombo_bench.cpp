@@ -33,7 +33,7 @@ void BM_AbrirHorasEnLaUltima(benchmark::State& state) {
     TextoAnterior = QStringLiteral("23:30:00");
     rondas.Nuestra([] { FuncCombo::ElegirHoraDia(); });
     if (PosCombo != 282) state.SkipWithError("la rueda no llegó a las 23:30");
-    plataforma::Ventana<frmCombo>().SFBotonera->Enviar(QStringLiteral("1"));
+    plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
   }
   rondas.Contar();
 }

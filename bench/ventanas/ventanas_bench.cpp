@@ -143,15 +143,15 @@ bool Preparar(benchmark::State& state) {
 bool Elegir(const QString& item) {
   if (Arriba() != QStringLiteral("frmCombo")) return false;
   frmCombo& c = plataforma::Ventana<frmCombo>();
-  for (int i = 0; i < 300 && c.Label1(2)->text().trimmed() != item; ++i) c.Comando(QStringLiteral("C1"));
+  for (int i = 0; i < 300 && c.Label1(2)->text().trimmed() != item; ++i) c.Comando(frmCombo::Orden::kFlechaAbajo);
   if (c.Label1(2)->text().trimmed() != item) return false;
-  c.Comando(QStringLiteral("0"));
+  c.Comando(frmCombo::Orden::kAceptar);
   return true;
 }
 
 // Accepts what the wheel on show offers first.
 void ElegirPrimero() {
-  if (Arriba() == QStringLiteral("frmCombo")) plataforma::Ventana<frmCombo>().Comando(QStringLiteral("0"));
+  if (Arriba() == QStringLiteral("frmCombo")) plataforma::Ventana<frmCombo>().Comando(frmCombo::Orden::kAceptar);
 }
 
 TfrmTomaTurnos& Asistente() { return plataforma::Ventana<TfrmTomaTurnos>(); }
@@ -259,41 +259,43 @@ std::vector<Ventana> Ventanas() {
   return {
       {"Asistente", nada, [] { frmPrincipal::Enlace().abrirTomaTurnos(); }, CerrarAsistente, "TfrmTomaTurnos"},
       {"Grilla", nada, [] { FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>()); },
-       [] { plataforma::Ventana<TfrmTablaTurnos>().SFBotonera->Enviar(QStringLiteral("0")); }, "TfrmTablaTurnos"},
+       [] { plataforma::Ventana<TfrmTablaTurnos>().SFBotonera->Enviar(TfrmTablaTurnos::Orden::kCerrar); },
+       "TfrmTablaTurnos"},
       {"FichaRegistros", nada,
        [] {
          frmCli* f = frmCli::PrepararDesdeMenu(17);
          FuncGrales::MostrarForm(*f);
        },
-       [] { plataforma::Ventana<frmCli>().SFBotonera->Enviar(QStringLiteral("25")); }, "frmCli"},
+       [] { plataforma::Ventana<frmCli>().SFBotonera->Enviar(frmCli::Orden::kSalir); }, "frmCli"},
       {"ListaClientes", nada, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmListCli>()); },
-       [] { plataforma::Ventana<frmListCli>().SFBotonera->Enviar(QStringLiteral("1")); }, "frmListCli"},
+       [] { plataforma::Ventana<frmListCli>().SFBotonera->Enviar(frmListCli::Orden::kCancelar); }, "frmListCli"},
       {"FichaTurno", nada, [] { FuncTablaTurnos::AbrirFichaNueva(1, QString()); },
-       [] { plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(QStringLiteral("2")); }, "TfrmFichaTurno"},
+       [] { plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar); },
+       "TfrmFichaTurno"},
       {"Mensaje", AsistenteEnElTurno, [] { Asistir("11"); },
        [] {
-         plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(QStringLiteral("0"));
+         plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
          Pintar();
          CerrarAsistente();
        },
        "frmMsgBox"},
       {"PickerServicio", AsistenteEnElTurno, [] { Asistir("C0"); },
        [] {
-         plataforma::Ventana<frmCombo>().Comando(QStringLiteral("1"));
+         plataforma::Ventana<frmCombo>().Comando(frmCombo::Orden::kCancelar);
          Pintar();
          CerrarAsistente();
        },
        "frmCombo"},
       {"PickerEmpleado", AsistenteEnElTurno, [] { Asistir("C1"); },
        [] {
-         plataforma::Ventana<frmCombo>().Comando(QStringLiteral("1"));
+         plataforma::Ventana<frmCombo>().Comando(frmCombo::Orden::kCancelar);
          Pintar();
          CerrarAsistente();
        },
        "frmCombo"},
       {"PickerFecha", AsistenteEnElTurno, [] { Asistir("C2"); },
        [] {
-         plataforma::Ventana<frmCalend>().SFBotonera->Enviar(QStringLiteral("0"));
+         plataforma::Ventana<frmCalend>().SFBotonera->Enviar(frmCalend::Orden::kAceptar);
          Pintar();
          CerrarAsistente();
        },
@@ -306,15 +308,16 @@ std::vector<Ventana> Ventanas() {
       {"CreaTicket", nada, [] { frmPrincipal::Enlace().abrirNuevoTicket(); }, AlMenu, "frmCreaTicket"},
       {"Caja", nada, [] { frmPrincipal::Enlace().abrirCaja(); }, AlMenu, "frmCaja"},
       {"ContadorCaja", [] { frmPrincipal::Enlace().abrirCaja(); },
-       [] { plataforma::Ventana<frmCaja>().SFBotonera->Enviar(QStringLiteral("4")); }, AlMenu, "frmCaja"},
+       [] { plataforma::Ventana<frmCaja>().SFBotonera->Enviar(frmCaja::Orden::kEfectivo); }, AlMenu, "frmCaja"},
       {"Stock", [] { Fichas(18); }, [] { EnFichas("5"); }, AlMenu, "frmStock"},
       {"Panel", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, AlMenu, "frmPanel"},
       {"Listas", [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); },
-       [] { plataforma::Ventana<frmPanel>().SFBotonera->Enviar(QStringLiteral("2")); }, AlMenu, "frmLists"},
+       [] { plataforma::Ventana<frmPanel>().SFBotonera->Enviar(frmPanel::Orden::kServicios); }, AlMenu, "frmLists"},
       {"Buscar", [] { Fichas(17); }, [] { frmBuscar::Abrir(); }, AlMenu, "frmBuscar"},
       {"Espera", nada, [] { frmPrincipal::Enlace().abrirEspera(EmpleadoMasOcupado()); }, AlMenu, "frmEspera"},
-      {"ComboLoco", TicketNuevo, [] { plataforma::Ventana<frmTicket>().SFBotonera->Enviar(QStringLiteral("3")); },
-       AlMenu, "frmComboLoco"},
+      {"ComboLoco", TicketNuevo,
+       [] { plataforma::Ventana<frmTicket>().SFBotonera->Enviar(frmTicket::Orden::kAgregarItem); }, AlMenu,
+       "frmComboLoco"},
       {"Sueldos", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Servicio().prepararSueldos()); }, AlMenu,
        "frmSueldos"},
       {"Estad", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, AlMenu,
@@ -414,7 +417,7 @@ bool Reservar(std::string* donde) {
   Asistir("C2");
   if (!paso("fecha", "frmCalend")) return false;
   plataforma::Ventana<frmCalend>().Calendario1->setSelectedDate(kDiaReserva);
-  plataforma::Ventana<frmCalend>().SFBotonera->Enviar(QStringLiteral("0"));
+  plataforma::Ventana<frmCalend>().SFBotonera->Enviar(frmCalend::Orden::kAceptar);
   Pintar();
   Asistir("C3");
   if (!paso("hora", "frmCombo")) return false;
@@ -449,7 +452,7 @@ void BM_Reserva(benchmark::State& state) {
       break;
     }
     // The grid closed and the appointment booked taken away again.
-    plataforma::Ventana<TfrmTablaTurnos>().SFBotonera->Enviar(QStringLiteral("0"));
+    plataforma::Ventana<TfrmTablaTurnos>().SFBotonera->Enviar(TfrmTablaTurnos::Orden::kCerrar);
     Pintar();
     bd::Bd b("bench");
     bd::Uso uso(b);
