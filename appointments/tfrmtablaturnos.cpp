@@ -23,6 +23,7 @@
 #include "appointments/papelera_pantalla.h"
 #include "appointments/tfrmtablaturnos_puntero.h"
 #include "appointments/turnos.h"
+#include "core/frmcalend.h"
 #include "core/funcgrales.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -162,15 +163,8 @@ void TfrmTablaTurnos::Cargar() {
   // left edge the vertical scroll bar.
   QLabel* cal = Rotulo(Frame3(5), QStringLiteral("Calendario"), 13, true, kNaranja);
   cal->setObjectName(QStringLiteral("CaptionCalendario"));
-  Calendario1 = new QCalendarWidget(Frame3(5));
-  Calendario1->setObjectName(QStringLiteral("Calendario1"));
-  Calendario1->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-  Calendario1->setFirstDayOfWeek(Qt::Monday);
-  Calendario1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  Calendario1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-  Calendario1->setGridVisible(false);
+  Calendario1 = frmCalend::NuevoCalendario(Frame3(5), FuncTurnera::Ahora().date());
   Calendario1->setSelectedDate(FuncTurnera::Ahora().date());
-  plataforma::EstiloCalendario(Calendario1, FuncTurnera::Ahora().date());
   QLabel* pad = Rotulo(Frame3(5), QStringLiteral("Mouse Pad"), 13, true, kNaranja);
   pad->setObjectName(QStringLiteral("CaptionPad"));
   MousePad1 = new MousePad(Frame3(5));

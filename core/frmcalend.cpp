@@ -8,6 +8,20 @@
 #include "platform/controles.h"
 #include "platform/vb.h"
 
+QCalendarWidget* frmCalend::NuevoCalendario(QWidget* padre, const QDate& hoy) {
+  auto* c = new QCalendarWidget(padre);
+  c->setObjectName(QStringLiteral("Calendario1"));
+  c->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+  c->setFirstDayOfWeek(Qt::Monday);
+  c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  c->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+  c->setGridVisible(false);
+  // Dark like the program's windows; the chosen day in its orange, today
+  // underlined, the days of the months around it dimmed.
+  plataforma::EstiloCalendario(c, hoy);
+  return c;
+}
+
 frmCalend::frmCalend() : Forma(QStringLiteral("frmCalend")) {
   SetCaption(QStringLiteral("5"));
   SetTag(QStringLiteral("!196"));
@@ -25,19 +39,10 @@ void frmCalend::Cargar() {
   oculto->setProperty("Tag", QStringLiteral("!196"));
   oculto->hide();
 
-  Calendario1 = new QCalendarWidget(this);
-  Calendario1->setObjectName(QStringLiteral("Calendario1"));
-  Calendario1->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-  Calendario1->setFirstDayOfWeek(Qt::Monday);
-  Calendario1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  Calendario1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-  Calendario1->setGridVisible(false);
+  Calendario1 = NuevoCalendario(this, QDate::currentDate());
   QFont f = Calendario1->font();
   f.setPointSize(9);
   Calendario1->setFont(f);
-  // Dark like the program's windows; the chosen day in its orange, today
-  // underlined, the days of the months around it dimmed.
-  plataforma::EstiloCalendario(Calendario1, QDate::currentDate());
   Colocar(Calendario1, 180, 525, 3090, 3225);
 
   Botonera::CrearBotonera(*this);

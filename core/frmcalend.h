@@ -25,6 +25,11 @@ class frmCalend : public plataforma::Forma {
   frmCalend();
   void Cargar() override;
 
+  // A calendar as the program shows one (here and beside the appointment
+  // grid): Spanish, weeks from Monday, one-letter day names, no grid, dark,
+  // with `hoy` marked; named "Calendario1".
+  static QCalendarWidget* NuevoCalendario(QWidget* padre, const QDate& hoy);
+
   QCalendarWidget* Calendario1 = nullptr;
   // Label1(0): the design's hidden title text.
   plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));

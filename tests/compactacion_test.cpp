@@ -26,6 +26,7 @@
 #include "platform/ansi.h"
 #include "platform/bd.h"
 #include "platform/rutas.h"
+#include "tests/support/archivos_prueba.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -34,17 +35,6 @@ using Compactacion::PasoCompactar;
 using Compactacion::ResultadoCompactar;
 
 const QDateTime kAhora(QDate(2024, 3, 5), QTime(9, 7, 3));
-
-QByteArray Bytes(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Escribir(const QString& ruta, const QByteArray& b) {
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(b);
-}
 
 QStringList Sobrantes(const QString& carpeta) {
   return QDir(carpeta).entryList({"Temporal_*", "*.nuevo", "*-wal", "*-shm", "*-journal"}, QDir::Files | QDir::Hidden);

@@ -36,17 +36,13 @@
 #include "platform/bd.h"
 #include "platform/fin.h"
 #include "platform/rutas.h"
+#include "tests/support/archivos_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
-
-QByteArray Bytes(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The engine's own whole check of a file, with the program's text order.
 QString IntegrityCheck(const QString& ruta) {

@@ -14,22 +14,12 @@
 #include "platform/ansi.h"
 #include "platform/bd.h"
 #include "platform/rutas.h"
+#include "tests/support/archivos_prueba.h"
 #include "tests/support/basedatos.h"
 
 namespace {
 
 using Mudanza::ResultadoMover;
-
-QByteArray Bytes(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Escribir(const QString& ruta, const QByteArray& b) {
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(b);
-}
 
 class Mover : public ::testing::Test {
  protected:
