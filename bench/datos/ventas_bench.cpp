@@ -54,8 +54,8 @@ const bool registrados = [] {
   });
   benchdb::RegistrarLectura("BM_CalcEstadoCaja", [](benchmark::State&, Paso& p) {
     p.nuestra = [] { benchmark::DoNotOptimize(FuncCaja::CalcEstadoCaja(benchdb::kHoy)); };
-    p.crudas = {
-        {"SELECT Tipo, importe FROM tblCaja WHERE fecha IN (?, ?)", {benchdb::kHoy, benchdb::kHoy.addDays(-1)}}};
+    p.crudas = {{"SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?", {benchdb::kHoy}},
+                {"SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?", {benchdb::kHoy.addDays(-1)}}};
     return true;
   });
   return true;
