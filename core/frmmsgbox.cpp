@@ -209,8 +209,8 @@ std::vector<frmMsgBox::DisenoFrame>& FramesRegistrados() {
   static std::vector<frmMsgBox::DisenoFrame> r;
   return r;
 }
-std::function<void(const QString&)>& AlElegirFaltante() {
-  static std::function<void(const QString&)> f;
+std::function<void(frmMsgBox::Maestro)>& AlElegirFaltante() {
+  static std::function<void(frmMsgBox::Maestro)> f;
   return f;
 }
 
@@ -566,7 +566,7 @@ void frmMsgBox::RegistrarFrame(const DisenoFrame& d) {
   if (plataforma::EstaCargada<frmMsgBox>()) plataforma::Ventana<frmMsgBox>().CrearFrame(d);
 }
 
-void frmMsgBox::RegistrarElegirFaltante(std::function<void(const QString&)> f) { AlElegirFaltante() = std::move(f); }
+void frmMsgBox::RegistrarElegirFaltante(std::function<void(Maestro)> f) { AlElegirFaltante() = std::move(f); }
 
 void frmMsgBox::OlvidarRegistros() {
   Registros().clear();
@@ -588,12 +588,12 @@ void frmMsgBox::Responder(const QString& comando) {
 }
 
 void frmMsgBox::ElegirFaltante(const QString& texto) {
-  if (FrameAct != 36) return;
+  if (FrameAct != kFrameDefinirDatos) return;
   FuncGrales::CerrarForm(*this);
   const int codigos[] = {449, 455, 459, 463};
   for (int i = 0; i < 4; ++i) {
     if (texto != Idioma.value(codigos[i])) continue;
-    if (AlElegirFaltante()) AlElegirFaltante()(QString::number(17 + i));
+    if (AlElegirFaltante()) AlElegirFaltante()(static_cast<Maestro>(i));
     return;
   }
 }

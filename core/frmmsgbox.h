@@ -210,10 +210,11 @@ class frmMsgBox : public plataforma::Forma {
   static void Registrar(int frame, Respuesta r, Seguimiento s, const QString& quienPregunta = QString());
   // A frame more (those the catalogue's design does not have).
   static void RegistrarFrame(const DisenoFrame& d);
-  // The double-click on frame 36's list: receives the record form's command
-  // of the kind chosen ("17" clients, "18" products, "19" services, "20"
-  // employees) after the catalogue closed.
-  static void RegistrarElegirFaltante(std::function<void(const QString& comando)> f);
+  // The kinds of master data frame 36's list offers, in its order.
+  enum class Maestro { Clientes, Productos, Servicios, Empleados };
+  // The double-click on frame 36's list: receives the kind chosen after the
+  // catalogue closed.
+  static void RegistrarElegirFaltante(std::function<void(Maestro)> f);
   // Forgets every registration (tests).
   static void OlvidarRegistros();
 

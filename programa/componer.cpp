@@ -252,7 +252,7 @@ void ComponerTicket() {
   frmCombo::FijarCancelarDesdeTicket([] {
     if (!plataforma::EstaCargada<frmTicket>()) return;
     frmTicket& t = plataforma::Ventana<frmTicket>();
-    if (t.SFBotonera) t.SFBotonera->Enviar(QStringLiteral("4"), QStringLiteral("0"));
+    if (t.SFBotonera) t.SFBotonera->Enviar(frmTicket::Orden::kQuitarItem, QStringLiteral("0"));
   });
 }
 

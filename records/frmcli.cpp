@@ -637,9 +637,10 @@ void frmCli::RegistrarRespuestas() {
                        {[] { LeerClienteNoRegistrado(); }, [] { RegistrarClienteNoRegistrado(true); }}, ticket);
   frmMsgBox::Registrar(kFrameClienteNoRegistrado, Respuesta::Rechazar, {[] { DesdeTicket = 0; }, {}}, ticket);
 
-  frmMsgBox::RegistrarElegirFaltante([](const QString& comando) {
+  frmMsgBox::RegistrarElegirFaltante([](frmMsgBox::Maestro m) {
+    static const char* const kComandos[] = {Orden::kClientes, Orden::kProductos, Orden::kServicios, Orden::kEmpleados};
     frmCli& f = plataforma::Ventana<frmCli>();
-    f.SFBotonera_FSCommand(comando, QStringLiteral("0"));
+    f.SFBotonera_FSCommand(kComandos[static_cast<int>(m)], QStringLiteral("0"));
     FuncGrales::PedirCodigo(&f, 0, 0);
   });
 }

@@ -136,8 +136,8 @@ TEST_F(EditorHorariosVentana, UnRangoParaDosFechasSeGuardaYSeVuelveAAbrir) {
   E().ShockwaveFlash1(1)->Enviar("ITEMN", "01");
   ASSERT_EQ(Arriba(), "frmCombo");
   frmCombo& c = plataforma::Ventana<frmCombo>();
-  for (int i = 0; i < 20 && c.Label1(2)->text().trimmed() != "10:00:00"; ++i) c.Comando("C1");
-  c.Comando("0");
+  for (int i = 0; i < 20 && c.Label1(2)->text().trimmed() != "10:00:00"; ++i) c.Comando(frmCombo::Orden::kFlechaAbajo);
+  c.Comando(frmCombo::Orden::kAceptar);
   EXPECT_EQ(E().Text1(1)->text(), "10:00:00");
   E().Text1(2)->setText("14:00:00");
   Cmd(frmHorarEmp::Orden::kAgregarHora);
@@ -331,7 +331,7 @@ TEST_F(EditorHorariosVentana, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   EXPECT_FALSE(E().Text2(5)->isEnabled());
   E().ShockwaveFlash1(3)->Enviar("ITEMN", "01");
   ASSERT_EQ(Arriba(), "frmCombo");
-  plataforma::Ventana<frmCombo>().Comando("0");  // the first position
+  plataforma::Ventana<frmCombo>().Comando(frmCombo::Orden::kAceptar);  // the first position
   EXPECT_EQ(E().Text2(6)->text().trimmed(), "Primer");
   E().Text2(7)->setText("Lunes");
   E().Text2(1)->setText("02/05/2006");
@@ -353,7 +353,7 @@ TEST_F(EditorHorariosVentana, LasCajasDeLosPickersNoAceptanTecleoSinoQueAbrenSuP
   QTest::keyClick(E().Text1(1), Qt::Key_5);
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(E().Text1(1)->text(), "");
-  plataforma::Ventana<frmCombo>().Comando("1");
+  plataforma::Ventana<frmCombo>().Comando(frmCombo::Orden::kCancelar);
   QTest::keyClick(E().Text1(0), Qt::Key_Delete);
   EXPECT_EQ(E().Text1(0)->text(), "martes, 5 mar 2024");
   QTest::keyClick(E().Text1(0), Qt::Key_A);

@@ -286,7 +286,9 @@ TEST_F(Mensajes, ElContenidoExtraSeLlenaEnCadaMuestra) {
 
 TEST_F(Mensajes, DobleClicEnLaListaDeFaltantes) {
   QStringList comandos;
-  frmMsgBox::RegistrarElegirFaltante([&](const QString& c) { comandos << c + (EnPila("frmMsgBox") ? "?" : ""); });
+  frmMsgBox::RegistrarElegirFaltante([&](frmMsgBox::Maestro m) {
+    comandos << QString::number(static_cast<int>(m)) + (EnPila("frmMsgBox") ? "?" : "");
+  });
   const QStringList lista{Idioma.value(449), Idioma.value(455), Idioma.value(459), Idioma.value(463), "Otra cosa"};
   for (int i = 0; i < lista.size(); ++i) {
     frmMsgBox::MostrarDefinirDatos(lista);
@@ -298,7 +300,7 @@ TEST_F(Mensajes, DobleClicEnLaListaDeFaltantes) {
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_FALSE(EnPila("frmMsgBox")) << i;
   }
-  EXPECT_EQ(comandos, (QStringList{"17", "18", "19", "20"}));
+  EXPECT_EQ(comandos, (QStringList{"0", "1", "2", "3"}));
   // With another frame on show the list does nothing.
   frmMsgBox::MostrarFrame(kFrameFueraPlanilla);
   M().ElegirFaltante(Idioma.value(449));

@@ -565,7 +565,7 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   EXPECT_EQ(F().Label2(4)->text(), "Rosa");
   // Without the record form installed the client buttons do nothing.
   frmTicket::Enlace().abrirCliente = nullptr;
-  Enviar("1");
+  Enviar(frmTicket::Orden::kCliente);
   EXPECT_EQ(Arriba(), "frmTicket");
 
   // No camera installed: the desk is told, as the record form does.

@@ -425,7 +425,7 @@ bool Reservar(std::string* donde) {
   Pintar();
   Asistir("11");
   if (!paso("ficha", "TfrmFichaTurno")) return false;
-  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(QStringLiteral("3"));
+  plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   if (!paso("guardado", "frmPrincipal")) return false;
   FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>());
   return paso("grilla", "TfrmTablaTurnos");
