@@ -159,12 +159,7 @@ void frmTextBox::OlvidarRegistros() {
   AlAjustarSaldo() = nullptr;
 }
 
-bool frmTextBox::NombreArchivoValido(const QString& nombre) {
-  if (nombre.trimmed().isEmpty() || nombre.startsWith(QChar('.')) || nombre.toUtf8().size() > 255) return false;
-  for (QChar c : nombre)
-    if (c == QChar('/') || c == QChar('\\') || c.category() == QChar::Other_Control) return false;
-  return true;
-}
+bool frmTextBox::NombreArchivoValido(const QString& nombre) { return rutas::NombreArchivoValido(nombre); }
 
 QString frmTextBox::RutaInforme(const QString& nombre) { return CarpetaDatos + QChar('\\') + nombre; }
 

@@ -75,4 +75,11 @@ bool CrearCarpetaPrivada(const QString& carpetaNativa, const QString& raiz) {
   return true;
 }
 
+bool NombreArchivoValido(const QString& nombre) {
+  if (nombre.trimmed().isEmpty() || nombre.startsWith(QChar('.')) || nombre.toUtf8().size() > 255) return false;
+  for (QChar c : nombre)
+    if (c == QChar('/') || c == QChar('\\') || c.category() == QChar::Other_Control) return false;
+  return true;
+}
+
 }  // namespace rutas

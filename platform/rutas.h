@@ -38,4 +38,9 @@ bool CarpetaPrivada(const QString& carpetaNativa);
 // exists afterwards.
 bool CrearCarpetaPrivada(const QString& carpetaNativa, const QString& raiz);
 
+// A plain file name the desk typed for a file the program writes into a
+// known folder: not empty, not hidden, no folder part, no control
+// characters, at most 255 bytes.
+bool NombreArchivoValido(const QString& nombre);
+
 }  // namespace rutas

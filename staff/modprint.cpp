@@ -162,12 +162,7 @@ void FilaPie(Informe& f, const QString& rotulo, const QString& valor) {
 
 }  // namespace
 
-bool NombreValido(const QString& nombre) {
-  if (nombre.trimmed().isEmpty() || nombre.startsWith(QChar('.')) || nombre.toUtf8().size() > 255) return false;
-  for (QChar c : nombre)
-    if (c == QChar('/') || c == QChar('\\') || c.category() == QChar::Other_Control) return false;
-  return true;
-}
+bool NombreValido(const QString& nombre) { return rutas::NombreArchivoValido(nombre); }
 
 QString RutaInforme(const QString& nombre) { return rutas::Nativa(CarpetaDatos + QChar('\\') + nombre); }
 
