@@ -4,7 +4,10 @@
 // and sorted by another column (the price). Beside the bare statements of
 // the same work: one seek per distinct description, and a page of lines of
 // each description that contains the text, read in the index's order (by
-// the price: every line of those descriptions, sorted).
+// the price: every line of those descriptions, sorted). The default order is
+// read a page at a time; a sort by another column reads and sorts every
+// matching line, ours as the bare statement (5, 18 and 170 ms at 1, 10 and 30
+// years, ratio 1.0 to 1.2): no index orders a description's lines by price.
 #include "bench/comun.h"
 #include "staff/catalogo.h"
 

@@ -2,6 +2,9 @@
 // employee's, and one employee's with the attendance grid, each set against
 // the bare queries that read the same rows (the period's closed lines summed
 // by nick and description, the catalogue, the staff, the matrix, the marks).
+// Every employee's month is over 16 ms (19 to 27 ms from 1 to 30 years) because
+// its bare reads alone take 13 to 17 ms; ours adds the commission of each line
+// and the rows of the settlement (ratio about 1.5).
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
 #include "core/globales.h"
