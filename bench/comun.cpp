@@ -14,6 +14,7 @@
 #include "bench/gen/parametros.h"
 #include "core/globales.h"
 #include "platform/rutas.h"
+#include "sales/functicket.h"
 
 namespace benchdb {
 
@@ -304,6 +305,29 @@ Copia::~Copia() {
   CerrarCrudas(ruta_);
   if (Desvio() == ruta_) Desvio().clear();
   QDir(carpeta_).removeRecursively();
+}
+
+qint64 EscribirTicketDeDiezLineas(bool cerrado, const QDate& fecha, double tasa) {
+  FuncTicket::CabeceraTicket c;
+  c.status = cerrado ? FuncTicket::kCerrado : FuncTicket::kAbierto;
+  c.fecha = fecha;
+  c.clienteId = 1;
+  c.nombCli = QStringLiteral("Diez");
+  c.apeCli = QStringLiteral("Líneas");
+  c.horaAp = QStringLiteral("10:00:00");
+  c.duracServ = QStringLiteral("01:30:00");
+  c.fPago = QStringLiteral("Efectivo");
+  std::vector<FuncTicket::LineaTicket> lineas;
+  for (int i = 1; i <= 10; ++i) {
+    FuncTicket::LineaTicket l{QStringLiteral("Sofi"),     QStringLiteral("10:00:00"),
+                              QString::number(i),         QStringLiteral("10:30:00"),
+                              QStringLiteral("Servicio"), QStringLiteral("Servicio %1").arg(i),
+                              QStringLiteral("25.00"),    QStringLiteral("1.00"),
+                              QStringLiteral("1.00"),     QStringLiteral("10.00")};
+    FuncTicket::CalcularLinea(l, tasa);
+    lineas.push_back(l);
+  }
+  return FuncTicket::EscribirTicket(c, lineas, cerrado).idTReal;
 }
 
 bool CopiarBd(const QString& destino) {

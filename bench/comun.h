@@ -114,6 +114,12 @@ inline double Segundos(Reloj::time_point desde) { return std::chrono::duration<d
 // Copies a folder with what it holds (the program's pictures, ...).
 void CopiarCarpeta(const QString& desde, const QString& hacia);
 
+// A ticket of ten service lines of client 1 ("Diez Líneas", 25.00 each at
+// 10 % off, taxed at `tasa`), written through the ticket store as the
+// window's save would, open or closed on `fecha`: the salon's tickets hold up
+// to six. Its number, 0 when it was not written.
+qint64 EscribirTicketDeDiezLineas(bool cerrado, const QDate& fecha, double tasa);
+
 // Copies the database file whole (the program's connection closed and every
 // page written into the file first); false when it cannot.
 bool CopiarBd(const QString& destino);

@@ -30,27 +30,7 @@ void PrepararVentana() {
 // A ticket of ten lines. The salon's tickets hold up to six: one is written
 // through the ticket store, as the window's save would, on a copy of the
 // file that stands for the database while the benchmark runs.
-qint64 TicketDeDiezLineas() {
-  CabeceraTicket c;
-  c.status = kCerrado;
-  c.fecha = QDate(2020, 6, 12);
-  c.clienteId = 1;
-  c.nombCli = QStringLiteral("Diez");
-  c.apeCli = QStringLiteral("Líneas");
-  c.horaAp = QStringLiteral("10:00:00");
-  c.duracServ = QStringLiteral("01:30:00");
-  c.fPago = QStringLiteral("Efectivo");
-  std::vector<LineaTicket> lineas;
-  for (int i = 1; i <= 10; ++i) {
-    LineaTicket l{QStringLiteral("Sofi"),     QStringLiteral("10:00:00"), QString::number(i),
-                  QStringLiteral("10:30:00"), QStringLiteral("Servicio"), QStringLiteral("Servicio %1").arg(i),
-                  QStringLiteral("25.00"),    QStringLiteral("1.00"),     QStringLiteral("1.00"),
-                  QStringLiteral("10.00")};
-    CalcularLinea(l, 0.21);
-    lineas.push_back(l);
-  }
-  return EscribirTicket(c, lineas, true).idTReal;
-}
+qint64 TicketDeDiezLineas() { return benchdb::EscribirTicketDeDiezLineas(true, QDate(2020, 6, 12), 0.21); }
 
 // A product's description from the middle of the catalogue and a client.
 struct Busqueda {

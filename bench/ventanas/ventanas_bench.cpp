@@ -201,26 +201,7 @@ void TicketNuevo() {
 // the file that stands for the database while it is measured.
 qint64 gTicketDiez = 0;
 bool TicketDeDiezLineas(benchmark::State& state) {
-  FuncTicket::CabeceraTicket c;
-  c.status = FuncTicket::kAbierto;
-  c.fecha = kAhora.date();
-  c.clienteId = 1;
-  c.nombCli = QStringLiteral("Diez");
-  c.apeCli = QStringLiteral("Líneas");
-  c.horaAp = QStringLiteral("10:00:00");
-  c.duracServ = QStringLiteral("01:30:00");
-  c.fPago = QStringLiteral("Efectivo");
-  std::vector<FuncTicket::LineaTicket> lineas;
-  for (int i = 1; i <= 10; ++i) {
-    FuncTicket::LineaTicket l{QStringLiteral("Sofi"),     QStringLiteral("10:00:00"),
-                              QString::number(i),         QStringLiteral("10:30:00"),
-                              QStringLiteral("Servicio"), QStringLiteral("Servicio %1").arg(i),
-                              QStringLiteral("25.00"),    QStringLiteral("1.00"),
-                              QStringLiteral("1.00"),     QStringLiteral("10.00")};
-    FuncTicket::CalcularLinea(l, TasaImpuesto);
-    lineas.push_back(l);
-  }
-  gTicketDiez = FuncTicket::EscribirTicket(c, lineas, false).idTReal;
+  gTicketDiez = benchdb::EscribirTicketDeDiezLineas(false, kAhora.date(), TasaImpuesto);
   if (gTicketDiez > 0) return true;
   state.SkipWithError("no se pudo escribir el ticket de diez líneas");
   return false;
@@ -237,8 +218,11 @@ QString EmpleadoMasOcupado() {
   return nick.isEmpty() ? QStringLiteral("Sofi") : nick;
 }
 
-// The record form on a kind (17 clients, 18 products), as the menu opens it.
-void Fichas(int tipo) { FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(tipo)); }
+// The record form on a kind (frmCli::Orden::kClientes, kProductos), as the
+// menu opens it, and a button of it pressed.
+void Fichas(const char* tipo) {
+  FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(QString::fromLatin1(tipo).toInt()));
+}
 void EnFichas(const char* c) { plataforma::Ventana<frmCli>().SFBotonera->Enviar(QString::fromLatin1(c)); }
 
 // A window: what brings the desk to where it opens it (not timed), the
@@ -309,11 +293,11 @@ std::vector<Ventana> Ventanas() {
       {"Caja", nada, [] { frmPrincipal::Enlace().abrirCaja(); }, AlMenu, "frmCaja"},
       {"ContadorCaja", [] { frmPrincipal::Enlace().abrirCaja(); },
        [] { plataforma::Ventana<frmCaja>().SFBotonera->Enviar(frmCaja::Orden::kEfectivo); }, AlMenu, "frmCaja"},
-      {"Stock", [] { Fichas(18); }, [] { EnFichas("5"); }, AlMenu, "frmStock"},
+      {"Stock", [] { Fichas(frmCli::Orden::kProductos); }, [] { EnFichas(frmCli::Orden::kStock); }, AlMenu, "frmStock"},
       {"Panel", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, AlMenu, "frmPanel"},
       {"Listas", [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); },
        [] { plataforma::Ventana<frmPanel>().SFBotonera->Enviar(frmPanel::Orden::kServicios); }, AlMenu, "frmLists"},
-      {"Buscar", [] { Fichas(17); }, [] { frmBuscar::Abrir(); }, AlMenu, "frmBuscar"},
+      {"Buscar", [] { Fichas(frmCli::Orden::kClientes); }, [] { frmBuscar::Abrir(); }, AlMenu, "frmBuscar"},
       {"Espera", nada, [] { frmPrincipal::Enlace().abrirEspera(EmpleadoMasOcupado()); }, AlMenu, "frmEspera"},
       {"ComboLoco", TicketNuevo,
        [] { plataforma::Ventana<frmTicket>().SFBotonera->Enviar(frmTicket::Orden::kAgregarItem); }, AlMenu,
@@ -322,8 +306,10 @@ std::vector<Ventana> Ventanas() {
        "frmSueldos"},
       {"Estad", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, AlMenu,
        "frmEstad"},
-      {"Consultas", [] { Fichas(18); }, [] { EnFichas("8"); }, AlMenu, "frmConsultas"},
-      {"Etiquetas", [] { Fichas(17); }, [] { EnFichas("26"); }, AlMenu, "frmEtiquetas"},
+      {"Consultas", [] { Fichas(frmCli::Orden::kProductos); }, [] { EnFichas(frmCli::Orden::kConsultasProducto); },
+       AlMenu, "frmConsultas"},
+      {"Etiquetas", [] { Fichas(frmCli::Orden::kClientes); }, [] { EnFichas(frmCli::Orden::kEtiquetas); }, AlMenu,
+       "frmEtiquetas"},
       {"Present", nada, [] { frmPrincipal::Enlace().abrirAsistencia(); }, AlMenu, "frmPresent"},
   };
 }
