@@ -34,4 +34,17 @@ std::optional<qint64> LeerCaja(QLineEdit* caja, const Tecleo::Regla& regla, cons
   return std::nullopt;
 }
 
+std::optional<qint64> LeerCajaYVolver(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo,
+                                      const QString& quien) {
+  const std::optional<qint64> v = LeerCaja(caja, regla, campo, quien);
+  if (!v) VolverALaCajaAlResponder(caja, quien);
+  return v;
+}
+
+QString NombreDeRotulo(const QString& rotulo) {
+  QString n = rotulo.trimmed();
+  while (n.endsWith(QChar(':'))) n.chop(1);
+  return n.trimmed();
+}
+
 }  // namespace AvisoTecleo

@@ -28,4 +28,11 @@ void Avisar(const Tecleo::Leido& leido, const Tecleo::Regla& regla, const QStrin
 std::optional<qint64> LeerCaja(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo,
                                const QString& quienPregunta = QString());
 
+// LeerCaja, and the box gets the focus back once the message is answered.
+std::optional<qint64> LeerCajaYVolver(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo,
+                                      const QString& quienPregunta);
+
+// A box's label as the field's name in a message: without its colons.
+QString NombreDeRotulo(const QString& rotulo);
+
 }  // namespace AvisoTecleo

@@ -193,16 +193,8 @@ void frmPanel::MostrarCarpeta() {
   t->setCursorPosition(0);
 }
 
-std::optional<qint64> frmPanel::LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo) {
-  const std::optional<qint64> v = AvisoTecleo::LeerCaja(caja, regla, campo, kQuien);
-  if (!v) AvisoTecleo::VolverALaCajaAlResponder(caja, kQuien);
-  return v;
-}
-
-QString frmPanel::NombreCampo(int etiqueta) const {
-  QString n = Label1(etiqueta)->text().trimmed();
-  while (n.endsWith(QChar(':'))) n.chop(1);
-  return n.trimmed();
+std::optional<qint64> frmPanel::LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, int etiqueta) {
+  return AvisoTecleo::LeerCajaYVolver(caja, regla, AvisoTecleo::NombreDeRotulo(Label1(etiqueta)->text()), kQuien);
 }
 
 // ---------------------------------------------------------------- commands
@@ -285,8 +277,8 @@ void frmPanel::Guardar() {
   if (Text1(3)->hasFocus()) Text1(3)->setText(Panel::AjustarIntervalo(Text1(3)->text()));
   // A number the box does not take is named, with the focus on its box,
   // before anything is saved.
-  if (!LeerNumero(Text1(3), Panel::ReglaIntervalo(), NombreCampo(4))) return;
-  if (!LeerNumero(Text1(7), Panel::ReglaImpuesto(), NombreCampo(0))) return;
+  if (!LeerNumero(Text1(3), Panel::ReglaIntervalo(), 4)) return;
+  if (!LeerNumero(Text1(7), Panel::ReglaImpuesto(), 0)) return;
   // A folder that cannot be written as the data folder is refused before
   // anything is saved; the same folder by another name is no move.
   const QString carpeta = carpeta_;

@@ -82,10 +82,9 @@ class frmPanel : public plataforma::Forma {
 
   void PonerCarpeta(const QString& carpeta);
   void MostrarCarpeta();
-  // A box's field name in a message: its label without the colon.
-  QString NombreCampo(int etiqueta) const;
-  // A box read by its rule, or nothing once the message named it.
-  std::optional<qint64> LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo);
+  // A box read by its rule, or nothing once the message named it by its
+  // label Label1(etiqueta).
+  std::optional<qint64> LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, int etiqueta);
 
   // The four small buttons (language, first and last time, folder) show
   // whenever the panel does.

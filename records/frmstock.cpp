@@ -266,7 +266,7 @@ void frmStock::Aceptar() {
   }
   // Nothing counted: nothing to book.
   if (Text1(2)->text().trimmed() == QStringLiteral("0")) return Cerrar();
-  const std::optional<qint64> leida = LeerNumero(Text1(2), ReglaCuenta(), NombreCampo(2));
+  const std::optional<qint64> leida = LeerNumero(Text1(2), ReglaCuenta(), 2);
   if (!leida) return;
   const qint64 cantidad = *leida;
   const QString id = Text1(0)->text();
@@ -293,16 +293,8 @@ void frmStock::Cancelar() {
 
 // ---------------------------------------------------------------- keys
 
-std::optional<qint64> frmStock::LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo) {
-  const std::optional<qint64> v = AvisoTecleo::LeerCaja(caja, regla, campo, kQuien);
-  if (!v) AvisoTecleo::VolverALaCajaAlResponder(caja, kQuien);
-  return v;
-}
-
-QString frmStock::NombreCampo(int etiqueta) const {
-  QString n = Label1(etiqueta)->text().trimmed();
-  while (n.endsWith(QChar(':'))) n.chop(1);
-  return n.trimmed();
+std::optional<qint64> frmStock::LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, int etiqueta) {
+  return AvisoTecleo::LeerCajaYVolver(caja, regla, AvisoTecleo::NombreDeRotulo(Label1(etiqueta)->text()), kQuien);
 }
 
 bool frmStock::eventFilter(QObject* o, QEvent* e) {

@@ -86,9 +86,9 @@ class frmStock : public plataforma::Forma {
   void Cerrar();
   void Pitar(int veces);
   int Cantidad() const;
-  QString NombreCampo(int etiqueta) const;
-  // A box read by its rule, or nothing once the message named it.
-  std::optional<qint64> LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo);
+  // A box read by its rule, or nothing once the message named it by its
+  // label Label1(etiqueta).
+  std::optional<qint64> LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, int etiqueta);
 
   QTimer espera_;
   bool esperaFin_ = false;
