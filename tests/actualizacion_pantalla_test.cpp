@@ -29,6 +29,7 @@
 #include "core/pilaforms.h"
 #include "platform/bd.h"
 #include "platform/ventanas.h"
+#include "tests/support/archivos_prueba.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
@@ -88,11 +89,6 @@ class ServidorActualizaciones {
 };
 
 QByteArray Suma(const QByteArray& d) { return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex(); }
-
-QByteArray Leer(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no está)");
-}
 
 class ActualizarVentana : public ::testing::Test {
  protected:

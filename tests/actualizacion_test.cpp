@@ -21,6 +21,7 @@
 #include "core/idioma.h"
 #include "core/modunzip.h"
 #include "platform/bd.h"
+#include "tests/support/archivos_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/zip_prueba.h"
 
@@ -35,11 +36,6 @@ unsigned Modo(const QString& ruta) {
 
 QString Suma(const QByteArray& d) {
   return QString::fromLatin1(QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex());
-}
-
-QByteArray Leer(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no está)");
 }
 
 TEST(AnuncioActualizacion, SeLeeSoloEntero) {

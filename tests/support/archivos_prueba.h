@@ -8,11 +8,15 @@
 #include <QFile>
 #include <QString>
 
-// The file's bytes, or nothing when it cannot be read.
-inline QByteArray Bytes(const QString& ruta) {
+// The file's bytes, or `siFalta` when it cannot be read.
+inline QByteArray Bytes(const QString& ruta, const QByteArray& siFalta = QByteArray()) {
   QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : siFalta;
 }
+
+// The file's bytes, or "(no está)" when it is missing, for comparing what is
+// left where.
+inline QByteArray Leer(const QString& ruta) { return Bytes(ruta, "(no está)"); }
 
 // Writes the bytes over the file (the test fails when it cannot).
 inline void Escribir(const QString& ruta, const QByteArray& b) {
