@@ -103,8 +103,8 @@ GeometriaGrilla Disponer(const MarcoGrilla& m, const std::vector<EmpleadoGrilla>
   }
   const AgendaGrilla& a = *agenda;
   g.intervalo = a.intervalo;
-  g.posYInicial = FuncGrales::HoraASlot(a.inicial);
-  g.posYFinal = FuncGrales::HoraASlot(a.final);
+  g.posYInicial = Franjas::HoraASlot(a.inicial);
+  g.posYFinal = Franjas::HoraASlot(a.final);
   const int nslots = g.posYFinal - g.posYInicial + 1;
   g.altoHoja = kAltoDia / kSlotsDia * nslots;
   g.maxScrollV = MaximoScroll(g.altoHoja, g.altoVista);
@@ -235,7 +235,7 @@ std::optional<AgendaGrilla> LeerAgendaGrilla(QString* motivo) {
   if (!a.inicial.isValid() || !a.final.isValid())
     return fallar(QStringLiteral("el horario de la agenda no se lee como hora: ") + rs.ValorEn(0, 1).Texto() +
                   QStringLiteral(" a ") + a.finalTexto);
-  if (FuncGrales::HoraASlot(a.final) < FuncGrales::HoraASlot(a.inicial))
+  if (Franjas::HoraASlot(a.final) < Franjas::HoraASlot(a.inicial))
     return fallar(QStringLiteral("la agenda cierra antes de abrir"));
   return a;
 }

@@ -89,7 +89,7 @@ std::vector<Banda> BandasBloqueos(const GeometriaGrilla& g, const QDate& dia) {
       b.motivo = rs.ValorEn(i, 2).Texto();
       b.id = rs.ValorEn(i, 3).Entero();
       // A block that ends where it starts, or before, has nothing to show.
-      if (RectBanda(g, c, FuncGrales::HoraASlot(desde), FuncGrales::HoraASlot(hasta), b.rect))
+      if (RectBanda(g, c, Franjas::HoraASlot(desde), Franjas::HoraASlot(hasta), b.rect))
         r.push_back(std::move(b));
     }
   }

@@ -81,7 +81,7 @@ void LeerDiaEmpleado(const QString& nick, const QDate& fecha, std::vector<std::p
     const QTime desde = rs.ValorEn(i, 0).Hora();
     const QTime hasta = rs.ValorEn(i, 1).Hora();
     if (!desde.isValid() || !hasta.isValid()) continue;
-    bloqueos.emplace_back(FuncGrales::HoraASlot(desde), FuncGrales::HoraASlot(hasta));
+    bloqueos.emplace_back(Franjas::HoraASlot(desde), Franjas::HoraASlot(hasta));
   }
 }
 
@@ -129,7 +129,7 @@ Rechazo DiaReserva::Rechazar(int inicio, int largo, const QDateTime& ahora) cons
   if (inicio >= PosYFinal) return Rechazo::FueraDeAgenda;
   const int n = LargoGuardado(inicio, largo);
   if (PrimerChoque(ocupado_, inicio, inicio + n - 1) >= 0) return Rechazo::Ocupado;
-  if (fecha_ < ahora.date() || (fecha_ == ahora.date() && FuncGrales::SlotAHora(inicio) < ahora.time()))
+  if (fecha_ < ahora.date() || (fecha_ == ahora.date() && Franjas::SlotAHora(inicio) < ahora.time()))
     return Rechazo::Pasado;
   if (!leido_) {
     LeerDiaEmpleado(nick_, fecha_, tramos_, bloqueos_);

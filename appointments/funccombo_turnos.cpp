@@ -77,8 +77,8 @@ QStringList ProfLibres(const QString& fecha, const QString& hora, const QString&
     const QTime inicio = LeerHora(hora);
     if (!dia.isValid() || !inicio.isValid()) return QStringList();
     const QTime largo = LeerHora(duracion);
-    const int a = FuncGrales::HoraASlot(inicio);
-    const int n = largo.isValid() ? std::max(FuncGrales::HoraASlot(largo), 1) : 1;
+    const int a = Franjas::HoraASlot(inicio);
+    const int n = largo.isValid() ? std::max(Franjas::HoraASlot(largo), 1) : 1;
     const QDateTime ahora = FuncTurnera::Ahora();
 
     const QStringList todos = Profesionales(QString());

@@ -13,7 +13,7 @@ namespace {
 QString Parte(const QString& texto) {
   const QString t = texto.trimmed();
   if (t.isEmpty() || !vb::IsNumeric(t)) return {};
-  return FuncTurnera::TextoHora(FuncGrales::SlotAHora(static_cast<int>(vb::CLng(vb::Val(t)))));
+  return FuncTurnera::TextoHora(Franjas::SlotAHora(static_cast<int>(vb::CLng(vb::Val(t)))));
 }
 
 }  // namespace

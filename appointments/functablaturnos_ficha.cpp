@@ -38,7 +38,7 @@ const QString kSqlServicio = QStringLiteral("SELECT id, Descripcion, Duracion FR
 // A whole number from the text as far as it is one ("12abc" is 12).
 qint64 Numero(const QString& texto) { return vb::CLng(vb::Val(texto.trimmed())); }
 
-QString TextoSlot(int slot) { return FuncTurnera::TextoHora(FuncGrales::SlotAHora(slot)); }
+QString TextoSlot(int slot) { return FuncTurnera::TextoHora(Franjas::SlotAHora(slot)); }
 
 // The length box's text for a length in slots: "hh:mm:ss".
 QString TextoLargo(qint64 largo) {
@@ -176,7 +176,7 @@ Cajas FichaExistente(qint64 numero, const std::optional<Celda>& movida) {
   // service that is gone gives none.
   const qint64 ocup = rs(QStringLiteral("ocup")).Entero();
   const QTime largo = FuncCombo::LeerHora(c[kDuracion]);
-  if (!largo.isValid() || FuncGrales::HoraASlot(largo) != ocup) c[kDuracion] = TextoLargo(ocup);
+  if (!largo.isValid() || Franjas::HoraASlot(largo) != ocup) c[kDuracion] = TextoLargo(ocup);
   return c;
 }
 
@@ -208,7 +208,7 @@ int CajaInvalida(const Cajas& c) {
     if (i == kHora && !FuncCombo::LeerHora(c[i]).isValid()) return i;
     if (i == kDuracion) {
       const QTime largo = FuncCombo::LeerHora(c[i]);
-      if (!largo.isValid() || FuncGrales::HoraASlot(largo) < 1) return i;
+      if (!largo.isValid() || Franjas::HoraASlot(largo) < 1) return i;
     }
   }
   return -1;
@@ -227,13 +227,13 @@ Guardado GuardarTurno(const Cajas& c, int modo, int forzar, bool nuevoSinFicha) 
   FuncTurnera::Turno& t = r.turno;
   t.id = Numero(c[kNumero]);
   t.fecha = FuncCombo::LeerFecha(c[kFecha]);
-  const int inicio = FuncGrales::HoraASlot(FuncCombo::LeerHora(c[kHora]));
+  const int inicio = Franjas::HoraASlot(FuncCombo::LeerHora(c[kHora]));
   t.posY = inicio;
   t.posX = c[kEmpleado];
   t.nombre = c[kNombre];
   t.apellido = c[kApellido];
   t.tel = c[kTelefono];
-  int largo = FuncGrales::HoraASlot(FuncCombo::LeerHora(c[kDuracion]));
+  int largo = Franjas::HoraASlot(FuncCombo::LeerHora(c[kDuracion]));
   t.idcliente = c[kIdCliente].trimmed().isEmpty() ? 0 : Numero(c[kIdCliente]);
   t.idservicio = Numero(c[kIdServicio]);
   t.lugar = FuncTurnera::kReservado;

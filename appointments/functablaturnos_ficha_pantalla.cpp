@@ -89,7 +89,7 @@ Intento Intentar(int modo, int forzar) {
   // The row is committed: what follows only reports it, and no failure of it
   // may look like a save that failed.
   plataforma::Protegido("FuncServer.EnviarTurnoWeb", [&] {
-    FuncServer::EnviarTurnoWeb(r.g.accion, QString::number(t.id), t.fecha, FuncGrales::SlotAHora(t.posY), t.posX,
+    FuncServer::EnviarTurnoWeb(r.g.accion, QString::number(t.id), t.fecha, Franjas::SlotAHora(t.posY), t.posX,
                                t.nombre);
   });
   plataforma::Protegido("FuncGrales.AgregarLog", [&] { FuncGrales::AgregarLog(r.g.log); });

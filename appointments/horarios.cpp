@@ -31,8 +31,8 @@ std::vector<Tramo> Normalizar(std::vector<Tramo> tramos) {
 
 }  // namespace
 
-int Tramo::SlotDesde() const { return FuncGrales::HoraASlot(desde); }
-int Tramo::SlotHasta() const { return FuncGrales::HoraASlot(hasta); }
+int Tramo::SlotDesde() const { return Franjas::HoraASlot(desde); }
+int Tramo::SlotHasta() const { return Franjas::HoraASlot(hasta); }
 
 std::vector<Tramo> Codificar(std::vector<Tramo> tramos) {
   tramos = Normalizar(std::move(tramos));

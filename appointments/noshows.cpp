@@ -46,7 +46,7 @@ Vigente PrimerVigente(const QDateTime& ahora) {
 
 void MarcarAusente(qint64 id, const QDate& fecha, int posY, qint64 idCliente) {
   const QString linea = QStringLiteral("(") + QString::number(id) + QStringLiteral(") ") +
-                        TextoFechaHora(fecha, FuncGrales::SlotAHora(posY)) + QStringLiteral("\r\n");
+                        TextoFechaHora(fecha, Franjas::SlotAHora(posY)) + QStringLiteral("\r\n");
   // Only the sweep that turns the booking writes its history line: another
   // copy (or a save) that got there first leaves nothing to add.
   if (BdNoShows.Execute(QStringLiteral("UPDATE tblTurnos SET lugar = 4 WHERE id = ? AND lugar = 1"), {id}) == 0) return;

@@ -66,7 +66,7 @@ QString FilaLista::TextoFecha() const { return fecha.isValid() ? FuncTurnera::Te
 
 QString FilaLista::TextoHora() const {
   if (lugar == kPapelera || lugar == kGuardado) return QStringLiteral("--:--:--");
-  return FuncTurnera::TextoHora(FuncGrales::SlotAHora(posY));
+  return FuncTurnera::TextoHora(Franjas::SlotAHora(posY));
 }
 
 PaginaLista LeerPaginaLista(ModoLista modo, const FilaLista::Clave* desde) {
@@ -109,7 +109,7 @@ QString TiempoRestante(const QDate& fecha, const QTime& hora, const QDateTime& a
 
 QString TiempoRestante(const FilaLista& f, const QDateTime& ahora) {
   const bool sinHora = f.lugar == kPapelera || f.lugar == kGuardado;
-  return TiempoRestante(f.fecha, sinHora ? QTime() : FuncGrales::SlotAHora(f.posY), ahora);
+  return TiempoRestante(f.fecha, sinHora ? QTime() : Franjas::SlotAHora(f.posY), ahora);
 }
 
 quint32 ColorFilaLista(qint64 indice) { return indice % 2 == 0 ? 0xF00000 : 0x400000; }

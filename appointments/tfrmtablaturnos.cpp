@@ -376,7 +376,7 @@ void TfrmTablaTurnos::PasoPad(int dx, int dy) {
 
 // ---------------------------------------------------------------- selection
 
-QString TfrmTablaTurnos::TextoTip(int slot) { return FuncGrales::SlotAHora(slot).toString(QStringLiteral("hh:mm AP")); }
+QString TfrmTablaTurnos::TextoTip(int slot) { return Franjas::SlotAHora(slot).toString(QStringLiteral("hh:mm AP")); }
 
 const HojaGrilla::Marco& TfrmTablaTurnos::Shape1() const { return Hoja->Shape1(); }
 
@@ -427,7 +427,7 @@ QString TfrmTablaTurnos::EmpleadoSeleccionado() const {
 }
 
 QTime TfrmTablaTurnos::HoraSeleccionada() const {
-  return FuncGrales::SlotAHora(PosYInicial + static_cast<int>(vb::CLng(FilaSel)));
+  return Franjas::SlotAHora(PosYInicial + static_cast<int>(vb::CLng(FilaSel)));
 }
 
 // ---------------------------------------------------------------- toolbar

@@ -76,7 +76,7 @@ QString DuracionParaHora(const QString& duracion) { return duracion.isEmpty() ? 
 
 int SlotsDuracion(const QString& duracion) {
   const QTime t = FuncCombo::LeerHora(duracion);
-  return t.isValid() ? FuncGrales::HoraASlot(t) : 0;
+  return t.isValid() ? Franjas::HoraASlot(t) : 0;
 }
 
 // ---------------------------------------------------------------- confirmation

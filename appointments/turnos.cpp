@@ -21,8 +21,8 @@ bool CargarAgenda() {
   const QTime fin = rs(QStringLiteral("Hfinal")).Hora();
   if (!ini.isValid() || !fin.isValid()) return false;
   Intervalo = static_cast<int>(rs(QStringLiteral("intervalo")).Entero());
-  PosYInicial = FuncGrales::HoraASlot(ini);
-  PosYFinal = FuncGrales::HoraASlot(fin);
+  PosYInicial = Franjas::HoraASlot(ini);
+  PosYFinal = Franjas::HoraASlot(fin);
   return true;
 }
 
@@ -36,8 +36,8 @@ void AsegurarAgenda() {
                        "no está cargado o no es válido."));
 }
 
-QTime HoraInicialAgenda() { return FuncGrales::SlotAHora(PosYInicial); }
-QTime HoraFinalAgenda() { return FuncGrales::SlotAHora(PosYFinal); }
+QTime HoraInicialAgenda() { return Franjas::SlotAHora(PosYInicial); }
+QTime HoraFinalAgenda() { return Franjas::SlotAHora(PosYFinal); }
 
 void InsertarTurno(const Turno& t) {
   bd::Uso uso(BdAgenda);
@@ -66,7 +66,7 @@ void AgregarFecha(QString& destino, QByteArrayView t) {
 
 void AgregarHoraSlot(QString& destino, int slot) {
   if (slot < 0 || slot >= 288) {
-    destino += TextoHora(FuncGrales::SlotAHora(slot));
+    destino += TextoHora(Franjas::SlotAHora(slot));
     return;
   }
   const int h = slot / 12, m = (slot % 12) * 5;

@@ -272,7 +272,7 @@ void LlenarProfesionales(const QString& idServ) {
 
 void LlenarHorasDia() {
   QStringList horas;
-  for (int s = 0; s <= kUltimoSlotDelDia; ++s) horas << vb::TextoHora(FuncGrales::SlotAHora(s));
+  for (int s = 0; s <= kUltimoSlotDelDia; ++s) horas << vb::TextoHora(Franjas::SlotAHora(s));
   EscribirONotar("FuncCombo::LlenarHorasDia", kArchivoHoras, horas);
 }
 

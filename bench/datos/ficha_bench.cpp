@@ -82,12 +82,12 @@ struct GuardadoCrudo {
     FuncTurnera::Turno t;
     t.id = c[kNumero].toLongLong();
     t.fecha = FuncCombo::LeerFecha(c[kFecha]);
-    t.posY = FuncGrales::HoraASlot(FuncCombo::LeerHora(c[kHora]));
+    t.posY = Franjas::HoraASlot(FuncCombo::LeerHora(c[kHora]));
     t.posX = c[kEmpleado];
     t.nombre = c[kNombre];
     t.apellido = c[kApellido];
     t.tel = c[kTelefono];
-    t.ocup = FuncGrales::HoraASlot(FuncCombo::LeerHora(c[kDuracion]));
+    t.ocup = Franjas::HoraASlot(FuncCombo::LeerHora(c[kDuracion]));
     t.idcliente = c[kIdCliente].toLongLong();
     t.idservicio = c[kIdServicio].toLongLong();
     return t;

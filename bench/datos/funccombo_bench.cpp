@@ -101,8 +101,8 @@ const bool registrados = [] {
     // The day's appointments of every employee in one read, then the
     // working ranges and blocks of those who get that far.
     p.crudas = {{kSqlNicks, {}}, {kSqlOcupacionDelDia, {benchdb::kHoy}}};
-    const int a = FuncGrales::HoraASlot(QTime(15, 0));
-    const int n = FuncGrales::HoraASlot(QTime(0, 30));
+    const int a = Franjas::HoraASlot(QTime(15, 0));
+    const int n = Franjas::HoraASlot(QTime(0, 30));
     for (const QString& nick : FuncCombo::Profesionales(QString())) {
       if (nick == QStringLiteral(" ")) continue;
       LecturasDia(nick, Pasa(FuncTurnera::DiaReserva(nick, benchdb::kHoy).Rechazar(a, n, FuncTurnera::Ahora())),

@@ -145,7 +145,7 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
     int llegadas = d == kHoy ? quedan * 3 / 5 : 0;
     for (const auto& [idTurno, slot] : turnosDelDia(d)) {
       if (llegadas <= 0 || quedan <= 0) break;
-      const QDateTime inicio(d, FuncGrales::SlotAHora(slot));
+      const QDateTime inicio(d, Franjas::SlotAHora(slot));
       if (inicio.addSecs(5 * 60) >= Ahora() || !azar.Prob(0.85)) continue;
       const FuncTicket::ResultadoTurno rt = FuncTicket::CrearTicketDeTurno(idTurno, inicio);
       if (!rt.hecho) continue;
