@@ -70,7 +70,7 @@ char Responder(const std::vector<std::pair<int, int>>& tramos, const std::vector
 
 void LeerDiaEmpleado(const QString& nick, const QDate& fecha, std::vector<std::pair<int, int>>& tramos,
                      std::vector<std::pair<int, int>>& bloqueos) {
-  const QString idEmp = FuncGrales::IdEmpPorNick(nick);
+  const QString idEmp = Maestros::IdEmpPorNick(nick);
   for (const Horarios::Tramo& t : Horarios::VentanaDelDia(idEmp, fecha))
     tramos.emplace_back(t.SlotDesde(), t.SlotHasta());
   if (tramos.empty()) return;  // the blocks cannot change the answer

@@ -36,7 +36,7 @@ void ElegirServicioEmp(const QString& idEmp) {
         return QStringList{TextoIdioma(kTextoFaltanServiciosEmp,
                                        "Servicios de las categorías que realiza «%1»: sus categorías, en su ficha de "
                                        "Registros, y servicios de esas categorías")
-                               .arg(FuncGrales::NickEmp(idEmp))};
+                               .arg(Maestros::NickEmp(idEmp))};
       });
 }
 

@@ -142,7 +142,7 @@ Cajas FichaNueva(const Celda& celda, const QString& idCliente) {
   c[kNumero] = QString::number(FuncTurnera::NuevoNroTurno());
   c[kFecha] = FuncTurnera::TextoFecha(celda.dia);
   c[kHora] = TextoSlot(celda.slot);
-  PonerEmpleado(c, FuncGrales::NickPorPosLT(celda.columna), false);
+  PonerEmpleado(c, Maestros::NickPorPosLT(celda.columna), false);
   c[kNombre] = NombreCliTurno;
   c[kApellido] = ApellidoCliTurno;
   c[kTelefono] = TelCliTurno;
@@ -160,7 +160,7 @@ Cajas FichaExistente(qint64 numero, const std::optional<Celda>& movida) {
   if (movida) {
     c[kFecha] = FuncTurnera::TextoFecha(movida->dia);
     c[kHora] = TextoSlot(movida->slot);
-    PonerEmpleado(c, FuncGrales::NickPorPosLT(movida->columna), false);
+    PonerEmpleado(c, Maestros::NickPorPosLT(movida->columna), false);
   } else {
     const QDate fecha = rs(QStringLiteral("fecha")).Fecha();
     c[kFecha] = fecha.isValid() ? FuncTurnera::TextoFecha(fecha) : rs(QStringLiteral("fecha")).Texto();

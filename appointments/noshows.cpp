@@ -116,7 +116,7 @@ ListaTurnos LeerListaTurnos(const QString& filtro) {
     // The appointment keeps the service's id as a number: its text is the key.
     const qint64 idServ = f.Entero(4);
     auto it = descripciones.find(idServ);
-    if (it == descripciones.end()) it = descripciones.insert(idServ, FuncGrales::DescServ(QString::number(idServ)));
+    if (it == descripciones.end()) it = descripciones.insert(idServ, Maestros::DescServ(QString::number(idServ)));
     l.servicios << *it;
     l.empleados << f.Texto(5);
   });

@@ -130,8 +130,8 @@ Resultado Generar(const Creador& c) {
       if (c.mensual == Mensual::NumeroDia) {
         regla.numeroDia = vb::IsNumeric(c.numeroDia) ? Redondear(vb::CDbl(c.numeroDia)) : 0;
       } else {
-        regla.posicion = c.posicion.trimmed().isEmpty() ? 0 : FuncGrales::NroOrden(c.posicion.trimmed());
-        regla.diaSemana = c.diaSemana.trimmed().isEmpty() ? 0 : FuncGrales::NroDia(c.diaSemana.trimmed());
+        regla.posicion = c.posicion.trimmed().isEmpty() ? 0 : Maestros::NroOrden(c.posicion.trimmed());
+        regla.diaSemana = c.diaSemana.trimmed().isEmpty() ? 0 : Maestros::NroDia(c.diaSemana.trimmed());
       }
       break;
   }

@@ -65,7 +65,7 @@ FuncCaja::MovCaja Mov(const TicketPantalla& t, const QString& detalle, qint64 ce
 // something; what cannot be applied is passed over and said in `avisos`.
 void AplicarVenta(const CabeceraTicket& c, qint64 idTReal, const std::vector<LineaTicket>& lineas,
                   const std::vector<ValoresLinea>& valores, QStringList& avisos) {
-  const QString producto = FuncGrales::NombreTipoServ(QStringLiteral("P"));
+  const QString producto = Maestros::NombreTipoServ(QStringLiteral("P"));
   const QString idCli = IdCliente(c.clienteId);
   const bool conFicha = TieneFicha(c.clienteId);
   const QString fecha = vb::FormatFecha(c.fecha, QStringLiteral("dd/mm/yyyy"));

@@ -633,7 +633,7 @@ void frmTicket::CambioTipo(int n) {
   if (tipo.isEmpty() || CargandoTicket[0] == 1 || CargandoTicket[1] == 1) return;
   if (!Text1(Indice(n, kDescrip))->text().isEmpty()) return;
   QPointer<QLineEdit> descripcion = Text1(Indice(n, kDescrip));
-  const QString tabla = TablaDeTipo(FuncGrales::SiglaTipoServ(tipo));
+  const QString tabla = TablaDeTipo(Maestros::SiglaTipoServ(tipo));
   Seguir([this, descripcion, tabla] {
     if (!descripcion) return;
     Objetivo(descripcion);
@@ -889,7 +889,7 @@ bool frmTicket::TeclaLinea(int indice, QKeyEvent* k) {
     case kIdServ:
     case kDescrip:
       Objetivo(Text1(Indice(n, kDescrip)));
-      FuncCombo::ElegirItemPorCat(TablaDeTipo(FuncGrales::SiglaTipoServ(Text1(Indice(n, kTipoServ))->text())));
+      FuncCombo::ElegirItemPorCat(TablaDeTipo(Maestros::SiglaTipoServ(Text1(Indice(n, kTipoServ))->text())));
       return true;
     case kTipoServ:
       Objetivo(Text1(indice));

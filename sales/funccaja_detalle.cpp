@@ -111,8 +111,8 @@ ventas::ListadoGrilla VentasProductosDia(const QDate& hoy) {
                QStringLiteral("TipoServ"), QStringLiteral("Descrip"), QStringLiteral("Precio"),
                QStringLiteral("Vendedor")};
   l.anchos = {1500, 1500, 1500, 1500, 3000, 800, 1000};
-  const QString producto = FuncGrales::NombreTipoServ(QStringLiteral("P"));
-  const QString servicio = FuncGrales::NombreTipoServ(QStringLiteral("S"));
+  const QString producto = Maestros::NombreTipoServ(QStringLiteral("P"));
+  const QString servicio = Maestros::NombreTipoServ(QStringLiteral("S"));
   bd::Uso uso(BdCaja);
   // The ticket lines of the day, of either kind, as the program's LIKE reads
   // a prefix: the "Caut" taken literally.

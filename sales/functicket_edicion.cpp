@@ -125,7 +125,7 @@ std::optional<ItemTicket> BuscarItem(const QString& descripcion, const QString& 
   }
   if (!item) return std::nullopt;
   item->sigla = item->servicio ? QStringLiteral("S") : QStringLiteral("P");
-  item->tipo = FuncGrales::NombreTipoServ(item->sigla);
+  item->tipo = Maestros::NombreTipoServ(item->sigla);
   item->descuento = DescuentoCliente(idCliente, item->servicio);
   return item;
 }

@@ -212,7 +212,7 @@ void frmPresent::CambioTexto(int caja) {
   if (escribiendo_ || caja == 1) return;
   const QString t = Text1(caja)->text();
   if (t.isEmpty()) return;
-  const QString otro = caja == 2 ? FuncGrales::IdEmpPorNick(t) : FuncGrales::NickEmp(t);
+  const QString otro = caja == 2 ? Maestros::IdEmpPorNick(t) : Maestros::NickEmp(t);
   QLineEdit* destino = Text1(caja == 2 ? 0 : 2);
   if (destino->text() == otro) return;
   escribiendo_ = true;
@@ -224,7 +224,7 @@ void frmPresent::Marcar() {
   // One photo at a time: a second press while one is pending is ignored.
   if (pendiente_) return;
   const QString id = Text1(0)->text();
-  if (id.isEmpty() || FuncGrales::NickEmp(id).isEmpty()) {
+  if (id.isEmpty() || Maestros::NickEmp(id).isEmpty()) {
     Text1(0)->setFocus();
     QApplication::beep();
     return;

@@ -405,7 +405,7 @@ bool frmSueldos::Guardar() {
   // A percentage still in the editor is confirmed first; one that is
   // refused keeps everything unsaved.
   if (editando_ && !ConfirmarCelda()) return false;
-  const QString idEmp = vista_ == Vista::Todos ? QString() : FuncGrales::IdEmpPorNick(Text2(2)->text());
+  const QString idEmp = vista_ == Vista::Todos ? QString() : Maestros::IdEmpPorNick(Text2(2)->text());
   if (idEmp.isEmpty() || vista_ != Vista::Empleado) {
     frmMsgBox::MostrarFrame(kFrameSoloIndividuales, frmMsgBox::Botones::Uno, kQuien);
     return false;

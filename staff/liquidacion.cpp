@@ -94,7 +94,7 @@ QString TextoCentavos(qint64 centavos) { return vb::Format(double(centavos) / 10
 Individual DeEmpleado(const QString& nick, const QDate& desde, const QDate& hasta) {
   Individual r;
   bd::Uso uso(BdLiquidacion);
-  r.idEmp = nick.isEmpty() ? QString() : FuncGrales::IdEmpPorNick(nick);
+  r.idEmp = nick.isEmpty() ? QString() : Maestros::IdEmpPorNick(nick);
   if (r.idEmp.isEmpty()) return r;
   const std::vector<Item> items = Items();
   const Bases bases = LeerBases(desde, hasta, nick);

@@ -61,15 +61,15 @@ TEST_F(Busquedas, ElBufferDelLectorSoloSeVaciaConUnCodigoDeServicioConocido) {
 }
 
 TEST_F(Busquedas, LasBusquedasEncuentranLaFilaODanElValorVacio) {
-  EXPECT_EQ(FuncGrales::NickEmp("5"), "Ñata");
-  EXPECT_EQ(FuncGrales::NickEmp("6"), "");
-  EXPECT_EQ(FuncGrales::IdEmpPorNick("ñATA"), "5");
-  EXPECT_EQ(FuncGrales::NickPorPosLT(3), "Ñata");
-  EXPECT_EQ(FuncGrales::NickPorPosLT(9), "");
-  EXPECT_EQ(FuncGrales::IdServPorDesc("corte"), "12");
-  EXPECT_EQ(FuncGrales::DescServ("12"), "Corte");
-  EXPECT_EQ(FuncGrales::FichaEmp("5"), "Ana::O'Neil::" + QString(CarpetaApp).replace('\\', '/') + "/fotos/e5.jpg::1");
-  EXPECT_EQ(FuncGrales::FichaEmp("7"), "");
+  EXPECT_EQ(Maestros::NickEmp("5"), "Ñata");
+  EXPECT_EQ(Maestros::NickEmp("6"), "");
+  EXPECT_EQ(Maestros::IdEmpPorNick("ñATA"), "5");
+  EXPECT_EQ(Maestros::NickPorPosLT(3), "Ñata");
+  EXPECT_EQ(Maestros::NickPorPosLT(9), "");
+  EXPECT_EQ(Maestros::IdServPorDesc("corte"), "12");
+  EXPECT_EQ(Maestros::DescServ("12"), "Corte");
+  EXPECT_EQ(Maestros::FichaEmp("5"), "Ana::O'Neil::" + QString(CarpetaApp).replace('\\', '/') + "/fotos/e5.jpg::1");
+  EXPECT_EQ(Maestros::FichaEmp("7"), "");
 }
 
 TEST_F(Busquedas, LosIdsDeTextoSeBuscanTalComoEstanGuardados) {
@@ -78,25 +78,25 @@ TEST_F(Busquedas, LosIdsDeTextoSeBuscanTalComoEstanGuardados) {
       "INSERT INTO tblEmpleados (id, Nombre, Apellido, nivelacceso, nick, Foto) "
       "VALUES ('007', 'Bond', 'Díaz', 2, 'Jaime', '\\fotos\\e7.jpg'), ('7', 'Siete', 'Sosa', 1, 'Sie', '');"
       "INSERT INTO tblServicios (id, Descripcion) VALUES ('012', 'Peinado');");
-  EXPECT_EQ(FuncGrales::NickEmp("007"), "Jaime");
-  EXPECT_EQ(FuncGrales::NickEmp("7"), "Sie");
-  EXPECT_EQ(FuncGrales::IdEmpPorNick("jaime"), "007");
-  EXPECT_EQ(FuncGrales::FichaEmp("007"), "Bond::Díaz::" + QString(CarpetaApp).replace('\\', '/') + "/fotos/e7.jpg::2");
-  EXPECT_EQ(FuncGrales::DescServ("012"), "Peinado");
-  EXPECT_EQ(FuncGrales::DescServ("12"), "Corte");
-  EXPECT_EQ(FuncGrales::NickEmp("05"), "");
+  EXPECT_EQ(Maestros::NickEmp("007"), "Jaime");
+  EXPECT_EQ(Maestros::NickEmp("7"), "Sie");
+  EXPECT_EQ(Maestros::IdEmpPorNick("jaime"), "007");
+  EXPECT_EQ(Maestros::FichaEmp("007"), "Bond::Díaz::" + QString(CarpetaApp).replace('\\', '/') + "/fotos/e7.jpg::2");
+  EXPECT_EQ(Maestros::DescServ("012"), "Peinado");
+  EXPECT_EQ(Maestros::DescServ("12"), "Corte");
+  EXPECT_EQ(Maestros::NickEmp("05"), "");
 }
 
 TEST_F(Busquedas, CualquierTextoEscritoEsSoloUnValor) {
   const QString raros[] = {"O'Neil", "a' OR '1'='1", "\"x\"", "ñ", "Á", QString(10000, 'x'), "%", "_"};
   for (const QString& t : raros) {
-    EXPECT_EQ(FuncGrales::IdEmpPorNick(t), "") << t.left(20).toStdString();
-    EXPECT_EQ(FuncGrales::IdServPorDesc(t), "");
-    EXPECT_EQ(FuncGrales::NroDia(t), 0);
-    EXPECT_EQ(FuncGrales::NroOrden(t), 0);
-    EXPECT_EQ(FuncGrales::SiglaTipoServ(t), "");
-    EXPECT_EQ(FuncGrales::NombreTipoServ(t), "");
-    EXPECT_EQ(FuncGrales::CodigoIdioma(t), "");
+    EXPECT_EQ(Maestros::IdEmpPorNick(t), "") << t.left(20).toStdString();
+    EXPECT_EQ(Maestros::IdServPorDesc(t), "");
+    EXPECT_EQ(Maestros::NroDia(t), 0);
+    EXPECT_EQ(Maestros::NroOrden(t), 0);
+    EXPECT_EQ(Maestros::SiglaTipoServ(t), "");
+    EXPECT_EQ(Maestros::NombreTipoServ(t), "");
+    EXPECT_EQ(Maestros::CodigoIdioma(t), "");
   }
 }
 
@@ -105,14 +105,14 @@ TEST_F(Busquedas, LasBusquedasPorIdiomaUsanLaColumnaActiva) {
   bd::Recordset rs = FuncSql::BdGrales.OpenRecordset(
       "SELECT Codigo, Esp, Eng FROM tblIdioma GROUP BY Esp HAVING count(*) = 1 ORDER BY Codigo LIMIT 1");
   ASSERT_FALSE(rs.Vacio());
-  EXPECT_EQ(FuncGrales::CodigoIdioma(rs("Esp").Texto().toUpper()), rs("Codigo").Texto());
+  EXPECT_EQ(Maestros::CodigoIdioma(rs("Esp").Texto().toUpper()), rs("Codigo").Texto());
 
-  const QString servicio = FuncGrales::NombreTipoServ("S");
+  const QString servicio = Maestros::NombreTipoServ("S");
   ASSERT_FALSE(servicio.isEmpty());
-  EXPECT_EQ(FuncGrales::SiglaTipoServ(servicio.toUpper()), "S");
+  EXPECT_EQ(Maestros::SiglaTipoServ(servicio.toUpper()), "S");
   CodLangActivo = "Eng";
-  EXPECT_NE(FuncGrales::NombreTipoServ("S"), servicio);
-  EXPECT_EQ(FuncGrales::SiglaTipoServ(FuncGrales::NombreTipoServ("S")), "S");
+  EXPECT_NE(Maestros::NombreTipoServ("S"), servicio);
+  EXPECT_EQ(Maestros::SiglaTipoServ(Maestros::NombreTipoServ("S")), "S");
   CodLangActivo = "Esp";
 }
 

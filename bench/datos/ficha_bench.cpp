@@ -65,7 +65,7 @@ bool TurnoGuardable(Cajas& c, benchmark::State& state) {
 struct GuardadoCrudo {
   explicit GuardadoCrudo(const Cajas& c) {
     const FuncTurnera::Turno t = Leer(c);
-    const QString idEmp = FuncGrales::IdEmpPorNick(t.posX);
+    const QString idEmp = Maestros::IdEmpPorNick(t.posX);
     hueco = std::make_unique<ConsultaCruda>(kSqlHueco, std::vector<bd::Valor>{t.fecha, t.posX, (long long)t.id});
     empleado = std::make_unique<ConsultaCruda>(kSqlEmpleado, std::vector<bd::Valor>{t.posX});
     francos = std::make_unique<ConsultaCruda>(kSqlFrancos, std::vector<bd::Valor>{idEmp, t.fecha});
@@ -128,7 +128,7 @@ void BM_GuardarTurnoPrimeraVez(benchmark::State& state) {
   Cajas c;
   if (!PrepararCopia(copia, state, c)) return;
   const FuncTurnera::Turno t = GuardadoCrudo::Leer(c);
-  const QString idEmp = FuncGrales::IdEmpPorNick(t.posX);
+  const QString idEmp = Maestros::IdEmpPorNick(t.posX);
   benchdb::Rondas rondas(state);
   for (auto _ : state) {
     bd::CerrarTodas();
