@@ -542,7 +542,7 @@ void frmCli::keyPressEvent(QKeyEvent* e) {
       }
       return;
     }
-    if (!e->text().isEmpty()) FuncGrales::ProcesarTeclaLector(e->text().at(0).unicode());
+    if (!e->text().isEmpty()) LectorBarras::ProcesarTeclaLector(e->text().at(0).unicode());
   });
   e->accept();
 }

@@ -97,7 +97,7 @@ void MostrarRegistro() {
     if (auto* clave = qobject_cast<QLineEdit*>(f.Text4(19)))
       clave->setPlaceholderText(r.conClave ? QStringLiteral("••••••") : QString());
   }
-  if (r.existe && !r.foto.isEmpty() && FuncGrales::ExisteArchivo(CarpetaApp + r.foto)) {
+  if (r.existe && !r.foto.isEmpty() && Archivos::ExisteArchivo(CarpetaApp + r.foto)) {
     QString ruta = r.foto;
     FuncGrales::CargarFoto(f.Image1, ruta);
   } else {

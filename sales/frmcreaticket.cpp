@@ -244,7 +244,7 @@ void frmCreaTicket::BuscarId() {
   Text1(1)->setText(c->nombre);
   Text1(2)->setText(c->apellido);
   Text1(3)->setText(c->telefono);
-  if (!c->foto.isEmpty() && FuncGrales::ExisteArchivo(c->foto)) {
+  if (!c->foto.isEmpty() && Archivos::ExisteArchivo(c->foto)) {
     QString foto = c->foto;
     FuncGrales::CargarFoto(Image1, foto);
   }

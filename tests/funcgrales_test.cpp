@@ -47,15 +47,15 @@ class Busquedas : public ::testing::Test {
 
 TEST_F(Busquedas, ElBufferDelLectorSoloSeVaciaConUnCodigoDeServicioConocido) {
   BufferLector.clear();
-  for (char k : {'s', '1'}) FuncGrales::ProcesarTeclaLector(k);
+  for (char k : {'s', '1'}) LectorBarras::ProcesarTeclaLector(k);
   EXPECT_EQ(BufferLector, "s1");  // only service 12 exists
-  FuncGrales::ProcesarTeclaLector('2');
+  LectorBarras::ProcesarTeclaLector('2');
   EXPECT_EQ(BufferLector, "");
   base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('1', 'Lavado');");
-  for (char k : {'S', '1'}) FuncGrales::ProcesarTeclaLector(k);
+  for (char k : {'S', '1'}) LectorBarras::ProcesarTeclaLector(k);
   EXPECT_EQ(BufferLector, "");
   // A word typed into a form is no code: the buffer is kept, nothing fails.
-  for (char k : {'s', 'a', '%', '\''}) FuncGrales::ProcesarTeclaLector(k);
+  for (char k : {'s', 'a', '%', '\''}) LectorBarras::ProcesarTeclaLector(k);
   EXPECT_EQ(BufferLector, "sa%'");
   LectorBarras::VaciarLector();
 }
@@ -118,9 +118,9 @@ TEST_F(Busquedas, LasBusquedasPorIdiomaUsanLaColumnaActiva) {
 
 TEST_F(Busquedas, LaCarpetaDeUnArchivoSoloSeCreaParaUnaRutaCompleta) {
   QDir(base_.Carpeta()).mkpath("fotos");
-  FuncGrales::CrearCarpetaDe("\\fotos\\Clientes\\c1.jpg");
+  Archivos::CrearCarpetaDe("\\fotos\\Clientes\\c1.jpg");
   EXPECT_FALSE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());  // relative to nothing: not created
-  FuncGrales::CrearCarpetaDe(CarpetaApp + "\\fotos\\Clientes\\c1.jpg");
+  Archivos::CrearCarpetaDe(CarpetaApp + "\\fotos\\Clientes\\c1.jpg");
   EXPECT_TRUE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());
 }
 
