@@ -172,7 +172,7 @@ void TfrmFichaTurno::Vaciar() {
 
 void TfrmFichaTurno::PonerFoto(const QString& ruta) {
   QString r = ruta;
-  FuncGrales::CargarFoto(Image1, r);
+  Fotos::CargarFoto(Image1, r);
   const QPixmap foto = Image1->pixmap();
   if (foto.isNull() || Image1->size().isEmpty()) return;
   QPixmap lienzo(Image1->size());
@@ -306,7 +306,7 @@ bool TfrmFichaTurno::Tecla(int i, QKeyEvent* k) {
         codigo = 27;
       else
         codigo = k->text().at(0).unicode();
-      return FuncGrales::FiltrarNumerico(codigo) == 0;
+      return CajasTexto::FiltrarNumerico(codigo) == 0;
     }
     case kEmpleado:
     case kIdEmpleado:

@@ -348,7 +348,7 @@ void TfrmTomaTurnos::Abrir() {
 
 void TfrmTomaTurnos::PonerFoto(QLabel* imagen, const QString& ruta) {
   QString r = ruta;
-  FuncGrales::CargarFoto(imagen, r);
+  Fotos::CargarFoto(imagen, r);
   // Whole and centred in its square.
   const QPixmap foto = imagen->pixmap();
   if (foto.isNull() || imagen->size().isEmpty()) return;

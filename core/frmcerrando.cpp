@@ -135,7 +135,7 @@ void frmCerrando::CerrarAP() {
       plataforma::RegistrarError("CerrarAP", ("no se pudo borrar " + rutas::Nativa(ruta)).toUtf8().constData());
   }
   SinDetenerse("CerrarAP", [] {
-    FuncGrales::AgregarLog(Idioma.value(559) + QStringLiteral(": ") + QTime::currentTime().toString("HH:mm:ss"));
+    Bitacora::AgregarLog(Idioma.value(559) + QStringLiteral(": ") + QTime::currentTime().toString("HH:mm:ss"));
   });
   SinDetenerse("CerrarAP", [] { bd::CerrarTodas(); });
   int aviso = 43;

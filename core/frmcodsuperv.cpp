@@ -198,7 +198,7 @@ void frmCodSuperv::Olvidar() {
 
 void frmCodSuperv::Conceder(const supervisor::Concesion& c) {
   Olvidar();
-  if (supervisor::LlevaLinea(c, Permisos)) FuncGrales::AgregarLog(supervisor::LineaLog(c, tituloPedido_));
+  if (supervisor::LlevaLinea(c, Permisos)) Bitacora::AgregarLog(supervisor::LineaLog(c, tituloPedido_));
   CodigoAceptado = 1;
   Botonera::CambiarMascaras(*SFBotonera, QStringLiteral("0"));
   Frame1(1)->raise();

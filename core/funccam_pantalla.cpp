@@ -78,7 +78,7 @@ void Cancelar() {
 void Aceptar() {
   GuardarFoto();
   Temporizador().stop();
-  if (ImgFoto) FuncGrales::CargarFoto(ImgFoto, RutaFoto);
+  if (ImgFoto) Fotos::CargarFoto(ImgFoto, RutaFoto);
   if (plataforma::EstaCargada<frmMsgBox>()) plataforma::Ventana<frmMsgBox>().PonerExclamacion();
 }
 

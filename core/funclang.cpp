@@ -87,7 +87,7 @@ void IniciarSistema() {
   plataforma::EjecutarEventosPendientes();
   ForzarLocale();
   if (!LeerImpuesto())
-    FuncGrales::AgregarLog(hora() + QStringLiteral(": No se encontró la tasa de impuesto en la configuración; "
+    Bitacora::AgregarLog(hora() + QStringLiteral(": No se encontró la tasa de impuesto en la configuración; "
                                                    "los precios se toman sin impuesto."));
   FuncSql::CargarConfigInicial();
   f.PrecargarMensajes();
@@ -104,7 +104,7 @@ void IniciarSistema() {
       frmPrincipal::Servicio().iniciarSubsistemas ? frmPrincipal::Servicio().iniciarSubsistemas() : std::nullopt;
   if (error) {
     const QString& motivo = *error;
-    FuncGrales::AgregarLog(hora() + QStringLiteral(": No se pudo armar la grilla de turnos: ") + motivo);
+    Bitacora::AgregarLog(hora() + QStringLiteral(": No se pudo armar la grilla de turnos: ") + motivo);
     f.MostrarAviso(QStringLiteral("No se pudo armar la grilla de turnos: ") + motivo +
                        QStringLiteral(". Revise el horario de la agenda en Configuración."),
                    0);

@@ -27,8 +27,8 @@ bool& Comprobando() {
 // turn after the answer, once the menu has been drawn.
 void RegistrarApertura(const QTime& hora) {
   plataforma::Protegido("FuncSql::IniciarSesion / AgregarLog", [&] {
-    FuncGrales::AgregarLog(QString());
-    FuncGrales::AgregarLog(Idioma.value(kTextoApertura) + QStringLiteral(": ") +
+    Bitacora::AgregarLog(QString());
+    Bitacora::AgregarLog(Idioma.value(kTextoApertura) + QStringLiteral(": ") +
                            vb::FormatHora(hora, QStringLiteral("hh:mm:ss")));
   });
 }

@@ -61,7 +61,7 @@ void frmAntesDespues::Cargar() {
       *this, [this] { return Diseno(); }, [this](const QString& c) { Responder(c); });
   modInterface::AplicarInterfaz(*this, SFBotonera);
   QString sinFoto;
-  for (int i = 0; i < 2; ++i) FuncGrales::CargarFoto(Image1(i), sinFoto);
+  for (int i = 0; i < 2; ++i) Fotos::CargarFoto(Image1(i), sinFoto);
 }
 
 void frmAntesDespues::Abrir(const QString& idTicket, const QString& idCliente) {
@@ -82,8 +82,8 @@ void frmAntesDespues::AbrirParaTicket(QObject* ticket, const QString& idTicket, 
 void frmAntesDespues::PonerFotos(const QString& antes, const QString& despues) {
   frmAntesDespues& f = plataforma::Ventana<frmAntesDespues>();
   QString a = antes, d = despues;
-  FuncGrales::CargarFoto(f.Image1(0), a);
-  FuncGrales::CargarFoto(f.Image1(1), d);
+  Fotos::CargarFoto(f.Image1(0), a);
+  Fotos::CargarFoto(f.Image1(1), d);
 }
 
 QString frmAntesDespues::RutaAntes() const { return Image1(0)->property("Tag").toString(); }

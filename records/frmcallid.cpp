@@ -165,7 +165,7 @@ void frmCallID::Llamada(const QString& numero) {
       quien = numero;
     }
     Label1->setText(quien);
-    FuncGrales::AgregarLog(TextoIdioma(kTextoLlamadaDe, "Llamada de") + QStringLiteral(": ") + quien);
+    Bitacora::AgregarLog(TextoIdioma(kTextoLlamadaDe, "Llamada de") + QStringLiteral(": ") + quien);
   }
   if (!PeliMenu) return;
   PeliMenu->SetVariable(QStringLiteral("CIDnom"), CIDNombre + QChar(' ') + CIDApellido);

@@ -71,7 +71,7 @@ class FiltroCaja : public QObject {
         if (k->key() == Qt::Key_Delete) return true;
         if (!numerica_) break;
         const int tecla = plataforma::CodigoTecla(k);
-        if (tecla != 0 && FuncGrales::FiltrarNumerico(tecla) == 0) return true;
+        if (tecla != 0 && CajasTexto::FiltrarNumerico(tecla) == 0) return true;
         break;
       }
       default:

@@ -337,7 +337,7 @@ bool frmPanel::eventFilter(QObject* o, QEvent* e) {
                      : k->text().isEmpty()                                       ? 0
                                                                                  : k->text().at(0).unicode();
         // The desk writes the decimal mark as a comma too.
-        if (codigo != ',' && FuncGrales::FiltrarNumerico(codigo) == 0) return true;
+        if (codigo != ',' && CajasTexto::FiltrarNumerico(codigo) == 0) return true;
       }
       break;
     }

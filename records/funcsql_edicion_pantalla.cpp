@@ -99,7 +99,7 @@ void MostrarRegistro() {
   }
   if (r.existe && !r.foto.isEmpty() && Archivos::ExisteArchivo(CarpetaApp + r.foto)) {
     QString ruta = r.foto;
-    FuncGrales::CargarFoto(f.Image1, ruta);
+    Fotos::CargarFoto(f.Image1, ruta);
   } else {
     f.Image1->clear();
   }
@@ -117,7 +117,7 @@ void AsignarNuevoId(const QString& tabla) {
   if (!ColeccionEdicion.isEmpty() && ColeccionEdicion.first())
     FuncControls::PonerTextoCaja(ColeccionEdicion.first(), id);
   const QString linea = LineaLog(tabla, id, 556);
-  if (!linea.isEmpty()) FuncGrales::AgregarLog(linea);
+  if (!linea.isEmpty()) Bitacora::AgregarLog(linea);
 }
 
 bool GuardarRegistro(const QString& tabla, int silencio) {
@@ -149,7 +149,7 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
     return false;
   }
   EditaExistente = 0;
-  if (!r.lineaLog.isEmpty()) FuncGrales::AgregarLog(r.lineaLog);
+  if (!r.lineaLog.isEmpty()) Bitacora::AgregarLog(r.lineaLog);
   IdMostrar = r.id;
   CargarTabla(tabla);
   if (registros::ContarMaestros) registros::ContarMaestros();  // the main screen follows the records

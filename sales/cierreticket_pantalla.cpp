@@ -123,7 +123,7 @@ void Ejecutar(Accion accion) {
   f.PonerEtiqueta(f.Label2(1), NombreStatus(status));
   f.Leido.reset();
   FuncGrales::CerrarForm(f);
-  for (const QString& a : r.avisos) FuncGrales::AgregarLog(a);
+  for (const QString& a : r.avisos) Bitacora::AgregarLog(a);
   ActListaTickets(QString());
 }
 

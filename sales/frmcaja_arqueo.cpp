@@ -179,7 +179,7 @@ bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
       // Pieces are whole: digits and backspace type; Enter moves on; the
       // rest, a decimal mark included, beeps and is dropped.
       if (tecla == '.' || tecla == ',') tecla = 0;
-      return tecla == 13 ? (FuncGrales::FiltrarNumerico(tecla), true) : FuncGrales::FiltrarNumerico(tecla) == 0;
+      return tecla == 13 ? (CajasTexto::FiltrarNumerico(tecla), true) : CajasTexto::FiltrarNumerico(tecla) == 0;
     }
     case QEvent::FocusOut:
       RecordarFoco(t);

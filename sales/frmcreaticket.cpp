@@ -69,7 +69,7 @@ std::function<void(frmCreaTicket&)>& frmCreaTicket::AlCargar() {
 void frmCreaTicket::RecibirCliente(const ClienteEntregado& c) {
   Entregado(c.id, c.nombre, c.apellido, c.telefono);
   QString foto = c.foto;
-  FuncGrales::CargarFoto(Image1, foto);
+  Fotos::CargarFoto(Image1, foto);
   Text2(0)->setText(c.lineaSaldo);
   Text2(1)->setText(c.lineaAlerta);
   Text2(2)->setText(c.lineaComentarios);
@@ -132,7 +132,7 @@ void frmCreaTicket::Cargar() {
   Image1->setScaledContents(true);
   Colocar(Image1, 637, 1282, 2085, 2085);
   QString sinRuta;
-  FuncGrales::CargarFoto(Image1, sinRuta);
+  Fotos::CargarFoto(Image1, sinRuta);
 
   // The client record closing on a client, and the client list accepted with
   // every box filled, hand the client back here.
@@ -158,7 +158,7 @@ void frmCreaTicket::Abrir() {
   for (int i = 0; i < 5; ++i) f.Text1(i)->clear();
   for (int i = 0; i < 3; ++i) f.Text2(i)->clear();
   QString sinRuta;
-  FuncGrales::CargarFoto(f.Image1, sinRuta);
+  Fotos::CargarFoto(f.Image1, sinRuta);
   // The small button's entry goes too: a mask stored before the toolbar is
   // laid out wins over the layout's, and one without it hides the card reader.
   Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("1,1,1,1,0"),
@@ -225,7 +225,7 @@ void frmCreaTicket::Crear(bool nombreOcasional) {
   for (int i = 0; i < 3; ++i) Text2(i)->clear();
   t.cabecera.fotoAnt = Image1->property("Tag").toString();
   t.cabecera.fotoDes = Fotos::kSinFoto;
-  FuncGrales::AgregarLog(FuncTicket::LineaLogApertura(t.cabecera.idTReal, QTime::currentTime()));
+  Bitacora::AgregarLog(FuncTicket::LineaLogApertura(t.cabecera.idTReal, QTime::currentTime()));
   FuncGrales::CerrarForm(*this);
   AbrirTicket()(t);
 }
@@ -246,7 +246,7 @@ void frmCreaTicket::BuscarId() {
   Text1(3)->setText(c->telefono);
   if (!c->foto.isEmpty() && Archivos::ExisteArchivo(c->foto)) {
     QString foto = c->foto;
-    FuncGrales::CargarFoto(Image1, foto);
+    Fotos::CargarFoto(Image1, foto);
   }
   const int digitos = QString::number(qint64(n)).size();
   Text1(0)->setSelection(digitos, c->id.size() - digitos);
@@ -291,7 +291,7 @@ bool frmCreaTicket::eventFilter(QObject* o, QEvent* e) {
       if (indice == 0 && !k->text().isEmpty()) return true;
       if (indice == 3) {
         const int tecla = plataforma::CodigoTecla(k);
-        if (tecla != 0 && FuncGrales::FiltrarNumerico(tecla) == 0) return true;
+        if (tecla != 0 && CajasTexto::FiltrarNumerico(tecla) == 0) return true;
       }
       break;
     }

@@ -878,7 +878,7 @@ bool frmTicket::TeclaLinea(int indice, QKeyEvent* k) {
   if (!plataforma::EsTeclaDeCaracter(k)) return false;
   const int codigo = CodigoTecla(k);
   if (codigo == 13) {
-    FuncGrales::FiltrarNumerico(13);
+    CajasTexto::FiltrarNumerico(13);
     return true;
   }
   switch (col) {
@@ -901,7 +901,7 @@ bool frmTicket::TeclaLinea(int indice, QKeyEvent* k) {
     case kDescuento:
       // The desk writes the decimal mark as a comma or a point.
       if (codigo == ',') return false;
-      return FuncGrales::FiltrarNumerico(codigo) == 0;
+      return CajasTexto::FiltrarNumerico(codigo) == 0;
     default:
       return true;
   }
@@ -917,7 +917,7 @@ bool frmTicket::TeclaPago(QLineEdit* t, QKeyEvent* k) {
     return true;
   }
   if (CodigoTecla(k) == ',') return false;
-  return FuncGrales::FiltrarNumerico(CodigoTecla(k)) == 0;
+  return CajasTexto::FiltrarNumerico(CodigoTecla(k)) == 0;
 }
 
 // ---------------------------------------------------------------- commands

@@ -134,7 +134,7 @@ void frmPresent::Cargar() {
   Image1 = imagen("Image1");
   Image2 = imagen("Image2");
   QString camara = QStringLiteral("\\fotos\\Sistema\\lipw") + CodLangActivo + QStringLiteral(".jpg");
-  FuncGrales::CargarFoto(Image2, camara);
+  Fotos::CargarFoto(Image2, camara);
   QLabel* capturando = Label1.Agregar(8, new QLabel(QStringLiteral("Capturando..."), this));
   capturando->setObjectName(QStringLiteral("Label1_8"));
   capturando->setProperty("Tag", QStringLiteral("!245"));

@@ -303,7 +303,7 @@ TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
   Comprobacion::ProgramarComprobacionSemanal(0);
   ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
   // The desk goes on writing meanwhile.
-  FuncGrales::AgregarLog("trabajo del día");
+  Bitacora::AgregarLog("trabajo del día");
   ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }, 10000));
   const QString hoy = QDate::currentDate().toString(Qt::ISODate);
   EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});

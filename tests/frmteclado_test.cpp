@@ -193,7 +193,7 @@ class FiltroNumerico : public QObject {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->text().isEmpty()) return false;
     ++vistas;
-    return FuncGrales::FiltrarNumerico(k->text().at(0).unicode()) == 0;
+    return CajasTexto::FiltrarNumerico(k->text().at(0).unicode()) == 0;
   }
   int vistas = 0;
 };

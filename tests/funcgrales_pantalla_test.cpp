@@ -20,13 +20,13 @@ TEST(FiltrarNumerico, DejaPasarDigitosYPuntoYConEnterAvanza) {
   int pitidos = 0, tabs = 0;
   CajasTexto::FijarPitido([&] { ++pitidos; });
   CajasTexto::FijarEnviarTab([&] { ++tabs; });
-  EXPECT_EQ(FuncGrales::FiltrarNumerico('7'), '7');
-  EXPECT_EQ(FuncGrales::FiltrarNumerico('.'), '.');
-  EXPECT_EQ(FuncGrales::FiltrarNumerico(8), 8);
+  EXPECT_EQ(CajasTexto::FiltrarNumerico('7'), '7');
+  EXPECT_EQ(CajasTexto::FiltrarNumerico('.'), '.');
+  EXPECT_EQ(CajasTexto::FiltrarNumerico(8), 8);
   EXPECT_EQ(pitidos, 0);
-  EXPECT_EQ(FuncGrales::FiltrarNumerico('a'), 0);
+  EXPECT_EQ(CajasTexto::FiltrarNumerico('a'), 0);
   EXPECT_EQ(pitidos, 1);
-  EXPECT_EQ(FuncGrales::FiltrarNumerico(13), 0);
+  EXPECT_EQ(CajasTexto::FiltrarNumerico(13), 0);
   EXPECT_EQ(tabs, 1);
   EXPECT_EQ(pitidos, 1);
 }
@@ -38,7 +38,7 @@ TEST(Foto, SinFotoQuedaLaImagenPorOmision) {
   QLabel foto;
   foto.resize(60, 80);
   for (QString ruta : {QString(), QStringLiteral("\\fotos\\no-existe.jpg")}) {
-    FuncGrales::CargarFoto(&foto, ruta);
+    Fotos::CargarFoto(&foto, ruta);
     EXPECT_EQ(ruta, "\\fotos\\Sistema\\NoPic.jpg");
     EXPECT_EQ(foto.property("Tag").toString(), ruta);
     EXPECT_FALSE(foto.pixmap().isNull());
@@ -60,7 +60,7 @@ TEST(Foto, UnaFotoTomadaDeNuevoConElMismoNombreSeVeNueva) {
     img.fill(t.color);
     ASSERT_TRUE(img.save(archivo, "JPG", 100));
     QString ruta = "\\fotos\\Clientes\\25\\25.jpg";
-    FuncGrales::CargarFoto(&foto, ruta);
+    Fotos::CargarFoto(&foto, ruta);
     const QColor visto = foto.pixmap().toImage().pixelColor(10, 10);
     EXPECT_LT(std::abs(visto.red() - t.color.red()) + std::abs(visto.blue() - t.color.blue()), 30) << t.lado;
     EXPECT_EQ(foto.pixmap().size(), QSize(20, 20));
@@ -78,18 +78,18 @@ TEST(PanelLog, LasPrimerasDieciochoSeAgreganDespuesSeReconstruye) {
   PeliMenu = &peli;
   const QString panel = "_root.log.logt.text";
   peli.SetVariable(panel, "antes\n");
-  FuncGrales::AgregarLog("");  // counts, stores nothing
+  Bitacora::AgregarLog("");  // counts, stores nothing
   EXPECT_EQ(peli.GetVariable(panel), "");
-  for (int i = 1; i <= 17; ++i) FuncGrales::AgregarLog(QStringLiteral("línea %1").arg(i));
+  for (int i = 1; i <= 17; ++i) Bitacora::AgregarLog(QStringLiteral("línea %1").arg(i));
   QString esperado;
   for (int i = 17; i >= 1; --i) esperado += QStringLiteral("línea %1\n").arg(i);
   EXPECT_EQ(peli.GetVariable(panel), esperado);
   // The 19th call rebuilds the panel from the table: 18 newest rows.
-  FuncGrales::AgregarLog("línea 18");
+  Bitacora::AgregarLog("línea 18");
   esperado.clear();
   for (int i = 18; i >= 1; --i) esperado += QStringLiteral("línea %1\n").arg(i);
   EXPECT_EQ(peli.GetVariable(panel), esperado);
-  FuncGrales::AgregarLog("línea 19");
+  Bitacora::AgregarLog("línea 19");
   EXPECT_TRUE(peli.GetVariable(panel).startsWith("línea 19\nlínea 18\n"));
   EXPECT_EQ(peli.GetVariable(panel).count('\n'), 18);
   EXPECT_TRUE(peli.GetVariable(panel).endsWith("línea 2\n"));
