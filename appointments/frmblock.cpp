@@ -126,7 +126,7 @@ void frmBlock::AbrirNuevo(const QTime& desde) {
   f.Text1(0)->clear();
   f.Text1(2)->clear();
   if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("1,1,0"), QStringLiteral("1,1"));
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 void frmBlock::AbrirExistente(qint64 id) {
@@ -141,7 +141,7 @@ void frmBlock::AbrirExistente(qint64 id) {
   f.Text1(2)->setText(b->hastaTexto);
   f.Text1(0)->setText(b->motivo);
   if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("1,1,1"), QStringLiteral("1,1"));
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 // ---------------------------------------------------------------- commands
@@ -204,7 +204,7 @@ void frmBlock::Guardar() {
 
 // Closes the editor and draws the grid's block bands again.
 void frmBlock::Terminar() {
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   BloqueosDibujados = 0;
   BloqueoEdicion = 0;
   FuncTurnera::DibujarBloqueos(FuncTablaTurnos::LeerSeleccionGrilla().dia);

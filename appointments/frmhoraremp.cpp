@@ -291,7 +291,7 @@ void frmHorarEmp::Abrir(const QString& idEmp) {
   frmHorarEmp& w = plataforma::Ventana<frmHorarEmp>();
   w.MostrarFrame(false);
   w.CargarHorarEmp(idEmp);
-  FuncGrales::MostrarForm(w);
+  PilaVentanas::MostrarForm(w);
 }
 
 void frmHorarEmp::CargarHorarEmp(const QString& idEmp) {
@@ -446,7 +446,7 @@ void frmHorarEmp::Accion(const QString& c) {
     List1->clear();
     ActLHEmp();
   } else if (c == Orden::kSalir) {
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
     VaciarListas();
     ActLHEmp();
   } else if (c == Orden::kCancelar) {
@@ -538,7 +538,7 @@ void frmHorarEmp::BotonPicker(int i) {
     case 5:
     case 6:
       // The date picker writes over what the box holds.
-      FuncGrales::MostrarForm(plataforma::Ventana<frmCalend>());
+      PilaVentanas::MostrarForm(plataforma::Ventana<frmCalend>());
       break;
     case 1:
     case 2:

@@ -92,9 +92,9 @@ void frmSugerencia::Accion(const QString& comando) {
     const QString hora = Elegida();
     if (!hora.isEmpty() && plataforma::EstaCargada<TfrmFichaTurno>())
       plataforma::Ventana<TfrmFichaTurno>().Text1(FuncTablaTurnos::kHora)->setText(hora);
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (comando == Orden::kMantener) {
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   }
 }
 

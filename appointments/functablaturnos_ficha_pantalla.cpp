@@ -131,7 +131,7 @@ void Presentar(const Intento& r, bool anunciarCorte) {
       break;
   }
   if (!r.g.guardado) return;
-  if (f) FuncGrales::CerrarForm(*f);
+  if (f) PilaVentanas::CerrarForm(*f);
   if (r.g.acortado && anunciarCorte) Mostrar(33);
 }
 
@@ -187,14 +187,14 @@ const GanchosFicha& Ganchos() { return LosGanchos(); }
 void RegistrarMensajesFicha() {
   frmMsgBox::Registrar(kFramePosicionOcupada, Respuesta::Aceptar, GuardarDeTodasFormas(), kQuienFicha);
   frmMsgBox::Registrar(kFramePosicionOcupada, Respuesta::Rechazar,
-                       {{}, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmSugerencia>()); }}, kQuienFicha);
+                       {{}, [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmSugerencia>()); }}, kQuienFicha);
   frmMsgBox::Registrar(kFrameHoraPasada, Respuesta::Aceptar, {}, kQuienFicha);  // the card stays open for correction
   frmMsgBox::Registrar(kFrameHoraPasada, Respuesta::Rechazar, GuardarDeTodasFormas(), kQuienFicha);
   frmMsgBox::Registrar(kFrameProfNoDisponible, Respuesta::Aceptar, GuardarDeTodasFormas(), kQuienFicha);
   frmMsgBox::Registrar(kFrameProfNoDisponible, Respuesta::Rechazar,
                        {{},
                         [] {
-                          if (TfrmFichaTurno* f = Ficha()) FuncGrales::CerrarForm(*f);
+                          if (TfrmFichaTurno* f = Ficha()) PilaVentanas::CerrarForm(*f);
                           ListaTurnosAlDia = 0;
                         }},
                        kQuienFicha);
@@ -248,7 +248,7 @@ void AbrirFichaNueva(int forzar, const QString& idCliente) {
   f.Vaciar();
   f.PonerCajas(c);
   FichaEdicion = 0;
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   plataforma::EjecutarEventosPendientes();
 }
 
@@ -270,7 +270,7 @@ void AbrirFichaExistente(int forzar, qint64& numero, int movido) {
   f.Vaciar();
   f.PonerCajas(c);
   FichaEdicion = 1;
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   f.Text1(kNombre)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -289,7 +289,7 @@ void AbrirFichaAsistente(const DatosAsistente& datos, const QString& foto) {
   f.PonerFoto(foto);
   // Whatever the card held before, the wizard's appointment is a new one.
   FichaEdicion = 0;
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 // ---------------------------------------------------------------- save

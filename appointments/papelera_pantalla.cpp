@@ -22,7 +22,7 @@ void AbrirPapelera(int modo) {
     CargarTurnosActivos();
   TfrmPapElim& w = plataforma::Ventana<TfrmPapElim>();
   w.raise();
-  FuncGrales::MostrarForm(w);
+  PilaVentanas::MostrarForm(w);
 }
 
 void BorrarTurnosMarcados() { plataforma::Ventana<TfrmPapElim>().ProcesarMarcados(true); }

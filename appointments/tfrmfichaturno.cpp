@@ -353,7 +353,7 @@ void TfrmFichaTurno::Accion(const QString& c) {
   } else if (c == Orden::kElegirFecha) {
     TextoAnterior = Text1(kFecha)->text();
     CtrlDestino = Text1(kFecha);
-    FuncGrales::MostrarForm(plataforma::Ventana<frmCalend>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<frmCalend>());
   } else if (c == Orden::kElegirHora) {
     TextoAnterior = Text1(kHora)->text();
     Text1(kHora)->clear();
@@ -367,7 +367,7 @@ void TfrmFichaTurno::Accion(const QString& c) {
   } else if (c == Orden::kCancelar) {
     // The grid's day is drawn again (a dragged card goes back to its place).
     ListaTurnosAlDia = 0;
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
     DobleClicTarjeta = 0;
     CliDesdeFichaTurno = 0;
     NuevoDesdeTabla = 0;

@@ -298,7 +298,7 @@ void TfrmPapElim::MarcarTodas(bool marcadas) {
 
 void TfrmPapElim::Accion(const QString& c) {
   if (c == Orden::kCerrar) {
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (c == Orden::kAbrirTurnoPapelera || c == Orden::kAbrirTurnoActivos) {
     // The first ticked row shown, else the first one ticked.
     qint64 id = 0;
@@ -336,7 +336,7 @@ void TfrmPapElim::ProcesarMarcados(bool borrar) {
   frmAguarde& a = plataforma::Ventana<frmAguarde>();
   const int pasos = ids.empty() ? std::max(1, filas_) : static_cast<int>(ids.size());
   a.IniciarFase(pasos);
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   plataforma::EjecutarEventosPendientes();
   // The bar grows row by row as they are written; nothing else runs inside
   // the transaction.
@@ -355,10 +355,10 @@ void TfrmPapElim::ProcesarMarcados(bool borrar) {
     }
   } catch (...) {
     // Nothing was written: the progress window goes and the ticks stay.
-    FuncGrales::CerrarForm(a);
+    PilaVentanas::CerrarForm(a);
     throw;
   }
-  FuncGrales::CerrarForm(a);
+  PilaVentanas::CerrarForm(a);
   if (!viva) return;
   marcados_.clear();
   if (borrar)

@@ -437,7 +437,7 @@ void TfrmTablaTurnos::Accion(const QString& c) {
   const bool celdaLibre = sel.visible && sel.Tag.isEmpty();
   const Enlaces& e = Enlace();
   if (c == Orden::kCerrar) {
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (c == Orden::kNuevoTurno) {
     if (!sel.Tag.isEmpty()) return;
     NuevoDesdeTabla = 1;

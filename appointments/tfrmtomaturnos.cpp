@@ -343,7 +343,7 @@ void TfrmTomaTurnos::Abrir() {
   w.Vaciar();
   w.MostrarPanel(kTipo);
   for (QLabel* img : {w.Image2, w.Image3, w.Image4(0), w.Image4(1)}) w.PonerFoto(img, QString());
-  FuncGrales::MostrarForm(w);
+  PilaVentanas::MostrarForm(w);
 }
 
 void TfrmTomaTurnos::PonerFoto(QLabel* imagen, const QString& ruta) {
@@ -364,7 +364,7 @@ void TfrmTomaTurnos::PonerFoto(QLabel* imagen, const QString& ruta) {
 
 void TfrmTomaTurnos::Accion(const QString& c) {
   if (c == Orden::kCerrar || c == Orden::kCancelar) {
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (c == Orden::kAceptarTipo) {
     ElegirTipo();
   } else if (c == Orden::kAgendaTipo || c == Orden::kAgendaSinRegistro || c == Orden::kAgendaRegistrado ||
@@ -454,12 +454,12 @@ void TfrmTomaTurnos::AbrirListaClientes() {
 }
 
 void TfrmTomaTurnos::AbrirGrilla() {
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   if (GanchoGrilla()) {
     GanchoGrilla()();
     return;
   }
-  FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>());
 }
 
 void TfrmTomaTurnos::RecibirCliente(const ClienteEntregado& c) {
@@ -497,7 +497,7 @@ void TfrmTomaTurnos::PedirEmpleado() {
 void TfrmTomaTurnos::PedirFecha() {
   TextoAnterior = Text1(kFecha)->text();
   CtrlDestino = Text1(kFecha);
-  FuncGrales::MostrarForm(plataforma::Ventana<frmCalend>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<frmCalend>());
 }
 
 void TfrmTomaTurnos::PedirHora() {
@@ -622,7 +622,7 @@ void TfrmTomaTurnos::Confirmar() {
   }
   const QString foto = Image4(0)->property("Tag").toString();
   Vaciar();
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   plataforma::EjecutarEventosPendientes();
   FuncTablaTurnos::AbrirFichaAsistente(c.datos, foto);
 }

@@ -98,7 +98,7 @@ void Instalado(const QByteArray& datos, const Anuncio& a, const QString& archivo
   ++gDescargas;
   frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
   aguarde.IniciarFase(100);
-  FuncGrales::MostrarForm(aguarde);
+  PilaVentanas::MostrarForm(aguarde);
   auto avance = std::make_shared<std::atomic<int>>(0);
   auto* reloj = new QTimer(&Red());
   QObject::connect(reloj, &QTimer::timeout, reloj, [avance, mostrado = 0]() mutable {
@@ -120,7 +120,7 @@ void Instalado(const QByteArray& datos, const Anuncio& a, const QString& archivo
       [a, carpeta, reloj](Instalacion r) {
         reloj->deleteLater();
         --gDescargas;
-        FuncGrales::CerrarForm(plataforma::Ventana<frmAguarde>());
+        PilaVentanas::CerrarForm(plataforma::Ventana<frmAguarde>());
         if (!r.error.isEmpty()) {
           plataforma::RegistrarError("Actualizacion::UpdateQZ", r.error.toUtf8().constData());
           return MostrarFallo(r.error);
@@ -138,7 +138,7 @@ void Instalado(const QByteArray& datos, const Anuncio& a, const QString& archivo
       [reloj] {
         reloj->deleteLater();
         --gDescargas;
-        FuncGrales::CerrarForm(plataforma::Ventana<frmAguarde>());
+        PilaVentanas::CerrarForm(plataforma::Ventana<frmAguarde>());
       });
 }
 

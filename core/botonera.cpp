@@ -104,10 +104,10 @@ void Atender(plataforma::Forma& forma, const QString& comando, const std::functi
         case Iconos::Ignorar:
           return;
         case Iconos::Cerrar:
-          FuncGrales::CerrarForm(forma);
+          PilaVentanas::CerrarForm(forma);
           return;
         case Iconos::CerrarYAlternar:
-          FuncGrales::CerrarForm(forma);
+          PilaVentanas::CerrarForm(forma);
           [[fallthrough]];
         case Iconos::Alternar:
           if (comando == QStringLiteral("teclado"))

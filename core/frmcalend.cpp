@@ -76,5 +76,5 @@ void frmCalend::showEvent(QShowEvent* e) {
 void frmCalend::Accion(const QString& comando) {
   if (comando != Orden::kAceptar) return;
   FuncCombo::EscribirDestino(vb::TextoFecha(Calendario1->selectedDate()));
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
 }

@@ -163,7 +163,7 @@ void frmCerrando::CerrarAP() {
 }
 
 void frmCerrando::TerminarDeCerrar() {
-  SinDetenerse("TerminarDeCerrar", [this] { FuncGrales::MostrarForm(*this); });
+  SinDetenerse("TerminarDeCerrar", [this] { PilaVentanas::MostrarForm(*this); });
   plataforma::EjecutarEventosPendientes();
   if (!CambioPathBD.isEmpty()) {
     SinDetenerse("TerminarDeCerrar", [this] {

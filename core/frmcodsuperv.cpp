@@ -213,9 +213,9 @@ void frmCodSuperv::Cumplido() {
   Text1->clear();
   CodigoAceptado = 0;
   const int accion = NForm;
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   if (accion == 0) {
-    if (FormPendiente) FuncGrales::MostrarForm(*FormPendiente);
+    if (FormPendiente) PilaVentanas::MostrarForm(*FormPendiente);
   } else if (accion == 1) {
     if (AnularTicket()) AnularTicket()();
   }
@@ -226,7 +226,7 @@ void frmCodSuperv::Responder(const QString&) {
   Olvidar();
   NForm = 0;
   Permisos = 0;
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
 }
 
 namespace FuncGrales {

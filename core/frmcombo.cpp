@@ -233,7 +233,7 @@ void frmCombo::Aceptar() {
     // A category of the item picker: its items open next; the box waits.
     CatElegida = elegido;
     TextoAnterior.clear();
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
     const QString tabla = TablaComboPend;  // the opener empties the shared one
     FuncCombo::ElegirItemPorCat(tabla);
     return;
@@ -246,12 +246,12 @@ void frmCombo::Aceptar() {
     FuncCombo::EscribirDestino(antes.isEmpty() ? elegido : antes + QStringLiteral("\r\n") + elegido);
   }
   TextoAnterior.clear();
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
 }
 
 void frmCombo::Cancelar() {
   TablaComboPend.clear();
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   FuncCombo::EscribirDestino(TextoAnterior);
   TextoAnterior.clear();
   if (ComboDesdeTicket == 1 && CancelarDesdeTicket()) CancelarDesdeTicket()();

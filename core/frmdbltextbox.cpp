@@ -74,9 +74,9 @@ void frmDblTextBox::OlvidarRegistros() { AlAceptar() = nullptr; }
 
 void frmDblTextBox::Responder(const QString& comando) {
   if (comando == Orden::kCancelar) {
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (comando == Orden::kAceptar) {
     if (AlAceptar()) AlAceptar()(Indice, Text1(0)->text(), Text1(1)->text());
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   }
 }

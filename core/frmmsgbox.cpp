@@ -458,30 +458,30 @@ frmMsgBox& frmMsgBox::Preparada(int n, const QString& quien) {
   return m;
 }
 
-void frmMsgBox::MostrarFrame(int n, const QString& quien) { FuncGrales::MostrarForm(Preparada(n, quien)); }
+void frmMsgBox::MostrarFrame(int n, const QString& quien) { PilaVentanas::MostrarForm(Preparada(n, quien)); }
 
 void frmMsgBox::MostrarFrame(int n, Botones b, const QString& quien) {
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(n, b, quien);
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }
 
 void frmMsgBox::MostrarSaldoPendiente(const QString& importe, const QString& quien) {
   frmMsgBox& m = Preparada(10, quien);
   m.Importe()->setText(importe);
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }
 
 void frmMsgBox::MostrarConfirmarBorrado(const QString& nombre, const QString& quien) {
   frmMsgBox& m = Preparada(14, quien);
   m.Registro()->setText(nombre);
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }
 
 void frmMsgBox::MostrarDefinirDatos(const QStringList& faltan, const QString& quien) {
   frmMsgBox& m = Preparada(36, quien);
   m.List1->addItems(faltan);
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }
 
 void frmMsgBox::MostrarDefinirAgenda(const QStringList& faltan, const QString& quien) {
@@ -489,7 +489,7 @@ void frmMsgBox::MostrarDefinirAgenda(const QStringList& faltan, const QString& q
   QStringList lineas;
   for (const QString& f : faltan) lineas << QStringLiteral("• ") + f;
   m.Faltantes->setText(lineas.join(QChar('\n')));
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }
 
 void frmMsgBox::MostrarConDetalle(const DisenoFrame& d, const QString& detalle, const QString& quien) {
@@ -497,7 +497,7 @@ void frmMsgBox::MostrarConDetalle(const DisenoFrame& d, const QString& detalle, 
   frmMsgBox& m = Preparada(d.numero, quien);
   const QString t = Idioma.value(d.codigo);
   if (QLabel* l = m.TextoFrame(d.numero)) l->setText(ConSaltos((t.isEmpty() ? d.texto : t).arg(detalle)));
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }
 
 void frmMsgBox::LIPW(QLabel* imagen) {
@@ -583,13 +583,13 @@ void frmMsgBox::Responder(const QString& comando) {
   const Seguimiento* s = Buscar(FrameAct, r, QuienPregunta);
   const Seguimiento copia = s ? *s : Seguimiento{};  // an action may register answers anew
   if (copia.antes) copia.antes();
-  if (secuencia != Secuencia::ActuarSinCerrar || !copia.antes) FuncGrales::CerrarForm(*this);
+  if (secuencia != Secuencia::ActuarSinCerrar || !copia.antes) PilaVentanas::CerrarForm(*this);
   if (copia.despues) copia.despues();
 }
 
 void frmMsgBox::ElegirFaltante(const QString& texto) {
   if (FrameAct != kFrameDefinirDatos) return;
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   const int codigos[] = {449, 455, 459, 463};
   for (int i = 0; i < 4; ++i) {
     if (texto != Idioma.value(codigos[i])) continue;

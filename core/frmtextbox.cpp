@@ -142,7 +142,7 @@ void frmTextBox::Cargar() {
 frmTextBox& frmTextBox::Pedir(int modo, const QString& propuesta) {
   ModoTextBox = modo;
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
-  FuncGrales::MostrarForm(t);
+  PilaVentanas::MostrarForm(t);
   t.Text1->setText(propuesta);
   t.Text1->setFocus(Qt::OtherFocusReason);
   t.Text1->selectAll();
@@ -206,7 +206,7 @@ void frmTextBox::Aceptar() {
   }
   TextoAnterior.clear();
   Text1->clear();
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   ModoTextBox = 0;
 }
 
@@ -219,7 +219,7 @@ void frmTextBox::Responder(const QString& comando) {
       TextoAnterior.clear();
     }
     Text1->clear();
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
     ModoTextBox = 0;
   } else {
     ModoTextBox = 0;

@@ -56,7 +56,7 @@ void Falla() {
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(kFrameSinCamara, frmMsgBox::Botones::Uno, m.QuienPregunta);
   m.PonerExclamacion();
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
   plataforma::EjecutarEventosPendientes();
 }
 

@@ -84,7 +84,7 @@ void AbrirRueda(int prompt, const std::function<void()>& escribir) {
   f.OlvidarClave();
   MoverPorPrompt(prompt, 0);
   f.FijarPrompt(prompt);
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   f.AcomItem();
 }
 

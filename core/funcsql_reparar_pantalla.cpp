@@ -44,7 +44,7 @@ void MostrarExito(const ResultadoReparacion& r) {
 bool RepararDatos() {
   frmAguarde& a = plataforma::Ventana<frmAguarde>();
   a.IniciarFase(0);
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   plataforma::EjecutarEventosPendientes();
   // The bar is drawn step by step, but no other event runs while the
   // transaction is open: the one-second tick would write inside it.
@@ -70,7 +70,7 @@ bool RepararDatos() {
     plataforma::RegistrarError("FuncSql::RepararDatos", e.what());
   }
   // The progress window goes before any message.
-  FuncGrales::CerrarForm(a);
+  PilaVentanas::CerrarForm(a);
   if (motivo.isNull()) {
     MostrarExito(hecho);
     return true;

@@ -95,7 +95,7 @@ frmListCli& MostrarListaClientes(QLineEdit* id, QLineEdit* nom, QLineEdit* ape, 
   l.ctrlNom = nom;
   l.ctrlApe = ape;
   l.ctrlTel = tel;
-  FuncGrales::MostrarForm(l);
+  PilaVentanas::MostrarForm(l);
   return l;
 }
 
@@ -196,7 +196,7 @@ void ComponerServicios() {
   s.procVacio = [] { FuncTicket::ProcVacio(); };
   s.ahora = [] { return FuncTurnera::Ahora(); };
   s.alPrimerIngreso = [] { ListaTurnosAlDia = 0; };
-  s.abrirRecomendaciones = [] { FuncGrales::MostrarForm(plataforma::Ventana<frmRecomend>()); };
+  s.abrirRecomendaciones = [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmRecomend>()); };
   s.grillaSinEmpleados = [] { return GrillaSinEmpleados == 1; };
   // The commission settlement, behind the level-2 code like the other
   // windows of money and settings.
@@ -339,7 +339,7 @@ void ComponerSubsistemas() {
   // Every save and delete of the record form counts the masters again.
   registros::ContarMaestros = MaestrosCambiados;
   // After the data folder is known: the language texts, then the main window.
-  FuncLang::FijarArranque(FuncSql::CargarIdioma, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
+  FuncLang::FijarArranque(FuncSql::CargarIdioma, [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
 }
 
 }  // namespace

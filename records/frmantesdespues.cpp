@@ -68,7 +68,7 @@ void frmAntesDespues::Abrir(const QString& idTicket, const QString& idCliente) {
   frmAntesDespues& f = plataforma::Ventana<frmAntesDespues>();
   f.IDTAD = idTicket;
   f.IDCAD = idCliente;
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 void frmAntesDespues::AbrirParaTicket(QObject* ticket, const QString& idTicket, const QString& idCliente,
@@ -94,7 +94,7 @@ void frmAntesDespues::Responder(const QString& comando) {
     TomarFoto(comando == Orden::kFotoDespues ? 1 : 0);
   } else if (comando == Orden::kCerrar) {
     if (Entrega.Activo()) Entrega(RutaAntes(), RutaDespues());
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   }
 }
 
@@ -111,7 +111,7 @@ void frmAntesDespues::TomarFoto(int cual) {
   m.PrepararFrame(kFrameTomarFoto, frmMsgBox::Botones::Dos, Name());
   m.LIPW(m.Image6);
   plataforma::EjecutarEventosPendientes();
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
   ImgFoto = Image1(cual);
   TipoReg = QStringLiteral("frmMsgBox");
   RutaFoto = ruta;

@@ -95,7 +95,7 @@ void frmBuscar::Abrir() {
   b.Text1(0)->clear();
   b.Text1(1)->clear();
   b.Label1(3)->setText(QStringLiteral("0"));
-  FuncGrales::MostrarForm(b);
+  PilaVentanas::MostrarForm(b);
   b.Text1(1)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -115,11 +115,11 @@ void frmBuscar::Accion(const QString& c) {
     Buscar();
   } else if (c == Orden::kSalir) {
     FuncSql::CargarTabla(TablaReg);
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (c == Orden::kVer) {
     if (Label1(3)->text() != QStringLiteral("0")) {
       FuncSql::CargarTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
-      FuncGrales::CerrarForm(*this);
+      PilaVentanas::CerrarForm(*this);
       return;
     }
     frmMsgBox::MostrarFrame(kFrameSinRegistros, frmMsgBox::Botones::Uno, kQuien);

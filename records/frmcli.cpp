@@ -398,7 +398,7 @@ void frmCli::Cerrar() {
     FuncSql::BdEdicion.Close();
   } catch (...) {
   }
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
 }
 
 ClienteEntregado frmCli::ClienteMostrado() const {
@@ -559,7 +559,7 @@ void frmCli::TomarFoto() {
     FuncCarga::ContarYGuardarMaestros();
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(kFrameTomarFoto, frmMsgBox::Botones::Dos, kNombre);
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
   m.LIPW(m.Image6);
   plataforma::EjecutarEventosPendientes();
   ImgFoto = Image1;
@@ -670,7 +670,7 @@ void frmCli::AbrirDesdeFichaTurno(const QString& idCliente) {
     frmMsgBox::MostrarFrame(kFrameClienteNoRegistrado, frmMsgBox::Botones::Dos, QStringLiteral("TfrmFichaTurno"));
     NoEncontrado = 0;
   } else {
-    FuncGrales::MostrarForm(f);
+    PilaVentanas::MostrarForm(f);
   }
 }
 
@@ -693,7 +693,7 @@ void frmCli::AbrirDesdeTicket(const QString& idCliente, bool fichaColor) {
     NoEncontrado = 0;
     return;
   }
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   IdMostrar = idCliente;
   FuncSql::CargarTabla(QStringLiteral("tblClientes"));
 }
@@ -702,7 +702,7 @@ void frmCli::RegistrarDesdeTomaTurnos(const QString& nombre, const QString& apel
   DesdeTomaTurnos = 1;
   frmCli& f = plataforma::Ventana<frmCli>();
   f.SFBotonera_FSCommand(Orden::kClientes);
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   f.SFBotonera_FSCommand(Orden::kNuevo);
   FuncControls::PonerTextoCaja(f.Text1(1), nombre);
   FuncControls::PonerTextoCaja(f.Text1(2), apellido);
@@ -717,7 +717,7 @@ void frmCli::NuevoProductoConId(const QString& id) {
 
 void frmCli::AbrirAltaParaTicket() {
   frmCli& f = plataforma::Ventana<frmCli>();
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   f.SFBotonera_FSCommand(Orden::kClientes);
   NuevoCliDesdeTicket = 1;
   f.SFBotonera_FSCommand(Orden::kNuevo);
@@ -727,6 +727,6 @@ void frmCli::MostrarClienteCreado(const QString& id) {
   frmCli& f = plataforma::Ventana<frmCli>();
   IdMostrar = id;
   f.SFBotonera_FSCommand(Orden::kClientes);
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   f.SFBotonera_FSCommand(Orden::kEditar);
 }

@@ -248,5 +248,5 @@ void frmListCli::Responder(const QString& comando) {
     const bool completos = std::all_of(std::begin(t), std::end(t), [](const QString& s) { return !s.isEmpty(); });
     if (completos && frmCli::Enchufado(registros::ListaCliCompleta)) registros::ListaCliCompleta();
   }
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
 }

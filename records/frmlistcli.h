@@ -7,7 +7,7 @@
 // the targets. It never writes to the database.
 //
 // How an opener uses it: set the four targets, then either open the list
-// (FuncGrales::MostrarForm) and write its own texts into Text1(1) to Text1(3),
+// (PilaVentanas::MostrarForm) and write its own texts into Text1(1) to Text1(3),
 // each write searching, or call Busqueda with them and open the list with
 // its boxes empty.
 #pragma once

@@ -94,7 +94,7 @@ void frmLists::Abrir(Categorias::Clase clase) {
   // layout later.
   f.conQuitar_ = false;
   if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("1,1,1,1,0"));
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 void frmLists::MostrarQuitar() {
@@ -140,5 +140,5 @@ void frmLists::Guardar() {
 
 void frmLists::Cerrar() {
   List1->clear();
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
 }

@@ -220,7 +220,7 @@ void frmPanel::Accion(const QString& c) {
   }
   if (c == Orden::kCancelar) {
     if (PanelHuboCambios == 1) return Guardar();
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (c == Orden::kAceptar) {
     Guardar();
   } else if (c == Orden::kServicios) {
@@ -309,7 +309,7 @@ void frmPanel::Guardar() {
     frmMsgBox::MostrarFrame(kFrameErrorContrasena, frmMsgBox::Botones::Uno, kQuien);
     return;
   }
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   plataforma::EjecutarEventosPendientes();
   frmMsgBox::MostrarFrame(kFrameReiniciar, frmMsgBox::Botones::Uno, kQuien);
 }

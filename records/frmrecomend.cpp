@@ -29,7 +29,7 @@ void frmRecomend::Cargar() {
   ShockwaveFlash3->SetVariable(QStringLiteral("_root.combo.tbo.text"), Idioma.value(75));
   // Any press closes the screen and leaves the search box in view.
   connect(ShockwaveFlash3, &plataforma::Pelicula::FSCommand, this, [this](const QString&, const QString&) {
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
     if (plataforma::EstaCargada<frmPrincipal>()) plataforma::Ventana<frmPrincipal>().MostrarBusqueda();
   });
 }

@@ -180,7 +180,7 @@ void frmStock::RegistrarRespuestas() {
 
 void frmStock::Abrir() {
   frmStock& s = plataforma::Ventana<frmStock>();
-  FuncGrales::MostrarForm(s);
+  PilaVentanas::MostrarForm(s);
   s.Option2(1)->setChecked(true);
   s.Option1(0)->setChecked(true);
   s.CambiarModo(1);
@@ -283,7 +283,7 @@ void frmStock::Cerrar() {
   espera_.stop();
   esperaFin_ = false;
   for (int i = 0; i < 4; ++i) Text1(i)->clear();
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
 }
 
 void frmStock::Cancelar() {

@@ -67,7 +67,7 @@ void MostrarDatoInvalido(const QString& texto) {
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(kFrameDatoInvalido, kQuien);
   if (QLabel* l = m.TextoFrame(kFrameDatoInvalido)) l->setText(texto);
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }
 
 void LimpiarIdMostrar() { IdMostrar.clear(); }

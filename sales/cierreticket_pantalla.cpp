@@ -122,7 +122,7 @@ void Ejecutar(Accion accion) {
   const int status = accion == Accion::Guardar ? kAbierto : accion == Accion::Anular ? kAnulado : kCerrado;
   f.PonerEtiqueta(f.Label2(1), NombreStatus(status));
   f.Leido.reset();
-  FuncGrales::CerrarForm(f);
+  PilaVentanas::CerrarForm(f);
   for (const QString& a : r.avisos) Bitacora::AgregarLog(a);
   ActListaTickets(QString());
 }
@@ -146,7 +146,7 @@ void AbrirTicketNuevo(const TicketNuevo& t) {
   // Every small button has its entry: the second payment's picker off, the
   // scroll arrows on.
   if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, frmTicket::Mascara(t.botones), QStringLiteral("1,0,1,1"));
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 void AbrirTicketGuardado(qint64 idTReal) {
@@ -162,7 +162,7 @@ void AbrirTicketGuardado(qint64 idTReal) {
     return;
   }
   frmTicket& f = plataforma::Ventana<frmTicket>();
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   VistaTicket v(f);
   f.CargandoTicket[0] = 1;
   v.QuitarLineas();

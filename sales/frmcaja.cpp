@@ -341,7 +341,7 @@ void frmCaja::Abrir() {
   f.CalcEstadoCaja();
   f.SumarTotalesDetalle();
   f.Mascara(kMascaraEstado, QStringLiteral("0,0"));
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 // ---------------------------------------------------------------- figures
@@ -376,7 +376,7 @@ void frmCaja::Comando(const QString& comando) {
 
 void frmCaja::Accion(const QString& c) {
   if (c == Orden::kSumar || c == Orden::kRestar) return PasoContador(c);
-  if (c == Orden::kCerrar) return FuncGrales::CerrarForm(*this);
+  if (c == Orden::kCerrar) return PilaVentanas::CerrarForm(*this);
   if (c == Orden::kVerificar) {
     CheqArqueo();
     CalcEstadoCaja();

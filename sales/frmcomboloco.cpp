@@ -82,7 +82,7 @@ Botonera::Diseno frmComboLoco::Diseno() const {
 
 void frmComboLoco::Abrir() {
   frmComboLoco& f = plataforma::Ventana<frmComboLoco>();
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   f.Text1(0)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -155,12 +155,12 @@ void frmComboLoco::Aceptar() {
       t.CargandoTicket[1] = 0;
     }
   }
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   ModoLista = 0;
 }
 
 void frmComboLoco::Cancelar() {
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   ModoLista = 0;
   if (VistaTicket::Cargada()) VistaTicket::Ventana().Forma().SFBotonera_FSCommand(frmTicket::Orden::kQuitarItem);
 }

@@ -164,7 +164,7 @@ void frmCreaTicket::Abrir() {
   Botonera::CambiarMascaras(*f.SFBotonera, QStringLiteral("1,1,1,1,0"),
                             AbrirLector() ? QStringLiteral("1") : QStringLiteral("0"));
   f.Text1(0)->setEnabled(true);
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 void frmCreaTicket::Entregado(const QString& id, const QString& nombre, const QString& apellido, const QString& tel) {
@@ -181,7 +181,7 @@ void frmCreaTicket::Responder(const QString& c) {
   if (c == Orden::kBuscar) return ListaClientes();
   if (c == Orden::kCancelar) {
     Text1(0)->setEnabled(true);
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
     return;
   }
   if (c == Orden::kLector) {
@@ -226,7 +226,7 @@ void frmCreaTicket::Crear(bool nombreOcasional) {
   t.cabecera.fotoAnt = Image1->property("Tag").toString();
   t.cabecera.fotoDes = Fotos::kSinFoto;
   Bitacora::AgregarLog(FuncTicket::LineaLogApertura(t.cabecera.idTReal, QTime::currentTime()));
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   AbrirTicket()(t);
 }
 

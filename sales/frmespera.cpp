@@ -98,7 +98,7 @@ void frmEspera::AbrirEsp(const QString& nick, bool refrescar) {
   f.Llenar(std::move(lineas));
   if (refrescar) return;
   f.nick_ = nick;
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 void frmEspera::Llenar(std::vector<FuncTicket::LineaEspera> lineas) {
@@ -138,14 +138,14 @@ void frmEspera::Marcar() {
 void frmEspera::Responder(const QString& c) {
   if (c == Orden::kAceptar) {
     FuncTicket::ActListaTickets(QString());
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (c == Orden::kMarcar) {
     Marcar();
   } else if (c == Orden::kAbrirTicket) {
     const FuncTicket::LineaEspera* l = Seleccionada();
     if (!l) return;
     const qint64 nro = l->idTReal;
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
     FuncTicket::AbrirTicketGuardado(nro);
   }
 }

@@ -155,7 +155,7 @@ void frmLectura::Abrir(bool cliente) {
   Shape1->raise();
   SFBotonera->raise();
   Mostrar();
-  FuncGrales::MostrarForm(*this);
+  PilaVentanas::MostrarForm(*this);
   Timer2.start(kEspera);
   Timer1.start();
   Picture1->setFocus(Qt::OtherFocusReason);
@@ -228,7 +228,7 @@ void frmLectura::DetectComplete() {
     v.Escribir(n, kEmp, l.nick.isEmpty() ? Idioma.value(kTextoSinAsignar) : l.nick);
     v.Escribir(n, kDescrip, l.descripcion);
   }
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   plataforma::EjecutarEventosPendientes();
 }
 
@@ -257,7 +257,7 @@ void frmLectura::Detectado2(const CodigoLeido& c) {
 void frmLectura::DetectComplete2() {
   Vaciar();
   for (int i = 0; i < 4; ++i) Text2(i)->clear();
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   plataforma::EjecutarEventosPendientes();
 }
 
@@ -272,7 +272,7 @@ void frmLectura::TiempoAgotado() {
 void frmLectura::CancelarLectura() {
   Vaciar();
   for (int i = 0; i < 4; ++i) Text2(i)->clear();
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
   plataforma::EjecutarEventosPendientes();
 }
 

@@ -192,7 +192,7 @@ void frmTicket::RegistrarMensajes() {
                        {nullptr,
                         [] {
                           if (plataforma::EstaCargada<frmTicket>())
-                            FuncGrales::CerrarForm(plataforma::Ventana<frmTicket>());
+                            PilaVentanas::CerrarForm(plataforma::Ventana<frmTicket>());
                         }},
                        kQuien);
   // The same method for both payments: the second becomes the card (cash
@@ -221,7 +221,7 @@ void frmTicket::Avisar(int frame, const QString& texto) {
                                                                  "Esta función no se encuentra disponible en "
                                                                  "esta versión.");
   if (QLabel* l = m.TextoFrame(frame)) l->setText(mensaje);
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }
 
 // ---------------------------------------------------------------- load
@@ -956,7 +956,7 @@ void frmTicket::Accion(const QString& c) {
     else if (c == Orden::kAntesDespues)
       Fotos();
     else if (c == Orden::kCobrar || c == Orden::kSalir)
-      FuncGrales::CerrarForm(*this);
+      PilaVentanas::CerrarForm(*this);
     return;
   }
   if (c == Orden::kGuardarropas) {
@@ -1110,7 +1110,7 @@ void frmTicket::AbrirGuardado(qint64 nro) {
     Botonera::CambiarMascaras(*f.SFBotonera, Mascara(QStringLiteral("0,1,1,0,0,0,1,0,1,0")), QStringLiteral("0,0,1,1"));
   f.soloLectura_ = true;
   f.setUpdatesEnabled(true);
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
 }
 
 // Without the records' window installed the client buttons do nothing.
@@ -1127,5 +1127,5 @@ void frmTicket::Fotos() {
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(kFrameSinCamara, frmMsgBox::Botones::Uno, kQuien);
   m.PonerExclamacion();
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
 }

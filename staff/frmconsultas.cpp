@@ -104,12 +104,12 @@ void frmConsultas::Cargar() {
   impresion::RegistrarMensaje();
 }
 
-void frmConsultas::Abrir() { FuncGrales::MostrarForm(plataforma::Ventana<frmConsultas>()); }
+void frmConsultas::Abrir() { PilaVentanas::MostrarForm(plataforma::Ventana<frmConsultas>()); }
 
 void frmConsultas::MostrarListado(const QStringList& titulos, const std::vector<int>& anchos,
                                   const std::vector<QStringList>& filas) {
   frmConsultas& f = plataforma::Ventana<frmConsultas>();
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   plataforma::Grilla& g = *f.MSFlexGrid1;
   g.SetRedraw(false);
   for (int c = 0; c < titulos.size() && c < g.Cols(); ++c) {
@@ -223,7 +223,7 @@ void frmConsultas::Responder(const QString& comando) {
   } else if (comando == Orden::kVentasItem) {
     BuscarVentas(Text1(0)->text(), 0);
   } else if (comando == Orden::kCerrar) {
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (comando == Orden::kImprimir) {
     Imprimir();
   }

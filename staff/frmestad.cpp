@@ -248,7 +248,7 @@ void frmEstad::Preguntar(const QString& mascara) {
 void frmEstad::Responder(const QString& comando) {
   if (comando == Orden::kCerrar) {
     if (HayCambios == 1) return Preguntar(QStringLiteral("1,1,0,1,0"));
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (comando == Orden::kCalcular) {
     Consultar();
   } else if (comando == Orden::kGuardar) {
@@ -274,7 +274,7 @@ void frmEstad::ElegirFecha(int i) {
   TextoAnterior = caja->text();
   caja->clear();
   CtrlDestino = caja;
-  FuncGrales::MostrarForm(plataforma::Ventana<frmCalend>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<frmCalend>());
 }
 
 void frmEstad::Consultar() {
@@ -306,7 +306,7 @@ void frmEstad::CargarFacturacion() {
   struct Cierre {
     frmAguarde*& a;
     ~Cierre() {
-      if (a) FuncGrales::CerrarForm(*a);
+      if (a) PilaVentanas::CerrarForm(*a);
     }
   } cierre{aguarde};
   const Facturacion::Periodo p =
@@ -314,7 +314,7 @@ void frmEstad::CargarFacturacion() {
         if (!aguarde) {
           aguarde = &plataforma::Ventana<frmAguarde>();
           aguarde->IniciarFase(total);
-          FuncGrales::MostrarForm(*aguarde);
+          PilaVentanas::MostrarForm(*aguarde);
           Mascara(QStringLiteral("1,1,0,1,0"));
         }
         // The bar is drawn every few lines: a month has thousands.
@@ -337,7 +337,7 @@ void frmEstad::CargarFacturacion() {
     const QString celdas[kColsLista] = {t.nro, t.fecha, t.cliente, t.importe, t.status};
     for (int c = 0; c < kColsLista; ++c) MSFlexGrid1->SetTextMatrix(r, c, celdas[c]);
   }
-  if (aguarde) FuncGrales::CerrarForm(*aguarde);
+  if (aguarde) PilaVentanas::CerrarForm(*aguarde);
   aguarde = nullptr;
   plataforma::EjecutarEventosPendientes();
 

@@ -208,7 +208,7 @@ void frmEtiquetas::Cargar() {
   });
 }
 
-void frmEtiquetas::Abrir() { FuncGrales::MostrarForm(plataforma::Ventana<frmEtiquetas>()); }
+void frmEtiquetas::Abrir() { PilaVentanas::MostrarForm(plataforma::Ventana<frmEtiquetas>()); }
 
 void frmEtiquetas::Responder(const QString& comando) {
   if (comando == Orden::kGenerar)
@@ -218,7 +218,7 @@ void frmEtiquetas::Responder(const QString& comando) {
   else if (comando == Orden::kExportar)
     Exportar();
   else if (comando == Orden::kSalir)
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
 }
 
 void frmEtiquetas::QuitarPares() {
@@ -312,7 +312,7 @@ void frmEtiquetas::EditarEtiqueta(int k) {
   d.Indice = k;
   d.Text1(0)->clear();
   d.Text1(1)->clear();
-  FuncGrales::MostrarForm(d);
+  PilaVentanas::MostrarForm(d);
 }
 
 void frmEtiquetas::PonerEtiqueta(int k, const QString& codigo, const QString& texto) {

@@ -183,7 +183,7 @@ void frmPresent::Abrir() {
   f.MostrarCamara(e.hayCamara && e.hayCamara());
   f.Option1(0)->setChecked(true);
   f.Segundo(reloj::Ahora());
-  FuncGrales::MostrarForm(f);
+  PilaVentanas::MostrarForm(f);
   TipoReg = QStringLiteral("Pres");
 }
 
@@ -292,7 +292,7 @@ void frmPresent::Cerrar() {
     Timer1.stop();
     if (Enlace().cerrarCam) Enlace().cerrarCam();
   }
-  FuncGrales::CerrarForm(*this);
+  PilaVentanas::CerrarForm(*this);
 }
 
 void frmPresent::AlDescargar() {

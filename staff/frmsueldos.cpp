@@ -214,7 +214,7 @@ void frmSueldos::Iniciar() {
 void frmSueldos::Accion(const QString& c) {
   if (c == Orden::kCerrar) {
     if (HayCambios == 1) return PreguntarGuardar();
-    FuncGrales::CerrarForm(*this);
+    PilaVentanas::CerrarForm(*this);
   } else if (c == Orden::kCalcular) {
     Liquidar();
   } else if (c == Orden::kGuardar) {
@@ -255,7 +255,7 @@ void frmSueldos::Selector(int caja) {
   CtrlDestino = t;
   t->clear();
   if (caja < 2)
-    FuncGrales::MostrarForm(plataforma::Ventana<frmCalend>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<frmCalend>());
   else
     FuncCombo::ElegirProfesional(QStringLiteral("0"));
 }

@@ -26,7 +26,7 @@ class MarcoBotonera : public ::testing::Test {
     PantallaDePrueba();
     FuncSql::CargarIdioma();
     Demo<3>::nombre = "frmCli";
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override { LimpiarVentanas(); }
 
@@ -35,7 +35,7 @@ class MarcoBotonera : public ::testing::Test {
   static Demo<3>& Abrir() {
     auto& v = plataforma::Ventana<Demo<3>>();
     v.SFBotonera->Grabar(true);
-    FuncGrales::MostrarForm(v);
+    PilaVentanas::MostrarForm(v);
     QTest::qWait(10);
     return v;
   }
@@ -98,7 +98,7 @@ TEST_F(MarcoBotonera, UnaMascaraPuestaAntesDelSaludoGana) {
   auto& v = plataforma::Ventana<Demo<3>>();
   // Before the toolbar has asked for its layout.
   Botonera::CambiarMascaras(*v.SFBotonera, "1,0,0", "0");
-  FuncGrales::MostrarForm(v);
+  PilaVentanas::MostrarForm(v);
   QTest::qWait(10);
   auto* peli = static_cast<PeliBotonera*>(v.SFBotonera);
   EXPECT_EQ(peli->GetVariable("enables"), "1,1,1");   // what the handshake sent...
@@ -177,7 +177,7 @@ TEST_F(MarcoBotonera, CadaVentanaHaceLoSuyoConLosIconos) {
     for (const char* icono : {"teclado", "ayuda"}) {
       SCOPED_TRACE(std::to_string(static_cast<int>(c.regla)) + " " + icono);
       LimpiarVentanas();
-      FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+      PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
       Demo<3>::iconos = c.regla;
       auto& v = Abrir();
       std::vector<QString> recibidos;

@@ -37,7 +37,7 @@ TEST_F(Aguarde, SeCentraYMuestraElTextoDelIdioma) {
 TEST_F(Aguarde, LaBarraLlenaLaPistaAlCaboDeCadaFase) {
   frmAguarde& a = plataforma::Ventana<frmAguarde>();
   a.IniciarFase(4);
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   EXPECT_DOUBLE_EQ(PasoAguarde, 866.25);
   for (int i = 1; i <= 4; ++i) {
     a.Avanzar();
@@ -56,7 +56,7 @@ TEST_F(Aguarde, LaBarraLlenaLaPistaAlCaboDeCadaFase) {
   a.Avanzar();
   EXPECT_DOUBLE_EQ(a.AnchoBarra(), 0);
 
-  FuncGrales::CerrarForm(a);
+  PilaVentanas::CerrarForm(a);
   EXPECT_FALSE(plataforma::EstaCargada<frmAguarde>());
 }
 

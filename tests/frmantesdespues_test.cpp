@@ -47,7 +47,7 @@ class AntesDespues : public ::testing::Test {
     QFile::copy(QStringLiteral(TREMALO_SHIPPED_DIR) + "/fotos/Sistema/exclam.jpg",
                 base_.Carpeta() + "/fotos/Clientes/15/15.jpg");
     base_.Ejecutar("INSERT INTO tblClientes (id, Nombre, Foto) VALUES ('15', 'Ana', '\\fotos\\Clientes\\15\\15.jpg')");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     // The ticket window: it receives the paths.
     frmAntesDespues::Entrega.Registrar(&ticket_, [this](const QString& a, const QString& d) { entregadas << a << d; });
   }

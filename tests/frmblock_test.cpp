@@ -34,7 +34,7 @@ class EditorDeBloqueos : public ::testing::Test {
   void SetUp() override {
     EmpezarSobreLaAgenda(base_);
     g_ = &plataforma::Ventana<TfrmTablaTurnos>();
-    FuncGrales::MostrarForm(*g_);
+    PilaVentanas::MostrarForm(*g_);
   }
   void TearDown() override {
     LimpiarVentanas();
@@ -220,12 +220,12 @@ TEST_F(EditorDeBloqueos, LasCajasDeHoraAbrenElSelector) {
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(CtrlDestino, b->Text1(2));
   EXPECT_EQ(b->Text1(2)->text(), "");
-  FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
+  PilaVentanas::CerrarForm(*PilaVentanas::VentanaActiva());
   QTest::keyClick(b->Text1(1), Qt::Key_5);
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(CtrlDestino, b->Text1(1));
   EXPECT_EQ(TextoAnterior, "14:00:00");
-  FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
+  PilaVentanas::CerrarForm(*PilaVentanas::VentanaActiva());
   QTest::keyClicks(b->Text1(0), "Curso");
   EXPECT_EQ(b->Text1(0)->text(), "Curso");
   // The close writes nothing and draws the bands again.

@@ -37,7 +37,7 @@ class BusquedaAvanzadaVentana : public VentanaDeRegistros {
         "('1', 'Ana', 'Pérez', '555', 0), ('2', 'Berta', 'Anaya', '556', 0), ('3', 'ANALÍA', 'Gómez', '123', 1.5),"
         "('4', 'Susana', 'Ruiz', '557', 0), ('5', 'An%a', 'Díaz', '558', 0), ('10', 'Ana', 'Sol', '777', 0);");
     frmCli::RegistrarRespuestas();
-    FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(17));
+    PilaVentanas::MostrarForm(*frmCli::PrepararDesdeMenu(17));
     ASSERT_EQ(Arriba(), "frmCli");
     Cli().SFBotonera->Enviar(frmCli::Orden::kBuscar);
     ASSERT_EQ(Arriba(), "frmBuscar");
@@ -72,7 +72,7 @@ TEST_F(BusquedaAvanzadaVentana, LaClaveEsUnComienzoYElRegistroRecorreLosHallados
   QTest::keyClick(B().Text1(0), Qt::Key_N);
   EXPECT_EQ(Arriba(), "frmCombo");
   EXPECT_EQ(B().Text1(0)->text(), "");
-  FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
+  PilaVentanas::CerrarForm(*PilaVentanas::VentanaActiva());
 
   Buscar("Nombre", "ana");
   EXPECT_EQ(B().Label1(3)->text(), "3");

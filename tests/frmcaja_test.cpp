@@ -49,7 +49,7 @@ class Caja : public ::testing::Test {
     FuncSql::CargarIdioma();
     IdUsuario = "4";
     ventas::Hoy = [this] { return hoy_; };
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
     plataforma::Pelicula::GrabarNuevas(false);

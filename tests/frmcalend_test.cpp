@@ -24,9 +24,9 @@ class Calendario : public ::testing::Test {
     LimpiarVentanas();
     PantallaDePrueba();
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     Demo<2>::nombre = "TfrmTomaTurnos";
-    FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Demo<2>>());
   }
   void TearDown() override { LimpiarVentanas(); }
 
@@ -37,7 +37,7 @@ class Calendario : public ::testing::Test {
     TextoAnterior = previo;
     CtrlDestino = Caja();
     frmCalend& c = plataforma::Ventana<frmCalend>();
-    FuncGrales::MostrarForm(c);
+    PilaVentanas::MostrarForm(c);
     QTest::qWait(10);
     return c;
   }

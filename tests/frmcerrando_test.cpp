@@ -79,7 +79,7 @@ class Cierre : public ::testing::Test {
     plataforma::MensajesMostrados().clear();
     PantallaDePrueba();
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     for (const QString& a : frmCerrando::ArchivosDeTrabajo()) Crear(a);
     Crear("\\PHS.ini");
     Crear("\\fondo.bmp");
@@ -263,7 +263,7 @@ TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
     QFile::remove(base_.Carpeta() + "/Backup.dat.nuevo");
     LimpiarVentanas();
     frmMsgBox::OlvidarRegistros();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
 }
 
@@ -413,11 +413,11 @@ TEST_F(Cierre, UnCongeladoFallidoTerminaAquiUnaSolaVez) {
   // Loading the closing window gives the window stack its way out.
   plataforma::Ventana<frmCerrando>();
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   // A window of no size gives no picture; no folder for the backup.
   a.resize(0, 0);
   CarpetaApp = rutas::DePrograma(base_.Carpeta() + "/no-existe");
-  FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Demo<2>>());
   ASSERT_FALSE(plataforma::MensajesMostrados().empty());
   EXPECT_TRUE(plataforma::MensajesMostrados()[0].texto.startsWith("Memoria insuficiente"));
   EXPECT_EQ(CierreEnCurso, 1);
@@ -431,7 +431,7 @@ TEST_F(Cierre, UnCongeladoFallidoTerminaAquiUnaSolaVez) {
 TEST_F(Cierre, CapturaEnPantallaGrande) {
   LimpiarVentanas();
   PantallaDePrueba(1920, 1080);
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   plataforma::Ventana<Fotografiada>();
   Fotografiada::nombreFoto = "cerrando_1920";

@@ -108,7 +108,7 @@ class RegistroCli : public ::testing::Test {
     base_.Ejecutar("INSERT INTO tblCatsServ (id, Descripcion) VALUES (1, 'Color'), (2, 'Peluquería')");
     base_.Ejecutar("INSERT INTO tblCatsEmp (id, Descripcion) VALUES (1, 'Colorista')");
     base_.Ejecutar("UPDATE tblConfig SET valorN = 12 WHERE Ref = 'cantserv'");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     frmCli::RegistrarRespuestas();
   }
   void TearDown() override {
@@ -820,7 +820,7 @@ void RegistroCli::Paginas(int ancho, int alto) {
   base_.Ejecutar("INSERT INTO tblCertEmp VALUES ('3', 'Colorista')");
   LimpiarVentanas();
   PantallaDePrueba(ancho, alto);
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   using O = frmCli::Orden;
   const std::pair<const char*, std::vector<const char*>> clases[] = {
       {"c", {O::kPrincipal, O::kFichaColor, O::kASaber, O::kBalance, O::kAlertas}},

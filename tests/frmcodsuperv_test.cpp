@@ -44,7 +44,7 @@ class CodSuperv : public ::testing::Test {
     Empleado("2", "Luis", "Gómez", 2, "luis22");
     Demo<1>::nombre = "frmCli";
     Demo<2>::nombre = "frmEstad";
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     cli_ = &plataforma::Ventana<Demo<1>>();
     estad_ = &plataforma::Ventana<Demo<2>>();
     estad_->SetTag("!463");
@@ -177,12 +177,12 @@ TEST_F(CodSuperv, ElNivelDelUsuarioConcedeAlAbrirYNombraLaVentanaPedida) {
   EXPECT_TRUE(D().Text1->text().isEmpty());
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(Arriba(), "frmCli");
-  FuncGrales::CerrarForm(*cli_);  // unloaded
+  PilaVentanas::CerrarForm(*cli_);  // unloaded
   // The window of this request is named, not the one asked before.
   FuncGrales::PedirCodigo(estad_, 1, 0);
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(Arriba(), "frmEstad");
-  FuncGrales::CerrarForm(*estad_);
+  PilaVentanas::CerrarForm(*estad_);
   // Exactly the level asked: granted, no line.
   FuncGrales::PedirCodigo(&plataforma::Ventana<Demo<1>>(), 2, 0);
   ASSERT_TRUE(Cerrado());
@@ -233,7 +233,7 @@ TEST_F(CodSuperv, AnularElTicketSinAbrirNingunaVentana) {
 TEST_F(CodSuperv, CapturaEnPantallaGrande) {
   LimpiarVentanas();
   PantallaDePrueba(1920, 1080);
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   Sesion("1", 0);
   FuncGrales::PedirCodigo(nullptr, 2, 1);
   QTest::keyClicks(D().Text1, "abc");

@@ -30,9 +30,9 @@ class Rueda : public ::testing::Test {
     LimpiarVentanas();
     PantallaDePrueba();
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     Demo<3>::nombre = "frmCli";
-    FuncGrales::MostrarForm(Llamador());
+    PilaVentanas::MostrarForm(Llamador());
     QTest::qWait(10);
   }
   void TearDown() override { LimpiarVentanas(); }

@@ -53,7 +53,7 @@ class ComboLoco : public ::testing::Test {
         "('P1', 'Cera corte', 'Pelo', 8, 1, 4);");
     FuncSql::CargarIdioma();
     TasaImpuesto = 0.21;
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     CajasTexto::FijarPitido([] {});
     CajasTexto::FijarEnviarTab([] {});
     CabeceraTicket c;
@@ -61,7 +61,7 @@ class ComboLoco : public ::testing::Test {
     c.fecha = QDate::currentDate();
     c.horaAp = "09:00:00";
     VistaTicket(T()).PonerCabecera(c);
-    FuncGrales::MostrarForm(T());
+    PilaVentanas::MostrarForm(T());
   }
   void TearDown() override {
     CajasTexto::FijarPitido(nullptr);

@@ -49,7 +49,7 @@ class Consultas : public ::testing::Test {
         "(5, 2, '2026-03-04', 2, 'Eva', 'Sol', 'Eva', 'Productos', 'Shampoo', 2, 14),"
         "(4, 1, '2026-03-02', 3, 'Luis', 'Paz', 'Lu', 'Productos', 'Shampoo grande', 1, 20),"
         "(6, 1, '2026-03-05', 2, 'Juan', 'Gil', 'Lu', 'Servicios', 'Corte', 1, 40)");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     frmConsultas::Abrir();
     ASSERT_TRUE(EsperarHasta([] { return !Peli()->GetVariable("labels").isEmpty(); }));
   }

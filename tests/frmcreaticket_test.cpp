@@ -58,7 +58,7 @@ class CreaTicket : public ::testing::Test {
     FuncSql::CargarIdioma();
     TasaImpuesto = 0.21;
     IdUsuario = "1";
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     CajasTexto::FijarPitido([] {});
     CajasTexto::FijarEnviarTab([] {});
     frmTicket::FijarEnlaces({});
@@ -476,7 +476,7 @@ TEST_F(CreaTicket, CargarDelTablero) {
   T().SFBotonera->Enviar(frmTicket::Orden::kGuardar);
   QTest::qWait(50);
   EXPECT_EQ(Uno("SELECT COUNT(*), MIN(status), MAX(status) FROM tblFact"), "2|2|2");
-  FuncGrales::CerrarForm(T());
+  PilaVentanas::CerrarForm(T());
   frmPrincipal::Enlace().cargarTicket(99);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
 }

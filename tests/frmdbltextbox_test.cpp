@@ -24,7 +24,7 @@ class DblTextBox : public ::testing::Test {
     frmDblTextBox::OlvidarRegistros();
     PantallaDePrueba();
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     frmDblTextBox::RegistrarAceptar([this](int i, const QString& c, const QString& n) {
       recibido << QStringLiteral("%1 *%2* %3").arg(i).arg(c, n);
     });
@@ -37,7 +37,7 @@ class DblTextBox : public ::testing::Test {
   static frmDblTextBox& Abrir(int indice) {
     frmDblTextBox& d = plataforma::Ventana<frmDblTextBox>();
     d.Indice = indice;
-    FuncGrales::MostrarForm(d);
+    PilaVentanas::MostrarForm(d);
     return d;
   }
   BaseDatosPrueba base_;
@@ -79,7 +79,7 @@ TEST_F(DblTextBox, EnterEnCualquierCajaAceptaYCancelarNoEscribe) {
 TEST_F(DblTextBox, EnPantallaGrandeTodoSeLeeEnteroYAceptarEntregaLoEscrito) {
   LimpiarVentanas();
   PantallaDePrueba(1920, 1080);
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   frmDblTextBox& d = Abrir(1);
   d.Text1(0)->setText("7791234567890");
   d.Text1(1)->setText("Tintura castaño claro");

@@ -52,7 +52,7 @@ class EsperaVentana : public ::testing::Test {
     Linea(9, 1, 2, "Ana", "Cerrado", "08:00:00", "09:00:00", 1, "Gus", "Ruiz");
     FuncSql::CargarIdioma();
     PeliMenu = nullptr;
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override { LimpiarVentanas(); }
 
@@ -134,7 +134,7 @@ TEST_F(EsperaVentana, ElTicketDeLaFilaYElCierre) {
 
   // The close sends the board again.
   LimpiarVentanas();
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   plataforma::PeliculaGrabadora menu;
   PeliMenu = &menu;
   frmEspera::AbrirEsp("Ana", false);
@@ -149,7 +149,7 @@ TEST_F(EsperaVentana, ElTicketDeLaFilaYElCierre) {
 TEST_F(EsperaVentana, SinLineasAbiertasSoloElAviso) {
   for (const char* nick : {"Bea' OR '1'='1", "Nadie"}) {
     LimpiarVentanas();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     frmEspera::AbrirEsp(nick, false);
     ASSERT_EQ(Arriba(), "frmMsgBox") << nick;
     EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinEspera);

@@ -56,8 +56,8 @@ class Facturacion : public ::testing::Test {
         "(10, 1, '2026-03-02', 2, 'Rita', 'Gil', 'Pago a Cuenta', 'CC', 'Pago a Cuenta', 1, 0, 50, 50, 0, "
         "'00:00:00', 'Efectivo'),"
         "(8, 1, '2026-03-05', 3, 'Eva', 'Sol', 'Lu', 'Cancel', 'Anulado', 1, 0, 0, 0, 0, '00:00:00', 'Efectivo')");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
-    FuncGrales::MostrarForm(E());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(E());
     ASSERT_TRUE(EsperarHasta([] { return !Peli()->GetVariable("labels").isEmpty(); }));
   }
   void TearDown() override {

@@ -39,7 +39,7 @@ class HojaEtiquetas : public ::testing::Test {
     LimpiarVentanas();
     PantallaDePrueba();
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     frmEtiquetas::Abrir();
     ASSERT_TRUE(EsperarHasta([] { return !Peli()->GetVariable("labels").isEmpty(); }));
   }

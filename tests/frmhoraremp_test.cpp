@@ -45,7 +45,7 @@ class EditorHorariosVentana : public ::testing::Test {
     PantallaDePrueba();
     FuncSql::CargarIdioma();
     ASSERT_TRUE(FuncTurnera::CargarAgenda());  // 09:00 to 21:00
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
     frmMsgBox::OlvidarRegistros();

@@ -66,7 +66,7 @@ class LecturaVentana : public ::testing::Test {
     // ticket-opening window's reader.
     frmPrincipal::Enlace();
     LectorBarras::FijarAlVaciarLector([] { frmPrincipal::Enlace().lectorVaciado(); });
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     CajasTexto::FijarPitido([] {});
     CajasTexto::FijarEnviarTab([] {});
   }
@@ -85,7 +85,7 @@ class LecturaVentana : public ::testing::Test {
     c.fecha = QDate::currentDate();
     c.horaAp = "09:00:00";
     VistaTicket(T()).PonerCabecera(c);
-    FuncGrales::MostrarForm(T());
+    PilaVentanas::MostrarForm(T());
     QTest::keyClick(&T(), Qt::Key_F2);
     ASSERT_EQ(Arriba(), "frmLectura");
   }

@@ -34,10 +34,10 @@ class ListaCli : public ::testing::Test {
         "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
         "('1', 'María', 'Pérez', '555-1234'), ('2', 'Mario', 'Gómez', '555-9999'),"
         "('3', 'Marta', 'Pérez', '444-0000'), ('4', 'Ana', 'Ruiz', '555-1000')");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     opener_ = &plataforma::Ventana<Demo<3>>();
     for (int i = 0; i < 4; ++i) destinos_[i] = new QLineEdit(opener_);
-    FuncGrales::MostrarForm(*opener_);
+    PilaVentanas::MostrarForm(*opener_);
   }
   void TearDown() override { LimpiarVentanas(); }
   static frmListCli& L() { return plataforma::Ventana<frmListCli>(); }
@@ -47,7 +47,7 @@ class ListaCli : public ::testing::Test {
     L().ctrlNom = destinos_[1];
     L().ctrlApe = destinos_[2];
     L().ctrlTel = destinos_[3];
-    FuncGrales::MostrarForm(L());
+    PilaVentanas::MostrarForm(L());
     L().Text1(1)->setText(n);
     L().Text1(2)->setText(a);
     L().Text1(3)->setText(t);
@@ -166,10 +166,10 @@ TEST_F(ListaCli, NoEscribeEnUnaVentanaQueSeDescargo) {
 TEST_F(ListaCli, SeVeAMilNovecientosVeinte) {
   LimpiarVentanas();
   PantallaDePrueba(1920, 1080);
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   opener_ = &plataforma::Ventana<Demo<3>>();
   for (int i = 0; i < 4; ++i) destinos_[i] = new QLineEdit(opener_);
-  FuncGrales::MostrarForm(*opener_);
+  PilaVentanas::MostrarForm(*opener_);
   Abrir("", "", "5");
   EXPECT_EQ(Grilla().size(), 3);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmlistcli_1920");

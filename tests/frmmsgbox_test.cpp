@@ -52,7 +52,7 @@ class Mensajes : public ::testing::Test {
       QFile::copy(QStringLiteral(TREMALO_SOURCE_DIR "/shipped/fotos/Sistema/") + f,
                   base_.Carpeta() + "/fotos/Sistema/" + f);
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
     plataforma::Pelicula::GrabarNuevas(false);
@@ -128,7 +128,7 @@ TEST_F(Mensajes, MostrarNoEsperaYUnSegundoFrameReemplazaAlPrimero) {
   EXPECT_EQ(static_cast<PeliBotonera*>(m.SFBotonera)->BotonesGrandesVisibles(), 0);
 
   // Closing only hides it: it stays loaded while the program runs.
-  FuncGrales::CerrarForm(m);
+  PilaVentanas::CerrarForm(m);
   EXPECT_FALSE(EnPila("frmMsgBox"));
   EXPECT_TRUE(plataforma::EstaCargada<frmMsgBox>());
 }
@@ -149,7 +149,7 @@ TEST_F(Mensajes, UnExitoMuestraUnVistoYUnAvisoNo) {
   frmMsgBox::DisenoFrame hecho(199, "MsgPruebaHecha", 0, "Hecho: %1");
   frmMsgBox::MostrarConDetalle(hecho.Exito(), "todo");
   EXPECT_TRUE(verde());
-  FuncGrales::CerrarForm(M());
+  PilaVentanas::CerrarForm(M());
 }
 
 TEST_F(Mensajes, LaTablaDeRespuestasFilaPorFila) {
@@ -231,7 +231,7 @@ TEST_F(Mensajes, LaTablaDeRespuestasFilaPorFila) {
     M().SFBotonera->Enviar(f.comando);
     if (EnPila("frmMsgBox")) hecho << "+";
     EXPECT_EQ(hecho.join(' '), f.esperado);
-    if (EnPila("frmMsgBox")) FuncGrales::CerrarForm(M());
+    if (EnPila("frmMsgBox")) PilaVentanas::CerrarForm(M());
   }
 }
 
@@ -361,7 +361,7 @@ TEST_F(Mensajes, CapturasEnLasDosPantallas) {
   for (auto [ancho, alto] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
     LimpiarVentanas();
     PantallaDePrueba(ancho, alto);
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     for (int n : {3, 4, 18, 43, 48}) {
       frmMsgBox::MostrarFrame(n);
       Esperar();

@@ -61,7 +61,7 @@ class PanelAjustes : public VentanaDeRegistros {
   frmPanel& Abrir() {
     plataforma::Forma* f = frmPrincipal::Enlace().prepararPanel();
     EXPECT_EQ(f->Name(), "frmPanel");
-    FuncGrales::MostrarForm(*f);
+    PilaVentanas::MostrarForm(*f);
     return static_cast<frmPanel&>(*f);
   }
   static frmPanel& P() { return plataforma::Ventana<frmPanel>(); }
@@ -216,7 +216,7 @@ TEST_F(PanelAjustes, LosNumerosSeLeenConLaReglaDelTecleoONoSeGuardaNada) {
       EXPECT_EQ(P().focusWidget(), P().Text1(caja));
       EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "21");
       EXPECT_EQ(Uno("SELECT intervalo FROM tblFHt"), "30");
-      FuncGrales::CerrarForm(P());
+      PilaVentanas::CerrarForm(P());
     }
   }
 }

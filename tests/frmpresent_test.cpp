@@ -33,7 +33,7 @@ class Asistencia_ : public ::testing::Test {
     FuncTurnera::FijarReloj([this] { return ahora_; });
     base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('007', 'Bea', 'bea'), ('2', 'Ana', 'ana')");
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     frmPresent::FijarEnlaces({});
   }
   void TearDown() override {

@@ -105,7 +105,7 @@ class VentanaPrincipal : public ::testing::Test {
   // Loads the main window as the start does and lets the movie's "Valor" run.
   frmPrincipal& Arrancar() {
     frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
-    FuncGrales::MostrarForm(f);
+    PilaVentanas::MostrarForm(f);
     EXPECT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() != PeliMenu::Escena::Inicio; }));
     return f;
   }
@@ -222,7 +222,7 @@ TEST_F(VentanaPrincipal, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones
 TEST_F(VentanaPrincipal, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
-  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
   base_.Ejecutar(
       "INSERT INTO tblServicios (id) VALUES ('1'); INSERT INTO tblEmpleados (id, nick) VALUES ('1', 'a');"
       "INSERT INTO tblProductos (id) VALUES ('1'); INSERT INTO tblClientes (id) VALUES ('1')");
@@ -247,7 +247,7 @@ TEST_F(VentanaPrincipal, UnComandoQueLlegaMientrasSeAtiendeOtroSePierde) {
 TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
-  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
   // Services, employees and clients, but no products.
   FaltanDatos = {1, 0, 0, 1, 0};
   hechos_.clear();
@@ -290,7 +290,7 @@ TEST_F(VentanaPrincipal, LasEntradasDelMenuYSusControles) {
 TEST_F(VentanaPrincipal, LasEntradasYLaTiraSiguenALosRegistrosSinReiniciar) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
-  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
   frmCli::RegistrarRespuestas();
   base_.Ejecutar(
       "INSERT INTO tblServicios (id, Descripcion) VALUES ('1', 'Corte');"
@@ -363,7 +363,7 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
                  Clave::Hash("rosa") + "', 0)");
   Enviar(f, frmPrincipal::Orden::kClave + QString("rosa"));
   ASSERT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
-  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
   FaltanDatos = {0, 0, 0, 0, 0};
   Enviar(f, frmPrincipal::Orden::kVentas);
   EXPECT_EQ(f.AvisoMostrado(), "Esta función no se encuentra disponible en esta versión.");
@@ -382,7 +382,7 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<frmCodSuperv>());
   ASSERT_NE(FormPendiente, nullptr);
   EXPECT_EQ(FormPendiente->Name(), "frmSueldos");
-  FuncGrales::CerrarForm(plataforma::Ventana<frmCodSuperv>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmCodSuperv>());
   // Frame 47 keeps the message of its own text, also without the language
   // table's row.
   for (const frmMsgBox::DisenoFrame& d : frmMsgBox::Catalogo())
@@ -405,7 +405,7 @@ TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
 TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
-  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
   base_.Ejecutar(
       "INSERT INTO tblFact (IdTReal, Item, status, NombCli, ApeCli, Descrip) VALUES "
       "(1, 1, 1, 'Eva', 'Paz', 'Corte'), (2, 1, 1, 'Flor', 'Gil', 'Color')");
@@ -441,10 +441,10 @@ TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
 TEST_F(VentanaPrincipal, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);
-  FuncGrales::CerrarForm(plataforma::Ventana<frmRecomend>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
   FuncTurnera::FijarReloj([] { return QDateTime(QDate(2025, 6, 17), QTime(10, 35, 30)); });
   VentanaReloj& v = plataforma::Ventana<VentanaReloj>();
-  FuncGrales::MostrarForm(v);
+  PilaVentanas::MostrarForm(v);
   v.fallar = true;
   ActualizacionAnunciada = 1;
   VersionNueva = "v211";

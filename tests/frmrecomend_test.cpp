@@ -26,9 +26,9 @@ TEST(Recomendaciones, SuBotonLaCierraYDejaLaBusquedaALaVista) {
   PantallaDePrueba();
   FuncSql::CargarIdioma();
   frmPrincipal& p = plataforma::Ventana<frmPrincipal>();
-  FuncGrales::MostrarForm(p);
+  PilaVentanas::MostrarForm(p);
   frmRecomend& r = plataforma::Ventana<frmRecomend>();
-  FuncGrales::MostrarForm(r);
+  PilaVentanas::MostrarForm(r);
   // Whole on the screen, centred across it, and above the band kept for the
   // keyboard.
   const QRect pantalla = plataforma::Pantalla::Instancia().rect();

@@ -38,7 +38,7 @@ class Stock : public VentanaDeRegistros {
         "('1', 'Champú', 'Champú', 10), ('12', 'Laca', 'Laca', 5), ('7790', 'Cera', 'Cera', 0);");
     frmStock::FijarPitido([this] { ++pitidos_; });
     frmCli::RegistrarRespuestas();
-    FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(18));
+    PilaVentanas::MostrarForm(*frmCli::PrepararDesdeMenu(18));
     ASSERT_EQ(Arriba(), "frmCli");
     plataforma::Ventana<frmCli>().SFBotonera->Enviar(frmCli::Orden::kStock);
     ASSERT_EQ(Arriba(), "frmStock");

@@ -56,7 +56,7 @@ class Sueldos : public ::testing::Test {
                          .arg(++n)
                          .arg(emp, desc, comis));
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
     LimpiarVentanas();
@@ -91,7 +91,7 @@ class Sueldos : public ::testing::Test {
 
   // The window shown (as the supervisor code shows it), its upkeep done.
   void Abrir() {
-    FuncGrales::MostrarForm(*frmSueldos::Preparar());
+    PilaVentanas::MostrarForm(*frmSueldos::Preparar());
     ASSERT_TRUE(EsperarHasta([] { return V().Text2(0)->text() == "20/05/2024"; }));
   }
   void Periodo(const char* nick) {
@@ -260,7 +260,7 @@ TEST_F(Sueldos, LasPreguntasPorCambiosSinGuardar) {
   // Asked once, the command goes on when repeated: the picker opens.
   Enviar(frmSueldos::Orden::kFechaDesde);
   EXPECT_EQ(Arriba(), "frmCalend");
-  FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
+  PilaVentanas::CerrarForm(*PilaVentanas::VentanaActiva());
   V().Text2(0)->setText("01/05/2024");
   DobleClic(1, 2);
   V().Text1->setText("15");
@@ -313,7 +313,7 @@ TEST_F(Sueldos, UnPeriodoSinFacturacion) {
 
 TEST_F(Sueldos, SinServiciosLoDiceAlAbrir) {
   base_.Ejecutar("DELETE FROM tblServicios");
-  FuncGrales::MostrarForm(*frmSueldos::Preparar());
+  PilaVentanas::MostrarForm(*frmSueldos::Preparar());
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
   EXPECT_EQ(Mensaje(), kFrameSinServicios);
   EXPECT_EQ(V().Text2(0)->text(), "---/---/--------");

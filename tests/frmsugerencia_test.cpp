@@ -29,7 +29,7 @@ class Sugerencias : public ::testing::Test {
  protected:
   void SetUp() override {
     EmpezarSobrePrincipal();
-    FuncGrales::MostrarForm(plataforma::Ventana<TfrmFichaTurno>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<TfrmFichaTurno>());
     Hora()->setText("10:15:00");
   }
   void TearDown() override { LimpiarVentanas(); }
@@ -39,7 +39,7 @@ class Sugerencias : public ::testing::Test {
   static frmSugerencia& Mostrar(const QString& respuesta) {
     FuncSugerencia::MostrarSugerencias(respuesta);
     frmSugerencia& s = plataforma::Ventana<frmSugerencia>();
-    FuncGrales::MostrarForm(s);
+    PilaVentanas::MostrarForm(s);
     return s;
   }
   static bool Arriba(const char* nombre) { return !PilaForms.empty() && PilaForms.back()->Name() == nombre; }

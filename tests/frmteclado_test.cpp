@@ -47,10 +47,10 @@ class Teclado : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&PantallaDePrueba()));
     FuncSql::CargarIdioma();
     Demo<4>::nombre = "frmTicket";
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     ventana_ = &plataforma::Ventana<Demo<4>>();
     ventana_->SetCaption("32");
-    FuncGrales::MostrarForm(*ventana_);
+    PilaVentanas::MostrarForm(*ventana_);
     QTest::qWait(10);
   }
   void TearDown() override { LimpiarVentanas(); }
@@ -86,9 +86,9 @@ TEST_F(Teclado, SeUbicaAbajoAlCentroYSusPeliculasEnSuEsquina) {
   for (const Caso& c : casos) {
     LimpiarVentanas();
     PantallaDePrueba(c.ancho, c.alto);
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     auto& v = plataforma::Ventana<Demo<4>>();
-    FuncGrales::MostrarForm(v);
+    PilaVentanas::MostrarForm(v);
     QTest::qWait(10);
     frmTeclado& t = Overlay();
     EXPECT_EQ(t.geometry(), c.lugar);

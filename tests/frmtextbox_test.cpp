@@ -31,7 +31,7 @@ class TextBox : public ::testing::Test {
     frmMsgBox::OlvidarRegistros();
     PantallaDePrueba();
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     etiqueta_ = new QLabel(&plataforma::Ventana<Principal>());
     IdUsuario = "4";
   }
@@ -229,7 +229,7 @@ TEST_F(TextBox, ColoresDelFocoYLaPrimeraComilla) {
 TEST_F(TextBox, CapturaEnPantallaGrande) {
   LimpiarVentanas();
   PantallaDePrueba(1920, 1080);
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   frmTextBox::Pedir(frmTextBox::kInformeEstad, "Estad 010124-310124.htm");
   QTest::qWait(10);
   EXPECT_GE(T().Text1->width(), T().Text1->fontMetrics().horizontalAdvance("Estad 010124-310124.htm"));

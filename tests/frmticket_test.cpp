@@ -54,7 +54,7 @@ class Ticket : public ::testing::Test {
         "('25', 'Flor', 'Gil', '5551234', 10, 0, -35.5);");
     FuncSql::CargarIdioma();
     TasaImpuesto = 0.21;
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     CajasTexto::FijarPitido([this] { ++pitidos_; });
     CajasTexto::FijarEnviarTab([] {});
     frmTicket::Enlaces e;
@@ -63,7 +63,7 @@ class Ticket : public ::testing::Test {
     frmTicket::FijarEnlaces(e);
     frmTicket& f = F();
     VistaTicket(f).PonerCabecera(Cabecera(41));
-    FuncGrales::MostrarForm(f);
+    PilaVentanas::MostrarForm(f);
     f.activateWindow();
   }
   void TearDown() override {
@@ -210,8 +210,8 @@ TEST_F(Ticket, LasLineasCrecenDeAUnaYSeDesplazan) {
   Enviar(frmTicket::Orden::kFlechaAbajo);
   EXPECT_EQ(F().TopLineas(), 3135 - 200 * (pasos - 1));
   // A window on top and gone again scrolls back to line 1.
-  FuncGrales::MostrarForm(plataforma::Ventana<Demo<3>>());
-  FuncGrales::CerrarForm(plataforma::Ventana<Demo<3>>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Demo<3>>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<Demo<3>>());
   EXPECT_EQ(F().TopLineas(), 3135);
   EXPECT_TRUE(F().Timer1.isActive());
 }
@@ -684,12 +684,12 @@ TEST_F(Ticket, DiezLineasYDosPagosEnAmbasPantallas) {
     // The screen first, then every window on it.
     LimpiarVentanas();
     PantallaDePrueba(pantalla.width(), pantalla.height());
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     CabeceraTicket c = Cabecera(42);
     c.guardarropa = "12";
     VistaTicket(F()).PonerCabecera(c);
     V().PonerInfo("Balance General: -35.5", "Alertas: Alérgica", "Comentarios: Puntual");
-    FuncGrales::MostrarForm(F());
+    PilaVentanas::MostrarForm(F());
     const char* items[] = {"Corte", "Champú", "Peinado"};
     for (int i = 0; i < 10; ++i) {
       const int n = NuevaLinea();

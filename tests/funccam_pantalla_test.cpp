@@ -68,7 +68,7 @@ class Camara : public ::testing::Test {
         "INSERT INTO tblClientes (id, Nombre, Apellido, Balance, Foto) VALUES "
         "('007', 'Ana', 'Paz', 0, '\\fotos\\Sistema\\NoPic.jpg'),"
         "('7', 'Otra', 'Sol', 0, '\\fotos\\Sistema\\NoPic.jpg')");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
     FuncCam::Reiniciar();
@@ -164,7 +164,7 @@ TEST_F(Camara, CualquierOtraRespuestaAlMarco6GuardaLaCamara) {
     EXPECT_NE(Arriba(), "frmMsgBox");
     EXPECT_FALSE(FuncCam::Encendida());
     EXPECT_FALSE(FuncCam::Temporizador().isActive());
-    if (Arriba() != "frmCli") FuncGrales::CerrarForm(*PilaForms.back());
+    if (Arriba() != "frmCli") PilaVentanas::CerrarForm(*PilaForms.back());
   }
   EXPECT_EQ(Foto("007"), "\\fotos\\Sistema\\NoPic.jpg");
   EXPECT_FALSE(QDir(base_.Carpeta() + "/fotos/Clientes").exists());

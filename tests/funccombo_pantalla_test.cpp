@@ -40,9 +40,9 @@ class Catalogo : public ::testing::Test {
         "INSERT INTO tblServicios (id, Descripcion, cat) VALUES ('1', 'Corte clásico', 'Corte'), "
         "  ('2', 'Brushing', 'L''Oréal'), ('3', 'Tinte - raíz', 'L''Oréal');"
         "INSERT INTO tblProductos (id, Descripcion, cat) VALUES ('7', 'Champú suave', 'Champú');");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     Demo<3>::nombre = "frmCli";
-    FuncGrales::MostrarForm(plataforma::Ventana<Demo<3>>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Demo<3>>());
   }
   void TearDown() override { LimpiarVentanas(); }
 

@@ -39,9 +39,9 @@ class SelectoresDeLaAgenda : public ::testing::Test {
         "  '1'), ('2024-03-05', '09:00:00', '20:00:00', '2'), ('2024-03-05', '09:00:00', '20:00:00', '3');");
     // The day before: every start of the day is still to come.
     FuncTurnera::FijarReloj([] { return QDateTime(QDate(2024, 3, 4), QTime(12, 0)); });
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     Demo<36>::nombre = "TfrmTomaTurnos";
-    FuncGrales::MostrarForm(plataforma::Ventana<Demo<36>>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Demo<36>>());
   }
   void TearDown() override {
     LimpiarVentanas();

@@ -95,7 +95,7 @@ TEST_F(RepararVentana, UnFalloNoCambiaNadaYLoDice) {
 TEST_F(RepararVentana, ElBotonDelPanelReparaLosDatos) {
   plataforma::Forma* panel = frmPrincipal::Enlace().prepararPanel();
   ASSERT_EQ(panel->Name(), "frmPanel");
-  FuncGrales::MostrarForm(*panel);
+  PilaVentanas::MostrarForm(*panel);
   ASSERT_TRUE(EsperarHasta([&] { return !panel->SFBotonera->GetVariable("titulos").isEmpty(); }));
   EXPECT_TRUE(panel->SFBotonera->GetVariable("enables").endsWith(",1"));  // the repair button is there
   panel->SFBotonera->Enviar(frmPanel::Orden::kRepararDatos);

@@ -95,7 +95,7 @@ class AbrirYGuardar : public ::testing::Test {
     ASSERT_TRUE(web_.Escuchar());
     FuncServer::FijarPuertoEspejo(web_.Puerto());
     FuncServer::FijarPitidoEspejo([] {});
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     // The grid: Ana's column, 10:00 selected.
     FijarSeleccionGrilla([this] { return sel_; });
     sel_ = {true, QString(), kDia, 0, 12};

@@ -135,7 +135,7 @@ TEST(EstiloGrilla, UnaListaSobreUnaVentana) {
   for (int i = 1; i <= 20; ++i) g->AddItem(QStringLiteral("%1\tNombre %1\tApellido %1\t15-4%1-0000").arg(i));
   g->show();
   modInterface::AplicarEstiloGrilla(*g);
-  FuncGrales::MostrarForm(v);
+  PilaVentanas::MostrarForm(v);
   QTest::qWait(20);  // the toolbar asks for its layout
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "grilla_estilo");
 

@@ -87,7 +87,7 @@ class Pila : public ::testing::Test {
     plataforma::MensajesMostrados().clear();
     FuncSql::CargarIdioma();
     principal_ = &plataforma::Ventana<Principal>();
-    FuncGrales::MostrarForm(*principal_);
+    PilaVentanas::MostrarForm(*principal_);
   }
   void TearDown() override { LimpiarVentanas(); }
 
@@ -99,7 +99,7 @@ class Pila : public ::testing::Test {
 
 TEST_F(Pila, UnaVentanaSobreOtraCongelaSoloLaActivaYEnmarcaATodas) {
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   a.Text1(0)->setText("Ana");
   const QImage antes = a.grab().toImage();
   auto& b = plataforma::Ventana<Demo<2>>();
@@ -108,7 +108,7 @@ TEST_F(Pila, UnaVentanaSobreOtraCongelaSoloLaActivaYEnmarcaATodas) {
   // The main window was frozen when A opened over it.
   ASSERT_TRUE(principal_->picFondo->isVisible());
   const qint64 fotoPrincipal = principal_->picFondo->pixmap().cacheKey();
-  FuncGrales::MostrarForm(b);
+  PilaVentanas::MostrarForm(b);
 
   EXPECT_EQ(NombresPila(), (QStringList{"frmPrincipal", "frmCli", "frmBuscar"}));
   EXPECT_FALSE(principal_->Enabled());
@@ -139,7 +139,7 @@ TEST_F(Pila, UnaVentanaSobreOtraCongelaSoloLaActivaYEnmarcaATodas) {
 
 TEST_F(Pila, LaFotoMuestraElBotonQueAbrioLaVentanaEnReposo) {
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   const QImage antes = a.grab().toImage();
   // A finger on a button lights it; the window it opens comes at once.
   const auto botones = a.SFBotonera->findChildren<peli::BotonGrande*>();
@@ -147,7 +147,7 @@ TEST_F(Pila, LaFotoMuestraElBotonQueAbrioLaVentanaEnReposo) {
   peli::BotonGrande* boton = botones.first();
   QTest::mousePress(boton, Qt::LeftButton, {}, boton->rect().center());
   ASSERT_TRUE(boton->Luz().Visible());
-  FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Demo<2>>());
   ASSERT_TRUE(a.picFondo->isVisible());
   EXPECT_TRUE(ComoLaVe(a.picFondo->pixmap().toImage(), antes));
   EXPECT_FALSE(boton->Luz().Visible());
@@ -155,19 +155,19 @@ TEST_F(Pila, LaFotoMuestraElBotonQueAbrioLaVentanaEnReposo) {
 
 TEST_F(Pila, CerrarLaDeArribaDevuelveLaDeAbajo) {
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   auto& b = plataforma::Ventana<Demo<2>>();
-  FuncGrales::MostrarForm(b);
+  PilaVentanas::MostrarForm(b);
   principal_->SFondo->Grabar(true);
   a.SFondo->Grabar(true);
 
   // Closing A while B is still open does nothing at all.
-  FuncGrales::CerrarForm(a);
+  PilaVentanas::CerrarForm(a);
   EXPECT_EQ(NombresPila(), (QStringList{"frmPrincipal", "frmCli", "frmBuscar"}));
   EXPECT_TRUE(a.SFondo->Llamadas().empty());
   EXPECT_TRUE(plataforma::EstaCargada<Demo<1>>());
 
-  FuncGrales::CerrarForm(b);
+  PilaVentanas::CerrarForm(b);
   EXPECT_EQ(NombresPila(), (QStringList{"frmPrincipal", "frmCli"}));
   EXPECT_TRUE(a.Enabled());
   EXPECT_FALSE(principal_->Enabled());
@@ -188,23 +188,23 @@ TEST_F(Pila, CerrarLaDeArribaDevuelveLaDeAbajo) {
 
 TEST_F(Pila, MostrarUnaVentanaYaAbiertaNoDejaMarcosSueltos) {
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   auto& b = plataforma::Ventana<Demo<2>>();
-  FuncGrales::MostrarForm(b);
+  PilaVentanas::MostrarForm(b);
   principal_->SFondo->Grabar(true);
   a.SFondo->Grabar(true);
   b.SFondo->Grabar(true);
 
   // A again, while it lies below B; then B again, while it is on top.
-  FuncGrales::MostrarForm(a);
-  FuncGrales::MostrarForm(b);
+  PilaVentanas::MostrarForm(a);
+  PilaVentanas::MostrarForm(b);
   EXPECT_EQ(NombresPila(), (QStringList{"frmPrincipal", "frmCli", "frmBuscar"}));
   for (plataforma::Forma* f : std::initializer_list<plataforma::Forma*>{principal_, &a, &b})
     EXPECT_TRUE(f->SFondo->Llamadas().empty()) << f->Name().toStdString();
   EXPECT_TRUE(b.Enabled());
 
   // Closing B then leaves only A's own frame on the main window.
-  FuncGrales::CerrarForm(b);
+  PilaVentanas::CerrarForm(b);
   EXPECT_EQ(Nombres(*principal_), QStringList{"frmCli"});
   EXPECT_TRUE(Nombres(a).isEmpty());
 }
@@ -215,20 +215,20 @@ TEST_F(Pila, NuevawDaAltoAnchoYPosicionEnPixelesConDecimales) {
   EXPECT_DOUBLE_EQ(m.Left(), 3585);
   EXPECT_DOUBLE_EQ(m.Top(), 4402.5);
   principal_->SFondo->Grabar(true);
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
   EXPECT_EQ(principal_->SFondo->GetVariable("nuevaw"), "181,546,239,293.5,frmMsgBox");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "pila_msgbox_sobre_principal");
 }
 
 TEST_F(Pila, UnaVentanaSinFondoDebajoSoloSeDeshabilita) {
   auto& m = plataforma::Ventana<SinFondo>();
-  FuncGrales::MostrarForm(m);
+  PilaVentanas::MostrarForm(m);
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   EXPECT_FALSE(m.Enabled());
   EXPECT_EQ(Nombres(*principal_), (QStringList{"frmMsgBox", "frmCli"}));
   EXPECT_TRUE(plataforma::MensajesMostrados().empty());
-  FuncGrales::CerrarForm(a);
+  PilaVentanas::CerrarForm(a);
   EXPECT_TRUE(m.Enabled());
   EXPECT_EQ(Nombres(*principal_), QStringList{"frmMsgBox"});
 }
@@ -242,14 +242,14 @@ TEST_F(Pila, LaPrincipalYLaDeCierreNoAvisanAbajo) {
     }
   };
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   a.SFondo->Grabar(true);
   auto& c = plataforma::Ventana<Cierre>();
-  FuncGrales::MostrarForm(c);
+  PilaVentanas::MostrarForm(c);
   EXPECT_TRUE(a.SFondo->Llamadas().empty());
   EXPECT_FALSE(a.Enabled());
   EXPECT_FALSE(a.picFondo->isVisible());
-  FuncGrales::CerrarForm(c);
+  PilaVentanas::CerrarForm(c);
   EXPECT_TRUE(a.SFondo->Llamadas().empty());
   EXPECT_TRUE(a.Enabled());
 }
@@ -258,11 +258,11 @@ TEST_F(Pila, UnCongeladoFallidoAvisaYEmpiezaElCierre) {
   int cierres = 0;
   PilaVentanas::FijarCierre([&] { ++cierres; });
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   // A window of no size gives no picture.
   a.resize(0, 0);
   auto& b = plataforma::Ventana<Demo<2>>();
-  FuncGrales::MostrarForm(b);
+  PilaVentanas::MostrarForm(b);
   ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
   EXPECT_EQ(plataforma::MensajesMostrados()[0].texto,
             "Memoria insuficiente, la aplicación se cerrará para evitar la pédida de información. Reinicie el "
@@ -273,24 +273,24 @@ TEST_F(Pila, UnCongeladoFallidoAvisaYEmpiezaElCierre) {
 
 TEST_F(Pila, SinCarpetaDelProgramaEscribibleSeCongelaIgual) {
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   CarpetaApp = rutas::DePrograma(base_.Carpeta() + "/no-existe");
-  FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Demo<2>>());
   EXPECT_TRUE(plataforma::MensajesMostrados().empty());
   EXPECT_TRUE(a.picFondo->isVisible());
 }
 
 TEST_F(Pila, LasQuePermanecenCargadasSoloSeOcultanMientrasCorreElPrograma) {
   auto& p = plataforma::Ventana<Permanente>();
-  FuncGrales::MostrarForm(p);
-  FuncGrales::CerrarForm(p);
+  PilaVentanas::MostrarForm(p);
+  PilaVentanas::CerrarForm(p);
   EXPECT_TRUE(plataforma::EstaCargada<Permanente>());
   EXPECT_FALSE(p.isVisible());
   EXPECT_EQ(NombresPila(), QStringList{"frmPrincipal"});
 
   NoDescargar = 0;  // shutdown
-  FuncGrales::MostrarForm(p);
-  FuncGrales::CerrarForm(p);
+  PilaVentanas::MostrarForm(p);
+  PilaVentanas::CerrarForm(p);
   EXPECT_FALSE(plataforma::EstaCargada<Permanente>());
 }
 
@@ -321,15 +321,15 @@ TEST_F(Pila, ElRegistroCargaUnaVezYRecuerdaElOrden) {
 
 TEST_F(Pila, CerrarConElTecladoVisibleLoOcultaYSeVuelveAAbrirAlPrimerToque) {
   auto& a = plataforma::Ventana<Demo<1>>();
-  FuncGrales::MostrarForm(a);
+  PilaVentanas::MostrarForm(a);
   auto& b = plataforma::Ventana<Demo<2>>();
-  FuncGrales::MostrarForm(b);
+  PilaVentanas::MostrarForm(b);
   b.SFBotonera->Enviar("teclado");
   auto& t = plataforma::Ventana<frmTeclado>();
   ASSERT_TRUE(t.isVisible());
   EXPECT_EQ(TecladoVisible, 1);
 
-  FuncGrales::CerrarForm(b);
+  PilaVentanas::CerrarForm(b);
   EXPECT_FALSE(t.isVisible());
   EXPECT_EQ(TecladoVisible, 0);
   EXPECT_EQ(AyudaVisible, 0);
@@ -340,7 +340,7 @@ TEST_F(Pila, CerrarConElTecladoVisibleLoOcultaYSeVuelveAAbrirAlPrimerToque) {
 
   // Opening a window over the current one keeps the overlay.
   Descargas();
-  FuncGrales::MostrarForm(plataforma::Ventana<Demo<2>>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Demo<2>>());
   EXPECT_TRUE(t.isVisible());
 }
 

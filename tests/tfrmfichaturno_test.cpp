@@ -47,12 +47,12 @@ class Ficha : public ::testing::Test {
         "('3', 'Corte largo', 'Pelo', '00:45:00'), ('1', 'Corte', 'Pelo', '00:30:00');"
         "INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'Pelo'), ('2', 'Pelo');"
         "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('25', 'Flor', 'Gil', '5551234');");
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     CajasTexto::FijarPitido([this] { ++pitidos_; });
     CajasTexto::FijarEnviarTab([] {});
     TfrmFichaTurno& f = F();
     f.Vaciar();
-    FuncGrales::MostrarForm(f);
+    PilaVentanas::MostrarForm(f);
     f.activateWindow();
   }
   void TearDown() override {
@@ -148,7 +148,7 @@ TEST_F(Ficha, UnaTeclaEnUnaCajaDeElegirAbreSuSelector) {
 
   QTest::keyClicks(T(kFecha), "5");
   EXPECT_EQ(Arriba(), "frmCalend");
-  FuncGrales::CerrarForm(plataforma::Ventana<frmCalend>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmCalend>());
 
   // The start: the length gets five minutes when it has none.
   QTest::keyClicks(T(kHora), "1");
@@ -238,7 +238,7 @@ TEST_F(Ficha, PorOmisionAbreElFormularioYLaListaDeClientes) {
   Enviar(TfrmFichaTurno::Orden::kFichaCliente);
   ASSERT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(CliDesdeFichaTurno, 1);
-  FuncGrales::CerrarForm(plataforma::Ventana<frmCli>());
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmCli>());
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
   T(kNombre)->setText("Flo");
   Enviar(TfrmFichaTurno::Orden::kListaClientes);

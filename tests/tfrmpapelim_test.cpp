@@ -39,7 +39,7 @@ class ListaVentana : public ::testing::Test {
     PantallaDePrueba();
     FuncTurnera::FijarReloj([] { return QDateTime(QDate(2025, 6, 17), QTime(10, 30)); });
     FuncSql::CargarIdioma();
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
     LimpiarVentanas();
@@ -76,7 +76,7 @@ class ListaVentana : public ::testing::Test {
     if (Arriba() != "TfrmFichaTurno") return QString();
     TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
     const QString n = f.Text1(1)->text();
-    FuncGrales::CerrarForm(f);
+    PilaVentanas::CerrarForm(f);
     return n;
   }
 

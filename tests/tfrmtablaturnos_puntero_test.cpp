@@ -58,7 +58,7 @@ class Puntero : public ::testing::Test {
   // The booking wizard's way in; the sweep has taken the wait bar down.
   TfrmTablaTurnos& Abrir() {
     TfrmTablaTurnos& g = plataforma::Ventana<TfrmTablaTurnos>();
-    FuncGrales::MostrarForm(g);
+    PilaVentanas::MostrarForm(g);
     EXPECT_TRUE(EsperarHasta([&] { return !g.SFBotonera->GetVariable("labels").isEmpty(); }));
     Barrido();
     g_ = &g;
@@ -498,7 +498,7 @@ TEST_F(Puntero, Capturas) {
   for (const QSize s : {QSize(1024, 768), QSize(1920, 1080)}) {
     LimpiarVentanas();
     PantallaDePrueba(s.width(), s.height());
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     TfrmTablaTurnos& g = Abrir();
     Levantar(Centro(1001));
     QTest::mouseMove(Hoja(), Centro(1001) + QPoint(-60, 120));

@@ -55,7 +55,7 @@ class GrillaTurnos : public ::testing::Test {
   // The booking wizard's way in.
   TfrmTablaTurnos& Abrir() {
     TfrmTablaTurnos& g = plataforma::Ventana<TfrmTablaTurnos>();
-    FuncGrales::MostrarForm(g);
+    PilaVentanas::MostrarForm(g);
     EXPECT_TRUE(EsperarHasta([&] { return !g.SFBotonera->GetVariable("labels").isEmpty(); }));
     return g;
   }
@@ -150,7 +150,7 @@ TEST_F(GrillaTurnos, LaCuadriculaDelArranqueCargaLaVentanaOculta) {
   EXPECT_EQ(g.Hoja->parentWidget(), &g);
   EXPECT_EQ(CantTarjetas, 3);
   // Unloaded with its sheet; the next layout makes one on the screen, hidden.
-  FuncGrales::MostrarForm(g);
+  PilaVentanas::MostrarForm(g);
   Enviar(g, TfrmTablaTurnos::Orden::kCerrar);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(plataforma::EstaCargada<TfrmTablaTurnos>());
@@ -178,7 +178,7 @@ TEST_F(GrillaTurnos, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
     Enviar(g, c);
   EXPECT_EQ(Valor("SELECT COUNT(*) FROM tblFrancos"), 5);
   LimpiarVentanas();
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   base_.Ejecutar("UPDATE tblEmpleados SET ShowTurn = 1");
   base_.Ejecutar("UPDATE tblFHt SET Hfinal = 'tarde'");
   TfrmTablaTurnos& h = Abrir();
@@ -240,7 +240,7 @@ TEST_F(GrillaTurnos, NuevoAbrirYBloqueoDesdeLaBarra) {
   EXPECT_EQ(FichaEdicion, 1);
   EXPECT_EQ(f.Text1(1)->text(), "1001");
   EXPECT_EQ(f.Text1(9)->text(), "10:00:00");
-  FuncGrales::CerrarForm(f);
+  PilaVentanas::CerrarForm(f);
   // A free cell: nothing to open; a new appointment there.
   Celda(g, 2, QTime(11, 0));
   Enviar(g, TfrmTablaTurnos::Orden::kAbrirTurno);
@@ -253,7 +253,7 @@ TEST_F(GrillaTurnos, NuevoAbrirYBloqueoDesdeLaBarra) {
   EXPECT_EQ(n.Text1(8)->text(), "17/06/2025");
   EXPECT_EQ(n.Text1(9)->text(), "11:00:00");
   EXPECT_EQ(n.Text1(10)->text(), "3");
-  FuncGrales::CerrarForm(n);
+  PilaVentanas::CerrarForm(n);
   FrancosDibujados = 0;
   Enviar(g, TfrmTablaTurnos::Orden::kBloquear);
   EXPECT_EQ(FrancosDibujados, 1);  // the working hours drawn again
@@ -464,7 +464,7 @@ TEST_F(GrillaTurnos, Capturas) {
   for (const QSize s : {QSize(1024, 768), QSize(1920, 1080)}) {
     LimpiarVentanas();
     PantallaDePrueba(s.width(), s.height());
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     TfrmTablaTurnos& g = Abrir();
     EXPECT_EQ(g.size(), s);
     Celda(g, 0, QTime(11, 0));

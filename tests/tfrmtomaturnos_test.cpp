@@ -79,7 +79,7 @@ class AsistenteTurnos : public ::testing::Test {
     ASSERT_TRUE(FuncTurnera::CargarAgenda());
     for (const char* id : {"1", "2"}) Horarios::GuardarDia(id, kDia, {{QTime(9, 0), QTime(21, 0)}});
     FuncTurnera::FijarReloj([] { return kAhora; });
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     frmCli::RegistrarRespuestas();
   }
   void TearDown() override {

@@ -125,7 +125,7 @@ void BM_IngresoParadaMasLarga(benchmark::State& state) {
     DescargarTodo();
     FuncSql::CargarIdioma();
     frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
-    FuncGrales::MostrarForm(f);
+    PilaVentanas::MostrarForm(f);
     auto hasta = [](auto&& listo, int ms) {
       const auto limite = benchdb::Reloj::now() + std::chrono::milliseconds(ms);
       while (!listo() && benchdb::Reloj::now() < limite)

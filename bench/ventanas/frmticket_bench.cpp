@@ -89,7 +89,7 @@ void BM_TotalesTrasEdicion(benchmark::State& state) {
                    benchmark::DoNotOptimize(v.Total());
                  },
                  {});
-  FuncGrales::CerrarForm(f);  // off the window stack, as the window closes
+  PilaVentanas::CerrarForm(f);  // off the window stack, as the window closes
 }
 BENCHMARK(BM_TotalesTrasEdicion)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

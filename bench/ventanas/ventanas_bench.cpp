@@ -132,7 +132,7 @@ bool Preparar(benchmark::State& state) {
   QCoreApplication::processEvents();
   FuncLang::IniciarSistema();
   FuncTicket::ActListaTickets(QString());
-  FuncGrales::MostrarForm(principal);
+  PilaVentanas::MostrarForm(principal);
   NivelUsuario = 2;
   Pintar();
   listo = true;
@@ -185,7 +185,7 @@ void CerrarAsistente() {
 // it (and unloaded, as the program unloads it).
 void AlMenu() {
   for (int i = 0; i < 10 && Arriba() != QStringLiteral("frmPrincipal") && PilaVentanas::VentanaActiva(); ++i) {
-    FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
+    PilaVentanas::CerrarForm(*PilaVentanas::VentanaActiva());
     Pintar();
   }
 }
@@ -221,7 +221,7 @@ QString EmpleadoMasOcupado() {
 // The record form on a kind (frmCli::Orden::kClientes, kProductos), as the
 // menu opens it, and a button of it pressed.
 void Fichas(const char* tipo) {
-  FuncGrales::MostrarForm(*frmCli::PrepararDesdeMenu(QString::fromLatin1(tipo).toInt()));
+  PilaVentanas::MostrarForm(*frmCli::PrepararDesdeMenu(QString::fromLatin1(tipo).toInt()));
 }
 void EnFichas(const char* c) { plataforma::Ventana<frmCli>().SFBotonera->Enviar(QString::fromLatin1(c)); }
 
@@ -242,16 +242,16 @@ std::vector<Ventana> Ventanas() {
   const auto nada = [] {};
   return {
       {"Asistente", nada, [] { frmPrincipal::Enlace().abrirTomaTurnos(); }, CerrarAsistente, "TfrmTomaTurnos"},
-      {"Grilla", nada, [] { FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>()); },
+      {"Grilla", nada, [] { PilaVentanas::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>()); },
        [] { plataforma::Ventana<TfrmTablaTurnos>().SFBotonera->Enviar(TfrmTablaTurnos::Orden::kCerrar); },
        "TfrmTablaTurnos"},
       {"FichaRegistros", nada,
        [] {
          frmCli* f = frmCli::PrepararDesdeMenu(17);
-         FuncGrales::MostrarForm(*f);
+         PilaVentanas::MostrarForm(*f);
        },
        [] { plataforma::Ventana<frmCli>().SFBotonera->Enviar(frmCli::Orden::kSalir); }, "frmCli"},
-      {"ListaClientes", nada, [] { FuncGrales::MostrarForm(plataforma::Ventana<frmListCli>()); },
+      {"ListaClientes", nada, [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmListCli>()); },
        [] { plataforma::Ventana<frmListCli>().SFBotonera->Enviar(frmListCli::Orden::kCancelar); }, "frmListCli"},
       {"FichaTurno", nada, [] { FuncTablaTurnos::AbrirFichaNueva(1, QString()); },
        [] { plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar); },
@@ -294,17 +294,17 @@ std::vector<Ventana> Ventanas() {
       {"ContadorCaja", [] { frmPrincipal::Enlace().abrirCaja(); },
        [] { plataforma::Ventana<frmCaja>().SFBotonera->Enviar(frmCaja::Orden::kEfectivo); }, AlMenu, "frmCaja"},
       {"Stock", [] { Fichas(frmCli::Orden::kProductos); }, [] { EnFichas(frmCli::Orden::kStock); }, AlMenu, "frmStock"},
-      {"Panel", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, AlMenu, "frmPanel"},
-      {"Listas", [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); },
+      {"Panel", nada, [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, AlMenu, "frmPanel"},
+      {"Listas", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); },
        [] { plataforma::Ventana<frmPanel>().SFBotonera->Enviar(frmPanel::Orden::kServicios); }, AlMenu, "frmLists"},
       {"Buscar", [] { Fichas(frmCli::Orden::kClientes); }, [] { frmBuscar::Abrir(); }, AlMenu, "frmBuscar"},
       {"Espera", nada, [] { frmPrincipal::Enlace().abrirEspera(EmpleadoMasOcupado()); }, AlMenu, "frmEspera"},
       {"ComboLoco", TicketNuevo,
        [] { plataforma::Ventana<frmTicket>().SFBotonera->Enviar(frmTicket::Orden::kAgregarItem); }, AlMenu,
        "frmComboLoco"},
-      {"Sueldos", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Servicio().prepararSueldos()); }, AlMenu,
+      {"Sueldos", nada, [] { PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos()); }, AlMenu,
        "frmSueldos"},
-      {"Estad", nada, [] { FuncGrales::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, AlMenu,
+      {"Estad", nada, [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, AlMenu,
        "frmEstad"},
       {"Consultas", [] { Fichas(frmCli::Orden::kProductos); }, [] { EnFichas(frmCli::Orden::kConsultasProducto); },
        AlMenu, "frmConsultas"},
@@ -413,7 +413,7 @@ bool Reservar(std::string* donde) {
   if (!paso("ficha", "TfrmFichaTurno")) return false;
   plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   if (!paso("guardado", "frmPrincipal")) return false;
-  FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>());
   return paso("grilla", "TfrmTablaTurnos");
 }
 

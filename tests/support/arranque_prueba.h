@@ -21,7 +21,7 @@ inline void EmpezarSobrePrincipal() {
   frmMsgBox::OlvidarRegistros();
   PantallaDePrueba();
   FuncSql::CargarIdioma();
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
 }
 
 // The same on the appointment book's test day: its clock at
@@ -32,7 +32,7 @@ inline void EmpezarSobreLaAgenda(BaseDatosPrueba& base) {
   FuncTurnera::FijarReloj([] { return agendaprueba::kAhora; });
   agendaprueba::Cargar(base);
   FuncSql::CargarIdioma();
-  FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+  PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
 }
 
 // The name of the window on top of the stack ("" when none).

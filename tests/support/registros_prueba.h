@@ -24,7 +24,7 @@ class VentanaDeRegistros : public ::testing::Test {
     FuncSql::CargarIdioma();
     TextoVacio = "-";
     NivelUsuario = 2;
-    FuncGrales::MostrarForm(plataforma::Ventana<Principal>());
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
   void TearDown() override {
     plataforma::Pelicula::GrabarNuevas(false);
