@@ -92,7 +92,7 @@ Intento Intentar(int modo, int forzar) {
     FuncServer::EnviarTurnoWeb(r.g.accion, QString::number(t.id), t.fecha, Franjas::SlotAHora(t.posY), t.posX,
                                t.nombre);
   });
-  plataforma::Protegido("FuncGrales.AgregarLog", [&] { Bitacora::AgregarLog(r.g.log); });
+  plataforma::Protegido("Bitacora::AgregarLog", [&] { Bitacora::AgregarLog(r.g.log); });
   if ((ListaARefrescar == 1 || ListaARefrescar == 2) && LosGanchos().refrescarLista) {
     const int lista = ListaARefrescar;
     plataforma::Protegido("FuncTablaTurnos.GuardarTurno / lista", [&] { LosGanchos().refrescarLista(lista); });

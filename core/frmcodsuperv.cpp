@@ -229,9 +229,7 @@ void frmCodSuperv::Responder(const QString&) {
   PilaVentanas::CerrarForm(*this);
 }
 
-namespace FuncGrales {
-
-void PedirCodigo(plataforma::Forma* ventana, int nivel, int sinVentana) {
+void frmCodSuperv::PedirCodigo(plataforma::Forma* ventana, int nivel, int sinVentana) {
   frmCodSuperv& d = plataforma::Ventana<frmCodSuperv>();
   d.Permisos = nivel;
   Botonera::CambiarMascaras(*d.SFBotonera, QStringLiteral("1"));
@@ -244,8 +242,6 @@ void PedirCodigo(plataforma::Forma* ventana, int nivel, int sinVentana) {
   } else {
     d.FijarTituloPedido(-1);
   }
-  MostrarForm(d);
+  PilaVentanas::MostrarForm(d);
   d.Activar();
 }
-
-}  // namespace FuncGrales

@@ -1,5 +1,5 @@
 // The supervisor-code dialog: some windows and one action need a code of a
-// minimum access level. FuncGrales::PedirCodigo shows the dialog and returns
+// minimum access level. frmCodSuperv::PedirCodigo shows the dialog and returns
 // at once; every change of the typed text is tested, in the order typed and
 // away from the screen's thread (the box keeps taking keys meanwhile, and a
 // check that takes long says so under the box), and a sufficient code
@@ -32,6 +32,11 @@ class frmCodSuperv : public plataforma::Forma {
 
   frmCodSuperv();
   void Cargar() override;
+
+  // Asks for a code of at least `nivel` before `ventana` opens (sinVentana 0)
+  // or before an action of the caller (sinVentana 1: nothing is remembered and
+  // NForm says what follows). Returns at once.
+  static void PedirCodigo(plataforma::Forma* ventana, int nivel, int sinVentana);
 
   // The level the code must reach.
   int Permisos = 0;
@@ -86,12 +91,3 @@ class frmCodSuperv : public plataforma::Forma {
   int pedido_ = 0;  // changes with every request, so a late answer is dropped
   QTimer* avisoComprobando_ = nullptr;
 };
-
-namespace FuncGrales {
-
-// Asks for a code of at least `nivel` before `ventana` opens (sinVentana 0)
-// or before an action of the caller (sinVentana 1: nothing is remembered and
-// frmCodSuperv::NForm says what follows). Returns at once.
-void PedirCodigo(plataforma::Forma* ventana, int nivel, int sinVentana);
-
-}  // namespace FuncGrales

@@ -465,7 +465,7 @@ void frmPrincipal::PedirCodigo(plataforma::Forma* ventana, int nivel) {
     Enlace().pedirCodigo(ventana, nivel);
     return;
   }
-  FuncGrales::PedirCodigo(ventana, nivel, 0);
+  frmCodSuperv::PedirCodigo(ventana, nivel, 0);
 }
 
 void frmPrincipal::CerrarAP() {

@@ -641,14 +641,14 @@ void frmCli::RegistrarRespuestas() {
     static const char* const kComandos[] = {Orden::kClientes, Orden::kProductos, Orden::kServicios, Orden::kEmpleados};
     frmCli& f = plataforma::Ventana<frmCli>();
     f.SFBotonera_FSCommand(kComandos[static_cast<int>(m)], QStringLiteral("0"));
-    FuncGrales::PedirCodigo(&f, 0, 0);
+    frmCodSuperv::PedirCodigo(&f, 0, 0);
   });
 }
 
 void frmCli::AbrirDesdeMenu(const QString& tipo) {
   const Clase* c = ClaseDeTipo(tipo);
   if (!c) return;
-  FuncGrales::PedirCodigo(PrepararDesdeMenu(c->comando.toInt()), 0, 0);
+  frmCodSuperv::PedirCodigo(PrepararDesdeMenu(c->comando.toInt()), 0, 0);
 }
 
 frmCli* frmCli::PrepararDesdeMenu(int comando) {

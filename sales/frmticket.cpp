@@ -182,7 +182,7 @@ void frmTicket::RegistrarMensajes() {
                         [] {
                           if (!plataforma::EstaCargada<frmTicket>()) return;
                           plataforma::Ventana<frmCodSuperv>().NForm = 1;
-                          FuncGrales::PedirCodigo(nullptr, 1, 1);
+                          frmCodSuperv::PedirCodigo(nullptr, 1, 1);
                         }},
                        kQuien);
   frmMsgBox::RegistrarFrame({kFrameSalirSinGuardar, QStringLiteral("MsgSalirSinGuardar"), 2868,

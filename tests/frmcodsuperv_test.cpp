@@ -91,7 +91,7 @@ class CodSuperv : public ::testing::Test {
 
 TEST_F(CodSuperv, LaClaveDelAdministradorYElAvisoDeMedioSegundo) {
   Sesion("1", 1);
-  FuncGrales::PedirCodigo(cli_, 2, 0);
+  frmCodSuperv::PedirCodigo(cli_, 2, 0);
   frmCodSuperv& d = D();
   QTest::qWait(10);
   EXPECT_EQ(Arriba(), "frmCodSuperv");
@@ -129,7 +129,7 @@ TEST_F(CodSuperv, LaClaveDelAdministradorYElAvisoDeMedioSegundo) {
 
 TEST_F(CodSuperv, UnEmpleadoDelNivelConcedeYSuNombreQuedaEnElRegistro) {
   Sesion("1", 1);
-  FuncGrales::PedirCodigo(cli_, 2, 0);
+  frmCodSuperv::PedirCodigo(cli_, 2, 0);
   frmCodSuperv& d = D();
   // The user's own password does not reach level 2; an injected text grants
   // nothing; the dialog only waits.
@@ -155,7 +155,7 @@ TEST_F(CodSuperv, UnEmpleadoDelNivelConcedeYSuNombreQuedaEnElRegistro) {
 TEST_F(CodSuperv, UnaComprobacionLargaNoDetieneLaPantallaYLoDice) {
   Empleado("3", "Eva", "Sosa", 2, "", HashLento("lenta"));
   Sesion("1", 1);
-  FuncGrales::PedirCodigo(cli_, 2, 0);
+  frmCodSuperv::PedirCodigo(cli_, 2, 0);
   frmCodSuperv& d = D();
   EXPECT_FALSE(d.AvisoComprobandoVisible());
   int tic = 0;
@@ -172,19 +172,19 @@ TEST_F(CodSuperv, UnaComprobacionLargaNoDetieneLaPantallaYLoDice) {
 
 TEST_F(CodSuperv, ElNivelDelUsuarioConcedeAlAbrirYNombraLaVentanaPedida) {
   Sesion("2", 2);
-  FuncGrales::PedirCodigo(cli_, 0, 0);
+  frmCodSuperv::PedirCodigo(cli_, 0, 0);
   EXPECT_EQ(D().CodigoAceptado, 1);  // nothing typed
   EXPECT_TRUE(D().Text1->text().isEmpty());
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(Arriba(), "frmCli");
   PilaVentanas::CerrarForm(*cli_);  // unloaded
   // The window of this request is named, not the one asked before.
-  FuncGrales::PedirCodigo(estad_, 1, 0);
+  frmCodSuperv::PedirCodigo(estad_, 1, 0);
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(Arriba(), "frmEstad");
   PilaVentanas::CerrarForm(*estad_);
   // Exactly the level asked: granted, no line.
-  FuncGrales::PedirCodigo(&plataforma::Ventana<Demo<1>>(), 2, 0);
+  frmCodSuperv::PedirCodigo(&plataforma::Ventana<Demo<1>>(), 2, 0);
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(Log(),
             (QStringList{"Clientes Acceso autorizado por: Luis Gómez", "Empleados Acceso autorizado por: Luis Gómez"}));
@@ -192,7 +192,7 @@ TEST_F(CodSuperv, ElNivelDelUsuarioConcedeAlAbrirYNombraLaVentanaPedida) {
 
 TEST_F(CodSuperv, LaBotoneraSaleSinConceder) {
   Sesion("1", 1);
-  FuncGrales::PedirCodigo(cli_, 2, 0);
+  frmCodSuperv::PedirCodigo(cli_, 2, 0);
   QTest::qWait(10);
   D().SFBotonera->Enviar(frmCodSuperv::Orden::kCancelar);
   EXPECT_FALSE(plataforma::EstaCargada<frmCodSuperv>());
@@ -201,7 +201,7 @@ TEST_F(CodSuperv, LaBotoneraSaleSinConceder) {
   EXPECT_FALSE(cli_->isVisible());
   // A new request starts afresh; the keyboard icon leaves it too and shows
   // the keyboard.
-  FuncGrales::PedirCodigo(cli_, 2, 0);
+  frmCodSuperv::PedirCodigo(cli_, 2, 0);
   EXPECT_EQ(D().Permisos, 2);
   EXPECT_EQ(D().SFBotonera->GetVariable("enables"), "1");
   D().SFBotonera->Enviar("teclado");
@@ -216,14 +216,14 @@ TEST_F(CodSuperv, AnularElTicketSinAbrirNingunaVentana) {
   Sesion("2", 2);
   FormPendiente = cli_;  // remembered by an earlier request
   D().NForm = 1;
-  FuncGrales::PedirCodigo(nullptr, 1, 1);
+  frmCodSuperv::PedirCodigo(nullptr, 1, 1);
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(anulados, 1);
   EXPECT_FALSE(cli_->isVisible());
   // The line names no window: this request remembered none.
   EXPECT_EQ(Log(), QStringList{"Acceso autorizado por: Luis Gómez"});
   // The next request opens a window again.
-  FuncGrales::PedirCodigo(cli_, 1, 0);
+  frmCodSuperv::PedirCodigo(cli_, 1, 0);
   EXPECT_EQ(D().NForm, 0);
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(anulados, 1);
@@ -235,7 +235,7 @@ TEST_F(CodSuperv, CapturaEnPantallaGrande) {
   PantallaDePrueba(1920, 1080);
   PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   Sesion("1", 0);
-  FuncGrales::PedirCodigo(nullptr, 2, 1);
+  frmCodSuperv::PedirCodigo(nullptr, 2, 1);
   QTest::keyClicks(D().Text1, "abc");
   QTest::qWait(10);
   QLabel* aviso = D().Label1(0);
