@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "appointments/globales.h"
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "core/globales.h"
 #include "platform/bd.h"
 #include "platform/vb.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "platform/bd.h"
 
 namespace FuncTurnera {
@@ -89,8 +89,7 @@ std::vector<Banda> BandasBloqueos(const GeometriaGrilla& g, const QDate& dia) {
       b.motivo = rs.ValorEn(i, 2).Texto();
       b.id = rs.ValorEn(i, 3).Entero();
       // A block that ends where it starts, or before, has nothing to show.
-      if (RectBanda(g, c, Franjas::HoraASlot(desde), Franjas::HoraASlot(hasta), b.rect))
-        r.push_back(std::move(b));
+      if (RectBanda(g, c, Franjas::HoraASlot(desde), Franjas::HoraASlot(hasta), b.rect)) r.push_back(std::move(b));
     }
   }
   return r;

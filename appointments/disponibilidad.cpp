@@ -6,8 +6,9 @@
 
 #include "appointments/horarios.h"
 #include "appointments/turnos.h"
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "core/funcsql.h"
+#include "core/maestros.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
 

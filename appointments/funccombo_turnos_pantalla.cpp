@@ -3,8 +3,8 @@
 #include "appointments/funccombo_turnos.h"
 #include "core/funccombo.h"
 #include "core/funccombo_pantalla.h"
-#include "core/funcgrales.h"
 #include "core/idioma.h"
+#include "core/maestros.h"
 
 namespace FuncCombo {
 

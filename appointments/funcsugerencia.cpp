@@ -2,7 +2,7 @@
 
 #include "appointments/frmsugerencia.h"
 #include "appointments/turnos.h"
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 

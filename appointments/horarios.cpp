@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "appointments/turnos.h"
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "core/funcsql.h"
 #include "platform/bd.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "appointments/turnos.h"
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 
 namespace FuncTurnera {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "appointments/funccombo_turnos.h"
-#include "core/funcgrales.h"
+#include "core/maestros.h"
 #include "platform/vb.h"
 
 namespace Recurrencia {

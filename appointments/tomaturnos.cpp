@@ -1,7 +1,7 @@
 #include "appointments/tomaturnos.h"
 
 #include "appointments/funccombo_turnos.h"
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "platform/bd.h"
 
 namespace TomaTurnos {

@@ -1,6 +1,6 @@
 #include "appointments/turnos.h"
 
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "core/funcsql.h"
 #include "platform/bd.h"
 #include "platform/vb.h"

@@ -16,7 +16,6 @@
 #include "core/frmaguarde.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/modunzip.h"

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "core/bitacora_pantalla.h"
 #include "core/compactacion_pantalla.h"
 #include "core/comprobacion_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/funccombo.h"
 #include "core/funccontrols_idioma.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcserver.h"
 #include "core/globales.h"
 #include "core/modinterface.h"

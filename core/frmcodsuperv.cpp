@@ -2,9 +2,9 @@
 
 #include <QProxyStyle>
 
+#include "core/bitacora_pantalla.h"
 #include "core/clave_pantalla.h"
 #include "core/frmteclado.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <map>
 
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"

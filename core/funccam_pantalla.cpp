@@ -8,10 +8,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/fotos_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/funccam.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/pilaforms.h"
 #include "platform/errores.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/ansi.h"

@@ -4,9 +4,9 @@
 #include <exception>
 #include <optional>
 
+#include "core/bitacora_pantalla.h"
 #include "core/frmprincipal.h"
 #include "core/funccarga.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/inicio.h"
@@ -88,7 +88,7 @@ void IniciarSistema() {
   ForzarLocale();
   if (!LeerImpuesto())
     Bitacora::AgregarLog(hora() + QStringLiteral(": No se encontró la tasa de impuesto en la configuración; "
-                                                   "los precios se toman sin impuesto."));
+                                                 "los precios se toman sin impuesto."));
   FuncSql::CargarConfigInicial();
   f.PrecargarMensajes();
   f.MostrarProgreso(1);

@@ -7,7 +7,6 @@
 #include "core/clave.h"
 #include "core/fotos.h"
 #include "core/funccontrols_edicion.h"
-#include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/tecleo.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/fotos.h"
-#include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/sinficha.h"

@@ -1,9 +1,9 @@
 #include "core/globales_pantalla.h"
 
+#include "core/cajastexto.h"
 #include "core/comprobacion_pantalla.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funclang.h"
 #include "platform/forma.h"
 

@@ -48,9 +48,3 @@ void CrearFondo(plataforma::Forma& forma);
 plataforma::Forma* VentanaActiva();
 
 }  // namespace PilaVentanas
-
-namespace FuncGrales {
-using PilaVentanas::AvisarVentanaNueva;
-using PilaVentanas::CerrarForm;
-using PilaVentanas::MostrarForm;
-}  // namespace FuncGrales

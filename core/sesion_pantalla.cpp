@@ -4,8 +4,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include "core/bitacora_pantalla.h"
 #include "core/clave_pantalla.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/sesion.h"
 #include "platform/aplicacion.h"
@@ -29,7 +29,7 @@ void RegistrarApertura(const QTime& hora) {
   plataforma::Protegido("FuncSql::IniciarSesion / AgregarLog", [&] {
     Bitacora::AgregarLog(QString());
     Bitacora::AgregarLog(Idioma.value(kTextoApertura) + QStringLiteral(": ") +
-                           vb::FormatHora(hora, QStringLiteral("hh:mm:ss")));
+                         vb::FormatHora(hora, QStringLiteral("hh:mm:ss")));
   });
 }
 

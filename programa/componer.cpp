@@ -25,7 +25,6 @@
 #include "core/funccam.h"
 #include "core/funccam_pantalla.h"
 #include "core/funccarga.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funclang.h"
 #include "core/funcserver.h"
 #include "core/funcsql_pantalla.h"
@@ -339,7 +338,8 @@ void ComponerSubsistemas() {
   // Every save and delete of the record form counts the masters again.
   registros::ContarMaestros = MaestrosCambiados;
   // After the data folder is known: the language texts, then the main window.
-  FuncLang::FijarArranque(FuncSql::CargarIdioma, [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
+  FuncLang::FijarArranque(FuncSql::CargarIdioma,
+                          [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
 }
 
 }  // namespace

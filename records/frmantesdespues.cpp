@@ -1,10 +1,9 @@
 #include "records/frmantesdespues.h"
 
+#include "core/fotos_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/funccam.h"
 #include "core/funccam_pantalla.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"

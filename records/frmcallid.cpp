@@ -2,9 +2,9 @@
 
 #include <QSerialPortInfo>
 
+#include "core/bitacora_pantalla.h"
 #include "core/fotos.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
+#include "core/fotos_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/aplicacion.h"

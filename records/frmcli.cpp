@@ -17,8 +17,6 @@
 #include "core/funccarga.h"
 #include "core/funccombo_pantalla.h"
 #include "core/funccontrols_edicion.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
 #include "core/funcsql_pantalla.h"

@@ -11,12 +11,12 @@
 #include <array>
 #include <optional>
 
+#include "core/cajastexto.h"
 #include "core/funccontrols_edicion.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "core/lectorbarras.h"
 #include "core/pilaforms.h"
 #include "movies/pelibotoncombo.h"
 #include "movies/pelibotontexto.h"

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "core/funcgrales_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"

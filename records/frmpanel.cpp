@@ -7,12 +7,12 @@
 #include <QTimer>
 
 #include "core/avisotecleo_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccarga.h"
 #include "core/funccombo_pantalla.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/modinterface.h"
 #include "core/mudanza.h"

@@ -3,9 +3,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/archivos.h"
+#include "core/bitacora_pantalla.h"
+#include "core/fotos_pantalla.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales_pantalla.h"

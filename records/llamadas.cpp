@@ -1,7 +1,6 @@
 #include "records/llamadas.h"
 
 #include "core/fotos.h"
-#include "core/funcgrales.h"
 #include "platform/bd.h"
 
 namespace llamadas {

@@ -4,10 +4,10 @@
 
 #include "core/avisotecleo.h"
 #include "core/fotos.h"
-#include "core/funcgrales.h"
 #include "core/funcsql_registros.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/maestros.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
 #include "sales/functicket_edicion.h"

@@ -1,9 +1,8 @@
 #include "sales/cierreticket_pantalla.h"
 
+#include "core/bitacora_pantalla.h"
 #include "core/botonera.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"

@@ -1,6 +1,5 @@
 #include "sales/creaticket.h"
 
-#include "core/funcgrales.h"
 #include "core/globales.h"
 #include "core/sinficha.h"
 #include "platform/bd.h"

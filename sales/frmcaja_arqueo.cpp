@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "core/avisotecleo_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/frmteclado.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/idioma.h"
 #include "platform/controles.h"

@@ -2,8 +2,8 @@
 
 #include <QEvent>
 
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"

@@ -2,10 +2,12 @@
 
 #include <QKeyEvent>
 
+#include "core/archivos.h"
+#include "core/bitacora_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/fotos.h"
+#include "core/fotos_pantalla.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql_registros.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"

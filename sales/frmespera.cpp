@@ -4,7 +4,6 @@
 #include <QTableView>
 
 #include "core/frmmsgbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"

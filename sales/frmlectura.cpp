@@ -7,10 +7,9 @@
 #include <algorithm>
 
 #include "core/clienteentregado.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/lectorbarras.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"

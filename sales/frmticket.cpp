@@ -9,16 +9,16 @@
 #include <memory>
 
 #include "core/avisotecleo_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/frmtextbox.h"
 #include "core/funccombo_pantalla.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "core/maestros.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"

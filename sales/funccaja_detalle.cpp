@@ -1,7 +1,7 @@
 #include "sales/funccaja_detalle.h"
 
-#include "core/funcgrales.h"
 #include "core/globales.h"
+#include "core/maestros.h"
 #include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"

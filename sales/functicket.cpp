@@ -4,7 +4,6 @@
 
 #include "core/avisotecleo.h"
 #include "core/fotos.h"
-#include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"

@@ -1,10 +1,10 @@
 #include "sales/functicket_edicion.h"
 
 #include "core/avisotecleo.h"
-#include "core/funcgrales.h"
 #include "core/funcsql_registros.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/maestros.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"

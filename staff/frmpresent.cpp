@@ -4,16 +4,16 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "core/fotos_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccam.h"
 #include "core/funccam_pantalla.h"
 #include "core/funccombo_pantalla.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcsql_registros.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "core/maestros.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"

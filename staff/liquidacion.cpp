@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "core/funcgrales.h"
+#include "core/maestros.h"
 #include "platform/vb.h"
 #include "staff/facturacion.h"
 

@@ -22,7 +22,6 @@
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/modunzip.h"

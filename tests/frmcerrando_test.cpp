@@ -23,12 +23,12 @@
 #include <stdexcept>
 
 #include "core/archivobd.h"
+#include "core/bitacora_pantalla.h"
 #include "core/compactacion.h"
 #include "core/compactacion_pantalla.h"
 #include "core/comprobacion_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/funccarga.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcserver.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"

@@ -18,14 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/cajastexto.h"
 #include "core/clave.h"
 #include "core/fotos.h"
+#include "core/fotos_pantalla.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/funccam_pantalla.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/supervisor.h"

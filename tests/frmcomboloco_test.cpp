@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QTest>
 
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/peliayuda.h"

@@ -14,9 +14,9 @@
 
 #include "appointments/globales.h"
 #include "core/avisotecleo_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"

@@ -12,7 +12,6 @@
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/frmteclado.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/peliayuda.h"

@@ -13,13 +13,13 @@
 #include <QPointer>
 #include <QTest>
 
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/frmteclado.h"
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "core/lectorbarras.h"
 #include "movies/peliayuda.h"
 #include "movies/pelibotonera.h"
 #include "platform/rutas.h"

@@ -11,8 +11,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"

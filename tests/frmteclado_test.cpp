@@ -11,8 +11,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
-#include "core/funcgrales.h"
-#include "core/funcgrales_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/peliayuda.h"

@@ -13,11 +13,11 @@
 #include <QTest>
 
 #include "core/avisotecleo_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmtextbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"

@@ -1,7 +1,5 @@
 // The widget half of the shared routines: the numeric key filter and a
 // record's photo in a picture box, read again when it was taken again.
-#include "core/funcgrales_pantalla.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,7 +7,9 @@
 #include <QImage>
 #include <QLabel>
 
-#include "core/funcgrales.h"
+#include "core/bitacora_pantalla.h"
+#include "core/cajastexto.h"
+#include "core/fotos_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"

@@ -1,16 +1,18 @@
 // Shared conversions and lookups: slots, the reader buffer, the folder of a
 // photo, and the one-row lookups with any text a user can type.
-#include "core/funcgrales.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
+#include "core/archivos.h"
 #include "core/bitacora.h"
+#include "core/franjas.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
+#include "core/lectorbarras.h"
+#include "core/maestros.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 
@@ -30,8 +32,7 @@ TEST(SlotYHora, SeConviertenEnAmbosSentidos) {
     int slot;
   } redondeos[] = {{{10, 12}, 122}, {{10, 13}, 123}, {{12, 2}, 144},
                    {{12, 3}, 145},  {{23, 58}, 288}, {{23, 59, 59}, 288}};
-  for (const Redondeo& r : redondeos)
-    EXPECT_EQ(Franjas::HoraASlot(r.hora), r.slot) << r.hora.toString().toStdString();
+  for (const Redondeo& r : redondeos) EXPECT_EQ(Franjas::HoraASlot(r.hora), r.slot) << r.hora.toString().toStdString();
 }
 
 class Busquedas : public ::testing::Test {

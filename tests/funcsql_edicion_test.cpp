@@ -8,7 +8,6 @@
 
 #include "core/clave.h"
 #include "core/fotos.h"
-#include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/idioma.h"

@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "core/fotos.h"
-#include "core/funcgrales.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"

@@ -12,10 +12,10 @@
 
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
+#include "core/cajastexto.h"
 #include "core/frmcalend.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/sinficha.h"

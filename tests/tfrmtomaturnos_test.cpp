@@ -21,7 +21,6 @@
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/funcgrales.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "movies/pelibotonera.h"

@@ -14,9 +14,10 @@
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
 #include "core/bitacora.h"
-#include "core/funcgrales.h"
+#include "core/franjas.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/maestros.h"
 
 namespace {
 

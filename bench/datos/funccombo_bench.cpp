@@ -16,8 +16,8 @@
 #include "appointments/turnos.h"
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
+#include "core/franjas.h"
 #include "core/funccombo.h"
-#include "core/funcgrales.h"
 #include "core/globales.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
 #include "core/fotos.h"
-#include "core/funcgrales.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
 #include "core/idioma.h"

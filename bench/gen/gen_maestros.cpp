@@ -7,9 +7,9 @@
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
 #include "core/fotos.h"
-#include "core/funcgrales.h"
 #include "core/funcsql_edicion.h"
 #include "core/globales.h"
+#include "core/maestros.h"
 #include "platform/vb.h"
 #include "records/categorias.h"
 

@@ -20,7 +20,6 @@
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
 #include "core/frmprincipal.h"
-#include "core/funcgrales_pantalla.h"
 #include "core/funcserver.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"
