@@ -58,7 +58,7 @@ void Mostrar(int frame) {
 // A card that cannot be filled: the support message, and no card.
 void ErrorAlAbrir(const char* donde, const std::exception& e) {
   plataforma::RegistrarError(donde, e.what());
-  Mostrar(28);
+  Mostrar(kFrameErrorSoporte);
   plataforma::EjecutarEventosPendientes();
 }
 
@@ -105,7 +105,7 @@ Intento Intentar(int modo, int forzar) {
 void Presentar(const Intento& r, bool anunciarCorte) {
   TfrmFichaTurno* f = Ficha();
   if (r.error) {
-    Mostrar(28);
+    Mostrar(kFrameErrorSoporte);
     return;
   }
   if (r.g.cajaInvalida >= 0) {
@@ -114,17 +114,17 @@ void Presentar(const Intento& r, bool anunciarCorte) {
   }
   switch (r.g.mensaje) {
     case Guardado::kFueraHorario:
-      Mostrar(34);
+      Mostrar(kFrameFueraHorario);
       return;
     case Guardado::kPosicionOcupada:
       FuncSugerencia::MostrarSugerencias(r.g.sugerencias);
-      Mostrar(3);
+      Mostrar(kFramePosicionOcupada);
       return;
     case Guardado::kHoraPasada:
-      Mostrar(4);
+      Mostrar(kFrameHoraPasada);
       return;
     case Guardado::kProfNoDisponible:
-      Mostrar(18);
+      Mostrar(kFrameProfNoDisponible);
       plataforma::EjecutarEventosPendientes();
       return;
     default:
@@ -132,7 +132,7 @@ void Presentar(const Intento& r, bool anunciarCorte) {
   }
   if (!r.g.guardado) return;
   if (f) PilaVentanas::CerrarForm(*f);
-  if (r.g.acortado && anunciarCorte) Mostrar(33);
+  if (r.g.acortado && anunciarCorte) Mostrar(kFrameDuracionCorregida);
 }
 
 // The answers that save anyway: the save while the catalogue is still up,
@@ -219,7 +219,7 @@ void RegistrarMensajesFicha() {
     const QString id = ClienteCreado();
     ClienteCreado().clear();
     if (id.isEmpty()) {
-      Mostrar(28);
+      Mostrar(kFrameErrorSoporte);
       return;
     }
     if (Ganchos().abrirFichaCliente) Ganchos().abrirFichaCliente(id, true);

@@ -392,8 +392,9 @@ void frmPrincipal::EntradaMenu(const QString& c) {
   if (c == Orden::kTurnos) {
     if (CheqBDIncom() == 1) return;
     if (Servicio().grillaSinEmpleados && Servicio().grillaSinEmpleados()) {
-      MostrarMensaje(37, {TextoIdioma(FuncCombo::kTextoFaltanGrilla,
-                                      "Un empleado con la casilla «Turnos» marcada, en su ficha de Registros")});
+      MostrarMensaje(kFrameDefinirAgenda,
+                     {TextoIdioma(FuncCombo::kTextoFaltanGrilla,
+                                  "Un empleado con la casilla «Turnos» marcada, en su ficha de Registros")});
       plataforma::EjecutarEventosPendientes();
       return;
     }
@@ -428,7 +429,7 @@ int frmPrincipal::CheqBDIncom() {
   if (FaltanDatos[2] == 1) lista << Idioma.value(463);
   if (FaltanDatos[3] == 1) lista << Idioma.value(455);
   if (FaltanDatos[4] == 1) lista << Idioma.value(449);
-  MostrarMensaje(36, lista);
+  MostrarMensaje(kFrameDefinirDatos, lista);
   plataforma::EjecutarEventosPendientes();
   return 1;
 }

@@ -31,8 +31,6 @@ void ReiniciarGlobales() {
   LocaleDecimalPrevio.clear();
   LocaleMilesPrevio.clear();
   LocaleHoraPrevio.clear();
-  SqlFechaIni.clear();
-  SqlFechaFin.clear();
   TasaImpuesto = 0;
   FaltanDatos = {0, 0, 0, 0, 0};
   ActualizacionAnunciada = 0;

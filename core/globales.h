@@ -40,11 +40,6 @@ inline int Iniciado = 0;
 inline QString LocaleDecimalPrevio;
 inline QString LocaleMilesPrevio;
 inline QString LocaleHoraPrevio;
-// The text around a date in the old SQL dialect, chosen from the user's
-// short-date format; kept for whoever still quotes dates (every query of
-// this program binds its dates as parameters).
-inline QString SqlFechaIni;
-inline QString SqlFechaFin;
 // Tax rate as a fraction (tblConfig "impuesto" / 100); 0 when the setting is
 // missing.
 inline double TasaImpuesto = 0;

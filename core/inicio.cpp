@@ -32,7 +32,7 @@ const QString kHora = QStringLiteral("HH:mm:ss");
 LocaleUsuario LeerLocaleUsuario() {
   if (Lector()) return Lector()();
   const QLocale s = QLocale::system();
-  return {s.decimalPoint(), s.groupSeparator(), s.timeFormat(QLocale::LongFormat), s.dateFormat(QLocale::ShortFormat)};
+  return {s.decimalPoint(), s.groupSeparator(), s.timeFormat(QLocale::LongFormat)};
 }
 
 void FijarLocaleUsuario(std::function<LocaleUsuario()> lector) { Lector() = std::move(lector); }
@@ -56,13 +56,6 @@ void ForzarLocale() {
     Anterior() = QLocale();
     // The C locale writes "." decimals, "," thousands and 24-hour times.
     QLocale::setDefault(QLocale::c());
-  }
-  if (u.fechaCorta.toLower() == QStringLiteral("dd/mm/yyyy")) {
-    SqlFechaIni = QStringLiteral("DateValue('");
-    SqlFechaFin = QStringLiteral("')");
-  } else {
-    SqlFechaIni = QStringLiteral("DateValue(#");
-    SqlFechaFin = QStringLiteral("#)");
   }
 }
 

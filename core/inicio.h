@@ -1,5 +1,6 @@
 // Values the start-up sequence settles before anyone logs in: the number and
-// time formats the program relies on, the SQL date wrappers and the tax rate.
+// time formats the program relies on and the tax rate. Dates never need a
+// format: every query binds them as ISO text.
 //
 // The program writes and reads its numbers ("." decimals, "," thousands) and
 // times ("HH:mm:ss") by itself, so forcing them never touches the desktop's
@@ -15,20 +16,17 @@ namespace FuncLang {
 
 // The current user's settings as the desktop has them.
 struct LocaleUsuario {
-  QString decimal;     // decimal separator
-  QString miles;       // thousands separator
-  QString hora;        // time format, "HH:mm:ss" style
-  QString fechaCorta;  // short-date format, "dd/MM/yyyy" style
+  QString decimal;  // decimal separator
+  QString miles;    // thousands separator
+  QString hora;     // time format, "HH:mm:ss" style
 };
 LocaleUsuario LeerLocaleUsuario();
 // Tests put a desktop of their own; an empty function brings the real one back.
 void FijarLocaleUsuario(std::function<LocaleUsuario()> lector);
 
 // Notes each of the three values that differs from ".", "," and "HH:mm:ss"
-// in LocaleDecimalPrevio, LocaleMilesPrevio and LocaleHoraPrevio, makes the
-// program's formats the default when any differed, and picks SqlFechaIni and
-// SqlFechaFin from the short-date format ("dd/mm/yyyy" in any letter case:
-// "DateValue('" and "')"; any other: "DateValue(#" and "#)").
+// in LocaleDecimalPrevio, LocaleMilesPrevio and LocaleHoraPrevio, and makes
+// the program's formats the default when any differed.
 void ForzarLocale();
 // Undoes what ForzarLocale changed, and only that (shutdown).
 void RestaurarLocale();

@@ -62,7 +62,7 @@ class VentanaPrincipal : public ::testing::Test {
     LimpiarVentanas();
     PantallaDePrueba();
     FuncSql::CargarIdioma();
-    FuncLang::FijarLocaleUsuario([] { return FuncLang::LocaleUsuario{".", ",", "HH:mm:ss", "dd/MM/yyyy"}; });
+    FuncLang::FijarLocaleUsuario([] { return FuncLang::LocaleUsuario{".", ",", "HH:mm:ss"}; });
     frmPrincipal::Enlaces e;
     e.mensaje = [this](int marco, const QStringList& lista, bool mostrar) {
       mensajes_ << QStringLiteral("%1:%2:%3").arg(marco).arg(lista.join(",")).arg(mostrar);
@@ -145,7 +145,6 @@ TEST_F(VentanaPrincipal, ValorArrancaYMuestraElIngreso) {
   EXPECT_EQ(VersionActual, "v100");
   EXPECT_EQ(NoDescargar, 1);
   EXPECT_EQ(ListaTurnosAlDia, 1);
-  EXPECT_EQ(SqlFechaIni, "DateValue('");
   // The shipped database has no master data and no employee for the grid.
   EXPECT_EQ(FaltanDatos, (std::array<int, 5>{1, 1, 1, 1, 1}));
   EXPECT_EQ(GrillaSinEmpleados, 1);

@@ -1,5 +1,5 @@
 // The start-up values: the formats the program forces on itself (never on the
-// desktop), the SQL date wrappers, and the tax rate.
+// desktop) and the tax rate.
 #include "core/inicio.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ class Locale : public ::testing::Test {
 
 TEST_F(Locale, UnEscritorioConComaDecimalSeAnotaYElProgramaUsaSusFormatos) {
   QLocale::setDefault(QLocale(QLocale::German));
-  Escritorio({",", ".", "H:mm:ss", "dd.MM.yyyy"});
+  Escritorio({",", ".", "H:mm:ss"});
   FuncLang::ForzarLocale();
   EXPECT_EQ(LocaleDecimalPrevio, ",");
   EXPECT_EQ(LocaleMilesPrevio, ".");
@@ -39,7 +39,7 @@ TEST_F(Locale, UnEscritorioConComaDecimalSeAnotaYElProgramaUsaSusFormatos) {
 
 TEST_F(Locale, UnEscritorioQueYaCoincideNoSeAnotaNiSeCambia) {
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-  Escritorio({".", ",", "HH:mm:ss", "d/M/yyyy"});
+  Escritorio({".", ",", "HH:mm:ss"});
   FuncLang::ForzarLocale();
   EXPECT_EQ(LocaleDecimalPrevio, "");
   EXPECT_EQ(LocaleMilesPrevio, "");
@@ -47,19 +47,6 @@ TEST_F(Locale, UnEscritorioQueYaCoincideNoSeAnotaNiSeCambia) {
   EXPECT_EQ(QLocale().territory(), QLocale::Argentina);
   FuncLang::RestaurarLocale();
   EXPECT_EQ(QLocale().territory(), QLocale::Argentina);
-}
-
-TEST_F(Locale, ElEnvoltorioDeFechasSaleDelFormatoCorto) {
-  const std::pair<const char*, const char*> casos[] = {{"DD/MM/YYYY", "DateValue('"},
-                                                       {"dd/MM/yyyy", "DateValue('"},
-                                                       {"d/M/yyyy", "DateValue(#"},
-                                                       {"MM/dd/yyyy", "DateValue(#"}};
-  for (const auto& [formato, ini] : casos) {
-    Escritorio({".", ",", "HH:mm:ss", formato});
-    FuncLang::ForzarLocale();
-    EXPECT_EQ(SqlFechaIni, ini) << formato;
-    EXPECT_EQ(SqlFechaFin, QString(ini) == "DateValue('" ? "')" : "#)") << formato;
-  }
 }
 
 TEST(ImpuestoAlInicio, LaTasaEsElPorcentajeSobreCienYSinFilaEsCero) {
