@@ -53,7 +53,7 @@ FuncCaja::MovCaja Mov(const TicketPantalla& t, const QString& detalle, qint64 ce
                       const QString& fpago) {
   FuncCaja::MovCaja m;
   m.detalle = detalle;
-  m.importe = Dinero::Importe(centavos);
+  m.centavos = centavos;
   m.fecha = t.cabecera.fecha;  // the day the ticket was opened, also when closed later
   m.tipo = tipo;
   m.fpago = fpago;

@@ -356,9 +356,16 @@ void frmCaja::CalcEstadoCaja() {
 }
 
 void frmCaja::SumarTotalesDetalle() {
-  auto importes = [this](Detalle d) {
-    QStringList r;
-    for (int i = 1; i <= Lineas(d); ++i) r << CajaLinea(d, 1, i)->text();
+  // Each box read once by the desk's rule for amounts, here at the window's
+  // edge; an empty box or text that is no amount adds 0 (a save refuses it).
+  Tecleo::Regla regla = Tecleo::ReglaImporte(true);
+  regla.vacioEsCero = true;
+  auto importes = [&](Detalle d) {
+    std::vector<qint64> r;
+    for (int i = 1; i <= Lineas(d); ++i) {
+      const Tecleo::Leido l = Tecleo::Leer(CajaLinea(d, 1, i)->text(), regla);
+      r.push_back(l ? l.valor : 0);
+    }
     return r;
   };
   const FuncCaja::TotalesDetalle t =
@@ -492,7 +499,7 @@ void frmCaja::Guardar() {
     QLineEdit* caja = CajaLinea(d, g.rechazo.caja, g.rechazo.linea);
     QApplication::beep();
     Mascara(kMascaraDetalle);
-    frmMsgBox::MostrarFrame(g.rechazo.importeInvalido ? 48 : 8, kQuien);
+    frmMsgBox::MostrarFrame(g.rechazo.importeInvalido ? kFrameNoEsImporte : kFrameCompletarItems, kQuien);
     if (caja) caja->setFocus(Qt::OtherFocusReason);
     return;
   }

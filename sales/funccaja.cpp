@@ -14,23 +14,30 @@ namespace {
 // Types are compared as the database compares text: regardless of case.
 bool Es(const std::string& tipo, const char* cual) { return strcasecmp(tipo.c_str(), cual) == 0; }
 
-// Every amount is kept to the cent, an adjustment worked out in single
-// precision included, so that what is stored is exactly what the day's
-// figures sum. Past the range the program keeps to the cent: vb::ErrorImporte.
-double ImporteGuardado(double importe) { return Dinero::Importe(vb::Centavos(importe)); }
+// Amounts come in cents and are bound as cents: the statement turns them into
+// the column's amount ("? / 100.0"), so what is stored is exactly what the
+// day's figures sum. Past the range the program keeps to the cent:
+// vb::ErrorImporte.
+void ComprobarCentavos(qint64 centavos) {
+  if (centavos > Tecleo::kMayorCentavos || centavos < -Tecleo::kMayorCentavos)
+    throw vb::ErrorImporte(
+        QStringLiteral("El importe %1 es demasiado grande: el sistema lleva importes exactos hasta %2.")
+            .arg(Dinero::Texto(centavos), Dinero::Texto(Tecleo::kMayorCentavos)));
+}
 
 qint64 Insertar(const MovCaja& m) {
   if (!TipoValido(m.tipo))
     throw ErrorCaja(QStringLiteral("Tipo de movimiento de caja desconocido: \"%1\".").arg(m.tipo));
   if (!m.fecha.isValid()) throw ErrorCaja(QStringLiteral("El movimiento de caja no tiene una fecha válida."));
+  ComprobarCentavos(m.centavos);
   // Read inside the caller's transaction, which holds the write lock from its
   // start: another copy of the program booking at the same time waits, and
   // two writers cannot take the same number.
   const bd::Valor ultimo = BdCaja.Escalar(QStringLiteral("SELECT MAX(MovNro) FROM tblCaja"));
   const qint64 nro = ultimo.EsNulo() ? 1 : ultimo.Entero() + 1;
   BdCaja.Execute(QStringLiteral("INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) "
-                                "VALUES (?,?,?,?,?,?,?)"),
-                 {m.detalle, ImporteGuardado(m.importe), m.fecha, nro, m.tipo, m.fpago, m.resp});
+                                "VALUES (?,? / 100.0,?,?,?,?,?)"),
+                 {m.detalle, m.centavos, m.fecha, nro, m.tipo, m.fpago, m.resp});
   return nro;
 }
 
@@ -58,12 +65,9 @@ SumasDia SumarDia(const QDate& dia) {
   return s;
 }
 
-qint64 SumarCajas(const QStringList& importes) {
-  Tecleo::Regla regla = Tecleo::ReglaImporte(true);
-  regla.vacioEsCero = true;
+qint64 Sumar(const std::vector<qint64>& centavos) {
   qint64 total = 0;
-  for (const QString& t : importes)
-    if (const Tecleo::Leido l = Tecleo::Leer(t, regla)) total += l.valor;
+  for (qint64 c : centavos) total += c;
   return total;
 }
 
@@ -97,12 +101,11 @@ qint64 AjustarSaldoInicial(qint64 centavosNuevos, qint64 centavosMostrados, cons
   qint64 diferencia = 0;
   if (__builtin_sub_overflow(centavosNuevos, centavosMostrados, &diferencia))
     throw ErrorCaja(QStringLiteral("El importe del ajuste del saldo inicial está fuera de rango."));
-  return RegistrarMov(
-      {0, kDetalleAjuste, Dinero::Importe(diferencia), hoy.addDays(-1), CajaAjuste, kDetalleAjuste, resp});
+  return RegistrarMov({0, kDetalleAjuste, diferencia, hoy.addDays(-1), CajaAjuste, kDetalleAjuste, resp});
 }
 
-bool ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago, const QString& resp) {
-  const double guardado = ImporteGuardado(importe);
+bool ActualizarMov(qint64 movNro, const QString& detalle, qint64 centavos, const QString& fpago, const QString& resp) {
+  ComprobarCentavos(centavos);
   bd::Uso uso(BdCaja);
   bd::Transaccion tr;
   const bd::Recordset rs = BdCaja.OpenRecordset(
@@ -110,11 +113,12 @@ bool ActualizarMov(qint64 movNro, const QString& detalle, double importe, const 
   if (rs.Vacio() || rs.ValorEn(0, 0).EsNulo())
     throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(movNro));
   // A line saved again as it was keeps the user who booked or last changed it.
-  if (rs.ValorEn(0, 1).Texto() == detalle && vb::Centavos(rs.ValorEn(0, 2).Num()) == vb::Centavos(guardado) &&
+  if (rs.ValorEn(0, 1).Texto() == detalle && vb::Centavos(rs.ValorEn(0, 2).Num()) == centavos &&
       rs.ValorEn(0, 3).Texto() == fpago)
     return false;
-  BdCaja.Execute(QStringLiteral("UPDATE tblCaja SET detalle = ?, importe = ?, fpago = ?, resp = ? WHERE MovNro = ?"),
-                 {detalle, guardado, fpago, resp, movNro});
+  BdCaja.Execute(
+      QStringLiteral("UPDATE tblCaja SET detalle = ?, importe = ? / 100.0, fpago = ?, resp = ? WHERE MovNro = ?"),
+      {detalle, centavos, fpago, resp, movNro});
   tr.Confirmar();
   return true;
 }
@@ -138,7 +142,7 @@ std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos) 
   for (int f = 0; f < rs.RecordCount(); ++f) {
     MovCaja& m = r[f];
     m.detalle = rs.ValorEn(f, 0).Texto();
-    m.importe = rs.ValorEn(f, 1).Num();
+    m.centavos = vb::Centavos(rs.ValorEn(f, 1).Num());
     m.fecha = rs.ValorEn(f, 2).Fecha();
     m.movNro = rs.ValorEn(f, 3).Entero();
     m.tipo = rs.ValorEn(f, 4).Texto();
@@ -159,8 +163,8 @@ EstadoCaja CalcEstadoCaja(const QDate& hoy) {
   return e;
 }
 
-TotalesDetalle SumarTotalesDetalle(const QStringList& importesIngresos, const QStringList& importesEgresos) {
-  return {SumarCajas(importesIngresos), SumarCajas(importesEgresos)};
+TotalesDetalle SumarTotalesDetalle(const std::vector<qint64>& ingresos, const std::vector<qint64>& egresos) {
+  return {Sumar(ingresos), Sumar(egresos)};
 }
 
 }  // namespace FuncCaja

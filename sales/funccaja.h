@@ -39,7 +39,7 @@ inline const QString kFormaACuenta = QStringLiteral("A Cuenta");
 struct MovCaja {
   qint64 movNro = 0;  // given by the table when the row is written
   QString detalle;
-  double importe = 0;  // stored rounded to the cent
+  qint64 centavos = 0;  // the amount, in cents all the way to the statement
   QDate fecha;
   QString tipo;
   QString fpago;
@@ -49,7 +49,8 @@ struct MovCaja {
 // Writes one movement and returns its number: one more than the largest in
 // the table (1 for the first), taken in the same transaction as the insert.
 // An unknown type or a missing date is refused with ErrorCaja, an amount past
-// what the program keeps to the cent with vb::ErrorImporte.
+// what the program keeps to the cent (Tecleo::kMayorCentavos either way) with
+// vb::ErrorImporte.
 qint64 RegistrarMov(const MovCaja& mov);
 // Several movements as one operation: all are written or none; numbered in
 // order.
@@ -73,8 +74,8 @@ bool EsRestoACuenta(const QString& tipo, const QString& fpago, const QString& de
 // type stay. The row is written, and takes resp as the user who last changed
 // it, only when its detail, amount (to the cent) or method differ from what
 // it holds; gives whether it was written. ErrorCaja when no movement has that
-// number.
-bool ActualizarMov(qint64 movNro, const QString& detalle, double importe, const QString& fpago, const QString& resp);
+// number, vb::ErrorImporte for an amount past what is kept to the cent.
+bool ActualizarMov(qint64 movNro, const QString& detalle, qint64 centavos, const QString& fpago, const QString& resp);
 // A day's movements of the given types (all types when none), in number order.
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos = {});
 
@@ -90,13 +91,12 @@ struct EstadoCaja {
 };
 EstadoCaja CalcEstadoCaja(const QDate& hoy = QDate::currentDate());
 
-// Totals of the amount boxes of the detail lines on screen (lines 1 to n),
-// each read by the desk's rule for amounts; an empty box or text that is no
-// amount adds 0 (a save refuses it).
+// Totals of the amounts of the detail lines on screen (lines 1 to n), in
+// cents as the window read them from its boxes.
 struct TotalesDetalle {
   qint64 ingresos = 0;
   qint64 egresos = 0;
 };
-TotalesDetalle SumarTotalesDetalle(const QStringList& importesIngresos, const QStringList& importesEgresos);
+TotalesDetalle SumarTotalesDetalle(const std::vector<qint64>& ingresos, const std::vector<qint64>& egresos);
 
 }  // namespace FuncCaja

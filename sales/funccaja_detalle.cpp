@@ -17,7 +17,7 @@ std::vector<LineaCaja> LeerDetalle(Detalle d, const QDate& hoy) {
   std::vector<LineaCaja> r;
   for (const MovCaja& m : MovimientosDia(hoy, TiposDetalle(d)))
     if (!EsRestoACuenta(m.tipo, m.fpago, m.detalle))
-      r.push_back({QString::number(m.movNro), m.detalle, Dinero::Texto(vb::Centavos(m.importe)), m.fpago});
+      r.push_back({QString::number(m.movNro), m.detalle, Dinero::Texto(m.centavos), m.fpago});
   return r;
 }
 
@@ -39,11 +39,10 @@ DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaGuardar>& linea
   bd::Uso uso(BdCaja);
   bd::Transaccion tr;
   for (const LineaGuardar& l : lineas) {
-    const double importe = Dinero::Importe(l.centavos);
     if (l.movNro <= 0) {
-      g.nros.push_back(RegistrarMov({0, l.detalle, importe, hoy, tipo, l.fpago, resp}));
+      g.nros.push_back(RegistrarMov({0, l.detalle, l.centavos, hoy, tipo, l.fpago, resp}));
     } else {
-      ActualizarMov(l.movNro, l.detalle, importe, l.fpago, resp);
+      ActualizarMov(l.movNro, l.detalle, l.centavos, l.fpago, resp);
       g.nros.push_back(l.movNro);
     }
   }

@@ -22,6 +22,7 @@
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
 #include "platform/tecleo.h"
+#include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "sales/dinero.h"
 #include "sales/funccaja.h"
@@ -85,7 +86,7 @@ class Caja : public ::testing::Test {
   }
   void Mov(const QString& tipo, double importe, const QString& fpago = "Efectivo", const QDate& fecha = kHoy,
            const QString& detalle = "T-1") {
-    FuncCaja::RegistrarMov({0, detalle, importe, fecha, tipo, fpago, "1"});
+    FuncCaja::RegistrarMov({0, detalle, vb::Centavos(importe), fecha, tipo, fpago, "1"});
   }
   static QStringList Filas() { return MovimientosCaja(); }
   // A line's three boxes of the detail shown.
@@ -448,6 +449,97 @@ TEST_F(Caja, LoTecleadoEsLoQueSeEscribio) {
   }
 }
 
+// Amounts next to a cent's edge, typed key by key into an expense line and
+// saved: by the desk's one rule an amount has at most two decimals, so a
+// third decimal is refused (never rounded to a neighbouring cent) and every
+// amount of two decimals is stored as exactly its cents, the largest the
+// program keeps included. The total under the detail shows what was typed.
+TEST_F(Caja, LosImportesJuntoAlBordeDelCentavoSeGuardanEnterosOSeRechazan) {
+  struct Caso {
+    const char* texto;
+    qint64 centavos;  // -1: refused
+  } casos[] = {
+      {"0.005", -1},
+      {"0.015", -1},
+      {"1.005", -1},
+      {"2.675", -1},
+      {"1234567.895", -1},
+      {"0,005", -1},
+      {"0.01", 1},
+      {"0,02", 2},
+      {"1.01", 101},
+      {"2.67", 267},
+      {"2,68", 268},
+      {"1234567.89", 123456789},
+      {"1234567,9", 123456790},
+      {"9999999999999.99", Tecleo::kMayorCentavos},
+      {"10000000000000", -1},
+  };
+  auto guardado = [](qint64 centavos) {
+    bd::Bd b("prueba");
+    bd::Uso uso(b);
+    // The stored amount is exactly the cents' amount, not a neighbour of it.
+    return b.Escalar("SELECT COUNT(*) FROM tblCaja WHERE MovNro = 1 AND importe = ? / 100.0", {centavos}).Entero();
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    base_.Ejecutar("DELETE FROM tblCaja");
+    Abrir();
+    Enviar(frmCaja::Orden::kEgresos);
+    Enviar(frmCaja::Orden::kAgregar);
+    QLineEdit* d = C().Text2(1);
+    ASSERT_TRUE(EsperarHasta([&] { return d->hasFocus(); }));
+    QTest::keyClicks(d, "Luz");
+    QTest::keyClick(d, Qt::Key_Return);
+    QLineEdit* m = C().Text5(1);
+    ASSERT_TRUE(m->hasFocus());
+    QTest::keyClicks(m, c.texto);
+    QTest::keyClick(m, Qt::Key_Tab);
+    if (c.centavos >= 0) {
+      const QString texto = Dinero::Texto(c.centavos);
+      EXPECT_EQ(m->text(), texto);
+      ASSERT_EQ(Arriba(), "frmCombo");
+      plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+      Enviar(frmCaja::Orden::kGuardar);
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), kFrameDatosGuardados);
+      EXPECT_EQ(Texto(24), texto);  // the detail's total
+      EXPECT_EQ(Filas(), QStringList{QStringLiteral("1|E|2024-05-14|Luz|%1|Efectivo|4").arg(texto)});
+      EXPECT_EQ(guardado(c.centavos), 1);
+    } else {
+      ASSERT_EQ(Arriba(), "frmMsgBox");
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), AvisoTecleo::kFrameValorNoValido);
+      EXPECT_EQ(m->text(), c.texto);
+      EXPECT_EQ(Texto(24), "0.00");
+      Enviar(frmCaja::Orden::kGuardar);
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), AvisoTecleo::kFrameValorNoValido);
+      EXPECT_TRUE(Filas().isEmpty());
+      Enviar(frmCaja::Orden::kVolver);
+      EXPECT_EQ(Responder(frmMsgBox::Orden::kCancelar), kFrameGuardarCambios);
+    }
+    Enviar(frmCaja::Orden::kCerrar);
+  }
+}
+
+// The totals under a detail add its amount boxes as the window reads them,
+// each once by the desk's rule: an empty box or text that is no amount adds
+// nothing (a save refuses it), a negative one subtracts.
+TEST_F(Caja, ElTotalDelDetalleSumaLasCajasLeidasPorLaVentana) {
+  Abrir();
+  Enviar(frmCaja::Orden::kIngresos);
+  for (const char* texto : {"10.00", "abc", "2.5", " 0.10 ", "1,25", "1.234,56", "-1.00", "x1"}) {
+    Enviar(frmCaja::Orden::kAgregar);
+    const int i = C().Lineas(FuncCaja::Detalle::Ingresos);
+    QLineEdit* d = Caja_(0, i);
+    ASSERT_TRUE(EsperarHasta([&] { return d->hasFocus(); })) << texto;
+    QTest::keyClicks(d, "Propina");
+    QTest::keyClick(d, Qt::Key_Return);
+    QTest::keyClicks(Caja_(1, i), texto);
+  }
+  Enviar(frmCaja::Orden::kAgregar);  // a new line, empty, and the totals again
+  EXPECT_EQ(Texto(23), "12.85");
+  EXPECT_EQ(Texto(24), "0.00");
+}
+
 // The count boxes are touch targets, no smaller than the toolbar's largest
 // small buttons (40 x 25), and every figure shows whole: a count box its
 // largest count, a value the largest amount the program keeps.
@@ -490,7 +582,7 @@ TEST_F(Caja, UnArqueoCuadraAlCentavoTrasMilPagos) {
     const qint64 centavos = 5 * qint64(azar.bounded(1, 4000));
     const int m = int(azar.bounded(3));
     esperado[m] += centavos;
-    movs.push_back({0, "T-" + QString::number(i), Dinero::Importe(centavos), kHoy, "F", metodos[m], "1"});
+    movs.push_back({0, "T-" + QString::number(i), centavos, kHoy, "F", metodos[m], "1"});
   }
   FuncCaja::RegistrarMovs(movs);
   Abrir();

@@ -22,7 +22,7 @@ const QDate kHoy(2024, 5, 14);
 const QDate kManana = kHoy.addDays(1);
 
 FuncCaja::MovCaja Mov(const QString& tipo, double importe, const QString& detalle, const QDate& fecha = kHoy) {
-  return {0, detalle, importe, fecha, tipo, "Efectivo", "3"};
+  return {0, detalle, vb::Centavos(importe), fecha, tipo, "Efectivo", "3"};
 }
 
 class DetalleCaja : public ::testing::Test {
@@ -155,7 +155,7 @@ TEST_F(DetalleCaja, CadaImporteEsLoQueSeEscribio) {
 // The expense detail lists the money that went out: a remainder put on an
 // account is left out, and is not rewritten by a save.
 TEST_F(DetalleCaja, UnRestoACuentaNoEsUnGasto) {
-  FuncCaja::RegistrarMovs({Mov("F", 20, "T-5"), {0, "T-5", 15, kHoy, "E", "A Cuenta", "3"}, Mov("E", 2, "Café")});
+  FuncCaja::RegistrarMovs({Mov("F", 20, "T-5"), {0, "T-5", 1500, kHoy, "E", "A Cuenta", "3"}, Mov("E", 2, "Café")});
   const std::vector<LineaCaja> egresos = FuncCaja::LeerDetalle(Detalle::Egresos, kHoy);
   ASSERT_EQ(egresos.size(), 1u);
   EXPECT_EQ(egresos[0].detalle, "Café");
@@ -168,7 +168,7 @@ TEST_F(DetalleCaja, LasFormasDePagoPorSuFila) {
   EXPECT_TRUE(FuncCaja::NombresFormaPago(99).isEmpty());
   CodLangActivo = "Eng";
   EXPECT_EQ(FuncCaja::NombreFormaPago(FuncCaja::kFormaEfectivo), "Cash");
-  // A cash row renamed by the zivoz is still cash.
+  // A cash row renamed by the salon is still cash.
   base_.Ejecutar("UPDATE tblFPagos SET Eng = 'Cash in hand' WHERE id = 1");
   EXPECT_EQ(FuncCaja::NombreFormaPago(FuncCaja::kFormaEfectivo), "Cash in hand");
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/bd.h"
+#include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "sales/dinero.h"
 #include "tests/support/basedatos.h"
@@ -19,10 +20,12 @@ using FuncCaja::MovCaja;
 const QDate kHoy(2024, 5, 14);
 const QDate kAyer = kHoy.addDays(-1);
 
+// The amount as a caller worked it out, taken to the cent by the caller: the
+// module takes cents only.
 MovCaja Mov(const QString& tipo, double importe, const QDate& fecha = kHoy) {
   MovCaja m;
   m.detalle = "T-1";
-  m.importe = importe;
+  m.centavos = vb::Centavos(importe);
   m.fecha = fecha;
   m.tipo = tipo;
   m.fpago = "Efectivo";
@@ -140,7 +143,7 @@ TEST_F(CajaMovimientos, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {
   // An adjustment worked out in single precision, half cents and a binary
   // sum: each stored as the cent the day's figures count.
   FuncCaja::RegistrarMovs({Mov("A", double(float(-20.01f))), Mov("F", 2.675), Mov("E", 0.1 + 0.2), Mov("I", 1234.565)});
-  FuncCaja::ActualizarMov(3, "Luz", double(float(45.07f)), "Efectivo", "3");
+  FuncCaja::ActualizarMov(3, "Luz", vb::Centavos(double(float(45.07f))), "Efectivo", "3");
   bd::Bd b("prueba");
   bd::Uso uso(b);
   const double guardados[] = {-20.01, 2.68, 45.07, 1234.57};
@@ -148,8 +151,12 @@ TEST_F(CajaMovimientos, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {
     EXPECT_EQ(b.Escalar("SELECT importe FROM tblCaja WHERE MovNro = ?", {nro}).Num(), guardados[nro - 1]) << nro;
 
   // An amount past what is kept to the cent is never written as another one.
-  EXPECT_THROW(FuncCaja::RegistrarMovs({Mov("F", 5), Mov("F", 1e20)}), vb::ErrorImporte);
-  EXPECT_THROW(FuncCaja::ActualizarMov(2, "T-1", 1e20, "Efectivo", "3"), vb::ErrorImporte);
+  MovCaja grande = Mov("F", 5);
+  grande.centavos = Tecleo::kMayorCentavos + 1;
+  EXPECT_THROW(FuncCaja::RegistrarMovs({Mov("F", 5), grande}), vb::ErrorImporte);
+  grande.centavos = -Tecleo::kMayorCentavos - 1;
+  EXPECT_THROW(FuncCaja::RegistrarMovs({grande}), vb::ErrorImporte);
+  EXPECT_THROW(FuncCaja::ActualizarMov(2, "T-1", Tecleo::kMayorCentavos + 1, "Efectivo", "3"), vb::ErrorImporte);
   EXPECT_EQ(Numeros(), (QStringList{"1A", "2F", "3E", "4I"}));
   EXPECT_EQ(b.Escalar("SELECT importe FROM tblCaja WHERE MovNro = 2").Num(), 2.68);
 }
@@ -162,15 +169,15 @@ TEST_F(CajaMovimientos, ListadoDelDetalleYCorreccion) {
   EXPECT_EQ(ingresos[1].movNro, 3);
   EXPECT_EQ(FuncCaja::MovimientosDia(kHoy).size(), 4u);
 
-  FuncCaja::ActualizarMov(3, "Pago de Ana", 2.5, "Tarjeta", "7");
+  FuncCaja::ActualizarMov(3, "Pago de Ana", 250, "Tarjeta", "7");
   const MovCaja m = FuncCaja::MovimientosDia(kHoy, {"CC"}).at(0);
   EXPECT_EQ(m.detalle, "Pago de Ana");
-  EXPECT_EQ(m.importe, 2.5);
+  EXPECT_EQ(m.centavos, 250);
   EXPECT_EQ(m.fpago, "Tarjeta");
   EXPECT_EQ(m.resp, "7");
   EXPECT_EQ(m.tipo, "CC");
   EXPECT_EQ(m.fecha, kHoy);
-  EXPECT_THROW(FuncCaja::ActualizarMov(99, "x", 1, "Efectivo", "7"), FuncCaja::ErrorCaja);
+  EXPECT_THROW(FuncCaja::ActualizarMov(99, "x", 100, "Efectivo", "7"), FuncCaja::ErrorCaja);
 }
 
 TEST(Dinero, LosCentavosSonLosDelImporteEscrito) {
@@ -220,14 +227,6 @@ TEST(Dinero, LosCentavosSonLosDelImporteEscrito) {
   } casos[] = {{0, "0.00"},         {5, "0.05"},       {-5, "-0.05"},
                {123456, "1234.56"}, {-1250, "-12.50"}, {100000000000, "1000000000.00"}};
   for (const Caso& c : casos) EXPECT_EQ(Dinero::Texto(c.c), c.texto) << c.c;
-}
-
-TEST(TotalesDetalle, LasCajasVaciasONoNumericasNoSumanNada) {
-  const FuncCaja::TotalesDetalle t = FuncCaja::SumarTotalesDetalle(
-      {"10.00", "", "abc", "2.5", " 0.10 ", "1,25", "1.234,56"}, {"12.50", "-1.00", "x1"});
-  EXPECT_EQ(Dinero::Texto(t.ingresos), "13.85");
-  EXPECT_EQ(Dinero::Texto(t.egresos), "11.50");
-  EXPECT_EQ(FuncCaja::SumarTotalesDetalle({}, {}).ingresos, 0);
 }
 
 }  // namespace
