@@ -17,6 +17,15 @@
 
 namespace Clave {
 
+// What every work run apart passes first, on its thread: nothing in the
+// program; a test sets a gate here to hold the works until it has seen what
+// the screen does meanwhile, whatever the speed of the machine. Taken when the
+// work is handed over, so changing it never touches a work already running.
+inline std::function<void()>& CompuertaAparte() {
+  static std::function<void()> c;
+  return c;
+}
+
 // Runs `trabajo` on the thread pool and hands its result to `listo` on the
 // thread of `receptor` (the screen's). What `trabajo` throws is reported
 // there the way a failing event handler is (under `donde`), and `fallo` runs
@@ -46,7 +55,8 @@ void Aparte(const char* donde, QObject* receptor, std::function<R()> trabajo, st
                    });
   vigia->setFuture(promesa->future());
   promesa->start();
-  QThreadPool::globalInstance()->start([promesa, trabajo = std::move(trabajo)] {
+  QThreadPool::globalInstance()->start([promesa, trabajo = std::move(trabajo), compuerta = CompuertaAparte()] {
+    if (compuerta) compuerta();
     Entrega e;
     try {
       e.valor = trabajo();

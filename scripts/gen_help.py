@@ -2,8 +2,13 @@
 """Writes shipped/help.xml, the help pages of the windows, in Windows-1252.
 
 Page n belongs to the window whose number is n - 30; pages no window shows
-hold the general page. Run from anywhere: python3 scripts/gen_help.py
+hold the general page. This script is where the help is written: edit a page
+here and run it (from anywhere: python3 scripts/gen_help.py); the test
+gen_help checks that shipped/help.xml is what it writes, byte for byte.
+A page carries the date of its last change. With --salida FILE it writes
+FILE instead.
 """
+import argparse
 import os
 from xml.sax.saxutils import escape
 
@@ -17,7 +22,8 @@ GENERAL = ("Tremalo", """Tremalo es el sistema de recepción del salón. Se usa 
 • El ícono azul muestra u oculta esta ayuda. Al cerrar una ventana se ocultan teclado y ayuda.
 • Sólo se usa la ventana de arriba; al cerrarla vuelve a activarse la de abajo.""")
 
-# Window number -> (title, body).
+# Window number -> (title, body), or (title, body, date) for a page changed
+# after FECHA.
 PAGINAS = {
     1: ("Fotos de antes y después", """Muestra las fotos del ticket abierto: a la izquierda, la clienta antes del servicio; a la derecha, después.
 • Foto Antes: enciende la cámara; al aceptar la foto en el aviso de la cámara, aparece a la izquierda.
@@ -92,6 +98,11 @@ Un horario ya guardado no se puede cambiar hasta vaciar sus listas."""),
 • Toque en la lista la clienta buscada.
 • Aceptar: pasa su código, nombre, apellido y teléfono a la ventana que la pidió, y cierra.
 • Cancelar: cierra sin elegir ninguna."""),
+    18: ("Lector de códigos de barras", """Espera los códigos que lee el lector: la barra naranja se mueve mientras espera y el círculo se pone rojo mientras lee.
+• Desde el ticket: pase la tarjeta del empleado y el código del servicio o producto; la línea se agrega sola al ticket.
+• Desde Abrir un ticket: pase la tarjeta del cliente para completar sus datos.
+• Un código que es el comienzo de otro se toma al final de la lectura (Enter).
+• Se cierra sola a los 7 segundos sin lectura, con Escape o con Cancelar.""", "13/12/2026"),
     20: ("Listas de categorías", """Edita la lista de categorías de servicios, de productos o de empleados.
 • Agregar: pide el nombre de una categoría nueva y la suma a la lista.
 • Eliminar: quita la categoría marcada.
@@ -171,19 +182,21 @@ El cambio de carpeta de datos se hace al cerrar el programa."""),
 }
 
 
-def pagina(titulo, cuerpo):
+def pagina(titulo, cuerpo, fecha=FECHA):
     return ('  <pagina fecha="%s">\n    <titulo>%s</titulo>\n    <texto>%s</texto>\n  </pagina>\n'
-            % (FECHA, escape(titulo), escape(cuerpo)))
+            % (fecha, escape(titulo), escape(cuerpo)))
 
 
 def main():
+    argumentos = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    argumentos.add_argument('--salida', help='the file to write (shipped/help.xml when not given)')
+    destino = argumentos.parse_args().salida or os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), '..', 'shipped', 'help.xml')
     partes = ['<?xml version="1.0" encoding="windows-1252"?>\n<ayuda>\n']
     for n in range(TOTAL):
-        titulo, cuerpo = PAGINAS.get(n - 30, GENERAL)
-        partes.append(pagina(titulo, cuerpo))
+        partes.append(pagina(*PAGINAS.get(n - 30, GENERAL)))
     partes.append('</ayuda>\n')
     texto = ''.join(partes).replace('\n', '\r\n')
-    destino = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'shipped', 'help.xml')
     with open(destino, 'wb') as f:
         f.write(texto.encode('cp1252'))
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -27,8 +28,36 @@ struct Inclusion {
   QString Linea() const { return archivo + QStringLiteral(" -> ") + incluido; }
 };
 
+// The file an include line names, relative to the source root, as the
+// compiler finds it: a quoted name first beside the including file (so
+// "../sales/x.h" and "x.h" are read against its folder), then, like a name in
+// angle brackets, from the source root, the one include folder of the
+// program. Empty for a line that includes nothing or a file of no folder of
+// the program (Qt, the standard library).
+QString Incluido(const QString& raiz, const QString& archivo, const QString& linea) {
+  static const QRegularExpression re(QStringLiteral(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re"));
+  const auto m = re.match(linea);
+  if (!m.hasMatch()) return {};
+  const QString nombre = m.captured(2).trimmed();
+  const QDir dirRaiz(raiz);
+  QStringList candidatos;
+  if (m.captured(1) == QStringLiteral("\"")) {
+    const QString junto = QDir::cleanPath(QFileInfo(archivo).path() + u'/' + nombre);
+    // A name that climbs out of its folder is read there even when the file
+    // is missing, so a wrong path is caught rather than passed over.
+    if (nombre.startsWith(QStringLiteral("../")) || nombre.startsWith(QStringLiteral("./")) ||
+        QFileInfo::exists(dirRaiz.filePath(junto)))
+      candidatos << junto;
+  }
+  candidatos << QDir::cleanPath(nombre);
+  for (const QString& c : candidatos) {
+    if (c.startsWith(QStringLiteral("../"))) continue;  // outside the program
+    if (kPisos.contains(c.section(u'/', 0, 0)) && c.contains(u'/')) return c;
+  }
+  return {};
+}
+
 std::vector<Inclusion> InclusionesEntreCarpetas() {
-  static const QRegularExpression re(QStringLiteral(R"re(^\s*#\s*include\s+"([a-z_]+)/([^"]+)")re"));
   std::vector<Inclusion> r;
   for (auto it = kPisos.cbegin(); it != kPisos.cend(); ++it) {
     QDirIterator d(kRaiz + u'/' + it.key(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
@@ -40,9 +69,8 @@ std::vector<Inclusion> InclusionesEntreCarpetas() {
       QTextStream in(&f);
       const QString archivo = QDir(kRaiz).relativeFilePath(ruta);
       while (!in.atEnd()) {
-        const auto m = re.match(in.readLine());
-        if (m.hasMatch() && m.captured(1) != it.key() && kPisos.contains(m.captured(1)))
-          r.push_back({archivo, m.captured(1) + u'/' + m.captured(2)});
+        const QString incluido = Incluido(kRaiz, archivo, in.readLine());
+        if (!incluido.isEmpty() && incluido.section(u'/', 0, 0) != it.key()) r.push_back({archivo, incluido});
       }
     }
   }
@@ -76,6 +104,25 @@ TEST(Inclusiones, NingunaSubeDePisoNiVaDeLadoFueraDeLaLista) {
   // The list only shrinks: an include that is gone leaves the list too.
   for (const QString& p : permitidas)
     EXPECT_TRUE(usadas.contains(p)) << "ya no existe, quítela de la lista: " << p.toStdString();
+}
+
+// Every way of writing an include reaches the same file: quotes, angle
+// brackets, and a path relative to the including file's folder.
+TEST(Inclusiones, CadaFormaDeEscribirlaSeLeeComoElCompilador) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"#include \"sales/frmcaja.h\"", "sales/frmcaja.h"},
+      {"#include <sales/frmcaja.h>", "sales/frmcaja.h"},
+      {"#include \"../sales/frmcaja.h\"", "sales/frmcaja.h"},
+      {"  #  include \"../sales/../sales/frmcaja.h\"  // a comment", "sales/frmcaja.h"},
+      {"#include \"frmcli.h\"", "records/frmcli.h"},  // beside the including file
+      {"#include <QString>", ""},
+      {"#include <gtest/gtest.h>", ""},
+      {"// #include \"sales/frmcaja.h\"", ""},
+  };
+  for (const auto& [linea, esperado] : casos)
+    EXPECT_EQ(Incluido(kRaiz, QStringLiteral("records/frmbuscar.cpp"), QString::fromUtf8(linea)),
+              QString::fromUtf8(esperado))
+        << linea;
 }
 
 }  // namespace

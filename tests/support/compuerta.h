@@ -1,0 +1,57 @@
+// A gate for the works the program runs apart (password checks, the update's
+// check): while the gate is closed every work waits on its thread before it
+// starts, so a test sees what the screen does during a long work, and when,
+// whatever the speed of the machine. Opening lets every work through, those
+// waiting and those to come; the gate is taken away when it goes out of scope.
+#pragma once
+
+#include <QThreadPool>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "core/clave_pantalla.h"
+#include "tests/support/espera.h"
+
+class CompuertaPrueba {
+ public:
+  CompuertaPrueba() {
+    Clave::CompuertaAparte() = [e = estado_] {
+      std::unique_lock<std::mutex> l(e->m);
+      ++e->llegadas;
+      e->cv.wait(l, [&] { return e->abierta; });
+    };
+  }
+  ~CompuertaPrueba() {
+    Abrir();
+    Clave::CompuertaAparte() = nullptr;
+  }
+  CompuertaPrueba(const CompuertaPrueba&) = delete;
+  CompuertaPrueba& operator=(const CompuertaPrueba&) = delete;
+
+  void Abrir() {
+    {
+      std::lock_guard<std::mutex> l(estado_->m);
+      estado_->abierta = true;
+    }
+    estado_->cv.notify_all();
+  }
+  // The works that reached the gate so far.
+  int Llegadas() const {
+    std::lock_guard<std::mutex> l(estado_->m);
+    return estado_->llegadas;
+  }
+  // Waits, letting the screen's events run, until n works reached the gate.
+  bool EsperarLlegadas(int n) const {
+    return EsperarHasta([&] { return Llegadas() >= n; }, 60000);
+  }
+
+ private:
+  struct Estado {
+    mutable std::mutex m;
+    std::condition_variable cv;
+    bool abierta = false;
+    int llegadas = 0;
+  };
+  std::shared_ptr<Estado> estado_ = std::make_shared<Estado>();
+};
