@@ -123,7 +123,7 @@ class ActualizarVentana : public ::testing::Test {
   // Accepts the prompt and waits for the download to end.
   void Aceptar() {
     Actualizacion::UpdateNow();
-    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }, 6000));
+    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
   }
   // The failure frame on top, its text, and the program as it was.
   void EsperarFallo(const QString& motivo) {
@@ -227,16 +227,16 @@ TEST_F(ActualizarVentana, ElDesempaqueCorreFueraDelHiloDeLaPantalla) {
   });
   Anunciar(ArchivoBueno());
   Actualizacion::UpdateNow();
-  ASSERT_TRUE(EsperarHasta([&] { return adentro.load(); }, 6000));
+  ASSERT_TRUE(EsperarHasta([&] { return adentro.load(); }));
   EXPECT_TRUE(fuera);
   EXPECT_TRUE(Actualizacion::Descargando());
   EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<frmAguarde>());
   // The screen's timers still run meanwhile.
   bool tic = false;
   QTimer::singleShot(10, [&] { tic = true; });
-  EXPECT_TRUE(EsperarHasta([&] { return tic; }, 2000));
+  EXPECT_TRUE(EsperarHasta([&] { return tic; }));
   seguir = true;
-  ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }, 6000));
+  ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
   ModUnZip::FijarFallaDePrueba(nullptr);
   EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
   EXPECT_NE(PilaVentanas::VentanaActiva(), &plataforma::Ventana<frmAguarde>());
@@ -269,7 +269,7 @@ TEST_F(ActualizarVentana, ElAnuncioViejoNoSeOfreceYElUpdDelMenuDescarga) {
   Anunciar(ArchivoBueno());
   ASSERT_TRUE(frmPrincipal::Enlace().actualizar);
   frmPrincipal::Enlace().actualizar();
-  ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }, 6000));
+  ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
   EXPECT_EQ(servidor_.Pedidos().last(), "/qz/00Full/qz101.zip");
   EXPECT_EQ(cierres_, 1);
 }

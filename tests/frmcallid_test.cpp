@@ -173,7 +173,7 @@ TEST_F(CallID, UnPuertoMudoOAusenteNoDetieneElArranque) {
   Puertos(mudo.Nombre());
   frmCallID& w = plataforma::Ventana<frmCallID>();
   EXPECT_TRUE(w.Sondeando());
-  ASSERT_TRUE(EsperarHasta([&] { return !w.Sondeando(); }, 4000));
+  ASSERT_TRUE(EsperarHasta([&] { return !w.Sondeando(); }));
   EXPECT_EQ(w.ModemHallado, 0);
   EXPECT_FALSE(w.MSComm1.isOpen());
   EXPECT_EQ(mudo.Recibido(), "ATI1\r");

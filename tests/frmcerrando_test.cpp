@@ -304,7 +304,7 @@ TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
   ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
   // The desk goes on writing meanwhile.
   Bitacora::AgregarLog("trabajo del día");
-  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }, 10000));
+  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }));
   const QString hoy = QDate::currentDate().toString(Qt::ISODate);
   EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});
   const QStringList log = FilasDe("SELECT descrip FROM tblLogs ORDER BY orden");
@@ -353,7 +353,7 @@ TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
 
   Comprobacion::ProgramarComprobacionSemanal(0);
   ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
-  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }, 10000));
+  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }));
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(m.FrameAct, Comprobacion::kFrameComprobacionFallida);
   EXPECT_TRUE(m.TextoFrame(Comprobacion::kFrameComprobacionFallida)

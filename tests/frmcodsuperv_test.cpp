@@ -18,7 +18,7 @@
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
-#include "tests/support/claves.h"
+#include "tests/support/compuerta.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -81,7 +81,7 @@ class CodSuperv : public ::testing::Test {
   // a loaded machine can take seconds before that half second starts; the
   // wait ends as soon as the dialog is gone.
   static bool Cerrado() {
-    return EsperarHasta([] { return !plataforma::EstaCargada<frmCodSuperv>(); }, 20000);
+    return EsperarHasta([] { return !plataforma::EstaCargada<frmCodSuperv>(); });
   }
 
   BaseDatosPrueba base_;
@@ -151,21 +151,29 @@ TEST_F(CodSuperv, UnEmpleadoDelNivelConcedeYSuNombreQuedaEnElRegistro) {
 }
 
 // A code whose check takes long: the box keeps taking keys, the dialog says
-// it is checking, and the grant comes when the check ends.
+// it is checking, and the grant comes when the check ends. The check is held
+// at a gate until the test has seen all that, however fast the hash is.
 TEST_F(CodSuperv, UnaComprobacionLargaNoDetieneLaPantallaYLoDice) {
-  Empleado("3", "Eva", "Sosa", 2, "", HashLento("lenta"));
+  Empleado("3", "Eva", "Sosa", 2, "lenta");
   Sesion("1", 1);
   frmCodSuperv::PedirCodigo(cli_, 2, 0);
   frmCodSuperv& d = D();
   EXPECT_FALSE(d.AvisoComprobandoVisible());
-  int tic = 0;
-  QTimer::singleShot(5, [&] { tic = d.Comprobando() ? 1 : 2; });
+  CompuertaPrueba compuerta;
   d.Text1->setText("lenta");
-  ASSERT_TRUE(EsperarHasta([&] { return d.AvisoComprobandoVisible() || d.CodigoAceptado == 1; }));
+  ASSERT_TRUE(compuerta.EsperarLlegadas(1));
+  int tic = 0;
+  QTimer::singleShot(0, [&] { tic = d.Comprobando() ? 1 : 2; });
+  // The notice comes a blink after the check began, the check still held.
+  ASSERT_TRUE(EsperarHasta([&] { return d.AvisoComprobandoVisible(); }));
   EXPECT_EQ(tic, 1);  // the timer ran during the check
   EXPECT_EQ(d.CodigoAceptado, 0);
   EXPECT_EQ(d.Label1(2)->text(), "Comprobando el código...");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "codsuperv_comprobando");
+  // The box takes keys meanwhile; the code typed first still grants.
+  QTest::keyClicks(d.Text1, "x");
+  EXPECT_EQ(d.Text1->text(), "lentax");
+  compuerta.Abrir();
   ASSERT_TRUE(Cerrado());
   EXPECT_EQ(Log(), QStringList{"Clientes Acceso autorizado por: Eva Sosa"});
 }

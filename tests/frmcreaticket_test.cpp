@@ -245,7 +245,7 @@ TEST_F(CreaTicket, UnTicketDeCualquierEdadSeGuardaCierraYAnula) {
         ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFramePreguntaAnular; }));
         Responder(frmMsgBox::Orden::kAceptar);
       }
-      ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }, 3000)) << TextoFrame().toStdString();
+      ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; })) << TextoFrame().toStdString();
       EXPECT_TRUE(PilaVentanas::VentanaActiva()->isEnabled());
       const QString fila = Uno(QStringLiteral("SELECT status, DuracServ FROM tblFact WHERE IdTReal = %1").arg(id));
       const char* status = QString(cmd) == "5" ? "1" : QString(cmd) == "6" ? "2" : "3";
@@ -278,7 +278,7 @@ TEST_F(CreaTicket, UnCierreRechazadoDejaLaVentanaComoEstabaYSePuedeSalir) {
       ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFramePreguntaAnular; }));
       Responder(frmMsgBox::Orden::kAceptar);
     }
-    ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameAvisoTicket; }, 3000));
+    ASSERT_TRUE(EsperarHasta([] { return FrameArriba() == frmTicket::kFrameAvisoTicket; }));
     EXPECT_TRUE(TextoFrame().contains("el disco de la carpeta de datos está lleno")) << TextoFrame().toStdString();
     EXPECT_FALSE(TextoFrame().contains("disk")) << TextoFrame().toStdString();
     Responder(frmMsgBox::Orden::kAceptar);

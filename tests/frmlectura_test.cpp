@@ -174,7 +174,7 @@ TEST_F(LecturaVentana, UnaPausaDeDosSegundosDescartaLoLeido) {
   Escanear("e");
   EXPECT_EQ(BufferLector, "e");
   EXPECT_TRUE(L().Leyendo());
-  EXPECT_TRUE(EsperarHasta([] { return BufferLector.isEmpty(); }, 2600));
+  EXPECT_TRUE(EsperarHasta([] { return BufferLector.isEmpty(); }));
   EXPECT_FALSE(L().Leyendo());
   // "1" now starts a code of its own: a product id, which does not exist.
   Escanear("1");

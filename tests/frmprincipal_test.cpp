@@ -32,7 +32,7 @@
 #include "records/funccontrols_edicion_pantalla.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
-#include "tests/support/claves.h"
+#include "tests/support/compuerta.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -413,22 +413,29 @@ TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   EXPECT_TRUE(f.Text1->isVisible());
   ASSERT_TRUE(EsperarHasta([&] { return f.Text1->hasFocus(); }));
   f.SFBotonera->OlvidarLlamadas();
-  QTest::keyClicks(f.Text1, "flo");
-  QTest::qWait(300);
   auto busquedas = [&] {
     int n = 0;
     for (const auto& l : f.SFBotonera->Llamadas()) n += l.nombre == "_root.fifu2";
     return n;
   };
+  // Each letter puts the half second off again; the test lets it run out.
+  QTest::keyClicks(f.Text1, "fl");
+  EXPECT_TRUE(f.Timer5.isActive());
+  EXPECT_EQ(f.Timer5.interval(), 500);
+  QTest::keyClicks(f.Text1, "o");
+  EXPECT_TRUE(f.Timer5.isActive());
   EXPECT_EQ(busquedas(), 0);
-  ASSERT_TRUE(EsperarHasta([&] { return busquedas() == 1; }, 1000));
-  QTest::qWait(600);
+  Disparar(f.Timer5);
+  ASSERT_TRUE(EsperarHasta([&] { return busquedas() == 1; }));
+  EXPECT_FALSE(f.Timer5.isActive());  // one search, nothing more to come
   EXPECT_EQ(busquedas(), 1);
   EXPECT_EQ(f.SFBotonera->GetVariable("id"), "2");
   // Employees' tab.
   Enviar(f, frmPrincipal::Orden::kVistaBusqueda + QString("2"));
   f.Text1->setText("be");
-  ASSERT_TRUE(EsperarHasta([&] { return f.SFBotonera->GetVariable("Eids") == "bea"; }, 1500));
+  ASSERT_TRUE(f.Timer5.isActive());
+  Disparar(f.Timer5);
+  ASSERT_TRUE(EsperarHasta([&] { return f.SFBotonera->GetVariable("Eids") == "bea"; }));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_busqueda");
   // Leaving the box empty puts the placeholder back without a search.
   f.Text1->clear();
@@ -486,31 +493,37 @@ TEST_F(VentanaPrincipal, UnaGrillaQueNoSeArmaAvisaYSigue) {
 // The grid's sheet is laid out at start-up, hidden until the grid window
 // hosts it.
 // The screen keeps turning while a password is checked: a timer fires in
-// the middle of a slow check, the panel says it is checking, and Enter
-// pressed again (or the password sent again) starts no second session.
+// the middle of a long check, the panel says it is checking, and Enter
+// pressed again (or the password sent again) starts no second check. The
+// check is held at a gate until the test has seen all that.
 TEST_F(VentanaPrincipal, LaClaveSeCompruebaSinDetenerLaPantallaYUnaSolaVez) {
   base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, pass, nivelacceso) VALUES ('3', 'Ana', 'ana', '" +
-                 HashLento("lenta") + "', 1)");
+                 Clave::Hash("lenta") + "', 1)");
   frmPrincipal& f = Arrancar();
   QLineEdit* clave = f.Peli()->CampoClave();
   ASSERT_TRUE(EsperarHasta([&] { return clave->hasFocus(); }));
-  int sesionAlDisparar = -1;
-  QTimer::singleShot(5, [&] { sesionAlDisparar = SesionIniciada; });
+  CompuertaPrueba compuerta;
   QTest::keyClicks(QApplication::focusWidget(), "lenta");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(SesionIniciada, 0);  // Enter returned before the answer
+  ASSERT_TRUE(compuerta.EsperarLlegadas(1));
+  int sesionAlDisparar = -1;
+  QTimer::singleShot(0, [&] { sesionAlDisparar = SesionIniciada; });
+  ASSERT_TRUE(EsperarHasta([&] { return sesionAlDisparar != -1; }));
+  EXPECT_EQ(sesionAlDisparar, 0);  // the timer ran while the check was still on
   EXPECT_TRUE(FuncSql::ComprobandoSesion());
   EXPECT_TRUE(f.Peli()->Comprobando());
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_comprobando");
   QTest::keyClicks(QApplication::focusWidget(), "lenta");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   Enviar(f, frmPrincipal::Orden::kClave + QString("lenta"));
+  compuerta.Abrir();
   ASSERT_TRUE(EsperarHasta([] { return SesionIniciada == 1; }));
-  EXPECT_EQ(sesionAlDisparar, 0);  // the timer ran while the check was still on
   EXPECT_EQ(IdUsuario, "3");
   ASSERT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
-  QTest::qWait(300);
-  EXPECT_EQ(Logs(), 1);  // one opening logged
+  plataforma::EjecutarEventosPendientes();
+  EXPECT_EQ(compuerta.Llegadas(), 1);  // one check
+  EXPECT_EQ(Logs(), 1);                // one opening logged
   EXPECT_FALSE(f.Peli()->Comprobando());
   EXPECT_FALSE(FuncSql::ComprobandoSesion());
 }

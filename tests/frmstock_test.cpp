@@ -140,18 +140,18 @@ TEST_F(Stock, LosBotonesDeCuentaTienenSusTopesYUnaCuentaSinIdPita) {
 TEST_F(Stock, UnCodigoQueEmpiezaOtroSeTomaSoloAlTerminarloAMano) {
   S().Option2(0)->click();
   QTest::keyClicks(S().Text1(0), "1");
-  QTest::qWait(800);
+  ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));  // the pause runs out
   EXPECT_TRUE(S().EsperaFin());
   EXPECT_EQ(S().Text1(1)->text(), "");
   QTest::keyClicks(S().Text1(0), "2");
-  QTest::qWait(800);
-  EXPECT_EQ(Arriba(), "frmStock");  // no frame 29 for "2"
+  ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));  // the pause runs out
+  EXPECT_EQ(Arriba(), "frmStock");                                     // no frame 29 for "2"
   EXPECT_EQ(S().Text1(1)->text(), "Laca");
   EXPECT_EQ(Stock_("12"), "6");
   EXPECT_EQ(Stock_("1"), "10");
   // "1" and a pause, then the touch keyboard's accept (Enter).
   QTest::keyClicks(S().Text1(0), "1");
-  QTest::qWait(800);
+  ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));  // the pause runs out
   EXPECT_EQ(Stock_("1"), "10");
   QTest::keyClick(S().Text1(0), Qt::Key_Return);
   EXPECT_EQ(S().Text1(1)->text(), "Champú");
@@ -161,7 +161,7 @@ TEST_F(Stock, UnCodigoQueEmpiezaOtroSeTomaSoloAlTerminarloAMano) {
   // Manual mode: "1" left waiting is counted by accept, once.
   S().Option2(1)->click();
   QTest::keyClicks(S().Text1(0), "1");
-  QTest::qWait(800);
+  ASSERT_TRUE(EsperarHasta([] { return !S().BusquedaPendiente(); }));  // the pause runs out
   EXPECT_EQ(S().Text1(2)->text(), "0");
   Cmd(frmStock::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCli");

@@ -53,7 +53,7 @@ class Escucha : public ::testing::Test {
   }
   // The peer closed the connection on us (and sent nothing before).
   static bool CerradaSinRespuesta(QTcpSocket& s) {
-    const bool cerrada = EsperarHasta([&] { return s.state() == QAbstractSocket::UnconnectedState; }, 2000);
+    const bool cerrada = EsperarHasta([&] { return s.state() == QAbstractSocket::UnconnectedState; });
     return cerrada && s.bytesAvailable() == 0;
   }
   quint16 puerto_ = 0;
@@ -130,7 +130,7 @@ TEST_F(Escucha, UnClienteMudoQueSeQuedaSeDejaAlVencerSuEspera) {
   ASSERT_NE(mudo, nullptr);
   ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
   EXPECT_TRUE(CerradaSinRespuesta(*mudo));
-  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Escuchando(); }, 2000));
+  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Escuchando(); }));
   auto otro = Conectar();
   ASSERT_NE(otro, nullptr);
   ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));

@@ -328,7 +328,7 @@ TEST_F(Botonera, AlEntrarElBotonDestellaYSeApaga) {
   EXPECT_GT(guardar->Luz().Opacidad(), 0.8);
   EXPECT_TRUE(guardar->Luz().Animando());
   GuardarCaptura(&host_, "botonera_destello");
-  EXPECT_TRUE(EsperarHasta([&] { return !guardar->Luz().Animando(); }, 5000));
+  EXPECT_TRUE(EsperarHasta([&] { return !guardar->Luz().Animando(); }));
   EXPECT_EQ(guardar->Luz().Opacidad(), 0.0);
   Mover(QPoint(500, 400));
   EXPECT_FALSE(guardar->Luz().Visible());

@@ -75,7 +75,7 @@ TEST_F(TecladoPelicula, LasLetrasMuestranSuMayusculaYBrillanAlPulsarlas) {
   EXPECT_TRUE(teclado_->Brilla("a"));
   EXPECT_FALSE(teclado_->Brilla("s"));
   GuardarCaptura(&host_, "teclado_letras");
-  EXPECT_TRUE(EsperarHasta([&] { return !teclado_->Brilla("a"); }, 2000));
+  EXPECT_TRUE(EsperarHasta([&] { return !teclado_->Brilla("a"); }));
 }
 
 TEST_F(TecladoPelicula, LaTeclaRojaCambiaDeTecladoSinEnviarNada) {

@@ -80,10 +80,22 @@ class Puntero : public ::testing::Test {
     return b.Escalar("SELECT posX || ' ' || posY || ' ' || ocup || ' ' || lugar FROM tblTurnos WHERE id = 1001")
         .Texto();
   }
-  // A press held until the card is picked up.
+  // The hold's 500 ms run out now, at the test's word: the hold's timer
+  // fires if a press armed it, so no test waits on the clock.
+  void PasaLaEspera() {
+    QTimer& t = g_->Puntero->Timer1;
+    if (t.isActive()) Disparar(t);
+  }
+  // A press held until the card is picked up (a touch arrives as a press a
+  // moment later).
+  void Sostener() {
+    EXPECT_TRUE(EsperarHasta([&] { return g_->Puntero->Timer1.isActive() || Moviendo == 1; }));
+    PasaLaEspera();
+  }
   void Levantar(QPoint p) {
     QTest::mousePress(Hoja(), Qt::LeftButton, {}, p);
-    EXPECT_TRUE(EsperarHasta([] { return Moviendo == 1; }, 2000));
+    Sostener();
+    EXPECT_EQ(Moviendo, 1);
   }
   // The middle of a card, in pixels of the sheet.
   QPoint Centro(qint64 id) const {
@@ -105,7 +117,7 @@ TEST_F(Puntero, UnaPulsacionCortaSelecciona) {
   EXPECT_EQ(g.Shape1().rect, g.Hoja->Tarjeta(g.Hoja->IndiceDe(1001))->rect);
   EXPECT_EQ(g.Hoja->TipTexto(), "10:00 AM");
   EXPECT_EQ(g.Hoja->ColumnaResaltada(), 1);
-  QTest::qWait(650);
+  PasaLaEspera();
   EXPECT_EQ(Moviendo, 0);
   EXPECT_FALSE(Oculta(1001));
   // A free cell (Caro, 11:00): its column and row; released, a free cell.
@@ -233,7 +245,8 @@ TEST_F(Puntero, LaUltimaFilaDeLaAgendaNoAdmiteUnaTarjeta) {
   // Its middle: (735, 17992) twips; held 185 twips below its top.
   const QPoint medio(49, 1199);
   QTest::mousePress(Hoja(), Qt::LeftButton, {}, medio);
-  ASSERT_TRUE(EsperarHasta([] { return Moviendo == 1; }, 2000));
+  Sostener();
+  ASSERT_EQ(Moviendo, 1);
   QTest::mouseMove(Hoja(), QPoint(49, 1318));  // the ghost's top on slot 240
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(49, 1318));
   ASSERT_EQ(Arriba(), "frmMsgBox");
@@ -241,7 +254,8 @@ TEST_F(Puntero, LaUltimaFilaDeLaAgendaNoAdmiteUnaTarjeta) {
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   Barrido();
   QTest::mousePress(Hoja(), Qt::LeftButton, {}, medio);
-  ASSERT_TRUE(EsperarHasta([] { return Moviendo == 1; }, 2000));
+  Sostener();
+  ASSERT_EQ(Moviendo, 1);
   QTest::mouseMove(Hoja(), QPoint(49, 1308));  // on slot 239
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(49, 1308));
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");
@@ -257,26 +271,26 @@ TEST_F(Puntero, SinSostenerNoSeMueve) {
   EXPECT_EQ(ColSel, 0);
   EXPECT_EQ(g.Shape1().Tag, "1001");
   EXPECT_EQ(g.Shape1().rect.left, 10);
-  QTest::qWait(650);
+  PasaLaEspera();
   EXPECT_EQ(Moviendo, 0);
   EXPECT_FALSE(Oculta(1001));
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(30, 161));
   // The right button turns the card green and never picks it up.
   QTest::mousePress(Hoja(), Qt::RightButton, {}, kMedio1001);
-  QTest::qWait(650);
+  PasaLaEspera();
   EXPECT_EQ(Moviendo, 0);
   EXPECT_EQ(g.Hoja->Tarjeta(g.Hoja->IndiceDe(1001))->colores.fondo, 0x00FF00u);
   QTest::mouseRelease(Hoja(), Qt::RightButton, {}, kMedio1001);
   // Released before the 500 ms: only selected.
   QTest::mousePress(Hoja(), Qt::LeftButton, {}, kMedio1001);
-  QTest::qWait(100);
+  EXPECT_TRUE(g.Puntero->Timer1.isActive());
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, kMedio1001);
-  QTest::qWait(550);
+  PasaLaEspera();  // the hold runs out after the release
   EXPECT_EQ(Moviendo, 0);
   // While the day is loading (wait bar up), a hold picks nothing up.
   FuncTablaTurnos::MostrarAguarde(-1);
   QTest::mousePress(Hoja(), Qt::LeftButton, {}, kMedio1001);
-  QTest::qWait(650);
+  PasaLaEspera();
   EXPECT_EQ(Moviendo, 0);
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, kMedio1001);
 }
@@ -289,7 +303,7 @@ TEST_F(Puntero, ElDobleClicAbre) {
   EXPECT_EQ(plataforma::Ventana<TfrmFichaTurno>().Text1(1)->text(), "1001");
   EXPECT_EQ(FichaEdicion, 1);
   EXPECT_EQ(DobleClicTarjeta, 1);
-  QTest::qWait(650);
+  PasaLaEspera();
   EXPECT_EQ(Moviendo, 0);
   plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kCancelar);
   EXPECT_EQ(DobleClicTarjeta, 0);
@@ -457,7 +471,7 @@ TEST_F(Puntero, LosBordesDesplazanLaHoja) {
   const int antes = g.VScroll1->value();
   QTest::mouseMove(g.Frame3(4), QPoint(100, 25));
   EXPECT_FALSE(Fantasma().visible);
-  EXPECT_TRUE(EsperarHasta([&] { return g.VScroll1->value() >= antes + 300; }, 2000));
+  EXPECT_TRUE(EsperarHasta([&] { return g.VScroll1->value() >= antes + 300; }));
   EXPECT_EQ(g.Puntero->ZonaDe(g.Frame3(4)), FuncTablaTurnos::Zona::BandaInferior);
   EXPECT_EQ(g.Puntero->ZonaDe(g.Calendario1), FuncTablaTurnos::Zona::Otra);
   QTest::mouseMove(Hoja(), QPoint(149, 400));
@@ -486,7 +500,8 @@ TEST_F(Puntero, ConUnDedo) {
   const auto enVentana = [&](QPoint p) { return Hoja()->mapTo(ventana, p); };
   QTest::touchEvent(ventana, pantalla).press(0, enVentana(kMedio1001), ventana);
   EXPECT_EQ(g.Shape1().Tag, "1001");
-  ASSERT_TRUE(EsperarHasta([] { return Moviendo == 1; }, 2000));
+  Sostener();
+  ASSERT_EQ(Moviendo, 1);
   QTest::touchEvent(ventana, pantalla).move(0, enVentana(QPoint(49, 280)), ventana);
   QTest::touchEvent(ventana, pantalla).release(0, enVentana(QPoint(49, 280)), ventana);
   ASSERT_EQ(Arriba(), "TfrmFichaTurno");

@@ -1,6 +1,5 @@
-// Stored password forms made with chosen costs: the ones hashes had before,
-// or a check that takes far longer than the program's own. The text is
-// hashed as given (an employee's password is stored lower case).
+// Stored password forms made with chosen costs: the ones hashes had before.
+// The text is hashed as given (an employee's password is stored lower case).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,5 +19,3 @@ inline QString HashConCostos(const QString& clave, unsigned long long pasadas, s
 
 // Two passes over 4 MiB: what the program stored before.
 inline QString HashAntiguo(const QString& clave) { return HashConCostos(clave, 2, 4u * 1024u * 1024u); }
-// Checked in a good part of a second.
-inline QString HashLento(const QString& clave) { return HashConCostos(clave, 4, 64u * 1024u * 1024u); }

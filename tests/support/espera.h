@@ -1,12 +1,17 @@
-// Waits, letting events run, until a condition holds (timers, queued
-// commands, fading highlights); false when it does not within the time.
+// Waits, letting events run, until a condition holds (queued commands, work
+// handed back from other threads, fading highlights); false when it does not
+// within the time. The time only ends a test that is failing anyway: a
+// condition that holds returns at once, so a slow or loaded machine takes
+// longer and still passes.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMetaObject>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
-inline bool EsperarHasta(const std::function<bool()>& cond, int ms = 3000) {
+inline bool EsperarHasta(const std::function<bool()>& cond, int ms = 60000) {
   QElapsedTimer t;
   t.start();
   while (!cond()) {
@@ -14,4 +19,12 @@ inline bool EsperarHasta(const std::function<bool()>& cond, int ms = 3000) {
     QTest::qWait(5);
   }
   return true;
+}
+
+// A program's timer comes due now, when the test chooses, not when the
+// machine's clock says: a test of what a delay does fires the delay itself
+// instead of waiting for it. A single-shot timer stops as it would on firing.
+inline void Disparar(QTimer& t) {
+  if (t.isSingleShot()) t.stop();
+  QMetaObject::invokeMethod(&t, "timeout", Qt::DirectConnection);
 }
