@@ -1,5 +1,5 @@
 -- Rows the system ships with: settings, languages and the lookup names.
--- A new zivoz enters its own clients, products, services and employees.
+-- A new salon enters its own clients, products, services and employees.
 
 -- Settings. The administrator password is stored hashed: the database
 -- builder replaces a value written '@HASH:text' by the hash of the text.

@@ -1,4 +1,4 @@
-// The commission settlement: what the zivoz owes its staff for a period. The
+// The commission settlement: what the salon owes its staff for a period. The
 // user picks a first and a last date and one employee, or every employee
 // ("Todos"). One employee's settlement lists the items sold with their base,
 // the employee's percentage and the commission, lets the percentages be
