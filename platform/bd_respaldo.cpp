@@ -133,7 +133,7 @@ void VolcarRegistroPendiente(const QString& ruta) {
   const QString wal = ruta + QStringLiteral("-wal");
   if (QFileInfo(wal).size() <= 0) return;
   // The log a crash left is the file's own: the engine folds it in. Only a
-  // log another connection is using is another program's.
+  // log another connection keeps is another program's.
   sqlite3* db = nullptr;
   const QByteArray r = ruta.toUtf8();
   int rc = sqlite3_open_v2(r.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -160,6 +160,10 @@ void VolcarRegistroPendiente(const QString& ruta) {
     Fallar(QStringLiteral("no se pudo volcar en %1 su registro de escritura pendiente: %2").arg(ruta, detalle));
   if (QFileInfo(wal).size() > 0)
     Fallar(QStringLiteral("%1 tiene un registro de escritura pendiente que no se pudo volcar").arg(ruta));
+  // The last connection to close removes the log: one still there, folded
+  // and empty, is kept by another program that has the file open.
+  if (QFileInfo::exists(wal))
+    Fallar(QStringLiteral("%1 está abierta en otro programa (tiene un registro de escritura pendiente)").arg(ruta));
 }
 
 Copia::Copia(const QString& origen, const QString& destino) {
