@@ -143,8 +143,7 @@ bool InstalarArchivo(const QString& ruta, const Anuncio& a, const std::function<
     throw ErrorActualizacion(
         TextoIdioma(2964, "el archivo de la actualización es más grande de lo que puede ser una actualización."));
   QCryptographicHash h(QCryptographicHash::Sha256);
-  if (!h.addData(&f))
-    throw ErrorActualizacion(TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
+  if (!h.addData(&f)) throw ErrorActualizacion(TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
   f.close();
   if (QString::fromLatin1(h.result().toHex()) != a.sha256)
     throw ErrorActualizacion(

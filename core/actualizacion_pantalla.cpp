@@ -201,9 +201,10 @@ void Instalado(const Anuncio& a, const QString& archivo) {
           return MostrarFallo(r.error);
         }
         if (!r.instalado)
-          return MostrarFallo(TextoIdioma(4307,
-                                          "el servidor no tiene ninguna actualización (su respuesta no es un archivo de "
-                                          "actualización)."));
+          return MostrarFallo(
+              TextoIdioma(4307,
+                          "el servidor no tiene ninguna actualización (su respuesta no es un archivo de "
+                          "actualización)."));
         MarcarInstalada(a);
         plataforma::EjecutarEventosPendientes();
         // The files are in place whether or not the updater starts.

@@ -32,11 +32,11 @@ QString NoSeEscribe() { return TextoIdioma(2710, "no se pudo escribir en la carp
 // its companion files, the data folder's pointer, the backup and the
 // shutdown's rescue copies.
 bool Protegido(const QString& nombre) {
-  static const std::set<QString> protegidos = {
-      QStringLiteral("data.mdb"),         QStringLiteral("data.mdb-wal"),  QStringLiteral("data.mdb-shm"),
-      QStringLiteral("data.mdb-journal"), QStringLiteral("data.mdb.lock"), QStringLiteral("data.mdb.nuevo"),
-      QStringLiteral("qz.ini"),           QStringLiteral("backup.dat"),    QStringLiteral("backup.dat.nuevo"),
-      QStringLiteral("qz.ini.mudanza")};
+  static const std::set<QString> protegidos = {QStringLiteral("data.mdb"),         QStringLiteral("data.mdb-wal"),
+                                               QStringLiteral("data.mdb-shm"),     QStringLiteral("data.mdb-journal"),
+                                               QStringLiteral("data.mdb.lock"),    QStringLiteral("data.mdb.nuevo"),
+                                               QStringLiteral("qz.ini"),           QStringLiteral("backup.dat"),
+                                               QStringLiteral("backup.dat.nuevo"), QStringLiteral("qz.ini.mudanza")};
   return protegidos.count(nombre.toLower()) > 0;
 }
 
@@ -167,7 +167,8 @@ std::vector<NombreCentral> LeerNombresCentrales(const QString& archivo) {
     r.push_back(std::move(n));
     p += 46 + largoNombre + extra + comentario;
   }
-  std::stable_sort(r.begin(), r.end(), [](const NombreCentral& a, const NombreCentral& b) { return a.local < b.local; });
+  std::stable_sort(r.begin(), r.end(),
+                   [](const NombreCentral& a, const NombreCentral& b) { return a.local < b.local; });
   return r;
 }
 
@@ -376,12 +377,12 @@ void DescomprimirZip(const QString& archivo, const QString& carpeta, const std::
   std::vector<Hecho> hechos;
   const QString diario = QDir(carpeta).filePath(QString::fromLatin1(kDiarioCambio));
   {
-    QByteArray texto = QFileInfo(nuevos.path()).fileName().toUtf8() + '\n' +
-                       QFileInfo(viejos.path()).fileName().toUtf8() + '\n';
+    QByteArray texto =
+        QFileInfo(nuevos.path()).fileName().toUtf8() + '\n' + QFileInfo(viejos.path()).fileName().toUtf8() + '\n';
     for (const QString& n : nombres)
       texto += (Ocupa(QDir(carpeta).filePath(n)) == Ocupante::Archivo ? "1 " : "0 ") + n.toUtf8() + '\n';
-    const int fd = ::open(QFile::encodeName(diario).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(diario).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) throw ErrorZip(NoSeEscribe());
     bool bien = ::write(fd, texto.constData(), size_t(texto.size())) == texto.size() && ::fsync(fd) == 0;
     ::close(fd);
@@ -449,7 +450,8 @@ QString TerminarCambioPendiente(const QString& carpeta) {
     const QString nuevos = dir.filePath(n0), viejos = dir.filePath(n1);
     // Only scratch folders of this folder are ever named.
     const auto borrador = [](const QString& n) {
-      return n.startsWith(QLatin1String(".qzup-")) && !n.contains(QLatin1Char('/')) && n != QLatin1String(kDiarioCambio);
+      return n.startsWith(QLatin1String(".qzup-")) && !n.contains(QLatin1Char('/')) &&
+             n != QLatin1String(kDiarioCambio);
     };
     // A journal cut short was being written when the program stopped: no
     // file had been moved yet.
@@ -467,8 +469,7 @@ QString TerminarCambioPendiente(const QString& carpeta) {
       const QString destino = dir.filePath(n);
       const QString apartado = QDir(viejos).filePath(n);
       if (l.at(0) == '1') {
-        if (Ocupa(apartado) != Ocupante::Nada)
-          devueltos = Renombrar(apartado, destino) && devueltos;
+        if (Ocupa(apartado) != Ocupante::Nada) devueltos = Renombrar(apartado, destino) && devueltos;
       } else if (Ocupa(destino) == Ocupante::Archivo) {
         devueltos = QFile::remove(destino) && devueltos;
       }

@@ -210,7 +210,8 @@ QString TerminarMudanzaPendiente() {
         bd::respaldo::Asentar(rutas::Nativa(CarpetaApp + QStringLiteral("\\QZ.ini")), false);
         BorrarConLaterales(origen);
         Borrar(copia);
-        linea = TextoIdioma(4300, "El cambio de carpeta de datos había quedado a medias: se terminó, los datos están en %1.")
+        linea = TextoIdioma(4300,
+                            "El cambio de carpeta de datos había quedado a medias: se terminó, los datos están en %1.")
                     .arg(nueva);
       }
     }
@@ -218,9 +219,10 @@ QString TerminarMudanzaPendiente() {
       // Given up: the old folder keeps the data; what the move made goes.
       if (FuncCarga::LeerCarpetaDatos() != vieja) FuncCarga::GuardarCarpetaDatos(vieja);
       Borrar(copia);
-      linea = TextoIdioma(4301,
-                          "El cambio de carpeta de datos a %1 había quedado a medias: se deshizo, los datos siguen en %2.")
-                  .arg(nueva, vieja);
+      linea =
+          TextoIdioma(4301,
+                      "El cambio de carpeta de datos a %1 había quedado a medias: se deshizo, los datos siguen en %2.")
+              .arg(nueva, vieja);
     }
   }
   // A note that names nothing to finish (or a move whose both ends are gone)

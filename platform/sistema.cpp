@@ -61,7 +61,8 @@ Candado SistemaLinux::TomarCandado(const QString& carpeta) {
       if (error == EWOULDBLOCK) return {Candado::Estado::OtraCopia, {}};
       return {Candado::Estado::Fallo, ProblemaCandado(ruta, error)};
     }
-    struct stat abierto {}, nombrado {};
+    struct stat abierto {
+    }, nombrado{};
     if (::fstat(fd, &abierto) == 0 && ::stat(r.constData(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
         abierto.st_ino == nombrado.st_ino) {
       // A file left by an earlier version with its modes for everyone.
@@ -78,7 +79,8 @@ void SistemaLinux::SoltarCandado() {
   if (fd_ < 0) return;
   // Removed while still locked: a copy that opened the name meanwhile finds
   // it gone once it holds the lock, and opens it anew.
-  struct stat abierto {}, nombrado {};
+  struct stat abierto {
+  }, nombrado{};
   const QByteArray r = QFile::encodeName(rutaCandado_);
   if (::fstat(fd_, &abierto) == 0 && ::stat(r.constData(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
       abierto.st_ino == nombrado.st_ino)

@@ -245,8 +245,8 @@ TEST_F(Instalacion, UnArchivoDanadoNoTocaLaCarpeta) {
   // The entry's own header names another file than the table of contents
   // does: the table of contents' name is the one that counts, and the
   // archive that says two things is damaged.
-  const QByteArray dosNombres = ZipPrueba({{"QZUpdater", "#!/bin/sh\n", 0100755},
-                                           {"data.mdb", QByteArray(1200, 'd'), 0100644, false, -1, "inocente"}});
+  const QByteArray dosNombres = ZipPrueba(
+      {{"QZUpdater", "#!/bin/sh\n", 0100755}, {"data.mdb", QByteArray(1200, 'd'), 0100644, false, -1, "inocente"}});
   for (const QByteArray& zip : {crc, cortado, QByteArray(1500, 'z'), dosNombres}) {
     try {
       Actualizacion::Instalar(zip, Para(zip), carpeta_);

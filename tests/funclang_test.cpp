@@ -11,9 +11,9 @@
 
 #include "core/bitacora.h"
 #include "core/funccarga.h"
-#include "core/modunzip.h"
 #include "core/globales.h"
 #include "core/modss.h"
+#include "core/modunzip.h"
 #include "platform/bd.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
@@ -247,8 +247,7 @@ TEST_F(Arranque, LasCarpetasQuedanSoloDelDuenoYLoQueQuedoAMediasSeArregla) {
     ASSERT_EQ(::stat(QFile::encodeName(c).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u) << c.toStdString();
   }
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{"QZ.ini"});
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"QZ.ini"});
   ASSERT_TRUE(bd::conexion::Abierta());
   EXPECT_EQ(Bitacora::UltimosLogs(1),
             QStringList{"Una actualización había quedado a medias: se volvieron a poner los archivos anteriores del "

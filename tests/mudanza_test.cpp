@@ -140,7 +140,8 @@ TEST_F(Mover, UnaMudanzaMatadaEnCadaPasoSeTerminaOSeDeshaceAlArrancar) {
     EXPECT_FALSE(QFile::exists(otra_.path() + "/data.mdb.nuevo"));
     EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/" + Mudanza::kMarcaMudanza));
     EXPECT_EQ(linea, c.terminada ? "El cambio de carpeta de datos había quedado a medias: se terminó, los datos están "
-                                   "en " + nueva_ + "."
+                                   "en " +
+                                       nueva_ + "."
                                  : "El cambio de carpeta de datos a " + nueva_ +
                                        " había quedado a medias: se deshizo, los datos siguen en " + vieja + ".");
     // The program opens the database QZ.ini names.
