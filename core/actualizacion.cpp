@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -120,23 +121,34 @@ bool Instalar(const QByteArray& datos, const Anuncio& a, const QString& carpeta,
   {
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(datos) != datos.size())
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(datos) != datos.size()) {
+      f.remove();
       throw ErrorActualizacion(TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
+    }
   }
-  if (datos.size() <= kLargoMinimo) return false;
-  const QString suma = QString::fromLatin1(QCryptographicHash::hash(datos, QCryptographicHash::Sha256).toHex());
-  if (suma != a.sha256) {
-    QFile::remove(ruta);
+  return InstalarArchivo(ruta, a, progreso);
+}
+
+bool InstalarArchivo(const QString& ruta, const Anuncio& a, const std::function<void(int)>& progreso) {
+  // Whatever happens, the download does not stay behind.
+  struct Borrado {
+    QString ruta;
+    ~Borrado() { QFile::remove(ruta); }
+  } borrado{ruta};
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly))
+    throw ErrorActualizacion(TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
+  if (f.size() <= kLargoMinimo) return false;
+  if (f.size() > ModUnZip::kMaximoBytes)
+    throw ErrorActualizacion(
+        TextoIdioma(2964, "el archivo de la actualización es más grande de lo que puede ser una actualización."));
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  if (!h.addData(&f)) throw ErrorActualizacion(TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
+  f.close();
+  if (QString::fromLatin1(h.result().toHex()) != a.sha256)
     throw ErrorActualizacion(
         TextoIdioma(2702, "el archivo descargado no es el anunciado (su suma de control no coincide)."));
-  }
-  try {
-    ModUnZip::DescomprimirZip(ruta, carpeta, progreso);
-  } catch (...) {
-    QFile::remove(ruta);
-    throw;
-  }
-  QFile::remove(ruta);
+  ModUnZip::DescomprimirZip(ruta, QFileInfo(ruta).absolutePath(), progreso);
   return true;
 }
 

@@ -59,15 +59,18 @@ inline constexpr const char* kArchivoDescarga = "qzup.zip";
 inline constexpr qint64 kLargoMinimo = 1000;
 
 // Writes the answer into "qzup.zip" in the folder (from its first byte,
-// owner-only) and, when it is longer than kLargoMinimo, checks it against the
-// announced sum and unpacks it there (ModUnZip::DescomprimirZip, `progreso`
-// its share done); the archive is deleted afterwards. False when the answer
-// was too short (the file stays, nothing else happens). ErrorActualizacion
-// (the sum) or ModUnZip::ErrorZip (the archive) when it cannot be installed:
-// the program folder is as it was. Touches files only (no database): it may
-// run on any thread.
+// owner-only) and installs it (InstalarArchivo).
 bool Instalar(const QByteArray& datos, const Anuncio& a, const QString& carpeta,
               const std::function<void(int)>& progreso = {});
+// The downloaded archive `ruta` (in the program folder, where it is
+// unpacked): when it is longer than kLargoMinimo, checks it against the
+// announced sum and unpacks it (ModUnZip::DescomprimirZip, `progreso` its
+// share done). The archive is deleted afterwards, whatever happened. False
+// when it was too short: no update. ErrorActualizacion (the sum, a size past
+// any update's) or ModUnZip::ErrorZip (the archive) when it cannot be
+// installed: the program folder is as it was. Touches files only (no
+// database): it may run on any thread.
+bool InstalarArchivo(const QString& ruta, const Anuncio& a, const std::function<void(int)>& progreso = {});
 
 // The unpacked version is the installed one from now on: "update" takes its
 // number and forgets the archive and the sum.

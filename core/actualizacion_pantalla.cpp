@@ -1,5 +1,7 @@
 #include "core/actualizacion_pantalla.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -8,6 +10,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -33,8 +36,13 @@ namespace {
 // Outside the resets on purpose: the closing hook is set once by the shutdown
 // window and the wait only by the update's own tests.
 std::function<void()> gCerrar;
-int gEsperaMs = 120000;
+int gEsperaMs = kSilencioDescargaMs;
+qint64 gLimite = ModUnZip::kMaximoBytes;
 int gDescargas = 0;
+// The bytes a download must bring in each wait for it to count as going on.
+constexpr qint64 kAvanceMinimo = 4096;
+// The announcement is a few lines of text.
+constexpr qint64 kLargoAnuncio = 64 << 10;
 
 QNetworkAccessManager& Red() {
   static QNetworkAccessManager* red = new QNetworkAccessManager;  // lives as long as the program
@@ -49,29 +57,95 @@ void MostrarFallo(const QString& motivo) {
       motivo);
 }
 
-// One GET in the background; `hecho` gets the answer's bytes, or the reason
-// it failed.
-void Descargar(const QString& direccion, std::function<void(const QByteArray& datos, const QString& error)> hecho) {
+QString Grande() {
+  return TextoIdioma(2964, "el archivo de la actualización es más grande de lo que puede ser una actualización.");
+}
+
+// One GET in the background. Its answer goes into `archivo` (owner-only from
+// the first byte) when one is given, or into memory otherwise, never past
+// `limite` bytes, announced or received; a server that brings less than
+// kAvanceMinimo bytes in gEsperaMs (nothing at all, or a trickle) is dropped.
+// `hecho` gets the bytes kept in memory, or the reason it failed (empty when
+// it did not); `cancelar`, when given, is set to the way to stop it.
+void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
+               std::function<void(const QByteArray& datos, const QString& error)> hecho,
+               std::function<void()>* cancelar = nullptr,
+               std::function<void(qint64 recibidos, qint64 total)> avance = {}) {
   QNetworkRequest pedido{QUrl(direccion)};
-  pedido.setTransferTimeout(gEsperaMs);
   // The announcement carries the sum the archive is trusted by: a redirect
   // is followed only within the server itself (the same scheme, host and
   // port), never to another host or down to http.
   pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+  struct Estado {
+    QByteArray datos;
+    std::unique_ptr<QFile> archivo;
+    qint64 recibidos = 0, alUltimoVistazo = 0;
+    QString motivo;  // why the program itself stopped it
+  };
+  auto e = std::make_shared<Estado>();
+  if (!archivo.isEmpty()) {
+    e->archivo = std::make_unique<QFile>(archivo);
+    if (!e->archivo->open(QIODevice::WriteOnly | QIODevice::Truncate,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        !e->archivo->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+      e->archivo->remove();
+      hecho({}, TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
+      return;
+    }
+  }
   QNetworkReply* r = Red().get(pedido);
   ++gDescargas;
-  QObject::connect(r, &QNetworkReply::finished, r, [r, hecho = std::move(hecho)] {
+  auto* reloj = new QTimer(r);
+  const auto detener = [r, e](const QString& motivo) {
+    if (e->motivo.isEmpty()) e->motivo = motivo;
+    r->abort();
+  };
+  QObject::connect(reloj, &QTimer::timeout, r, [e, detener] {
+    if (e->recibidos - e->alUltimoVistazo < kAvanceMinimo)
+      return detener(TextoIdioma(4306, "el servidor dejó de enviarla (la descarga no avanzaba)."));
+    e->alUltimoVistazo = e->recibidos;
+  });
+  reloj->start(gEsperaMs);
+  if (cancelar) *cancelar = [detener] { detener(QStringLiteral("cancelada")); };
+  QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, limite, detener] {
+    const QVariant largo = r->header(QNetworkRequest::ContentLengthHeader);
+    if (largo.isValid() && largo.toLongLong() > limite) detener(Grande());
+  });
+  QObject::connect(r, &QNetworkReply::readyRead, r, [r, e, limite, detener, avance] {
+    const QByteArray parte = r->readAll();
+    // Only the server's real answer is kept: an error page is not the file.
+    if (r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) return;
+    e->recibidos += parte.size();
+    if (e->recibidos > limite) return detener(Grande());
+    if (e->archivo) {
+      if (e->archivo->write(parte) != parte.size())
+        return detener(TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
+    } else {
+      e->datos += parte;
+    }
+    if (avance) avance(e->recibidos, r->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+  });
+  QObject::connect(r, &QNetworkReply::finished, r, [r, e, reloj, hecho = std::move(hecho)] {
+    reloj->stop();
     --gDescargas;
     r->deleteLater();
-    const QByteArray datos = r->readAll();
     const int estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // The server's own answer says more than the transfer's error.
     QString error;
-    if (estado != 0 && estado != 200)
-      error = QStringLiteral("HTTP %1").arg(estado);
+    if (!e->motivo.isEmpty())
+      error = e->motivo;
+    else if (estado != 0 && estado != 200)
+      // The server's own answer says more than the transfer's error.
+      error = TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(QStringLiteral("HTTP %1").arg(estado));
     else if (r->error() != QNetworkReply::NoError)
-      error = r->errorString();
-    plataforma::Protegido("Actualizacion / Descargar", [&] { hecho(datos, error); });
+      error = TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(r->errorString());
+    if (e->archivo) {
+      const bool asentado = e->archivo->flush() && ::fsync(e->archivo->handle()) == 0;
+      e->archivo->close();
+      if (error.isEmpty() && !asentado) error = TextoIdioma(2710, "no se pudo escribir en la carpeta del programa.");
+      // Nothing of a download that failed stays in the program folder.
+      if (!error.isEmpty()) e->archivo->remove();
+    }
+    plataforma::Protegido("Actualizacion / Descargar", [&] { hecho(e->datos, error); });
   });
 }
 
@@ -92,10 +166,11 @@ struct Instalacion {
 // The archive is checked and unpacked on the thread pool while the progress
 // window shows how far it got; the screen keeps drawing. Until it ends the
 // update counts as under way (Descargando).
-void Instalado(const QByteArray& datos, const Anuncio& a, const QString& archivo) {
+void Instalado(const Anuncio& a, const QString& archivo) {
   const QString carpeta = QFileInfo(archivo).absolutePath();
   ++gDescargas;
   frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
+  aguarde.PermitirCancelar({});
   aguarde.IniciarFase(100);
   PilaVentanas::MostrarForm(aguarde);
   auto avance = std::make_shared<std::atomic<int>>(0);
@@ -107,10 +182,10 @@ void Instalado(const QByteArray& datos, const Anuncio& a, const QString& archivo
   reloj->start(100);
   Clave::Aparte<Instalacion>(
       "Actualizacion::UpdateQZ", &Red(),
-      [datos, a, carpeta, avance] {
+      [archivo, a, avance] {
         Instalacion r;
         try {
-          r.instalado = Instalar(datos, a, carpeta, [avance](int p) { avance->store(p); });
+          r.instalado = InstalarArchivo(archivo, a, [avance](int p) { avance->store(p); });
         } catch (const std::exception& e) {
           r.error = QString::fromUtf8(e.what());
         }
@@ -124,7 +199,11 @@ void Instalado(const QByteArray& datos, const Anuncio& a, const QString& archivo
           plataforma::RegistrarError("Actualizacion::UpdateQZ", r.error.toUtf8().constData());
           return MostrarFallo(r.error);
         }
-        if (!r.instalado) return;  // no archive: abandoned
+        if (!r.instalado)
+          return MostrarFallo(
+              TextoIdioma(4307,
+                          "el servidor no tiene ninguna actualización (su respuesta no es un archivo de "
+                          "actualización)."));
         MarcarInstalada(a);
         plataforma::EjecutarEventosPendientes();
         // The files are in place whether or not the updater starts.
@@ -144,13 +223,14 @@ void Instalado(const QByteArray& datos, const Anuncio& a, const QString& archivo
 }  // namespace
 
 void FijarCierre(std::function<void()> cerrar) { gCerrar = std::move(cerrar); }
-void FijarEsperaDescarga(int ms) { gEsperaMs = ms; }
+void FijarEsperaDescarga(int ms) { gEsperaMs = ms > 0 ? ms : kSilencioDescargaMs; }
+void FijarLimiteDescarga(qint64 bytes) { gLimite = bytes > 0 ? bytes : ModUnZip::kMaximoBytes; }
 bool Descargando() { return gDescargas > 0; }
 
 void ComprobarAnuncio() {
   const QString servidor = Servidor();
   if (servidor.isEmpty()) return;
-  Descargar(DireccionAnuncio(servidor), [](const QByteArray& datos, const QString& error) {
+  Descargar(DireccionAnuncio(servidor), kLargoAnuncio, {}, [](const QByteArray& datos, const QString& error) {
     if (!error.isEmpty()) return;
     if (const std::optional<Anuncio> a = LeerAnuncio(datos)) Anunciar(*a);
   });
@@ -168,10 +248,36 @@ void UpdateNow() {
 void UpdateQZ(const QString& direccion, const QString& archivo) {
   const std::optional<Anuncio> a = AnuncioGuardado();
   if (!a) return MostrarFallo(TextoIdioma(2714, "no hay ninguna actualización anunciada."));
-  Descargar(direccion, [a = *a, archivo](const QByteArray& datos, const QString& error) {
-    if (!error.isEmpty()) return MostrarFallo(TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(error));
-    Instalado(datos, a, archivo);
+  // The progress window is up for the whole download, and the desk may stop
+  // it there at any time.
+  auto cancelar = std::make_shared<std::function<void()>>();
+  auto cancelada = std::make_shared<bool>(false);
+  frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
+  aguarde.IniciarFase(100);
+  aguarde.PermitirCancelar([cancelar, cancelada] {
+    *cancelada = true;
+    if (*cancelar) (*cancelar)();
   });
+  PilaVentanas::MostrarForm(aguarde);
+  Descargar(
+      direccion, gLimite, archivo,
+      [a = *a, archivo, cancelada](const QByteArray&, const QString& error) {
+        frmAguarde& ag = plataforma::Ventana<frmAguarde>();
+        ag.PermitirCancelar({});
+        if (*cancelada || !error.isEmpty()) PilaVentanas::CerrarForm(ag);
+        if (*cancelada) return;
+        if (!error.isEmpty()) {
+          plataforma::RegistrarError("Actualizacion::UpdateQZ", error.toUtf8().constData());
+          return MostrarFallo(error);
+        }
+        Instalado(a, archivo);
+      },
+      cancelar.get(),
+      [](qint64 recibidos, qint64 total) {
+        if (total <= 0) return;
+        frmAguarde& ag = plataforma::Ventana<frmAguarde>();
+        ag.SetAnchoBarra(ag.AnchoPista() * double(std::min(recibidos, total)) / double(total));
+      });
 }
 
 }  // namespace Actualizacion

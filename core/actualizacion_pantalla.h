@@ -21,8 +21,11 @@ void ComprobarAnuncio();
 // The front desk accepted the update: downloads the announced archive.
 void UpdateNow();
 // Downloads the address into the file (its folder is the program folder),
-// and once the archive was checked and unpacked starts the updater and
-// shuts the program down.
+// streamed to the disk under the progress window, which can cancel it; an
+// answer past the largest update (ModUnZip::kMaximoBytes, announced or
+// received), an error, a stall or the cancel leave no file behind. Once the
+// archive was checked and unpacked starts the updater and shuts the program
+// down.
 void UpdateQZ(const QString& direccion, const QString& archivo);
 
 // True while a download of either kind is under way, or a downloaded archive
@@ -34,9 +37,15 @@ inline constexpr int kFrameActualizacionFallida = 106;
 // The updater in the program folder, started once the files are in place.
 inline constexpr const char* kActualizador = ModUnZip::kActualizador;
 
+// A download that brings less than a few kilobytes in this time (nothing at
+// all, or a trickle) is ended with a message of its own.
+inline constexpr int kSilencioDescargaMs = 30000;
+
 // Tests: the shutdown that follows the updater (frmCerrando::CerrarAP by
-// default) and the time a download may take.
+// default), the time a download may go without progress and the largest
+// answer taken (0: the program's own).
 void FijarCierre(std::function<void()> cerrar);
 void FijarEsperaDescarga(int ms);
+void FijarLimiteDescarga(qint64 bytes);
 
 }  // namespace Actualizacion

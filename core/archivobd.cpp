@@ -45,9 +45,6 @@ void BorrarLaterales(const QString& ruta) {
     if (QFileInfo::exists(l) && !Borrar(l)) Fallar(QStringLiteral("no se pudo borrar %1").arg(l));
 }
 
-void ExigirSinRegistroPendiente(const QString& ruta) {
-  if (Tamano(ruta + QStringLiteral("-wal")) > 0)
-    Fallar(QStringLiteral("%1 está abierta en otro programa (tiene un registro de escritura pendiente)").arg(ruta));
-}
+void ExigirSinRegistroPendiente(const QString& ruta) { bd::respaldo::VolcarRegistroPendiente(ruta); }
 
 }  // namespace ArchivoBd

@@ -40,8 +40,10 @@ void BorrarConLaterales(const QString& ruta);
 // when one stays.
 void BorrarLaterales(const QString& ruta);
 
-// Another program with the file open keeps committed pages in its log: the
-// file alone would not be the database. Fails the step then.
+// Committed pages in a log beside the file: the file alone would not be the
+// database. The log is folded in (one a crash left is the file's own); fails
+// the step, saying why, when it cannot be (another program with the file
+// open, or a fold that could not be written).
 void ExigirSinRegistroPendiente(const QString& ruta);
 
 }  // namespace ArchivoBd

@@ -108,10 +108,9 @@ int CompactarBD(const QString& ruta, QString* detalle) {
   for (int f : {kFrameSinLugarRespaldo, kFrameRespaldoNoRealizado}) frmMsgBox::RegistrarFrame(Diseno(f));
   switch (c.resultado) {
     case ResultadoCompactar::SinEspacio: {
-      const QString texto = Idioma.value(903);
-      Bitacora::AgregarLog(
-          texto.isEmpty() ? QStringLiteral("Compactación omitida: no hay lugar en la carpeta de datos para la copia.")
-                          : texto);
+      // The backup goes into the program folder: that is the one without room.
+      Bitacora::AgregarLog(TextoIdioma(
+          4308, "Compactación omitida: no hay lugar en la carpeta del programa para la copia de seguridad."));
       // The line went through the connection: closed again, so the file is
       // whole on the disk for whatever follows.
       bd::CerrarTodas();

@@ -1,6 +1,10 @@
 #include "core/frmaguarde.h"
 
+#include <QTimer>
+
+#include "core/idioma.h"
 #include "core/modinterface.h"
+#include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/vb.h"
@@ -47,7 +51,28 @@ void frmAguarde::Cargar() {
   Picture2->setAutoFillBackground(true);
   SetAnchoBarra(0);
 
+  BotonCancelar = new QPushButton(TextoIdioma(43, "Cancelar"), Frame1);
+  BotonCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+  BotonCancelar->setFocusPolicy(Qt::NoFocus);
+  Colocar(BotonCancelar, (4590 - 1800) / 2, 1095, 1800, 480);
+  BotonCancelar->hide();
+  connect(BotonCancelar, &QPushButton::clicked, this, [this] {
+    std::function<void()> c = std::move(cancelar_);
+    PermitirCancelar({});
+    // From the event loop: stopping the job closes this window.
+    if (c) QTimer::singleShot(0, [c] { plataforma::Protegido("frmAguarde / cmdCancelar", [&] { c(); }); });
+  });
+
   modInterface::AplicarInterfaz(*this, nullptr);
+}
+
+void frmAguarde::PermitirCancelar(std::function<void()> cancelar) {
+  cancelar_ = std::move(cancelar);
+  const bool puede = static_cast<bool>(cancelar_);
+  // The window grows to hold the button under the bar.
+  Move(Left(), Top(), 4590, puede ? 1755 : 1215);
+  if (Frame1) Colocar(Frame1, 0, 0, 4590, puede ? 1755 : 1215);
+  if (BotonCancelar) BotonCancelar->setVisible(puede);
 }
 
 double frmAguarde::AnchoPista() const { return kAnchoPista; }

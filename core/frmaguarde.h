@@ -6,6 +6,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <functional>
 
 #include "core/globales.h"  // PasoAguarde, AvanceAguarde
 #include "platform/forma.h"
@@ -33,6 +35,13 @@ class frmAguarde : public plataforma::Forma {
   // One step done: the bar grows by PasoAguarde and the window is drawn.
   void Avanzar();
 
+  // A job the desk may stop: the window shows "Cancelar" under the bar, and
+  // pressing it runs `cancelar` (once). An empty function takes the button
+  // away.
+  void PermitirCancelar(std::function<void()> cancelar);
+  QPushButton* BotonCancelar = nullptr;
+
  private:
   double anchoBarra_ = 0;
+  std::function<void()> cancelar_;
 };

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "core/bitacora.h"
 #include "core/bitacora_pantalla.h"
 #include "core/frmprincipal.h"
 #include "core/funccarga.h"
@@ -11,6 +12,8 @@
 #include "core/globales.h"
 #include "core/inicio.h"
 #include "core/modss.h"
+#include "core/modunzip.h"
+#include "core/mudanza.h"
 #include "core/sesion.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
@@ -47,14 +50,27 @@ void Main() {
   // database open ends the start with the recovery message.
   CarpetaDatos = FuncCarga::LeerCarpetaDatos();
   using Estado = plataforma::Candado::Estado;
-  const plataforma::Candado candado = s.TomarCandado(rutas::Nativa(CarpetaDatos));
-  if (candado.estado == Estado::OtraCopia || candado.estado == Estado::Fallo) {
-    const bool otra = candado.estado == Estado::OtraCopia;
-    plataforma::MsgBox(otra ? QStringLiteral("Tremalo ya está en ejecución") : candado.problema,
-                       plataforma::Icono::Critico, QStringLiteral("Tremalo"));
-    plataforma::TerminarPrograma(1);
-  }
+  const auto tomarCandado = [&s] {
+    const plataforma::Candado candado = s.TomarCandado(rutas::Nativa(CarpetaDatos));
+    if (candado.estado == Estado::OtraCopia || candado.estado == Estado::Fallo) {
+      const bool otra = candado.estado == Estado::OtraCopia;
+      plataforma::MsgBox(otra ? QStringLiteral("Tremalo ya está en ejecución") : candado.problema,
+                         plataforma::Icono::Critico, QStringLiteral("Tremalo"));
+      plataforma::TerminarPrograma(1);
+    }
+  };
+  tomarCandado();
 
+  // With the lock held nobody else works on these files: a move of the data
+  // folder or an update the last run did not live to end is finished or
+  // undone before anything else reads them. The event log hears of it once
+  // the database is open.
+  QStringList avisos;
+  const QString carpetaAntes = CarpetaDatos;
+  avisos << Mudanza::TerminarMudanzaPendiente();
+  if (CarpetaDatos != carpetaAntes) tomarCandado();
+  avisos << ModUnZip::TerminarCambioPendiente(rutas::Nativa(CarpetaApp));
+  avisos.removeAll(QString());
   try {
     BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\install_flash_player.exe")));
     BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\Fendrix.exe")));
@@ -62,11 +78,28 @@ void Main() {
     modSS::CheqRequisitos();
     bd::conexion::FijarArchivo(FuncSql::RutaBD());
     plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
+    // The business is the owner's alone from the first start: the data folder
+    // and the program folder (pictures, item files). A folder that cannot be
+    // made so is said in the error log; the program goes on.
+    for (const QString& c : {CarpetaDatos, CarpetaApp})
+      if (!rutas::Nativa(c).isEmpty() && !rutas::CarpetaPrivada(rutas::Nativa(c)))
+        plataforma::RegistrarError(
+            "FuncLang::Main",
+            QStringLiteral("no se pudo dejar %1 solo para su dueño (0700)").arg(rutas::Nativa(c)).toUtf8().constData());
     PathCursorMano = CarpetaApp + QStringLiteral("\\fotos\\Sistema\\Hand.ico");
     if (gCargarIdioma) {
       gCargarIdioma();
     } else {
       bd::Uso u(FuncSql::BdIdioma);
+    }
+    for (const QString& a : avisos) {
+      try {
+        Bitacora::GuardarLog(a);
+      } catch (const plataforma::ErrorFatal&) {
+        throw;
+      } catch (const std::exception& e) {
+        plataforma::RegistrarError("FuncLang::Main", (a + QStringLiteral(" (") + e.what() + ')').toUtf8().constData());
+      }
     }
     if (gMostrarPrincipal) gMostrarPrincipal();
     plataforma::EjecutarEventosPendientes();

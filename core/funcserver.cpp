@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <deque>
 
 #include "core/frmmsgbox.h"
 #include "platform/aplicacion.h"
@@ -18,23 +19,12 @@ namespace {
 class Escucha : public QObject {
  public:
   Escucha() {
-    servidor_.setMaxPendingConnections(1);
     connect(&servidor_, &QTcpServer::newConnection, this,
             [this] { plataforma::Protegido("FuncServer / ConnectionRequest", [&] { Aceptar(); }); });
-    silencio_.setSingleShot(true);
-    connect(&silencio_, &QTimer::timeout, this,
-            [this] { plataforma::Protegido("FuncServer / Silencio", [&] { Escuchar(); }); });
   }
 
   void Cerrar() {
-    silencio_.stop();
-    if (conexion_) {
-      // Our own close must not come back as the peer's.
-      conexion_->disconnect(this);
-      conexion_->abort();
-      conexion_->deleteLater();
-      conexion_ = nullptr;
-    }
+    while (!conexiones_.empty()) Soltar(conexiones_.front());
     servidor_.close();
   }
 
@@ -55,33 +45,59 @@ class Escucha : public QObject {
     }
   }
 
+  bool Conectado() const {
+    for (const QPointer<QTcpSocket>& c : conexiones_)
+      if (c && c->state() == QAbstractSocket::ConnectedState) return true;
+    return false;
+  }
+  int Conexiones() const { return int(conexiones_.size()); }
+
   QTcpServer servidor_;
-  QPointer<QTcpSocket> conexion_;
   quint16 puerto_ = kPuerto;
   int esperaSilencio_ = kEsperaSilencioMs;
 
  private:
-  // One connection at a time: nothing listens while it lasts.
+  // The port keeps listening while connections last: each one is taken, and
+  // the oldest makes room when the bound is reached (nothing has come from it,
+  // or it would be gone already).
   void Aceptar() {
-    QTcpSocket* s = servidor_.nextPendingConnection();
-    servidor_.close();
-    if (!s) return;
-    conexion_ = s;
-    connect(s, &QTcpSocket::readyRead, this, [this] {
-      plataforma::Protegido("FuncServer / DataArrival", [&] {
-        if (conexion_) conexion_->readAll();
-        Escuchar();
+    while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+      while (int(conexiones_.size()) >= kMaximoConexiones) Soltar(conexiones_.front());
+      conexiones_.emplace_back(s);
+      connect(s, &QTcpSocket::readyRead, this, [this, s] {
+        plataforma::Protegido("FuncServer / DataArrival", [&] {
+          s->readAll();
+          Soltar(s);
+        });
       });
-    });
-    // A peer that leaves without a word must not leave the port deaf.
-    connect(s, &QTcpSocket::disconnected, this,
-            [this] { plataforma::Protegido("FuncServer / Close", [&] { Escuchar(); }); });
-    // Nor one that stays without a word: while it is connected nobody else
-    // can reach the port, so it gets a few seconds to say something.
-    silencio_.start(esperaSilencio_);
+      // A peer that leaves without a word is forgotten.
+      connect(s, &QTcpSocket::disconnected, this,
+              [this, s] { plataforma::Protegido("FuncServer / Close", [&] { Soltar(s); }); });
+      // Nor does one that stays without a word stay long: each connection
+      // has its own few seconds to say something.
+      auto* silencio = new QTimer(s);
+      silencio->setSingleShot(true);
+      connect(silencio, &QTimer::timeout, this,
+              [this, s] { plataforma::Protegido("FuncServer / Silencio", [&] { Soltar(s); }); });
+      silencio->start(esperaSilencio_);
+    }
   }
 
-  QTimer silencio_;
+  void Soltar(QTcpSocket* s) {
+    for (auto it = conexiones_.begin(); it != conexiones_.end();) {
+      if (*it == s || !*it)
+        it = conexiones_.erase(it);
+      else
+        ++it;
+    }
+    if (!s) return;
+    // Our own close must not come back as the peer's.
+    s->disconnect(this);
+    s->abort();
+    s->deleteLater();
+  }
+
+  std::deque<QPointer<QTcpSocket>> conexiones_;
 };
 
 Escucha& E() {
@@ -220,7 +236,8 @@ void DetenerEscucha() {
   M().Terminar();
 }
 bool Escuchando() { return E().servidor_.isListening(); }
-bool Conectado() { return E().conexion_ && E().conexion_->state() == QAbstractSocket::ConnectedState; }
+bool Conectado() { return E().Conectado(); }
+int Conexiones() { return E().Conexiones(); }
 quint16 PuertoEscucha() { return E().servidor_.serverPort(); }
 void FijarPuerto(quint16 puerto) { E().puerto_ = puerto; }
 void FijarEsperaSilencio(int ms) { E().esperaSilencio_ = ms > 0 ? ms : kEsperaSilencioMs; }

@@ -1,9 +1,11 @@
 // The network of the front desk.
 //
 // The TCP listener of the main window: from the first login on, port 40500
-// (on every interface of the machine) takes one connection at a time, reads
-// whatever arrives, throws it away and listens again; a connection that sends
-// nothing within kEsperaSilencioMs is dropped and the port listens again. It
+// (on every interface of the machine) keeps listening and takes every
+// connection, up to kMaximoConexiones at once (the oldest is dropped to make
+// room for a new one); whatever arrives on one is read and thrown away and
+// that connection closed; one that sends nothing within kEsperaSilencioMs of
+// its own is dropped. Nothing waits on the port: the desk never does. It
 // never sends anything, logs nothing and shows nothing for a connection.
 //
 // The web mirror of the appointment book: each appointment saved from the
@@ -38,12 +40,15 @@ void DetenerEscucha();
 
 bool Escuchando();
 bool Conectado();
+// The connections held now.
+int Conexiones();
+inline constexpr int kMaximoConexiones = 16;
 // The port listened on (the one the system gave, when the port set is 0).
 quint16 PuertoEscucha();
 // Tests: the port IniciarEscucha takes (0: any free one, kept from then on).
 void FijarPuerto(quint16 puerto);
 // How long a connection may stay without sending anything before it is
-// dropped and the port listens again. Tests: another wait (0: this one).
+// dropped. Tests: another wait (0: this one).
 inline constexpr int kEsperaSilencioMs = 5000;
 void FijarEsperaSilencio(int ms);
 

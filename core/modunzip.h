@@ -65,6 +65,20 @@ QStringList RevisarEntradas(const std::vector<EntradaZip>& entradas, qint64 larg
 // as it was. May run on any thread: it touches files only.
 void DescomprimirZip(const QString& archivo, const QString& carpeta, const std::function<void(int)>& progreso = {});
 
+// The journal of a swap under way in the program folder: the scratch folders
+// of the new files and of the replaced ones, then one line per name ("1 "
+// when it replaced a file, "0 " when it was new), forced to the disk before
+// the first rename and removed once every file is in place, or every
+// replaced one back.
+inline constexpr const char* kDiarioCambio = ".qzup-diario";
+
+// At the start, before anything else uses the program folder (native path):
+// a swap the journal says did not end is undone (every replaced file back in
+// its place, every new one gone), and what an update that did not end left
+// (the download "qzup.zip", the scratch folders) is removed. Gives the line
+// for the event log, empty when no swap was left half done.
+QString TerminarCambioPendiente(const QString& carpeta);
+
 // Tests: called with each name before its file takes its place in the
 // program folder; the step fails when it throws. The free bytes of a folder
 // instead of the disk's. An empty function removes either.

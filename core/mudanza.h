@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace Mudanza {
 
@@ -19,11 +20,30 @@ enum class ResultadoMover {
 };
 
 // Moves data.mdb from the folder QZ.ini names to carpetaNueva (program path
-// form): copies it there under a working name, compares the copy with the
-// original byte for byte, writes QZ.ini and reads it back, puts the copy in
-// place, and only then deletes the old file. The program's connection is
-// closed first. On any failure the old file, QZ.ini and CarpetaDatos are as
-// they were. *motivo gets the message for the user when it is not Movida.
+// form): notes the move in the program folder (kMarcaMudanza), copies the
+// file there under a working name, compares the copy with the original byte
+// for byte, puts the copy in place, writes QZ.ini and reads it back, and only
+// then deletes the old file and the note. QZ.ini never names a folder without
+// its data.mdb. The program's connection is closed first. On any failure the
+// old file, QZ.ini and CarpetaDatos are as they were. *motivo gets the
+// message for the user when it is not Movida.
 ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo = nullptr);
+
+// The note of a move under way, in the program folder: the old folder and
+// the new one, a line each (UTF-8).
+inline constexpr const char* kMarcaMudanza = "QZ.ini.mudanza";
+
+// A move the program did not live to end (the note is still there): at the
+// start, with the lock of the folder QZ.ini names held and before anything
+// else, it is finished when the new folder holds the whole copy (QZ.ini names
+// it, the old file goes), or given up otherwise (QZ.ini names the old folder,
+// the working copy goes). Gives the line for the event log, empty when there
+// was no move to end; CarpetaDatos is QZ.ini's folder afterwards.
+QString TerminarMudanzaPendiente();
+
+// Tests: called after each step of a move (the copy made, the copy in place,
+// QZ.ini written).
+enum class PasoMudanza { Copiada, EnSuLugar, QzEscrito };
+void FijarPasoDePrueba(std::function<void(PasoMudanza)> paso);
 
 }  // namespace Mudanza

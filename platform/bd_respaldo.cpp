@@ -129,7 +129,45 @@ Paginas LeerPaginas(Conexion& c) {
 
 // ---------------------------------------------------------------- copy
 
+void VolcarRegistroPendiente(const QString& ruta) {
+  const QString wal = ruta + QStringLiteral("-wal");
+  if (QFileInfo(wal).size() <= 0) return;
+  // The log a crash left is the file's own: the engine folds it in. Only a
+  // log another connection keeps is another program's.
+  sqlite3* db = nullptr;
+  const QByteArray r = ruta.toUtf8();
+  int rc = sqlite3_open_v2(r.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int ocupado = 0;
+  if (rc == SQLITE_OK) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_ROW) {
+        ocupado = sqlite3_column_int(st, 0);
+        rc = SQLITE_OK;
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  const QString detalle = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("sin memoria");
+  sqlite3_close_v2(db);
+  if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED || ocupado)
+    Fallar(QStringLiteral("%1 está abierta en otro programa (tiene un registro de escritura pendiente)").arg(ruta));
+  if (rc != SQLITE_OK)
+    Fallar(QStringLiteral("no se pudo volcar en %1 su registro de escritura pendiente: %2").arg(ruta, detalle));
+  if (QFileInfo(wal).size() > 0)
+    Fallar(QStringLiteral("%1 tiene un registro de escritura pendiente que no se pudo volcar").arg(ruta));
+  // The last connection to close removes the log: one still there, folded
+  // and empty, is kept by another program that has the file open.
+  if (QFileInfo::exists(wal))
+    Fallar(QStringLiteral("%1 está abierta en otro programa (tiene un registro de escritura pendiente)").arg(ruta));
+}
+
 Copia::Copia(const QString& origen, const QString& destino) {
+  VolcarRegistroPendiente(origen);
   // The engine's read lock: a writer of another copy of the program waits
   // (or, with a write-ahead log, writes only to its log) until it is let go.
   Conexion c(origen);

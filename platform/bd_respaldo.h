@@ -44,6 +44,12 @@ class Conexion {
   sqlite3* db_ = nullptr;
 };
 
+// A log of committed pages beside the file (native path) is folded into it:
+// one a crash left is the file's own. Fails (ErrorArchivo) saying which: the
+// file open in another program that uses the log, or the fold that could not
+// be written (and why).
+void VolcarRegistroPendiente(const QString& ruta);
+
 // The file's pages: how many, how many of them free, and their size.
 struct Paginas {
   qint64 total = 0;

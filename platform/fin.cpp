@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/sistema.h"
+
 namespace plataforma {
 
 namespace {
@@ -12,6 +14,7 @@ bool modoPrueba = false;
 
 void TerminarPrograma(int codigo) {
   if (modoPrueba) throw FinDelPrograma{codigo};
+  Sis().SoltarCandado();
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(codigo);

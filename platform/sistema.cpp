@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
@@ -38,26 +39,55 @@ Candado SistemaLinux::TomarCandado(const QString& carpeta) {
   fd_ = -1;
   rutaCandado_ = ruta;
   const QByteArray r = QFile::encodeName(ruta);
-  // Readable by the other users of a shared data folder, so that their copies
-  // can see the lock too; an existing file that this user may not write is
-  // opened for reading, which is enough to lock it.
-  int fd = ::open(r.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-    const int alCrear = errno;
-    fd = ::open(r.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) errno = alCrear;
+  // A copy that ends removes the file while it still holds the lock, so the
+  // lock taken counts only while the name still leads to the file locked;
+  // otherwise the file was removed meanwhile and the name is tried again.
+  for (int intento = 0; intento < 20; ++intento) {
+    // The owner's alone, as everything of the data folder. An existing file
+    // that this user may not write is opened for reading, which is enough to
+    // lock it.
+    int fd = ::open(r.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+      const int alCrear = errno;
+      fd = ::open(r.constData(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) errno = alCrear;
+    }
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR) && !QFileInfo(carpeta).isDir())
+      return {Candado::Estado::SinCarpeta, {}};
+    if (fd < 0) return {Candado::Estado::Fallo, ProblemaCandado(ruta, errno)};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      ::close(fd);
+      if (error == EWOULDBLOCK) return {Candado::Estado::OtraCopia, {}};
+      return {Candado::Estado::Fallo, ProblemaCandado(ruta, error)};
+    }
+    struct stat abierto {
+    }, nombrado{};
+    if (::fstat(fd, &abierto) == 0 && ::stat(r.constData(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
+        abierto.st_ino == nombrado.st_ino) {
+      // A file left by an earlier version with its modes for everyone.
+      if (abierto.st_uid == ::geteuid() && (abierto.st_mode & 077) != 0) ::fchmod(fd, 0600);
+      fd_ = fd;
+      return {};
+    }
+    ::close(fd);
   }
-  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR) && !QFileInfo(carpeta).isDir())
-    return {Candado::Estado::SinCarpeta, {}};
-  if (fd < 0) return {Candado::Estado::Fallo, ProblemaCandado(ruta, errno)};
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    fd_ = fd;
-    return {};
-  }
-  const int error = errno;
-  ::close(fd);
-  if (error == EWOULDBLOCK) return {Candado::Estado::OtraCopia, {}};
-  return {Candado::Estado::Fallo, ProblemaCandado(ruta, error)};
+  return {Candado::Estado::Fallo, ProblemaCandado(ruta, EAGAIN)};
+}
+
+void SistemaLinux::SoltarCandado() {
+  if (fd_ < 0) return;
+  // Removed while still locked: a copy that opened the name meanwhile finds
+  // it gone once it holds the lock, and opens it anew.
+  struct stat abierto {
+  }, nombrado{};
+  const QByteArray r = QFile::encodeName(rutaCandado_);
+  if (::fstat(fd_, &abierto) == 0 && ::stat(r.constData(), &nombrado) == 0 && abierto.st_dev == nombrado.st_dev &&
+      abierto.st_ino == nombrado.st_ino)
+    ::unlink(r.constData());
+  ::close(fd_);
+  fd_ = -1;
+  rutaCandado_.clear();
 }
 
 QString SistemaLinux::ProblemaCandado(const QString& ruta, int error) {

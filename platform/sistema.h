@@ -7,10 +7,11 @@
 
 namespace plataforma {
 
-// The single-instance lock: a file beside data.mdb in the data folder, held
-// locked by the running copy for its whole run. The lock, not the file,
-// marks a running copy: the system releases it when that copy ends, however
-// it ends, so a file left behind means nothing.
+// The single-instance lock: a file beside data.mdb in the data folder
+// (owner-only), held locked by the running copy for its whole run. The lock,
+// not the file, marks a running copy: the system releases it when that copy
+// ends, however it ends, so a file left behind means nothing. A copy that
+// ends normally removes the file (SoltarCandado).
 inline const QString kArchivoCandado = QStringLiteral("data.mdb.lock");
 
 // What taking the lock gave.
@@ -39,6 +40,9 @@ class Sistema {
   // path) and keeps it for the life of this object (the whole run for the
   // real machine); a copy that holds it and asks again gets Tomado.
   virtual Candado TomarCandado(const QString& carpeta) = 0;
+  // The end of the run: the lock file removed, and the lock given back. A
+  // copy that does not hold it does nothing.
+  virtual void SoltarCandado() {}
   // Folder of the program file, native form, no trailing slash.
   virtual QString CarpetaPrograma() = 0;
   // Size of the primary screen in pixels; QSize(0, 0) when there is none.
@@ -68,6 +72,7 @@ class SistemaLinux : public Sistema {
   // not be written, is full or read-only, a file system without locks) is a
   // Fallo that names it.
   Candado TomarCandado(const QString& carpeta) override;
+  void SoltarCandado() override;
   // The user's text for a lock file that could not be used, from the
   // system's error number.
   static QString ProblemaCandado(const QString& ruta, int error);

@@ -8,6 +8,7 @@
 #include "platform/bd.h"
 #include "platform/memoria.h"
 #include "platform/pantalla.h"
+#include "platform/sistema.h"
 #include "platform/ventanas.h"
 #include "programa/componer.h"
 
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
   const int codigo = hayVentana ? app.exec() : 0;
   // Closing the connection folds the write-ahead log back into data.mdb.
   bd::CerrarTodas();
+  plataforma::Sis().SoltarCandado();
   return codigo;
 }

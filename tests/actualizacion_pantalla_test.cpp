@@ -87,6 +87,59 @@ class ServidorActualizaciones {
   QStringList pedidos_;
 };
 
+// A web server of the loopback that answers every GET its own hard way:
+// announcing a size past any update, sending without end, falling silent
+// after the first bytes, or trickling a byte at a time.
+class ServidorDificil {
+ public:
+  enum class Modo { Enorme, SinFin, Callado, Goteo };
+  explicit ServidorDificil(Modo modo) {
+    QObject::connect(&servidor_, &QTcpServer::newConnection, &servidor_, [this, modo] {
+      while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, modo] {
+          pedido_ += s->readAll();
+          if (!pedido_.contains("\r\n\r\n") || atendidos_ > 0) return;
+          ++atendidos_;
+          switch (modo) {
+            case Modo::Enorme:
+              s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(ModUnZip::kMaximoBytes + 1) +
+                       "\r\n\r\n" + QByteArray(2000, 'e'));
+              break;
+            case Modo::SinFin:
+              s->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+              Repetir(s, 1, QByteArray(64 << 10, 's'));
+              break;
+            case Modo::Callado:
+              s->write("HTTP/1.1 200 OK\r\nContent-Length: 50000\r\n\r\n" + QByteArray(100, 'c'));
+              break;
+            case Modo::Goteo:
+              s->write("HTTP/1.1 200 OK\r\nContent-Length: 50000\r\n\r\n");
+              Repetir(s, 20, "g");
+              break;
+          }
+        });
+      }
+    });
+    servidor_.listen(QHostAddress::LocalHost, 0);
+  }
+  QString Direccion() const { return QStringLiteral("http://127.0.0.1:%1/qz101.zip").arg(servidor_.serverPort()); }
+  int Atendidos() const { return atendidos_; }
+
+ private:
+  // Sends the bytes every `ms` while the connection lasts (at most 1000 times).
+  static void Repetir(QTcpSocket* s, int ms, const QByteArray& bytes) {
+    auto* t = new QTimer(s);
+    QObject::connect(t, &QTimer::timeout, s, [s, t, bytes, veces = 0]() mutable {
+      if (s->state() != QAbstractSocket::ConnectedState || ++veces > 1000) return t->stop();
+      s->write(bytes);
+    });
+    t->start(ms);
+  }
+  QTcpServer servidor_;
+  QByteArray pedido_;
+  int atendidos_ = 0;
+};
+
 QByteArray Suma(const QByteArray& d) { return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex(); }
 
 class ActualizarVentana : public ::testing::Test {
@@ -272,6 +325,67 @@ TEST_F(ActualizarVentana, ElAnuncioViejoNoSeOfreceYElUpdDelMenuDescarga) {
   ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
   EXPECT_EQ(servidor_.Pedidos().last(), "/qz/00Full/qz101.zip");
   EXPECT_EQ(cierres_, 1);
+}
+
+// An answer past the largest update (announced, or only received), a server
+// that falls silent or trickles: each ends with the program's own message,
+// in the time the test gives it, and nothing of it stays in the program
+// folder.
+TEST_F(ActualizarVentana, UnaDescargaDesmedidaOTrabadaTerminaConSuMensajeYSinDejarNada) {
+  using Modo = ServidorDificil::Modo;
+  const QString grande = "el archivo de la actualización es más grande de lo que puede ser una actualización.";
+  const QString trabada = "el servidor dejó de enviarla (la descarga no avanzaba).";
+  struct Caso {
+    Modo modo;
+    QString motivo;
+    qint64 limite = 0;  // the largest answer taken; 0 the program's own
+  } casos[] = {
+      {Modo::Enorme, grande},
+      {Modo::SinFin, grande, 256 << 10},
+      {Modo::Callado, trabada},
+      {Modo::Goteo, trabada},
+  };
+  Anunciar(ArchivoBueno());
+  // The time without progress the test gives a download.
+  Actualizacion::FijarEsperaDescarga(300);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(int(c.modo));
+    Actualizacion::FijarLimiteDescarga(c.limite);
+    ServidorDificil servidor(c.modo);
+    Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
+    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }, 5000));
+    EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
+    EsperarFallo(c.motivo);
+  }
+  Actualizacion::FijarLimiteDescarga(0);
+}
+
+// The progress window is up for the whole download, and its "Cancelar" stops
+// it: no message, no file, the program as it was.
+TEST_F(ActualizarVentana, LaDescargaSeCancelaDesdeLaVentanaDeProgreso) {
+  Anunciar(ArchivoBueno());
+  ServidorDificil servidor(ServidorDificil::Modo::Callado);
+  Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
+  ASSERT_TRUE(EsperarHasta([&] { return servidor.Atendidos() == 1; }));
+  frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &aguarde);
+  ASSERT_TRUE(aguarde.BotonCancelar && aguarde.BotonCancelar->isVisible());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("actualizacion_descargando"));
+  QTest::mouseClick(aguarde.BotonCancelar, Qt::LeftButton);
+  ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<Principal>());
+  EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
+  EXPECT_EQ(cierres_, 0);
+  EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión vieja");
+}
+
+// An answer of 1000 bytes or less is no update: the desk is told so, and it
+// is not left in the program folder.
+TEST_F(ActualizarVentana, UnaRespuestaCortaDiceQueNoHayActualizacion) {
+  Anunciar(QByteArray(1000, 'c'));
+  Aceptar();
+  EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
+  EsperarFallo("el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización).");
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "core/actualizacion.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -166,8 +169,8 @@ TEST_F(Instalacion, HastaMilBytesNoHayArchivo) {
     ASSERT_EQ(zip.size(), largo);
     EXPECT_EQ(Actualizacion::Instalar(zip, Para(zip), carpeta_), largo == 1001) << largo;
     EXPECT_EQ(Leer(Ruta("leeme.txt")).size(), largo == 1001 ? largo - 211 : qsizetype(strlen("versión vieja")));
-    // The short answer stays where it was written; the archive goes.
-    EXPECT_EQ(QFile::exists(Ruta("qzup.zip")), largo == 1000);
+    // Neither the short answer nor the archive stays behind.
+    EXPECT_FALSE(QFile::exists(Ruta("qzup.zip"))) << largo;
   }
 }
 
@@ -208,6 +211,11 @@ TEST_F(Instalacion, LasEntradasQueNoSePuedenInstalarRechazanTodoElArchivo) {
       {{QByteArray(100, 'a') + "/../x", "x"},
        "sale de la carpeta del programa.",
        "aaaaaaaaaaaaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaa/../x"},
+      {{"leeme\x1b[2J.txt", "x"}, "tiene caracteres de control en el nombre.", "leeme?[2J.txt"},
+      {{"otro\nQZ.ini", "x"}, "tiene caracteres de control en el nombre.", "otro?QZ.ini"},
+      // Two files land under one name: which one would be installed is not
+      // the archive's to say.
+      {{"doc/leeme.txt", "x"}, "está dos veces en el archivo."},
   };
   for (const Caso& c : casos) {
     // Good files come first: they are not unpacked either.
@@ -234,7 +242,12 @@ TEST_F(Instalacion, UnArchivoDanadoNoTocaLaCarpeta) {
   QByteArray crc = bueno;
   crc[crc.indexOf("nnnn") + 10] = 'X';                       // the second file's data no longer matches its CRC
   const QByteArray cortado = bueno.left(bueno.size() - 30);  // no end of the table of contents
-  for (const QByteArray& zip : {crc, cortado, QByteArray(1500, 'z')}) {
+  // The entry's own header names another file than the table of contents
+  // does: the table of contents' name is the one that counts, and the
+  // archive that says two things is damaged.
+  const QByteArray dosNombres = ZipPrueba(
+      {{"QZUpdater", "#!/bin/sh\n", 0100755}, {"data.mdb", QByteArray(1200, 'd'), 0100644, false, -1, "inocente"}});
+  for (const QByteArray& zip : {crc, cortado, QByteArray(1500, 'z'), dosNombres}) {
     try {
       Actualizacion::Instalar(zip, Para(zip), carpeta_);
       ADD_FAILURE() << "se instaló";
@@ -345,6 +358,55 @@ TEST_F(Instalacion, UnArchivoDesmedidoOSinActualizadorNoSeInstala) {
     EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión vieja");
     EXPECT_EQ(Archivos(), (QStringList{"QZ.ini", "leeme.txt"}));
   }
+}
+
+// The swap killed at its 20th rename of 43 (19 files new, the rest old), then
+// a start: every old file is back, every new one gone, and nothing of the
+// update left (the download, the scratch folders, the journal).
+TEST_F(Instalacion, UnCambioMatadoEnElRenombreVeinteSeDeshaceAlArrancar) {
+  std::vector<EntradaPrueba> entradas{{"QZUpdater", "#!/bin/sh\n", 0100755}};
+  for (int i = 1; i < 43; ++i) {
+    const QByteArray n = "f" + QByteArray::number(i).rightJustified(2, '0');
+    entradas.push_back({n, "nueva " + n + QByteArray(40, 'n')});
+    // The last three are new to the folder.
+    if (i < 40) EscribirArchivo(Ruta(QString::fromLatin1(n)), "vieja " + n);
+  }
+  const auto antes = [&] {
+    QMap<QString, QByteArray> r;
+    for (const QString& n : QDir(carpeta_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+      if (!n.startsWith(QLatin1String("data.mdb"))) r[n] = Leer(Ruta(n));
+    return r;
+  };
+  const auto foto = antes();
+  const QByteArray zip = ZipPrueba(entradas);
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    int renombres = 0;
+    ModUnZip::FijarFallaDePrueba([&](const QString&) {
+      if (++renombres == 20) ::raise(SIGKILL);
+    });
+    Actualizacion::Instalar(zip, Para(zip), carpeta_);
+    ::_exit(3);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
+  // Half swapped, as the kill left it.
+  EXPECT_EQ(Leer(Ruta("f18")), "nueva f18" + QByteArray(40, 'n'));
+  EXPECT_EQ(Leer(Ruta("f19")), "vieja f19");
+  EXPECT_TRUE(QFile::exists(Ruta("qzup.zip")));
+
+  // The next start.
+  EXPECT_EQ(ModUnZip::TerminarCambioPendiente(carpeta_),
+            "Una actualización había quedado a medias: se volvieron a poner los archivos anteriores del programa.");
+  EXPECT_EQ(antes(), foto);
+  // A start with nothing half done says nothing, and still clears what a
+  // failed download left.
+  EscribirArchivo(Ruta("qzup.zip"), "a medias");
+  ASSERT_TRUE(QDir(carpeta_).mkpath(".qzup-AbC123/sub"));
+  EXPECT_EQ(ModUnZip::TerminarCambioPendiente(carpeta_), QString());
+  EXPECT_EQ(antes(), foto);
 }
 
 }  // namespace

@@ -293,7 +293,8 @@ TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
   const QStringList log = Log(base_.Carpeta());
   ASSERT_GE(log.size(), 2);
   EXPECT_TRUE(log[log.size() - 2].startsWith("Cierre del sistema: "));
-  EXPECT_EQ(log.last(), Idioma.value(903));
+  // The backup goes into the program folder: that is the folder the line names.
+  EXPECT_EQ(log.last(), "Compactación omitida: no hay lugar en la carpeta del programa para la copia de seguridad.");
 }
 
 // The weekly whole check runs during the day, beside the desk's work: the

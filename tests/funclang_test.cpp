@@ -3,14 +3,17 @@
 #include "core/funclang.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/bitacora.h"
 #include "core/funccarga.h"
 #include "core/globales.h"
 #include "core/modss.h"
+#include "core/modunzip.h"
 #include "platform/bd.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
@@ -221,6 +224,34 @@ TEST_F(Arranque, LaCarpetaDeDatosSeEscribeComoUnaLineaAnsi) {
   EXPECT_EQ(f.readAll(), QByteArray("/datos/peluquer\xED"
                                     "a\r\n"));
   EXPECT_EQ(FuncCarga::LeerCarpetaDatos(), "/datos/peluquería");
+}
+
+// From the first start the data folder and the program folder are the
+// owner's alone, and what an update that did not end left is gone before
+// anything else runs; the event log says what the start put back.
+TEST_F(Arranque, LasCarpetasQuedanSoloDelDuenoYLoQueQuedoAMediasSeArregla) {
+  QTemporaryDir datos;
+  CopiarBase(datos.path());
+  Escribir("QZ.ini", (datos.path() + "\r\n").toUtf8());
+  for (const QString& c : {dir_.path(), datos.path()}) ASSERT_EQ(::chmod(QFile::encodeName(c).constData(), 0755), 0);
+  // An update killed in its swap: one new file in place, the journal says so.
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(".qzup-nuevos"));
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(".qzup-viejos"));
+  Escribir("agregado.txt", "de la actualización");
+  Escribir("qzup.zip", "descarga");
+  Escribir(ModUnZip::kDiarioCambio, ".qzup-nuevos\n.qzup-viejos\n0 agregado.txt\n");
+
+  EXPECT_EQ(Arrancar(), "");
+  for (const QString& c : {dir_.path(), datos.path()}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(c).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << c.toStdString();
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"QZ.ini"});
+  ASSERT_TRUE(bd::conexion::Abierta());
+  EXPECT_EQ(Bitacora::UltimosLogs(1),
+            QStringList{"Una actualización había quedado a medias: se volvieron a poner los archivos anteriores del "
+                        "programa."});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The TCP listener: on port 40500 for a client of the machine; nothing before
-// the first login, one connection at a time, read and never answered,
-// listening again after data, after a peer that leaves without a word and
-// after one that stays without a word past its wait.
+// the first login, then always listening: several connections at once up to
+// a bound (the oldest dropped past it), each read and never answered, each
+// dropped after its own wait without a word.
 // The web mirror against a loopback server: the request byte for byte, "ñ"
 // as %F1, one beep for "STATUS=OK" and two for another status (also split
 // between two pieces), frame 45 for a refused connection and the next change
@@ -79,7 +79,7 @@ TEST(EscuchaPuerto, ElProgramaEscuchaEnEl40500) {
   FuncServer::DetenerEscucha();
 }
 
-TEST_F(Escucha, NadieEscuchaAntesDeEmpezarYDespuesUnaConexionALaVez) {
+TEST_F(Escucha, NadieEscuchaAntesDeEmpezarYDespuesNuncaQuedaSordo) {
   EXPECT_FALSE(FuncServer::Escuchando());
   EXPECT_EQ(Conectar(), nullptr);
 
@@ -88,20 +88,40 @@ TEST_F(Escucha, NadieEscuchaAntesDeEmpezarYDespuesUnaConexionALaVez) {
   EXPECT_EQ(FuncServer::PuertoEscucha(), puerto_);
   auto primero = Conectar();
   ASSERT_NE(primero, nullptr);
-  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
-  // While it lasts the port has no listener: the second finds nobody.
-  EXPECT_FALSE(FuncServer::Escuchando());
-  EXPECT_EQ(Conectar(), nullptr);
+  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conexiones() == 1; }));
+  // A silent client does not keep the others out: the port still listens
+  // and the second is taken beside it at once.
+  EXPECT_TRUE(FuncServer::Escuchando());
+  auto segundo = Conectar();
+  ASSERT_NE(segundo, nullptr);
+  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conexiones() == 2; }));
 
-  // A few bytes: the connection is closed without a word and the port
-  // listens again.
+  // A few bytes: that connection is closed without a word, the other stays.
   primero->write("hola, ¿hay alguien?");
   primero->flush();
   EXPECT_TRUE(CerradaSinRespuesta(*primero));
-  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Escuchando(); }));
-  auto segundo = Conectar();
-  ASSERT_NE(segundo, nullptr);
-  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
+  EXPECT_TRUE(EsperarHasta([] { return FuncServer::Conexiones() == 1; }));
+  EXPECT_EQ(segundo->state(), QAbstractSocket::ConnectedState);
+  EXPECT_TRUE(FuncServer::Escuchando());
+}
+
+// Silent clients up to the bound are all held; one more drops the oldest,
+// never the newcomer, and the port goes on listening.
+TEST_F(Escucha, AlLlegarAlTopeSeDejaElMudoMasViejo) {
+  FuncServer::IniciarEscucha();
+  std::vector<std::unique_ptr<QTcpSocket>> mudos;
+  for (int i = 0; i < FuncServer::kMaximoConexiones; ++i) {
+    mudos.push_back(Conectar());
+    ASSERT_NE(mudos.back(), nullptr) << i;
+    ASSERT_TRUE(EsperarHasta([&] { return FuncServer::Conexiones() == i + 1; })) << i;
+  }
+  auto nuevo = Conectar();
+  ASSERT_NE(nuevo, nullptr);
+  EXPECT_TRUE(CerradaSinRespuesta(*mudos.front()));
+  EXPECT_EQ(FuncServer::Conexiones(), FuncServer::kMaximoConexiones);
+  for (size_t i = 1; i < mudos.size(); ++i) EXPECT_EQ(mudos[i]->state(), QAbstractSocket::ConnectedState) << i;
+  EXPECT_EQ(nuevo->state(), QAbstractSocket::ConnectedState);
+  EXPECT_TRUE(FuncServer::Escuchando());
 }
 
 TEST_F(Escucha, UnClienteQueSeVaSinHablarNoDejaSordoAlPuerto) {
@@ -120,17 +140,20 @@ TEST_F(Escucha, UnClienteQueSeVaSinHablarNoDejaSordoAlPuerto) {
   ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
 }
 
-// A client that connects and stays without a word holds the port only for
-// its wait: then it is dropped and the next one is taken (and still read and
-// dropped as any other).
-TEST_F(Escucha, UnClienteMudoQueSeQuedaSeDejaAlVencerSuEspera) {
+// Each silent client is dropped when its own wait runs out; meanwhile, and
+// after, the port takes others (and still reads and drops them as any other).
+TEST_F(Escucha, CadaClienteMudoSeDejaAlVencerSuEspera) {
   FuncServer::FijarEsperaSilencio(300);
   FuncServer::IniciarEscucha();
   auto mudo = Conectar();
   ASSERT_NE(mudo, nullptr);
-  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));
+  auto otroMudo = Conectar();
+  ASSERT_NE(otroMudo, nullptr);
+  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conexiones() == 2; }));
   EXPECT_TRUE(CerradaSinRespuesta(*mudo));
-  ASSERT_TRUE(EsperarHasta([] { return FuncServer::Escuchando(); }));
+  EXPECT_TRUE(CerradaSinRespuesta(*otroMudo));
+  EXPECT_TRUE(EsperarHasta([] { return FuncServer::Conexiones() == 0; }));
+  EXPECT_TRUE(FuncServer::Escuchando());
   auto otro = Conectar();
   ASSERT_NE(otro, nullptr);
   ASSERT_TRUE(EsperarHasta([] { return FuncServer::Conectado(); }));

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -167,6 +169,38 @@ TEST(Sistema, LasPruebasPonenSuPropiaMaquina) {
   EXPECT_FALSE(Sis().Version(&v));
   UsarSistema(nullptr);
   EXPECT_NE(dynamic_cast<SistemaLinux*>(&Sis()), nullptr);
+}
+
+// The lock file is the owner's alone (an earlier version's file too), and a
+// copy that ends normally removes it; the next copy makes it again and holds
+// the others off as before.
+TEST(SistemaLinux, ElCandadoEsDelDuenoYSeBorraAlTerminar) {
+  QTemporaryDir dir;
+  const QString ruta = dir.path() + "/" + plataforma::kArchivoCandado;
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(ruta).constData(), 0644), 0);
+  auto primera = std::make_unique<SistemaLinux>();
+  ASSERT_EQ(primera->TomarCandado(dir.path()).estado, Estado::Tomado);
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  SistemaLinux segunda;
+  EXPECT_EQ(segunda.TomarCandado(dir.path()).estado, Estado::OtraCopia);
+
+  primera->SoltarCandado();
+  EXPECT_FALSE(QFile::exists(ruta));
+  primera.reset();
+  EXPECT_EQ(segunda.TomarCandado(dir.path()).estado, Estado::Tomado);
+  ASSERT_EQ(::stat(QFile::encodeName(ruta).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  SistemaLinux tercera;
+  EXPECT_EQ(tercera.TomarCandado(dir.path()).estado, Estado::OtraCopia);
+  // A copy that does not hold it leaves it alone.
+  tercera.SoltarCandado();
+  EXPECT_TRUE(QFile::exists(ruta));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct EntradaPrueba {
   quint32 modo = 0100644;  // a plain file; 0120777 a link, 0100755 a program
   bool cifrada = false;
   qint64 declarado = -1;  // the size the archive says the file has; -1: its data's
+  QByteArray local;       // the name in the entry's own header, when it is not the table of contents'
 };
 
 inline quint32 Crc32(const QByteArray& d) {
@@ -52,9 +53,10 @@ inline QByteArray ZipPrueba(const std::vector<EntradaPrueba>& entradas) {
     const quint32 tamano = quint32(e.declarado < 0 ? e.datos.size() : e.declarado);
     u32(zip, quint32(e.datos.size()));
     u32(zip, tamano);
-    u16(zip, quint16(e.nombre.size()));
+    const QByteArray& nombreLocal = e.local.isEmpty() ? e.nombre : e.local;
+    u16(zip, quint16(nombreLocal.size()));
     u16(zip, 0);
-    zip += e.nombre;
+    zip += nombreLocal;
     zip += e.datos;
 
     u32(dir, 0x02014b50);

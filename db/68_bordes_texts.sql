@@ -1,0 +1,13 @@
+-- What the start tells the event log of a move of the data folder or an
+-- update that the last run did not live to end, the archive names an update
+-- may not bring, the download that stops, and the shutdown's backup without
+-- room in the program folder.
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4300, 'El cambio de carpeta de datos había quedado a medias: se terminó, los datos están en %1.', 'The change of data folder was left half done: it was finished, the data is in %1.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4301, 'El cambio de carpeta de datos a %1 había quedado a medias: se deshizo, los datos siguen en %2.', 'The change of data folder to %1 was left half done: it was undone, the data stays in %2.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4302, 'tiene caracteres de control en el nombre.', 'its name holds control characters.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4303, 'está dos veces en el archivo.', 'it is twice in the archive.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4304, 'Una actualización había quedado a medias: se volvieron a poner los archivos anteriores del programa.', 'An update was left half done: the previous files of the program were put back.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4305, 'Una actualización había quedado a medias y algunos archivos del programa no volvieron a su lugar: avise al servicio técnico.', 'An update was left half done and some files of the program did not go back to their place: call your technician.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4306, 'el servidor dejó de enviarla (la descarga no avanzaba).', 'the server stopped sending it (the download did not advance).');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4307, 'el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización).', 'the server has no update (its answer is not an update archive).');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4308, 'Compactación omitida: no hay lugar en la carpeta del programa para la copia de seguridad.', 'Compaction skipped: the program folder has no room for the backup.');
