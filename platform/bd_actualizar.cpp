@@ -54,7 +54,11 @@ bool Actualizar(sqlite3* db) {
   for (const Actualizacion& a : kActualizaciones) {
     const QString sql = QString::fromUtf8(a.sql);
     const QStringList objetos = Objetos(sql);
-    if (std::all_of(objetos.begin(), objetos.end(), [&](const QString& o) { return Existe(db, o); })) continue;
+    // A file that makes nothing (texts mended in place) runs at every
+    // opening: its statements change only what is still as it was.
+    if (!objetos.isEmpty() &&
+        std::all_of(objetos.begin(), objetos.end(), [&](const QString& o) { return Existe(db, o); }))
+      continue;
     // All of a file or none of it; the keys of every row are computed once
     // here, in one transaction.
     char* error = nullptr;

@@ -48,8 +48,8 @@ struct DisenoCaja {
   double y, ancho;
 };
 constexpr DisenoCaja kCajas[] = {
-    {6, 9, 648, "BDD path:", 990, 2190},
-    {0, 1, 530, "Idioma de interface:", 1477, 2190},
+    {6, 9, 648, "Ruta de la base de datos:", 990, 2190},
+    {0, 1, 530, "Idioma de la interfaz:", 1477, 2190},
     {1, 2, 531, "Horario Inicial de Agenda:", 1964, 2190},
     {2, 3, 532, "Horario Final de Agenda:", 2451, 2190},
     {3, 4, 533, "Intervalo de Agenda: ", 2938, 1110},
