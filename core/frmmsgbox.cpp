@@ -157,8 +157,8 @@ const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
      kSoloAviso},
     {kFrameDefinirAgenda, "MsgDefinirAgenda", 565, "Para acceder a esta función se deberán definir:", Botones::Uno,
      kSoloAviso},
-    {kFramePasswordEnUso, "MsgPasswordEnUso", 567, "La contraseña elegida ya está en uso. Por favor elija una distinta.",
-     Botones::Uno, kSoloAviso},
+    {kFramePasswordEnUso, "MsgPasswordEnUso", 567,
+     "La contraseña elegida ya está en uso. Por favor elija una distinta.", Botones::Uno, kSoloAviso},
     {kFrameTicketVacio, "MsgTicketVacio", 572, "¡El Ticket debe contener al menos 1 ítem!", Botones::Uno, kSoloAviso},
     {kFrameSinEspera, "MsgSinEspera", 600, "El profesional seleccionado no tiene clientes en lista de espera",
      Botones::Uno, kSoloAviso},
@@ -273,9 +273,8 @@ void LetraQueCabe(QLabel* l, double mayor, double menor) {
   for (double p = mayor;; p -= 0.5) {
     f.setPointSizeF(p);
     l->setFont(f);
-    const bool cabe = l->wordWrap()
-                          ? l->heightForWidth(l->width()) <= l->height()
-                          : QFontMetrics(f).horizontalAdvance(l->text()) <= plataforma::AnchoParaTexto(l);
+    const bool cabe = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                    : QFontMetrics(f).horizontalAdvance(l->text()) <= plataforma::AnchoParaTexto(l);
     if (cabe || p - 0.5 < menor) return;
   }
 }

@@ -99,10 +99,11 @@ class Recortador : public QObject {
     t->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &o, &p, t);
     p.setFont(t->font());
     p.setPen(t->palette().color(t->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(r, int((t->alignment() & Qt::AlignVertical_Mask ? t->alignment() & Qt::AlignVertical_Mask
-                                                                : Qt::AlignVCenter) |
-                      Qt::AlignLeft),
-               fm.elidedText(t->text(), Qt::ElideRight, r.width()));
+    p.drawText(
+        r,
+        int((t->alignment() & Qt::AlignVertical_Mask ? t->alignment() & Qt::AlignVertical_Mask : Qt::AlignVCenter) |
+            Qt::AlignLeft),
+        fm.elidedText(t->text(), Qt::ElideRight, r.width()));
     return true;
   }
 };

@@ -3,6 +3,8 @@
 // shortened at its end with "…", and a wrapped text inside its box. The same
 // program is built twice: on a 1024 x 768 screen and on a 1920 x 1080 one,
 // where every letter is drawn 1.40625 times larger (TAMANO_PANTALLA).
+#include "platform/recorte.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "appointments/frmblock.h"
+#include "appointments/frmhoraremp.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/globales_pantalla.h"
@@ -20,18 +24,19 @@
 #include "appointments/tomaturnos.h"
 #include "appointments/turnos.h"
 #include "core/frmcalend.h"
-#include "core/funccombo.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
+#include "core/frmtextbox.h"
+#include "core/funccombo.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
-#include "platform/recorte.h"
 #include "programa/componer.h"
+#include "records/frmbuscar.h"
 #include "records/frmcli.h"
 #include "records/frmlistcli.h"
 #include "records/frmpanel.h"
@@ -149,6 +154,26 @@ std::vector<Ventana> Ventanas() {
          Asistir("4");
        },
        "TfrmTomaTurnos"},
+      {"PickerServicio",
+       [] {
+         frmPrincipal::Enlace().abrirTomaTurnos();
+         Pintar();
+         plataforma::Ventana<TfrmTomaTurnos>().Option1(TomaTurnos::kSinRegistrar)->setChecked(true);
+         Asistir("1");
+         Pintar();
+         Asistir("C0");
+       },
+       "frmCombo"},
+      {"PickerFecha",
+       [] {
+         frmPrincipal::Enlace().abrirTomaTurnos();
+         Pintar();
+         plataforma::Ventana<TfrmTomaTurnos>().Option1(TomaTurnos::kSinRegistrar)->setChecked(true);
+         Asistir("1");
+         Pintar();
+         Asistir("C2");
+       },
+       "frmCalend"},
       {"Grilla", [] { FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>()); }, "TfrmTablaTurnos"},
       {"FichaTurno",
        [] {
@@ -169,8 +194,7 @@ std::vector<Ventana> Ventanas() {
       {"FichaEmpleadoServicios", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kServiciosEmpleado); },
        "frmCli"},
       {"FichaEmpleadoOpciones", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kOpciones); }, "frmCli"},
-      {"FichaEmpleadoCertificados", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kCertificados); },
-       "frmCli"},
+      {"FichaEmpleadoCertificados", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kCertificados); }, "frmCli"},
       {"ListaClientes", [] { FuncGrales::MostrarForm(plataforma::Ventana<frmListCli>()); }, "frmListCli"},
       {"Ticket", TicketConLineas, "frmTicket"},
       {"CreaTicket", [] { frmPrincipal::Enlace().abrirNuevoTicket(); }, "frmCreaTicket"},
@@ -219,9 +243,26 @@ std::vector<Ventana> Ventanas() {
          Fichas(frmCli::Orden::kClientes, frmCli::Orden::kEtiquetas);
          Pintar();
          plataforma::Ventana<frmEtiquetas>().PonerEtiqueta(0, QStringLiteral("P1"),
-                                                          QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
+                                                           QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
        },
        "frmEtiquetas"},
+      {"Buscar",
+       [] {
+         Fichas(frmCli::Orden::kClientes);
+         Pintar();
+         frmBuscar::Abrir();
+       },
+       "frmBuscar"},
+      {"HorarioEmpleado", [] { frmHorarEmp::Abrir(QStringLiteral("1")); }, "frmHorarEmp"},
+      {"Bloqueo",
+       [] {
+         FuncGrales::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>());
+         Pintar();
+         frmBlock::AbrirNuevo(QTime(11, 0));
+       },
+       "frmBlock"},
+      {"TextoInforme", [] { frmTextBox::Pedir(frmTextBox::kInformeEstad, QStringLiteral("Informe.htm")); },
+       "frmTextBox"},
       {"Present", [] { frmPrincipal::Enlace().abrirAsistencia(); }, "frmPresent"},
   };
 }
@@ -253,8 +294,9 @@ TEST_P(Recortes, NadaSeVeCortado) {
   ASSERT_EQ(Arriba(), QString::fromLatin1(v.esperada));
   plataforma::Forma* f = PilaVentanas::VentanaActiva();
   ASSERT_NE(f, nullptr);
-  GuardarCaptura(&plataforma::Pantalla::Instancia(),
-                 QStringLiteral("recorte_%1_%2").arg(QString::fromLatin1(v.nombre)).arg(QGuiApplication::primaryScreen()->geometry().width()));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("recorte_%1_%2")
+                                                         .arg(QString::fromLatin1(v.nombre))
+                                                         .arg(QGuiApplication::primaryScreen()->geometry().width()));
   EXPECT_EQ(recortes::Recortados(f), QStringList()) << v.nombre;
 }
 
