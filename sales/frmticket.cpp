@@ -419,11 +419,12 @@ void frmTicket::CrearPagos() {
   c->setObjectName(QStringLiteral("Check1_0"));
   c->setProperty("Tag", QStringLiteral("!505"));
   QFont fc = c->font();
-  fc.setPointSizeF(8);
+  // Half a point under the payment captions: its caption fits between the
+  // amount due and the frame's edge.
+  fc.setPointSizeF(7.5);
   c->setFont(fc);
   plataforma::PintarLetra(c, vb::ColorVB(kBlanco));
-  // As wide as its caption needs, up to the frame's edge.
-  Colocar(c, 9830, 2010, 2000, 285);
+  Colocar(c, 9930, 2010, 1900, 285);
 
   for (QLineEdit* t : {Text2(1), Text3(1)})
     connect(t, &QLineEdit::textChanged, this,

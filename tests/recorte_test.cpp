@@ -16,9 +16,11 @@
 
 #include "appointments/frmblock.h"
 #include "appointments/frmhoraremp.h"
+#include "appointments/functablaturnos_ficha.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/globales.h"
 #include "appointments/globales_pantalla.h"
+#include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmtablaturnos.h"
 #include "appointments/tfrmtomaturnos.h"
 #include "appointments/tomaturnos.h"
@@ -179,6 +181,11 @@ std::vector<Ventana> Ventanas() {
        [] {
          FuncTablaTurnos::AbrirFichaNueva(1, QString());
          Pintar();
+         // The service the picker wrote, the desk gone on to the next box.
+         TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
+         f.Text1(FuncTablaTurnos::kServicio)->setFocus();
+         f.Text1(FuncTablaTurnos::kServicio)->setText(QStringLiteral("Corte de caballero con diseño"));
+         f.Text1(FuncTablaTurnos::kDuracion)->setFocus();
        },
        "TfrmFichaTurno"},
       {"FichaClientes", [] { Fichas(frmCli::Orden::kClientes); }, "frmCli"},
@@ -242,8 +249,11 @@ std::vector<Ventana> Ventanas() {
        [] {
          Fichas(frmCli::Orden::kClientes, frmCli::Orden::kEtiquetas);
          Pintar();
-         plataforma::Ventana<frmEtiquetas>().PonerEtiqueta(0, QStringLiteral("P1"),
-                                                           QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
+         // The sheet laid out, a product's label on its second place.
+         frmEtiquetas& e = plataforma::Ventana<frmEtiquetas>();
+         e.SFBotonera->Enviar(frmEtiquetas::Orden::kGenerar);
+         Pintar();
+         e.PonerEtiqueta(1, QStringLiteral("P1"), QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
        },
        "frmEtiquetas"},
       {"Buscar",

@@ -52,10 +52,14 @@ TEST(Textos, LosRotulosSeLeenEnCastellano) {
     return &g;
   };
   const Caso casos[] = {
-      {clientes, "!399", "Datos principales:"},    {clientes, "!417", "Código postal:"},
-      {clientes, "!352", "Registro de visitas:"},  {servicios, "!374", "Datos del servicio:"},
-      {empleados, "!409", "Estado:"},              {empleados, "!429", "Contraseña:"},
-      {panel, "!648", "Ruta de la base de datos:"}, {panel, "!530", "Idioma de la interfaz:"},
+      {clientes, "!399", "Datos principales:"},
+      {clientes, "!417", "Código postal:"},
+      {clientes, "!352", "Registro de visitas:"},
+      {servicios, "!374", "Datos del servicio:"},
+      {empleados, "!409", "Estado:"},
+      {empleados, "!429", "Contraseña:"},
+      {panel, "!648", "Ruta de la base de datos:"},
+      {panel, "!530", "Idioma de la interfaz:"},
       {grilla, "CaptionPad", "Desplazamiento"},
   };
   for (const Caso& c : casos) {
