@@ -22,6 +22,7 @@
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/fin.h"
+#include "platform/recorte.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 
@@ -109,6 +110,8 @@ void TfrmFichaTurno::Cargar() {
     plataforma::Negrita(t);
     t->installEventFilter(this);
     Colocar(t, d.x, d.y, d.ancho, 285);
+    // A long name is read from its start, whole once the box is touched.
+    plataforma::RecortarAlFinal(t);
     connect(t, &QLineEdit::textChanged, this,
             [this, i = d.i] { plataforma::Protegido("TfrmFichaTurno / Text1 / Change", [&] { Cambio(i); }); });
   }

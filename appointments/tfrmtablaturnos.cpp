@@ -165,7 +165,7 @@ void TfrmTablaTurnos::Cargar() {
   cal->setObjectName(QStringLiteral("CaptionCalendario"));
   Calendario1 = frmCalend::NuevoCalendario(Frame3(5), FuncTurnera::Ahora().date());
   Calendario1->setSelectedDate(FuncTurnera::Ahora().date());
-  QLabel* pad = Rotulo(Frame3(5), QStringLiteral("Mouse Pad"), 13, true, kNaranja);
+  QLabel* pad = Rotulo(Frame3(5), QStringLiteral("Desplazamiento"), 13, true, kNaranja);
   pad->setObjectName(QStringLiteral("CaptionPad"));
   MousePad1 = new MousePad(Frame3(5));
   VScroll1 = new QScrollBar(Qt::Vertical, Frame3(5));
@@ -376,7 +376,7 @@ void TfrmTablaTurnos::PasoPad(int dx, int dy) {
 
 // ---------------------------------------------------------------- selection
 
-QString TfrmTablaTurnos::TextoTip(int slot) { return Franjas::SlotAHora(slot).toString(QStringLiteral("hh:mm AP")); }
+QString TfrmTablaTurnos::TextoTip(int slot) { return Franjas::SlotAHora(slot).toString(QStringLiteral("HH:mm")); }
 
 const HojaGrilla::Marco& TfrmTablaTurnos::Shape1() const { return Hoja->Shape1(); }
 

@@ -106,7 +106,7 @@ class TfrmTablaTurnos : public plataforma::Forma, public RelojDeVentana {
   void FijarTagSeleccion(const QString& tag);
   void OcultarSeleccion();
   const HojaGrilla::Marco& Shape1() const;
-  // The time of a slot as the time tip shows it ("hh:mm AM").
+  // The time of a slot as the time tip shows it, on the 24-hour clock ("14:05").
   static QString TextoTip(int slot);
 
   // ---- the main window's tick, while this window is on top

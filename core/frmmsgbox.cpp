@@ -15,6 +15,7 @@
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/pelicula.h"
+#include "platform/recorte.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
@@ -156,8 +157,8 @@ const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
      kSoloAviso},
     {kFrameDefinirAgenda, "MsgDefinirAgenda", 565, "Para acceder a esta función se deberán definir:", Botones::Uno,
      kSoloAviso},
-    {kFramePasswordEnUso, "MsgPasswordEnUso", 567, "El Password elegido ya está en uso. Por favor elija uno distinto.",
-     Botones::Uno, kSoloAviso},
+    {kFramePasswordEnUso, "MsgPasswordEnUso", 567,
+     "La contraseña elegida ya está en uso. Por favor elija una distinta.", Botones::Uno, kSoloAviso},
     {kFrameTicketVacio, "MsgTicketVacio", 572, "¡El Ticket debe contener al menos 1 ítem!", Botones::Uno, kSoloAviso},
     {kFrameSinEspera, "MsgSinEspera", 600, "El profesional seleccionado no tiene clientes en lista de espera",
      Botones::Uno, kSoloAviso},
@@ -245,6 +246,39 @@ QString ConSaltos(const QString& t) {
   return r;
 }
 
+// A frame's text of the catalogue: its language text, or its design text
+// when the language has none.
+QString TextoDeCatalogo(int n) {
+  for (const frmMsgBox::DisenoFrame& d : kCatalogo)
+    if (d.numero == n) {
+      const QString t = Idioma.value(d.codigo);
+      return t.isEmpty() ? d.texto : t;
+    }
+  return QString();
+}
+
+// The question with its amount in the sentence: "… saldo pendiente de 45.50.",
+// then the question on its own line. The stored text ends its first part
+// with ":"; a text without one takes the amount at its end.
+QString ConImporte(const QString& texto, const QString& importe) {
+  const int dos = texto.indexOf(QChar(':'));
+  if (dos < 0) return ConSaltos(texto).trimmed() + QChar(' ') + importe;
+  return texto.left(dos).trimmed() + QChar(' ') + importe + QStringLiteral(".\n") + texto.mid(dos + 1).trimmed();
+}
+
+// A label's letters made smaller, half a point at a time down to `menor`,
+// until its text fits its box: across for one line, down for a wrapped one.
+void LetraQueCabe(QLabel* l, double mayor, double menor) {
+  QFont f = l->font();
+  for (double p = mayor;; p -= 0.5) {
+    f.setPointSizeF(p);
+    l->setFont(f);
+    const bool cabe = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                    : QFontMetrics(f).horizontalAdvance(l->text()) <= plataforma::AnchoParaTexto(l);
+    if (cabe || p - 0.5 < menor) return;
+  }
+}
+
 void Colorear(QWidget* w, quint32 bgr) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, vb::ColorVB(bgr));
@@ -294,6 +328,9 @@ void frmMsgBox::Cargar() {
   plataforma::Negrita(importe, 13);
   Colorear(importe, kColorExtra);
   Colocar(importe, 1335, 1350, 1725, 315);
+  // The amount is read in the question itself; the label keeps it for
+  // whoever asks, out of sight.
+  importe->hide();
   Colocar(textos_.at(10), 60, 60, kAnchoFrame - 120, 1230);
 
   QFrame* f14 = frames_.at(14);
@@ -303,6 +340,8 @@ void frmMsgBox::Cargar() {
   plataforma::Negrita(registro, 12);
   Colorear(registro, kColorExtra);
   Colocar(registro, 105, 765, 3765, 315);
+  // A name too long even in small letters is read from its start.
+  plataforma::RecortarAlFinal(registro);
   Colocar(textos_.at(14), 60, 150, kAnchoFrame - 120, 555);
   QLabel* seguro = Label1.Agregar(Label1.UBound() + 1, new QLabel(QStringLiteral("Esta seguro?"), f14));
   seguro->setProperty("Tag", QStringLiteral("!156"));
@@ -340,7 +379,8 @@ void frmMsgBox::Cargar() {
   Faltantes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   plataforma::Negrita(Faltantes, 11);
   Colorear(Faltantes, kColorExtra);
-  Colocar(Faltantes, 105, 765, kAnchoFrame - 210, 1500);
+  // Down to the frame's foot, and no further: a line below it would be cut.
+  Colocar(Faltantes, 105, 765, kAnchoFrame - 210, 2025 - 765);
   Colocar(textos_.at(37), 60, 60, kAnchoFrame - 120, 650);
 
   Botonera::CrearBotonera(*this);
@@ -442,7 +482,10 @@ void frmMsgBox::PrepararFrame(int n, Botones b, const QString& quien) {
   else
     PonerExclamacion();
   // Each show fills the extra content again: nothing of an earlier show stays.
-  if (n == 10) Importe()->clear();
+  if (n == 10) {
+    Importe()->clear();
+    TextoFrame(10)->setText(ConSaltos(TextoDeCatalogo(10)));
+  }
   if (n == 14) Registro()->clear();
   if (n == 36) List1->clear();
   if (n == 37) Faltantes->clear();
@@ -469,12 +512,14 @@ void frmMsgBox::MostrarFrame(int n, Botones b, const QString& quien) {
 void frmMsgBox::MostrarSaldoPendiente(const QString& importe, const QString& quien) {
   frmMsgBox& m = Preparada(10, quien);
   m.Importe()->setText(importe);
+  m.TextoFrame(10)->setText(ConImporte(TextoDeCatalogo(10), importe));
   PilaVentanas::MostrarForm(m);
 }
 
 void frmMsgBox::MostrarConfirmarBorrado(const QString& nombre, const QString& quien) {
   frmMsgBox& m = Preparada(14, quien);
   m.Registro()->setText(nombre);
+  LetraQueCabe(m.Registro(), 12, 8);
   PilaVentanas::MostrarForm(m);
 }
 
@@ -489,6 +534,7 @@ void frmMsgBox::MostrarDefinirAgenda(const QStringList& faltan, const QString& q
   QStringList lineas;
   for (const QString& f : faltan) lineas << QStringLiteral("• ") + f;
   m.Faltantes->setText(lineas.join(QChar('\n')));
+  LetraQueCabe(m.Faltantes, 11, 7);
   PilaVentanas::MostrarForm(m);
 }
 

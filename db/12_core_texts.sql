@@ -111,14 +111,14 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (541, 'Imposible agendar un turn
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (549, 'Error en contraseña.', 'Password error.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (563, 'Para acceder a esta función se deberán definir:', 'To use this function you must first enter:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (565, 'Para acceder a esta función se deberán definir:', 'To use this function you must first enter:');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (567, 'El Password elegido ya está en uso. Por favor elija uno distinto.', 'That password is already in use. Please choose another one.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (567, 'La contraseña elegida ya está en uso. Por favor elija una distinta.', 'That password is already in use. Please choose another one.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (572, '¡El Ticket debe contener al menos 1 ítem!', 'The ticket must hold at least 1 item!');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (600, 'El profesional seleccionado no tiene clientes en lista de espera', 'The chosen professional has no clients waiting.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (644, 'Compactando Bases de Datos y realizando copia de seguridad.', 'Compacting the database and making a backup copy.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (645, 'No se pudo compactar su Base de Datos.', 'The database could not be compacted.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (2801, 'La Base de Datos está dañada: no se compactó ni se tocó la copia de seguridad (Backup.dat), que se conserva. Avise al servicio técnico.', 'The database is damaged: it was not compacted and the backup copy (Backup.dat) was kept as it was. Call your technician.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (2802, 'Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad (Backup.dat). La base anterior quedó como Backup.dat.nuevo. Avise al servicio técnico.', 'The database was compacted, but the backup copy (Backup.dat) could not be saved. The previous database was left as Backup.dat.nuevo. Call your technician.');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (647, 'Ud. necesita una conexión a internet para usar Tremalo.', 'You need an internet connection to use QZ');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (647, 'Ud. necesita una conexión a internet para usar Tremalo.', 'You need an internet connection to use Tremalo.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (662, 'El ID elegido ya está en uso. Por favor elija uno distinto.', 'That ID is already in use. Please choose another one.');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (664, 'Esta función no se encuentra disponible en esta versión.', 'This function is not available in this version.');
 
@@ -319,7 +319,7 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (346, 'A Saber:', 'Good to Know:
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (347, 'Recomienda:', 'Recommended by:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (348, 'Prof. Pref.:', 'Pref. Prof.:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (349, 'Comentarios:', 'Comments:');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (352, 'Log. Visitas:', 'Visit Log:');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (352, 'Registro de visitas:', 'Visit Log:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (345, 'No Shows:', 'No Shows:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (362, 'Balance:', 'Balance:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (361, 'Gasto Total:', 'Total Spent:');
@@ -353,7 +353,7 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (489, 'Solo Venta', 'Sale only')
 
 -- Record form: service pages.
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (370, 'Info Servicio:', 'Service Info:');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (374, 'Data Servicio:', 'Service Data:');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (374, 'Datos del servicio:', 'Service Data:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (388, 'Precio:', 'Price:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (389, 'Tiempo:', 'Time:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (534, 'Minutos.', 'Minutes.');
@@ -368,7 +368,7 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (494, 'No', 'No');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (375, 'Descripción', 'Description');
 
 -- Record form: employee pages.
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (399, 'Data Principal:', 'Main Data:');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (399, 'Datos principales:', 'Main Data:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (397, 'Nombres:', 'Names:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (404, 'Fechas:', 'Dates:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (405, 'Contacto:', 'Contact:');
@@ -381,7 +381,7 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (402, 'Fecha Inicio Activ.:', 'F
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (403, 'Fecha Últ. Día Trab:', 'Last Working Day:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (406, 'Dirección:', 'Address:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (408, 'Ciudad:', 'City:');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (417, 'Zip:', 'Zip:');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (417, 'Código postal:', 'Zip:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (419, 'E-Mail:', 'E-Mail:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (420, 'Teléfono Casa:', 'Home Phone:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (421, 'Teléfono Móvil:', 'Mobile Phone:');
@@ -394,9 +394,9 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (411, 'Limitaciones de Servicios
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (412, 'Categorías que realiza:', 'Categories performed:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (495, 'Realiza todos los Servicios', 'Performs every service');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (410, 'Configuraciones:', 'Settings:');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (409, 'Status:', 'Status:');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (409, 'Estado:', 'Status:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (428, 'Nivel de Acceso:', 'Access Level:');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (429, 'Password:', 'Password:');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (429, 'Contraseña:', 'Password:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (418, 'Extra Comisión:', 'Extra Commission:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (490, 'Turnos', 'Bookings');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (491, 'Tickets', 'Tickets');
@@ -432,8 +432,8 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (514, 'Manual', 'Manual');
 
 -- Settings panel.
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (529, 'Panel de Configuración', 'Settings Panel');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (648, 'BDD path:', 'Database folder:');
-INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (530, 'Idioma de interface:', 'Interface language:');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (648, 'Ruta de la base de datos:', 'Database folder:');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (530, 'Idioma de la interfaz:', 'Interface language:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (531, 'Horario Inicial de Agenda:', 'Schedule Start:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (532, 'Horario Final de Agenda:', 'Schedule End:');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (533, 'Intervalo de Agenda: ', 'Schedule Interval: ');

@@ -126,6 +126,8 @@ class PeliMenu : public plataforma::Pelicula {
   int LlamadasMostradas() const;
   bool AvisoActualizacionVisible() const;
   QStringList LineasLog() const;
+  // The rows line i of the log takes on the panel (a long line wraps).
+  int FilasLog(int i) const;
   bool BusquedaResaltada() const { return resaltarBusqueda_ > 0.5; }
 
  signals:

@@ -3,5 +3,6 @@
 namespace peli {
 
 QStringList PeliMenu::LineasLog() const { return log_->Lineas(); }
+int PeliMenu::FilasLog(int i) const { return log_->Filas(i); }
 
 }  // namespace peli

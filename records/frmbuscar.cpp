@@ -43,7 +43,7 @@ void frmBuscar::Cargar() {
     double x, y, ancho;
   } etiquetas[] = {{1, 164, "Seleccione el criterio de su busqueda", 150, 720, 4500},
                    {4, 167, "Clave a buscar", 150, 2055, 4500},
-                   {2, 165, "Registros Encontrados:", 705, 3195, 2295}};
+                   {2, 165, "Registros Encontrados:", 600, 3195, 2400}};
   for (const auto& e : etiquetas) {
     QLabel* l = Label1.Agregar(e.i, new QLabel(QString::fromUtf8(e.diseno), this));
     l->setProperty("Tag", QStringLiteral("!%1").arg(e.texto));

@@ -23,6 +23,7 @@
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/pelicula.h"
+#include "platform/recorte.h"
 #include "platform/vb.h"
 #include "records/frmcli.h"
 #include "records/funccontrols_edicion_pantalla.h"
@@ -135,6 +136,8 @@ class Columna {
       auto* l = new QLineEdit(pagina_);
       l->setFrame(false);
       l->setTextMargins(3, 0, 3, 0);
+      // A long name is read from its start, whole once the box is touched.
+      plataforma::RecortarAlFinal(l);
       c = l;
     }
     c->setObjectName(cajas_.Nombre() + QStringLiteral("_%1").arg(i));
@@ -223,7 +226,7 @@ void frmCli::CrearPaginasClientes() {
   Columna m0(this, p, et, tx, filtro, 10, 62, 0, 225);
   m0.Arriba(24, 349, "Comentarios:", 17, true, 170);
   Columna m1(this, p, et, tx, filtro, 245, 62, 0, 225);
-  m1.Arriba(26, 352, "Log. Visitas:", 18, true, 170);
+  m1.Arriba(26, 352, "Registro de visitas:", 18, true, 170);
   Columna m2(this, p, et, tx, filtro, 480, 62, 0, 225);
   m2.Arriba(27, 345, "No Shows:", 19, true, 170);
 
@@ -309,7 +312,7 @@ void frmCli::CrearPaginasServicios() {
   static_cast<QLineEdit*>(tx(0))->setMaxLength(4);
   ShockwaveFlash2.Agregar(3, new PeliBotonCombo(p))->move(10 + 130 + 230 - 2, 30 + 2 * 27 - 9);
 
-  p = Pagina(*this, 13, et, 7, 374, "Data Servicio:");
+  p = Pagina(*this, 13, et, 7, 374, "Datos del servicio:");
   Columna c1(this, p, et, tx, filtro, 10, 30, 130, 230);
   c1.Fila(8, 373, "Comis x Realiz:", 5);
   c1.Fila(9, 390, "Comis x Vend:", 6);
@@ -329,7 +332,7 @@ void frmCli::CrearPaginasEmpleados() {
   auto* filtro = new FiltroCajas(this);
   auto& et = Label4;
   auto& tx = Text4;
-  QFrame* p = Pagina(*this, 15, et, 0, 399, "Data Principal:");
+  QFrame* p = Pagina(*this, 15, et, 0, 399, "Datos principales:");
   Columna c0(this, p, et, tx, filtro, 10, 30, 124, 108);
   c0.Titulo(1, 397, "Nombres:");
   c0.Fila(5, 395, "Id:", 0);
@@ -345,7 +348,7 @@ void frmCli::CrearPaginasEmpleados() {
   c1.Fila(12, 406, "Direccion:", 6);
   c1.Fila(13, 408, "Ciudad:", 7);
   c1.Fila(14, 413, "Estado:", 8);
-  c1.Fila(15, 417, "Zip:", 9);
+  c1.Fila(15, 417, "Código postal:", 9);
   c1.Fila(16, 419, "E-Mail:", 10);
   c1.Fila(17, 420, "Telefono Casa:", 11);
   c1.Fila(18, 421, "Telefono Movil:", 12);
@@ -366,11 +369,11 @@ void frmCli::CrearPaginasEmpleados() {
 
   p = Pagina(*this, 17, et, 25, 410, "Configuraciones:");
   Columna c3(this, p, et, tx, filtro, 10, 34, 124, 160);
-  c3.Fila(26, 409, "Status:", 17);
+  c3.Fila(26, 409, "Estado:", 17);
   c3.Saltar(8);
   c3.Fila(27, 428, "Nivel de Acceso:", 18);
   c3.Saltar(8);
-  QWidget* clave = c3.Fila(28, 429, "Password:", 19);
+  QWidget* clave = c3.Fila(28, 429, "Contraseña:", 19);
   static_cast<QLineEdit*>(clave)->setEchoMode(QLineEdit::Password);
   QWidget* extra = c3.Fila(29, 418, "Extra Comision:", 21);
   extra->hide();

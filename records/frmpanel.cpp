@@ -48,14 +48,10 @@ struct DisenoCaja {
   double y, ancho;
 };
 constexpr DisenoCaja kCajas[] = {
-    {6, 9, 648, "BDD path:", 990, 2190},
-    {0, 1, 530, "Idioma de interface:", 1477, 2190},
-    {1, 2, 531, "Horario Inicial de Agenda:", 1964, 2190},
-    {2, 3, 532, "Horario Final de Agenda:", 2451, 2190},
-    {3, 4, 533, "Intervalo de Agenda: ", 2938, 1110},
-    {7, 0, 661, "IVA:", 3420, 2190},
-    {4, 7, 547, "Contraseña Admin:", 3912, 2190},
-    {5, 8, 548, "Reingrese Contraseña:", 4400, 2190},
+    {6, 9, 648, "Ruta de la base de datos:", 990, 2190},   {0, 1, 530, "Idioma de la interfaz:", 1477, 2190},
+    {1, 2, 531, "Horario Inicial de Agenda:", 1964, 2190}, {2, 3, 532, "Horario Final de Agenda:", 2451, 2190},
+    {3, 4, 533, "Intervalo de Agenda: ", 2938, 1110},      {7, 0, 661, "IVA:", 3420, 2190},
+    {4, 7, 547, "Contraseña Admin:", 3912, 2190},          {5, 8, 548, "Reingrese Contraseña:", 4400, 2190},
 };
 
 // The boxes whose keys open their picker instead, and the small button each

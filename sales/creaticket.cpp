@@ -50,7 +50,7 @@ TicketNuevo PrepararTicketNuevo(const QString& idCliente, const QString& nombre,
 }
 
 QString LineaLogApertura(qint64 idTReal, const QTime& hora) {
-  return QStringLiteral("%1: %2 %3- %4")
+  return QStringLiteral("%1: %2 %3 - %4")
       .arg(Idioma.value(232))
       .arg(idTReal)
       .arg(Idioma.value(554), vb::TextoHora(hora));

@@ -34,7 +34,7 @@ struct TicketNuevo {
 TicketNuevo PrepararTicketNuevo(const QString& idCliente, const QString& nombre, const QString& apellido,
                                 const QString& telefono, const QString& guardarropa,
                                 const QDateTime& ahora = QDateTime::currentDateTime());
-// The event log's line of an opening.
+// The event log's line of an opening ("Ticket: 2 abierto - 10:23:40").
 QString LineaLogApertura(qint64 idTReal, const QTime& hora);
 
 }  // namespace FuncTicket

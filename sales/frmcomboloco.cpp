@@ -58,7 +58,8 @@ void frmComboLoco::Cargar() {
   }
 
   MSFlexGrid1 =
-      frmEspera::CrearGrilla(*this, Line1, kX, kY, kAnchoGrilla, kAltoGrilla, {1000, 2633, 2633, kAnchoGrilla - 6266});
+      // The prices take little room; the last column's heading is the longest.
+      frmEspera::CrearGrilla(*this, Line1, kX, kY, kAnchoGrilla, kAltoGrilla, {1000, 2633, 1700, kAnchoGrilla - 5333});
   connect(MSFlexGrid1, &plataforma::Grilla::Click, this,
           [this] { plataforma::Protegido("frmComboLoco / MSFlexGrid1 / Click", [this] { ClicFila(); }); });
 
@@ -103,7 +104,12 @@ void frmComboLoco::BuscarItems(const QString& texto, const QString& modo) {
   }
   g.SetRedraw(false);
   for (int c = 0; c < 4; ++c) g.SetTextMatrix(0, c, Idioma.value(cabeceras[c]));
-  if (modo == QStringLiteral("1")) g.SetTextMatrix(0, 3, Idioma.value(289) + QChar('/') + Idioma.value(376));
+  if (modo == QStringLiteral("1")) {
+    // A heading, not a caption: without the caption's colon.
+    QString cantidad = Idioma.value(376).trimmed();
+    if (cantidad.endsWith(QChar(':'))) cantidad.chop(1);
+    g.SetTextMatrix(0, 3, Idioma.value(289) + QChar('/') + cantidad);
+  }
   if (!filas.empty()) {
     g.SetRows(int(filas.size()) + 1);
     for (int i = 0; i < int(filas.size()); ++i) {

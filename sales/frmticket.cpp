@@ -24,6 +24,7 @@
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/fin.h"
+#include "platform/recorte.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "sales/cierreticket_pantalla.h"
@@ -341,9 +342,11 @@ void frmTicket::CrearCabecera() {
   };
   for (const Par& d : pares) {
     Titulo(p, Label1, d.cap, d.texto, d.diseno, d.x, d.y, 1500);
-    Etiqueta(p, *d.valores, d.valor, QString(), d.x + 1550, d.y, 1950, 255, kBlanco, 9.75, true);
+    // A long name is read from its start.
+    plataforma::RecortarAlFinal(
+        Etiqueta(p, *d.valores, d.valor, QString(), d.x + 1550, d.y, 1950, 255, kBlanco, 9.75, true));
   }
-  Titulo(p, Label1, 25, 496, "Guardarropas", 3450, 1980, 1500);
+  Titulo(p, Label1, 25, 496, "Guardarropas", 3450, 1980, 1550);
   Etiqueta(p, Label2, 9, QString(), 5000, 1950, 1100, 315, kBlanco, 12, true, derecha);
   Etiqueta(p, Label2, 6, QString(), 150, 2280, 6900, 255, kAmarilloClaro, 9.75, true);
   Etiqueta(p, Label2, 5, QStringLiteral("0"), 0, 0, 300, 255, kBlanco, 9.75, false)->hide();
@@ -416,7 +419,9 @@ void frmTicket::CrearPagos() {
   c->setObjectName(QStringLiteral("Check1_0"));
   c->setProperty("Tag", QStringLiteral("!505"));
   QFont fc = c->font();
-  fc.setPointSizeF(8);
+  // Half a point under the payment captions: its caption fits between the
+  // amount due and the frame's edge.
+  fc.setPointSizeF(7.5);
   c->setFont(fc);
   plataforma::PintarLetra(c, vb::ColorVB(kBlanco));
   Colocar(c, 9930, 2010, 1900, 285);
@@ -496,6 +501,9 @@ void frmTicket::AgregarLinea(int n) {
       t->setFrame(false);
       t->setFont(fuente);
       t->setProperty("Tag", QString::number(k));
+      // A text longer than its column is read from its start, whole while
+      // the box has the focus.
+      plataforma::RecortarAlFinal(t);
       plataforma::PintarLetraCaja(t, QApplication::palette().color(QPalette::Text));
       t->installEventFilter(this);
       connect(t, &QLineEdit::textChanged, this, [this, t] {

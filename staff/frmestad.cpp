@@ -177,7 +177,7 @@ void frmEstad::Cargar() {
     double x, y, w, h;
   };
   const Rotulo rotulos[] = {
-      {1, 207, 10725, 645, 705, 225}, {2, 208, 10980, 945, 1095, 225}, {3, 209, 10980, 1575, 1095, 225}};
+      {1, 207, 10725, 645, 780, 225}, {2, 208, 10980, 945, 1095, 225}, {3, 209, 10980, 1575, 1095, 225}};
   for (const Rotulo& r : rotulos) {
     QLabel* l = Label1.Agregar(r.i, new QLabel(Idioma.value(r.codigo), this));
     l->setObjectName(QStringLiteral("Label1_%1").arg(r.i));

@@ -21,6 +21,7 @@
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/pelicula.h"
+#include "platform/recorte.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "staff/codigobarras.h"
@@ -168,6 +169,9 @@ void frmEtiquetas::Cargar() {
   auto* texto = new QLabel(Frame1);
   Label1.Agregar(0, codigo);
   Label3.Agregar(0, texto);
+  // A name longer than the label is read from its start; the label keeps it
+  // whole for the printed and exported sheet.
+  plataforma::RecortarAlFinal(texto);
   for (QLabel* l : {static_cast<QLabel*>(codigo), texto}) {
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
@@ -268,6 +272,7 @@ void frmEtiquetas::Disponer() {
       // A copy of pair 0: its size, fonts, colours and sheet.
       codigo = Label1.Agregar(k, new LineaCodigo(Frame1));
       texto = Label3.Agregar(k, new QLabel(Frame1));
+      plataforma::RecortarAlFinal(texto);
       for (auto [nueva, molde] : {std::pair{codigo, Label1(0)}, std::pair{texto, Label3(0)}}) {
         nueva->setAlignment(molde->alignment());
         nueva->setFont(molde->font());

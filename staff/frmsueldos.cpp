@@ -134,7 +134,8 @@ void frmSueldos::Cargar() {
     t->setContextMenuPolicy(Qt::NoContextMenu);
     plataforma::Negrita(t);
     t->installEventFilter(this);
-    Colocar(t, 8970, ys[i], 1185, 315);
+    // As wide as a date in bold needs.
+    Colocar(t, 8970, ys[i], 1245, 315);
   }
   QCheckBox* todos = Check1.Agregar(0, new QCheckBox(Idioma.value(504), this));
   todos->setObjectName(QStringLiteral("Check1_0"));

@@ -90,7 +90,7 @@ TEST_F(ComboLoco, CadaTeclaListaLoQueCoincide) {
   QTest::keyClicks(C().Text1(0), "cort");
   EXPECT_EQ(C().ModoLista, 1);
   EXPECT_EQ(Columna(0), (QStringList{"3", "4", "P1"}));
-  EXPECT_EQ(C().MSFlexGrid1->TextMatrix(0, 3), "Duración/Cantidad Actual:");
+  EXPECT_EQ(C().MSFlexGrid1->TextMatrix(0, 3), "Duración/Cantidad Actual");
   EXPECT_EQ(Columna(2), (QStringList{"20", "10", "8"}));
   GuardarCaptura(&C(), "comboloco_items");
   // Nothing matches: the rows stay.

@@ -163,7 +163,7 @@ TEST_F(CreaTicket, OcasionalConNumeroDeSinFicha) {
   EXPECT_EQ(T().LineasTicket, 0);
   EXPECT_EQ(Mascara(T()), "1,1,1,1,1,1,1,1,1,0,1");
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
-  EXPECT_TRUE(Uno("SELECT descrip FROM tblLogs ORDER BY orden DESC").startsWith("Ticket: 1 abierto- "));
+  EXPECT_TRUE(Uno("SELECT descrip FROM tblLogs ORDER BY orden DESC").startsWith("Ticket: 1 abierto - "));
 }
 
 // A client found by the number in the id box fills the boxes and locks the

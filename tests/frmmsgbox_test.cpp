@@ -267,10 +267,14 @@ TEST_F(Mensajes, UnAvisoMostradoPorLaRespuestaNoQuedaEnPantalla) {
 TEST_F(Mensajes, ElContenidoExtraSeLlenaEnCadaMuestra) {
   frmMsgBox::MostrarSaldoPendiente("45.50");
   EXPECT_EQ(M().Importe()->text(), "45.50");
-  EXPECT_TRUE(M().Importe()->isVisible());
+  // The amount is in the question's sentence.
+  EXPECT_EQ(M().TextoFrame(kFrameSaldoPendiente)->text(),
+            "El Ticket tiene un saldo pendiente de 45.50.\n¿Desea agregarlo a Cuentas Corrientes?");
+  EXPECT_TRUE(M().TextoFrame(kFrameSaldoPendiente)->isVisible());
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "msgbox_10_1024");
   frmMsgBox::MostrarFrame(kFrameSaldoPendiente);
   EXPECT_EQ(M().Importe()->text(), "");
+  EXPECT_FALSE(M().TextoFrame(kFrameSaldoPendiente)->text().contains("45.50"));
   frmMsgBox::MostrarConfirmarBorrado("Pérez, Ana");
   EXPECT_EQ(M().Registro()->text(), "Pérez, Ana");
   Esperar();

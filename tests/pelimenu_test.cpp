@@ -262,6 +262,21 @@ TEST_F(Menu, LaListaDeTurnosLaTiraYElRegistro) {
   EXPECT_EQ(peli_->GetVariable("_root.log.logt.text"), "10:02:00: segunda\n10:01:00: primera\n");
 }
 
+// A log line longer than the panel is wide goes on below, whole, at either
+// screen size; a short one keeps its single row.
+TEST_F(Menu, UnaLineaLargaDelRegistroSeLeeEntera) {
+  for (const QSize tam : {QSize(1024, 768), QSize(1920, 1080)}) {
+    Abrir(tam.width(), tam.height());
+    HastaElIngreso();
+    Entrar();
+    peli_->SetVariable("_root.log.logt.text",
+                       "10:23:40: Comprobación semanal de la Base de Datos: sin problemas.\nTicket: 2 abierto - "
+                       "10:23:40\n");
+    EXPECT_GE(peli_->FilasLog(0), 2) << tam.width();
+    EXPECT_EQ(peli_->FilasLog(1), 1) << tam.width();
+  }
+}
+
 TEST_F(Menu, LaLlamadaYElAvisoDeActualizacion) {
   HastaElIngreso();
   Entrar();

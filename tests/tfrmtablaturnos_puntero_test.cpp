@@ -20,6 +20,7 @@
 #include "appointments/noshows.h"
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmtablaturnos.h"
+#include "core/franjas.h"
 #include "core/frmmsgbox.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -115,7 +116,7 @@ TEST_F(Puntero, UnaPulsacionCortaSelecciona) {
   QTest::mouseClick(Hoja(), Qt::LeftButton, {}, kMedio1001);
   EXPECT_EQ(g.Shape1().Tag, "1001");
   EXPECT_EQ(g.Shape1().rect, g.Hoja->Tarjeta(g.Hoja->IndiceDe(1001))->rect);
-  EXPECT_EQ(g.Hoja->TipTexto(), "10:00 AM");
+  EXPECT_EQ(g.Hoja->TipTexto(), "10:00");
   EXPECT_EQ(g.Hoja->ColumnaResaltada(), 1);
   PasaLaEspera();
   EXPECT_EQ(Moviendo, 0);
@@ -124,7 +125,7 @@ TEST_F(Puntero, UnaPulsacionCortaSelecciona) {
   QTest::mousePress(Hoja(), Qt::LeftButton, {}, QPoint(250, 240));
   EXPECT_EQ(ColSel, 2);
   EXPECT_EQ(FilaSel, 24);
-  EXPECT_EQ(g.Hoja->TipTexto(), "11:00 AM");
+  EXPECT_EQ(g.Hoja->TipTexto(), "11:00");
   EXPECT_EQ(g.Hoja->ColumnaResaltada(), 2);
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(250, 240));
   EXPECT_EQ(g.Shape1().Tag, "");
@@ -143,6 +144,15 @@ TEST_F(Puntero, UnaPulsacionCortaSelecciona) {
 // Held 500 ms, the card follows the pointer as a ghost; dropped on Ana's
 // column at 11:00 the appointment card opens there, and nothing is written
 // until the card is saved.
+// The tip tells the time on the 24-hour clock the rest of the program uses.
+TEST(TipDeLaGrilla, LaHoraEsDeVeinticuatroHoras) {
+  const struct {
+    QTime hora;
+    const char* tip;
+  } casos[] = {{QTime(9, 0), "09:00"}, {QTime(11, 5), "11:05"}, {QTime(14, 5), "14:05"}, {QTime(23, 55), "23:55"}};
+  for (const auto& c : casos) EXPECT_EQ(TfrmTablaTurnos::TextoTip(Franjas::HoraASlot(c.hora)), c.tip) << c.tip;
+}
+
 TEST_F(Puntero, SostenerLevantaYSoltarAbreLaFichaEnElLugarNuevo) {
   TfrmTablaTurnos& g = Abrir();
   const QString antes = Fila1001();

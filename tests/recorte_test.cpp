@@ -1,0 +1,406 @@
+// Nothing shown cut: every window, opened as the desk opens it on a salon
+// with long names, shows each label's, box's and cell's text whole or
+// shortened at its end with "…", and a wrapped text inside its box. The same
+// program is built twice: on a 1024 x 768 screen and on a 1920 x 1080 one,
+// where every letter is drawn 1.40625 times larger (TAMANO_PANTALLA).
+#include "platform/recorte.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "appointments/frmblock.h"
+#include "appointments/frmhoraremp.h"
+#include "appointments/functablaturnos_ficha.h"
+#include "appointments/functablaturnos_ficha_pantalla.h"
+#include "appointments/globales.h"
+#include "appointments/globales_pantalla.h"
+#include "appointments/tfrmfichaturno.h"
+#include "appointments/tfrmtablaturnos.h"
+#include "appointments/tfrmtomaturnos.h"
+#include "appointments/tomaturnos.h"
+#include "appointments/turnos.h"
+#include "core/frmcalend.h"
+#include "core/frmcombo.h"
+#include "core/frmmsgbox.h"
+#include "core/frmprincipal.h"
+#include "core/frmtextbox.h"
+#include "core/funccombo.h"
+#include "core/globales.h"
+#include "core/globales_pantalla.h"
+#include "core/idioma.h"
+#include "core/pilaforms.h"
+#include "platform/aplicacion.h"
+#include "platform/fin.h"
+#include "programa/componer.h"
+#include "records/frmbuscar.h"
+#include "records/frmcli.h"
+#include "records/frmlistcli.h"
+#include "records/frmpanel.h"
+#include "records/globales.h"
+#include "records/globales_pantalla.h"
+#include "sales/frmcaja.h"
+#include "sales/frmcomboloco.h"
+#include "sales/frmticket.h"
+#include "sales/functicket.h"
+#include "sales/functicket_pantalla.h"
+#include "sales/globales.h"
+#include "sales/vistaticket.h"
+#include "staff/frmetiquetas.h"
+#include "tests/support/agenda_prueba.h"
+#include "tests/support/arranque_prueba.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/capturas.h"
+#include "tests/support/recortes.h"
+#include "tests/support/ventana_demo.h"
+
+#ifndef TAMANO_PANTALLA
+#define TAMANO_PANTALLA 1024, 768
+#endif
+
+namespace {
+
+using namespace FuncTicket;
+
+void Pintar() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The salon's long names, beside the book's test day.
+void NombresLargos(BaseDatosPrueba& b) {
+  b.Ejecutar(
+      "INSERT INTO tblCatsServ (Descripcion) VALUES ('Peluquería');"
+      "INSERT INTO tblServicios (id, Descripcion, cat, Precio, Duracion, cantxcomp) VALUES "
+      "('8', 'Corte de caballero con diseño', 'Peluquería', 35, '00:45:00', 1);"
+      "INSERT INTO tblServDisp (idemp, catserv) VALUES ('1', 'Peluquería');"
+      "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis, cantactual) VALUES "
+      "('P1', 'Acondicionador Brillo Intenso 500 ml', 'Lavado', 8.9, 2, 5);"
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance) VALUES "
+      "('25', 'María Fernanda', 'Rodríguez Etcheverry', '5551234', -19.5);"
+      // Ana's queue: an open ticket's line.
+      "INSERT INTO tblFact (Emp, STime, IdServ, FTime, TipoServ, Descrip, Precio, CantComp, CantUs, Descuento, "
+      "Total, TotalComis, IdTReal, status, fecha, Item, ClienteID, NombCli, ApeCli, TelCli, Realizado) VALUES "
+      "('ana', '10:00:00', '8', '10:45:00', 'Servicio', 'Corte de caballero con diseño', 35, 1, 1, 0, 6.07, "
+      "28.93, 1, 1, '2025-06-17', 1, 25, 'María Fernanda', 'Rodríguez Etcheverry', '5551234', 0);");
+}
+
+CabeceraTicket Cabecera() {
+  CabeceraTicket c;
+  c.idTReal = 2;
+  c.status = kAbierto;
+  c.fecha = agendaprueba::kDia;
+  c.clienteId = 25;
+  c.nombCli = "María Fernanda";
+  c.apeCli = "Rodríguez Etcheverry";
+  c.telCli = "5551234";
+  c.horaAp = "10:00:00";
+  return c;
+}
+
+// A ticket of a service, a product and a payment to the account, as the
+// loader shows it; the desk went through the boxes of its first line.
+void TicketConLineas() {
+  frmTicket& f = plataforma::Ventana<frmTicket>();
+  LineaTicket s{"ana",   "10:00:00", "8",    "10:45:00", "Servicio", "Corte de caballero con diseño",
+                "35.00", "1.00",     "1.00", "0.00"};
+  CalcularLinea(s, 0.21);
+  LineaTicket p{"ana",  "10:00:00", "P1",   "10:00:00", "Producto", "Acondicionador Brillo Intenso 500 ml",
+                "8.90", "1.00",     "1.00", "0.00"};
+  CalcularLinea(p, 0.21);
+  Ticket t;
+  t.cabecera = Cabecera();
+  t.lineas = {s, p, LineaPagoCuenta(-19.5, QTime(10, 5))};
+  t.realizado = {0, 0, 0};
+  VistaTicket(f).Cargar(t);
+  PilaVentanas::MostrarForm(f);
+  Pintar();
+  for (int k = 0; k < kCajasLinea; ++k) f.Text1(frmTicket::Indice(1, k))->setFocus();
+  f.setFocus();
+}
+
+struct Ventana {
+  const char* nombre;
+  std::function<void()> abrir;
+  const char* esperada;  // the window on top once it opened
+};
+
+void Fichas(const char* tipo, const char* pagina = nullptr) {
+  PilaVentanas::MostrarForm(*frmCli::PrepararDesdeMenu(QString::fromLatin1(tipo).toInt()));
+  if (pagina) plataforma::Ventana<frmCli>().SFBotonera->Enviar(QString::fromLatin1(pagina));
+}
+
+void Asistir(const char* c) { plataforma::Ventana<TfrmTomaTurnos>().SFBotonera->Enviar(QString::fromLatin1(c)); }
+
+std::vector<Ventana> Ventanas() {
+  return {
+      {"Asistente", [] { frmPrincipal::Enlace().abrirTomaTurnos(); }, "TfrmTomaTurnos"},
+      {"AsistenteTurno",
+       [] {
+         frmPrincipal::Enlace().abrirTomaTurnos();
+         Pintar();
+         TfrmTomaTurnos& a = plataforma::Ventana<TfrmTomaTurnos>();
+         a.Option1(TomaTurnos::kSinRegistrar)->setChecked(true);
+         Asistir("1");
+         Pintar();
+         a.Text2(0)->setText(QStringLiteral("María Fernanda"));
+         a.Text2(1)->setText(QStringLiteral("Rodríguez Etcheverry"));
+         a.Text2(2)->setText(QStringLiteral("5551234"));
+         Asistir("4");
+       },
+       "TfrmTomaTurnos"},
+      {"PickerServicio",
+       [] {
+         frmPrincipal::Enlace().abrirTomaTurnos();
+         Pintar();
+         plataforma::Ventana<TfrmTomaTurnos>().Option1(TomaTurnos::kSinRegistrar)->setChecked(true);
+         Asistir("1");
+         Pintar();
+         Asistir("C0");
+       },
+       "frmCombo"},
+      {"PickerFecha",
+       [] {
+         frmPrincipal::Enlace().abrirTomaTurnos();
+         Pintar();
+         plataforma::Ventana<TfrmTomaTurnos>().Option1(TomaTurnos::kSinRegistrar)->setChecked(true);
+         Asistir("1");
+         Pintar();
+         Asistir("C2");
+       },
+       "frmCalend"},
+      {"Grilla", [] { PilaVentanas::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>()); }, "TfrmTablaTurnos"},
+      {"FichaTurno",
+       [] {
+         FuncTablaTurnos::AbrirFichaNueva(1, QString());
+         Pintar();
+         // The service the picker wrote, the desk gone on to the next box.
+         TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
+         f.Text1(FuncTablaTurnos::kServicio)->setFocus();
+         f.Text1(FuncTablaTurnos::kServicio)->setText(QStringLiteral("Corte de caballero con diseño"));
+         f.Text1(FuncTablaTurnos::kDuracion)->setFocus();
+       },
+       "TfrmFichaTurno"},
+      {"FichaClientes", [] { Fichas(frmCli::Orden::kClientes); }, "frmCli"},
+      {"FichaClienteColor", [] { Fichas(frmCli::Orden::kClientes, frmCli::Orden::kFichaColor); }, "frmCli"},
+      {"FichaClienteASaber", [] { Fichas(frmCli::Orden::kClientes, frmCli::Orden::kASaber); }, "frmCli"},
+      {"FichaClienteBalance", [] { Fichas(frmCli::Orden::kClientes, frmCli::Orden::kBalance); }, "frmCli"},
+      {"FichaClienteAlertas", [] { Fichas(frmCli::Orden::kClientes, frmCli::Orden::kAlertas); }, "frmCli"},
+      {"FichaProductos", [] { Fichas(frmCli::Orden::kProductos); }, "frmCli"},
+      {"FichaProductoPedido", [] { Fichas(frmCli::Orden::kProductos, frmCli::Orden::kPedido); }, "frmCli"},
+      {"FichaServicios", [] { Fichas(frmCli::Orden::kServicios); }, "frmCli"},
+      {"FichaServicioComisiones", [] { Fichas(frmCli::Orden::kServicios, frmCli::Orden::kComisiones); }, "frmCli"},
+      {"FichaEmpleados", [] { Fichas(frmCli::Orden::kEmpleados); }, "frmCli"},
+      {"FichaEmpleadoServicios", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kServiciosEmpleado); },
+       "frmCli"},
+      {"FichaEmpleadoOpciones", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kOpciones); }, "frmCli"},
+      {"FichaEmpleadoCertificados", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kCertificados); }, "frmCli"},
+      {"ListaClientes", [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmListCli>()); }, "frmListCli"},
+      {"Ticket", TicketConLineas, "frmTicket"},
+      {"CreaTicket", [] { frmPrincipal::Enlace().abrirNuevoTicket(); }, "frmCreaTicket"},
+      {"Caja", [] { frmPrincipal::Enlace().abrirCaja(); }, "frmCaja"},
+      {"ContadorCaja",
+       [] {
+         frmPrincipal::Enlace().abrirCaja();
+         Pintar();
+         plataforma::Ventana<frmCaja>().SFBotonera->Enviar(frmCaja::Orden::kEfectivo);
+       },
+       "frmCaja"},
+      {"Stock", [] { Fichas(frmCli::Orden::kProductos, frmCli::Orden::kStock); }, "frmStock"},
+      {"Panel", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, "frmPanel"},
+      {"Listas",
+       [] {
+         PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel());
+         Pintar();
+         plataforma::Ventana<frmPanel>().SFBotonera->Enviar(frmPanel::Orden::kServicios);
+       },
+       "frmLists"},
+      {"Espera", [] { frmPrincipal::Enlace().abrirEspera(QStringLiteral("ana")); }, "frmEspera"},
+      {"ComboLoco",
+       [] {
+         TicketConLineas();
+         Pintar();
+         plataforma::Ventana<frmTicket>().SFBotonera->Enviar(frmTicket::Orden::kAgregarItem);
+         Pintar();
+         // Every item on the list.
+         plataforma::Ventana<frmComboLoco>().Text1(0)->setText(QStringLiteral("a"));
+       },
+       "frmComboLoco"},
+      {"ComboLocoEmpleados",
+       [] {
+         TicketConLineas();
+         Pintar();
+         plataforma::Ventana<frmTicket>().SFBotonera->Enviar(frmTicket::Orden::kAgregarItem);
+         Pintar();
+         plataforma::Ventana<frmComboLoco>().Text1(1)->setText(QStringLiteral("a"));
+       },
+       "frmComboLoco"},
+      {"Sueldos", [] { PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos()); }, "frmSueldos"},
+      {"Estad", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, "frmEstad"},
+      {"Consultas", [] { Fichas(frmCli::Orden::kProductos, frmCli::Orden::kConsultasProducto); }, "frmConsultas"},
+      {"Etiquetas",
+       [] {
+         Fichas(frmCli::Orden::kClientes, frmCli::Orden::kEtiquetas);
+         Pintar();
+         // The sheet laid out, a product's label on its second place.
+         frmEtiquetas& e = plataforma::Ventana<frmEtiquetas>();
+         e.SFBotonera->Enviar(frmEtiquetas::Orden::kGenerar);
+         Pintar();
+         e.PonerEtiqueta(1, QStringLiteral("P1"), QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
+       },
+       "frmEtiquetas"},
+      {"Buscar",
+       [] {
+         Fichas(frmCli::Orden::kClientes);
+         Pintar();
+         frmBuscar::Abrir();
+       },
+       "frmBuscar"},
+      {"HorarioEmpleado", [] { frmHorarEmp::Abrir(QStringLiteral("1")); }, "frmHorarEmp"},
+      {"Bloqueo",
+       [] {
+         PilaVentanas::MostrarForm(plataforma::Ventana<TfrmTablaTurnos>());
+         Pintar();
+         frmBlock::AbrirNuevo(QTime(11, 0));
+       },
+       "frmBlock"},
+      {"TextoInforme", [] { frmTextBox::Pedir(frmTextBox::kInformeEstad, QStringLiteral("Informe.htm")); },
+       "frmTextBox"},
+      {"Present", [] { frmPrincipal::Enlace().abrirAsistencia(); }, "frmPresent"},
+  };
+}
+
+class Recortes : public ::testing::TestWithParam<Ventana> {
+ protected:
+  void SetUp() override {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    const QRect monitor = QGuiApplication::primaryScreen()->geometry();
+    PantallaDePrueba(monitor.width(), monitor.height());
+    FuncTurnera::FijarReloj([] { return agendaprueba::kAhora; });
+    ventas::Hoy = [] { return agendaprueba::kDia; };
+    agendaprueba::Cargar(base_);
+    NombresLargos(base_);
+    FuncSql::CargarIdioma();
+    TasaImpuesto = 0.21;
+    NivelUsuario = 2;
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+  }
+  void TearDown() override { LimpiarVentanas(); }
+  BaseDatosPrueba base_;
+};
+
+TEST_P(Recortes, NadaSeVeCortado) {
+  const Ventana& v = GetParam();
+  v.abrir();
+  Pintar();
+  ASSERT_EQ(Arriba(), QString::fromLatin1(v.esperada));
+  plataforma::Forma* f = PilaVentanas::VentanaActiva();
+  ASSERT_NE(f, nullptr);
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("recorte_%1_%2")
+                                                         .arg(QString::fromLatin1(v.nombre))
+                                                         .arg(QGuiApplication::primaryScreen()->geometry().width()));
+  EXPECT_EQ(recortes::Recortados(f), QStringList()) << v.nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(CadaVentana, Recortes, ::testing::ValuesIn(Ventanas()),
+                         [](const ::testing::TestParamInfo<Ventana>& i) { return std::string(i.param.nombre); });
+
+// The message frames, each as the catalogue shows it.
+class RecortesMensajes : public Recortes {};
+
+TEST_F(RecortesMensajes, CadaMarcoSeLeeEntero) {
+  for (const frmMsgBox::DisenoFrame& d : frmMsgBox::Catalogo()) {
+    LimpiarVentanas();
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    if (d.numero == 10)
+      frmMsgBox::MostrarSaldoPendiente(QStringLiteral("1234.50"));
+    else if (d.numero == 14)
+      frmMsgBox::MostrarConfirmarBorrado(QStringLiteral("María Fernanda Rodríguez Etcheverry"));
+    else if (d.numero == 37)
+      // What the hour picker says when it has no free time to offer.
+      frmMsgBox::MostrarDefinirAgenda({TextoIdioma(FuncCombo::kTextoFaltanHoraLibre, "")
+                                           .arg(QStringLiteral("Ana María"), QStringLiteral("17/06/2025"))});
+    else
+      frmMsgBox::MostrarFrame(d.numero);
+    Pintar();
+    ASSERT_EQ(Arriba(), QStringLiteral("frmMsgBox")) << d.numero;
+    EXPECT_EQ(recortes::Recortados(&plataforma::Ventana<frmMsgBox>()), QStringList()) << "marco " << d.numero;
+  }
+}
+
+// A text too long for its label or box is drawn shortened, the text itself
+// kept whole for whoever reads it; with the focus the box shows it whole.
+TEST_F(RecortesMensajes, UnTextoLargoSeAcortaYSeConserva) {
+  QWidget w;
+  w.resize(200, 60);
+  QLabel* l = new QLabel(QStringLiteral("Acondicionador Brillo Intenso 500 ml"), &w);
+  l->setGeometry(0, 0, 80, 20);
+  QLineEdit* t = new QLineEdit(QStringLiteral("Corte de caballero con diseño"), &w);
+  t->setGeometry(0, 30, 80, 20);
+  t->setFocusPolicy(Qt::NoFocus);
+  w.show();
+  Pintar();
+  EXPECT_EQ(recortes::Recortados(&w).size(), 2);
+  plataforma::RecortarAlFinal(l);
+  plataforma::RecortarAlFinal(t);
+  EXPECT_EQ(recortes::Recortados(&w), QStringList());
+  EXPECT_EQ(l->text(), QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
+  EXPECT_EQ(t->text(), QStringLiteral("Corte de caballero con diseño"));
+  // What is drawn: the start of the text, then "…", as a label holding
+  // that shortened text draws it.
+  QWidget m;
+  m.resize(w.size());
+  QLabel* ml = new QLabel(QFontMetrics(l->font()).elidedText(l->text(), Qt::ElideRight, 80), &m);
+  ml->setGeometry(l->geometry());
+  ASSERT_TRUE(ml->text().endsWith(QChar(0x2026)));
+  const QRect zona = l->geometry();
+  EXPECT_EQ(w.grab(zona).toImage(), m.grab(zona).toImage());
+}
+
+}  // namespace
+
+// Every test starts from the program's starting state, on a screen of the
+// size this program was built for.
+class Reinicio : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    ReiniciarGlobales();
+    ReiniciarGlobalesPantalla();
+    ReiniciarGlobalesTurnos();
+    ReiniciarGlobalesTurnosPantalla();
+    ReiniciarGlobalesRegistros();
+    ReiniciarGlobalesRegistrosPantalla();
+    ReiniciarGlobalesVentas();
+    programa::Componer();
+  }
+};
+
+int main(int argc, char** argv) {
+  const int tamano[] = {TAMANO_PANTALLA};
+  QTemporaryDir dir;
+  const QString config = dir.filePath(QStringLiteral("pantalla.json"));
+  QFile f(config);
+  if (!f.open(QIODevice::WriteOnly)) return 2;
+  f.write(QStringLiteral(R"({"screens":[{"name":"desk","x":0,"y":0,"width":%1,"height":%2,)"
+                         R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+              .arg(tamano[0])
+              .arg(tamano[1])
+              .toUtf8());
+  f.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  qunsetenv("QT_SCALE_FACTOR");
+  plataforma::PrepararEscala(argc, argv);
+  plataforma::Aplicacion app(argc, argv);
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+  plataforma::InstalarModoPrueba();
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Reinicio);
+  return RUN_ALL_TESTS();
+}
