@@ -230,9 +230,9 @@ void frmCombo::Mover(int paso) { FuncCombo::MoverPorPrompt(prompt_, paso); }
 void frmCombo::Aceptar() {
   const QString elegido = Label1(2)->text();
   if (!TablaComboPend.isEmpty()) {
-    // A category of the item picker: its items open next; the box waits.
+    // A category of the item picker: its items open next; the box waits,
+    // and a cancel there still gives it back the text it had.
     CatElegida = elegido;
-    TextoAnterior.clear();
     FuncGrales::CerrarForm(*this);
     const QString tabla = TablaComboPend;  // the opener empties the shared one
     FuncCombo::ElegirItemPorCat(tabla);
@@ -252,7 +252,7 @@ void frmCombo::Aceptar() {
 void frmCombo::Cancelar() {
   TablaComboPend.clear();
   FuncGrales::CerrarForm(*this);
-  FuncCombo::EscribirDestino(TextoAnterior);
+  FuncCombo::RestaurarDestino(TextoAnterior);
   TextoAnterior.clear();
   if (ComboDesdeTicket == 1 && CancelarDesdeTicket()) CancelarDesdeTicket()();
 }

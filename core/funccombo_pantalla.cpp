@@ -88,8 +88,22 @@ void AbrirRueda(int prompt, const std::function<void()>& escribir) {
   f.AcomItem();
 }
 
+namespace {
+bool restaurando = false;
+}  // namespace
+
+bool RestaurarDestino(const QString& texto) {
+  const bool antes = restaurando;
+  restaurando = true;
+  const bool escrito = EscribirDestino(texto);
+  restaurando = antes;
+  return escrito;
+}
+
+bool RestaurandoDestino() { return restaurando; }
+
 void AvisarFaltante(const QStringList& faltan) {
-  EscribirDestino(TextoAnterior);
+  RestaurarDestino(TextoAnterior);
   frmMsgBox::MostrarDefinirAgenda(faltan);
 }
 
