@@ -101,9 +101,10 @@ std::function<void()>& CancelarDesdeTicket() {
 frmCombo::frmCombo() : Forma(QStringLiteral("frmCombo")) {
   SetCaption(QStringLiteral("10"));
   SetTag(QStringLiteral("!72"));
-  // The wheel has no keyboard or help of its own, and it stays loaded while
-  // the program runs.
+  // The wheel takes no keys: its keyboard icon does nothing, its help icon
+  // shows its page; it stays loaded while the program runs.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
+  FijarIconoAyuda(plataforma::ReglaIconos::Alternar);
   PermaneceCargada(true);
   plataforma::FondoNegro(this);
 }
