@@ -251,10 +251,9 @@ void PunteroGrilla::MovimientoHoja(QMouseEvent* e) {
     // The edge stops where the next appointment, the closing time, the end
     // of the working hours or a block would refuse the length.
     if (const FuncTablaTurnos::Tarjeta* t = h.Tarjeta(tarjetaEstirada_))
-      h.FijarAltoTarjeta(
-          tarjetaEstirada_,
-          std::min(altoMaximo_,
-                   FuncTablaTurnos::AltoEstirado(t->rect.height, p.y() - t->rect.top, h.Geometria().AltoSlot())));
+      h.FijarAltoTarjeta(tarjetaEstirada_,
+                         std::min(altoMaximo_, FuncTablaTurnos::AltoEstirado(t->rect.height, p.y() - t->rect.top,
+                                                                             h.Geometria().AltoSlot())));
     h.Frame1->setCursor(Qt::SizeVerCursor);
     return;
   }
@@ -319,8 +318,9 @@ void PunteroGrilla::SoltarHoja(QMouseEvent* e) {
 void PunteroGrilla::TerminarEstirado(int indice, const FuncTablaTurnos::Tarjeta& t) {
   HojaGrilla& h = *v_.Hoja;
   // Drawn as long as it may be, it is that long (whatever the rounding).
-  const int largo = t.rect.height >= altoMaximo_ ? largoMaximo_
-                                                 : FuncTablaTurnos::LargoEstirado(t.rect.height, h.Geometria().AltoSlot());
+  const int largo = t.rect.height >= altoMaximo_
+                        ? largoMaximo_
+                        : FuncTablaTurnos::LargoEstirado(t.rect.height, h.Geometria().AltoSlot());
   const qint64 id = t.id;
   const FuncTablaTurnos::Estirado r = FuncTablaTurnos::GuardarLargo(id, largo);
   if (!r.guardado) {
@@ -333,8 +333,8 @@ void PunteroGrilla::TerminarEstirado(int indice, const FuncTablaTurnos::Tarjeta&
   // Written: mirrored as any save of an appointment; the tick sees the change.
   const FuncTurnera::Turno& g = r.turno;
   plataforma::Protegido("FuncServer.EnviarTurnoWeb", [&] {
-    FuncServer::EnviarTurnoWeb(FuncServer::kActualizar, QString::number(g.id), g.fecha,
-                               FuncGrales::SlotAHora(g.posY), g.posX, g.nombre);
+    FuncServer::EnviarTurnoWeb(FuncServer::kActualizar, QString::number(g.id), g.fecha, FuncGrales::SlotAHora(g.posY),
+                               g.posX, g.nombre);
   });
 }
 

@@ -22,12 +22,12 @@
 #include "core/avisotecleo_pantalla.h"
 #include "core/clave.h"
 #include "core/frmcerrando.h"
+#include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
-#include "core/frmcombo.h"
 #include "core/sesion.h"
 #include "core/supervisor.h"
 #include "movies/pelibotonera.h"
@@ -285,8 +285,11 @@ TEST_F(PanelAjustes, LaClaveDelAdministradorSeGuardaEnteraYConEllaSeEntra) {
 // The login and the supervisor code take the new password at once and
 // refuse the old one, with no restart in between.
 TEST_F(PanelAjustes, LaClaveNuevaValeEnseguidaYLaViejaYaNo) {
-  base_.Ejecutar(QStringLiteral("UPDATE tblConfig SET valorT = '%1' WHERE Ref = 'padm'")
-                     .arg(Clave::HashAdministrador("1234")));
+  {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    b.Execute("UPDATE tblConfig SET valorT = ? WHERE Ref = 'padm'", {Clave::HashAdministrador("1234")});
+  }
   FuncSql::CargarConfigInicial();  // as the program starts
   NivelUsuario = 0;
   ASSERT_TRUE(FuncSql::ComprobarSesion("1234").administrador);

@@ -22,13 +22,13 @@
 #include "appointments/tfrmfichaturno.h"
 #include "appointments/tfrmtablaturnos.h"
 #include "core/frmmsgbox.h"
+#include "core/funcserver.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/ventanas.h"
 #include "tests/support/agenda_prueba.h"
 #include "tests/support/arranque_prueba.h"
-#include "core/funcserver.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -348,7 +348,7 @@ TEST_F(Puntero, EstirarUnaTarjetaPorSuBordeInferior) {
   EXPECT_EQ(g.Puntero->EstirandoTarjeta, 0);
   EXPECT_EQ(Fila1001(), "bea 120 2 1");
   EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 2);  // changed, as a saved card
-  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);                     // the feed sees the change
   EXPECT_EQ(Moviendo, 0);
 }
 
