@@ -140,6 +140,22 @@ Rechazo DiaReserva::Rechazar(int inicio, int largo, const QDateTime& ahora) cons
   return Rechazo::Ninguno;
 }
 
+int DiaReserva::LargoMaximo(int inicio) const {
+  if (inicio < 0 || inicio >= PosYFinal) return 0;
+  if (!leido_) {
+    LeerDiaEmpleado(nick_, fecha_, tramos_, bloqueos_);
+    leido_ = true;
+  }
+  // A span that is refused stays refused as it grows: the first refusal ends it.
+  int n = 0;
+  for (int k = 1; inicio + k <= PosYFinal; ++k) {
+    if (PrimerChoque(ocupado_, inicio + k - 1, inicio + k - 1) >= 0) break;
+    if (Responder(tramos_, bloqueos_, inicio, k) != '0') break;
+    n = k;
+  }
+  return n;
+}
+
 std::vector<int> DiaReserva::Inicios(int largo, const QDateTime& ahora) const {
   std::vector<int> r;
   for (int s = PosYInicial; s < PosYFinal; ++s)

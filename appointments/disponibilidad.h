@@ -58,6 +58,11 @@ class DiaReserva {
   // Every start from the agenda's first slot to the one before the closing
   // slot that the save takes.
   std::vector<int> Inicios(int largo, const QDateTime& ahora) const;
+  // The longest length in slots an appointment at `inicio` may take by the
+  // same rule, the past left aside: it ends by the closing slot, its column
+  // is free, one working range holds it and no block meets it. 0 when not
+  // even one slot does.
+  int LargoMaximo(int inicio) const;
 
  private:
   DiaReserva(const QString& nick, const QDate& fecha, std::vector<char> ocupado);

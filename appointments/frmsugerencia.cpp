@@ -16,8 +16,9 @@
 frmSugerencia::frmSugerencia() : Forma(QStringLiteral("frmSugerencia")) {
   SetCaption(QStringLiteral("29"));
   SetTag(QStringLiteral("!263"));
-  // The chooser has no keyboard or help of its own.
+  // The chooser has no boxes for the keyboard; its help icon shows its page.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
+  FijarIconoAyuda(plataforma::ReglaIconos::Alternar);
   plataforma::FondoNegro(this);
 }
 

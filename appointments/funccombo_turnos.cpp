@@ -61,9 +61,13 @@ void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion)
 
 QStringList ServiciosEmp(const QString& idEmp) {
   return ItemsOVacio("FuncCombo::LlenarServiciosEmp", [&] {
+    const QString id = idEmp.trimmed();
+    // Ticked to do every service: all of them, those added later too.
+    if (!Textos(QStringLiteral("SELECT 1 FROM tblEmpleados WHERE id = ? AND allcheck <> 0"), {id}).isEmpty())
+      return Textos(QStringLiteral("SELECT Descripcion FROM tblServicios ORDER BY rowid"), {});
     return Textos(QStringLiteral("SELECT s.Descripcion FROM tblServDisp d JOIN tblServicios s ON s.cat = d.catserv "
                                  "WHERE d.idemp = ? ORDER BY d.rowid, s.rowid"),
-                  {idEmp.trimmed()});
+                  {id});
   });
 }
 

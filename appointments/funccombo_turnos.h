@@ -32,7 +32,8 @@ QStringList HorasLibres(const QString& clave, const QString& fecha, int duracion
 void LlenarHorasLibres(const QString& clave, const QString& fecha, int duracion);
 
 // The descriptions of the services of every category the employee performs,
-// category by category in the order they were given to the employee.
+// category by category in the order they were given to the employee; every
+// service, in catalogue order, for an employee ticked to do them all.
 QStringList ServiciosEmp(const QString& idEmp);
 void LlenarServiciosEmp(const QString& idEmp);  // Srvs.ini
 

@@ -1,5 +1,7 @@
 #include "appointments/functablaturnos_arrastre.h"
 
+#include <algorithm>
+
 #include "appointments/disponibilidad.h"
 #include "platform/bd.h"
 #include "platform/vb.h"
@@ -106,9 +108,54 @@ double AltoEstirado(double alto, double y, double s) { return y > s - 1 ? y : al
 
 int LargoEstirado(double alto, double s) { return s > 0 ? static_cast<int>(vb::CLng(alto / s)) : 0; }
 
-void GuardarLargo(qint64 id, int ocup) {
+namespace {
+
+// The appointment `id` as stored, when it is on the grid (not in the bin
+// or the saved list); id 0 otherwise.
+FuncTurnera::Turno LeerReservado(qint64 id) {
+  FuncTurnera::Turno t;
   bd::Uso uso(BdArrastre);
-  BdArrastre.Execute(QStringLiteral("UPDATE tblTurnos SET ocup = ? WHERE id = ?"), {ocup, id});
+  const bd::Recordset rs = BdArrastre.OpenRecordset(
+      QStringLiteral("SELECT posX, posY, ocup, fecha, nombre, lugar, cambio FROM tblTurnos WHERE id = ? AND lugar "
+                     "NOT IN (?, ?)"),
+      {id, FuncTurnera::kPapelera, FuncTurnera::kGuardado});
+  if (rs.Vacio()) return t;
+  t.id = id;
+  t.posX = rs[0].Texto();
+  t.posY = static_cast<int>(rs[1].Entero());
+  t.ocup = static_cast<int>(rs[2].Entero());
+  t.fecha = rs[3].Fecha();
+  t.nombre = rs[4].Texto();
+  t.lugar = static_cast<int>(rs[5].Entero());
+  t.cambio = static_cast<int>(rs[6].Entero());
+  return t;
+}
+
+int Limite(const FuncTurnera::Turno& t) {
+  if (t.id == 0 || !t.fecha.isValid()) return 0;
+  const FuncTurnera::DiaReserva dia(t.posX, t.fecha, t.id);
+  return std::max(t.ocup, dia.LargoMaximo(t.posY));
+}
+
+}  // namespace
+
+int LargoMaximoEstirado(qint64 id) { return Limite(LeerReservado(id)); }
+
+Estirado GuardarLargo(qint64 id, int ocup) {
+  Estirado r;
+  bd::Uso uso(BdArrastre);
+  bd::Transaccion tr;
+  FuncTurnera::Turno t = LeerReservado(id);
+  if (t.id == 0) return r;
+  const int largo = std::max(1, std::min(ocup, Limite(t)));
+  if (largo == t.ocup) return r;
+  t.ocup = largo;
+  t.cambio = 2;
+  BdArrastre.Execute(QStringLiteral("UPDATE tblTurnos SET ocup = ?, cambio = ? WHERE id = ?"), {t.ocup, t.cambio, id});
+  tr.Confirmar();
+  r.guardado = true;
+  r.turno = t;
+  return r;
 }
 
 int ColumnaEn(const GeometriaGrilla& g, double x) {

@@ -3,7 +3,8 @@
 // card lands, which border areas scroll the sheet while something is
 // dragged, how long a stretched card is and where a dragged column header
 // goes; and the two writes the pointer makes at once, a stretched card's
-// length and the new order of the columns. The pointer itself (press, hold,
+// length (within what the booking rule takes) and the new order of the
+// columns. The pointer itself (press, hold,
 // move, release) is the grid window's (tfrmtablaturnos_puntero.h).
 //
 // Points are in twips of the sheet, from its top-left corner.
@@ -15,6 +16,7 @@
 
 #include "appointments/armargrilla.h"
 #include "appointments/bandas.h"
+#include "appointments/turnos.h"
 
 namespace FuncTablaTurnos {
 
@@ -115,9 +117,22 @@ double AltoEstirado(double alto, double y, double s);
 // The length in slots of a card stretched to that height: the height over
 // the slot height, rounded to the nearest whole number (2.5 gives 2).
 int LargoEstirado(double alto, double s);
-// Writes the length of the appointment (its length only: no other check, no
-// change mark); the feed is then out of date.
-void GuardarLargo(qint64 id, int ocup);
+// How long the appointment's card may be stretched, in slots: as far as the
+// one rule of a free start takes it from its start (the next appointment of
+// its column, the closing slot, the employee's working hours, a block; a
+// start already past does not count), and never less than its stored length
+// (it may always be shortened). 0 when the appointment is not on the grid.
+int LargoMaximoEstirado(qint64 id);
+// Writes a stretched length, in one transaction with the limit read again
+// inside it: cut to LargoMaximoEstirado, at least one slot, and marked
+// changed (cambio 2) as a save of the card does. guardado false, nothing
+// written, when the length is the stored one or the appointment is gone. The
+// row as written comes back for the web mirror; the feed is then out of date.
+struct Estirado {
+  bool guardado = false;
+  FuncTurnera::Turno turno;
+};
+Estirado GuardarLargo(qint64 id, int ocup);
 
 // ---------------------------------------------------------------- column order
 

@@ -155,6 +155,16 @@ class ParteHoja : public QWidget {
     for (const Banda& b : hoja_->bloqueos_) PintarMotivo(p, zona, b);
     for (size_t i = 0; i < hoja_->tarjetas_.size(); ++i)
       if (!hoja_->ocultas_[i]) PintarTarjeta(p, zona, hoja_->tarjetas_[i]);
+    // The card the selection names is what the toolbar acts on: its frame is
+    // drawn over it, inside its edge.
+    if (const FuncTablaTurnos::Tarjeta* t = hoja_->Tarjeta(hoja_->TarjetaSeleccionada())) {
+      const QRectF c = RP(t->rect);
+      if (c.intersects(zona) && c.width() > 4 && c.height() > 4) {
+        p.setPen(QPen(kNaranja, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(c.adjusted(1.5, 1.5, -1.5, -1.5));
+      }
+    }
     if (hoja_->ahoraVisible_) {
       // A picture 225 twips high ending at the time's line: fading in from
       // above, the line itself red.
@@ -440,10 +450,22 @@ void HojaGrilla::FijarMarcadores(bool visible, double x) {
   if (marcadores_) franja(xMarcadores_);
 }
 
+int HojaGrilla::TarjetaSeleccionada() const {
+  if (!shape1_.visible || shape1_.Tag.isEmpty()) return 0;
+  bool ok = false;
+  const qint64 id = shape1_.Tag.toLongLong(&ok);
+  const int i = ok ? IndiceDe(id) : 0;
+  return i > 0 && !TarjetaOculta(i) ? i : 0;
+}
+
 void HojaGrilla::FijarShape1(const Marco& m) {
-  if (shape1_.visible) Repintar(shape1_.rect);
+  const auto repintar = [this] {
+    if (shape1_.visible) Repintar(shape1_.rect);
+    if (const FuncTablaTurnos::Tarjeta* t = Tarjeta(TarjetaSeleccionada())) Repintar(t->rect);
+  };
+  repintar();
   shape1_ = m;
-  if (shape1_.visible) Repintar(shape1_.rect);
+  repintar();
 }
 
 void HojaGrilla::FijarTip(bool visible, double top, const QString& texto) {

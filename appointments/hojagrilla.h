@@ -127,6 +127,9 @@ class HojaGrilla : public QWidget {
   };
   const Marco& Shape1() const { return shape1_; }
   void FijarShape1(const Marco& m);
+  // The card the shown selection names (its Tag), drawn with the selection's
+  // frame over it; 0 when the selection is a free cell or its card is hidden.
+  int TarjetaSeleccionada() const;
   // The time tip beside the selection in the hour column (Label17), and the
   // selected column's header in light green (-1: none).
   void FijarTip(bool visible, double top, const QString& texto);

@@ -84,7 +84,9 @@ constexpr Boton kBotones[] = {{518, "Cerrar", 560},     {520, "Abrir Turno", 60}
 TfrmPapElim::TfrmPapElim() : Forma(QStringLiteral("TfrmPapElim")) {
   SetCaption(QStringLiteral("34"));
   FijarOcupaPantalla(true);
+  // No boxes for the keyboard; its help icon shows its page.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
+  FijarIconoAyuda(plataforma::ReglaIconos::Alternar);
   plataforma::FondoNegro(this);
 }
 

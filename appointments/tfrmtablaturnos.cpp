@@ -112,8 +112,9 @@ TfrmTablaTurnos::TfrmTablaTurnos() : Forma(QStringLiteral("TfrmTablaTurnos")) {
   SetCaption(QStringLiteral("35"));
   SetTag(QStringLiteral("!550"));
   FijarOcupaPantalla(true);
-  // The grid has no keyboard or help of its own.
+  // The grid has no boxes for the keyboard; its help icon shows its page.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
+  FijarIconoAyuda(plataforma::ReglaIconos::Alternar);
   Colorear(this, QPalette::Window, Qt::black);
   setAutoFillBackground(true);
 }

@@ -4,6 +4,7 @@
 #include <QInputDevice>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <algorithm>
 
 #include "appointments/armargrilla_pantalla.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
@@ -11,6 +12,9 @@
 #include "appointments/globales.h"
 #include "appointments/hojagrilla.h"
 #include "appointments/tfrmtablaturnos.h"
+#include "core/franjas.h"
+#include "core/funcserver.h"
+#include "core/funcserver_pedido.h"
 #include "core/globales.h"
 #include "platform/aplicacion.h"
 #include "platform/rutas.h"
@@ -174,6 +178,12 @@ void PunteroGrilla::PresionHoja(QMouseEvent* e) {
     if (FuncTablaTurnos::EnZonaEstirar(t.rect, y)) {
       EstirandoTarjeta = 1;
       tarjetaEstirada_ = i;
+      // How far the booking rule lets it grow, read once for the stretch.
+      altoOriginal_ = t.rect.height;
+      largoMaximo_ = std::max(1, FuncTablaTurnos::LargoMaximoEstirado(t.id));
+      FuncTurnera::Rectangulo tope, sombra;
+      FuncTablaTurnos::ColocarTarjeta(h.Geometria(), t.fila, t.columna, largoMaximo_, tope, sombra);
+      altoMaximo_ = tope.height;
       return;
     }
     // A new press: a double click left unanswered (its card gone) does not
@@ -238,9 +248,12 @@ void PunteroGrilla::MovimientoHoja(QMouseEvent* e) {
   HojaGrilla& h = *v_.Hoja;
   const QPointF p = Twips(e->position());
   if (EstirandoTarjeta == 1) {
+    // The edge stops where the next appointment, the closing time, the end
+    // of the working hours or a block would refuse the length.
     if (const FuncTablaTurnos::Tarjeta* t = h.Tarjeta(tarjetaEstirada_))
       h.FijarAltoTarjeta(tarjetaEstirada_,
-                         FuncTablaTurnos::AltoEstirado(t->rect.height, p.y() - t->rect.top, h.Geometria().AltoSlot()));
+                         std::min(altoMaximo_, FuncTablaTurnos::AltoEstirado(t->rect.height, p.y() - t->rect.top,
+                                                                             h.Geometria().AltoSlot())));
     h.Frame1->setCursor(Qt::SizeVerCursor);
     return;
   }
@@ -292,15 +305,37 @@ void PunteroGrilla::SoltarHoja(QMouseEvent* e) {
   HojaGrilla& h = *v_.Hoja;
   if (EstirandoTarjeta == 1) {
     EstirandoTarjeta = 0;
-    const FuncTablaTurnos::Tarjeta* t = h.Tarjeta(tarjetaEstirada_);
+    const int i = tarjetaEstirada_;
     tarjetaEstirada_ = 0;
-    if (!t) return;
-    FuncTablaTurnos::GuardarLargo(t->id, FuncTablaTurnos::LargoEstirado(t->rect.height, h.Geometria().AltoSlot()));
+    if (const FuncTablaTurnos::Tarjeta* t = h.Tarjeta(i)) TerminarEstirado(i, *t);
     return;
   }
   // The sheet's click: the selection is a free cell.
   if (presionHoja_) v_.FijarTagSeleccion(QString());
   presionHoja_ = presionTarjeta_ = false;
+}
+
+void PunteroGrilla::TerminarEstirado(int indice, const FuncTablaTurnos::Tarjeta& t) {
+  HojaGrilla& h = *v_.Hoja;
+  // Drawn as long as it may be, it is that long (whatever the rounding).
+  const int largo = t.rect.height >= altoMaximo_
+                        ? largoMaximo_
+                        : FuncTablaTurnos::LargoEstirado(t.rect.height, h.Geometria().AltoSlot());
+  const qint64 id = t.id;
+  const FuncTablaTurnos::Estirado r = FuncTablaTurnos::GuardarLargo(id, largo);
+  if (!r.guardado) {
+    // Nothing written (the same length, or the booking changed meanwhile):
+    // the card as stored.
+    h.FijarAltoTarjeta(indice, altoOriginal_);
+    ListaTurnosAlDia = 0;
+    return;
+  }
+  // Written: mirrored as any save of an appointment; the tick sees the change.
+  const FuncTurnera::Turno& g = r.turno;
+  plataforma::Protegido("FuncServer.EnviarTurnoWeb", [&] {
+    FuncServer::EnviarTurnoWeb(FuncServer::kActualizar, QString::number(g.id), g.fecha, Franjas::SlotAHora(g.posY),
+                               g.posX, g.nombre);
+  });
 }
 
 void PunteroGrilla::DobleClicHoja(QMouseEvent* e) {

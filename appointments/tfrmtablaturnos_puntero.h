@@ -16,8 +16,10 @@
 //   way. While the pointer rests on a border area the sheet scrolls toward
 //   it; while the left button is held on the sheet the selection follows the
 //   pointer and the sheet scrolls to keep it in view;
-// - a press on a card's bottom edge stretches it: the release writes its new
-//   length in whole slots;
+// - a press on a card's bottom edge stretches it, no further than the
+//   booking rule takes (the next appointment, the closing time, the working
+//   hours, a block): the release writes its new length in whole slots and
+//   mirrors it as a saved appointment;
 // - a header dragged along the header band moves its employee's column
 //   before the header under the blue marker.
 //
@@ -32,6 +34,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "appointments/functablaturnos.h"
 #include "appointments/functablaturnos_arrastre.h"
 
 class QMouseEvent;
@@ -76,6 +79,7 @@ class PunteroGrilla : public QObject {
   void DobleClicHoja(QMouseEvent* e);
   void PresionTarjeta(int indice, Qt::MouseButton boton, double x, double y);
   void FinSostener();
+  void TerminarEstirado(int indice, const FuncTablaTurnos::Tarjeta& t);
   void SeleccionarEn(double x, double y);
   void SeguirPuntero(double x, double y);
   void PonerCursor(double x, double y);
@@ -102,6 +106,9 @@ class PunteroGrilla : public QObject {
   bool presionTarjeta_ = false;
   qint64 idPresionado_ = 0;
   int tarjetaEstirada_ = 0;
+  // The stretched card's height as pressed, and the longest it may be.
+  double altoOriginal_ = 0, altoMaximo_ = 0;
+  int largoMaximo_ = 1;
   int columnaOrigen_ = -1;
   // The left button as the events left it, and whether the press came from
   // a finger (the toolkit then has no mouse button of its own to ask).

@@ -99,7 +99,7 @@ void Atender(plataforma::Forma& forma, const QString& comando, const std::functi
     }
     const bool icono = comando == QStringLiteral("teclado") || comando == QStringLiteral("ayuda");
     if (icono) {
-      const Iconos regla = forma.Iconos();
+      const Iconos regla = comando == QStringLiteral("ayuda") ? forma.IconoAyuda() : forma.Iconos();
       switch (regla) {
         case Iconos::Ignorar:
           return;

@@ -25,8 +25,10 @@ QCalendarWidget* frmCalend::NuevoCalendario(QWidget* padre, const QDate& hoy) {
 frmCalend::frmCalend() : Forma(QStringLiteral("frmCalend")) {
   SetCaption(QStringLiteral("5"));
   SetTag(QStringLiteral("!196"));
-  // The calendar has no keyboard or help of its own.
+  // The calendar takes no keys from the on-screen keyboard; its help icon
+  // shows its page.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
+  FijarIconoAyuda(plataforma::ReglaIconos::Alternar);
   plataforma::FondoNegro(this);
 }
 

@@ -101,9 +101,10 @@ std::function<void()>& CancelarDesdeTicket() {
 frmCombo::frmCombo() : Forma(QStringLiteral("frmCombo")) {
   SetCaption(QStringLiteral("10"));
   SetTag(QStringLiteral("!72"));
-  // The wheel has no keyboard or help of its own, and it stays loaded while
-  // the program runs.
+  // The wheel takes no keys: its keyboard icon does nothing, its help icon
+  // shows its page; it stays loaded while the program runs.
   FijarIconos(plataforma::ReglaIconos::Ignorar);
+  FijarIconoAyuda(plataforma::ReglaIconos::Alternar);
   PermaneceCargada(true);
   plataforma::FondoNegro(this);
 }
@@ -230,9 +231,9 @@ void frmCombo::Mover(int paso) { FuncCombo::MoverPorPrompt(prompt_, paso); }
 void frmCombo::Aceptar() {
   const QString elegido = Label1(2)->text();
   if (!TablaComboPend.isEmpty()) {
-    // A category of the item picker: its items open next; the box waits.
+    // A category of the item picker: its items open next; the box waits,
+    // and a cancel there still gives it back the text it had.
     CatElegida = elegido;
-    TextoAnterior.clear();
     PilaVentanas::CerrarForm(*this);
     const QString tabla = TablaComboPend;  // the opener empties the shared one
     FuncCombo::ElegirItemPorCat(tabla);
@@ -252,7 +253,7 @@ void frmCombo::Aceptar() {
 void frmCombo::Cancelar() {
   TablaComboPend.clear();
   PilaVentanas::CerrarForm(*this);
-  FuncCombo::EscribirDestino(TextoAnterior);
+  FuncCombo::RestaurarDestino(TextoAnterior);
   TextoAnterior.clear();
   if (ComboDesdeTicket == 1 && CancelarDesdeTicket()) CancelarDesdeTicket()();
 }

@@ -301,6 +301,8 @@ frmMsgBox::frmMsgBox() : Forma(QStringLiteral("frmMsgBox")) {
   SetTag(QStringLiteral("!197"));
   PermaneceCargada(true);
   FijarIconos(plataforma::ReglaIconos::Respuesta);
+  // Its help icon shows the messages' page and never answers the question.
+  FijarIconoAyuda(plataforma::ReglaIconos::Alternar);
   plataforma::FondoNegro(this);
 }
 

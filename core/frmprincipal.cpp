@@ -623,7 +623,9 @@ void frmPrincipal::TextoCambiado() {
 }
 
 void frmPrincipal::Buscar() {
-  const QString texto = Text1->text();
+  // The placeholder a box left empty shows is no search: an empty box shows
+  // everything.
+  const QString texto = Text1->font().bold() ? Text1->text() : QString();
   plataforma::Protegido("frmPrincipal / Timer5", [&] {
     switch (ModoBusqueda) {
       case 0:

@@ -252,8 +252,14 @@ QStringList Profesionales(const QString& idServ) {
       if (rs.Vacio()) return QStringList();
       cat = rs.ValorEn(0, 0);
     }
-    return Textos(QStringLiteral("SELECT e.nick FROM tblServDisp d LEFT JOIN tblEmpleados e ON e.id = d.idemp "
-                                 "WHERE d.catserv = ? ORDER BY d.idemp, d.rowid"),
+    // An employee ticked "Realiza todos los Servicios" does every category,
+    // also those added after the tick: once, in the place of her id.
+    return Textos(QStringLiteral("SELECT nick FROM ("
+                                 "SELECT d.idemp AS k, d.rowid AS r, e.nick AS nick FROM tblServDisp d "
+                                 "LEFT JOIN tblEmpleados e ON e.id = d.idemp WHERE d.catserv = ? AND NOT EXISTS "
+                                 "(SELECT 1 FROM tblEmpleados t WHERE t.id = d.idemp AND t.allcheck <> 0) "
+                                 "UNION ALL SELECT id, 0, nick FROM tblEmpleados WHERE allcheck <> 0) "
+                                 "ORDER BY k, r"),
                   {cat});
   });
 }

@@ -137,8 +137,9 @@ void LlenarNivAcc(const QString& tabla);      // NivAcc.ini, "nro - name"
 // No id: the caller had none to give (empty, or a number that is 0).
 bool SinId(const QString& id);
 
-// The nicks of the employees who perform the service's category, in the
-// order of their ids (an employee that is gone leaves an empty line); with an
+// The nicks of the employees who perform the service's category (given it,
+// or ticked to do every service), in the order of their ids (an employee
+// that is gone leaves an empty line); with an
 // empty id or "0", every nick in nick order. A service that does not exist
 // gives none.
 QStringList Profesionales(const QString& idServ);

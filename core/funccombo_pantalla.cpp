@@ -88,8 +88,22 @@ void AbrirRueda(int prompt, const std::function<void()>& escribir) {
   f.AcomItem();
 }
 
+namespace {
+bool restaurando = false;
+}  // namespace
+
+bool RestaurarDestino(const QString& texto) {
+  const bool antes = restaurando;
+  restaurando = true;
+  const bool escrito = EscribirDestino(texto);
+  restaurando = antes;
+  return escrito;
+}
+
+bool RestaurandoDestino() { return restaurando; }
+
 void AvisarFaltante(const QStringList& faltan) {
-  EscribirDestino(TextoAnterior);
+  RestaurarDestino(TextoAnterior);
   frmMsgBox::MostrarDefinirAgenda(faltan);
 }
 
@@ -147,15 +161,21 @@ void ElegirItemPorCat(const QString& nombreTabla) {
     // Second step, called by the wheel's accept of a category.
     TablaComboPend.clear();
     const QString categoria = CatElegida;
-    AbrirRuedaOAvisar(
-        kPromptItems, [&] { LlenarItems(tabla, categoria); },
-        [&] {
-          const bool servicios = tabla.compare(QLatin1String("tblServicios"), Qt::CaseInsensitive) == 0;
-          return QStringList{TextoIdioma(servicios ? kTextoFaltanServicios : kTextoFaltanProductos,
+    LlenarItems(tabla, categoria);
+    const Lista* lista = ListaDePrompt(kPromptItems);
+    if (lista && CuantosItems(*lista) == 0) {
+      const bool servicios = tabla.compare(QLatin1String("tblServicios"), Qt::CaseInsensitive) == 0;
+      return AvisarFaltante({TextoIdioma(servicios ? kTextoFaltanServicios : kTextoFaltanProductos,
                                          servicios ? "Servicios de la categoría «%1», en Registros"
                                                    : "Productos de la categoría «%1», en Registros")
-                                 .arg(categoria)};
-        });
+                                 .arg(categoria)});
+    }
+    // The items open on their first one; the box's text before the picker
+    // stays what a cancel gives back.
+    const QString previo = TextoAnterior;
+    TextoAnterior.clear();
+    AbrirRueda(kPromptItems, {});
+    TextoAnterior = previo;
   });
 }
 

@@ -36,6 +36,12 @@ QString TextoDestino();
 // one line per CR LF). A box that is gone, whose window was unloaded, or that
 // is not a text box, a multi-line box or a label is not written: false.
 bool EscribirDestino(const QString& texto);
+// Gives the box named in CtrlDestino back the text it had before the picker
+// (a cancel, nothing to offer): while it is written RestaurandoDestino() is
+// true, so the box's window can tell a text put back from a choice and run
+// none of the rules a new choice runs.
+bool RestaurarDestino(const QString& texto);
+bool RestaurandoDestino();
 
 // The opening every picker follows: write the list (escribir), put the
 // wheel's first item in the middle with the list's stepper, show the prompt,

@@ -92,6 +92,18 @@ void PeliBotonera::CambiarMascaras() {
   ActualizarMascara();
 }
 
+void PeliBotonera::hideEvent(QHideEvent* e) {
+  Pelicula::hideEvent(e);
+  // The window went away under a resting pointer (a picker replaced by the
+  // next one while the finger was down): no leave came, but the next touch on
+  // the same spot is a new entry into a new window's button.
+  clickAnterior_ = 0;
+  for (auto* b : grandes_) b->Apagar();
+  for (auto* b : chicos_) b->Apagar();
+  ayuda_->Apagar();
+  teclado_->Apagar();
+}
+
 void PeliBotonera::CrearGrandes() {
   for (qsizetype i = 0; i < labels_.size(); ++i) {
     if (vb::Val(En(enables1_, i)) != 1.0) continue;

@@ -40,6 +40,7 @@ class PeliBotonera : public plataforma::Pelicula {
 
  protected:
   void Reproducir(const QString& destino) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Construir();

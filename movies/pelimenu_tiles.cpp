@@ -5,7 +5,9 @@ namespace peli {
 void PeliMenu::CrearBotones() {
   for (int i = 0; i < kEntradas; ++i) {
     auto* b = new BotonMenu(this, QString(), i == 12 ? BotonMenu::Estilo::Salida : BotonMenu::Estilo::Normal, i);
-    connect(b, &peli::Boton::Presionado, this, [this, i] { Enviar(QString::number(i)); });
+    // An entry acts when the finger lifts inside its tile: a touch that
+    // lands on one and slides away (a scroll, a miss) does nothing.
+    connect(b, &peli::Boton::Soltado, this, [this, i] { Enviar(QString::number(i)); });
     b->hide();
     botones_.push_back(b);
   }

@@ -144,8 +144,11 @@ class Forma : public QWidget {
   // Busy flag of the toolbar handler: 0 idle, -1 busy.
   int OcupadoBotonera = 0;
 
-  // Facts of the window, set by its constructor.
+  // Facts of the window, set by its constructor. Iconos is the rule of the
+  // keyboard icon, and of the help icon unless the window gives that one its
+  // own rule (IconoAyuda).
   ReglaIconos Iconos() const { return iconos_; }
+  ReglaIconos IconoAyuda() const { return ayudaPropia_ ? ayuda_ : iconos_; }
   // Laid out over the whole screen (the main window) instead of centred above
   // the keyboard band.
   bool OcupaPantalla() const { return ocupaPantalla_; }
@@ -178,6 +181,10 @@ class Forma : public QWidget {
   // Forms that refuse to unload while the program runs (NoDescargar = 1).
   void PermaneceCargada(bool p) { permanece_ = p; }
   void FijarIconos(ReglaIconos r) { iconos_ = r; }
+  void FijarIconoAyuda(ReglaIconos r) {
+    ayuda_ = r;
+    ayudaPropia_ = true;
+  }
   void FijarOcupaPantalla(bool o) { ocupaPantalla_ = o; }
   void FijarSeAnuncia(bool a) { seAnuncia_ = a; }
 
@@ -190,6 +197,8 @@ class Forma : public QWidget {
   double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool permanece_ = false;
   ReglaIconos iconos_ = ReglaIconos::Alternar;
+  ReglaIconos ayuda_ = ReglaIconos::Alternar;
+  bool ayudaPropia_ = false;
   bool ocupaPantalla_ = false;
   bool seAnuncia_ = true;
   std::map<QString, std::unique_ptr<ArregloBase>> arreglos_;

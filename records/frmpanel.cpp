@@ -153,6 +153,7 @@ frmPanel* frmPanel::CargarData() {
   // It opens without its save button (also when the toolbar asks for its
   // layout later); its small buttons show from the start.
   p.conGuardar_ = false;
+  PanelHuboCambios = 0;
   if (p.SFBotonera) Botonera::CambiarMascaras(*p.SFBotonera, p.Mascara(), kMascaraChicos);
   return &p;
 }
@@ -215,7 +216,9 @@ void frmPanel::Accion(const QString& c) {
     return;
   }
   if (c == Orden::kCancelar) {
-    if (PanelHuboCambios == 1) return Guardar();
+    // The category lists are saved by their own window; the panel's boxes
+    // are only saved by Aceptar.
+    PanelHuboCambios = 0;
     PilaVentanas::CerrarForm(*this);
   } else if (c == Orden::kAceptar) {
     Guardar();

@@ -20,8 +20,8 @@ inline int DesdeTicket = 0;  // the ticket window shows its client; cleared on c
 // "color" opens the record form on the colour chart, "gral" on the data
 // page (the ticket window sets it).
 inline QString PaginaCli;
-// The settings panel's mark: 1 once a category list was saved in this run,
-// so that leaving the panel saves it too. It outlives the panel's window.
+// The settings panel's mark: 1 once a category list was saved since the
+// panel opened (its save button then shows); Cancelar still saves nothing.
 inline int PanelHuboCambios = 0;
 
 namespace registros {

@@ -83,10 +83,15 @@ Resultado Guardar(const Valores& v, const QString& clave, const QString& repetid
   BdPanel.Execute(QStringLiteral("UPDATE tblFHt SET intervalo = ?"), {intervalo.valor / 100});
   BdPanel.Execute(QStringLiteral("UPDATE tblConfig SET valorN = ? WHERE Ref = ?"),
                   {double(impuesto.valor) / 100.0, QStringLiteral("impuesto")});
-  if (!distintas && !clave.isEmpty())
-    BdPanel.Execute(QStringLiteral("UPDATE tblConfig SET valorT = ? WHERE Ref = ?"),
-                    {Clave::HashAdministrador(clave), QStringLiteral("padm")});
+  QString hash;
+  if (!distintas && !clave.isEmpty()) {
+    hash = Clave::HashAdministrador(clave);
+    BdPanel.Execute(QStringLiteral("UPDATE tblConfig SET valorT = ? WHERE Ref = ?"), {hash, QStringLiteral("padm")});
+  }
   t.Confirmar();
+  // The login and the supervisor code check against the stored form kept in
+  // memory: the new password counts from now on, and the old one no longer.
+  if (!hash.isEmpty()) ClaveAdmin = hash;
   return distintas ? Resultado::ClavesDistintas : Resultado::Guardado;
 }
 

@@ -2,9 +2,10 @@
 // and last time and its interval, the tax percentage, the administrator
 // password and the data folder. Reading gives what the database stores (the
 // agenda too, so a save never writes back the values of the last grid layout
-// over newer ones); saving writes them in one transaction. The language,
-// tax and password take effect at the next start, the agenda at the next
-// layout of the grid, the folder at shutdown.
+// over newer ones); saving writes them in one transaction. The password
+// counts at once (for the login and the supervisor code); the language and
+// tax take effect at the next start, the agenda at the next layout of the
+// grid, the folder at shutdown.
 #pragma once
 
 #include <QString>

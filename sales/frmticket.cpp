@@ -589,6 +589,9 @@ void frmTicket::Cambio(int indice) {
       plataforma::Protegido("frmTicket / Text1 / Change", [&] { CambioTipo(n); });
       return;
     case kDescrip:
+      // A picker cancelled gives the box its text back: the line keeps its
+      // price, quantities, discount and times.
+      if (FuncCombo::RestaurandoDestino()) return;
       plataforma::Protegido("frmTicket / Text1 / Change", [&] { CambioDescripcion(n); });
       return;
     case kPrecio:
@@ -941,11 +944,12 @@ void frmTicket::Accion(const QString& c) {
     if (!soloLectura_) AbrirSelectorPago(c == Orden::kTipoPago1 ? Text2(0) : Text3(0));
     return;
   }
-  if (c == Orden::kFlechaArriba) {
+  if (c == Orden::kFlechaAbajo) {
+    // The later lines, until the last one is above the info bar.
     if (Frame1->property("top").toDouble() + Frame1->property("alto").toDouble() > 6885) Desplazar(-kPasoScroll);
     return;
   }
-  if (c == Orden::kFlechaAbajo) {
+  if (c == Orden::kFlechaArriba) {
     // Back towards line 1, which sits right under the header.
     if (-15 + 3150 > Frame1->property("top").toDouble()) Desplazar(kPasoScroll);
     return;

@@ -6,13 +6,20 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 
+#include "core/frmcalend.h"
+#include "core/frmcombo.h"
+#include "core/frmmsgbox.h"
+#include "core/frmteclado.h"
 #include "core/idioma.h"
+#include "core/pilaforms.h"
 #include "movies/pelibotonera.h"
 #include "platform/fin.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -190,6 +197,51 @@ TEST_F(MarcoBotonera, CadaVentanaHaceLoSuyoConLosIconos) {
       EXPECT_EQ(TecladoVisible == 1, c.superpuesta && QString(icono) == "teclado");
       EXPECT_EQ(AyudaVisible == 1, c.superpuesta && QString(icono) == "ayuda");
     }
+  }
+}
+
+// The wheel, the calendar and a message draw the help icon: it shows the
+// window's own help page (its number + 30) over the bottom of the screen,
+// and leaves the window as it was; a message stays unanswered.
+TEST_F(MarcoBotonera, ElIconoDeAyudaMuestraLaPaginaDeLaVentanaYNoResponde) {
+  struct Caso {
+    std::function<plataforma::Forma&()> abrir;
+    const char* pagina;
+  } casos[] = {
+      {[]() -> plataforma::Forma& {
+         PilaVentanas::MostrarForm(plataforma::Ventana<frmCombo>());
+         return plataforma::Ventana<frmCombo>();
+       },
+       "40"},
+      {[]() -> plataforma::Forma& {
+         PilaVentanas::MostrarForm(plataforma::Ventana<frmCalend>());
+         return plataforma::Ventana<frmCalend>();
+       },
+       "35"},
+      {[]() -> plataforma::Forma& {
+         frmMsgBox::MostrarFrame(kFrameReiniciar, frmMsgBox::Botones::Dos);
+         return plataforma::Ventana<frmMsgBox>();
+       },
+       "51"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pagina);
+    LimpiarVentanas();
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    plataforma::Forma& v = c.abrir();
+    ASSERT_EQ(PilaVentanas::VentanaActiva(), &v);
+    ASSERT_TRUE(EsperarHasta([&] { return !v.SFBotonera->GetVariable("labels").isEmpty(); }));
+    v.SFBotonera->Enviar("ayuda");
+    EXPECT_EQ(PilaVentanas::VentanaActiva(), &v);
+    EXPECT_TRUE(v.isVisible());
+    ASSERT_TRUE(plataforma::EstaCargada<frmTeclado>());
+    EXPECT_TRUE(plataforma::Ventana<frmTeclado>().isVisible());
+    EXPECT_EQ(AyudaVisible, 1);
+    EXPECT_EQ(plataforma::Ventana<frmTeclado>().SFAyuda->GetVariable("form"), c.pagina);
+    // The same icon hides it again.
+    v.SFBotonera->Enviar("ayuda");
+    EXPECT_EQ(AyudaVisible, 0);
+    EXPECT_EQ(PilaVentanas::VentanaActiva(), &v);
   }
 }
 

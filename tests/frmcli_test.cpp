@@ -26,6 +26,7 @@
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/funccam_pantalla.h"
+#include "core/funccombo.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/supervisor.h"
@@ -614,6 +615,9 @@ TEST_F(RegistroCli, LasListasDelEmpleadoConSusSelectoresYTodosLosServicios) {
   EXPECT_EQ(Uno("SELECT group_concat(catserv, '|') FROM tblServDisp"), "Color|Peluquería");
   EXPECT_EQ(Uno("SELECT certemp FROM tblCertEmp"), "Colorista");
   EXPECT_EQ(Uno("SELECT showticket || allcheck || servdisp FROM tblEmpleados"), "01111111111111");
+  // Ticked, she is offered for every service, one of a category added later too.
+  base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion, cat) VALUES ('9', 'Masaje', 'Spa')");
+  EXPECT_EQ(FuncCombo::Profesionales("9"), QStringList{"Sofi"});
   // Clear empties the list.
   Cmd(frmCli::Orden::kEditar);
   QTest::mouseClick(F().Check1(7), Qt::LeftButton);

@@ -139,10 +139,12 @@ TEST_F(Rueda, LasFlechasMuevenUnoOCincoYSeDetienenEnLosExtremos) {
     Enviar(p.comando);
     EXPECT_EQ(Filas(), p.filas) << p.comando;
   }
-  // The keyboard and help icons open nothing over the wheel.
-  Enviar("ayuda");
+  // The keyboard icon opens nothing over the wheel; the help icon shows the
+  // wheel's page and leaves the wheel as it was.
   EXPECT_EQ(TecladoVisible, 0);
-  EXPECT_EQ(AyudaVisible, 0);
+  Enviar("ayuda");
+  EXPECT_EQ(AyudaVisible, 1);
+  EXPECT_EQ(Filas(), "_,_,Efectivo,Tarjeta,Cheque");
   EXPECT_EQ(Pila().back(), "frmCombo");
 }
 
@@ -172,6 +174,33 @@ TEST_F(Rueda, LasFlechasYAceptarResponden) {
   tocar("Aceptar");
   EXPECT_EQ(Caja()->text(), "Tarjeta");
   EXPECT_FALSE(Combo().isVisible());
+}
+
+// A wheel that takes the place of another one (the category's items after
+// the category) takes the first tap on the same spot, the pointer not moved
+// in between (a quick second press there is also a double click to the
+// toolkit).
+TEST_F(Rueda, LaRuedaQueReemplazaAOtraTomaElPrimerToque) {
+  base_.Ejecutar(
+      "DELETE FROM tblCatsServ; DELETE FROM tblServicios;"
+      "INSERT INTO tblCatsServ (id, Descripcion) VALUES (1, 'Pelo');"
+      "INSERT INTO tblServicios (id, Descripcion, cat) VALUES ('3', 'Corte', 'Pelo')");
+  auto* peli = static_cast<PeliBotonera*>(Combo().SFBotonera);
+  QWidget* pantalla = &plataforma::Pantalla::Instancia();
+  Pedir(Caja(), "", true, [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
+  ASSERT_TRUE(Combo().isVisible());
+  QTest::qWait(20);
+  const QPoint p = peli->mapTo(pantalla, peli->RectBoton("Aceptar").center());
+  QTest::mouseMove(pantalla, p);
+  QTest::mousePress(pantalla, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(pantalla, Qt::LeftButton, {}, p);
+  ASSERT_TRUE(Combo().isVisible());  // the items of "Pelo"
+  ASSERT_EQ(Medio(), "Corte");
+  QTest::mousePress(pantalla, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(pantalla, Qt::LeftButton, {}, p);
+  EXPECT_EQ(Caja()->text(), "Corte");
+  EXPECT_FALSE(Combo().isVisible());
+  QTest::mouseMove(pantalla, QPoint(1, 1));
 }
 
 TEST_F(Rueda, EnUnSelectorDeHorasLaFlechaDobleMueveUnaHora) {

@@ -22,12 +22,14 @@
 #include "core/avisotecleo_pantalla.h"
 #include "core/clave.h"
 #include "core/frmcerrando.h"
+#include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/sesion.h"
+#include "core/supervisor.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
 #include "platform/pantalla.h"
@@ -280,6 +282,58 @@ TEST_F(PanelAjustes, LaClaveDelAdministradorSeGuardaEnteraYConEllaSeEntra) {
   EXPECT_FALSE(FuncSql::ComprobarSesion("Ñand").aceptada);
 }
 
+// The login and the supervisor code take the new password at once and
+// refuse the old one, with no restart in between.
+TEST_F(PanelAjustes, LaClaveNuevaValeEnseguidaYLaViejaYaNo) {
+  {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    b.Execute("UPDATE tblConfig SET valorT = ? WHERE Ref = 'padm'", {Clave::HashAdministrador("1234")});
+  }
+  FuncSql::CargarConfigInicial();  // as the program starts
+  NivelUsuario = 0;
+  ASSERT_TRUE(FuncSql::ComprobarSesion("1234").administrador);
+  frmPanel& p = Abrir();
+  Escribir(p.Text1(4), "Jefa77");
+  Escribir(p.Text1(5), "Jefa77");
+  p.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
+  EXPECT_EQ(Mensaje(), kFrameReiniciar);
+  struct Caso {
+    const char* clave;
+    bool vale;
+  };
+  for (const Caso c : {Caso{"Jefa77", true}, Caso{"1234", false}}) {
+    SCOPED_TRACE(c.clave);
+    EXPECT_EQ(FuncSql::ComprobarSesion(c.clave).administrador, c.vale);
+    EXPECT_EQ(supervisor::ComprobarCodigo(c.clave, 2).por == supervisor::Concesion::Por::Administrador, c.vale);
+  }
+}
+
+// Cancelar leaves without writing anything, also after a category list was
+// saved in the same opening or in an earlier one.
+TEST_F(PanelAjustes, CancelarNoGuardaNada) {
+  base_.Ejecutar("UPDATE tblFHt SET Hfinal = '20:00:00'");
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    frmPanel& p = Abrir();
+    // A category list saved: the panel's own boxes are still unsaved.
+    p.SFBotonera->Enviar(frmPanel::Orden::kServicios);
+    ASSERT_EQ(Arriba(), "frmLists");
+    L().SFBotonera->Enviar(frmLists::Orden::kAceptar);
+    ASSERT_EQ(Arriba(), "frmPanel");
+    // The agenda's end moved to 19:00 through its picker, then Cancelar.
+    p.SFBotonera->Enviar(frmPanel::Orden::kHorarioFinal);
+    ASSERT_EQ(Arriba(), "frmCombo");
+    for (int i = 0; i < 12; ++i) plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kFlechaArriba);
+    plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+    ASSERT_EQ(p.Text1(2)->text(), "19:00:00");
+    p.SFBotonera->Enviar(frmPanel::Orden::kCancelar);
+    EXPECT_EQ(Mensaje(), 0);
+    EXPECT_NE(Arriba(), "frmPanel");
+    EXPECT_EQ(Uno("SELECT Hfinal FROM tblFHt"), "20:00:00");
+  }
+}
+
 TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
   frmPanel& p = Abrir();
   p.SFBotonera->Enviar(frmPanel::Orden::kServicios);
@@ -324,9 +378,10 @@ TEST_F(PanelAjustes, LaListaDeCategoriasAgregaQuitaCierraYGuarda) {
   EXPECT_EQ(PanelHuboCambios, 1);
   EXPECT_EQ(Mascara(p), "1,1,1,1,1,1");
 
-  // With the panel marked changed, leaving it saves it.
+  // The list is saved; Cancelar leaves the panel's own boxes unsaved.
   p.SFBotonera->Enviar(frmPanel::Orden::kCancelar);
-  EXPECT_EQ(Mensaje(), kFrameReiniciar);
+  EXPECT_EQ(Mensaje(), 0);
+  EXPECT_EQ(Uno("SELECT group_concat(id || ':' || Descripcion) FROM tblCatsServ"), "101:Corte,102:Uñas");
 }
 
 TEST_F(PanelAjustes, UnGuardadoDeLaListaQueFallaLaDejaAbiertaConSusLineas) {

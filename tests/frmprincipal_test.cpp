@@ -444,6 +444,43 @@ TEST_F(VentanaPrincipal, LaBusquedaEsperaMedioSegundoTrasLaUltimaTecla) {
   EXPECT_FALSE(f.Text1->font().bold());
 }
 
+// The search that runs half a second after the last key reads what was
+// typed; a box emptied and left shows its placeholder, and the search then
+// is an empty one, which shows everything.
+TEST_F(VentanaPrincipal, LaBusquedaUsaLoEscritoYLaCajaVaciaMuestraTodo) {
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
+  QStringList buscados;
+  frmPrincipal::Servicio().listarTickets = [&](const QString& t) { buscados << t; };
+  struct Caso {
+    const char* teclas;
+    int borradas;
+    bool salir;  // the box left before the half second runs out
+    const char* buscado;
+  } casos[] = {
+      {"flo", 0, false, "flo"},
+      {"flo", 0, true, "flo"},
+      {"flo", 3, false, ""},
+      {"flo", 3, true, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.borradas) + (c.salir ? " saliendo" : ""));
+    Enviar(f, frmPrincipal::Orden::kBuscar);
+    ASSERT_TRUE(EsperarHasta([&] { return f.Text1->hasFocus(); }));
+    QTest::keyClicks(f.Text1, c.teclas);
+    for (int i = 0; i < c.borradas; ++i) QTest::keyClick(f.Text1, Qt::Key_Backspace);
+    if (c.salir) f.Text1->clearFocus();
+    EXPECT_EQ(f.Text1->text(), c.salir && c.borradas ? "Buscar..." : QString(c.buscado));
+    // The half second runs out now.
+    ASSERT_TRUE(f.Timer5.isActive());
+    buscados.clear();
+    f.Timer5.start(0);
+    ASSERT_TRUE(EsperarHasta([&] { return !buscados.isEmpty(); }));
+    EXPECT_EQ(buscados.last(), c.buscado);
+  }
+}
+
 TEST_F(VentanaPrincipal, ElTicRelojDeLaVentanaDeArribaYElAvisoDeActualizacion) {
   frmPrincipal& f = Arrancar();
   Ingresar(f);

@@ -193,21 +193,23 @@ TEST_F(Ticket, LasLineasCrecenDeAUnaYSeDesplazan) {
   NuevaLinea();
   EXPECT_EQ(F().AltoLineas(), 360 + 300 * 11);
 
-  // Ten lines fit above the info bar: the up arrow does nothing, and the down
+  // Ten lines fit above the info bar: the down arrow does nothing, and the up
   // arrow does nothing at the first line.
-  Enviar(frmTicket::Orden::kFlechaArriba);
   Enviar(frmTicket::Orden::kFlechaAbajo);
+  Enviar(frmTicket::Orden::kFlechaArriba);
   EXPECT_EQ(F().TopLineas(), 3135);
+  // The down arrow brings the later lines into view, the up arrow the
+  // earlier ones, as scroll arrows do.
   while (F().LineasTicket < 20) NuevaLinea();
   int pasos = 0;
   for (; pasos < 40; ++pasos) {
     const double antes = F().TopLineas();
-    Enviar(frmTicket::Orden::kFlechaArriba);
+    Enviar(frmTicket::Orden::kFlechaAbajo);
     if (F().TopLineas() == antes) break;
   }
   EXPECT_GT(pasos, 5);
   EXPECT_LE(F().TopLineas() + F().AltoLineas(), 6885);
-  Enviar(frmTicket::Orden::kFlechaAbajo);
+  Enviar(frmTicket::Orden::kFlechaArriba);
   EXPECT_EQ(F().TopLineas(), 3135 - 200 * (pasos - 1));
   // A window on top and gone again scrolls back to line 1.
   PilaVentanas::MostrarForm(plataforma::Ventana<Demo<3>>());
@@ -372,6 +374,35 @@ TEST_F(Ticket, LasTeclasDeCadaColumna) {
   Combo().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
   EXPECT_EQ(Caja(n, kEmp)->text(), "Ana");
   EXPECT_EQ(F().LineasTicket, 1);
+}
+
+// A key typed into a line's description opens the item picker; cancelled at
+// either of its wheels, the line stays exactly as it was: no lookup of the
+// item again, so its price, quantities, discount and times are kept.
+TEST_F(Ticket, CancelarElSelectorDeLaDescripcionDejaLaLineaComoEstaba) {
+  const int n = NuevaLinea();
+  F().CargandoTicket[0] = 1;
+  V().EscribirLinea(
+      n, {"Ana", "10:00:00", "3", "10:45:00", "Servicio", "Corte", "12.50", "2.00", "2.00", "10.00", "3.90", "18.60"});
+  F().CargandoTicket[0] = 0;
+  QStringList antes;
+  for (int k = 0; k < kCajasLinea; ++k) antes << Caja(n, k)->text();
+  const QString total = Etiqueta(13);
+  for (int aceptadas : {0, 1}) {
+    SCOPED_TRACE(aceptadas);
+    Caja(n, kDescrip)->setFocus();
+    QTest::keyClicks(Caja(n, kDescrip), "x");
+    ASSERT_EQ(Arriba(), "frmCombo");
+    for (int i = 0; i < aceptadas; ++i) Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);  // the category
+    ASSERT_EQ(Arriba(), "frmCombo");
+    Combo().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
+    EXPECT_NE(Arriba(), "frmCombo");
+    QStringList despues;
+    for (int k = 0; k < kCajasLinea; ++k) despues << Caja(n, k)->text();
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(Etiqueta(13), total);
+    EXPECT_EQ(F().LineasTicket, 1);
+  }
 }
 
 // Change, owed and the wardrobe number's blink; the second payment counts

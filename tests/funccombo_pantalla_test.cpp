@@ -174,11 +174,15 @@ TEST_F(Catalogo, CancelarEnCadaPasoDelSelectorDeItems) {
   EXPECT_EQ(Caja()->text(), "Brushing");
   EXPECT_EQ(TablaComboPend, "");
   EXPECT_FALSE(Abierta());
-  // At the item wheel the previous text was already dropped: the box stays empty.
+  // At the item wheel too: the box gets back the text it had before the
+  // category was chosen.
   Pedir("Brushing", [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
+  Enviar(frmCombo::Orden::kFlechaArriba);  // "L'Oréal", a category with services
   Enviar(frmCombo::Orden::kAceptar);
-  Enviar(frmCombo::Orden::kCancelar);
+  ASSERT_EQ(Prompt(), "Elija un ítem");
   EXPECT_EQ(Caja()->text(), "");
+  Enviar(frmCombo::Orden::kCancelar);
+  EXPECT_EQ(Caja()->text(), "Brushing");
   EXPECT_FALSE(Abierta());
   // Another table opens nothing and leaves the box as the caller left it.
   Pedir("Brushing", [] { FuncCombo::ElegirItemPorCat("tblEmpleados"); });
@@ -199,7 +203,7 @@ TEST_F(Catalogo, CategoriasSinItemsYSinCategoriasDicenQueFalta) {
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameDefinirAgenda);
   EXPECT_EQ(plataforma::Ventana<frmMsgBox>().Faltantes->text(),
             "• Servicios de la categoría «Maquillaje», en Registros");
-  EXPECT_EQ(Caja()->text(), "");
+  EXPECT_EQ(Caja()->text(), "");  // it was empty
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
   // A picker whose list is empty gives the box its old text back.
   base_.Ejecutar("DELETE FROM tblCatsProd");

@@ -196,6 +196,28 @@ TEST_F(SelectoresDeTurnos, EmpleadosParaUnServicio) {
   EXPECT_EQ(Bytes(FuncCombo::kArchivoProfesionales), QByteArray(" \r\n \r\nAna\r\n \r\n \r\n"));
 }
 
+// Ticked "Realiza todos los Servicios": every category, those added after
+// the tick too, once each, whatever categories were given to her.
+TEST_F(SelectoresDeTurnos, QuienRealizaTodosLosServiciosHaceCadaCategoria) {
+  base_.Ejecutar(
+      "UPDATE tblEmpleados SET allcheck = 1 WHERE id IN ('1', '2');"
+      "INSERT INTO tblServicios (id, Descripcion, cat, Duracion) VALUES ('6', 'Afeitado', 'Barbería', '00:30:00')");
+  struct Caso {
+    const char* servicio;
+    QStringList nicks;
+  } casos[] = {
+      {"1", {"Ana", "Dario", "Bruno", "carla"}},
+      {"5", {"Ana", "Bruno"}},
+      {"6", {"Ana", "Bruno"}},  // a category nobody was given
+  };
+  for (const Caso& c : casos) EXPECT_EQ(FuncCombo::Profesionales(c.servicio), c.nicks) << c.servicio;
+  EXPECT_EQ(FuncCombo::ServiciosEmp("2"),
+            (QStringList{"Corte", "Brushing", "Manicura", "Tinte", "Masaje", "Afeitado"}));
+  // The booking wizard's free employees for the new service.
+  ahora_ = QDateTime(QDate(2024, 3, 4), QTime(12, 0));
+  EXPECT_EQ(FuncCombo::ProfLibres("05/03/2024", "10:00:00", "00:30:00", "6"), (QStringList{"Ana", "Bruno"}));
+}
+
 TEST_F(SelectoresDeTurnos, ServiciosDeUnEmpleado) {
   // Category by category as given to the employee; a category given twice
   // lists its services twice.

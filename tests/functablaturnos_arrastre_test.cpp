@@ -176,14 +176,51 @@ TEST_F(Arrastre, UnaTarjetaEstirada) {
   for (const Caso c : {Caso{2.5, 2}, Caso{3.5, 4}, Caso{2.49, 2}, Caso{2.51, 3}, Caso{0.6, 1}, Caso{9 - 60 / s_, 9}})
     EXPECT_EQ(FuncTablaTurnos::LargoEstirado(c.ranuras * s_, s_), c.largo) << c.ranuras;
 
-  // Only the length is written: no change mark, no other column.
+  // The length and the change mark of a saved appointment; no other column.
   const quint64 version = FuncTurnera::VersionTurnos();
-  FuncTablaTurnos::GuardarLargo(1001, 2);
+  const FuncTablaTurnos::Estirado e = FuncTablaTurnos::GuardarLargo(1001, 2);
+  EXPECT_TRUE(e.guardado);
+  EXPECT_EQ(e.turno.posX, "bea");
+  EXPECT_EQ(e.turno.fecha, agendaprueba::kDia);
+  EXPECT_EQ(e.turno.posY, 120);
   EXPECT_EQ(Valor("SELECT ocup FROM tblTurnos WHERE id = 1001"), 2);
-  EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 1);
+  EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 2);
   EXPECT_EQ(Valor("SELECT posY FROM tblTurnos WHERE id = 1001"), 120);
   EXPECT_EQ(Valor("SELECT ocup FROM tblTurnos WHERE id = 1003"), 6);
   EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
+}
+
+// A stretch goes as far as the one rule of a free start takes the length from
+// the card's start (the past left aside) and never below the stored length;
+// the write cuts what goes further, and writes nothing for the same length.
+TEST_F(Arrastre, UnEstiradoSeDetieneDondeLaReglaDeReservaLoRechaza) {
+  base_.Ejecutar(
+      "INSERT INTO tblTurnos (id, fecha, posX, posY, ocup, lugar, cambio, nombre) VALUES "
+      "(1010, '2025-06-17', 'ana', 132, 3, 1, 1, 'Ada'), (1011, '2025-06-17', 'ana', 180, 3, 1, 1, 'Bel'), "
+      "(1012, '2025-06-17', 'ana', 190, 3, 1, 1, 'Cris')");
+  struct Caso {
+    qint64 id;
+    int maximo;
+    const char* por;
+  } casos[] = {
+      {1001, 24, "the end of bea's working hours, 12:00"},
+      {1010, 12, "ana's block at 12:00"},
+      {1011, 10, "the next appointment, at 15:50"},
+      {1003, 6, "caro works no hours that day: only shorter"},
+      {1005, 0, "in the bin, not on the grid"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(FuncTablaTurnos::LargoMaximoEstirado(c.id), c.maximo) << c.por;
+  // Stretched past the next appointment: cut where it starts, and booked.
+  EXPECT_EQ(FuncTablaTurnos::GuardarLargo(1011, 40).turno.ocup, 10);
+  EXPECT_EQ(Valor("SELECT ocup FROM tblTurnos WHERE id = 1011"), 10);
+  EXPECT_FALSE(FuncTablaTurnos::GuardarLargo(1011, 10).guardado);
+  EXPECT_EQ(FuncTablaTurnos::GuardarLargo(1011, 0).turno.ocup, 1);
+  EXPECT_FALSE(FuncTablaTurnos::GuardarLargo(1005, 5).guardado);
+  EXPECT_EQ(Valor("SELECT ocup FROM tblTurnos WHERE id = 1005"), 3);
+  // The closing time: the agenda ending at 17:00 stops Cris there.
+  base_.Ejecutar("UPDATE tblFHt SET Hfinal = '17:00:00'");
+  ASSERT_TRUE(FuncTurnera::CargarAgenda());
+  EXPECT_EQ(FuncTablaTurnos::LargoMaximoEstirado(1012), 14);
 }
 
 TEST_F(Arrastre, ElDestinoDeUnaColumnaArrastrada) {

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "appointments/armargrilla_pantalla.h"
+#include "appointments/functablaturnos.h"
 #include "core/idioma.h"
 #include "platform/forma.h"
 #include "platform/vb.h"
@@ -146,6 +147,50 @@ TEST_F(HojaConBloqueo, LasLineasYElMarcoNoCruzanElMotivo) {
   for (int x = derecha - 4; x <= derecha; ++x)
     for (int y = 6; y <= 15; ++y) marcoVisible = marcoVisible || img.pixelColor(x, y) == marco;
   EXPECT_TRUE(marcoVisible);
+}
+
+// The card the selection names shows the selection's orange frame over it,
+// inside its edge; a free cell's frame under the same card does not show.
+TEST_F(HojaConBloqueo, LaTarjetaSeleccionadaMuestraElMarcoSobreElla) {
+  base_.Ejecutar("INSERT INTO tblEmpleados (id, nick, Nombre, ShowTurn, posLT) VALUES ('1', 'ana', 'Ana', 1, 0)");
+  int ancho = 1500;
+  FuncTurnera::ArmarGrilla(ancho);
+  HojaGrilla& h = FuncTurnera::Hoja();
+  h.PonerBloqueos({});
+  FuncTablaTurnos::Tarjeta t;
+  t.id = 1001;
+  t.fila = 12;
+  t.largo = 9;
+  t.nombre = QStringLiteral("Laura");
+  t.servicio = QStringLiteral("Corte");
+  FuncTablaTurnos::ColocarTarjeta(h.Geometria(), t.fila, t.columna, t.largo, t.rect, t.sombra);
+  h.QuitarTarjetas();
+  h.AgregarTarjeta(t);
+  const QColor marco(0xFF, 0x80, 0x00);
+  struct Caso {
+    const char* tag;
+    bool marcada;
+  } casos[] = {{"1001", true}, {"", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tag);
+    HojaGrilla::Marco m;
+    m.visible = true;
+    m.rect = t.rect;
+    m.Tag = QString::fromLatin1(c.tag);
+    h.FijarShape1(m);
+    EXPECT_EQ(h.TarjetaSeleccionada(), c.marcada ? 1 : 0);
+    const QImage img = h.Frame1->grab().toImage();
+    if (c.marcada) GuardarCaptura(h.Frame1, "hoja_tarjeta_seleccionada");
+    // Along the card's four sides, just inside its edge.
+    const QRect r(qRound(t.rect.left / 15), qRound(t.rect.top / 15), qRound(t.rect.width / 15),
+                  qRound(t.rect.height / 15));
+    int naranjas = 0;
+    for (const QPoint p : {QPoint(r.left() + 2, r.center().y()), QPoint(r.right() - 2, r.center().y()),
+                           QPoint(r.center().x(), r.top() + 2), QPoint(r.center().x(), r.bottom() - 2)})
+      naranjas += img.pixelColor(p) == marco;
+    EXPECT_EQ(naranjas, c.marcada ? 4 : 0);
+  }
+  h.QuitarTarjetas();
 }
 
 }  // namespace

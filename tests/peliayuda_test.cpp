@@ -117,7 +117,10 @@ TEST_F(AyudaEntregada, TieneUnaPaginaCompletaParaCadaVentana) {
   PeliAyuda a;
   ASSERT_TRUE(a.CargarArchivo(Ruta()));
   ASSERT_EQ(a.Paginas().size(), 72u);
-  const int ventanas[] = {1, 2, 3, 4, 8, 9, 11, 12, 14, 15, 17, 19, 20, 24, 27, 28, 31, 32, 33, 36, 37, 38, 39, 41};
+  // Every window that draws the help icon (the wheel, the calendar, the
+  // messages and the grid's windows too).
+  const int ventanas[] = {1,  2,  3,  4,  5,  8,  9,  10, 11, 12, 13, 14, 15, 17, 19, 20,
+                          21, 24, 27, 28, 29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41};
   QStringList titulos;
   for (int n : ventanas) {
     Mostrar(a, QString::number(n));

@@ -181,6 +181,33 @@ TEST_F(Menu, UnaClaveRechazadaDejaElPanelYUnaAceptadaMuestraElMenu) {
   ASSERT_TRUE(EsperarHasta([&] { return Comandos().count("Empezar") == 2; }));
 }
 
+// A tile acts when the finger lifts inside it: the touch that lands on it
+// sends nothing yet, and one that slides off before it lifts (a scroll, a
+// miss) sends nothing at all.
+TEST_F(Menu, LasEntradasActuanAlSoltarDentroDeLaTecla) {
+  HastaElIngreso();
+  Entrar();
+  ASSERT_TRUE(EsperarHasta([&] { return Comandos().contains("Empezar"); }));
+  for (int entrada : {12, 4}) {
+    SCOPED_TRACE(entrada);
+    const QRect r = peli_->RectDe(QStringLiteral("menu:%1").arg(entrada));
+    ASSERT_FALSE(r.isEmpty());
+    vistos_.clear();
+    const QPoint fuera(r.left() - 4, r.top() - 4);
+    QTest::mousePress(peli_, Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(Comandos().isEmpty());
+    QTest::mouseMove(peli_, fuera);
+    QTest::mouseRelease(peli_, Qt::LeftButton, {}, fuera);
+    EXPECT_TRUE(Comandos().isEmpty());
+    QTest::mouseMove(peli_, r.center());
+    QTest::mousePress(peli_, Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(Comandos().isEmpty());
+    QTest::mouseRelease(peli_, Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(Comandos(), QStringList{QString::number(entrada)});
+    QTest::mouseMove(peli_, QPoint(1, 1));
+  }
+}
+
 TEST_F(Menu, ElTableroMuestraVeinteTicketsPorPagina) {
   HastaElIngreso();
   Entrar();

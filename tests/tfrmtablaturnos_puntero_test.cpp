@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointingDevice>
+#include <QTcpServer>
 #include <QTest>
 
 #include "appointments/armargrilla_pantalla.h"
@@ -22,6 +23,7 @@
 #include "appointments/tfrmtablaturnos.h"
 #include "core/franjas.h"
 #include "core/frmmsgbox.h"
+#include "core/funcserver.h"
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
@@ -31,6 +33,7 @@
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
+#include "core/pilaforms.h"
 
 namespace {
 
@@ -349,7 +352,7 @@ TEST_F(Puntero, ElDobleClicAbre) {
 }
 
 // The bottom edge stretches a card: the pointer shows where; the release
-// writes the length in whole slots (2.46 slots: 2) and nothing else.
+// writes the length in whole slots (2.46 slots: 2) and the change mark.
 TEST_F(Puntero, EstirarUnaTarjetaPorSuBordeInferior) {
   TfrmTablaTurnos& g = Abrir();
   QTest::mouseMove(Hoja(), QPoint(149, 202));
@@ -369,9 +372,59 @@ TEST_F(Puntero, EstirarUnaTarjetaPorSuBordeInferior) {
   QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(149, 143));
   EXPECT_EQ(g.Puntero->EstirandoTarjeta, 0);
   EXPECT_EQ(Fila1001(), "bea 120 2 1");
-  EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 1);
-  EXPECT_NE(FuncTurnera::VersionTurnos(), version);  // the feed sees the change
+  EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 2);  // changed, as a saved card
+  EXPECT_NE(FuncTurnera::VersionTurnos(), version);                     // the feed sees the change
   EXPECT_EQ(Moviendo, 0);
+}
+
+// A card stretched over what the booking rule refuses stops there: bea's
+// working hours end at 12:00, and a card of hers at 11:00 stops the stretch
+// at 11:00. The length written is where it stopped, and the web mirror is
+// told as of any saved appointment.
+TEST_F(Puntero, UnEstiradoSeDetieneEnLaSiguienteTarjetaYSeEspeja) {
+  QTcpServer web;
+  ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
+  FuncServer::FijarPuertoEspejo(web.serverPort());
+  FuncServer::FijarPitidoEspejo([] {});
+  base_.Ejecutar("UPDATE tblConfig SET valorT = 'B1' WHERE Ref = 'sucursal'");
+  base_.Ejecutar("UPDATE tblConfig SET valorT = '127.0.0.1' WHERE Ref = 'servidorweb'");
+  struct Caso {
+    const char* sql;  // what else bea has that day
+    int largo;
+  } casos[] = {
+      {"", 24},
+      {"INSERT INTO tblTurnos (id, fecha, posX, posY, ocup, lugar, nombre) VALUES "
+       "(1010, '2025-06-17', 'bea', 132, 3, 1, 'Ada')",
+       12},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.largo);
+    QTest::mouseMove(&plataforma::Pantalla::Instancia(), QPoint(1, 1));  // no double click with the last press
+    base_.Ejecutar("UPDATE tblTurnos SET ocup = 9, cambio = 1 WHERE id = 1001");
+    if (*c.sql) base_.Ejecutar(c.sql);
+    TfrmTablaTurnos& g = Abrir();
+    const int i = g.Hoja->IndiceDe(1001);
+    const FuncTurnera::Rectangulo r = g.Hoja->Tarjeta(i)->rect;
+    const QPoint borde(149, qRound((r.top + r.height - 20) / 15));
+    QTest::mousePress(Hoja(), Qt::LeftButton, {}, borde);
+    ASSERT_EQ(g.Puntero->EstirandoTarjeta, 1);
+    QTest::mouseMove(Hoja(), QPoint(149, 700));
+    const double alto = g.Hoja->Tarjeta(i)->rect.height;
+    EXPECT_NEAR(alto, c.largo * g.Hoja->Geometria().AltoSlot() - 60, 1);
+    QTest::mouseRelease(Hoja(), Qt::LeftButton, {}, QPoint(149, 700));
+    EXPECT_EQ(Fila1001(), QStringLiteral("bea 120 %1 1").arg(c.largo));
+    EXPECT_EQ(Valor("SELECT cambio FROM tblTurnos WHERE id = 1001"), 2);
+    // The mirror is asked (one request at a time: this one is the first).
+    if (c.largo == 24) {
+      EXPECT_TRUE(FuncServer::PedidoWebActual().contains("update"));
+      EXPECT_TRUE(FuncServer::PedidoWebActual().contains("B1%5F1001"));
+    }
+    LimpiarVentanas();
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+  }
+  FuncServer::DetenerEscucha();
+  FuncServer::FijarPuertoEspejo(FuncServer::kPuertoEspejo);
+  FuncServer::FijarPitidoEspejo(nullptr);
 }
 
 TEST_F(Puntero, LaManoDelArchivoOLaDelSistema) {

@@ -18,6 +18,7 @@
 #include "appointments/tfrmpapelim.h"
 #include "appointments/turnos.h"
 #include "core/frmmsgbox.h"
+#include "core/frmteclado.h"
 #include "core/funcserver.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -226,6 +227,23 @@ TEST_F(GrillaTurnos, ALaPapeleraDesdeLaBarra) {
   FuncServer::DetenerEscucha();
   FuncServer::FijarPuertoEspejo(FuncServer::kPuertoEspejo);
   FuncServer::FijarPitidoEspejo(nullptr);
+}
+
+// The grid draws the help icon: it shows the grid's own page, and the grid
+// stays as it was; the same icon hides it again.
+TEST_F(GrillaTurnos, ElIconoDeAyudaMuestraLaPaginaDeLaAgenda) {
+  TfrmTablaTurnos& g = Abrir();
+  Enviar(g, "ayuda");
+  EXPECT_EQ(Arriba(), "TfrmTablaTurnos");
+  ASSERT_TRUE(plataforma::EstaCargada<frmTeclado>());
+  EXPECT_TRUE(plataforma::Ventana<frmTeclado>().isVisible());
+  EXPECT_EQ(AyudaVisible, 1);
+  EXPECT_EQ(plataforma::Ventana<frmTeclado>().SFAyuda->GetVariable("form"), "65");
+  Enviar(g, "ayuda");
+  EXPECT_EQ(AyudaVisible, 0);
+  // The keyboard icon still does nothing on the grid.
+  Enviar(g, "teclado");
+  EXPECT_EQ(TecladoVisible, 0);
 }
 
 TEST_F(GrillaTurnos, NuevoAbrirYBloqueoDesdeLaBarra) {
