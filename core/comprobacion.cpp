@@ -58,8 +58,8 @@ Avance AvanceDeTexto(const QString& texto, const QDate& hoy) {
 }
 
 Avance LeerAvance(bd::respaldo::Conexion& c, const QDate& hoy) {
-  return AvanceDeTexto(c.Filas(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'")).value(0),
-                       hoy);
+  return AvanceDeTexto(
+      c.Filas(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'")).value(0), hoy);
 }
 
 void GuardarAvance(const QString& ruta, const Avance& a) {
@@ -89,8 +89,7 @@ int DemoraComprobacion(const QString& ultima, bool conAvance, const QDate& hoy) 
   return d.isValid() && d.daysTo(hoy) > kDiasComprobacionCompleta ? kDemoraAtrasadaMs : kDemoraComprobacionMs;
 }
 
-QString ComprobarDeFondo(const QString& ruta, bd::respaldo::Seguimiento* seguimiento, QDate* desde,
-                         const QDate& hoy) {
+QString ComprobarDeFondo(const QString& ruta, bd::respaldo::Seguimiento* seguimiento, QDate* desde, const QDate& hoy) {
   Avance antes;
   try {
     bd::respaldo::Conexion c(ruta);

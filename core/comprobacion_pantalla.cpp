@@ -63,8 +63,7 @@ std::function<void(bd::respaldo::Seguimiento&, const QString&)>& AlPasarDePrueba
 void Registrar(const QDate* desde) {
   bd::Uso uso(FuncSql::BdGrales);
   bd::Transaccion t;
-  if (desde)
-    FuncSql::BdGrales.Execute(QString::fromLatin1(kSqlRegistrar), {desde->toString(Qt::ISODate)});
+  if (desde) FuncSql::BdGrales.Execute(QString::fromLatin1(kSqlRegistrar), {desde->toString(Qt::ISODate)});
   FuncSql::BdGrales.Execute(QString::fromLatin1(kSqlOlvidarAvance));
   t.Confirmar();
 }
@@ -135,11 +134,11 @@ void ProgramarComprobacionSemanal(int demoraMs) {
       bool conAvance = false;
       {
         bd::Uso uso(FuncSql::BdGrales);
-        conAvance = !AvanceDeTexto(FuncSql::BdGrales
-                                       .Escalar(QStringLiteral(
-                                           "SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'"))
-                                       .Texto(),
-                                   QDate::currentDate())
+        conAvance = !AvanceDeTexto(
+                         FuncSql::BdGrales
+                             .Escalar(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'"))
+                             .Texto(),
+                         QDate::currentDate())
                          .Vacio();
       }
       demoraMs = DemoraComprobacion(Ultima(), conAvance, QDate::currentDate());

@@ -407,7 +407,8 @@ TEST_F(Cierre, LaComprobacionParadaSigueDondeQuedo) {
   {
     std::lock_guard<std::mutex> g(m);
     ASSERT_FALSE(primera.isEmpty());
-    QStringList guardado = FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'").value(0).split('\n');
+    QStringList guardado =
+        FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'").value(0).split('\n');
     ASSERT_FALSE(guardado.isEmpty());
     EXPECT_EQ(guardado.takeFirst(), hoy);
     guardado.sort();

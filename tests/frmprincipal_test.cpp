@@ -140,6 +140,10 @@ TEST_F(VentanaPrincipal, ValorArrancaYMuestraElIngreso) {
   EXPECT_EQ(f.SFBotonera->GetVariable("titulos"),
             "Clientes,Productos,Servicios,Empleados,Caja,Facturación,Liquidación,Turnos,Ventas,Asistencia,"
             "Configuración,Extras,Salir");
+  // The caller-ID window looks for its modem only after the login panel is
+  // on the screen: the ports' lock files are written with a disk sync.
+  EXPECT_EQ(hechos_, (QStringList{"frmMsgBox", "frmCerrando"}));
+  EXPECT_TRUE(EsperarHasta([this] { return hechos_.contains("frmCallID"); }));
   EXPECT_EQ(hechos_, (QStringList{"frmMsgBox", "frmCerrando", "frmCallID"}));
   EXPECT_DOUBLE_EQ(TasaImpuesto, 0.21);
   EXPECT_EQ(VersionActual, "v100");
