@@ -45,14 +45,16 @@ struct Obra {
         backup(QDir(carpetaRespaldo).filePath(kBackup)),
         backupNuevo(QDir(carpetaRespaldo).filePath(kBackupNuevo)),
         ahora(ahora),
-        seguimiento(seguimiento) {}
+        seguimiento(seguimiento ? seguimiento : &propio) {}
 
   const QString rutaBd;
   const QFileInfo info;
   const QString carpeta, carpetaRespaldo, temporal, backup, backupNuevo;
   const QDateTime ahora;
+  bd::respaldo::Seguimiento propio;
   bd::respaldo::Seguimiento* const seguimiento;
   bool debida = false;  // the whole check is due at this shutdown
+  QDate desde;          // the day the whole check began (a stopped one's, taken up)
   qint64 tam = 0;
   Informe r;
   bool temporalHecho = false, backupNuevoHecho = false, reemplazada = false, copiando = false;
@@ -78,12 +80,21 @@ void Preparar(Obra& o) {
 bd::respaldo::Paginas LeerEstado(Obra& o) {
   bd::respaldo::Paginas paginas;
   QString ultima;
+  Comprobacion::Avance avance;
   {
     bd::respaldo::Conexion c(o.rutaBd);
     paginas = bd::respaldo::LeerPaginas(c);
     ultima = Comprobacion::UltimaComprobacion(c);
+    avance = Comprobacion::LeerAvance(c, o.ahora.date());
   }
   o.debida = Comprobacion::ComprobacionEnCierreDebida(ultima, o.ahora.date());
+  o.desde = o.ahora.date();
+  // The whole check the day stopped is taken up where it stopped; one that
+  // found something runs whole.
+  if (o.debida && !avance.Vacio() && !Comprobacion::ComprobacionExigida()) {
+    o.desde = avance.desde;
+    o.seguimiento->saltar = avance.partes;
+  }
   o.tam = o.info.size();
   return paginas;
 }
@@ -134,7 +145,7 @@ void RespaldarSinCompactar(Obra& o) {
   if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
   BorrarLaterales(o.backupNuevo);
   if (!asentada) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(o.backupNuevo));
-  if (o.r.completa) Comprobacion::RegistrarComprobacion(o.rutaBd, o.ahora);
+  if (o.r.completa) Comprobacion::RegistrarComprobacion(o.rutaBd, o.desde);
   Rotar(o);
 }
 
@@ -168,7 +179,7 @@ void ComprobarCopiaYBase(Obra& o) {
   if (!problemaBase.isEmpty())
     FallarDanada(QStringLiteral("la base no pasó la comprobación completa: %1").arg(problemaBase));
   ExigirSinRegistroPendiente(o.rutaBd);
-  if (o.r.completa) Comprobacion::RegistrarComprobacion(o.temporal, o.ahora);
+  if (o.r.completa) Comprobacion::RegistrarComprobacion(o.temporal, o.desde);
   BorrarLaterales(o.temporal);
   if (!bd::respaldo::Asentar(o.temporal, false))
     Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(o.temporal));

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include "platform/bd_respaldo.h"
 
@@ -31,6 +32,7 @@ bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy);
 inline constexpr int kDiasComprobacionEnCierre = 14;
 bool ComprobacionEnCierreDebida(const QString& ultima, const QDate& hoy);
 void ExigirComprobacionCompleta(bool exigir);
+bool ComprobacionExigida();
 // Whether the shutdown will run the whole check of the file (native path)
 // on that day (the quick check's findings aside).
 bool ComprobacionCompletaEnCierre(const QString& rutaNativa, const QDate& hoy);
@@ -38,20 +40,61 @@ bool ComprobacionCompletaEnCierre(const QString& rutaNativa, const QDate& hoy);
 // The day of the last whole check that passed, as the database keeps it
 // (ISO; empty for none).
 QString UltimaComprobacion(bd::respaldo::Conexion& c);
-// Keeps that day in the database (native path) it checked. A write that fails
-// only brings the whole check back at the next shutdown.
-void RegistrarComprobacion(const QString& rutaNativa, const QDateTime& ahora);
+
+// A whole check stopped before its end (the day's, by "Salir") keeps what
+// passed: the day it began and its parts (bd::respaldo::kPartePaginas and
+// table names), in the database (tblConfig, "comprobacionparcial"). The next
+// check, during the day or at shutdown, checks only the rest, and the whole
+// check is then counted from the day it began. What passed more than a
+// week's check ago counts no more.
+struct Avance {
+  QDate desde;  // invalid: none
+  QStringList partes;
+  bool Vacio() const { return !desde.isValid(); }
+};
+Avance LeerAvance(bd::respaldo::Conexion& c, const QDate& hoy);
+// The stored text of an avance, and back (an invalid or stale one reads as
+// none).
+QString TextoAvance(const Avance& a);
+Avance AvanceDeTexto(const QString& texto, const QDate& hoy);
+// Keeps the avance in the database (native path). A write that fails only
+// makes the next check start from the beginning.
+void GuardarAvance(const QString& rutaNativa, const Avance& a);
+// The SQL that keeps the day of a whole check that passed (one bound value,
+// the ISO day) and forgets the avance, for the caller's connection.
+inline constexpr char kSqlRegistrar[] =
+    "INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, ?) "
+    "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT";
+inline constexpr char kSqlOlvidarAvance[] = "DELETE FROM tblConfig WHERE Ref = 'comprobacionparcial'";
+
+// Keeps the day of a whole check that passed (the day it began) in the
+// database (native path) it checked, and forgets the avance. A write that
+// fails only brings the whole check back at the next shutdown.
+void RegistrarComprobacion(const QString& rutaNativa, const QDate& desde);
+
+// How long after the first login the day's check starts: a minute on the day
+// it falls due, kDemoraAtrasadaMs when it was due on an earlier day and did
+// not pass then, or a check stopped before left its rest: on the day the
+// shutdown would run it, it is done before.
+inline constexpr int kDemoraComprobacionMs = 60000;
+inline constexpr int kDemoraAtrasadaMs = 5000;
+int DemoraComprobacion(const QString& ultima, bool conAvance, const QDate& hoy);
 
 // The day's whole check of the live database file (native path) on
 // connections of its own (reads only, in a read transaction each): the
-// program goes on writing meanwhile. Empty when it finds nothing; the day
-// of the last whole check is for the caller to keep (through the program's
-// connection). `seguimiento` stops it and tells how far it got.
-QString ComprobarDeFondo(const QString& rutaNativa, bd::respaldo::Seguimiento* seguimiento);
+// program goes on writing meanwhile. It takes up where a stopped one left
+// off, and when it is stopped itself keeps what passed (GuardarAvance).
+// Empty when it finds nothing; the day to keep (*desde: the day the check
+// began) is for the caller to keep (through the program's connection).
+// `seguimiento` stops it and tells how far it got.
+QString ComprobarDeFondo(const QString& rutaNativa, bd::respaldo::Seguimiento* seguimiento, QDate* desde = nullptr,
+                         const QDate& hoy = QDate::currentDate());
 
 // The check of a copy: the quick one, and the whole one when it is due or
-// when the quick one found something (the whole one says what and where).
-// Empty when the copy is sound; *completa tells whether the whole one ran.
+// when the quick one found something (the whole one says what and where; the
+// parts of `seguimiento->saltar`, passed before, are left out when it is due
+// and the quick one found nothing). Empty when the copy is sound; *completa
+// tells whether the whole one ran.
 QString ComprobarCopia(const QString& rutaNativa, bool debida, bool* completa,
                        bd::respaldo::Seguimiento* seguimiento = nullptr);
 

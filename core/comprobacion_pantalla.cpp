@@ -53,55 +53,73 @@ QObject& Contexto() {
   return *o;
 }
 
-void Terminada(const std::shared_ptr<Fondo>& f, const QString& problema) {
+std::function<void(bd::respaldo::Seguimiento&, const QString&)>& AlPasarDePrueba() {
+  static std::function<void(bd::respaldo::Seguimiento&, const QString&)> f;
+  return f;
+}
+
+// Through the program's connection: the day of the last whole check that
+// passed (the day it began), and what a stopped one had passed forgotten.
+void Registrar(const QDate* desde) {
+  bd::Uso uso(FuncSql::BdGrales);
+  bd::Transaccion t;
+  if (desde) FuncSql::BdGrales.Execute(QString::fromLatin1(kSqlRegistrar), {desde->toString(Qt::ISODate)});
+  FuncSql::BdGrales.Execute(QString::fromLatin1(kSqlOlvidarAvance));
+  t.Confirmar();
+}
+
+// What the check found (empty: nothing) and the day it began.
+struct Resultado {
+  QString problema;
+  QDate desde;
+};
+
+void Terminada(const std::shared_ptr<Fondo>& f, const Resultado& r) {
   if (FondoActual() == f) FondoActual().reset();
   if (f->seguimiento.cancelar) return;
-  if (problema.isEmpty()) {
-    // Through the program's connection: the day of the last whole check
-    // that passed.
-    {
-      bd::Uso uso(FuncSql::BdGrales);
-      FuncSql::BdGrales.Execute(
-          QStringLiteral("INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacion', 0, ?) "
-                         "ON CONFLICT (Ref) DO UPDATE SET valorT = excluded.valorT"),
-          {QDate::currentDate().toString(Qt::ISODate)});
-    }
+  if (r.problema.isEmpty()) {
+    Registrar(&r.desde);
     Bitacora::AgregarLog(TextoIdioma(2969, "Comprobación semanal de la Base de Datos: sin problemas."));
     return;
   }
-  plataforma::RegistrarError("ComprobacionSemanal", problema.toUtf8().constData());
+  plataforma::RegistrarError("ComprobacionSemanal", r.problema.toUtf8().constData());
   ExigirComprobacionCompleta(true);
+  // The shutdown checks the whole file again.
+  Registrar(nullptr);
   Bitacora::AgregarLog(TextoIdioma(2970, "Comprobación semanal de la Base de Datos: encontró un problema."));
   frmMsgBox::RegistrarFrame(DisenoFallida());
   frmMsgBox::MostrarFrame(kFrameComprobacionFallida, frmMsgBox::Botones::Uno);
 }
 
+QString Ultima() {
+  bd::Uso uso(FuncSql::BdGrales);
+  return FuncSql::BdGrales.Escalar(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'")).Texto();
+}
+
 void Empezar() {
   if (CierreEnCurso == 1 || FondoActual()) return;
-  QString ultima;
-  {
-    bd::Uso uso(FuncSql::BdGrales);
-    ultima =
-        FuncSql::BdGrales.Escalar(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'")).Texto();
-  }
-  if (!ComprobacionCompletaDebida(ultima, QDate::currentDate())) return;
+  const QDate hoy = QDate::currentDate();
+  if (!ComprobacionCompletaDebida(Ultima(), hoy)) return;
   const QString ruta = rutas::Nativa(CarpetaDatos + QStringLiteral("\\data.mdb"));
   auto f = std::make_shared<Fondo>();
   // Two threads: the desk keeps the rest of the machine.
   f->seguimiento.hilos = 2;
+  f->seguimiento.alPasar = AlPasarDePrueba();
   FondoActual() = f;
   Bitacora::AgregarLog(
       TextoIdioma(2968, "Comprobación semanal de la Base de Datos: en curso; puede seguir trabajando."));
-  Clave::Aparte<QString>(
+  Clave::Aparte<Resultado>(
       "Comprobacion::ComprobacionSemanal", &Contexto(),
-      [ruta, f] {
+      [ruta, f, hoy] {
         struct Fin {
           Fondo& f;
           ~Fin() { f.terminada = true; }
         } fin{*f};
-        return ComprobarDeFondo(ruta, &f->seguimiento);
+        Resultado r;
+        r.problema = ComprobarDeFondo(ruta, &f->seguimiento, &r.desde, hoy);
+        return r;
       },
-      [f](QString problema) { Terminada(f, problema); },
+      [f](Resultado r) { Terminada(f, r); },
       [f] {
         if (FondoActual() == f) FondoActual().reset();
       });
@@ -110,6 +128,22 @@ void Empezar() {
 }  // namespace
 
 void ProgramarComprobacionSemanal(int demoraMs) {
+  if (demoraMs == kDemoraSegunEstado) {
+    demoraMs = kDemoraComprobacionMs;
+    plataforma::Protegido("Comprobacion::ProgramarComprobacionSemanal", [&] {
+      bool conAvance = false;
+      {
+        bd::Uso uso(FuncSql::BdGrales);
+        conAvance = !AvanceDeTexto(
+                         FuncSql::BdGrales
+                             .Escalar(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'"))
+                             .Texto(),
+                         QDate::currentDate())
+                         .Vacio();
+      }
+      demoraMs = DemoraComprobacion(Ultima(), conAvance, QDate::currentDate());
+    });
+  }
   const int turno = ++Turno();
   QTimer::singleShot(demoraMs, &Contexto(), [turno] {
     if (turno == Turno()) plataforma::Protegido("Comprobacion::ComprobacionSemanal", [] { Empezar(); });
@@ -127,5 +161,9 @@ void DetenerComprobacionDeFondo() {
 }
 
 bool ComprobacionDeFondoEnCurso() { return FondoActual() != nullptr; }
+
+void FijarAlPasarDePrueba(std::function<void(bd::respaldo::Seguimiento&, const QString&)> f) {
+  AlPasarDePrueba() = std::move(f);
+}
 
 }  // namespace Comprobacion

@@ -1,6 +1,8 @@
 #include "core/funclang.h"
 
+#include <QPointer>
 #include <QTime>
+#include <QTimer>
 #include <exception>
 #include <optional>
 
@@ -127,7 +129,15 @@ void IniciarSistema() {
   f.MostrarProgreso(1);
   plataforma::EjecutarEventosPendientes();
   f.PrecargarCierre();
-  f.PrecargarLlamadas();
+  // The caller-ID window looks for its modem by opening the serial ports, and
+  // each opening takes the port's lock file with a disk sync: with the disk
+  // busy that held the login panel back by up to a second. It looks once the
+  // panel is on the screen.
+  QTimer::singleShot(kDemoraLlamadasMs, &f, [p = QPointer<frmPrincipal>(&f)] {
+    plataforma::Protegido("FuncLang::IniciarSistema / PrecargarLlamadas", [&] {
+      if (p) p->PrecargarLlamadas();
+    });
+  });
   f.MostrarProgreso(2);
   plataforma::EjecutarEventosPendientes();
   NoDescargar = 1;

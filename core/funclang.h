@@ -22,7 +22,9 @@ void FijarArranque(std::function<void()> cargarIdioma, std::function<void()> mos
 // window's progress boxes show how far it got. A missing tax setting counts
 // as 0 and is written to the event log; a grid layout that cannot be done is
 // told and logged, its progress boxes stay, and the program goes on to the
-// login.
+// login. The caller-ID window, which looks for its modem, is loaded
+// kDemoraLlamadasMs later, once the login panel is on the screen.
+inline constexpr int kDemoraLlamadasMs = 1000;
 void IniciarSistema();
 
 }  // namespace FuncLang

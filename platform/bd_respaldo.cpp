@@ -216,6 +216,19 @@ bool Asentar(const QString& ruta, bool carpeta) {
 
 // ---------------------------------------------------------------- checks
 
+QStringList Seguimiento::Pasadas() const {
+  std::lock_guard<std::mutex> g(m_);
+  return pasadas_;
+}
+
+void Seguimiento::Pasada(const QString& parte) {
+  {
+    std::lock_guard<std::mutex> g(m_);
+    pasadas_ << parte;
+  }
+  if (alPasar) alPasar(*this, parte);
+}
+
 QString ComprobacionRapida(const QString& ruta) {
   try {
     Conexion c(ruta);
@@ -232,19 +245,32 @@ QString ComprobacionCompleta(const QString& ruta, Seguimiento* seguimiento) {
   // once, every tree sound) and, table by table, of its rows against their
   // indexes and constraints. The tables are independent, so they are checked
   // side by side: on a big file this takes a third of the time of one pass.
-  QStringList trabajos{QStringLiteral("PRAGMA quick_check")};
+  QStringList trabajos{QStringLiteral("PRAGMA quick_check")}, partes{QString::fromLatin1(kPartePaginas)};
   try {
     Conexion c(ruta);
     for (const QString& t :
-         c.Filas(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rootpage")))
+         c.Filas(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rootpage"))) {
       trabajos << QStringLiteral("PRAGMA integrity_check(%1)").arg(Identificador(t));
+      partes << t;
+    }
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
+  }
+  const int todas = int(trabajos.size());
+  int saltadas = 0;
+  if (seguimiento) {
+    for (int i = int(partes.size()) - 1; i >= 0; --i) {
+      if (!seguimiento->saltar.contains(partes.at(i))) continue;
+      trabajos.removeAt(i);
+      partes.removeAt(i);
+      ++saltadas;
+    }
+    seguimiento->total = todas;
+    seguimiento->hechos = saltadas;
   }
   std::atomic<int> siguiente{0};
   std::mutex m;
   QString primero;
-  if (seguimiento) seguimiento->total = int(trabajos.size());
   const auto parar = [seguimiento] { return seguimiento && seguimiento->cancelar.load(); };
   // Each row is looked up in every index of its table, pages all over the
   // file: mapped into memory they are read without a copy through the
@@ -258,7 +284,10 @@ QString ComprobacionCompleta(const QString& ruta, Seguimiento* seguimiento) {
       for (int i = siguiente++; i < trabajos.size() && !parar(); i = siguiente++) {
         const QStringList r = c.Filas(trabajos.at(i));
         if (seguimiento) ++seguimiento->hechos;
-        if (r == QStringList{QStringLiteral("ok")}) continue;
+        if (r == QStringList{QStringLiteral("ok")}) {
+          if (seguimiento) seguimiento->Pasada(partes.at(i));
+          continue;
+        }
         std::lock_guard<std::mutex> g(m);
         if (primero.isEmpty()) primero = r.isEmpty() ? trabajos.at(i) : r.join(QStringLiteral("; "));
       }
@@ -268,7 +297,8 @@ QString ComprobacionCompleta(const QString& ruta, Seguimiento* seguimiento) {
     }
   };
   const int tope = seguimiento ? std::max(1, seguimiento->hilos) : 6;
-  const int hilos = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(int(trabajos.size()), tope));
+  const int hilos =
+      std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(1, std::min(int(trabajos.size()), tope)));
   std::vector<std::thread> grupo;
   for (int h = 1; h < hilos; ++h) grupo.emplace_back(trabajar);
   trabajar();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -89,18 +91,36 @@ bool Asentar(const QString& ruta, bool carpeta);
 // finds nothing; otherwise the first problem.
 QString ComprobacionRapida(const QString& rutaNativa);
 
+// The name of the whole check's first part, the check of the file's pages;
+// every other part is named after its table.
+inline constexpr char kPartePaginas[] = "*";
+
 // How far a whole check got, and how it is stopped from another thread.
 struct Seguimiento {
   std::atomic<bool> cancelar{false};
   std::atomic<int> hechos{0};  // parts checked: the file's pages, then each table
   std::atomic<int> total{0};
   int hilos = 6;  // threads at most
+  // Parts that passed in a check stopped before: not checked again, counted
+  // as done. Set before the check starts.
+  QStringList saltar;
+  // Called on the checking thread as each part passes (a test stops the
+  // check there). Set before the check starts.
+  std::function<void(Seguimiento&, const QString& parte)> alPasar;
+  // The parts that passed in this check, as they pass.
+  QStringList Pasadas() const;
+  void Pasada(const QString& parte);
+
+ private:
+  mutable std::mutex m_;
+  QStringList pasadas_;
 };
 
 // The engine's whole integrity check of a file, run on several threads (one
-// table at a time, plus the check of the file's pages). Empty when it finds
-// nothing; otherwise the first problem (also when it was stopped through
-// seguimiento->cancelar, which the caller tells apart).
+// table at a time, plus the check of the file's pages), but the parts
+// seguimiento->saltar names. Empty when it finds nothing; otherwise the first
+// problem (also when it was stopped through seguimiento->cancelar, which the
+// caller tells apart).
 QString ComprobacionCompleta(const QString& rutaNativa, Seguimiento* seguimiento = nullptr);
 
 }  // namespace bd::respaldo

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/bd.h"
+#include "platform/bd_asiento.h"
 #include "platform/bd_interno.h"
 #include "platform/errores.h"
 #include "platform/vb.h"
@@ -53,6 +54,31 @@ void Transaccion::Confirmar() {
     throw ErrorBD(sqlite3_errmsg(e.db), AvisoDeCodigo(sqlite3_extended_errcode(e.db)));
   hecha_ = true;
   --e.savepoints;
+}
+
+// ---------------------------------------------------------------- sync
+
+namespace {
+// The connection's own settings (bd_conexion.cpp): a full sync at every
+// commit, and the log folded back into the file past the engine's usual
+// thousand pages.
+constexpr int kPaginasPorCheckpoint = 1000;
+}  // namespace
+
+SinEsperarDisco::SinEsperarDisco() {
+  Estado& e = E();
+  if (!e.db || !sqlite3_get_autocommit(e.db)) return;
+  // With the write-ahead log, a commit at the normal level is never half
+  // written; the level changes only outside a transaction.
+  puesto_ = sqlite3_exec(e.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (puesto_) sqlite3_wal_autocheckpoint(e.db, 0);
+}
+
+SinEsperarDisco::~SinEsperarDisco() {
+  Estado& e = E();
+  if (!puesto_ || !e.db) return;
+  sqlite3_exec(e.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  sqlite3_wal_autocheckpoint(e.db, kPaginasPorCheckpoint);
 }
 
 }  // namespace bd

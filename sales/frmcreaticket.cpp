@@ -14,6 +14,7 @@
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
+#include "platform/bd_asiento.h"
 #include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/pelicula.h"
@@ -227,7 +228,14 @@ void frmCreaTicket::Crear(bool nombreOcasional) {
   for (int i = 0; i < 3; ++i) Text2(i)->clear();
   t.cabecera.fotoAnt = Image1->property("Tag").toString();
   t.cabecera.fotoDes = Fotos::kSinFoto;
-  Bitacora::AgregarLog(FuncTicket::LineaLogApertura(t.cabecera.idTReal, QTime::currentTime()));
+  // The opening's line is a note: the number it names is not the ticket's
+  // until the ticket is first stored (in a transaction of its own that
+  // syncs, and so keeps this line too), and nothing refers to the line's own
+  // number. It does not stop the screen to wait for a busy disk.
+  {
+    bd::SinEsperarDisco sinEsperar;
+    Bitacora::AgregarLog(FuncTicket::LineaLogApertura(t.cabecera.idTReal, QTime::currentTime()));
+  }
   PilaVentanas::CerrarForm(*this);
   AbrirTicket()(t);
 }

@@ -181,6 +181,35 @@ TEST(CuandoCompactar, ComprobacionCompletaUnaVezPorSemana) {
   EXPECT_TRUE(Comprobacion::ComprobacionCompletaDebida("2024-03-06", hoy));   // the clock went back
 }
 
+// The day's check starts a minute after the login on the day it falls due,
+// and at once when it was due before and did not pass, or a stopped one left
+// its rest; what a stopped one passed counts for a week's check.
+TEST(CuandoCompactar, LaComprobacionAtrasadaEmpiezaEnseguidaYElAvanceValeUnaSemana) {
+  const QDate hoy(2024, 3, 5);
+  using Comprobacion::DemoraComprobacion;
+  EXPECT_EQ(DemoraComprobacion("", false, hoy), Comprobacion::kDemoraComprobacionMs);
+  EXPECT_EQ(DemoraComprobacion("2024-02-27", false, hoy), Comprobacion::kDemoraComprobacionMs);  // due today
+  EXPECT_EQ(DemoraComprobacion("2024-02-26", false, hoy), Comprobacion::kDemoraAtrasadaMs);      // due yesterday
+  EXPECT_EQ(DemoraComprobacion("2024-02-27", true, hoy), Comprobacion::kDemoraAtrasadaMs);
+  struct Caso {
+    const char* texto;
+    const char* desde;  // "" none
+    int partes;
+  } casos[] = {{"2024-03-05\n*\ntblLogs", "2024-03-05", 2},
+               {"2024-02-28\ntblLogs", "2024-02-28", 1},
+               {"2024-02-27\ntblLogs", "", 0},  // a week ago
+               {"2024-03-06\ntblLogs", "", 0},  // the clock went back
+               {"2024-03-05", "", 0},
+               {"basura\ntblLogs", "", 0},
+               {"", "", 0}};
+  for (const Caso& c : casos) {
+    const Comprobacion::Avance a = Comprobacion::AvanceDeTexto(c.texto, hoy);
+    EXPECT_EQ(a.desde.toString(Qt::ISODate), c.desde) << c.texto;
+    EXPECT_EQ(a.partes.size(), c.partes) << c.texto;
+    if (!a.Vacio()) EXPECT_EQ(Comprobacion::TextoAvance(a), c.texto);
+  }
+}
+
 TEST_F(Compactada, LaCopiaComprobadaReemplazaYBackupEsLaBaseDeAntes) {
   const QByteArray antes = Antes();
   // A copy left by a compaction that never ended goes too.

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 
 #include "core/archivobd.h"
@@ -383,6 +384,74 @@ TEST_F(Cierre, LaComprobacionQueNoPudoHacerseSeHaceAlSalirYSeNombra) {
   bd::CerrarTodas();
   ASSERT_TRUE(bd::conexion::Abrir(base_.RutaBd()));
   EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});
+  bd::CerrarTodas();
+}
+
+// The day's check stopped by "Salir" keeps what passed; the next one checks
+// only the rest, and the whole check counts from the day it began. The
+// check is stopped here right after its first part passed (the test holds
+// it there, as "Salir" would stop it).
+TEST_F(Cierre, LaComprobacionParadaSigueDondeQuedo) {
+  base_.Ejecutar("UPDATE tblConfig SET valorT = '' WHERE Ref = 'comprobacion'");
+  std::mutex m;
+  QStringList primera, segunda;
+  QStringList* anotar = &primera;
+  Comprobacion::FijarAlPasarDePrueba([&](bd::respaldo::Seguimiento& s, const QString& parte) {
+    std::lock_guard<std::mutex> g(m);
+    anotar->append(parte);
+    if (anotar == &primera) s.cancelar = true;
+  });
+  Comprobacion::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
+  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }, 10000));
+  const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+  {
+    std::lock_guard<std::mutex> g(m);
+    ASSERT_FALSE(primera.isEmpty());
+    QStringList guardado =
+        FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'").value(0).split('\n');
+    ASSERT_FALSE(guardado.isEmpty());
+    EXPECT_EQ(guardado.takeFirst(), hoy);
+    guardado.sort();
+    primera.sort();
+    EXPECT_EQ(guardado, primera);
+    anotar = &segunda;
+  }
+  // The day is not kept yet: the check is still due.
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{""});
+
+  Comprobacion::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
+  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }, 10000));
+  Comprobacion::FijarAlPasarDePrueba(nullptr);
+  QStringList tablas = FilasDe("SELECT name FROM sqlite_master WHERE type = 'table'");
+  tablas << "*";
+  QStringList todas = primera + segunda;
+  tablas.sort();
+  todas.sort();
+  EXPECT_EQ(todas, tablas);  // each part once
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{hoy});
+  EXPECT_TRUE(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'").isEmpty());
+}
+
+// On the day "Salir" must run the whole check, it takes up what the day's
+// checks passed before, and counts the whole check from the day it began.
+TEST_F(Cierre, ElCierreSigueLaComprobacionDondeQuedo) {
+  const QDate hoy = QDate::currentDate();
+  base_.Ejecutar(QStringLiteral("UPDATE tblConfig SET valorT = '%1' WHERE Ref = 'comprobacion'")
+                     .arg(hoy.addDays(-20).toString(Qt::ISODate)));
+  QStringList pasadas = FilasDe("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+  pasadas.removeAll("tblLogs");
+  pasadas.prepend("*");
+  base_.Ejecutar(QStringLiteral("INSERT INTO tblConfig (Ref, valorN, valorT) VALUES ('comprobacionparcial', 0, '%1')")
+                     .arg((QStringList{hoy.addDays(-2).toString(Qt::ISODate)} + pasadas).join('\n')));
+  EXPECT_THROW(plataforma::Ventana<frmCerrando>().CerrarAP(), plataforma::FinDelPrograma);
+  EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
+  bd::CerrarTodas();
+  ASSERT_TRUE(bd::conexion::Abrir(base_.RutaBd()));
+  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"),
+            QStringList{hoy.addDays(-2).toString(Qt::ISODate)});
+  EXPECT_TRUE(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacionparcial'").isEmpty());
   bd::CerrarTodas();
 }
 

@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 
 #include <QTest>
+#include <QThread>
+#include <atomic>
 
 #include "appointments/globales.h"
 #include "core/avisotecleo_pantalla.h"
@@ -31,6 +33,7 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
+#include "core/bitacora_pantalla.h"
 
 namespace {
 
@@ -40,6 +43,77 @@ QString Uno(const QString& sql) {
   const QStringList r = FilasDe(sql);
   return r.isEmpty() ? QString() : r.front();
 }
+
+// The disk syncs the program's connection asks for on the screen's thread:
+// the system's file layer with a counter in front, the default for the
+// connections opened while it lives (the program's connection is opened
+// again through it).
+class SyncsDeLaPantalla {
+ public:
+  SyncsDeLaPantalla() {
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "syncs-de-la-pantalla";
+    vfs_.szOsFile = int(sizeof(Archivo)) + real_->szOsFile;
+    vfs_.xOpen = &Abrir;
+    Yo() = this;
+    sqlite3_vfs_register(&vfs_, 1);
+    bd::CerrarTodas();
+  }
+  ~SyncsDeLaPantalla() {
+    bd::CerrarTodas();
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+    Yo() = nullptr;
+  }
+  int Contados() const { return contados_; }
+
+ private:
+  struct Archivo {
+    sqlite3_file base;
+    sqlite3_file* real;
+  };
+  static SyncsDeLaPantalla*& Yo() {
+    static SyncsDeLaPantalla* y = nullptr;
+    return y;
+  }
+  static sqlite3_file* R(sqlite3_file* f) { return reinterpret_cast<Archivo*>(f)->real; }
+  static int Abrir(sqlite3_vfs*, const char* nombre, sqlite3_file* f, int flags, int* salida) {
+    auto* a = reinterpret_cast<Archivo*>(f);
+    a->real = reinterpret_cast<sqlite3_file*>(a + 1);
+    const int rc = Yo()->real_->xOpen(Yo()->real_, nombre, a->real, flags, salida);
+    f->pMethods = a->real->pMethods ? &kMetodos : nullptr;
+    return rc;
+  }
+  static int Sync(sqlite3_file* f, int flags) {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++Yo()->contados_;
+    return R(f)->pMethods->xSync(R(f), flags);
+  }
+  static constexpr sqlite3_io_methods kMetodos = {
+      3,
+      [](sqlite3_file* f) { return R(f)->pMethods->xClose(R(f)); },
+      [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return R(f)->pMethods->xRead(R(f), b, n, o); },
+      [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return R(f)->pMethods->xWrite(R(f), b, n, o); },
+      [](sqlite3_file* f, sqlite3_int64 n) { return R(f)->pMethods->xTruncate(R(f), n); },
+      &Sync,
+      [](sqlite3_file* f, sqlite3_int64* n) { return R(f)->pMethods->xFileSize(R(f), n); },
+      [](sqlite3_file* f, int l) { return R(f)->pMethods->xLock(R(f), l); },
+      [](sqlite3_file* f, int l) { return R(f)->pMethods->xUnlock(R(f), l); },
+      [](sqlite3_file* f, int* r) { return R(f)->pMethods->xCheckReservedLock(R(f), r); },
+      [](sqlite3_file* f, int op, void* a) { return R(f)->pMethods->xFileControl(R(f), op, a); },
+      [](sqlite3_file* f) { return R(f)->pMethods->xSectorSize(R(f)); },
+      [](sqlite3_file* f) { return R(f)->pMethods->xDeviceCharacteristics(R(f)); },
+      [](sqlite3_file* f, int i, int n, int e, void volatile** p) { return R(f)->pMethods->xShmMap(R(f), i, n, e, p); },
+      [](sqlite3_file* f, int o, int n, int fl) { return R(f)->pMethods->xShmLock(R(f), o, n, fl); },
+      [](sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); },
+      [](sqlite3_file* f, int b) { return R(f)->pMethods->xShmUnmap(R(f), b); },
+      [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) { return R(f)->pMethods->xFetch(R(f), o, n, p); },
+      [](sqlite3_file* f, sqlite3_int64 o, void* p) { return R(f)->pMethods->xUnfetch(R(f), o, p); },
+  };
+  sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs vfs_{};
+  std::atomic<int> contados_{0};
+};
 
 class CreaTicket : public ::testing::Test {
  protected:
@@ -508,6 +582,28 @@ TEST_F(CreaTicket, TicketDeUnTurnoDelDia) {
   ASSERT_TRUE(EsperarHasta([&] { return siNo == 1; }));
   EXPECT_EQ(Uno("SELECT lugar FROM tblTurnos WHERE id = 8"), "1");
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "1");
+}
+
+// Opening a ticket stores only its note in the event log, and the screen
+// does not stop to wait for the disk for it: no sync on the screen's thread.
+// The next write that must last syncs as before (and carries the note to the
+// disk with it).
+TEST_F(CreaTicket, AbrirUnTicketNoEsperaAlDisco) {
+  SyncsDeLaPantalla syncs;
+  // The desk's first write of the day (the login's line) made the file's
+  // log; the opening writes into it.
+  Bitacora::AgregarLog("Ingreso");
+  ASSERT_GT(syncs.Contados(), 0);
+  frmCreaTicket::Abrir();
+  C().Text1(0)->setText("26");
+  const int antes = syncs.Contados();
+  Enviar(frmCreaTicket::Orden::kAceptar);
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
+  EXPECT_EQ(syncs.Contados(), antes);
+  EXPECT_TRUE(Uno("SELECT descrip FROM tblLogs ORDER BY orden DESC").startsWith("Ticket: 1 abierto- "));
+  EXPECT_EQ(Uno("PRAGMA synchronous"), "2");
+  Bitacora::AgregarLog("Otra cosa");
+  EXPECT_GT(syncs.Contados(), antes);
 }
 
 }  // namespace

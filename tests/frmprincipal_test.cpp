@@ -102,11 +102,13 @@ class VentanaPrincipal : public ::testing::Test {
     FuncTurnera::FijarReloj({});
   }
 
-  // Loads the main window as the start does and lets the movie's "Valor" run.
-  frmPrincipal& Arrancar() {
+  // Loads the main window as the start does and lets the movie's "Valor" run
+  // (and, unless told, the caller-ID window load after it).
+  frmPrincipal& Arrancar(bool conLlamadas = true) {
     frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
     PilaVentanas::MostrarForm(f);
     EXPECT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() != PeliMenu::Escena::Inicio; }));
+    if (conLlamadas) EXPECT_TRUE(EsperarHasta([this] { return hechos_.contains("frmCallID"); }));
     return f;
   }
   void Enviar(frmPrincipal& f, const QString& c) { f.SFBotonera->Enviar(c); }
@@ -136,10 +138,14 @@ class VentanaPrincipal : public ::testing::Test {
 };
 
 TEST_F(VentanaPrincipal, ValorArrancaYMuestraElIngreso) {
-  frmPrincipal& f = Arrancar();
+  frmPrincipal& f = Arrancar(false);
   EXPECT_EQ(f.SFBotonera->GetVariable("titulos"),
             "Clientes,Productos,Servicios,Empleados,Caja,Facturación,Liquidación,Turnos,Ventas,Asistencia,"
             "Configuración,Extras,Salir");
+  // The caller-ID window looks for its modem only after the login panel is
+  // on the screen: the ports' lock files are written with a disk sync.
+  EXPECT_EQ(hechos_, (QStringList{"frmMsgBox", "frmCerrando"}));
+  EXPECT_TRUE(EsperarHasta([this] { return hechos_.contains("frmCallID"); }));
   EXPECT_EQ(hechos_, (QStringList{"frmMsgBox", "frmCerrando", "frmCallID"}));
   EXPECT_DOUBLE_EQ(TasaImpuesto, 0.21);
   EXPECT_EQ(VersionActual, "v100");
@@ -356,7 +362,7 @@ TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {
 // not have yet is announced as not available.
 TEST_F(VentanaPrincipal, LosLugaresSinLlenarLosHaceElPrograma) {
   frmPrincipal::FijarEnlaces({});
-  frmPrincipal& f = Arrancar();
+  frmPrincipal& f = Arrancar(false);
   frmPrincipal::Enlace().cerrarAP = [] {};
   base_.Ejecutar("INSERT INTO tblEmpleados (id, Nombre, nick, pass, nivelacceso) VALUES ('3', 'Ana', 'ana', '" +
                  Clave::Hash("rosa") + "', 0)");
