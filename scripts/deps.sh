@@ -13,7 +13,7 @@ if [ "${1:-}" = "--pruebas" ]; then
   # and zbar to draw reports and read bar codes back; clang-format for the
   # layout check.
   PKGS+=(libgtest-dev libgmock-dev libbenchmark-dev sqlite3
-         chromium poppler-utils zbar-tools clang-format)
+         chromium poppler-utils zbar-tools clang-format xvfb)
 fi
 missing=()
 for p in "${PKGS[@]}"; do
