@@ -11,6 +11,7 @@
 // Xvfb of 1024 x 768 started here, unless a platform is named
 // (QT_QPA_PLATFORM=offscreen draws them off screen, where no pixel reaches a
 // screen; QT_QPA_PLATFORM=xcb uses the DISPLAY given).
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,8 @@ std::string IniciarXvfb() {
   if (pid < 0) return {};
   if (pid == 0) {
     close(p[0]);
+    // Its notes on the displays it tried are not the benchmarks' output.
+    if (const int nulo = open("/dev/null", O_WRONLY); nulo >= 0) dup2(nulo, STDERR_FILENO);
     const std::string fd = std::to_string(p[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
            static_cast<char*>(nullptr));
