@@ -230,6 +230,7 @@ class PeliMenu : public plataforma::Pelicula {
   bool mayus_ = false;
   QString tecleadoAntes_;  // typed before the intro, while the window was dark
   bool comprobando_ = false;
+  bool pasandoAlaClave_ = false;  // a key handed to the password box is on its way
   QTimer sinRespuesta_;
   // While a password is checked the hidden menu is drawn off the screen, a
   // piece a turn, so that its first real frame finds the glows, the type and

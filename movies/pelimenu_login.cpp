@@ -207,10 +207,15 @@ void PeliMenu::keyPressEvent(QKeyEvent* e) {
   // A key that reaches the movie itself while the login panel shows (the
   // focus was elsewhere) is typed into the password box.
   // (One the box had and passed on, as Enter, goes no further.)
-  if ((escena_ == Escena::Intro || escena_ == Escena::Ingreso) && clave_->isVisible() && !clave_->hasFocus()) {
+  // The box may not take the focus (the window is not the active one): then
+  // a key it passes on comes back here, and goes no further than this once.
+  if ((escena_ == Escena::Intro || escena_ == Escena::Ingreso) && clave_->isVisible() && !clave_->hasFocus() &&
+      !pasandoAlaClave_) {
     TerminarIntro();
     clave_->setFocus(Qt::OtherFocusReason);
+    pasandoAlaClave_ = true;
     QCoreApplication::sendEvent(clave_, e);
+    pasandoAlaClave_ = false;
     return;
   }
   Pelicula::keyPressEvent(e);

@@ -10,10 +10,11 @@ PKGS=(build-essential cmake ninja-build pkg-config
       fonts-dejavu-core)
 if [ "${1:-}" = "--pruebas" ]; then
   # GoogleTest and Google Benchmark; the stock sqlite3 shell; Chromium, poppler
-  # and zbar to draw reports and read bar codes back; clang-format for the
-  # layout check; Python for the check of the help pages.
+  # and zbar to draw reports and read bar codes back; Xvfb for the windows'
+  # benchmarks, drawn on an X server; clang-format for the layout check;
+  # Python for the check of the help pages.
   PKGS+=(libgtest-dev libgmock-dev libbenchmark-dev sqlite3
-         chromium poppler-utils zbar-tools clang-format python3)
+         chromium poppler-utils zbar-tools clang-format xvfb python3)
 fi
 missing=()
 for p in "${PKGS[@]}"; do

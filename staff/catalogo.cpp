@@ -68,6 +68,34 @@ QString Contiene(const QString& texto) { return QChar('%') + bd::EscaparLike(tex
 // A key as a value: its bytes, made a blob by the statement (CAST(? AS BLOB)).
 bd::Valor ValorClave(const QByteArray& k) { return bd::Valor(k.toStdString()); }
 
+// The index that keeps a description's lines in a column's order (beside it
+// the ticket descending and the line ascending), or none.
+const char* IndiceDeVentas(int columna) {
+  if (columna <= 0 || columna >= kColumnas) return "ixFactDescripClave";  // the date
+  if (QLatin1StringView(kVentas.orden[columna]) == QLatin1StringView("Precio")) return "ixFactDescripPrecio";
+  return nullptr;
+}
+
+// A value as the database orders a column without a collation: no value
+// first, then numbers, then texts by their bytes.
+struct ValorDeOrden {
+  int clase = 0;
+  double numero = 0;
+  QByteArray texto;
+};
+
+ValorDeOrden LeerValorDeOrden(const bd::Fila& f, int i) {
+  if (f.EsNulo(i)) return {};
+  if (f.EsNumero(i)) return {1, f.Num(i), {}};
+  return {2, 0, f.Utf8(i).toByteArray()};
+}
+
+int Comparar(const ValorDeOrden& a, const ValorDeOrden& b) {
+  if (a.clase != b.clase) return a.clase < b.clase ? -1 : 1;
+  if (a.clase == 1) return a.numero < b.numero ? -1 : a.numero > b.numero ? 1 : 0;
+  return a.texto < b.texto ? -1 : a.texto > b.texto ? 1 : 0;
+}
+
 }  // namespace
 
 std::vector<int> EncabezadosCatalogo(const QString& tipo) {
@@ -115,9 +143,10 @@ Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) 
   if (descripciones.isEmpty()) return l;
 
   const QString campos = Lista(kVentas);
-  // Sorted by another column: every line of those descriptions, sorted; only
-  // the page is kept.
-  if (columna > 0 && columna < kColumnas) {
+  const char* indice = IndiceDeVentas(columna);
+  // Sorted by a column no index keeps in order: every line of those
+  // descriptions, sorted; only the page is kept.
+  if (!indice) {
     QString en;
     bd::Params p;
     for (const QString& d : descripciones) {
@@ -136,31 +165,33 @@ Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) 
     return l;
   }
 
-  // Newest first: the first desde + cuantas + 1 lines of each description in
-  // the index's order, as their keys, merged; then the page's lines read by
-  // their ticket and item.
+  // By a column an index keeps in order for each description (the date,
+  // newest first, or the price, highest first): the first desde + cuantas + 1
+  // lines of each description in the index's order, as their keys, merged;
+  // then the page's lines read by their ticket and item.
   struct Clave {
-    QByteArray fecha;
-    bool sinFecha = false;
+    ValorDeOrden valor;
     qint64 ticket = 0, item = 0;
   };
   const auto antes = [](const Clave& a, const Clave& b) {
-    // fecha descending (no date last, as the database orders it), then the
-    // ticket descending, then the line ascending.
-    if (a.sinFecha != b.sinFecha) return b.sinFecha;
-    if (a.fecha != b.fecha) return a.fecha > b.fecha;
+    // The column descending, then the ticket descending, then the line
+    // ascending.
+    if (const int c = Comparar(a.valor, b.valor); c != 0) return c > 0;
     if (a.ticket != b.ticket) return a.ticket > b.ticket;
     return a.item < b.item;
   };
   const int hasta = desde + cuantas + 1;
+  const QString columnaOrden = Orden(kVentas, columna);
+  const QString sqlClaves = QStringLiteral(
+                                "SELECT %1, IdTReal, Item FROM tblFact INDEXED BY %2 "
+                                "WHERE clave_unocase(Descrip) = CAST(? AS BLOB) "
+                                "ORDER BY %1 DESC, IdTReal DESC, Item ASC LIMIT ?")
+                                .arg(columnaOrden, QString::fromLatin1(indice));
   std::vector<Clave> claves;
   for (const QString& d : descripciones)
-    BdBusqueda.Recorrer(QStringLiteral("SELECT fecha, IdTReal, Item FROM tblFact INDEXED BY ixFactDescripClave "
-                                       "WHERE clave_unocase(Descrip) = CAST(? AS BLOB) "
-                                       "ORDER BY fecha DESC, IdTReal DESC, Item ASC LIMIT ?"),
-                        {ValorClave(bd::ClaveOrden(d)), hasta}, [&](const bd::Fila& f) {
-                          claves.push_back({f.Utf8(0).toByteArray(), f.EsNulo(0), f.Entero(1), f.Entero(2)});
-                        });
+    BdBusqueda.Recorrer(sqlClaves, {ValorClave(bd::ClaveOrden(d)), hasta}, [&](const bd::Fila& f) {
+      claves.push_back({LeerValorDeOrden(f, 0), f.Entero(1), f.Entero(2)});
+    });
   std::sort(claves.begin(), claves.end(), antes);
   l.hayMas = int(claves.size()) > desde + cuantas;
   const QString sql = QStringLiteral("SELECT %1 FROM tblFact WHERE IdTReal = ? AND Item = ?").arg(campos);

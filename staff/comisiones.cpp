@@ -112,22 +112,41 @@ QString Columna(const QString& idEmp) {
   return Citar(idEmp);
 }
 
-std::map<QString, std::map<Clave, QString>, SinMayusculas> PorcentajesDeTodos() {
-  std::map<QString, std::map<Clave, QString>, SinMayusculas> r;
+Matriz::Matriz() {
   bd::Uso uso(BdLiquidacion);
-  const bd::Recordset rs = BdLiquidacion.OpenRecordset(QStringLiteral("SELECT * FROM tblComisiones"));
-  const int colTipo = rs.IndiceDe(QStringLiteral("Tipo"));
-  const int colId = rs.IndiceDe(QStringLiteral("ServicioID"));
-  for (int c = 0; c < rs.FieldCount(); ++c) {
-    if (EsFija(rs.Campo(c).nombre)) continue;
-    std::map<Clave, QString>& col = r[rs.Campo(c).nombre];
-    for (int f = 0; f < rs.RecordCount(); ++f) {
-      const Tipo tipo = rs.ValorEn(f, colTipo).Texto() == QLatin1String("P") ? Tipo::Producto : Tipo::Servicio;
-      const bd::Valor& v = rs.ValorEn(f, c);
-      col[{tipo, rs.ValorEn(f, colId).Texto()}] = v.EsNulo() ? QString() : vb::CStr(v.Num());
-    }
+  const QStringList columnas = ColumnasEmpleados();
+  QString campos;
+  for (int c = 0; c < columnas.size(); ++c) {
+    columnas_.emplace(columnas[c], c);
+    campos += QStringLiteral(", ") + Citar(columnas[c]);
   }
-  return r;
+  const size_t n = size_t(columnas.size());
+  int fila = 0;
+  BdLiquidacion.Recorrer(QStringLiteral("SELECT Tipo, ServicioID%1 FROM tblComisiones").arg(campos), {},
+                         [&](const bd::Fila& f) {
+                           const Tipo tipo = f.Texto(0) == QLatin1String("P") ? Tipo::Producto : Tipo::Servicio;
+                           filas_[{tipo, f.Texto(1)}] = fila++;
+                           for (size_t c = 0; c < n; ++c) {
+                             nulos_.push_back(f.EsNulo(int(c) + 2));
+                             valores_.push_back(nulos_.back() ? 0 : f.Num(int(c) + 2));
+                           }
+                         });
+}
+
+int Matriz::Columna(const QString& idEmp) const {
+  const auto it = columnas_.find(idEmp);
+  return it == columnas_.end() ? -1 : it->second;
+}
+
+int Matriz::Fila(const Clave& item) const {
+  const auto it = filas_.find(item);
+  return it == filas_.end() ? -1 : it->second;
+}
+
+QString Matriz::Porcentaje(int columna, int fila) const {
+  if (columna < 0 || fila < 0) return {};
+  const size_t i = size_t(fila) * columnas_.size() + size_t(columna);
+  return nulos_[i] ? QString() : vb::CStr(valores_[i]);
 }
 
 std::map<Clave, QString> Porcentajes(const QString& idEmp) {

@@ -51,12 +51,29 @@ QString Columna(const QString& idEmp);
 // number's plain text). Empty when the employee has no column yet.
 std::map<Clave, QString> Porcentajes(const QString& idEmp);
 
-// Every employee's percentages at once, by the employee's id as the column
-// is named (letter case aside), then by item.
-struct SinMayusculas {
-  bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+// Every employee's percentages, read at once; a percentage is made the
+// number's plain text only when it is asked for (a month's settlement needs
+// a few of the matrix's cells).
+class Matriz {
+ public:
+  Matriz();
+  // The employee's column (the id as the column is named, letter case
+  // aside), or -1 when the matrix has none for them yet.
+  int Columna(const QString& idEmp) const;
+  // The item's row, or -1 when the matrix has none for it.
+  int Fila(const Clave& item) const;
+  // The percentage in a row and column, as Porcentajes gives it.
+  QString Porcentaje(int columna, int fila) const;
+
+ private:
+  struct SinMayusculas {
+    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+  };
+  std::map<QString, int, SinMayusculas> columnas_;
+  std::map<Clave, int> filas_;   // a repeated item: its last row, as a read row by row keeps
+  std::vector<double> valores_;  // row by row, a column after another
+  std::vector<bool> nulos_;
 };
-std::map<QString, std::map<Clave, QString>, SinMayusculas> PorcentajesDeTodos();
 
 // A percentage to write, as typed in the settlement's grid.
 struct Cambio {

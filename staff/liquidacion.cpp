@@ -17,17 +17,20 @@ namespace {
 QString Clave(const QString& texto) { return texto.toCaseFolded(); }
 
 // The base of every nick and description sold in the period, in cents, read
-// in one pass over the period's closed lines.
+// in one pass over the period's closed lines and added up here: the texts
+// the database holds equal (letter case aside) are one, so the lines are
+// added by their exact texts and each distinct text is folded once (grouping
+// in the statement sorted the month's lines through the collation, most of
+// the settlement's time).
 using PorDescripcion = QHash<QString, qint64>;
 using Bases = QHash<QString, PorDescripcion>;
 
 Bases LeerBases(const QDate& desde, const QDate& hasta, const QString& nick) {
-  Bases r;
   // The period's lines by the date's index: closed lines are most of the
   // history, so the status's index would read years to find a month. A
   // payment into a client's account is no sale and earns no commission.
   QString sql = QStringLiteral(
-      "SELECT Emp, Descrip, SUM(CAST(ROUND(TotalComis * 100) AS INTEGER)) FROM tblFact "
+      "SELECT Emp, Descrip, CAST(ROUND(TotalComis * 100) AS INTEGER) FROM tblFact "
       "WHERE fecha BETWEEN ? AND ? AND +status = 2 AND COALESCE(TipoServ, '') <> ?");
   bd::Params p{desde, hasta, Facturacion::TipoPagoCuenta()};
   if (!nick.isNull()) {
@@ -35,8 +38,29 @@ Bases LeerBases(const QDate& desde, const QDate& hasta, const QString& nick) {
     sql += QStringLiteral(" AND +Emp = ?");
     p.push_back(nick);
   }
-  sql += QStringLiteral(" GROUP BY Emp, Descrip");
-  BdLiquidacion.Recorrer(sql, p, [&](const bd::Fila& f) { r[Clave(f.Texto(0))][Clave(f.Texto(1))] += f.Entero(2); });
+  QHash<QByteArray, QHash<QByteArray, qint64>> exactas;
+  // A text of the row as a key, copied only the first time it is met.
+  const auto en = [](auto& hash, QByteArrayView t) -> auto& {
+    const QByteArray prestado = QByteArray::fromRawData(t.data(), t.size());
+    auto it = hash.find(prestado);
+    if (it == hash.end()) it = hash.insert(t.toByteArray(), {});
+    return *it;
+  };
+  BdLiquidacion.Recorrer(sql, p, [&](const bd::Fila& f) {
+    if (f.EsNulo(2)) return;  // a line without a net part adds nothing
+    en(en(exactas, f.Utf8(0)), f.Utf8(1)) += f.Entero(2);
+  });
+  Bases r;
+  QHash<QByteArray, QString> plegadas;
+  const auto plegar = [&](const QByteArray& t) -> const QString& {
+    auto it = plegadas.find(t);
+    if (it == plegadas.end()) it = plegadas.insert(t, Clave(QString::fromUtf8(t)));
+    return *it;
+  };
+  for (auto e = exactas.cbegin(); e != exactas.cend(); ++e) {
+    PorDescripcion& porDescripcion = r[plegar(e.key())];
+    for (auto d = e->cbegin(); d != e->cend(); ++d) porDescripcion[plegar(d.key())] += d.value();
+  }
   return r;
 }
 
@@ -119,7 +143,9 @@ Todos DeTodos(const QDate& desde, const QDate& hasta) {
   const std::vector<Item> items = Items();
   const QHash<QString, size_t> primero = PrimerItem(items);
   const Bases bases = LeerBases(desde, hasta, QString());
-  const auto matriz = Comisiones::PorcentajesDeTodos();
+  const Comisiones::Matriz matriz;
+  std::vector<int> filaDe(items.size());
+  for (size_t i = 0; i < items.size(); ++i) filaDe[i] = matriz.Fila(items[i].clave);
   const bd::Recordset emps = BdLiquidacion.OpenRecordset(
       QStringLiteral("SELECT id, Nick, Nombre, Apellido FROM tblEmpleados ORDER BY id ASC"));
   for (int k = 0; k < emps.RecordCount(); ++k) {
@@ -131,13 +157,12 @@ Todos DeTodos(const QDate& desde, const QDate& hasta) {
     if (e.nick.isEmpty() || lineas == bases.cend()) continue;
     const std::vector<qint64> b = BasesDeItems(*lineas, primero, items.size());
     // An employee the matrix has no column for yet earns at 0 %.
-    const auto columna = matriz.find(e.idEmp);
+    const int columna = matriz.Columna(e.idEmp);
     for (size_t i = 0; i < items.size(); ++i) {
       if (b[i] == 0) continue;
       e.base += b[i];
-      if (columna == matriz.end()) continue;
-      const auto p = columna->second.find(items[i].clave);
-      e.comision += Comision(b[i], p == columna->second.end() ? QString() : p->second);
+      if (columna < 0) continue;
+      e.comision += Comision(b[i], matriz.Porcentaje(columna, filaDe[i]));
     }
     if (e.base == 0) continue;
     r.totalBase += e.base;

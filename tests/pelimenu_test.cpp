@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -138,6 +139,26 @@ TEST_F(Menu, MientrasSeCompruebaLaClaveOtroEnterNoEnviaNada) {
   clave->setText("Rosa2");
   QTest::keyClick(clave, Qt::Key_Return);
   EXPECT_EQ(Ultimo(), "LRosa2");
+}
+
+// A key that reaches the movie while another window is the active one: the
+// box cannot take the focus, the key is typed into it once and Enter sends
+// the password once (it used to go round between the box and the movie until
+// the stack ran out).
+TEST_F(Menu, UnaTeclaConOtraVentanaActivaLlegaUnaVezALaClave) {
+  HastaElIngreso();
+  QWidget otra;
+  otra.show();
+  otra.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+  ASSERT_FALSE(peli_->CampoClave()->hasFocus());
+  peli_->CampoClave()->setText("Rosa");
+  QKeyEvent uno(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+  QCoreApplication::sendEvent(peli_, &uno);
+  EXPECT_EQ(peli_->CampoClave()->text(), "Rosa1");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(peli_, &enter);
+  EXPECT_EQ(Comandos().count("LRosa1"), 1);
 }
 
 TEST_F(Menu, ElTecladoEnPantallaEscribeSinQuitarElFoco) {

@@ -1,13 +1,10 @@
 // The lookup grid's sales of an item on the ticket lines of a busy salon
 // (30,000 a year): the first page of the lines whose description contains
 // what the desk typed ("Corte": every haircut of the years), newest first,
-// and sorted by another column (the price). Beside the bare statements of
-// the same work: one seek per distinct description, and a page of lines of
-// each description that contains the text, read in the index's order (by
-// the price: every line of those descriptions, sorted). The default order is
-// read a page at a time; a sort by another column reads and sorts every
-// matching line, ours as the bare statement (5, 18 and 170 ms at 1, 10 and 30
-// years, ratio 1.0 to 1.2): no index orders a description's lines by price.
+// and sorted by the price, highest first. Beside the bare statements of the
+// same work: one seek per distinct description, and a page of lines of each
+// description that contains the text, read in the index's order (by the date
+// or by the price). Both orders are read a page at a time from an index.
 #include "bench/comun.h"
 #include "staff/catalogo.h"
 
@@ -44,23 +41,12 @@ benchdb::Armar Ventas(const char* texto, int columna) {
     }
     p.crudas.push_back({kSqlSiguiente, {ValorClave(QByteArray()), patron}});
     for (const QString& d : todas) p.crudas.push_back({kSqlSiguiente, {ValorClave(bd::ClaveOrden(d)), patron}});
-    if (columna == 0) {
-      for (const QString& d : con)
-        p.crudas.push_back({std::string("SELECT ") + kCampos +
-                                " FROM tblFact WHERE clave_unocase(Descrip) = CAST(? AS BLOB) ORDER BY fecha DESC, "
-                                "IdTReal DESC, Item ASC LIMIT 101",
-                            {ValorClave(bd::ClaveOrden(d))}});
-    } else {
-      std::string en;
-      std::vector<bd::Valor> valores;
-      for (const QString& d : con) {
-        en += en.empty() ? "CAST(? AS BLOB)" : ", CAST(? AS BLOB)";
-        valores.push_back(ValorClave(bd::ClaveOrden(d)));
-      }
-      p.crudas.push_back({std::string("SELECT ") + kCampos + " FROM tblFact WHERE clave_unocase(Descrip) IN (" + en +
-                              ") ORDER BY Precio DESC, IdTReal DESC, Item ASC LIMIT 101",
-                          valores});
-    }
+    const std::string orden = columna == 0 ? "fecha" : "Precio";
+    for (const QString& d : con)
+      p.crudas.push_back({std::string("SELECT ") + kCampos +
+                              " FROM tblFact WHERE clave_unocase(Descrip) = CAST(? AS BLOB) ORDER BY " + orden +
+                              " DESC, IdTReal DESC, Item ASC LIMIT 101",
+                          {ValorClave(bd::ClaveOrden(d))}});
     p.nuestra = [t, columna] { benchmark::DoNotOptimize(Catalogo::BuscarVentas(t, columna)); };
     p.contar = [t, columna, con](benchmark::State& s) {
       s.counters["filas"] = double(Catalogo::BuscarVentas(t, columna).filas.size());
@@ -72,7 +58,7 @@ benchdb::Armar Ventas(const char* texto, int columna) {
 
 const bool registrados = [] {
   benchdb::RegistrarLectura("BM_VentasDeUnItem", Ventas("Corte", 0));
-  benchdb::RegistrarLectura("BM_VentasDeUnItemPorPrecio", Ventas("Corte", 5), benchmark::kMillisecond);
+  benchdb::RegistrarLectura("BM_VentasDeUnItemPorPrecio", Ventas("Corte", 5));
   return true;
 }();
 

@@ -1,10 +1,9 @@
 // The commission settlement of a month on the ten-year database: every
 // employee's, and one employee's with the attendance grid, each set against
-// the bare queries that read the same rows (the period's closed lines summed
-// by nick and description, the catalogue, the staff, the matrix, the marks).
-// Every employee's month is over 16 ms (19 to 27 ms from 1 to 30 years) because
-// its bare reads alone take 13 to 17 ms; ours adds the commission of each line
-// and the rows of the settlement (ratio about 1.5).
+// the bare queries that read the same rows (the period's closed lines with
+// their net part in cents, the catalogue, the staff, the matrix, the marks).
+// Ours adds up the lines by employee and description and the commission of
+// each item.
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
 #include "core/globales.h"
@@ -20,8 +19,8 @@ const QDate kDesde = QDate(benchdb::kHoy.year(), benchdb::kHoy.month(), 1).addMo
 const QDate kHasta = kDesde.addMonths(1).addDays(-1);
 
 const char* kSqlBases =
-    "SELECT Emp, Descrip, SUM(CAST(ROUND(TotalComis * 100) AS INTEGER)) FROM tblFact "
-    "WHERE fecha BETWEEN ? AND ? AND +status = 2 GROUP BY Emp, Descrip";
+    "SELECT Emp, Descrip, CAST(ROUND(TotalComis * 100) AS INTEGER) FROM tblFact "
+    "WHERE fecha BETWEEN ? AND ? AND +status = 2 AND COALESCE(TipoServ, '') <> 'CC'";
 const char* kSqlServicios = "SELECT id, Descripcion FROM tblServicios ORDER BY id ASC";
 const char* kSqlProductos = "SELECT id, Descripcion FROM tblProductos ORDER BY id ASC";
 const char* kSqlMatriz = "SELECT * FROM tblComisiones";
@@ -61,8 +60,8 @@ const bool registrados = [] {
           benchmark::DoNotOptimize(Asistencia::DelEmpleado(r.idEmp, kDesde, kHasta));
         };
         p.crudas = {{"SELECT * FROM tblEmpleados WHERE nick = ?", {nick}},
-                    {"SELECT Emp, Descrip, SUM(CAST(ROUND(TotalComis * 100) AS INTEGER)) FROM tblFact "
-                     "WHERE fecha BETWEEN ? AND ? AND +status = 2 AND +Emp = ? GROUP BY Emp, Descrip",
+                    {"SELECT Emp, Descrip, CAST(ROUND(TotalComis * 100) AS INTEGER) FROM tblFact "
+                     "WHERE fecha BETWEEN ? AND ? AND +status = 2 AND COALESCE(TipoServ, '') <> 'CC' AND +Emp = ?",
                      {kDesde, kHasta, nick}},
                     {kSqlServicios, {}},
                     {kSqlProductos, {}},

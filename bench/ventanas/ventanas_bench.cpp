@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <ctime>
@@ -91,11 +92,17 @@ double CpuDelHilo() {
 }
 
 // Runs what the event loop has pending, then the screen's paints, until
-// nothing is left to paint.
+// nothing is left to paint; on an X server, until the server has drawn them:
+// it answers a read of one of the screen's pixels only after every drawing
+// sent before it.
 void Pintar() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    QWidget& p = plataforma::Pantalla::Instancia();
+    if (p.isVisible() && p.screen()) p.screen()->grabWindow(p.winId(), 0, 0, 1, 1);
+  }
 }
 
 QString Arriba() {
