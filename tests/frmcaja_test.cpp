@@ -325,6 +325,7 @@ TEST_F(Caja, ElSaldoInicialSeCorrige) {
     QTest::keyClicks(t.Text1, malo);
     t.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
     ASSERT_EQ(Arriba(), "frmMsgBox") << malo;
+    ASSERT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, AvisoTecleo::kFrameValorNoValido) << malo;
     EXPECT_TRUE(mensaje().startsWith("«Saldo Inicial»")) << mensaje().toStdString();
     EXPECT_EQ(mensaje().contains("entre"), *malo == '9') << mensaje().toStdString();
     EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), AvisoTecleo::kFrameValorNoValido);
