@@ -7,10 +7,12 @@
 #include <cmath>
 #include <map>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -27,6 +29,8 @@ constexpr double kAlto = 2370;
 // Amounts the register can hold: past this a typed number is not a balance.
 // A balance correction, in cents: under a million million either way.
 const Tecleo::Regla kReglaSaldo{2, -99999999999999, 99999999999999, false};
+// The field's name in a refusal, as the cash register captions it.
+constexpr int kTextoSaldoInicial = 184;
 
 // Outside the resets on purpose: the windows that own modes 2 to 5 and the
 // cash register register them when they load, and stay loaded after a test;
@@ -179,8 +183,11 @@ void frmTextBox::Aceptar() {
       // decimal mark, a thousands separator is refused.
       const Tecleo::Leido leido = Tecleo::Leer(texto, kReglaSaldo);
       if (!leido) {
-        // Nothing is written and the dialog stays, with what was typed.
-        frmMsgBox::MostrarFrame(kFrameNoEsImporte, Name());
+        // Nothing is written and the dialog stays, with what was typed: the
+        // message names the field and says why (not an amount, or past what
+        // a balance holds), and the box has the focus back once it is read.
+        AvisoTecleo::Avisar(leido, kReglaSaldo, TextoIdioma(kTextoSaldoInicial, "Saldo Inicial"), Text1, Name());
+        AvisoTecleo::VolverALaCajaAlResponder(Text1, Name());
         return;
       }
       AjustarSaldoInicial(leido.valor);

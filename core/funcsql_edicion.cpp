@@ -42,6 +42,14 @@ bool EsImporte(const QString& columna) {
   return false;
 }
 
+// Prices of what the desk sells: a ticket line refuses a price below zero,
+// so the record never holds one.
+bool EsPrecio(const QString& columna) {
+  for (const char* c : {"Preciovta", "Precio"})
+    if (columna.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 bool EsNivel(const QString& columna) {
   return columna.compare(QStringLiteral("nivelacceso"), Qt::CaseInsensitive) == 0;
 }
@@ -158,6 +166,8 @@ Convertido Convertir(const Columna& c, const QString& texto) {
                           .arg(t, Tecleo::Texto(Tecleo::kMayorCentavos, 2));
         } else if (!l) {
           r.rechazo = Rechazo::NoEsNumero;
+        } else if (l.valor < 0 && EsPrecio(c.nombre)) {
+          r.rechazo = Rechazo::PrecioNegativo;
         } else {
           r.valor = double(l.valor) / 100.0;
         }

@@ -100,15 +100,16 @@ struct Edicion {
 // Why a save wrote nothing.
 enum class Rechazo {
   Ninguno,
-  NickEnUso,     // frame 19: empty, the placeholder, or another employee's
-  NickInvalido,  // holds a separator of the main screen's lists
-  ClaveEnUso,    // frame 38: another employee's password
-  IdEnUso,       // frame 46: a new record whose id exists
-  IdVacio,       // a record without id
-  NoEsNumero,    // a number column whose box holds something else
-  NoEsEntero,    // a whole-number column whose box holds a fraction or text
-  NoEsDuracion,  // the duration holds neither minutes nor a time
-  ImporteFuera,  // an amount the program cannot keep to the cent
+  NickEnUso,       // frame 19: empty, the placeholder, or another employee's
+  NickInvalido,    // holds a separator of the main screen's lists
+  ClaveEnUso,      // frame 38: another employee's password
+  IdEnUso,         // frame 46: a new record whose id exists
+  IdVacio,         // a record without id
+  NoEsNumero,      // a number column whose box holds something else
+  NoEsEntero,      // a whole-number column whose box holds a fraction or text
+  NoEsDuracion,    // the duration holds neither minutes nor a time
+  ImporteFuera,    // an amount the program cannot keep to the cent
+  PrecioNegativo,  // a price (a product's or a service's) below zero
 };
 
 struct ResultadoGuardar {
@@ -130,7 +131,7 @@ int FrameDe(Rechazo r);
 // placeholder, no list separator, no other employee's) and a typed password
 // (no other employee's); for a new record the id (not empty, not in use);
 // then every box against its column's kind (numbers, whole numbers, the
-// duration). Then the row is inserted (a new record, or an edited one that
+// duration; a price not below zero). Then the row is inserted (a new record, or an edited one that
 // another copy of the program deleted meanwhile) and every bound column
 // written: a box with text as its column keeps it (numbers as numbers,
 // amounts rounded to the cent, the duration as "HH:mm:ss"), an empty box as

@@ -4,6 +4,7 @@
 #include "core/compactacion.h"
 #include "core/comprobacion.h"
 #include "core/inicio.h"
+#include "core/sesion.h"
 #include "platform/errores.h"
 
 void ReiniciarGlobales() {
@@ -26,6 +27,7 @@ void ReiniciarGlobales() {
   VersionActual.clear();
   IdUsuario.clear();
   NivelUsuario = 0;
+  FuncSql::SesionAdministrador = 0;
   SesionIniciada = 0;
   Iniciado = 0;
   LocaleDecimalPrevio.clear();

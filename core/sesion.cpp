@@ -115,9 +115,15 @@ ResultadoSesion ComprobarSesion(const QString& clave) {
   return ResultadoDe(d, BuscarCoincidencia(clave, d));
 }
 
+QString UsuarioResponsable() {
+  if (SesionAdministrador) return Idioma.value(kNombreAdministrador, QStringLiteral("Administrador"));
+  return IdUsuario;
+}
+
 void AplicarSesion(const ResultadoSesion& r) {
   if (!r.aceptada) return;
   if (!r.administrador) IdUsuario = r.idEmpleado;
+  SesionAdministrador = r.administrador ? 1 : 0;
   NivelUsuario = r.nivel;
   SesionIniciada = 1;
   if (r.claveNueva.isEmpty()) return;

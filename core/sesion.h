@@ -68,4 +68,12 @@ ResultadoSesion ComprobarSesion(const QString& clave);
 // nothing.
 void AplicarSesion(const ResultadoSesion& r);
 
+// 1 while the administrator's password is the one logged in (IdUsuario then
+// still names whoever logged in before, if anyone). ReiniciarGlobales clears it.
+inline int SesionAdministrador = 0;
+// Who is at the desk, as the rows they write name them (the cash rows'
+// responsible user): the employee's id, or the administrator's name (language
+// text 561) while the administrator's password is logged in, which has no id.
+QString UsuarioResponsable();
+
 }  // namespace FuncSql

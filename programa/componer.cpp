@@ -32,6 +32,7 @@
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
+#include "core/sesion.h"
 #include "platform/aplicacion.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
@@ -333,8 +334,9 @@ void ComponerSubsistemas() {
   frmPresent::FijarEnlacesDelPrograma(CamaraDeAsistencia());
   // The correction of the cash register's initial balance, typed in the
   // value dialog, is written by the register's engine.
-  frmTextBox::FijarAjusteSaldo(
-      [](qint64 centavos, qint64 mostrados) { FuncCaja::AjustarSaldoInicial(centavos, mostrados, IdUsuario); });
+  frmTextBox::FijarAjusteSaldo([](qint64 centavos, qint64 mostrados) {
+    FuncCaja::AjustarSaldoInicial(centavos, mostrados, FuncSql::UsuarioResponsable());
+  });
   // Every save and delete of the record form counts the masters again.
   registros::ContarMaestros = MaestrosCambiados;
   // After the data folder is known: the language texts, then the main window.

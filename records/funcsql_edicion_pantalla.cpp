@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "core/archivos.h"
 #include "core/bitacora_pantalla.h"
@@ -51,9 +52,23 @@ QString TextoRechazo(const ResultadoGuardar& r, const frmCli& f, int coleccion) 
       return texto(1106, "El Nick no puede llevar los signos : ; , ni saltos de línea. Por favor elija uno distinto.");
     case Rechazo::ImporteFuera:
       return r.mensaje;
+    case Rechazo::PrecioNegativo:
+      return texto(1108, "Un precio no puede ser negativo: escriba en %1 un importe de 0 o más.");
     default:
       return {};
   }
+}
+
+// What the answer to a refusal's message does: the refused box takes the
+// focus back (none: the message only closes; the focus stays where the
+// window puts it).
+void VolverAlResponder(int frame, QWidget* caja) {
+  frmMsgBox::Registrar(frame, frmMsgBox::Respuesta::Aceptar,
+                       {{},
+                        [c = QPointer<QWidget>(caja)] {
+                          if (c && c->isVisible() && c->isEnabled()) c->setFocus(Qt::OtherFocusReason);
+                        }},
+                       kQuien);
 }
 
 }  // namespace
@@ -63,8 +78,9 @@ void RegistrarMensajes() {
                              QStringLiteral("El dato ingresado no es válido."), frmMsgBox::Botones::Uno});
 }
 
-void MostrarDatoInvalido(const QString& texto) {
+void MostrarDatoInvalido(const QString& texto, QWidget* volverA) {
   RegistrarMensajes();
+  VolverAlResponder(kFrameDatoInvalido, volverA);
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   m.PrepararFrame(kFrameDatoInvalido, kQuien);
   if (QLabel* l = m.TextoFrame(kFrameDatoInvalido)) l->setText(texto);
@@ -144,8 +160,11 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
     if (frame != 0) {
       frmMsgBox::MostrarFrame(frame, frmMsgBox::Botones::Uno, kQuien);
     } else {
+      // Once the message is answered the refused box has the focus back, to
+      // be typed again.
       const TablaMaestra* m = Maestra(tabla);
-      MostrarDatoInvalido(TextoRechazo(r, f, m ? m->coleccion : 0));
+      QWidget* caja = r.caja >= 0 && r.caja < ColeccionEdicion.size() ? ColeccionEdicion.at(r.caja).data() : nullptr;
+      MostrarDatoInvalido(TextoRechazo(r, f, m ? m->coleccion : 0), caja);
     }
     return false;
   }

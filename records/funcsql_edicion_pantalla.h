@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+class QWidget;
 
 namespace FuncSql {
 
@@ -42,7 +43,8 @@ void AvisarEdicion();
 // box), registered in the message catalogue by RegistrarMensajes.
 inline constexpr int kFrameDatoInvalido = 61;
 void RegistrarMensajes();
-// Shows that frame with a text.
-void MostrarDatoInvalido(const QString& texto);
+// Shows that frame with a text; once it is answered, volverA (when given)
+// has the focus back.
+void MostrarDatoInvalido(const QString& texto, QWidget* volverA = nullptr);
 
 }  // namespace FuncSql

@@ -49,16 +49,59 @@ bool TieneFicha(qint64 idCliente) {
 // Cash by its name, in the active language or as the store writes it.
 bool EsPagoEfectivo(const QString& tipo) { return tipo == kEfectivo || EsEfectivo(tipo); }
 
-FuncCaja::MovCaja Mov(const TicketPantalla& t, const QString& detalle, qint64 centavos, const QString& tipo,
-                      const QString& fpago) {
+// A cash row of the charge, dated the day the money changes hands: a ticket
+// opened on an earlier day and charged today is today's money, and the day
+// it was opened keeps the figures it closed with.
+FuncCaja::MovCaja Mov(const TicketPantalla& t, const QDate& dia, const QString& detalle, qint64 centavos,
+                      const QString& tipo, const QString& fpago) {
   FuncCaja::MovCaja m;
   m.detalle = detalle;
   m.centavos = centavos;
-  m.fecha = t.cabecera.fecha;  // the day the ticket was opened, also when closed later
+  m.fecha = dia;
   m.tipo = tipo;
   m.fpago = fpago;
   m.resp = t.resp;
   return m;
+}
+
+// The day a line of the visit log begins with ("dd/mm/yyyy - ..."); not a
+// date for a line written otherwise.
+QDate DiaDeVisita(QStringView linea) { return QDate::fromString(linea.left(10), QStringLiteral("dd/MM/yyyy")); }
+
+// The visit log holds its newest lines first. A line goes above the first
+// line of its day or of an earlier one, so a ticket of an earlier day closed
+// late takes its place among the visits of its day instead of on top of
+// newer ones; lines that begin with no date are passed over.
+void AnotarVisita(const QString& idCli, const QDate& dia, const QString& visita) {
+  const QString primera =
+      BdTicket.Escalar(QStringLiteral("SELECT substr(logvisitas, 1, 10) FROM tblClientes WHERE id = ?"), {idCli})
+          .Texto();
+  const QDate masNueva = DiaDeVisita(primera);
+  if (!masNueva.isValid() || masNueva <= dia) {
+    BdTicket.Execute(QStringLiteral("UPDATE tblClientes SET logvisitas = ? || COALESCE(logvisitas, '') WHERE id = ?"),
+                     {visita, idCli});
+    return;
+  }
+  QString log = BdTicket.Escalar(QStringLiteral("SELECT logvisitas FROM tblClientes WHERE id = ?"), {idCli}).Texto();
+  const QString fin = QStringLiteral("\r\n");
+  qsizetype donde = -1;
+  for (qsizetype pos = 0; pos < log.size();) {
+    const QDate d = DiaDeVisita(QStringView(log).mid(pos));
+    if (d.isValid() && d <= dia) {
+      donde = pos;
+      break;
+    }
+    const qsizetype salto = log.indexOf(fin, pos);
+    if (salto < 0) break;
+    pos = salto + fin.size();
+  }
+  if (donde < 0) {
+    // Older than every line: the last one.
+    if (!log.isEmpty() && !log.endsWith(fin)) log += fin;
+    donde = log.size();
+  }
+  log.insert(donde, visita);
+  BdTicket.Execute(QStringLiteral("UPDATE tblClientes SET logvisitas = ? WHERE id = ?"), {log, idCli});
 }
 
 // The stock and the client's spend and visit log for every line that sells
@@ -108,8 +151,7 @@ void AplicarVenta(const CabeceraTicket& c, qint64 idTReal, const std::vector<Lin
                                .arg(fecha)
                                .arg(idTReal)
                                .arg(l[kDescrip], l[kEmp], Dinero::Texto(importe));
-    BdTicket.Execute(QStringLiteral("UPDATE tblClientes SET logvisitas = ? || COALESCE(logvisitas, '') WHERE id = ?"),
-                     {visita, idCli});
+    AnotarVisita(idCli, c.fecha, visita);
   }
 }
 
@@ -187,59 +229,63 @@ TotalesTicket TotalesCobro(const std::vector<LineaTicket>& lineas, const PagosTi
 
 namespace {
 
-PlanCobro Planear(const TicketPantalla& t, const LecturaTicket& v, qint64 idTReal, Cobro cobro) {
+PlanCobro Planear(const TicketPantalla& t, const LecturaTicket& v, qint64 idTReal, Cobro cobro, const QDate& dia) {
   PlanCobro p;
   const CabeceraTicket& c = t.cabecera;
   const QString detalle = QStringLiteral("T-%1").arg(idTReal);
-  // Payments into the account, every one of them.
+  auto mov = [&](const QString& texto, qint64 centavos, const QString& tipo, const QString& fpago) {
+    p.movimientos.push_back(Mov(t, dia, texto, centavos, tipo, fpago));
+  };
+  const QString& t1 = t.pagos.tipo1;
+  const QString& t2 = t.pagos.tipo2;
+  // Payments into the account, every one of them. They come off the first
+  // payment, so they are booked under its method: the money is where that
+  // payment put it, and the count and the income detail say so.
   qint64 cc = 0;
   const QString detalleCuenta = QStringLiteral("(%1) %2 %3").arg(IdCliente(c.clienteId), c.nombCli, c.apeCli);
   for (size_t i = 0; i < t.lineas.size(); ++i) {
     if (!EsPagoCuenta(t.lineas[i])) continue;
     const qint64 pago = v.lineas[i].precio;
     cc += pago;
-    p.movimientos.push_back(Mov(t, detalleCuenta, pago, FuncCaja::CajaCtaCte, kEfectivo));
+    mov(detalleCuenta, pago, FuncCaja::CajaCtaCte, t1);
     p.cambioSaldo += pago;
   }
   const TotalesTicket tot = TotalesCobro(t.lineas, v, t.pagos.mixto);
   qint64 a1 = v.pago1;
   qint64 a2 = v.pago2;
-  const QString& t1 = t.pagos.tipo1;
-  const QString& t2 = t.pagos.tipo2;
+  const bool mixto = t.pagos.mixto;
   if (cobro == Cobro::Completo) {
-    // The change is handed back from the cash: from a cash payment when there
-    // is one, otherwise as a change row of its own.
+    // The change handed back is cash out of the drawer, whatever was paid
+    // with: it comes off a cash payment when there is one, otherwise it is a
+    // cash row of its own (a card charged above the total keeps its whole
+    // amount). Two payments without cash book that row even for no change.
     const qint64 vuelto = tot.vuelto;
-    if (!t.pagos.mixto) {
-      p.movimientos.push_back(Mov(t, detalle, a1 - vuelto - cc, FuncCaja::CajaVenta, t1));
-      return p;
-    }
     if (EsPagoEfectivo(t1))
       a1 -= vuelto;
-    else if (EsPagoEfectivo(t2))
+    else if (mixto && EsPagoEfectivo(t2))
       a2 -= vuelto;
-    else
-      p.movimientos.push_back(Mov(t, detalle, vuelto, FuncCaja::CajaEgreso, kEfectivo));
-    p.movimientos.push_back(Mov(t, detalle, a1 - cc, FuncCaja::CajaVenta, t1));
-    p.movimientos.push_back(Mov(t, detalle, a2, FuncCaja::CajaVenta, t2));
+    else if (mixto || vuelto > 0)
+      mov(detalle, vuelto, FuncCaja::CajaEgreso, kEfectivo);
+    mov(detalle, a1 - cc, FuncCaja::CajaVenta, t1);
+    if (mixto) mov(detalle, a2, FuncCaja::CajaVenta, t2);
     return p;
   }
   // The remainder on the account: the payments in full (less what went into
   // the account), then the remainder as a debt.
-  p.movimientos.push_back(Mov(t, detalle, a1 - cc, FuncCaja::CajaVenta, t1));
-  if (t.pagos.mixto) p.movimientos.push_back(Mov(t, detalle, a2, FuncCaja::CajaVenta, t2));
-  p.movimientos.push_back(Mov(t, detalle, tot.adeudado, FuncCaja::CajaEgreso, kACuenta));
+  mov(detalle, a1 - cc, FuncCaja::CajaVenta, t1);
+  if (mixto) mov(detalle, a2, FuncCaja::CajaVenta, t2);
+  mov(detalle, tot.adeudado, FuncCaja::CajaEgreso, kACuenta);
   p.cambioSaldo -= tot.adeudado;
   return p;
 }
 
 }  // namespace
 
-PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro) {
-  if (t.leido) return Planear(t, *t.leido, idTReal, cobro);
+PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro, const QDate& dia) {
+  if (t.leido) return Planear(t, *t.leido, idTReal, cobro, dia);
   const LecturaPantalla l = LeerPantalla(t);
   if (!l.Leida()) throw ErrorTicket(QStringLiteral("El ticket tiene un importe que no se puede leer."));
-  return Planear(t, l.valores, idTReal, cobro);
+  return Planear(t, l.valores, idTReal, cobro, dia);
 }
 
 // ---------------------------------------------------------------- save and close
@@ -260,7 +306,7 @@ QString ResultadoGuardado::Mensaje() const {
   }
 }
 
-ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QTime& ahora) {
+ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QTime& ahora, const QDate& hoy) {
   using E = ResultadoGuardado::Estado;
   ResultadoGuardado r;
   r.idTReal = t.cabecera.idTReal;
@@ -348,7 +394,7 @@ ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QT
       return r;
     }
     AplicarVenta(cab, r.idTReal, tk.lineas, v.lineas, r.avisos);
-    PlanCobro plan = Planear(tk, v, r.idTReal, cobro);
+    PlanCobro plan = Planear(tk, v, r.idTReal, cobro, hoy);
     const std::vector<qint64> nros = FuncCaja::RegistrarMovs(plan.movimientos);
     for (size_t i = 0; i < nros.size(); ++i) plan.movimientos[i].movNro = nros[i];
     if (plan.cambioSaldo != 0) FuncSql::SumarSaldoCli(idCli, Dinero::Importe(plan.cambioSaldo));

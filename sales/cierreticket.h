@@ -19,6 +19,7 @@
 
 #include "sales/funccaja.h"
 #include "sales/functicket.h"
+#include "sales/globales.h"
 
 namespace FuncTicket {
 
@@ -89,18 +90,20 @@ TotalesTicket TotalesCobro(const std::vector<LineaTicket>& lineas, const PagosTi
 
 // How a close books its payments.
 enum class Cobro {
-  Completo,  // the sum paid reaches the total: the change comes off the cash
+  Completo,  // the sum paid reaches the total: the change is cash out of the drawer
   ACuenta,   // the sum paid falls short: the remainder goes on the account
 };
 // The cash rows of a charge, in the order they are written (numbers are given
 // when they are written), and what the client's balance changes by, in cents.
 // Every account-payment line ("CC", wherever it stands) books a "CC" row of its
-// price and raises the balance by it; their sum comes off the first payment.
+// price and raises the balance by it; their sum comes off the first payment,
+// and the rows carry that payment's method.
 struct PlanCobro {
   std::vector<FuncCaja::MovCaja> movimientos;
   qint64 cambioSaldo = 0;
 };
-PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro);
+// The rows are dated dia, the day the money changes hands.
+PlanCobro PlanearCobro(const TicketPantalla& t, qint64 idTReal, Cobro cobro, const QDate& dia);
 
 enum class Accion {
   Guardar,         // the lines, open
@@ -143,9 +146,12 @@ struct ResultadoGuardado {
 // Saves or closes the ticket (see Accion) in one immediate transaction:
 // nothing is written unless everything is. A ticket never stored goes with
 // header number 0 and is numbered as it is written, and so is a walk-in
-// client's number on it. The time is the close's,
-// for its log line.
-ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QTime& ahora = QTime::currentTime());
+// client's number on it. The time is the close's, for its log line, and hoy
+// the day of the close: the cash rows are dated with it, the day the money
+// changes hands, while the lines keep the ticket's own date (the day of the
+// service, which the invoicing and the commissions count).
+ResultadoGuardado GuardarTicket(const TicketPantalla& t, Accion accion, const QTime& ahora = QTime::currentTime(),
+                                const QDate& hoy = ventas::HoyCaja());
 
 // ---- loading
 

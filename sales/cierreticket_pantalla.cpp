@@ -6,6 +6,7 @@
 #include "core/globales.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
+#include "core/sesion.h"
 #include "platform/bd.h"
 #include "platform/errores.h"
 #include "platform/pelicula.h"
@@ -57,7 +58,7 @@ TicketPantalla Leer(frmTicket& f) {
   t.pagos.mixto = v.Mixto();
   t.pagos.tipo2 = v.FormaPago2();
   t.pagos.importe2 = f.Text3(1)->text();
-  t.resp = IdUsuario;
+  t.resp = FuncSql::UsuarioResponsable();
   return t;
 }
 

@@ -16,6 +16,7 @@
 #include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
+#include "core/sesion.h"
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/errores.h"
@@ -486,7 +487,7 @@ void frmCaja::Guardar() {
   if (!LeerLineas(d, lineas)) return;
   FuncCaja::DetalleGuardado g;
   try {
-    g = FuncCaja::GuardarDetalle(d, lineas, IdUsuario, ventas::HoyCaja());
+    g = FuncCaja::GuardarDetalle(d, lineas, FuncSql::UsuarioResponsable(), ventas::HoyCaja());
   } catch (const plataforma::ErrorFatal&) {
     throw;
   } catch (const std::exception& e) {

@@ -150,7 +150,10 @@ void frmCaja::PasoContador(const QString& comando) {
 }
 
 void frmCaja::Descuadre() {
-  const FuncCaja::Descuadre d = FuncCaja::CalcDescuadre(CentavosDe(Label1(15)), CentavosDe(Label1(6)));
+  // Against what each group should hold, which adds up to the Saldo shown.
+  const FuncCaja::Descuadre d =
+      FuncCaja::CalcDescuadre({CentavosDe(Label1(11)), CentavosDe(Label1(12)), CentavosDe(Label1(13))},
+                              FuncCaja::CalcArqueo(ventas::HoyCaja()));
   Label1(19)->setText(Dinero::Texto(d.centavos));
   Label1(18)->setText(d.Texto());
   const QColor c = vb::ColorVB(d.veredicto == FuncCaja::Veredicto::Exacta ? 0x00FF00 : 0x0000FF);

@@ -1,6 +1,7 @@
 #include "sales/frmcreaticket.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 #include "core/archivos.h"
 #include "core/bitacora_pantalla.h"
@@ -199,6 +200,7 @@ void frmCreaTicket::Registrar() {
   for (int i = 1; i <= 3; ++i) {
     if (!Text1(i)->text().isEmpty()) continue;
     Text1(i)->setFocus(Qt::OtherFocusReason);
+    cajaPendiente_ = Text1(i);
     frmMsgBox::MostrarFrame(kFrameCompletarItems, frmMsgBox::Botones::Uno, Name());
     return;
   }
@@ -309,6 +311,13 @@ bool frmCreaTicket::eventFilter(QObject* o, QEvent* e) {
       break;
   }
   return Forma::eventFilter(o, e);
+}
+
+void frmCreaTicket::changeEvent(QEvent* e) {
+  Forma::changeEvent(e);
+  if (e->type() != QEvent::EnabledChange || !isEnabled() || !isVisible()) return;
+  if (QPointer<QLineEdit> caja = std::exchange(cajaPendiente_, nullptr); caja && caja->isVisible())
+    caja->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCreaTicket::keyPressEvent(QKeyEvent* k) {

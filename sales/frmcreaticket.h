@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <functional>
 
 #include "core/botonera.h"
@@ -84,6 +85,7 @@ class frmCreaTicket : public plataforma::Forma {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* k) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void Crear(bool nombreOcasional);
@@ -91,4 +93,9 @@ class frmCreaTicket : public plataforma::Forma {
   void ListaClientes();
   void Entregado(const QString& id, const QString& nombre, const QString& apellido, const QString& tel);
   void CajaCambio(int i);
+
+  // The box a message sent the desk back to: the message disables the window,
+  // which takes the focus from it, and it gets it back once the window is
+  // enabled again.
+  QPointer<QLineEdit> cajaPendiente_;
 };

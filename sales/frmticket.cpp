@@ -625,10 +625,13 @@ void frmTicket::Cambio(int indice) {
 
 void frmTicket::AplicarRegla(int n) {
   plataforma::Protegido("frmTicket / Text1 / Change", [&] {
-    // A debt paid carries no parts: the total counts its price.
+    // A debt paid carries no parts: the total counts its price. Its parts
+    // often hold "0.00" already, and writing the same text changes nothing,
+    // so the totals follow its price here.
     if (Text1(Indice(n, kTipoServ))->text() == kTipoPagoCuenta) {
       Text1(Indice(n, kTotal))->setText(QStringLiteral("0.00"));
       Text1(Indice(n, kTotalComis))->setText(QStringLiteral("0.00"));
+      RecalcularTotales();
       return;
     }
     const ReglaAplicada r = ReglaLinea(Text1(Indice(n, kPrecio))->text(), Text1(Indice(n, kDescuento))->text(),

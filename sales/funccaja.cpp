@@ -43,7 +43,7 @@ qint64 Insertar(const MovCaja& m) {
 
 // Sums a day's rows by type, in cents.
 struct SumasDia {
-  qint64 ingresos = 0, egresos = 0, neto = 0;
+  qint64 ingresos = 0, egresos = 0;
 };
 
 SumasDia SumarDia(const QDate& dia) {
@@ -54,13 +54,10 @@ SumasDia SumarDia(const QDate& dia) {
     if (EsRestoACuenta(rs.ValorEn(f, 0).Texto(), rs.ValorEn(f, 2).Texto(), rs.ValorEn(f, 3).Texto())) continue;
     const std::string tipo = rs.ValorEn(f, 0).Utf8();
     const qint64 c = vb::Centavos(rs.ValorEn(f, 1).Num());
-    if (Es(tipo, "E")) {
+    if (Es(tipo, "E"))
       s.egresos += c;
-      s.neto -= c;
-    } else {
-      if (Es(tipo, "F") || Es(tipo, "CC") || Es(tipo, "I")) s.ingresos += c;
-      s.neto += c;
-    }
+    else if (Es(tipo, "F") || Es(tipo, "CC") || Es(tipo, "I"))
+      s.ingresos += c;
   }
   return s;
 }
@@ -152,13 +149,20 @@ std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos) 
   return r;
 }
 
+qint64 EfectivoInicial(const QDate& hoy) {
+  bd::Uso uso(BdCaja);
+  // One row a day, kept by the writes of tblCaja (db/60_caja_dias.sql).
+  return BdCaja.Escalar(QStringLiteral("SELECT COALESCE(SUM(efectivo), 0) FROM tblCajaDias WHERE fecha < ?"), {hoy})
+      .Entero();
+}
+
 EstadoCaja CalcEstadoCaja(const QDate& hoy) {
   bd::Uso uso(BdCaja);
   const SumasDia d = SumarDia(hoy);
   EstadoCaja e;
   e.ingresos = d.ingresos;
   e.egresos = d.egresos;
-  e.saldoInicial = SumarDia(hoy.addDays(-1)).neto;
+  e.saldoInicial = EfectivoInicial(hoy);
   e.saldo = e.saldoInicial + (e.ingresos - e.egresos);
   return e;
 }

@@ -1,7 +1,8 @@
 // Cash movements and the figures of the day. The register is never opened or
-// closed: every movement of money is one row of tblCaja dated with its day,
-// and the day's state is worked out again from today's and yesterday's rows
-// whenever it is asked for. Figures are whole cents.
+// closed: every movement of money is one row of tblCaja dated with the day
+// the money changed hands, and the day's state is worked out again from
+// today's rows and the cash the drawer started the day with whenever it is
+// asked for. Figures are whole cents.
 #pragma once
 
 #include <QDate>
@@ -57,9 +58,9 @@ qint64 RegistrarMov(const MovCaja& mov);
 std::vector<qint64> RegistrarMovs(const std::vector<MovCaja>& movs);
 // The correction of the initial balance: one "A" movement dated the day
 // before hoy for the difference, in cents, between the balance typed and the
-// one shown, so that yesterday's net, which the register takes as today's
-// initial balance, becomes the balance typed. The same balance again writes
-// a movement of 0. Gives its number.
+// one shown, so that the cash the drawer starts today with becomes the
+// balance typed. The same balance again writes a movement of 0. Gives its
+// number.
 qint64 AjustarSaldoInicial(qint64 centavosNuevos, qint64 centavosMostrados, const QString& resp,
                            const QDate& hoy = QDate::currentDate());
 inline const QString kDetalleAjuste = QStringLiteral("AjusteQZCD");
@@ -79,10 +80,20 @@ bool ActualizarMov(qint64 movNro, const QString& detalle, qint64 centavos, const
 // A day's movements of the given types (all types when none), in number order.
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos = {});
 
+// The cash in the drawer when day hoy starts: what the last earlier day with
+// movements ended with, which is every earlier day's cash put in less the
+// cash taken out, in cents. A movement counts when its method is the cash
+// (tblFPagos row 1, by any language's name): "F", "CC" and "I" add, "E"
+// subtracts; a correction of the initial balance ("A") adds whatever its
+// method. Card and every other method start each day at nothing: that money
+// is never in the drawer. Read from one row a day, kept by the writes of the
+// table themselves.
+qint64 EfectivoInicial(const QDate& hoy);
+
 // The state of a day, the money that changed hands: income ("F", "CC" and "I"
-// of the day), expenses ("E" of the day), initial balance (the previous
-// calendar day alone, "E" subtracting and every other type adding) and
-// balance. A remainder put on an account (EsRestoACuenta) is neither.
+// of the day), expenses ("E" of the day), initial balance (the cash the
+// drawer starts the day with, EfectivoInicial) and balance. A remainder put
+// on an account (EsRestoACuenta) is neither.
 struct EstadoCaja {
   qint64 ingresos = 0;
   qint64 egresos = 0;

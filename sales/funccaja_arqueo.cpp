@@ -1,6 +1,7 @@
 #include "sales/funccaja_arqueo.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/bd.h"
 #include "platform/vb.h"
@@ -40,10 +41,20 @@ QString Descuadre::Texto() const {
   return {};
 }
 
+bool Cuadra(qint64 contado, qint64 esperado) { return std::abs(contado - esperado) < kMenorPieza; }
+
 Descuadre CalcDescuadre(qint64 contado, qint64 saldo) {
   Descuadre d;
   d.centavos = contado - saldo;
-  d.veredicto = d.centavos == 0 ? Veredicto::Exacta : d.centavos > 0 ? Veredicto::Sobran : Veredicto::Faltan;
+  d.veredicto = Cuadra(contado, saldo) ? Veredicto::Exacta : d.centavos > 0 ? Veredicto::Sobran : Veredicto::Faltan;
+  return d;
+}
+
+Descuadre CalcDescuadre(const std::array<qint64, 3>& contados, const std::array<qint64, 3>& esperados) {
+  Descuadre d = CalcDescuadre(contados[0] + contados[1] + contados[2], esperados[0] + esperados[1] + esperados[2]);
+  bool todos = true;
+  for (size_t i = 0; i < 3; ++i) todos = todos && Cuadra(contados[i], esperados[i]);
+  if (todos) d.veredicto = Veredicto::Exacta;
   return d;
 }
 
@@ -53,13 +64,14 @@ std::array<qint64, 3> CalcArqueo(const QDate& hoy) {
   auto grupo = [&](const QString& fpago) {
     return size_t(EsDe(fpago, efectivo) ? kEfectivo : EsDe(fpago, tarjeta) ? kTarjeta : kOtros);
   };
-  std::array<qint64, 3> s{CalcEstadoCaja(hoy).saldoInicial, 0, 0};
+  std::array<qint64, 3> s{EfectivoInicial(hoy), 0, 0};
   bd::Uso uso(BdCaja);
   const bd::Recordset rs = BdCaja.OpenRecordset(
       QStringLiteral("SELECT Tipo, fpago, importe, detalle FROM tblCaja WHERE fecha = ? ORDER BY MovNro"), {hoy});
-  // A ticket's close books its debt payments ("CC", method cash) first, then
-  // maybe the change, then its payments, the first one less the debts: the
-  // debts go with the group of that first payment.
+  // A ticket's close books its debt payments ("CC") first, then maybe the
+  // change, then its payments, the first one less the debts. The debts carry
+  // the method of that first payment; those booked before they did say cash
+  // whatever it was, and go with the group of the payment that follows them.
   qint64 deudas = 0;
   auto soltarDeudas = [&] {
     s[kEfectivo] += deudas;
@@ -96,7 +108,7 @@ std::array<qint64, 3> CalcArqueo(const QDate& hoy) {
 
 std::array<bool, 3> CheqArqueo(const std::array<qint64, 3>& contados, const QDate& hoy) {
   const std::array<qint64, 3> esperado = CalcArqueo(hoy);
-  return {contados[0] == esperado[0], contados[1] == esperado[1], contados[2] == esperado[2]};
+  return {Cuadra(contados[0], esperado[0]), Cuadra(contados[1], esperado[1]), Cuadra(contados[2], esperado[2])};
 }
 
 }  // namespace FuncCaja

@@ -3,7 +3,8 @@
 // balance (the difference and its verdict), and each counted value can be
 // checked against what today's movements say that group should hold. Nothing
 // of it is stored. Every comparison is in whole cents, so a count that
-// matches to the cent is a match however many movements make the figure.
+// matches is a match however many movements make the figure; and a count is
+// whole pieces, so less than the smallest piece off is a match.
 #pragma once
 
 #include <QDate>
@@ -39,8 +40,16 @@ qint64 TotalContador(const Piezas& piezas);
 // less while there is any ("C1"), within 0 and kMaxPiezas.
 qint64 PasoContador(qint64 piezas, bool sumar);
 
+// The counter's smallest piece, in cents. A count is whole pieces, while the
+// money taken is kept to the cent: a counted value less than a piece away
+// from what it should be is as close as the desk can count, and matches.
+inline constexpr qint64 kMenorPieza = 5;
+bool Cuadra(qint64 contado, qint64 esperado);
+
 // The difference between the counted total and the day's balance, and its
 // verdict: exact, money over ("Sobran -->") or money short ("Faltan -->").
+// The difference is always the cents it is; the verdict is exact when it is
+// smaller than the smallest piece.
 enum class Veredicto { Exacta, Sobran, Faltan };
 struct Descuadre {
   qint64 centavos = 0;  // counted - balance
@@ -48,20 +57,26 @@ struct Descuadre {
   QString Texto() const;  // "Caja Exacta", "Sobran -->", "Faltan -->"
 };
 Descuadre CalcDescuadre(qint64 contado, qint64 saldo);
+// The same from each group counted and what it should hold (CalcArqueo, which
+// adds up to the balance): exact also when every group matches, since three
+// groups each within a piece may add up to more than one piece off.
+Descuadre CalcDescuadre(const std::array<qint64, 3>& contados, const std::array<qint64, 3>& esperados);
 
 // What each group should hold today, the money really in hand: cash is the
-// initial balance plus the cash taken (ticket payments, debts paid, income)
+// cash the drawer started the day with (EfectivoInicial) plus the cash taken
+// (ticket payments, debts paid, income)
 // less the cash paid out (change, expenses); card and other methods the same
 // with their own movements. A group is chosen by the movement's method (cash
 // and card by their rows of tblFPagos in any language, every other text under
 // other methods). "I", "F" and "CC" add, "E" subtracts, "A" only moves the
 // next day's initial balance, and a remainder put on an account
 // (EsRestoACuenta) is no money at all. A debt paid at a ticket's close came
-// out of that ticket's first payment, whatever its method, and is counted
-// with it. The three add up to the day's Saldo (CalcEstadoCaja).
+// out of that ticket's first payment and carries its method; one booked
+// before it did (method cash, whatever the payment) is counted with that
+// payment. The three add up to the day's Saldo (CalcEstadoCaja).
 enum GrupoArqueo { kEfectivo = 0, kTarjeta = 1, kOtros = 2 };
 std::array<qint64, 3> CalcArqueo(const QDate& hoy);
-// Which groups the counted values match, cent for cent.
+// Which groups the counted values match (Cuadra).
 std::array<bool, 3> CheqArqueo(const std::array<qint64, 3>& contados, const QDate& hoy);
 
 }  // namespace FuncCaja

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/impuesto.h"
 #include "platform/vb.h"
 #include "sales/functicket.h"
 
@@ -29,8 +28,7 @@ Tecleo::Regla ReglaDescuento() {
   return r;
 }
 
-Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImpuesto,
-                          const std::function<void(int, int)>& alAvanzar) {
+Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, const std::function<void(int, int)>& alAvanzar) {
   bd::Uso uso(BdLiquidacion);
   Periodo p;
   const bd::Params params = {desde, hasta, FuncTicket::kTipoPagoCuenta};
@@ -66,17 +64,16 @@ Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImp
           t.status = it->second;
           p.tickets.push_back(std::move(t));
         }
-        const qint64 linea = vb::Centavos(f.Num(5)) + vb::Centavos(f.Num(6));
-        centavos += linea;
-        p.totalCentavos += linea;
+        const qint64 impuesto = vb::Centavos(f.Num(5)), neto = vb::Centavos(f.Num(6));
+        centavos += impuesto + neto;
+        p.impuestoCentavos += impuesto;
+        p.subtotalCentavos += neto;
         ++hechas;
         if (alAvanzar) alAvanzar(hechas, std::max(hechas, p.lineas));
       });
   if (!p.tickets.empty()) p.tickets.back().importe = Dinero(centavos);
   p.lineas = hechas;
-  const Impuesto::Partes partes = Impuesto::Partir(p.totalCentavos, tasaImpuesto);
-  p.impuestoCentavos = partes.impuesto;
-  p.subtotalCentavos = partes.neto;
+  p.totalCentavos = p.impuestoCentavos + p.subtotalCentavos;
   return p;
 }
 

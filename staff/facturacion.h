@@ -34,9 +34,11 @@ struct FilaTicket {
 struct Periodo {
   int lineas = 0;  // lines found in the period
   std::vector<FilaTicket> tickets;
-  // S, the sum of the tickets' amounts, and its split by the tax rate:
-  // prices include tax, so the tax is S x rate / (1 + rate) to the cent and
-  // the sub-total what is left; the two add up to S exactly.
+  // The sum of the tickets' amounts, and its tax and sub-total: the sums of
+  // the lines' own stored tax and net parts, so the listing says to the cent
+  // what the tickets say (each line's split is rounded on its own, and a
+  // split of the period's total would not add up to them). The two add up
+  // to the total exactly.
   qint64 totalCentavos = 0, impuestoCentavos = 0, subtotalCentavos = 0;
 };
 
@@ -44,7 +46,7 @@ struct Periodo {
 // every status, ordered by date, status and ticket number. `alAvanzar`,
 // when given, is called after each line read with the count done and the
 // count of lines.
-Periodo CargarFacturacion(const QDate& desde, const QDate& hasta, double tasaImpuesto,
+Periodo CargarFacturacion(const QDate& desde, const QDate& hasta,
                           const std::function<void(int hechas, int total)>& alAvanzar = {});
 
 // A line of a ticket as the detail grid shows it; `item` says which stored

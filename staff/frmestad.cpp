@@ -309,21 +309,20 @@ void frmEstad::CargarFacturacion() {
       if (a) PilaVentanas::CerrarForm(*a);
     }
   } cierre{aguarde};
-  const Facturacion::Periodo p =
-      Facturacion::CargarFacturacion(desde, hasta, TasaImpuesto, [this, &aguarde](int hechas, int total) {
-        if (!aguarde) {
-          aguarde = &plataforma::Ventana<frmAguarde>();
-          aguarde->IniciarFase(total);
-          PilaVentanas::MostrarForm(*aguarde);
-          Mascara(QStringLiteral("1,1,0,1,0"));
-        }
-        // The bar is drawn every few lines: a month has thousands.
-        if (hechas % 32 == 0 || hechas == total) {
-          AvanceAguarde = PasoAguarde * hechas;
-          aguarde->SetAnchoBarra(AvanceAguarde);
-          plataforma::EjecutarEventosPendientes();
-        }
-      });
+  const Facturacion::Periodo p = Facturacion::CargarFacturacion(desde, hasta, [this, &aguarde](int hechas, int total) {
+    if (!aguarde) {
+      aguarde = &plataforma::Ventana<frmAguarde>();
+      aguarde->IniciarFase(total);
+      PilaVentanas::MostrarForm(*aguarde);
+      Mascara(QStringLiteral("1,1,0,1,0"));
+    }
+    // The bar is drawn every few lines: a month has thousands.
+    if (hechas % 32 == 0 || hechas == total) {
+      AvanceAguarde = PasoAguarde * hechas;
+      aguarde->SetAnchoBarra(AvanceAguarde);
+      plataforma::EjecutarEventosPendientes();
+    }
+  });
   if (p.lineas == 0) {
     frmMsgBox::MostrarFrame(kFrameSinFacturacion, frmMsgBox::Botones::Uno, Name());
     Mascara(QStringLiteral("1,1,0,0,0"));

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/globales.h"
-#include "core/impuesto.h"
 #include "platform/rutas.h"
 #include "platform/vb.h"
 #include "staff/codigobarras.h"
@@ -246,10 +245,10 @@ void ImprimirEstad(const QString& nombre, const Tabla& grilla) {
   f.Lineas({"</table>", "<br>", kTabla});
   const QString total = CeldaDe(grilla, filas - 1, 3);
   FilaPie(f, Texto(581), CeldaDe(grilla, filas - 1, 2));
+  // The sub-total and the tax as the listing shows them: the sums of the
+  // lines' own parts.
   FilaPie(f, Texto(659) + QChar(':'), Dinero(CeldaDe(grilla, filas - 3, 3)));
-  // Prices include tax: the tax inside the total, as the listing shows it.
-  const qint64 impuesto = Impuesto::Partir(vb::Centavos(vb::Val(total)), TasaImpuesto).impuesto;
-  FilaPie(f, Texto(658) + QChar(':'), vb::Format(static_cast<double>(impuesto) / 100.0, QStringLiteral("###0.00")));
+  FilaPie(f, Texto(658) + QChar(':'), Dinero(CeldaDe(grilla, filas - 2, 3)));
   FilaPie(f, Texto(582), Dinero(total));
   f.Lineas({"</table>"});
   f.Cerrar();

@@ -108,9 +108,20 @@ TEST_F(CierreTicket, FilasDeCajaYSaldoDeCadaFormaDePago) {
        "",
        {"F|80|Efectivo|T-1"},
        "-30"},
+      // The card is charged what the window shows paid, and the change is
+      // cash handed back from the drawer, as with two payments without cash.
       {"tarjeta sola sobre el total",
        {Servicio("corte", "80.00")},
        "100.00",
+       "Tarjeta",
+       false,
+       "",
+       "",
+       {"E|20|Efectivo|T-1", "F|100|Tarjeta|T-1"},
+       "-30"},
+      {"tarjeta sola justa",
+       {Servicio("corte", "80.00")},
+       "80.00",
        "Tarjeta",
        false,
        "",
@@ -171,6 +182,7 @@ TEST_F(CierreTicket, FilasDeCajaYSaldoDeCadaFormaDePago) {
        "",
        {"CC|30|Efectivo|(42) Ana Pérez", "F|30|Efectivo|T-1"},
        "0"},
+      // The debt comes off the first payment and carries its method.
       {"deuda mayor que el primer pago",
        {Servicio("corte", "80.00"), Cuenta("30.00")},
        "20.00",
@@ -178,7 +190,16 @@ TEST_F(CierreTicket, FilasDeCajaYSaldoDeCadaFormaDePago) {
        true,
        "90.00",
        "Efectivo",
-       {"CC|30|Efectivo|(42) Ana Pérez", "F|-10|Tarjeta|T-1", "F|90|Efectivo|T-1"},
+       {"CC|30|Tarjeta|(42) Ana Pérez", "F|-10|Tarjeta|T-1", "F|90|Efectivo|T-1"},
+       "0"},
+      {"deuda pagada con tarjeta y vuelto",
+       {Servicio("corte", "80.00"), Cuenta("30.00")},
+       "120.00",
+       "Tarjeta",
+       false,
+       "",
+       "",
+       {"CC|30|Tarjeta|(42) Ana Pérez", "E|10|Efectivo|T-1", "F|90|Tarjeta|T-1"},
        "0"},
   };
   for (const Caso& c : casos) {
@@ -195,6 +216,37 @@ TEST_F(CierreTicket, FilasDeCajaYSaldoDeCadaFormaDePago) {
               QStringLiteral("%1|2|2").arg(c.lineas.size()))
         << c.nombre;
   }
+}
+
+// A ticket opened on an earlier day and charged today: the money is today's,
+// so its cash rows are dated the day of the close, while its lines keep the
+// day it was opened (the day of the service). Its visit lines go among the
+// client's visits of that day, below the newer ones.
+TEST_F(CierreTicket, ElDineroEsDelDiaEnQueSeCobra) {
+  base_.Ejecutar(
+      "UPDATE tblClientes SET logvisitas = '10/03/2024 - (7) tinte (Sofi) $ 40.00' || char(13) || char(10) || "
+      "'09/03/2024 - (6) corte (Sofi) $ 15.00' || char(13) || char(10) || 'nota' || char(13) || char(10) || "
+      "'05/03/2024 - (5) corte (Sofi) $ 15.00' || char(13) || char(10) WHERE id = '42'");
+  TicketPantalla t = Ticket(42, {Servicio("corte", "80.00"), Cuenta("30.00")}, "110.00");
+  const QDate cobro(2024, 3, 11);
+  const ResultadoGuardado r = GuardarTicket(t, Accion::Cerrar, QTime(18, 5), cobro);
+  ASSERT_TRUE(r.Hecho());
+  EXPECT_EQ(Filas("SELECT Tipo, fecha FROM tblCaja ORDER BY MovNro"), (QStringList{"CC|2024-03-11", "F|2024-03-11"}));
+  for (const FuncCaja::MovCaja& m : r.movimientos) EXPECT_EQ(m.fecha, cobro);
+  EXPECT_EQ(Uno("SELECT DISTINCT fecha FROM tblFact"), "2024-03-08");
+  EXPECT_EQ(Uno("SELECT logvisitas FROM tblClientes WHERE id = '42'"),
+            "10/03/2024 - (7) tinte (Sofi) $ 40.00\r\n09/03/2024 - (6) corte (Sofi) $ 15.00\r\nnota\r\n"
+            "08/03/2024 - (1) corte (Sofi) $ 80.00\r\n05/03/2024 - (5) corte (Sofi) $ 15.00\r\n");
+
+  // Older than every visit: at the end. Of the newest day or later: on top.
+  base_.Ejecutar("UPDATE tblClientes SET logvisitas = '09/03/2024 - (6) corte (Sofi) $ 15.00' WHERE id = '42'");
+  t.cabecera.fecha = QDate(2024, 3, 1);
+  ASSERT_TRUE(GuardarTicket(t, Accion::Cerrar, QTime(18, 5), cobro).Hecho());
+  t.cabecera.fecha = QDate(2024, 3, 9);
+  ASSERT_TRUE(GuardarTicket(t, Accion::Cerrar, QTime(18, 6), cobro).Hecho());
+  EXPECT_EQ(Uno("SELECT logvisitas FROM tblClientes WHERE id = '42'"),
+            "09/03/2024 - (3) corte (Sofi) $ 80.00\r\n09/03/2024 - (6) corte (Sofi) $ 15.00\r\n"
+            "01/03/2024 - (2) corte (Sofi) $ 80.00\r\n");
 }
 
 // A client at -30 pays 50 of a ticket of 110 that holds a payment of the 30

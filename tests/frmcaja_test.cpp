@@ -19,6 +19,7 @@
 #include "core/frmtextbox.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/sesion.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
 #include "platform/tecleo.h"
@@ -163,10 +164,19 @@ TEST_F(Caja, AlAbrirMuestraElDia) {
     EXPECT_LT(C().Frame1(i)->geometry().right(), 569) << i;
   }
 
-  // A day with nothing and a balance of 0 is exact.
+  // Days later, with nothing in between: the drawer holds what that day left
+  // in it, the cash alone.
   Enviar(frmCaja::Orden::kCerrar);
   EXPECT_FALSE(plataforma::EstaCargada<frmCaja>());
   hoy_ = kHoy.addDays(5);
+  Abrir();
+  for (int i : {3, 5}) EXPECT_EQ(Texto(i), "0.00") << i;
+  for (int i : {17, 6}) EXPECT_EQ(Texto(i), "72.50") << i;
+  EXPECT_EQ(Texto(18), "Faltan -->");
+
+  // A day with nothing and a balance of 0 is exact.
+  Enviar(frmCaja::Orden::kCerrar);
+  hoy_ = kAyer.addDays(-1);
   Abrir();
   for (int i : {17, 3, 5, 6, 19}) EXPECT_EQ(Texto(i), "0.00") << i;
   EXPECT_EQ(Texto(18), "Caja Exacta");
@@ -308,6 +318,22 @@ TEST_F(Caja, ElSaldoInicialSeCorrige) {
   ASSERT_EQ(Arriba(), "frmTextBox");
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
   EXPECT_EQ(t.Text1->text(), "10.00");
+  // A refusal names the field and says why; the box has the focus back and
+  // nothing is written.
+  auto mensaje = [] { return plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text(); };
+  for (const char* malo : {"999999999999999999999", "abc"}) {
+    t.Text1->selectAll();
+    QTest::keyClicks(t.Text1, malo);
+    t.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
+    ASSERT_EQ(Arriba(), "frmMsgBox") << malo;
+    ASSERT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, AvisoTecleo::kFrameValorNoValido) << malo;
+    EXPECT_TRUE(mensaje().startsWith("«Saldo Inicial»")) << mensaje().toStdString();
+    EXPECT_EQ(mensaje().contains("entre"), *malo == '9') << mensaje().toStdString();
+    EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), AvisoTecleo::kFrameValorNoValido);
+    EXPECT_EQ(Arriba(), "frmTextBox");
+    EXPECT_TRUE(EsperarHasta([&t] { return t.Text1->hasFocus(); })) << malo;
+    EXPECT_EQ(Filas().size(), 1) << malo;
+  }
   t.Text1->setText("25");
   t.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   EXPECT_EQ(Arriba(), "frmCaja");
@@ -315,6 +341,78 @@ TEST_F(Caja, ElSaldoInicialSeCorrige) {
   EXPECT_EQ(Texto(6), "25.00");
   EXPECT_EQ(Filas().last().section('|', 1, 4),
             "A|" + QDate::currentDate().addDays(-1).toString(Qt::ISODate) + "|AjusteQZCD|15.00");
+}
+
+// The money taken is kept to the cent, the count is whole pieces: a count
+// less than the smallest piece (0.05) off is exact, and the verdict, the ticks
+// and the difference shown agree on it, the difference in cents.
+TEST_F(Caja, MenosQueLaMenorPiezaEsCajaExacta) {
+  Mov("F", 12.33);
+  Mov("F", 7.21, "Tarjeta");
+  Mov("F", 0.04, "Cheque");
+  Abrir();
+  EXPECT_EQ(Texto(6), "19.58");
+  auto contar = [](const char* orden, std::initializer_list<std::pair<int, const char*>> piezas) {
+    Enviar(orden);
+    for (const auto& [k, n] : piezas) {
+      C().Text1(k)->setFocus();
+      ASSERT_TRUE(EsperarHasta([k] { return C().Text1(k)->hasFocus(); }));
+      QTest::keyClicks(C().Text1(k), n);
+    }
+    Enviar(frmCaja::Orden::kAceptar);
+  };
+  contar(frmCaja::Orden::kEfectivo, {{4, "1"}, {6, "1"}, {9, "1"}, {10, "1"}});  // 10 + 2 + 0.25 + 0.10
+  EXPECT_EQ(Texto(11), "12.35");
+  EXPECT_EQ(Texto(19), "-7.23");
+  EXPECT_EQ(Texto(18), "Faltan -->");
+  contar(frmCaja::Orden::kTarjeta, {{5, "1"}, {6, "1"}, {10, "2"}});  // 5 + 2 + 0.20
+  EXPECT_EQ(Texto(15), "19.55");
+  EXPECT_EQ(Texto(19), "-0.03");
+  EXPECT_EQ(Texto(18), "Caja Exacta");
+  EXPECT_EQ(C().Label1(18)->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+  EXPECT_EQ(C().Label1(19)->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+  Enviar(frmCaja::Orden::kVerificar);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(C().Image1(i)->isVisible()) << i;
+  EXPECT_EQ(Texto(18), "Caja Exacta");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_exacta_en_piezas");
+
+  // A piece more is money over.
+  contar(frmCaja::Orden::kEfectivo, {{4, "1"}, {6, "1"}, {9, "1"}, {10, "1"}, {11, "1"}});
+  EXPECT_EQ(Texto(19), "0.02");
+  EXPECT_EQ(Texto(18), "Caja Exacta");
+  contar(frmCaja::Orden::kEfectivo, {{4, "1"}, {6, "1"}, {9, "1"}, {10, "2"}});
+  EXPECT_EQ(Texto(19), "0.07");
+  EXPECT_EQ(Texto(18), "Sobran -->");
+  Enviar(frmCaja::Orden::kVerificar);
+  EXPECT_FALSE(C().Image1(0)->isVisible());
+}
+
+// Whoever is logged in is who booked the row: the administrator's password
+// has no employee id, and its rows name the administrator.
+TEST_F(Caja, ElAdministradorFirmaSusMovimientos) {
+  FuncSql::ResultadoSesion admin;
+  admin.aceptada = true;
+  admin.administrador = true;
+  admin.nivel = 2;
+  IdUsuario.clear();
+  FuncSql::AplicarSesion(admin);
+  Abrir();
+  Enviar(frmCaja::Orden::kEgresos);
+  EscribirLinea("Cafe", "2");
+  Enviar(frmCaja::Orden::kGuardar);
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 12);
+  EXPECT_EQ(Filas(), QStringList{"1|E|2024-05-14|Cafe|2.00|Efectivo|Administrador"});
+
+  // An employee after the administrator signs as the employee.
+  FuncSql::ResultadoSesion empleado;
+  empleado.aceptada = true;
+  empleado.idEmpleado = "7";
+  FuncSql::AplicarSesion(empleado);
+  Enviar(frmCaja::Orden::kEgresos);
+  EscribirLinea("Gas", "3");
+  Enviar(frmCaja::Orden::kGuardar);
+  EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 12);
+  EXPECT_EQ(Filas().last(), "2|E|2024-05-14|Gas|3.00|Efectivo|7");
 }
 
 TEST_F(Caja, ElArqueoPorDenominaciones) {

@@ -319,6 +319,17 @@ TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
   Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT count(*) FROM tblProductos"), "0");
   EXPECT_EQ(Editando, 1);
+  // The refused box has the focus back, to be typed again.
+  EXPECT_TRUE(EsperarHasta([] { return F().Text2(3)->hasFocus(); }));
+  // A price below zero: every ticket line of it would be refused.
+  PonerTextoCaja(F().Text2(3), "-5");
+  Cmd(frmCli::Orden::kGuardar);
+  EXPECT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
+  EXPECT_EQ(M().TextoFrame(FuncSql::kFrameDatoInvalido)->text(),
+            "Un precio no puede ser negativo: escriba en Precio de Venta un importe de 0 o más.");
+  Responder(frmMsgBox::Orden::kAceptar);
+  EXPECT_EQ(Uno("SELECT count(*) FROM tblProductos"), "0");
+  EXPECT_TRUE(EsperarHasta([] { return F().Text2(3)->hasFocus(); }));
   PonerTextoCaja(F().Text2(3), "12.50");
   PonerTextoCaja(F().Text2(4), "3");
   Cmd(frmCli::Orden::kGuardar);

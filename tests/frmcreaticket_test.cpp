@@ -269,6 +269,9 @@ TEST_F(CreaTicket, RegistrarYCrear) {
   EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblClientes"), "2");
   Responder(frmMsgBox::Orden::kAceptar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCreaTicket"; }));
+  // The empty box has the focus, to be typed into.
+  EXPECT_TRUE(EsperarHasta([] { return C().Text1(3)->hasFocus(); }));
+  EXPECT_EQ(C().focusWidget(), C().Text1(3));
   C().Text1(3)->setText("5559999");
   Enviar(frmCreaTicket::Orden::kRegistrar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
@@ -324,6 +327,14 @@ TEST_F(CreaTicket, UnTicketDeCualquierEdadSeGuardaCierraYAnula) {
       const QString fila = Uno(QStringLiteral("SELECT status, DuracServ FROM tblFact WHERE IdTReal = %1").arg(id));
       const char* status = QString(cmd) == "5" ? "1" : QString(cmd) == "6" ? "2" : "3";
       EXPECT_TRUE(fila.startsWith(QStringLiteral("%1|%2").arg(status, c.horas))) << fila.toStdString();
+      // The money is taken today, whenever the ticket was opened; the lines
+      // keep their own day.
+      if (QString(cmd) == frmTicket::Orden::kCobrar) {
+        EXPECT_EQ(Uno(QStringLiteral("SELECT DISTINCT fecha FROM tblCaja WHERE detalle = 'T-%1'").arg(id)),
+                  QDate::currentDate().toString(Qt::ISODate));
+        EXPECT_EQ(Uno(QStringLiteral("SELECT DISTINCT fecha FROM tblFact WHERE IdTReal = %1").arg(id)),
+                  QDateTime::currentDateTime().addSecs(-c.segundos).date().toString(Qt::ISODate));
+      }
     }
   }
 }

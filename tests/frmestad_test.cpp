@@ -177,6 +177,34 @@ TEST_F(Facturacion, UnTotalGrandeYLosRotulosDelPieSeVenEnteros) {
           << g.TextMatrix(r, c).toStdString();
 }
 
+// Each line's tax part is rounded on its own: the listing's and the report's
+// tax and sub-total are the sums of the lines' stored parts, as the tickets
+// add them, not a split of the period's total (which says 0.52 and 2.48).
+TEST_F(Facturacion, ElImpuestoYElNetoSonLosDeLasLineas) {
+  base_.Ejecutar(
+      "INSERT INTO tblFact (IdTReal, Item, fecha, status, NombCli, ApeCli, Emp, TipoServ, Descrip, CantComp, "
+      "Descuento, Precio, Total, TotalComis) VALUES "
+      "(21, 1, '2026-04-02', 2, 'Ana', 'Ruiz', 'Lu', 'Productos', 'Hebilla', 1, 0, 1, 0.17, 0.83),"
+      "(22, 1, '2026-04-02', 2, 'Eva', 'Sol', 'Lu', 'Productos', 'Hebilla', 1, 0, 1, 0.17, 0.83),"
+      "(23, 1, '2026-04-03', 2, 'Luis', 'Paz', 'Lu', 'Productos', 'Hebilla', 1, 0, 1, 0.17, 0.83)");
+  Periodo("01/04/2026", "30/04/2026");
+  const plataforma::Grilla& g = *E().MSFlexGrid1;
+  ASSERT_EQ(g.Rows(), 3 + 5);
+  EXPECT_EQ(Fila(g, 5), QStringList({"Sub-Total", "", "", "2.49", ""}));
+  EXPECT_EQ(Fila(g, 6), QStringList({"Impuestos", "", "", "0.51", ""}));
+  EXPECT_EQ(Fila(g, 7), QStringList({"TOTALES", "", "3", "3.00", ""}));
+
+  Enviar(frmEstad::Orden::kExportar);
+  ASSERT_EQ(Arriba(), "frmTextBox");
+  plataforma::Ventana<frmTextBox>().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
+  QFile f(base_.Carpeta() + "/Estad 010426-300426.htm");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray html = f.readAll();
+  EXPECT_TRUE(html.contains("<p align='right'>2.49</p>"));
+  EXPECT_TRUE(html.contains("<p align='right'>0.51</p>"));
+  EXPECT_FALSE(html.contains("<p align='right'>0.52</p>"));
+}
+
 TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {
   Periodo("01/01/2026", "31/01/2026");
   EXPECT_EQ(Mensaje(), kFrameSinFacturacion);

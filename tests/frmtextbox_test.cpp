@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QTest>
 
+#include "core/avisotecleo_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -118,14 +119,21 @@ TEST_F(TextBox, SaldoInicialExactoAlCentavoYCancelarDevuelveElTexto) {
 }
 
 TEST_F(TextBox, UnSaldoQueNoEsImporteSeRechazaYNadaSePierde) {
-  for (const char* texto : {"abc", "", "150abc", "1e15", "1.234,56", "12,5,0", "1000000000000"}) {
+  for (const char* texto :
+       {"abc", "", "150abc", "1e15", "1.234,56", "12,5,0", "1000000000000", "999999999999999999999"}) {
     SCOPED_TRACE(texto);
     TextoAnterior = "100.00";
     frmTextBox::Pedir(frmTextBox::kSaldoInicial, "100.00");
     Escribir(texto);
     T().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
+    // The refusal names the field and says why: not an amount, or past what
+    // a balance holds.
     EXPECT_EQ(Arriba(), "frmMsgBox");
-    EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameNoEsImporte);
+    ASSERT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, AvisoTecleo::kFrameValorNoValido);
+    const QString m = plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text();
+    EXPECT_TRUE(m.contains("«Saldo Inicial»")) << m.toStdString();
+    EXPECT_EQ(m.contains("entre"), QString(texto).startsWith("1000") || QString(texto).startsWith("999"))
+        << m.toStdString();
     if (QString(texto) == "abc") GuardarCaptura(&plataforma::Pantalla::Instancia(), "textbox_rechazo_1024");
     plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
     // Back in the dialog with what was typed, still in its mode.

@@ -575,6 +575,36 @@ TEST_F(Ticket, ElPagoACuentaYElGuardadoQueRechazaUnaLinea) {
   EXPECT_EQ(F().Label2(1)->text(), "Abierto");
 }
 
+// The desk types another amount over a debt paid: TOTAL and the change or
+// the amount owed follow every key, as they do for any other line.
+TEST_F(Ticket, ElImporteDelPagoACuentaMueveLosTotales) {
+  Enviar(frmTicket::Orden::kPagoCuenta);
+  ASSERT_EQ(F().LineasTicket, 1);
+  EXPECT_EQ(Etiqueta(13), "35.50");
+  QLineEdit* pago = F().Text2(1);
+  pago->setFocus();
+  ASSERT_TRUE(EsperarHasta([pago] { return pago->hasFocus(); }));
+  pago->selectAll();
+  QTest::keyClicks(pago, "50.00");
+  EXPECT_EQ(Etiqueta(12), "VUELTO");
+  EXPECT_EQ(Etiqueta(15), "14.50");
+  QLineEdit* precio = Caja(1, kPrecio);
+  precio->setFocus();
+  ASSERT_TRUE(EsperarHasta([precio] { return precio->hasFocus(); }));
+  precio->selectAll();
+  QTest::keyClicks(precio, "32.5");
+  EXPECT_EQ(V().Texto(1, kTotal), "0.00");
+  EXPECT_EQ(V().Texto(1, kTotalComis), "0.00");
+  EXPECT_EQ(Etiqueta(13), "32.50");
+  EXPECT_EQ(Etiqueta(12), "VUELTO");
+  EXPECT_EQ(Etiqueta(15), "17.50");
+  precio->selectAll();
+  QTest::keyClicks(precio, "52");
+  EXPECT_EQ(Etiqueta(13), "52.00");
+  EXPECT_EQ(Etiqueta(12), "DEBE");
+  EXPECT_EQ(Etiqueta(15), "2.00");
+}
+
 TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   Enviar(frmTicket::Orden::kCliente);
   Enviar(frmTicket::Orden::kFichaColor);

@@ -62,14 +62,36 @@ TEST(Contador, ElDescuadre) {
     qint64 contado, saldo;
     const char* diferencia;
     const char* veredicto;
-  } casos[] = {{0, 0, "0.00", "Caja Exacta"},        {0, 7250, "-72.50", "Faltan -->"},
-               {0, -1250, "12.50", "Sobran -->"},    {10001, 10000, "0.01", "Sobran -->"},
-               {9999, 10000, "-0.01", "Faltan -->"}, {123456789, 123456789, "0.00", "Caja Exacta"}};
+  } casos[] = {{0, 0, "0.00", "Caja Exacta"},
+               {0, 7250, "-72.50", "Faltan -->"},
+               {0, -1250, "12.50", "Sobran -->"},
+               {123456789, 123456789, "0.00", "Caja Exacta"},
+               // Less than the smallest piece (0.05) is as exact as a count
+               // of pieces gets; the difference still shows its cents.
+               {10001, 10000, "0.01", "Caja Exacta"},
+               {9999, 10000, "-0.01", "Caja Exacta"},
+               {10004, 10000, "0.04", "Caja Exacta"},
+               {9996, 10000, "-0.04", "Caja Exacta"},
+               {10005, 10000, "0.05", "Sobran -->"},
+               {9995, 10000, "-0.05", "Faltan -->"}};
   for (const Caso& c : casos) {
     const FuncCaja::Descuadre d = FuncCaja::CalcDescuadre(c.contado, c.saldo);
     EXPECT_EQ(Dinero::Texto(d.centavos), c.diferencia);
     EXPECT_EQ(d.Texto(), c.veredicto) << c.diferencia;
   }
+  // Three groups, each counted to the nearest piece, may be more than a piece
+  // off together: still exact, as their ticks say.
+  const FuncCaja::Descuadre tres = FuncCaja::CalcDescuadre({39235, 19800, 720}, {39233, 19798, 724});
+  EXPECT_EQ(Dinero::Texto(tres.centavos), "0.00");
+  EXPECT_EQ(tres.Texto(), "Caja Exacta");
+  const FuncCaja::Descuadre mas = FuncCaja::CalcDescuadre({39237, 19802, 720}, {39234, 19799, 722});
+  EXPECT_EQ(Dinero::Texto(mas.centavos), "0.04");
+  EXPECT_EQ(mas.Texto(), "Caja Exacta");
+  const FuncCaja::Descuadre lejos = FuncCaja::CalcDescuadre({39237, 19802, 724}, {39234, 19799, 721});
+  EXPECT_EQ(Dinero::Texto(lejos.centavos), "0.09");
+  EXPECT_EQ(lejos.Texto(), "Caja Exacta");
+  const FuncCaja::Descuadre mal = FuncCaja::CalcDescuadre({39240, 19800, 720}, {39234, 19800, 720});
+  EXPECT_EQ(mal.Texto(), "Sobran -->");
 }
 
 class Arqueo : public ::testing::Test {
@@ -103,16 +125,21 @@ TEST_F(Arqueo, LoQueCadaGrupoDebeTener) {
   Mov("F", 999, "Efectivo", kHoy.addDays(-1));  // the initial balance, in the drawer
   EXPECT_EQ(FuncCaja::CalcArqueo(kHoy), (std::array<qint64, 3>{113450, 4900, 5700}));
   EXPECT_EQ(FuncCaja::CheqArqueo({113450, 4800, 5700}, kHoy), (std::array<bool, 3>{true, false, true}));
+  // A group less than a piece off matches; a piece off does not.
+  EXPECT_EQ(FuncCaja::CheqArqueo({113454, 4896, 5705}, kHoy), (std::array<bool, 3>{true, true, false}));
   const FuncCaja::EstadoCaja e = FuncCaja::CalcEstadoCaja(kHoy);
   EXPECT_EQ(e.saldo, 113450 + 4900 + 5700);
 }
 
 // A day at the desk, every row written as the program writes it (the ticket
-// close, the expense detail): the day's Saldo and what each group should hold
-// are the money that changed hands, to the cent, and counting exactly that is
-// an exact till with three ticks.
+// close, the expense detail), tickets opened on earlier days charged today
+// among them: the day's Saldo and what each group should hold are the money
+// that changed hands that day, to the cent, with the cash the drawer kept
+// from yesterday; counting that, each group to the nearest piece, is an exact
+// till with three ticks.
 TEST_F(Arqueo, UnDiaCuadraConElDineroQueCambioDeManos) {
   using namespace FuncTicket;
+  const QDate kAyer = kHoy.addDays(-1);
   base_.Ejecutar(
       "INSERT INTO tblClientes (id, Nombre, Apellido, Balance, gastototS, gastototP) VALUES "
       "('42', 'Ana', 'Pérez', 0, 0, 0)");
@@ -122,26 +149,37 @@ TEST_F(Arqueo, UnDiaCuadraConElDineroQueCambioDeManos) {
     CalcularLinea(l, 0.21);
     return l;
   };
-  // Each ticket and the money it moved: cash, card, other methods, in cents.
+  // Each ticket, the day it was opened and the day it was charged, and the
+  // money it moved: cash, card, other methods, in cents.
   struct Venta {
     const char* que;
-    QDate dia;
+    QDate dia, cobro;
     const char* deuda;  // the client's debt paid on the ticket, "" for none
     const char* precio;
     const char *tipo1, *importe1, *tipo2, *importe2;
     bool resto;
     qint64 efectivo, tarjeta, otros;
   } ventas[] = {
-      {"ayer, en efectivo", kHoy.addDays(-1), "", "100.00", "Efectivo", "100.00", "", "", false, 10000, 0, 0},
-      {"ayer, resto a cuenta", kHoy.addDays(-1), "", "70.00", "Efectivo", "10.00", "", "", true, 1000, 0, 0},
-      {"efectivo con vuelto", kHoy, "", "40.00", "Efectivo", "50.00", "", "", false, 4000, 0, 0},
-      {"tarjeta", kHoy, "", "25.00", "Tarjeta", "25.00", "", "", false, 0, 2500, 0},
-      {"mixto, vuelto del efectivo", kHoy, "", "80.00", "Tarjeta", "50.00", "Efectivo", "40.00", false, 3000, 5000, 0},
-      {"mixto sin efectivo, vuelto", kHoy, "", "30.00", "Tarjeta", "20.00", "Cheque", "15.00", false, -500, 2000, 1500},
-      {"resto a cuenta", kHoy, "", "35.00", "Efectivo", "20.00", "", "", true, 2000, 0, 0},
-      {"deuda pagada en efectivo", kHoy, "-30", "80.00", "Efectivo", "110.00", "", "", false, 11000, 0, 0},
-      {"deuda, primer pago con tarjeta", kHoy, "-30", "80.00", "Tarjeta", "20.00", "Efectivo", "90.00", false, 9000,
-       2000, 0},
+      {"ayer, en efectivo", kAyer, kAyer, "", "100.00", "Efectivo", "100.00", "", "", false, 10000, 0, 0},
+      {"ayer, resto a cuenta", kAyer, kAyer, "", "70.00", "Efectivo", "10.00", "", "", true, 1000, 0, 0},
+      {"ayer, con tarjeta", kAyer, kAyer, "", "60.00", "Tarjeta", "60.00", "", "", false, 0, 6000, 0},
+      {"efectivo con vuelto", kHoy, kHoy, "", "40.00", "Efectivo", "50.00", "", "", false, 4000, 0, 0},
+      {"tarjeta", kHoy, kHoy, "", "25.00", "Tarjeta", "25.00", "", "", false, 0, 2500, 0},
+      {"tarjeta con vuelto", kHoy, kHoy, "", "32.50", "Tarjeta", "50.00", "", "", false, -1750, 5000, 0},
+      {"mixto, vuelto del efectivo", kHoy, kHoy, "", "80.00", "Tarjeta", "50.00", "Efectivo", "40.00", false, 3000,
+       5000, 0},
+      {"mixto sin efectivo, vuelto", kHoy, kHoy, "", "30.00", "Tarjeta", "20.00", "Cheque", "15.00", false, -500, 2000,
+       1500},
+      {"resto a cuenta", kHoy, kHoy, "", "35.00", "Efectivo", "20.00", "", "", true, 2000, 0, 0},
+      {"deuda pagada en efectivo", kHoy, kHoy, "-30", "80.00", "Efectivo", "110.00", "", "", false, 11000, 0, 0},
+      {"deuda, primer pago con tarjeta", kHoy, kHoy, "-30", "80.00", "Tarjeta", "20.00", "Efectivo", "90.00", false,
+       9000, 2000, 0},
+      {"abierto anteayer, cobrado hoy en efectivo", kHoy.addDays(-2), kHoy, "", "45.00", "Efectivo", "45.00", "", "",
+       false, 4500, 0, 0},
+      {"abierto ayer, cobrado hoy con tarjeta", kAyer, kHoy, "", "33.00", "Tarjeta", "33.00", "", "", false, 0, 3300,
+       0},
+      {"centavos que no son piezas", kHoy, kHoy, "", "12.33", "Efectivo", "12.33", "", "", false, 1233, 0, 0},
+      {"transferencia con centavos", kHoy, kHoy, "", "7.21", "Transferencia", "7.21", "", "", false, 0, 0, 721},
   };
   qint64 esperado[3] = {0, 0, 0};
   for (const Venta& v : ventas) {
@@ -160,19 +198,19 @@ TEST_F(Arqueo, UnDiaCuadraConElDineroQueCambioDeManos) {
     }
     t.pagos = {v.tipo1, v.importe1, *v.tipo2 != 0, v.tipo2, v.importe2};
     t.resp = "3";
-    ASSERT_TRUE(GuardarTicket(t, v.resto ? Accion::CerrarConResto : Accion::Cerrar).Hecho()) << v.que;
-    if (v.dia == kHoy) {
+    ASSERT_TRUE(GuardarTicket(t, v.resto ? Accion::CerrarConResto : Accion::Cerrar, QTime(18, 0), v.cobro).Hecho())
+        << v.que;
+    if (v.cobro == kHoy) {
       esperado[0] += v.efectivo;
       esperado[1] += v.tarjeta;
       esperado[2] += v.otros;
     } else {
-      esperado[0] += v.efectivo + v.tarjeta + v.otros;  // yesterday's takings start today's drawer
+      esperado[0] += v.efectivo;  // yesterday's cash stays in the drawer; its card is no cash
     }
   }
   // Yesterday's expense, and today's: paid from the drawer.
   ASSERT_TRUE(
-      FuncCaja::GuardarDetalle(FuncCaja::Detalle::Egresos, {{0, "Luz", 3000, "Efectivo"}}, "3", kHoy.addDays(-1))
-          .Guardado());
+      FuncCaja::GuardarDetalle(FuncCaja::Detalle::Egresos, {{0, "Luz", 3000, "Efectivo"}}, "3", kAyer).Guardado());
   ASSERT_TRUE(
       FuncCaja::GuardarDetalle(FuncCaja::Detalle::Egresos, {{0, "Café", 1250, "Efectivo"}}, "3", kHoy).Guardado());
   esperado[0] -= 3000 + 1250;
@@ -181,12 +219,33 @@ TEST_F(Arqueo, UnDiaCuadraConElDineroQueCambioDeManos) {
   EXPECT_EQ(grupos, (std::array<qint64, 3>{esperado[0], esperado[1], esperado[2]}));
   const FuncCaja::EstadoCaja e = FuncCaja::CalcEstadoCaja(kHoy);
   EXPECT_EQ(Dinero::Texto(e.saldoInicial), "80.00");
-  EXPECT_EQ(Dinero::Texto(e.ingresos), "420.00");
-  EXPECT_EQ(Dinero::Texto(e.egresos), "17.50");
+  EXPECT_EQ(Dinero::Texto(e.ingresos), "567.54");
+  EXPECT_EQ(Dinero::Texto(e.egresos), "35.00");
   EXPECT_EQ(e.saldo, esperado[0] + esperado[1] + esperado[2]);
-  EXPECT_EQ(Dinero::Texto(e.saldo), "482.50");
+  EXPECT_EQ(Dinero::Texto(e.saldo), "612.54");
   EXPECT_EQ(FuncCaja::CheqArqueo(grupos, kHoy), (std::array<bool, 3>{true, true, true}));
   EXPECT_EQ(FuncCaja::CalcDescuadre(grupos[0] + grupos[1] + grupos[2], e.saldo).Texto(), "Caja Exacta");
+  // Counted in whole pieces, each group to the nearest one.
+  std::array<qint64, 3> contados{};
+  for (size_t i = 0; i < 3; ++i) contados[i] = (grupos[i] + 2) / 5 * 5;
+  EXPECT_NE(contados, grupos);
+  EXPECT_EQ(FuncCaja::CheqArqueo(contados, kHoy), (std::array<bool, 3>{true, true, true}));
+  const FuncCaja::Descuadre d = FuncCaja::CalcDescuadre(contados, grupos);
+  EXPECT_EQ(d.Texto(), "Caja Exacta");
+  EXPECT_EQ(d.centavos, contados[0] + contados[1] + contados[2] - e.saldo);
+
+  // Yesterday ended with what it had: the tickets charged today are not in it.
+  const FuncCaja::EstadoCaja ayer = FuncCaja::CalcEstadoCaja(kAyer);
+  EXPECT_EQ(Dinero::Texto(ayer.ingresos), "170.00");
+  EXPECT_EQ(Dinero::Texto(ayer.egresos), "30.00");
+  // Tomorrow starts with today's cash, and only it.
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy.addDays(1)).saldoInicial, grupos[0]);
+  EXPECT_EQ(FuncCaja::CalcArqueo(kHoy.addDays(1)), (std::array<qint64, 3>{grupos[0], 0, 0}));
+
+  // The income detail shows each debt paid under the method it is counted in.
+  QStringList deudas;
+  for (const FuncCaja::LineaCaja& l : FuncCaja::LeerDetalle(FuncCaja::Detalle::Ingresos, kHoy)) deudas << l.fpago;
+  EXPECT_EQ(deudas, (QStringList{"Efectivo", "Tarjeta"}));
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include <cstdio>
 
+#include "core/idioma.h"
 #include "platform/bd.h"
 #include "platform/tecleo.h"
 #include "platform/vb.h"
+#include "sales/cierreticket.h"
 #include "sales/dinero.h"
 #include "tests/support/basedatos.h"
 
@@ -22,13 +24,13 @@ const QDate kAyer = kHoy.addDays(-1);
 
 // The amount as a caller worked it out, taken to the cent by the caller: the
 // module takes cents only.
-MovCaja Mov(const QString& tipo, double importe, const QDate& fecha = kHoy) {
+MovCaja Mov(const QString& tipo, double importe, const QDate& fecha = kHoy, const QString& fpago = "Efectivo") {
   MovCaja m;
   m.detalle = "T-1";
   m.centavos = vb::Centavos(importe);
   m.fecha = fecha;
   m.tipo = tipo;
-  m.fpago = "Efectivo";
+  m.fpago = fpago;
   m.resp = "3";
   return m;
 }
@@ -60,12 +62,23 @@ TEST(CajaDia, LasCifrasDelDia) {
   } casos[] = {
       {"sin movimientos", {}, "0.00", "0.00", "0.00", "0.00"},
       {"nada hoy: el saldo es el inicial", {Mov("F", 100, kAyer)}, "0.00", "0.00", "100.00", "100.00"},
-      {"nada ayer, aunque haya antes",
+      // The drawer keeps what the last day with movements left in it: a
+      // Monday starts with Saturday's cash.
+      {"nada ayer: el efectivo del último día con movimientos",
        {Mov("F", 100, kHoy.addDays(-2)), Mov("I", 7, kHoy.addDays(-30))},
        "0.00",
        "0.00",
+       "107.00",
+       "107.00"},
+      // Card and other methods are never in the drawer: each day starts
+      // without them.
+      {"ayer tarjeta y otros: el día empieza solo con el efectivo",
+       {Mov("F", 100, kAyer), Mov("F", 40, kAyer, "Tarjeta"), Mov("I", 9, kAyer, "Cheque"),
+        Mov("E", 5, kAyer, "Tarjeta"), Mov("F", 3, kHoy.addDays(-3), "Cash")},
        "0.00",
-       "0.00"},
+       "0.00",
+       "103.00",
+       "103.00"},
       {"ayer venta, gasto y ajuste",
        {Mov("F", 100, kAyer), Mov("E", 30, kAyer), Mov("A", -20, kAyer)},
        "0.00",
@@ -86,12 +99,12 @@ TEST(CajaDia, LasCifrasDelDia) {
        "0.00",
        "10.00",
        "30.00"},
-      {"otros días no cuentan",
+      {"los días siguientes no cuentan; los anteriores quedan en el cajón",
        {Mov("F", 8), Mov("F", 99, kHoy.addDays(1)), Mov("E", 99, kHoy.addYears(-1))},
        "8.00",
        "0.00",
-       "0.00",
-       "8.00"},
+       "-99.00",
+       "-91.00"},
   };
   for (const Caso& c : casos) {
     BaseDatosPrueba base;
@@ -104,12 +117,32 @@ TEST(CajaDia, LasCifrasDelDia) {
   }
 }
 
-TEST_F(CajaMovimientos, UnTicketDeUnDiaAnteriorCuentaEnSuPropioDia) {
-  // Opened yesterday, charged today: booked with the ticket's date.
-  FuncCaja::RegistrarMovs({Mov("F", 80, kAyer), Mov("E", 10, kAyer)});
-  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).ingresos, 0);
-  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kAyer).ingresos, 8000);
-  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 7000);
+// Opened yesterday, charged today: the money is today's. Yesterday's figures
+// stay what they were when the day ended.
+TEST_F(CajaMovimientos, UnTicketDeUnDiaAnteriorCuentaElDiaQueSeCobra) {
+  FuncSql::CargarIdioma();
+  FuncCaja::RegistrarMovs({Mov("F", 50, kAyer)});
+  const FuncCaja::EstadoCaja ayer = FuncCaja::CalcEstadoCaja(kAyer);
+  FuncTicket::TicketPantalla t;
+  t.cabecera.fecha = kAyer;
+  t.cabecera.clienteId = 1500000001;
+  t.cabecera.nombCli = "Paula";
+  t.cabecera.horaAp = "09:45:00";
+  t.cabecera.duracServ = "00:00:00";
+  t.cabecera.status = FuncTicket::kCerrado;
+  FuncTicket::LineaTicket l{"Sofi", "10:00:00", "7", "10:30:00", "Servicio", "corte", "80.00", "1.00", "1.00", "0.00"};
+  FuncTicket::CalcularLinea(l, 0.21);
+  t.lineas = {l};
+  t.pagos = {"Efectivo", "90.00", false, "", ""};
+  t.resp = "3";
+  ASSERT_TRUE(FuncTicket::GuardarTicket(t, FuncTicket::Accion::Cerrar, QTime(10, 5), kHoy).Hecho());
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).ingresos, 8000);
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 5000);
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldo, 13000);
+  const FuncCaja::EstadoCaja ayerDespues = FuncCaja::CalcEstadoCaja(kAyer);
+  EXPECT_EQ(ayerDespues.ingresos, ayer.ingresos);
+  EXPECT_EQ(ayerDespues.saldo, ayer.saldo);
+  EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy.addDays(1)).saldoInicial, 13000);
 }
 
 TEST_F(CajaMovimientos, LosNumerosDeMovimientoSiguenAlMayor) {

@@ -24,10 +24,12 @@ const bool registrados = [] {
   benchdb::RegistrarLectura("BM_AbrirCajaDiaMayor", [](benchmark::State&, Paso& p) {
     const QDate dia = DiaMayor();
     p.nuestra = [dia] { benchmark::DoNotOptimize(FuncCaja::CalcEstadoCaja(dia)); };
-    // The day's and the day before's rows, with the method and description
-    // that tell a remainder left on an account (no money out) from an expense.
+    // The day's rows, with the method and description that tell a remainder
+    // left on an account (no money out) from an expense, and the cash the
+    // drawer starts the day with: the sum of the earlier days' cash, one row a
+    // day.
     p.crudas = {{"SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?", {dia}},
-                {"SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?", {dia.addDays(-1)}}};
+                {"SELECT COALESCE(SUM(efectivo), 0) FROM tblCajaDias WHERE fecha < ?", {dia}}};
     p.contar = [dia](benchmark::State& s) { s.counters["movimientos"] = double(FuncCaja::MovimientosDia(dia).size()); };
     return true;
   });
@@ -44,11 +46,11 @@ const bool registrados = [] {
     CodLangActivo = "Esp";
     const QDate dia = DiaMayor();
     p.nuestra = [dia] { benchmark::DoNotOptimize(FuncCaja::CheqArqueo({0, 0, 0}, dia)); };
-    // The day's figures (its rows and the day before's, for the initial
-    // balance), the names of cash and card, and the day's rows in their order
-    // (a debt paid at a close goes with the group of the ticket's first payment).
-    p.crudas = {{"SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?", {dia}},
-                {"SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?", {dia.addDays(-1)}},
+    // The cash the drawer starts the day with (the earlier days' cash, one
+    // row a day), the names of cash and card, and the day's rows in their
+    // order (a debt paid at a close goes with the group of the ticket's first
+    // payment).
+    p.crudas = {{"SELECT COALESCE(SUM(efectivo), 0) FROM tblCajaDias WHERE fecha < ?", {dia}},
                 {"SELECT * FROM tblFPagos WHERE id = ?", {1}},
                 {"SELECT * FROM tblFPagos WHERE id = ?", {2}},
                 {"SELECT Tipo, fpago, importe, detalle FROM tblCaja WHERE fecha = ? ORDER BY MovNro", {dia}}};

@@ -12,7 +12,7 @@ const bool registrados = [] {
       "BM_ListadoFacturacionMes",
       [](benchmark::State&, benchdb::Paso& p) {
         const QDate hasta = benchdb::kHoy, desde = hasta.addDays(-30);
-        p.nuestra = [desde, hasta] { benchmark::DoNotOptimize(Facturacion::CargarFacturacion(desde, hasta, 0.21)); };
+        p.nuestra = [desde, hasta] { benchmark::DoNotOptimize(Facturacion::CargarFacturacion(desde, hasta)); };
         // The count first (the progress bar's steps), then the lines in the
         // listing's order, account payments left out of both, and the names
         // of the statuses met (closed and voided). Ours also makes each

@@ -9,6 +9,7 @@
 #include "sales/dinero.h"
 #include "sales/funccaja.h"
 #include "sales/functicket.h"
+#include "sales/globales.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ const bool registrados = [] {
   benchdb::RegistrarLectura("BM_CalcEstadoCaja", [](benchmark::State&, Paso& p) {
     p.nuestra = [] { benchmark::DoNotOptimize(FuncCaja::CalcEstadoCaja(benchdb::kHoy)); };
     p.crudas = {{"SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?", {benchdb::kHoy}},
-                {"SELECT Tipo, importe, fpago, detalle FROM tblCaja WHERE fecha = ?", {benchdb::kHoy.addDays(-1)}}};
+                {"SELECT COALESCE(SUM(efectivo), 0) FROM tblCajaDias WHERE fecha < ?", {benchdb::kHoy}}};
     return true;
   });
   return true;
@@ -192,7 +193,6 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
     return b.Escalar("SELECT id FROM tblProductos ORDER BY id LIMIT 1").Texto();
   }();
   FuncTicket::TicketPantalla t = TicketDePrueba(producto);
-  const FuncTicket::CabeceraTicket& cab = t.cabecera;
   t.pagos = {"Tarjeta", "60.00", true, "Efectivo", "50.00"};
 
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
@@ -205,6 +205,8 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
                        {});
   ConsultaCruda gastoP(db, "UPDATE tblClientes SET gastototP = (ROUND(gastototP * 100) + ?) / 100.0 WHERE id = '1234'",
                        {});
+  // The visit log's newest line, which says whether the line goes on top.
+  ConsultaCruda primera(db, "SELECT substr(logvisitas, 1, 10) FROM tblClientes WHERE id = '1234'", {});
   ConsultaCruda visita(db, "UPDATE tblClientes SET logvisitas = ? || COALESCE(logvisitas, '') WHERE id = '1234'", {});
   ConsultaCruda caja(db, "INSERT INTO tblCaja (detalle,importe,fecha,MovNro,Tipo,fpago,resp) VALUES (?,?,?,?,?,?,?)",
                      {});
@@ -221,6 +223,7 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
         descontar.Ejecutar({2, l[FuncTicket::kIdServ]});
       }
       (esProducto ? gastoP : gastoS).Ejecutar({Dinero::CentavosTexto(l[FuncTicket::kPrecio])});
+      primera.Ejecutar();
       visita.Ejecutar({QStringLiteral("17/06/2025 - (%1) %2 (%3) $ %4\r\n")
                            .arg(id)
                            .arg(l[FuncTicket::kDescrip], l[FuncTicket::kEmp], l[FuncTicket::kPrecio])});
@@ -229,7 +232,8 @@ void BM_CerrarTicketDosPagos(benchmark::State& state) {
       sqlite3_step(movSt);
       const long long nro = sqlite3_column_int64(movSt, 0) + 1;
       sqlite3_reset(movSt);
-      caja.Ejecutar({QStringLiteral("T-%1").arg(id), importe, cab.fecha, nro, "F", fpago, t.resp});
+      // Dated the day the money is taken, as the close dates them.
+      caja.Ejecutar({QStringLiteral("T-%1").arg(id), importe, ventas::HoyCaja(), nro, "F", fpago, t.resp});
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   };

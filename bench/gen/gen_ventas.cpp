@@ -50,9 +50,10 @@ QString FormaPago(Azar& a) {
 
 constexpr int kFinDelDia = 22 * 3600;
 
-// A save or close that must go through, as the desk's would.
-FuncTicket::ResultadoGuardado Guardar(const FuncTicket::TicketPantalla& t, FuncTicket::Accion a, const QTime& hora) {
-  const FuncTicket::ResultadoGuardado r = FuncTicket::GuardarTicket(t, a, hora);
+// A save or close that must go through, as the desk's would, on day d at hora.
+FuncTicket::ResultadoGuardado Guardar(const FuncTicket::TicketPantalla& t, FuncTicket::Accion a, const QDate& d,
+                                      const QTime& hora) {
+  const FuncTicket::ResultadoGuardado r = FuncTicket::GuardarTicket(t, a, hora, d);
   if (!r.Hecho())
     throw std::runtime_error("el ticket no se pudo guardar: " + std::to_string(int(r.estado)) + " " +
                              r.Mensaje().toStdString());
@@ -169,7 +170,7 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
       t.pagos.tipo1 = FormaPago(azar);
       t.pagos.importe1 = Dinero::Texto(FuncTicket::TotalesCobro(t.lineas, {}).total);
       const QTime fin = hora;
-      const FuncTicket::ResultadoGuardado r = Guardar(t, FuncTicket::Accion::Cerrar, fin);
+      const FuncTicket::ResultadoGuardado r = Guardar(t, FuncTicket::Accion::Cerrar, d, fin);
       escritos += int64_t(r.movimientos.size());
       for (const QString& a : r.avisos) h.logs.push_back({Momento(d, fin), a});
     }
@@ -236,13 +237,13 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
       if (status == FuncTicket::kAbierto) {
         t.cabecera.status = FuncTicket::kAbierto;
         t.lineas = lineas;
-        Guardar(t, FuncTicket::Accion::Guardar, hora);
+        Guardar(t, FuncTicket::Accion::Guardar, d, hora);
         continue;
       }
       if (!vacioAnulado && azar.Prob(0.6)) {
         t.cabecera.status = FuncTicket::kAbierto;
         t.lineas = lineas;
-        t.cabecera.idTReal = Guardar(t, FuncTicket::Accion::Guardar, hora).idTReal;
+        t.cabecera.idTReal = Guardar(t, FuncTicket::Accion::Guardar, d, hora).idTReal;
       }
       t.cabecera.status = status;
       if (status == FuncTicket::kAnulado) {
@@ -284,7 +285,7 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
         t.pagos.tipo2 = FormaPago(azar);
         t.pagos.importe2 = Dinero::Texto(venta - a1);
       }
-      const FuncTicket::ResultadoGuardado r = Guardar(t, accion, hora);
+      const FuncTicket::ResultadoGuardado r = Guardar(t, accion, d, hora);
       escritos += int64_t(r.movimientos.size());
       if (hc) hc->balance += r.cambioSaldo;
       for (const QString& a : r.avisos) h.logs.push_back({Momento(d, hora), a});
