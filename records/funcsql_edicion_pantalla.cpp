@@ -114,10 +114,10 @@ void AsignarNuevoId(const QString& tabla) {
     MostrarDatoInvalido(QString::fromUtf8(e.what()));
     return;
   }
+  // Only proposed: the desk may type another id (a product's bar code), so
+  // the log names the new record when it is saved.
   if (!ColeccionEdicion.isEmpty() && ColeccionEdicion.first())
     FuncControls::PonerTextoCaja(ColeccionEdicion.first(), id);
-  const QString linea = LineaLog(tabla, id, 556);
-  if (!linea.isEmpty()) FuncGrales::AgregarLog(linea);
 }
 
 bool GuardarRegistro(const QString& tabla, int silencio) {
@@ -149,6 +149,10 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
     return false;
   }
   EditaExistente = 0;
+  if (!e.existente) {
+    const QString nuevo = LineaLog(tabla, r.id, 556);
+    if (!nuevo.isEmpty()) FuncGrales::AgregarLog(nuevo);
+  }
   if (!r.lineaLog.isEmpty()) FuncGrales::AgregarLog(r.lineaLog);
   IdMostrar = r.id;
   CargarTabla(tabla);

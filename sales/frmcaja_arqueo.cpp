@@ -151,7 +151,7 @@ void frmCaja::PasoContador(const QString& comando) {
 
 void frmCaja::Descuadre() {
   const FuncCaja::Descuadre d = FuncCaja::CalcDescuadre(CentavosDe(Label1(15)), CentavosDe(Label1(6)));
-  Label1(19)->setText(Dinero::Texto(d.centavos));
+  Label1(19)->setText(d.Importe());
   Label1(18)->setText(d.Texto());
   const QColor c = vb::ColorVB(d.veredicto == FuncCaja::Veredicto::Exacta ? 0x00FF00 : 0x0000FF);
   plataforma::PintarLetra(Label1(18), c);

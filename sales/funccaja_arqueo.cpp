@@ -40,6 +40,8 @@ QString Descuadre::Texto() const {
   return {};
 }
 
+QString Descuadre::Importe() const { return Dinero::Texto(centavos < 0 ? -centavos : centavos); }
+
 Descuadre CalcDescuadre(qint64 contado, qint64 saldo) {
   Descuadre d;
   d.centavos = contado - saldo;

@@ -62,13 +62,19 @@ TEST(Contador, ElDescuadre) {
     qint64 contado, saldo;
     const char* diferencia;
     const char* veredicto;
-  } casos[] = {{0, 0, "0.00", "Caja Exacta"},        {0, 7250, "-72.50", "Faltan -->"},
-               {0, -1250, "12.50", "Sobran -->"},    {10001, 10000, "0.01", "Sobran -->"},
-               {9999, 10000, "-0.01", "Faltan -->"}, {123456789, 123456789, "0.00", "Caja Exacta"}};
+    const char* mostrado;  // beside the verdict, which says over or short
+  } casos[] = {{0, 0, "0.00", "Caja Exacta", "0.00"},
+               {0, 7250, "-72.50", "Faltan -->", "72.50"},
+               {0, -1250, "12.50", "Sobran -->", "12.50"},
+               {10001, 10000, "0.01", "Sobran -->", "0.01"},
+               {9999, 10000, "-0.01", "Faltan -->", "0.01"},
+               {0, 12515, "-125.15", "Faltan -->", "125.15"},
+               {123456789, 123456789, "0.00", "Caja Exacta", "0.00"}};
   for (const Caso& c : casos) {
     const FuncCaja::Descuadre d = FuncCaja::CalcDescuadre(c.contado, c.saldo);
     EXPECT_EQ(Dinero::Texto(d.centavos), c.diferencia);
     EXPECT_EQ(d.Texto(), c.veredicto) << c.diferencia;
+    EXPECT_EQ(d.Importe(), c.mostrado) << c.diferencia;
   }
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -260,6 +262,44 @@ TEST_F(Menu, LaListaDeTurnosLaTiraYElRegistro) {
   peli_->SetVariable("_root.log.logt.text", "10:02:00: segunda\n10:01:00: primera\n");
   EXPECT_EQ(peli_->LineasLog(), (QStringList{"10:02:00: segunda", "10:01:00: primera"}));
   EXPECT_EQ(peli_->GetVariable("_root.log.logt.text"), "10:02:00: segunda\n10:01:00: primera\n");
+}
+
+// The strip's badge counts the employees shown: a search that filters the
+// strip draws the badge again with the new count.
+TEST_F(Menu, LaCuentaDelEquipoSigueALaTiraFiltrada) {
+  HastaElIngreso();
+  Entrar();
+  ASSERT_TRUE(EsperarHasta([&] { return Comandos().contains("Empezar"); }));
+  auto tira = [&](const char* nicks, const char* fotos, const char* pendientes) {
+    peli_->SetVariable("Eids", nicks);
+    peli_->SetVariable("efoto", fotos);
+    peli_->SetVariable("Ecanservs", pendientes);
+    peli_->TPlay("_root.fifu12");
+  };
+  tira("ana::bea::caro", "\\x\\NoPic.jpg::\\x\\NoPic.jpg::\\x\\NoPic.jpg", "0::0::0");
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(peli_->RectDe("equipo").isEmpty());
+  // What the movie draws from now on.
+  class Pintado : public QObject {
+   public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } pintado;
+  peli_->installEventFilter(&pintado);
+  tira("bea", "\\x\\NoPic.jpg", "0");
+  EXPECT_EQ(peli_->EmpleadosMostrados(), 1);
+  const QRect badge = peli_->RectDe("equipo");
+  ASSERT_FALSE(badge.isEmpty());
+  EXPECT_TRUE(EsperarHasta([&] { return pintado.region.contains(badge); }, 1000));
+  // Nobody shown: no badge, and the old one is painted over.
+  pintado.region = QRegion();
+  tira("", "", "");
+  EXPECT_TRUE(peli_->RectDe("equipo").isEmpty());
+  EXPECT_TRUE(EsperarHasta([&] { return pintado.region.contains(badge); }, 1000));
+  peli_->removeEventFilter(&pintado);
 }
 
 TEST_F(Menu, LaLlamadaYElAvisoDeActualizacion) {
