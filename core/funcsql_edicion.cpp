@@ -11,6 +11,7 @@
 #include "core/globales.h"
 #include "platform/tecleo.h"
 #include "platform/vb.h"
+#include "platform/vb_cifras.h"
 
 namespace FuncSql {
 
@@ -127,7 +128,7 @@ struct Convertido {
   QString mensaje;
 };
 
-// Whole numbers are shown with two decimals; other numbers keep up to four.
+// A whole number may be typed with two zero decimals; other numbers keep up to four.
 const Tecleo::Regla kEnteroEnCaja{2, -900000000000000, 900000000000000, false};
 const Tecleo::Regla kNumeroEnCaja{4, -99999999999999, 99999999999999, false};
 
@@ -143,7 +144,7 @@ Convertido Convertir(const Columna& c, const QString& texto) {
         r.valor = 0;
         return r;
       }
-      // The box shows a whole number as "###0.00": "3.00" (or "3,00") is 3.
+      // A count: "3", and also "3.00" (or "3,00"), is 3.
       const Tecleo::Leido l = Tecleo::Leer(t, kEnteroEnCaja);
       if (!l || l.valor % 100 != 0) {
         r.rechazo = Rechazo::NoEsEntero;
@@ -282,7 +283,11 @@ Registro LeerRegistro() {
       // A level is a whole number (0, 1, 2), as its picker writes it.
       r.textos << QString::number(v.Entero());
     else if (rs.Campo(i).esLong)
-      r.textos << vb::Format(v.Num(), QStringLiteral("###0.00"));
+      // A whole-number column is a count (stock, minimum stock): "5".
+      r.textos << vb::TextoCantidad(v.Num());
+    else if (EsImporte(rs.Campo(i).nombre) && (v.EsNumero() || vb::IsNumeric(v.Texto())))
+      // Money as the desk reads it everywhere: "89.50", "-19.50".
+      r.textos << vb::TextoImporte(v.Num());
     else
       r.textos << v.Texto();
   }

@@ -51,10 +51,10 @@ void MoverRegistro(int paso);
 struct Registro {
   bool existe = false;
   QStringList columnas;  // every column of the table, in order
-  // Each column as its box shows it: a whole-number column formatted
-  // "###0.00" (but an employee's access level, a plain whole number), any
-  // other as its stored text, NULL as "". An employee's password is never
-  // shown: its text is "".
+  // Each column as its box shows it: a whole-number column as a count
+  // ("5"; an employee's access level too), a money column (spend, balance,
+  // prices) as money ("6.50", vb::TextoImporte), any other as its stored
+  // text, NULL as "". An employee's password is never shown: its text is "".
   QStringList textos;
   QString foto;           // the photo path (column Foto)
   bool conClave = false;  // an employee whose password is set

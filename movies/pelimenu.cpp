@@ -332,6 +332,15 @@ QRect PeliMenu::RectBusqueda() const {
   return pildora_.adjusted(Px(40, s), Px(7, s), -Px(12, s), -Px(7, s));
 }
 
+QRectF PeliMenu::RectCuentaEquipo() const {
+  if (empleados_.empty()) return {};
+  const double s = Escala();
+  const QString cuenta = QString::number(empleados_.size());
+  return QRectF(panelTira_.left() + Px(14, s), panelTira_.top() + Px(38, s),
+                std::max<double>(Px(24, s), QFontMetricsF(Fuente(12 * s, true)).horizontalAdvance(cuenta) + Px(14, s)),
+                Px(20, s));
+}
+
 QRect PeliMenu::RectDe(const QString& nombre) const {
   auto visible = [](const QWidget* w, const QRect& r) { return w->isVisible() ? r : QRect(); };
   const QString tipo = nombre.section(QChar(':'), 0, 0);
@@ -345,6 +354,7 @@ QRect PeliMenu::RectDe(const QString& nombre) const {
     return i >= 0 && i < 3 ? visible(pestanas_[i], pestanas_[i]->Cuerpo()) : QRect();
   }
   if (tipo == QLatin1String("busq")) return escena_ == Escena::Menu ? pildora_ : QRect();
+  if (tipo == QLatin1String("equipo")) return escena_ == Escena::Menu ? RectCuentaEquipo().toAlignedRect() : QRect();
   if (tipo == QLatin1String("usuario")) return escena_ == Escena::Menu ? tarjetaUsuario_ : QRect();
   if (tipo == QLatin1String("pagina"))
     return valor == QLatin1String("+") ? visible(paginaSiguiente_, paginaSiguiente_->Cuerpo())
@@ -514,11 +524,9 @@ void PeliMenu::paintEvent(QPaintEvent*) {
   p.setPen(color::kTexto);
   p.drawText(QRectF(panelTira_.left() + Px(14, s), panelTira_.top() + Px(10, s), Px(80, s), Px(22, s)),
              Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Equipo"));
-  if (!empleados_.empty()) {
+  if (const QRectF b = RectCuentaEquipo(); !b.isEmpty()) {
     const QFont fc = Fuente(12 * s, true);
     const QString cuenta = QString::number(empleados_.size());
-    const QRectF b(panelTira_.left() + Px(14, s), panelTira_.top() + Px(38, s),
-                   std::max<double>(Px(24, s), QFontMetricsF(fc).horizontalAdvance(cuenta) + Px(14, s)), Px(20, s));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x3a, 0x3a, 0x42));
     p.drawRoundedRect(b, b.height() / 2, b.height() / 2);

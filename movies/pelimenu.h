@@ -107,7 +107,8 @@ class PeliMenu : public plataforma::Pelicula {
   // rectangle when it is not shown. Names: "menu:n", "pestana:n", "busq",
   // "ticket:<number>", "pagina:+" / "pagina:-", "turno:<id>", "emp:<nick>",
   // "tecla:<key>" ("1", "a", "ABC", "123", "borrar", "mayus"), "entrar",
-  // "salir", "volver", "usuario", "llamada:<number>", "llamada_cerrar:<number>", "upd:si", "upd:no".
+  // "salir", "volver", "usuario", "llamada:<number>", "llamada_cerrar:<number>", "upd:si", "upd:no",
+  // "equipo" (the strip's badge, which counts the employees it shows).
   QRect RectDe(const QString& nombre) const;
   // The masked password box of the login panel.
   QLineEdit* CampoClave() const { return clave_; }
@@ -187,6 +188,9 @@ class PeliMenu : public plataforma::Pelicula {
   void Tablero();
   void Turnos();
   void Tira();
+  // The strip panel's badge with the count of employees shown; empty when
+  // none is shown.
+  QRectF RectCuentaEquipo() const;
   void Llamada();
   void QuitarLlamada(menu::AvisoLlamada* w);
   void OrdenarLlamadas();

@@ -10,6 +10,9 @@ void PeliMenu::Tira() {
   for (qsizetype i = 0; i < nicks.size(); ++i)
     empleados_.push_back({nicks.at(i), En(fotos, i), static_cast<int>(vb::Val(En(cant, i)))});
   tira_->ContenidoCambiado();
+  // The panel's badge counts the employees shown: a filtered strip is
+  // counted again, not left with the count drawn before.
+  update(panelTira_);
 }
 
 int PeliMenu::EmpleadosMostrados() const { return tira_->Cuantos(); }

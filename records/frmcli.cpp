@@ -181,6 +181,8 @@ void frmCli::Cargar() {
   CrearPaginasServicios();
   CrearPaginasEmpleados();
   CrearFoto();
+  // Each check box's state as built: what a new record starts from.
+  for (int i : Check1.Indices()) Check1(i)->setProperty("inicial", Check1(i)->isChecked());
 
   PilaVentanas::CrearFondo(*this);
   Botonera::CrearBotonera(*this);
@@ -328,6 +330,7 @@ void frmCli::Accion(const QString& comando) {
     Editando = 1;
     EditaExistente = 0;
     FuncControls::HabilitarNuevo();
+    CasillasDeInicio();
     FuncSql::AsignarNuevoId(TablaReg);
     MostrarBotonesTexto(true);
   } else if (comando == Orden::kEliminar) {
@@ -370,6 +373,16 @@ void frmCli::Accion(const QString& comando) {
       frmMsgBox::MostrarFrame(kFrameNoAutorizado, frmMsgBox::Botones::Uno, kNombre);
     else
       FuncSql::CargarTabla(TablaReg);
+  }
+}
+
+void frmCli::CasillasDeInicio() {
+  const Clase* c = ClaseDeTipo(TipoReg);
+  if (!c) return;
+  QFrame* paginas = Frame2(c->contenedor);
+  for (int i : Check1.Indices()) {
+    QCheckBox* k = Check1(i);
+    if (paginas->isAncestorOf(k)) k->setChecked(k->property("inicial").toBool());
   }
 }
 

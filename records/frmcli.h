@@ -195,6 +195,9 @@ class frmCli : public plataforma::Forma {
   Botonera::Diseno Diseno() const;
   void Accion(const QString& comando);
   void ComandoClase(const Clase& c);
+  // The check boxes of the kind bound back to their state as built: a new
+  // record starts from its defaults, not from the record shown before.
+  void CasillasDeInicio();
   void Cerrar();
   void PonerPagina(int pagina);
   QString MascaraDisponible(const QString& mascara) const;

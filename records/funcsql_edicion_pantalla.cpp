@@ -131,10 +131,10 @@ void AsignarNuevoId(const QString& tabla) {
     MostrarDatoInvalido(QString::fromUtf8(e.what()));
     return;
   }
+  // Only proposed: the desk may type another id (a product's bar code), so
+  // the log names the new record when it is saved.
   if (!ColeccionEdicion.isEmpty() && ColeccionEdicion.first())
     FuncControls::PonerTextoCaja(ColeccionEdicion.first(), id);
-  const QString linea = LineaLog(tabla, id, 556);
-  if (!linea.isEmpty()) Bitacora::AgregarLog(linea);
 }
 
 bool GuardarRegistro(const QString& tabla, int silencio) {
@@ -169,6 +169,10 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
     return false;
   }
   EditaExistente = 0;
+  if (!e.existente) {
+    const QString nuevo = LineaLog(tabla, r.id, 556);
+    if (!nuevo.isEmpty()) Bitacora::AgregarLog(nuevo);
+  }
   if (!r.lineaLog.isEmpty()) Bitacora::AgregarLog(r.lineaLog);
   IdMostrar = r.id;
   CargarTabla(tabla);

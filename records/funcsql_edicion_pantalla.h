@@ -20,15 +20,17 @@ void CargarTabla(const QString& tabla);
 void MostrarRegistro();
 void LimpiarIdMostrar();
 
-// Proposes a new record's id in the first box and writes the log line. A
-// client id past the clients' numbers shows why no client can be added.
+// Proposes a new record's id in the first box. A client id past the
+// clients' numbers shows why no client can be added. The log line of a new
+// record is written by its save, with the id it was saved under.
 void AsignarNuevoId(const QString& tabla);
 
 // Saves the bound boxes as typed (apostrophes too) with the record
 // editor's checks; a refusal shows its message and writes nothing. A saved
 // record is shown locked and, with silencio 0, the saved message (frame
-// 12) follows; a client saved for the ticket goes to the ticket. True when
-// the record was saved.
+// 12) follows; a client saved for the ticket goes to the ticket. The log
+// says "<kind>: <id> nuevo registro" for a new record, then "<kind>: <id>
+// guardado", with the id saved. True when the record was saved.
 bool GuardarRegistro(const QString& tabla, int silencio);
 
 // confirmado 0: asks (frame 14) naming the record shown; otherwise deletes

@@ -9,6 +9,7 @@
 #include "core/idioma.h"
 #include "core/maestros.h"
 #include "platform/vb.h"
+#include "platform/vb_cifras.h"
 #include "sales/dinero.h"
 #include "sales/functicket_edicion.h"
 
@@ -426,7 +427,7 @@ TicketCargado CargarTicket(qint64 idTReal) {
     if (!rs.Vacio()) {
       const qint64 saldo = vb::Centavos(rs[0].Num());
       debe = saldo < 0;
-      if (debe) c.lineaSaldo = Texto(kTextoBalance, "Balance General:") + QChar(' ') + vb::CStr(Dinero::Importe(saldo));
+      if (debe) c.lineaSaldo = Texto(kTextoBalance, "Balance General:") + QChar(' ') + vb::TextoCentavos(saldo);
       c.lineaAlerta = Texto(kTextoAlertas, "Alertas:") + QChar(' ') + rs[1].Texto();
       c.lineaComentarios = Texto(kTextoComentarios, "Comentarios:") + QChar(' ') + rs[2].Texto();
     }

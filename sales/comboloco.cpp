@@ -1,8 +1,8 @@
 #include "sales/comboloco.h"
 
-#include <cmath>
-
 #include "platform/bd.h"
+#include "platform/vb.h"
+#include "platform/vb_cifras.h"
 #include "sales/espera.h"
 
 namespace FuncTicket {
@@ -13,20 +13,21 @@ bd::Bd BdComboLoco("BdComboLoco");
 
 QString Contiene(const QString& texto) { return QStringLiteral("%") + bd::EscaparLike(texto) + QStringLiteral("%"); }
 
-// A number column as the grid shows it: whole numbers without decimals, the
-// others with the digits they have ("8.5").
-QString Numero(const bd::Fila& f, int i) {
+// A price as the desk reads money ("8.90"), a stock as a count ("4"); a
+// text column (a service's length) as it is stored.
+QString Importe(const bd::Fila& f, int i) {
   if (f.EsNulo(i)) return QString();
-  if (!f.EsNumero(i)) return f.Texto(i);
-  const double v = f.Num(i);
-  if (v == std::trunc(v) && std::abs(v) < 1e15) return QString::number(static_cast<qint64>(v));
-  return QString::number(v, 'g', 15);
+  return f.EsNumero(i) ? vb::TextoImporte(f.Num(i)) : f.Texto(i);
+}
+QString Cantidad(const bd::Fila& f, int i) {
+  if (f.EsNulo(i)) return QString();
+  return f.EsNumero(i) ? vb::TextoCantidad(f.Num(i)) : f.Texto(i);
 }
 
 void Items(const char* sql, const QString& texto, int limite, std::vector<FilaComboLoco>& filas) {
   const QString patron = Contiene(texto);
   BdComboLoco.Recorrer(QString::fromLatin1(sql), {patron, patron, limite}, [&](const bd::Fila& f) {
-    filas.push_back({f.Texto(0), f.Texto(1), Numero(f, 2), Numero(f, 3)});
+    filas.push_back({f.Texto(0), f.Texto(1), Importe(f, 2), Cantidad(f, 3)});
   });
 }
 

@@ -15,7 +15,8 @@
 namespace FuncTicket {
 
 // One row of the picker's grid: id, description or nick, and the two values
-// beside them (price and length or stock; pending work and free-at time).
+// beside them (price, as money "8.90", and length or stock, a count "4";
+// pending work and free-at time).
 struct FilaComboLoco {
   QString id, texto, valor1, valor2;
 };

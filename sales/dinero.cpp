@@ -1,6 +1,7 @@
 #include "sales/dinero.h"
 
 #include "platform/vb.h"
+#include "platform/vb_cifras.h"
 
 namespace Dinero {
 
@@ -9,23 +10,7 @@ qint64 CentavosTexto(const QString& texto) {
   return vb::Centavos(vb::CDbl(texto));
 }
 
-QString Texto(qint64 centavos) {
-  const bool negativo = centavos < 0;
-  quint64 a = negativo ? quint64(0) - quint64(centavos) : quint64(centavos);
-  char buf[32];
-  char* p = buf + sizeof buf;
-  *--p = char('0' + a % 10);
-  a /= 10;
-  *--p = char('0' + a % 10);
-  a /= 10;
-  *--p = '.';
-  do {
-    *--p = char('0' + a % 10);
-    a /= 10;
-  } while (a);
-  if (negativo) *--p = '-';
-  return QString::fromLatin1(p, buf + sizeof buf - p);
-}
+QString Texto(qint64 centavos) { return vb::TextoCentavos(centavos); }
 
 double Importe(qint64 centavos) { return double(centavos) / 100.0; }
 

@@ -154,7 +154,7 @@ void frmCaja::Descuadre() {
   const FuncCaja::Descuadre d =
       FuncCaja::CalcDescuadre({CentavosDe(Label1(11)), CentavosDe(Label1(12)), CentavosDe(Label1(13))},
                               FuncCaja::CalcArqueo(ventas::HoyCaja()));
-  Label1(19)->setText(Dinero::Texto(d.centavos));
+  Label1(19)->setText(d.Importe());
   Label1(18)->setText(d.Texto());
   const QColor c = vb::ColorVB(d.veredicto == FuncCaja::Veredicto::Exacta ? 0x00FF00 : 0x0000FF);
   plataforma::PintarLetra(Label1(18), c);

@@ -17,6 +17,7 @@
 #include "platform/fin.h"
 #include "platform/pelicula.h"
 #include "platform/vb.h"
+#include "platform/vb_cifras.h"
 #include "platform/ventanas.h"
 #include "sales/frmcreaticket.h"
 #include "sales/frmticket.h"
@@ -244,7 +245,7 @@ void frmLectura::Detectado2(const CodigoLeido& c) {
   e.apellido = c.apellido;
   e.telefono = c.telefono;
   e.foto = c.foto;
-  e.saldo = vb::CStr(c.saldo);
+  e.saldo = vb::TextoImporte(c.saldo);
   e.debe = c.saldo < 0;
   if (e.debe) e.lineaSaldo = Idioma.value(356) + QChar(' ') + e.saldo;
   e.lineaAlerta = Idioma.value(365) + QChar(' ') + c.alertas;

@@ -43,6 +43,8 @@ QString Descuadre::Texto() const {
 
 bool Cuadra(qint64 contado, qint64 esperado) { return std::abs(contado - esperado) < kMenorPieza; }
 
+QString Descuadre::Importe() const { return Dinero::Texto(centavos < 0 ? -centavos : centavos); }
+
 Descuadre CalcDescuadre(qint64 contado, qint64 saldo) {
   Descuadre d;
   d.centavos = contado - saldo;

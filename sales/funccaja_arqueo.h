@@ -55,6 +55,9 @@ struct Descuadre {
   qint64 centavos = 0;  // counted - balance
   Veredicto veredicto = Veredicto::Exacta;
   QString Texto() const;  // "Caja Exacta", "Sobran -->", "Faltan -->"
+  // The amount beside the verdict, which already says over or short: money
+  // without a sign ("Faltan --> 125.15").
+  QString Importe() const;
 };
 Descuadre CalcDescuadre(qint64 contado, qint64 saldo);
 // The same from each group counted and what it should hold (CalcArqueo, which

@@ -50,6 +50,9 @@ Tecleo::Regla ReglaDeCaja(int caja);
 // the counts above kMaxEtiquetas (box 0).
 Disposicion Disponer(const QStringList& cajas);
 
+// A length of the preview back in the sheet's centimetres.
+inline double Cm(float vista) { return static_cast<double>(vista) / (kTwipsPorCm * kEscalaVista); }
+
 // Where the printer puts a pair's lines, in twips from the printable area's
 // top-left corner: twice the preview, the text line 100 twips lower.
 QPointF ImpresoCodigo(const Par& p);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/vb.h"
+#include "platform/vb_cifras.h"
 #include "sales/functicket.h"
 
 namespace Facturacion {
@@ -20,7 +21,7 @@ const char* const kSinPagosCuenta = " AND COALESCE(TipoServ, '') <> ?";
 
 QString TipoPagoCuenta() { return FuncTicket::kTipoPagoCuenta; }
 
-QString Dinero(qint64 centavos) { return vb::Format(static_cast<double>(centavos) / 100.0, QStringLiteral("###0.00")); }
+QString Dinero(qint64 centavos) { return vb::TextoCentavos(centavos); }
 
 Tecleo::Regla ReglaDescuento() {
   Tecleo::Regla r = Tecleo::ReglaPorcentaje();
@@ -90,8 +91,12 @@ std::vector<LineaTicket> CargarDetalleTicket(qint64 nro) {
     l.emp = rs.ValorEn(i, 1).Texto();
     l.tipo = rs.ValorEn(i, 2).Texto();
     l.descrip = rs.ValorEn(i, 3).Texto();
-    l.cantidad = rs.ValorEn(i, 4).Texto();
-    l.descuento = rs.ValorEn(i, 5).Texto();
+    // The quantity a count ("1"); the discount a percent in the form its
+    // editor writes ("10.00"), so a discount left as loaded is no change.
+    const bd::Valor& cant = rs.ValorEn(i, 4);
+    const bd::Valor& desc = rs.ValorEn(i, 5);
+    l.cantidad = cant.EsNumero() ? vb::TextoCantidad(cant.Num()) : cant.Texto();
+    l.descuento = desc.EsNumero() ? Tecleo::Texto(vb::Centavos(desc.Num()), ReglaDescuento().decimales) : desc.Texto();
     l.importe = Dinero(Centavos(rs.ValorEn(i, 6)) + Centavos(rs.ValorEn(i, 7)));
     l.duracion = rs.ValorEn(i, 8).Texto();
     l.fpago = rs.ValorEn(i, 9).Texto();

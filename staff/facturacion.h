@@ -53,8 +53,10 @@ Periodo CargarFacturacion(const QDate& desde, const QDate& hasta,
 // line it is.
 struct LineaTicket {
   int item = 0;
-  QString emp, tipo, descrip, cantidad, descuento;
-  QString importe;  // Total + TotalComis, money with two decimals
+  QString emp, tipo, descrip;
+  QString cantidad;   // a count: "1", "1.50"
+  QString descuento;  // a percent with two decimals, "0.00", as its editor writes it
+  QString importe;    // Total + TotalComis, money with two decimals
   QString duracion, fpago;
   bool pagoCuenta = false;  // a payment into the client's account: no sale
 };

@@ -1,12 +1,14 @@
 #include "staff/frmetiquetas.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/avisotecleo_pantalla.h"
@@ -202,13 +204,27 @@ void frmEtiquetas::Cargar() {
   SFBotonera->raise();
 
   impresion::RegistrarMensaje();
+  frmMsgBox::RegistrarFrame({kFrameNadaMarcado, QStringLiteral("MsgNadaMarcado"), 2610,
+                             QStringLiteral("No hay etiquetas marcadas para imprimir. Toque en la hoja las "
+                                            "etiquetas a imprimir (se marcan en rojo) y pulse Imprimir."),
+                             frmMsgBox::Botones::Uno});
+  frmMsgBox::RegistrarFrame({kFrameNadaEscrito, QStringLiteral("MsgNadaEscrito"), 2612,
+                             QStringLiteral("No hay etiquetas escritas para exportar. Toque dos veces el código "
+                                            "de una etiqueta para escribir su código y su texto."),
+                             frmMsgBox::Botones::Uno});
   frmDblTextBox::RegistrarAceptar([](int k, const QString& codigo, const QString& texto) {
     if (plataforma::EstaCargada<frmEtiquetas>()) plataforma::Ventana<frmEtiquetas>().PonerEtiqueta(k, codigo, texto);
   });
   modPrint::RegistrarInforme(frmTextBox::kInformeEtiquetas, [](const QString& nombre) {
-    modPrint::ImprimirEtiquetas(nombre, plataforma::EstaCargada<frmEtiquetas>()
-                                            ? plataforma::Ventana<frmEtiquetas>().ParaExportar()
-                                            : std::vector<modPrint::Etiqueta>{});
+    if (!plataforma::EstaCargada<frmEtiquetas>()) return;
+    modPrint::ImprimirEtiquetas(nombre, plataforma::Ventana<frmEtiquetas>().ParaExportar());
+    // Where the page went, once the name's dialog has closed.
+    QTimer::singleShot(0, QCoreApplication::instance(), [ruta = modPrint::RutaInforme(nombre)] {
+      frmMsgBox::MostrarConDetalle(frmMsgBox::DisenoFrame{kFrameHojaExportada, QStringLiteral("MsgHojaExportada"), 2611,
+                                                          QStringLiteral("La hoja de etiquetas se guardó en %1")}
+                                       .Exito(),
+                                   ruta, QStringLiteral("frmEtiquetas"));
+    });
   });
 }
 
@@ -255,6 +271,7 @@ void frmEtiquetas::Disponer() {
     return;
   }
   hoja_ = d.hoja;
+  escritas_.assign(hoja_.pares.size(), false);
   // The sheet at half size, or smaller when that would not fit the window
   // (the design's A4 sheet would lose its last row): the whole sheet is
   // always seen. The printout keeps the sheet's own measures.
@@ -325,12 +342,22 @@ void frmEtiquetas::PonerEtiqueta(int k, const QString& codigo, const QString& te
   Label1(k)->setText(QChar('*') + codigo + QChar('*'));
   Label1(k)->setFont(QFont(CodigoBarras::kFuente, Label1(k)->font().pointSize()));
   Label3(k)->setText(texto);
+  if (k < static_cast<int>(escritas_.size())) escritas_[k] = true;
 }
 
-std::vector<modPrint::Etiqueta> frmEtiquetas::ParaExportar() const {
-  std::vector<modPrint::Etiqueta> r;
-  for (int k = 0; k < 24 && Label1.Existe(k); ++k) r.push_back({Label1(k)->text(), Label3(k)->text()});
-  return r;
+modPrint::HojaEtiquetas frmEtiquetas::ParaExportar() const {
+  using Etiquetas::Cm;
+  modPrint::HojaEtiquetas h;
+  h.ancho = Cm(hoja_.ancho);
+  h.alto = Cm(hoja_.alto);
+  h.anchoEtiqueta = Cm(hoja_.anchoEtiqueta);
+  h.altoEtiqueta = Cm(2 * hoja_.altoLinea);
+  for (int k = 0; k < Pares(); ++k) {
+    if (!Escrita(k) || !Label1.Existe(k)) continue;
+    const Etiquetas::Par& p = hoja_.pares[k];
+    h.etiquetas.push_back({Label1(k)->text(), Label3(k)->text(), Cm(p.codigoIzq), Cm(p.codigoArriba)});
+  }
+  return h;
 }
 
 bool frmEtiquetas::PintarSeleccion(QPainter& p, double escala) const {
@@ -364,7 +391,10 @@ bool frmEtiquetas::PintarSeleccion(QPainter& p, double escala) const {
 void frmEtiquetas::Imprimir() {
   bool alguna = false;
   for (int k = 0; k < Pares() && !alguna; ++k) alguna = Seleccionada(k);
-  if (!alguna) return;
+  if (!alguna) {
+    frmMsgBox::MostrarFrame(kFrameNadaMarcado, frmMsgBox::Botones::Uno, Name());
+    return;
+  }
   std::unique_ptr<QPrinter> impresora = impresion::Predeterminada();
   QPainter p;
   if (!impresora || !p.begin(impresora.get())) {
@@ -377,6 +407,10 @@ void frmEtiquetas::Imprimir() {
 }
 
 void frmEtiquetas::Exportar() {
+  if (ParaExportar().etiquetas.empty()) {
+    frmMsgBox::MostrarFrame(kFrameNadaEscrito, frmMsgBox::Botones::Uno, Name());
+    return;
+  }
   frmTextBox::Pedir(frmTextBox::kInformeEtiquetas, QStringLiteral("Labels ") +
                                                        vb::FormatFecha(QDate::currentDate(), QStringLiteral("ddmmyy")) +
                                                        QStringLiteral(".htm"));

@@ -2,7 +2,9 @@
 // centimetres, lays it out in a half-scale preview, types the code and text
 // of single labels (a double click on a code line opens the two-value
 // dialog), selects labels by clicking them, and prints the selected ones on
-// the default printer or exports the first 24 as an HTML page. The code
+// the default printer or exports the labels written as an HTML page laid out
+// in the sheet's measures (the samples of a layout are left out). Each of
+// the two says what is missing when there is nothing to print. The code
 // lines carry Code 39 bars: in the bar-code font when it is installed,
 // otherwise drawn by the program, in the preview and the printout alike.
 // The record form opens it; nothing is handed over.
@@ -38,6 +40,12 @@ class frmEtiquetas : public plataforma::Forma {
 
   static void Abrir();
 
+  // What the window tells: "Imprimir" with no label marked, an export with
+  // no label written, and where an exported sheet went.
+  static constexpr int kFrameNadaMarcado = 140;
+  static constexpr int kFrameNadaEscrito = 141;
+  static constexpr int kFrameHojaExportada = 142;
+
   // The sample each label shows after a layout.
   static inline const QString kCodigoMuestra = QStringLiteral("*50001*");
   static inline const QString kTextoMuestra = QStringLiteral("Juan Pérez");
@@ -61,8 +69,10 @@ class frmEtiquetas : public plataforma::Forma {
   void PonerEtiqueta(int k, const QString& codigo, const QString& texto);
   // A double click on code line k: the label editor, its boxes empty.
   void EditarEtiqueta(int k);
-  // Labels 0 to 23 (those the sheet has), for the HTML page.
-  std::vector<modPrint::Etiqueta> ParaExportar() const;
+  // The sheet in centimetres with the labels written since the layout, for
+  // the HTML page; a label still showing the sample is not on it.
+  modPrint::HojaEtiquetas ParaExportar() const;
+  bool Escrita(int k) const { return k >= 0 && k < static_cast<int>(escritas_.size()) && escritas_[k]; }
 
   // The toolbar's work for one command.
   void Responder(const QString& comando);
@@ -80,6 +90,7 @@ class frmEtiquetas : public plataforma::Forma {
   void Colorear(int k, bool roja);
 
   Etiquetas::Hoja hoja_;
+  std::vector<bool> escritas_;  // each pair: written by the label editor
   // The preview's scale over the sheet's half-size measures (1, or less for
   // a sheet that would not fit).
   double vista_ = 1;

@@ -234,7 +234,10 @@ void frmPresent::Marcar() {
     if (Option1(k)->isChecked()) TipoMarca = k + 1;
   ruta_ = FuncCam::RutaFotoPresente(id, reloj::Ahora().date(), TipoMarca);
   const Enlaces& e = Enlace();
-  if (ruta_.isEmpty() || !e.encenderCam || !e.encenderCam(Image1, ruta_)) {
+  // The window already says there is no camera (from its opening, or since
+  // the camera failed to start): it is not tried, nor its failure told,
+  // again at every mark. The next opening looks for it afresh.
+  if (ruta_.isEmpty() || !hayCamara_ || !e.encenderCam || !e.encenderCam(Image1, ruta_)) {
     // No camera (or an id no photo file can be named after): the mark
     // without a photo, at once.
     if (!ruta_.isEmpty()) MostrarCamara(false);

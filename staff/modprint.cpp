@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
+#include <cmath>
 #include <optional>
 
 #include "core/globales.h"
@@ -34,10 +36,14 @@ class Informe {
     EscribirLinea(QString::fromLatin1(abre) + Escapar(valor) + QString::fromLatin1(cierra));
   }
 
-  void Principio(const char* titulo) {
+  void Principio(const char* titulo) { Principio(QString::fromLatin1(titulo), {}); }
+  // The title line given whole, and lines of the head after it (a style).
+  void Principio(const QString& titulo, const QStringList& cabeza) {
     Lineas({"<html>", "<head>"});
-    EscribirLinea(QString::fromLatin1(titulo));
-    Lineas({"<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>", "</head>", "", "<body>"});
+    EscribirLinea(titulo);
+    Lineas({"<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>"});
+    for (const QString& l : cabeza) EscribirLinea(l);
+    Lineas({"</head>", "", "<body>"});
   }
 
   // The last lines, and the file in its place.
@@ -80,10 +86,9 @@ constexpr const char* kChicaDerA = "<td><font size='1' face='Arial'><p align='ri
 constexpr const char* kChicaDerC = "</p></font></td>";
 constexpr const char* kPieA = "<td><center><b><font size='4' face='Arial'><p align='right'>";
 constexpr const char* kPieC = "</p></font></b></center></td>";
-constexpr const char* kCodigoA = "<td><p><PRE><font size='3' face='IDAutomationHC39M'>";
-constexpr const char* kCodigoC = "</font></PRE></p>";
-constexpr const char* kTextoA = "<p><PRE><font size='3' face='Arial'>";
-constexpr const char* kTextoC = "</font></PRE></p></td>";
+constexpr const char* kCodigoA = "<div class='codigo'>";
+constexpr const char* kTextoA = "<div class='texto'>";
+constexpr const char* kDivC = "</div>";
 
 QString Texto(int n) { return Idioma.value(n); }
 
@@ -293,27 +298,48 @@ void ImprimirSueldos(const QString& nombre, const QString& desde, const QString&
   f.Cerrar();
 }
 
-void ImprimirEtiquetas(const QString& nombre, const std::vector<Etiqueta>& etiquetas) {
+namespace {
+// A length in centimetres as CSS writes it, to the hundredth of a
+// millimetre: "0.6cm", "29.6cm".
+QString Cm(double v) { return QString::number(std::round(v * 1000) / 1000, 'g', 10) + QStringLiteral("cm"); }
+}  // namespace
+
+void ImprimirEtiquetas(const QString& nombre, const HojaEtiquetas& hoja) {
   Informe f(nombre);
-  f.Principio("<title>Untitled Document</title>");
-  f.Lineas({"<table width='400' border='0'>"});
-  for (int i = 0; i < 24; i += 3) {
-    f.Lineas({"<tr>"});
-    for (int k = i; k < i + 3; ++k) {
-      if (k >= static_cast<int>(etiquetas.size())) continue;
-      // The bars drawn into the page: the bar-code font the sheet names is
-      // seldom installed where it is opened or printed, and its letters
-      // alone scan as nothing. A code Code 39 cannot encode stays letters.
-      const QString barras = CodigoBarras::Svg(etiquetas[k].codigo);
-      if (barras.isEmpty())
-        f.Celda(kCodigoA, etiquetas[k].codigo, kCodigoC);
-      else
-        f.EscribirLinea(QString::fromLatin1(kCodigoA) + barras + QString::fromLatin1(kCodigoC));
-      f.Celda(kTextoA, etiquetas[k].texto, kTextoC);
-    }
-    f.Lineas({"</tr>"});
+  const QString titulo = Texto(615).isEmpty() ? QStringLiteral("Etiquetas") : Texto(615);
+  const QString ancho = Cm(hoja.ancho), alto = Cm(hoja.alto);
+  // The page is the sheet: no browser margin, nothing scaled, every label
+  // where the sheet's measures put it.
+  f.Principio(
+      QStringLiteral("<title>") + Escapar(titulo) + QStringLiteral("</title>"),
+      {QStringLiteral("<style>"), QStringLiteral("@page { size: %1 %2; margin: 0; }").arg(ancho, alto),
+       QStringLiteral("html, body { margin: 0; padding: 0; }"),
+       QStringLiteral(".hoja { position: relative; width: %1; height: %2; overflow: hidden; }").arg(ancho, alto),
+       QStringLiteral(".etiqueta { position: absolute; width: %1; height: %2; overflow: hidden; }")
+           .arg(Cm(hoja.anchoEtiqueta), Cm(hoja.altoEtiqueta)),
+       QStringLiteral(".codigo { position: absolute; left: 0; top: 0; width: 100%; height: 50%; "
+                      "text-align: center; font-family: 'IDAutomationHC39M'; }"),
+       QStringLiteral(".codigo svg { display: block; width: 100%; height: 100%; }"),
+       QStringLiteral(".texto { position: absolute; left: 0; top: 50%; width: 100%; height: 50%; "
+                      "overflow: hidden; text-align: center; white-space: nowrap; "
+                      "font-family: Arial, sans-serif; font-size: 10pt; }"),
+       QStringLiteral("</style>")});
+  f.Lineas({"<div class='hoja'>"});
+  for (const Etiqueta& e : hoja.etiquetas) {
+    f.EscribirLinea(
+        QStringLiteral("<div class='etiqueta' style='left: %1; top: %2'>").arg(Cm(e.izquierda), Cm(e.arriba)));
+    // The bars drawn into the page: the bar-code font the sheet names is
+    // seldom installed where it is opened or printed, and its letters
+    // alone scan as nothing.
+    const QString barras = CodigoBarras::Svg(e.codigo);
+    if (barras.isEmpty())
+      f.Celda(kCodigoA, e.codigo, kDivC);
+    else
+      f.EscribirLinea(QString::fromLatin1(kCodigoA) + barras + QString::fromLatin1(kDivC));
+    f.Celda(kTextoA, e.texto, kDivC);
+    f.Lineas({"</div>"});
   }
-  f.Lineas({"</table>"});
+  f.Lineas({"</div>"});
   f.Cerrar();
 }
 

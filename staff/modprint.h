@@ -31,10 +31,19 @@ inline bd::Bd BdReportes("BdReportes");
 using Tabla = std::vector<QStringList>;
 
 // One label of the sheet: its code line (the code between the Code 39 start
-// and stop characters, "*50001*") and its text line.
+// and stop characters, "*50001*"), its text line, and its top-left corner in
+// centimetres from the sheet's.
 struct Etiqueta {
   QString codigo;
   QString texto;
+  double izquierda = 0, arriba = 0;
+};
+// The label sheet in its own measures, in centimetres: the sheet, the size
+// of every label, and the labels to print on it.
+struct HojaEtiquetas {
+  double ancho = 21, alto = 29.6;
+  double anchoEtiqueta = 6.4, altoEtiqueta = 3.4;
+  std::vector<Etiqueta> etiquetas;
 };
 
 // A report that could not be written: not a plain file name, or the data
@@ -56,11 +65,15 @@ void ImprimirEstad(const QString& nombre, const Tabla& grilla);
 void ImprimirSueldos(const QString& nombre, const QString& desde, const QString& hasta, const QString& nick,
                      const Tabla& grilla);
 
-// The label sheet: labels 0 to 23, three to a row, of those given (a label
-// the sheet does not have leaves its place out). Each code line carries its
-// Code 39 bars as an inline SVG picture, so the page scans wherever it is
-// opened or printed.
-void ImprimirEtiquetas(const QString& nombre, const std::vector<Etiqueta>& etiquetas);
+// The label sheet, titled as the label window (language text 615): one
+// page the size of the sheet, without the browser's margins, each label
+// placed at its corner and of its size in centimetres, as the printed sheet
+// lays them out, so a page printed at full size lands on the adhesive
+// sheet. The upper half of a label is its code line, the lower half its text
+// line. Each code line carries its Code 39 bars as an inline SVG picture
+// fitted to the line, so the page scans wherever it is opened or printed; a
+// code Code 39 cannot encode stays letters.
+void ImprimirEtiquetas(const QString& nombre, const HojaEtiquetas& hoja);
 
 // A report's name: a plain file name (no folder, not hidden, no control
 // characters), which is written into the data folder and nowhere else.

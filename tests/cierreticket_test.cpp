@@ -467,7 +467,7 @@ TEST_F(CierreTicket, CargarUnTicketGuardado) {
   EXPECT_EQ(c.ticket.lineas[2][kDescrip], "tres");
   EXPECT_FALSE(c.soloLectura);
   EXPECT_EQ(c.botones, "1,1,1,1,1,1,1,1,1,1");
-  EXPECT_EQ(c.lineaSaldo, "Balance General: -30");
+  EXPECT_EQ(c.lineaSaldo, "Balance General: -30.00");
   EXPECT_EQ(c.lineaAlerta, "Alertas: ");
 
   base_.Ejecutar("UPDATE tblClientes SET Balance = 0 WHERE id = '42'");

@@ -54,11 +54,11 @@ TEST_F(ComboLocoDatos, ServiciosYDebajoProductosPorDescripcionOId) {
   const std::vector<FilaComboLoco> f = FuncTicket::BuscarItemsLoco("corte dama");
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0].texto, "Corte dama");
-  EXPECT_EQ(f[0].valor1, "20");
+  EXPECT_EQ(f[0].valor1, "20.00");
   EXPECT_EQ(f[0].valor2, "00:45:00");
   const std::vector<FilaComboLoco> p = FuncTicket::BuscarItemsLoco("cera");
   ASSERT_EQ(p.size(), 1u);
-  EXPECT_EQ(p[0].valor1, "8.5");
+  EXPECT_EQ(p[0].valor1, "8.50");
   EXPECT_EQ(p[0].valor2, "4");
   // A page of each list.
   EXPECT_EQ(FuncTicket::BuscarItemsLoco("", 2).size(), 4u);

@@ -140,8 +140,9 @@ TEST_F(Caja, AlAbrirMuestraElDia) {
   EXPECT_EQ(Texto(5), "12.50");
   EXPECT_EQ(Texto(6), "72.50");
   EXPECT_EQ(Texto(15), "0.00");
-  // Nothing counted yet: the whole balance is short.
-  EXPECT_EQ(Texto(19), "-72.50");
+  // Nothing counted yet: the whole balance is short, and reads as a
+  // shortage, not as a negative amount.
+  EXPECT_EQ(Texto(19), "72.50");
   EXPECT_EQ(Texto(18), "Faltan -->");
   EXPECT_EQ(C().Label1(18)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(C().Image1(i)->isVisible()) << i;

@@ -336,7 +336,90 @@ TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
   EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
   Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Preciovta FROM tblProductos"), "12.5");
-  EXPECT_EQ(TextoCaja(F().Text2(4)), "3.00");
+  // Shown again as saved: the price as money, the stock as a count.
+  EXPECT_EQ(TextoCaja(F().Text2(3)), "12.50");
+  EXPECT_EQ(TextoCaja(F().Text2(4)), "3");
+}
+
+TEST_F(RegistroCli, ElDineroConDosDecimalesYLasCantidadesEnterasEnCadaPagina) {
+  Clientes(1);
+  base_.Ejecutar("UPDATE tblClientes SET gastototP = 89.5, gastototS = 12, Balance = -19.5");
+  base_.Ejecutar(
+      "INSERT INTO tblProductos (id, Descripcion, Preciovta, cantactual, stockmin) VALUES ('1', 'Laca', 6.5, 5, 2)");
+  base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion, Precio) VALUES ('1', 'Corte', 35)");
+  Abrir("c");
+  Cmd(frmCli::Orden::kBalance);
+  const struct {
+    const char* clase;  // the kind's command
+    QWidget* caja;
+    const char* mostrado;
+  } casos[] = {
+      {frmCli::Orden::kClientes, F().Text1(20), "89.50"},   // Gasto Total en Productos
+      {frmCli::Orden::kClientes, F().Text1(21), "12.00"},   // en Servicios
+      {frmCli::Orden::kClientes, F().Text1(25), "-19.50"},  // Balance General
+      {frmCli::Orden::kProductos, F().Text2(3), "6.50"},    // Precio de Venta
+      {frmCli::Orden::kProductos, F().Text2(4), "5"},       // Cantidad Actual
+      {frmCli::Orden::kProductos, F().Text2(9), "2"},       // Stock Minimo
+      {frmCli::Orden::kServicios, F().Text3(3), "35.00"},   // Precio
+  };
+  for (const auto& c : casos) {
+    Cmd(c.clase);
+    EXPECT_EQ(TextoCaja(c.caja), c.mostrado) << c.caja->objectName().toStdString();
+  }
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmcli_producto_importes");
+  // A price saved the way the desk types it is shown as money after the save.
+  Cmd(frmCli::Orden::kProductos);
+  Cmd(frmCli::Orden::kEditar);
+  PonerTextoCaja(F().Text2(3), "7,5");
+  Cmd(frmCli::Orden::kGuardar);
+  Responder(frmMsgBox::Orden::kAceptar);
+  EXPECT_EQ(TextoCaja(F().Text2(3)), "7.50");
+  EXPECT_EQ(TextoCaja(F().Text2(4)), "5");
+}
+
+TEST_F(RegistroCli, UnRegistroNuevoEmpiezaDeSusValoresYElLogNombraElIdGuardado) {
+  // A check box ticked on the record shown is not carried into a new one.
+  base_.Ejecutar("INSERT INTO tblProductos (id, Descripcion) VALUES ('12', 'Laca')");
+  base_.Ejecutar("INSERT INTO tblServicios (id, Descripcion) VALUES ('4', 'Corte')");
+  base_.Ejecutar(
+      "INSERT INTO tblEmpleados (id, Nombre, nick, ShowTurn, showticket) VALUES ('1', 'Sofía', 'Sofi', 1, 1)");
+  const struct {
+    const char* clase;
+    std::vector<int> casillas;  // ticked on the record shown
+  } casos[] = {
+      {frmCli::Orden::kProductos, {0, 1}}, {frmCli::Orden::kServicios, {5}}, {frmCli::Orden::kEmpleados, {2, 3}}};
+  Abrir("p");
+  for (const auto& c : casos) {
+    Cmd(c.clase);
+    for (int i : c.casillas) {
+      if (!F().Check1(i)->isChecked()) F().Check1(i)->click();
+      ASSERT_TRUE(F().Check1(i)->isChecked()) << i;
+    }
+    Cmd(frmCli::Orden::kNuevo);
+    for (int i : c.casillas) EXPECT_FALSE(F().Check1(i)->isChecked()) << c.clase << " " << i;
+    // Left unsaved.
+    Cmd(frmCli::Orden::kVolver);
+    ASSERT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
+    Responder(frmMsgBox::Orden::kCancelar);
+    ASSERT_EQ(Editando, 0);
+  }
+
+  // The id proposed is only a proposal: the log names the record saved.
+  Cmd(frmCli::Orden::kProductos);
+  base_.Ejecutar("DELETE FROM tblLogs");
+  Cmd(frmCli::Orden::kNuevo);
+  EXPECT_EQ(TextoCaja(F().Text2(0)), "13");
+  PonerTextoCaja(F().Text2(0), "7791234");
+  PonerTextoCaja(F().Text2(1), "Champú");
+  Cmd(frmCli::Orden::kGuardar);
+  EXPECT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
+  EXPECT_EQ(Log(), (QStringList{"Producto: 7791234 nuevo registro", "Producto: 7791234 guardado"}));
+  Responder(frmMsgBox::Orden::kAceptar);
+  // An edit saved is only saved.
+  Cmd(frmCli::Orden::kEditar);
+  Cmd(frmCli::Orden::kGuardar);
+  EXPECT_EQ(Log().last(), "Producto: 7791234 guardado");
+  EXPECT_EQ(Log().size(), 3);
 }
 
 TEST_F(RegistroCli, NavegarYBorrarMuestranElSiguienteElAnteriorOUnaFichaVacia) {
@@ -724,7 +807,7 @@ TEST_F(RegistroCli, DevuelveElClienteAlAsistenteCargado) {
   Cmd(frmCli::Orden::kSalir);
   EXPECT_EQ(recibido.id, "1");
   EXPECT_TRUE(recibido.debe);
-  EXPECT_EQ(recibido.lineaSaldo, "Balance General: -45.5");
+  EXPECT_EQ(recibido.lineaSaldo, "Balance General: -45.50");
   EXPECT_EQ(recibido.lineaAlerta, "Alertas: Alérgica");
   EXPECT_EQ(recibido.lineaComentarios, "Comentarios: Puntual");
   EXPECT_EQ(DesdeCreaTicket, 1);

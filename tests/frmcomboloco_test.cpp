@@ -91,7 +91,9 @@ TEST_F(ComboLoco, CadaTeclaListaLoQueCoincide) {
   EXPECT_EQ(C().ModoLista, 1);
   EXPECT_EQ(Columna(0), (QStringList{"3", "4", "P1"}));
   EXPECT_EQ(C().MSFlexGrid1->TextMatrix(0, 3), "Duración/Cantidad Actual");
-  EXPECT_EQ(Columna(2), (QStringList{"20", "10", "8"}));
+  // Prices as money, a product's stock as a count.
+  EXPECT_EQ(Columna(2), (QStringList{"20.00", "10.00", "8.00"}));
+  EXPECT_EQ(Columna(3), (QStringList{"00:45:00", "00:20:00", "4"}));
   GuardarCaptura(&C(), "comboloco_items");
   // Nothing matches: the rows stay.
   QTest::keyClicks(C().Text1(0), "zz");

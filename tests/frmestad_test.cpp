@@ -243,8 +243,9 @@ TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {
   ASSERT_EQ(d.Rows(), 4 + 3);
   EXPECT_EQ(Fila(d, 0), QStringList({"Profesional", "Tipo", "Descripción", "Cantidad", "Descuento", "Total", "Duración",
                                      "Forma de Pago"}));
-  EXPECT_EQ(Fila(d, 1), QStringList({"Lu", "Servicios", "Corte", "1", "0", "40.00", "00:30:00", "Efectivo"}));
-  EXPECT_EQ(Fila(d, 2), QStringList({"Eva", "Servicios", "Peinado", "1", "5", "30.50", "00:20:00", "Efectivo"}));
+  // The quantity a count, the discount a percent as its editor writes it.
+  EXPECT_EQ(Fila(d, 1), QStringList({"Lu", "Servicios", "Corte", "1", "0.00", "40.00", "00:30:00", "Efectivo"}));
+  EXPECT_EQ(Fila(d, 2), QStringList({"Eva", "Servicios", "Peinado", "1", "5.00", "30.50", "00:20:00", "Efectivo"}));
   // The payment into the account is shown, and left out of the sales.
   EXPECT_EQ(d.TextMatrix(4, 5), "30.00");
   EXPECT_EQ(d.TextMatrix(6, 0), "TOTALES");

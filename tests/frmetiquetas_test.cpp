@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <cstdio>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmdbltextbox.h"
@@ -24,6 +25,7 @@
 #include "movies/pelibotonera.h"
 #include "platform/ventanas.h"
 #include "staff/impresion.h"
+#include "staff/modprint.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
@@ -155,7 +157,9 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
   EXPECT_EQ(E().Label1(2)->text(), "*AB-12*");
   EXPECT_EQ(E().Label3(2)->text(), "Laca <fuerte> & brillo");
 
-  // The export proposes today's name and writes labels 0 to 23.
+  // The export proposes today's name and writes the label written, not the
+  // samples of the layout, on a page titled as the window; then says where
+  // the page went.
   Enviar(frmEtiquetas::Orden::kExportar);
   ASSERT_EQ(Arriba(), "frmTextBox");
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
@@ -165,11 +169,20 @@ TEST_F(HojaEtiquetas, SeleccionEditorYExportacion) {
   QFile f(base_.Carpeta() + "/" + nombre);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray html = f.readAll();
-  // Each code line carries its bars, drawn.
-  EXPECT_EQ(html.count("face='IDAutomationHC39M'><svg "), 24);
-  EXPECT_EQ(html.count("<title>50001</title>"), 23);
   EXPECT_TRUE(
-      html.contains("<p><PRE><font size='3' face='Arial'>Laca &lt;fuerte&gt; &amp; brillo</font></PRE></p></td>"));
+      html.contains("<title>Etiquetas de C\xf3"
+                    "digo de Barras</title>"));
+  EXPECT_EQ(html.count("<svg "), 1);
+  EXPECT_EQ(html.count("<title>AB-12</title>"), 1);
+  EXPECT_EQ(html.count("50001"), 0);
+  EXPECT_TRUE(html.contains("<div class='texto'>Laca &lt;fuerte&gt; &amp; brillo</div>"));
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(m.FrameAct, frmEtiquetas::kFrameHojaExportada);
+  EXPECT_EQ(m.TextoFrame(m.FrameAct)->text(), "La hoja de etiquetas se guardó en " + modPrint::RutaInforme(nombre));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmetiquetas_exportada");
+  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+  EXPECT_EQ(Arriba(), "frmEtiquetas");
   // The layout a second time: the sample again, the selection of pair 0
   // copied to every pair.
   E().AlternarSeleccion(0);
@@ -187,12 +200,16 @@ TEST_F(HojaEtiquetas, LaHojaImpresaSeLeeConUnLector) {
   E().AlternarSeleccion(4);
   const QString pdf = base_.Carpeta() + "/hoja.pdf";
 
-  // Nothing selected prints nothing.
+  // Nothing selected prints nothing, and says what is missing.
   E().AlternarSeleccion(0);
   E().AlternarSeleccion(4);
   impresion::FijarArchivoPdf(pdf);
   Enviar(frmEtiquetas::Orden::kImprimir);
   EXPECT_FALSE(QFile::exists(pdf));
+  ASSERT_EQ(Arriba(), "frmMsgBox");
+  EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, frmEtiquetas::kFrameNadaMarcado);
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+  ASSERT_EQ(Arriba(), "frmEtiquetas");
 
   E().AlternarSeleccion(0);
   E().AlternarSeleccion(4);
@@ -220,7 +237,76 @@ TEST_F(HojaEtiquetas, SinImpresoraLaHojaExportadaSeLeeConUnLector) {
   t.SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
   const QString pdf = base_.Carpeta() + "/hoja-exportada.pdf";
   ASSERT_TRUE(ImprimirConNavegador(base_.Carpeta() + "/hoja.htm", pdf, base_.Carpeta() + "/chromium"));
-  EXPECT_EQ(LeerCodigos(pdf), QStringList({"CODE-39:50001", "CODE-39:A 1", "CODE-39:B-2", "CODE-39:TINTE-7"}));
+  // Label 0 kept the layout's sample: it is not on the page.
+  EXPECT_EQ(LeerCodigos(pdf), QStringList({"CODE-39:A 1", "CODE-39:B-2", "CODE-39:TINTE-7"}));
+}
+
+TEST_F(HojaEtiquetas, LaHojaExportadaCaeEnLaHojaAdhesiva) {
+  // The page printed from a browser at full size puts each label where the
+  // sheet's measures say: the bar codes of two rows stand the label's
+  // height and the vertical gap apart, those of two columns its width and
+  // the horizontal gap, within a millimetre, and they scan.
+  if (const QString falta = FaltaHerramienta({"chromium", "zbarimg", "pdftoppm"}); !falta.isEmpty())
+    GTEST_SKIP() << falta.toStdString() << " (scripts/deps.sh)";
+  const struct {
+    const char* cajas[10];  // as the desk types them, box 0 to 9
+    double dy, dx;          // row and column pitch, cm
+  } hojas[] = {
+      {{"3", "8", "1.2", "0.6", "6.4", "3.4", "0", "0.25", "29.6", "21"}, 3.4, 6.65},  // the design's sheet
+      {{"2", "5", "2", "1,5", "8", "5", "0.5", "1", "29.7", "21"}, 5.5, 9},
+  };
+  constexpr int kPpp = 150;
+  constexpr double kPxPorCm = kPpp / 2.54;
+  int n = 0;
+  for (const auto& h : hojas) {
+    SCOPED_TRACE(n);
+    for (int i = 0; i < 10; ++i) E().Text1(i)->setText(h.cajas[i]);
+    Enviar(frmEtiquetas::Orden::kGenerar);
+    ASSERT_EQ(Arriba(), "frmEtiquetas");
+    const int cols = QString(h.cajas[0]).toInt();
+    // The first label, the one beside it and the one under it, codes of one
+    // length (their bars as wide, so their boxes stand as the labels do).
+    for (int k : {0, 1, cols}) E().PonerEtiqueta(k, QStringLiteral("TINTE-%1").arg(k), "Tinte rojo");
+    Enviar(frmEtiquetas::Orden::kExportar);
+    ASSERT_EQ(Arriba(), "frmTextBox");
+    const QString nombre = QStringLiteral("hoja%1.htm").arg(n);
+    plataforma::Ventana<frmTextBox>().Text1->setText(nombre);
+    plataforma::Ventana<frmTextBox>().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
+    ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; })) << Arriba().toStdString();
+    plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+    const QString pdf = base_.Carpeta() + QStringLiteral("/hoja%1.pdf").arg(n);
+    ASSERT_TRUE(ImprimirConNavegador(base_.Carpeta() + "/" + nombre, pdf, base_.Carpeta() + "/chromium"));
+    EXPECT_EQ(LeerCodigos(pdf),
+              QStringList({"CODE-39:TINTE-0", "CODE-39:TINTE-1", QStringLiteral("CODE-39:TINTE-%1").arg(cols)}));
+    // Bars are far taller than a letter: half a centimetre at least.
+    const std::vector<QRect> codigos = CodigosEnPagina(pdf, kPpp, int(0.5 * kPxPorCm));
+    ASSERT_EQ(codigos.size(), 3u);
+    const double dx = (codigos[1].left() - codigos[0].left()) / kPxPorCm;
+    const double dy = (codigos[2].top() - codigos[0].top()) / kPxPorCm;
+    EXPECT_NEAR(dx, h.dx, 0.1);
+    EXPECT_NEAR(dy, h.dy, 0.1);
+    std::printf("hoja %d: filas a %.3f cm (%.2f), columnas a %.3f cm (%.2f)\n", n, dy, h.dy, dx, h.dx);
+    EXPECT_EQ(codigos[2].left(), codigos[0].left());
+    ++n;
+  }
+}
+
+TEST_F(HojaEtiquetas, ImprimirYExportarSinNadaQueImprimirLoDicen) {
+  // Before any layout, and after one with nothing marked or written.
+  for (bool dispuesta : {false, true}) {
+    if (dispuesta) Enviar(frmEtiquetas::Orden::kGenerar);
+    for (auto [orden, frame] : {std::pair{frmEtiquetas::Orden::kImprimir, frmEtiquetas::kFrameNadaMarcado},
+                                std::pair{frmEtiquetas::Orden::kExportar, frmEtiquetas::kFrameNadaEscrito}}) {
+      Enviar(orden);
+      ASSERT_EQ(Arriba(), "frmMsgBox") << orden << " " << dispuesta;
+      frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+      EXPECT_EQ(m.FrameAct, frame);
+      EXPECT_FALSE(m.TextoFrame(frame)->text().isEmpty());
+      if (dispuesta) GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("frmetiquetas_nada_") + orden);
+      m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+      EXPECT_EQ(Arriba(), "frmEtiquetas");
+    }
+  }
 }
 
 TEST_F(HojaEtiquetas, SinImpresoraUnMensaje) {

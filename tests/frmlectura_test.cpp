@@ -219,7 +219,7 @@ TEST_F(LecturaVentana, UnaTarjetaDeClienteLlenaElTicketNuevo) {
   EXPECT_EQ(c.Text1(1)->text(), "Flor");
   EXPECT_EQ(c.Text1(2)->text(), "Gil");
   EXPECT_EQ(c.Text1(3)->text(), "5551234");
-  EXPECT_EQ(c.Text2(0)->text(), "Balance General: -35.5");
+  EXPECT_EQ(c.Text2(0)->text(), "Balance General: -35.50");
   EXPECT_EQ(c.Text2(1)->text(), Idioma.value(365) + " Alergia");
   EXPECT_EQ(c.Text2(2)->text(), Idioma.value(349) + " Puntual");
   EXPECT_EQ(static_cast<PeliBotonera*>(c.SFBotonera)->GetVariable("enables1"), "0,0,0,1,1");

@@ -143,6 +143,42 @@ TEST_F(Asistencia_, SinCamaraLoDiceDondeVaLaImagen) {
   EXPECT_TRUE(V().lblSinCamara->isVisible());
 }
 
+TEST_F(Asistencia_, SinCamaraLoDiceUnaVezYCadaMarcaSeEscribe) {
+  // The program's own camera where none can start: a machine that lists no
+  // camera says so on the window from the opening and never again; one that
+  // lists a camera that fails says it once (frame 20), then on the window.
+  // Every mark is written either way.
+  FuncCam::FijarFuente([] { return std::unique_ptr<plataforma::FuenteCuadros>(); });
+  for (const bool listada : {false, true}) {
+    SCOPED_TRACE(listada);
+    base_.Ejecutar("DELETE FROM tblPresent");
+    frmPresent::Enlaces e = frmPresent::EnlacesDelPrograma();
+    e.hayCamara = [listada] { return listada; };
+    frmPresent::FijarEnlaces(e);
+    frmPresent::Abrir();
+    V().Text1(2)->setText("bea");
+    int avisos = 0;
+    for (int k = 0; k < 3; ++k) {
+      V().Option1(k)->setChecked(true);
+      Enviar(frmPresent::Orden::kMarcar);
+      if (Arriba() == "frmMsgBox") {
+        EXPECT_EQ(plataforma::Ventana<frmMsgBox>().FrameAct, kFrameSinCamara);
+        ++avisos;
+        plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+      }
+      ASSERT_EQ(Arriba(), "frmPresent") << k;
+      EXPECT_FALSE(V().FotoPendiente());
+      EXPECT_TRUE(V().lblSinCamara->isVisible()) << k;
+    }
+    EXPECT_EQ(avisos, listada ? 1 : 0);
+    EXPECT_EQ(Filas(), QStringList{"007|bea|2024-05-06|'09:02:00'|''|'09:02:00'|''"});
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    EXPECT_EQ(b.Escalar("SELECT hora3 FROM tblPresent").Texto(), "09:02:00");
+    Enviar(frmPresent::Orden::kCancelar);
+  }
+}
+
 TEST_F(Asistencia_, ConCamaraLaFotoYLaMarcaTresSegundosDespues) {
   Camara(true);
   frmPresent::Abrir();
@@ -175,7 +211,9 @@ TEST_F(Asistencia_, ConCamaraLaFotoYLaMarcaTresSegundosDespues) {
 // picture, and after the delay the JPEG in the employee's folder.
 TEST_F(Asistencia_, LaCamaraDelProgramaGuardaLaFotoDeLaMarca) {
   FuncCam::FijarFuente([] { return plataforma::CrearFuentePatron(); });
-  frmPresent::FijarEnlaces(frmPresent::EnlacesDelPrograma());
+  frmPresent::Enlaces e = frmPresent::EnlacesDelPrograma();
+  e.hayCamara = [] { return true; };  // the pattern stands for the machine's camera
+  frmPresent::FijarEnlaces(e);
   frmPresent::Abrir();
   V().Text1(2)->setText("bea");
   V().Option1(3)->setChecked(true);

@@ -62,22 +62,25 @@ TEST(Contador, ElDescuadre) {
     qint64 contado, saldo;
     const char* diferencia;
     const char* veredicto;
-  } casos[] = {{0, 0, "0.00", "Caja Exacta"},
-               {0, 7250, "-72.50", "Faltan -->"},
-               {0, -1250, "12.50", "Sobran -->"},
-               {123456789, 123456789, "0.00", "Caja Exacta"},
+    const char* mostrado;  // beside the verdict, which says over or short
+  } casos[] = {{0, 0, "0.00", "Caja Exacta", "0.00"},
+               {0, 7250, "-72.50", "Faltan -->", "72.50"},
+               {0, -1250, "12.50", "Sobran -->", "12.50"},
+               {0, 12515, "-125.15", "Faltan -->", "125.15"},
+               {123456789, 123456789, "0.00", "Caja Exacta", "0.00"},
                // Less than the smallest piece (0.05) is as exact as a count
                // of pieces gets; the difference still shows its cents.
-               {10001, 10000, "0.01", "Caja Exacta"},
-               {9999, 10000, "-0.01", "Caja Exacta"},
-               {10004, 10000, "0.04", "Caja Exacta"},
-               {9996, 10000, "-0.04", "Caja Exacta"},
-               {10005, 10000, "0.05", "Sobran -->"},
-               {9995, 10000, "-0.05", "Faltan -->"}};
+               {10001, 10000, "0.01", "Caja Exacta", "0.01"},
+               {9999, 10000, "-0.01", "Caja Exacta", "0.01"},
+               {10004, 10000, "0.04", "Caja Exacta", "0.04"},
+               {9996, 10000, "-0.04", "Caja Exacta", "0.04"},
+               {10005, 10000, "0.05", "Sobran -->", "0.05"},
+               {9995, 10000, "-0.05", "Faltan -->", "0.05"}};
   for (const Caso& c : casos) {
     const FuncCaja::Descuadre d = FuncCaja::CalcDescuadre(c.contado, c.saldo);
     EXPECT_EQ(Dinero::Texto(d.centavos), c.diferencia);
     EXPECT_EQ(d.Texto(), c.veredicto) << c.diferencia;
+    EXPECT_EQ(d.Importe(), c.mostrado) << c.diferencia;
   }
   // Three groups, each counted to the nearest piece, may be more than a piece
   // off together: still exact, as their ticks say.

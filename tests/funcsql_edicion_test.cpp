@@ -305,13 +305,27 @@ TEST_F(EdicionRegistro, BorrarMuestraElSiguienteElAnteriorONinguno) {
   EXPECT_EQ(IdEdicion, "");
 }
 
-TEST_F(EdicionRegistro, LasColumnasEnterasSeMuestranConDosDecimales) {
-  ASSERT_TRUE(FuncSql::GuardarFila(Cajas("tblProductos", 11, {{0, "1"}, {3, "4.5"}, {4, "7"}})).Guardado());
+TEST_F(EdicionRegistro, ElDineroConDosDecimalesYLasCantidadesEnteras) {
+  // Money reads as money ("6.50", never "6.5"), a count as a count ("7",
+  // never "7.00"); a text column as it is stored.
+  ASSERT_TRUE(FuncSql::GuardarFila(Cajas("tblProductos", 11, {{0, "1"}, {3, "6.5"}, {4, "7"}, {9, "2"}})).Guardado());
+  ASSERT_TRUE(FuncSql::GuardarFila(Cajas("tblClientes", 29, {{0, "1"}, {20, "89.5"}, {25, "-19.5"}})).Guardado());
+  ASSERT_TRUE(FuncSql::GuardarFila(Cajas("tblServicios", 10, {{0, "1"}, {3, "35"}})).Guardado());
+  const struct {
+    const char* tabla;
+    const char* columna;
+    const char* mostrado;
+  } casos[] = {
+      {"tblProductos", "Preciovta", "6.50"}, {"tblProductos", "cantactual", "7"},
+      {"tblProductos", "stockmin", "2"},     {"tblProductos", "proveed", "-"},
+      {"tblClientes", "gastototP", "89.50"}, {"tblClientes", "gastototS", "0.00"},
+      {"tblClientes", "Balance", "-19.50"},  {"tblServicios", "Precio", "35.00"},
+  };
+  for (const auto& c : casos) {
+    FuncSql::LeerTabla(c.tabla);
+    EXPECT_EQ(FuncSql::LeerRegistro().Valor(c.columna), c.mostrado) << c.tabla << "." << c.columna;
+  }
   FuncSql::LeerTabla("tblProductos");
-  const FuncSql::Registro r = FuncSql::LeerRegistro();
-  EXPECT_EQ(r.Valor("cantactual"), "7.00");
-  EXPECT_EQ(r.Valor("Preciovta"), "4.5");
-  EXPECT_EQ(r.Valor("proveed"), "-");
   FuncSql::GuardarFoto("\\fotos\\Productos\\1\\1.jpg", "tblProductos", "1");
   EXPECT_EQ(FuncSql::LeerRegistro().foto, "\\fotos\\Productos\\1\\1.jpg");
 }

@@ -222,43 +222,54 @@ TEST_F(Informes, LiquidacionDeUnProfesionalYDeTodos) {
   Comparar(Lineas("Rem todos.htm"), esperadas("Todos los Profesionales"));
 }
 
-TEST_F(Informes, HojaDeEtiquetasDeTresPorFila) {
-  // Four labels (a 2 x 2 layout): labels 0 to 2 in the first row, label 3
-  // alone in the second, six rows with no label.
-  std::vector<modPrint::Etiqueta> etiquetas;
-  for (int k = 0; k < 4; ++k)
-    etiquetas.push_back({QStringLiteral("*5000%1*").arg(k), QStringLiteral("Ñandú %1").arg(k)});
-  etiquetas[3].texto = QStringLiteral("Şahin €");  // outside ISO-8859-1
-  etiquetas[2].codigo = QStringLiteral("*ñ<*");    // no Code 39: stays letters
-  modPrint::ImprimirEtiquetas("Labels 130326.htm", etiquetas);
+TEST_F(Informes, HojaDeEtiquetasEnLasMedidasDeLaHoja) {
+  // Three labels of 6.4 x 3.4 cm on a sheet of 21 x 29.6 cm, each at its
+  // corner in centimetres: the page is the sheet, titled as the window.
+  modPrint::HojaEtiquetas hoja;
+  hoja.etiquetas = {{QStringLiteral("*50000*"), QStringLiteral("Ñandú 0"), 0.6, 1.2},
+                    {QStringLiteral("*ñ<*"), QStringLiteral("Şahin €"), 7.25, 1.2},  // no Code 39: stays letters
+                    {QStringLiteral("*50002*"), QStringLiteral("Laca"), 0.6, 4.6}};
+  modPrint::ImprimirEtiquetas("Labels 130326.htm", hoja);
 
   // A code line holds the code's bars, drawn as an SVG picture on the line.
-  const QString svg = CodigoBarras::Svg("*50001*");
+  const QString svg = CodigoBarras::Svg("*50000*");
   EXPECT_TRUE(svg.startsWith("<svg xmlns='http://www.w3.org/2000/svg' width="));
-  EXPECT_TRUE(svg.contains("<title>50001</title>"));
+  EXPECT_TRUE(svg.contains("<title>50000</title>"));
   EXPECT_FALSE(svg.contains('\n'));
-  auto par = [](const QString& c, const QString& t) {
-    const QString barras = CodigoBarras::Svg(c);
-    return QStringList{
-        "<td><p><PRE><font size='3' face='IDAutomationHC39M'>" + (barras.isEmpty() ? c : barras) + "</font></PRE></p>",
-        "<p><PRE><font size='3' face='Arial'>" + t + "</font></PRE></p></td>"};
-  };
   QStringList e = {"<html>",
                    "<head>",
-                   "<title>Untitled Document</title>",
+                   "<title>Etiquetas de Código de Barras</title>",
                    "<meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1'>",
+                   "<style>",
+                   "@page { size: 21cm 29.6cm; margin: 0; }",
+                   "html, body { margin: 0; padding: 0; }",
+                   ".hoja { position: relative; width: 21cm; height: 29.6cm; overflow: hidden; }",
+                   ".etiqueta { position: absolute; width: 6.4cm; height: 3.4cm; overflow: hidden; }",
+                   ".codigo { position: absolute; left: 0; top: 0; width: 100%; height: 50%; text-align: center; "
+                   "font-family: 'IDAutomationHC39M'; }",
+                   ".codigo svg { display: block; width: 100%; height: 100%; }",
+                   ".texto { position: absolute; left: 0; top: 50%; width: 100%; height: 50%; overflow: hidden; "
+                   "text-align: center; white-space: nowrap; font-family: Arial, sans-serif; font-size: 10pt; }",
+                   "</style>",
                    "</head>",
                    "",
                    "<body>",
-                   "<table width='400' border='0'>"};
-  e << "<tr>" << par("*50000*", "Ñandú 0") << par("*50001*", "Ñandú 1") << par("*ñ&lt;*", "Ñandú 2") << "</tr>";
-  e << "<tr>" << par("*50003*", "&#350;ahin &#8364;") << "</tr>";
-  for (int i = 0; i < 6; ++i)
-    e << "<tr>"
-      << "</tr>";
-  e << "</table>"
-    << "</body>"
-    << "</html>";
+                   "<div class='hoja'>",
+                   "<div class='etiqueta' style='left: 0.6cm; top: 1.2cm'>",
+                   "<div class='codigo'>" + svg + "</div>",
+                   "<div class='texto'>Ñandú 0</div>",
+                   "</div>",
+                   "<div class='etiqueta' style='left: 7.25cm; top: 1.2cm'>",
+                   "<div class='codigo'>*ñ&lt;*</div>",
+                   "<div class='texto'>&#350;ahin &#8364;</div>",
+                   "</div>",
+                   "<div class='etiqueta' style='left: 0.6cm; top: 4.6cm'>",
+                   "<div class='codigo'>" + CodigoBarras::Svg("*50002*") + "</div>",
+                   "<div class='texto'>Laca</div>",
+                   "</div>",
+                   "</div>",
+                   "</body>",
+                   "</html>"};
   Comparar(Lineas("Labels 130326.htm"), e);
 }
 
@@ -274,7 +285,9 @@ TEST_F(Informes, UnInformeQueNoSePuedeEscribirNoDejaNada) {
   // A report written again replaces the first.
   modPrint::ImprimirSueldos("Rem.htm", "1", "2", "", vacia);
   modPrint::ImprimirEtiquetas("Rem.htm", {});
-  EXPECT_TRUE(Bytes("Rem.htm").contains("Untitled Document"));
+  EXPECT_TRUE(
+      Bytes("Rem.htm").contains("<title>Etiquetas de C\xf3"
+                                "digo de Barras</title>"));
   EXPECT_FALSE(Bytes("Rem.htm").contains("QZ Reports"));
 
   // A place that cannot take the file (a folder of that name, a data
@@ -324,7 +337,9 @@ TEST_F(Informes, ElNavegadorDibujaCadaInforme) {
   modPrint::ImprimirSueldos(
       "rem.htm", "01/03/2026", "31/03/2026", "",
       {{"Ítem", "Base", "%", "Comisión"}, {"Corte", "100", "10", "10"}, {}, {"", "100", "", "10"}});
-  modPrint::ImprimirEtiquetas("labels.htm", {{"*50001*", "Champú"}, {"*50002*", "Laca"}});
+  modPrint::HojaEtiquetas hoja;
+  hoja.etiquetas = {{"*50001*", "Champú", 0.6, 1.2}, {"*50002*", "Laca", 7.25, 1.2}};
+  modPrint::ImprimirEtiquetas("labels.htm", hoja);
   for (const QString n : {"estad", "rem", "labels"}) {
     const QString png = base_.Carpeta() + "/" + n + ".png";
     QProcess p;

@@ -8,6 +8,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -323,6 +325,44 @@ TEST_F(Menu, UnaLineaLargaDelRegistroSeLeeEntera) {
     EXPECT_GE(peli_->FilasLog(0), 2) << tam.width();
     EXPECT_EQ(peli_->FilasLog(1), 1) << tam.width();
   }
+}
+
+// The strip's badge counts the employees shown: a search that filters the
+// strip draws the badge again with the new count.
+TEST_F(Menu, LaCuentaDelEquipoSigueALaTiraFiltrada) {
+  HastaElIngreso();
+  Entrar();
+  ASSERT_TRUE(EsperarHasta([&] { return Comandos().contains("Empezar"); }));
+  auto tira = [&](const char* nicks, const char* fotos, const char* pendientes) {
+    peli_->SetVariable("Eids", nicks);
+    peli_->SetVariable("efoto", fotos);
+    peli_->SetVariable("Ecanservs", pendientes);
+    peli_->TPlay("_root.fifu12");
+  };
+  tira("ana::bea::caro", "\\x\\NoPic.jpg::\\x\\NoPic.jpg::\\x\\NoPic.jpg", "0::0::0");
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(peli_->RectDe("equipo").isEmpty());
+  // What the movie draws from now on.
+  class Pintado : public QObject {
+   public:
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } pintado;
+  peli_->installEventFilter(&pintado);
+  tira("bea", "\\x\\NoPic.jpg", "0");
+  EXPECT_EQ(peli_->EmpleadosMostrados(), 1);
+  const QRect badge = peli_->RectDe("equipo");
+  ASSERT_FALSE(badge.isEmpty());
+  EXPECT_TRUE(EsperarHasta([&] { return pintado.region.contains(badge); }, 1000));
+  // Nobody shown: no badge, and the old one is painted over.
+  pintado.region = QRegion();
+  tira("", "", "");
+  EXPECT_TRUE(peli_->RectDe("equipo").isEmpty());
+  EXPECT_TRUE(EsperarHasta([&] { return pintado.region.contains(badge); }, 1000));
+  peli_->removeEventFilter(&pintado);
 }
 
 TEST_F(Menu, LaLlamadaYElAvisoDeActualizacion) {

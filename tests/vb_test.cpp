@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/vb_cifras.h"
+
 namespace {
 
 struct CasoFormat {
@@ -189,6 +191,21 @@ TEST(Centavos, FueraDeRangoSeRechazaConSuMensaje) {
   for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                    std::numeric_limits<double>::quiet_NaN()})
     EXPECT_THROW(vb::Centavos(v), vb::ErrorImporte) << v;
+}
+
+// Money and counts in the one form the desk reads them wherever shown:
+// amounts always with two decimals, counts as whole numbers.
+TEST(Mostrado, ImportesConDosDecimalesYCantidadesEnteras) {
+  const std::pair<qint64, const char*> centavos[] = {{8950, "89.50"}, {-1950, "-19.50"},
+                                                     {0, "0.00"},     {-5, "-0.05"},
+                                                     {650, "6.50"},   {999999999999999, "9999999999999.99"}};
+  for (const auto& [c, texto] : centavos) EXPECT_EQ(vb::TextoCentavos(c), texto) << c;
+  const std::pair<double, const char*> importes[] = {{89.5, "89.50"}, {-19.5, "-19.50"}, {6.5, "6.50"},   {8.9, "8.90"},
+                                                     {35, "35.00"},   {-0.001, "0.00"},  {2.675, "2.68"}, {0, "0.00"}};
+  for (const auto& [v, texto] : importes) EXPECT_EQ(vb::TextoImporte(v), texto) << v;
+  const std::pair<double, const char*> cantidades[] = {{5, "5"},   {1, "1"},      {0, "0"},
+                                                       {-3, "-3"}, {1.5, "1.50"}, {0.25, "0.25"}};
+  for (const auto& [v, texto] : cantidades) EXPECT_EQ(vb::TextoCantidad(v), texto) << v;
 }
 
 TEST(Horas, UnaFormaGuardadaYUnLectorQueLeeTodoONada) {
