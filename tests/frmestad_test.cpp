@@ -86,6 +86,12 @@ class Facturacion : public ::testing::Test {
     m.SFBotonera->Enviar(boton);
     return n;
   }
+  // The text of the refusal on show, "" when none is.
+  static QString Aviso() {
+    if (Arriba() != "frmMsgBox" || plataforma::Ventana<frmMsgBox>().FrameAct != AvisoTecleo::kFrameValorNoValido)
+      return {};
+    return plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text();
+  }
   static QStringList Fila(const plataforma::Grilla& g, int f) {
     QStringList r;
     for (int c = 0; c < g.Cols(); ++c) r << g.TextMatrix(f, c);
@@ -198,10 +204,7 @@ TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {
   E().Text2(1)->setText("31/02/2026");
   Enviar(frmEstad::Orden::kCalcular);
   EXPECT_EQ(Arriba(), "frmMsgBox");
-  EXPECT_TRUE(plataforma::Ventana<frmMsgBox>()
-                  .TextoFrame(AvisoTecleo::kFrameValorNoValido)
-                  ->text()
-                  .startsWith(QStringLiteral("«Hasta» no es una fecha")));
+  EXPECT_TRUE(Aviso().startsWith(QStringLiteral("«Hasta» no es una fecha"))) << Aviso().toStdString();
   EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido);
   EXPECT_EQ(Arriba(), "frmEstad");
   EXPECT_EQ(Mascara(), "1,1,0,0,1");
@@ -238,10 +241,7 @@ TEST_F(Facturacion, UnaFechaTecleadaRapidoEsLaQueSeEscribio) {
   desde->setFocus();
   QTest::keyClicks(desde, "01/13/2025");
   QTest::keyClick(desde, Qt::Key_Return);
-  EXPECT_TRUE(plataforma::Ventana<frmMsgBox>()
-                  .TextoFrame(AvisoTecleo::kFrameValorNoValido)
-                  ->text()
-                  .startsWith(QStringLiteral("«Desde» no es una fecha")));
+  EXPECT_TRUE(Aviso().startsWith(QStringLiteral("«Desde» no es una fecha"))) << Aviso().toStdString();
   EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido);
   EXPECT_TRUE(EsperarHasta([&] { return desde->hasFocus(); }));
 

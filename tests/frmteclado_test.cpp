@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTest>
@@ -294,6 +295,7 @@ class TecladoEnVentanas : public ::testing::Test {
 
   static plataforma::Pantalla& Pant() { return plataforma::Pantalla::Instancia(); }
   static frmTeclado& Overlay() { return plataforma::Ventana<frmTeclado>(); }
+  static void Descargas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
   static void Tocar(QWidget* w) {
     QTest::mouseClick(&Pant(), Qt::LeftButton, {}, w->mapTo(&Pant(), w->rect().center()));
@@ -439,13 +441,15 @@ TEST_F(TecladoEnVentanas, CadaCajaRecibeLoQueSePulsoYLaVentanaGuardaEso) {
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.que);
     Preparar();
-    QLineEdit* caja = f.abrir();
+    const QPointer<QLineEdit> caja = f.abrir();
     ASSERT_TRUE(caja);
     const QString ventana = Arriba();
     // The keyboard from the window's own icon; the window stays.
     PilaVentanas::VentanaActiva()->SFBotonera->Enviar("teclado");
-    EXPECT_EQ(Arriba(), ventana);
+    Descargas();
     EXPECT_EQ(TecladoVisible, 1);
+    EXPECT_EQ(Arriba(), ventana);
+    if (!caja || Arriba() != ventana) continue;
     Tocar(caja);
     for (const QString& t : f.teclas) Pulsar(t);
     EXPECT_EQ(caja->text(), f.visto);

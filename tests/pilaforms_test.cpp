@@ -258,18 +258,20 @@ TEST_F(Pila, LoQuePasaMientrasSeMuestraUnaVentanaNoLaApilaDosVecesNiDejaNadaBloq
     EXPECT_EQ(pilaDurante, (QStringList{"frmPrincipal", "frmCli"}));
     EXPECT_EQ(NombresPila(), c.pila);
     // Only the top is usable, and it is not hidden under a frozen picture.
+    plataforma::Forma* arriba = PilaVentanas::VentanaActiva();  // entries of windows gone drop out
+    ASSERT_TRUE(arriba);
     for (size_t i = 0; i < PilaForms.size(); ++i)
       EXPECT_EQ(PilaForms[i]->Enabled(), i + 1 == PilaForms.size()) << PilaForms[i]->Name().toStdString();
-    plataforma::Forma* arriba = PilaVentanas::VentanaActiva();
     EXPECT_TRUE(arriba->isVisible());
     if (arriba->picFondo) {
       EXPECT_FALSE(arriba->picFondo->isVisible());
     }
     // Closed from the top, each window below is given back in turn.
-    while (PilaForms.size() > 1) {
+    for (int vez = 0; PilaForms.size() > 1 && vez < 5; ++vez) {
       FuncGrales::CerrarForm(*PilaVentanas::VentanaActiva());
       Descargas();
       plataforma::Forma* f = PilaVentanas::VentanaActiva();
+      ASSERT_TRUE(f);
       EXPECT_TRUE(f->Enabled()) << f->Name().toStdString();
       if (f->picFondo) {
         EXPECT_FALSE(f->picFondo->isVisible()) << f->Name().toStdString();
