@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmaguarde.h"
@@ -64,7 +65,9 @@ class FiltroFecha : public QObject {
     switch (e->type()) {
       case QEvent::FocusIn:
         plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
-        caja->selectAll();
+        // After the touch that gave the focus has placed its caret: a date
+        // typed then replaces the whole date, never lands inside it.
+        QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
         break;
       case QEvent::FocusOut:
         CtrlFoco = caja;

@@ -226,6 +226,7 @@ TEST_F(Facturacion, UnaFechaTecleadaRapidoEsLaQueSeEscribio) {
   QLineEdit* desde = E().Text2(0);
   QLineEdit* hasta = E().Text2(1);
   desde->setFocus();
+  ASSERT_TRUE(EsperarHasta([&] { return desde->selectedText() == desde->text(); }));
   QTest::keyClicks(desde, "01/06/2025");
   hasta->setFocus();
   QTest::keyClick(hasta, Qt::Key_A, Qt::ControlModifier);
@@ -239,6 +240,7 @@ TEST_F(Facturacion, UnaFechaTecleadaRapidoEsLaQueSeEscribio) {
 
   // Enter on a text that is no date says so, naming the box.
   desde->setFocus();
+  ASSERT_TRUE(EsperarHasta([&] { return desde->selectedText() == desde->text(); }));
   QTest::keyClicks(desde, "01/13/2025");
   QTest::keyClick(desde, Qt::Key_Return);
   EXPECT_TRUE(Aviso().startsWith(QStringLiteral("«Desde» no es una fecha"))) << Aviso().toStdString();
