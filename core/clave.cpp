@@ -58,6 +58,15 @@ bool Comparar(const QByteArray& t, const QString& guardada) {
 QString Hash(const QString& clave) { return Derivar(Empleado(clave)); }
 QString HashAdministrador(const QString& clave) { return Derivar(Exacta(clave)); }
 
+bool SeTecleaEnIngreso(const QString& clave) {
+  for (const QChar c : clave) {
+    const char16_t u = c.unicode();
+    const bool letra = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == u'\u00F1' || u == u'\u00D1';
+    if (!letra && !(u >= '0' && u <= '9')) return false;
+  }
+  return true;
+}
+
 bool EsHash(const QString& guardada) { return guardada.startsWith(QStringLiteral("$argon2id$")); }
 
 bool NecesitaRehacer(const QString& guardada) {

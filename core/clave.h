@@ -30,6 +30,12 @@ int PrimeraQueCoincide(const QString& escrita, const QStringList& guardadas);
 // are made with now (false for what is no hash at all).
 bool NecesitaRehacer(const QString& guardada);
 
+// True when every character of the text is one the login panel's keypad
+// types: the letters a to z and ñ, in either case, and the digits. A password
+// with any other character (an accent, a space, a mark) could not be typed
+// at a desk that has only the screen.
+bool SeTecleaEnIngreso(const QString& clave);
+
 // True when the stored value is one of our hashes (and not, say, the
 // placeholder of an empty column).
 bool EsHash(const QString& guardada);

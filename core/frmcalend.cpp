@@ -16,6 +16,9 @@ QCalendarWidget* frmCalend::NuevoCalendario(QWidget* padre, const QDate& hoy) {
   c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   c->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   c->setGridVisible(false);
+  // Digits typed on the calendar would go into its hidden date editor and
+  // move the chosen day unseen: the day is chosen by touch and arrows only.
+  c->setDateEditEnabled(false);
   // Dark like the program's windows; the chosen day in its orange, today
   // underlined, the days of the months around it dimmed.
   plataforma::EstiloCalendario(c, hoy);

@@ -58,7 +58,9 @@ int CodigoTitulo(const plataforma::Forma* f) {
 frmCodSuperv::frmCodSuperv() : Forma(QStringLiteral("frmCodSuperv")) {
   SetCaption(QStringLiteral("9"));
   SetTag(QStringLiteral("!544"));
-  FijarIconos(plataforma::ReglaIconos::CerrarYAlternar);
+  // Its keyboard and help icons show the overlay over the dialog, which stays
+  // open: a desk without a keyboard types the code on the screen's keys.
+  FijarIconos(plataforma::ReglaIconos::Alternar);
   plataforma::FondoNegro(this);
 }
 

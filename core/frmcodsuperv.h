@@ -5,7 +5,8 @@
 // check that takes long says so under the box), and a sufficient code
 // shows the granted notice for half a second and then opens the window asked
 // for (or cancels the ticket on screen). There is no refusal: the dialog
-// waits for a sufficient code or is left with its toolbar. A user whose own
+// waits for a sufficient code or is left with its cancel button; its
+// keyboard and help icons show the overlay and leave it open. A user whose own
 // level already reaches the level asked is granted as soon as the dialog
 // opens, without typing.
 #pragma once
@@ -70,7 +71,8 @@ class frmCodSuperv : public plataforma::Forma {
   bool AvisoComprobandoVisible() const;
   // Half a second after a grant.
   void Cumplido();
-  // The toolbar: any command leaves the dialog without granting.
+  // The toolbar: any command but the icons leaves the dialog without
+  // granting.
   void Responder(const QString& comando);
 
   // The title code of the window this request remembered (-1 for none), for

@@ -1,8 +1,12 @@
 #include "core/frmteclado.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include "core/globales_pantalla.h"
 #include "core/pilaforms.h"
@@ -58,6 +62,12 @@ Tecla TeclaDe(const QString& cmd) {
   return t;
 }
 
+// A box the desk types into (what the keyboard aims at).
+bool EsCajaDeTexto(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+         qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
 class VigiaFoco : public QObject {
  public:
   using QObject::QObject;
@@ -111,9 +121,11 @@ void frmTeclado::Cargar() {
   if (rutas::ExisteArchivo(paginas)) ayuda->CargarArchivo(paginas);
   SFAyuda = ayuda;
   for (plataforma::Pelicula* peli : {SFTeclado, SFAyuda}) Colocar(peli, izquierda, arriba, kAncho, kAlto);
-  // A press on the keyboard takes the focus, so the box being typed into is
-  // the one just left (CtrlFoco); each key then gives the focus back to it.
-  SFTeclado->setFocusPolicy(Qt::ClickFocus);
+  // A press on the keyboard never takes the focus: the box being typed into
+  // keeps it from key to key, with its caret and selection, as under a real
+  // keyboard (a box that lost the focus at every key would select itself
+  // again, or tidy its text, between two keys).
+  SFTeclado->setFocusPolicy(Qt::NoFocus);
   SFAyuda->setFocusPolicy(Qt::NoFocus);
   SFAyuda->hide();
   connect(SFTeclado, &plataforma::Pelicula::FSCommand, this, [this](const QString& cmd, const QString&) {
@@ -178,14 +190,18 @@ void frmTeclado::AlternarAyuda(plataforma::Forma& actual) {
 
 void frmTeclado::Teclear(const QString& comando) {
   plataforma::EjecutarEventosPendientes();
-  // A box that is gone, hidden or disabled cannot take the focus back; the
-  // key then goes to whatever has it.
-  QWidget* destino = nullptr;
-  if (CtrlFoco && CtrlFoco->isEnabled() && CtrlFoco->isVisible()) {
+  // The box that has the focus is typed into; without one (the focus on a
+  // button, or nowhere), the box last left gets it back first, and what it
+  // does on getting it (selecting its text) is done before the key. A box
+  // that is gone, hidden or disabled cannot take it; the key then goes to
+  // whatever has the focus.
+  QWidget* destino = QApplication::focusWidget();
+  if (!EsCajaDeTexto(destino) && CtrlFoco && CtrlFoco->isEnabled() && CtrlFoco->isVisible()) {
     CtrlFoco->setFocus(Qt::OtherFocusReason);
-    destino = CtrlFoco;
+    plataforma::EjecutarEventosPendientes();
+    destino = CtrlFoco ? CtrlFoco.data() : QApplication::focusWidget();
   }
-  if (!destino) destino = QApplication::focusWidget();
+  if (EsCajaDeTexto(destino)) CtrlFoco = destino;
   const Tecla t = TeclaDe(comando);
   if (t.codigo == 0) return;
   if (t.codigo == Qt::Key_CapsLock) gBloqMayus = !gBloqMayus;

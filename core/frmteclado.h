@@ -2,8 +2,9 @@
 // of the screen, outside the window stack, holding the on-screen keyboard and
 // the help viewer in the same place, one of them shown at a time. A window's
 // toolbar icons "teclado" and "ayuda" toggle it; closing any window hides it.
-// The keyboard types into the text box the user last left (CtrlFoco) with
-// real key presses, so the box handles them as typed keys.
+// The keyboard types into the text box that has the focus, or else the one
+// the user last left (CtrlFoco), with real key presses, so the box handles
+// them as typed keys; its keys never take the focus themselves.
 #pragma once
 
 #include <QPointer>
@@ -37,7 +38,8 @@ class frmTeclado : public plataforma::Forma {
   static void AlternarAyuda(plataforma::Forma& actual);
 
   // One key command of the keyboard movie ("a", "ñ", "7", "punto", "sp",
-  // "bs", "en", "sh"), typed into CtrlFoco.
+  // "bs", "en", "sh"), typed into the box with the focus or else CtrlFoco;
+  // CtrlFoco is then that box.
   void Teclear(const QString& comando);
 
   // Caps lock as the keyboard keeps it: "sh" turns it on and off, and it

@@ -26,6 +26,13 @@ namespace {
 // Outside the resets on purpose: the main window sets it when it loads.
 std::function<void()> gCierre;
 
+// The window being shown now, from its check until it is on the stack (the
+// windows below are told and the active one photographed meanwhile, which
+// lets events run), and the windows asked for in that time: each opens once,
+// after it and above it, in the order asked.
+QPointer<plataforma::Forma> gAbriendo;
+std::vector<QPointer<plataforma::Forma>> gEnEspera;
+
 const QString kSinMemoria = QStringLiteral(
     "Memoria insuficiente, la aplicación se cerrará para evitar la pédida de información. Reinicie el "
     "sistema e inténtelo nuevamente.");
@@ -114,18 +121,76 @@ plataforma::Forma* VentanaActiva() {
   return PilaForms.empty() ? nullptr : PilaForms.back().data();
 }
 
-void MostrarForm(plataforma::Forma& forma) {
-  QPointer<plataforma::Forma> nueva(&forma);
+namespace {
+
+// Only the top window is usable: whatever ran while a window was being shown
+// (a window below closed, the new one unloaded), every window under the top
+// ends disabled and the top itself usable, out of any frozen picture.
+void Asentar() {
   Depurar();
+  if (PilaForms.empty()) return;
+  for (size_t i = 0; i + 1 < PilaForms.size(); ++i) PilaForms[i]->SetEnabled(false);
+  plataforma::Forma* arriba = PilaForms.back();
+  if (!arriba->Enabled()) {
+    arriba->SetEnabled(true);
+    if (arriba->picFondo) {
+      arriba->picFondo->hide();
+      arriba->picFondo->clear();
+    }
+  }
+}
+
+void Mostrar(plataforma::Forma& forma);
+
+}  // namespace
+
+bool Pedida(const plataforma::Forma& forma) {
+  Depurar();
+  const QString& nombre = forma.Name();
+  return EnPila(nombre) || (gAbriendo && gAbriendo->Name() == nombre) ||
+         std::any_of(gEnEspera.begin(), gEnEspera.end(),
+                     [&](const QPointer<plataforma::Forma>& p) { return p && p->Name() == nombre; });
+}
+
+void MostrarForm(plataforma::Forma& forma) {
+  // A window already open, or already asked for, is neither added nor shown
+  // again. This is tested before any window below is told: telling them
+  // first would leave them a frame for a window that never opens.
+  if (Pedida(forma)) return;
+  if (gAbriendo) {
+    gEnEspera.emplace_back(&forma);
+    return;
+  }
+  gAbriendo = &forma;
+  try {
+    Mostrar(forma);
+  } catch (...) {
+    gAbriendo = nullptr;
+    gEnEspera.clear();
+    Asentar();
+    throw;
+  }
+  gAbriendo = nullptr;
+  Asentar();
+  while (!gEnEspera.empty()) {
+    const QPointer<plataforma::Forma> siguiente = gEnEspera.front();
+    gEnEspera.erase(gEnEspera.begin());
+    if (siguiente) MostrarForm(*siguiente);
+  }
+}
+
+namespace {
+
+void Mostrar(plataforma::Forma& forma) {
+  QPointer<plataforma::Forma> nueva(&forma);
   const QString nombre = forma.Name();
+  // Unloading takes a window out of the registry at once and destroys it
+  // later: one that left the registry meanwhile is gone too.
+  const bool registrada = plataforma::CargadaPorNombre(nombre) == &forma;
   const double h = forma.Height() / vb::kTwipsPorPixel;
   const double w = forma.Width() / vb::kTwipsPorPixel;
   const double x = forma.Left() / vb::kTwipsPorPixel;
   const double y = forma.Top() / vb::kTwipsPorPixel;
-  // A window already open is neither added nor shown again. This is tested
-  // before any window below is told: telling them first would leave them a
-  // frame for a window that never opens.
-  if (EnPila(nombre)) return;
   // Copy: a freeze lets events run, and the stack may be read meanwhile.
   const std::vector<QPointer<plataforma::Forma>> debajo = PilaForms;
   for (const auto& p : debajo) {
@@ -135,7 +200,12 @@ void MostrarForm(plataforma::Forma& forma) {
     p->SetEnabled(false);
     p->update();
   }
-  if (!nueva) return;
+  if (!nueva || (registrada && plataforma::CargadaPorNombre(nombre) != nueva.data())) {
+    // Unloaded while the windows below were told: they learn it is gone.
+    for (const auto& p : debajo)
+      if (p) AvisarVentanaCerrada(*p, nombre);
+    return;
+  }
   PilaForms.push_back(nueva);
   if (forma.SFBotonera) forma.SFBotonera->raise();
   plataforma::Pantalla::Instancia().Asegurar();
@@ -148,6 +218,8 @@ void MostrarForm(plataforma::Forma& forma) {
     if (t.isVisible()) t.raise();
   }
 }
+
+}  // namespace
 
 void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, double izquierda, double arriba,
                         const QString& nombre) {

@@ -19,8 +19,15 @@
 namespace PilaVentanas {
 
 // Pushes and shows a window (it is loaded already: the caller got it from
-// the window registry). A window already on the stack is left as it is.
+// the window registry). A window already on the stack, or asked for already,
+// is left as it is. A window asked for while another is being shown (the
+// windows below are photographed meanwhile, which lets events run) opens
+// once that one is on the stack, above it.
 void MostrarForm(plataforma::Forma& forma);
+// True from the moment a window is asked for with MostrarForm until it
+// closes: on the stack, being shown, or waiting to open after the window
+// being shown.
+bool Pedida(const plataforma::Forma& forma);
 // Closes the window when it is the top of the stack, and unloads it.
 void CerrarForm(plataforma::Forma& forma);
 

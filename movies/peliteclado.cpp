@@ -61,6 +61,9 @@ std::vector<Tecla> PadNumeros() {
       v.push_back({comando, r, QRectF(kPadNumeros + QPointF(c * 65.0, ys[f]), kLetra), clase});
     }
   }
+  // A count or an amount typed wrong is mended on this pad too.
+  v.push_back({QStringLiteral("bs"), QStringLiteral("Back Space"), QRectF(kPadNumeros + QPointF(3 * 65.0, 0), kAncha),
+               Clase::Especial});
   return v;
 }
 

@@ -1,5 +1,5 @@
-// The on-screen keyboard (650 x 220). A letter pad, or a number pad after the
-// red switch key is pressed; every key reacts to the press, sends its command
+// The on-screen keyboard (650 x 220). A letter pad, or a number pad (with its
+// own Back Space) after the red switch key is pressed; every key reacts to the press, sends its command
 // ("a".."z", "ñ", "0".."9", "punto", "sp", "bs", "en", "sh") and glows red for
 // a moment. The switch key only swaps the pads and sends nothing.
 #pragma once

@@ -8,12 +8,14 @@
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/cajastexto.h"
+#include "core/clave.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccarga.h"
 #include "core/funccombo_pantalla.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/mudanza.h"
 #include "core/pilaforms.h"
@@ -38,6 +40,8 @@ const QString kQuien = QStringLiteral("frmPanel");
 // this many characters: the panel takes as many, so what it stores can be typed
 // there.
 constexpr int kLargoClave = 40;
+// "«Contraseña Admin» solo puede tener letras sin acento..."
+constexpr int kTextoClaveNoTecleable = 3142;
 
 // The boxes: index, caption's label, text and design text, top, width.
 struct DisenoCaja {
@@ -194,6 +198,23 @@ std::optional<qint64> frmPanel::LeerNumero(QLineEdit* caja, const Tecleo::Regla&
   return AvisoTecleo::LeerCajaYVolver(caja, regla, AvisoTecleo::NombreDeRotulo(Label1(etiqueta)->text()), kQuien);
 }
 
+bool frmPanel::ClaveTecleable() {
+  // The administrator types the password at the login on its keypad: one it
+  // cannot type would leave a desk with only the screen locked out.
+  if (Clave::SeTecleaEnIngreso(Text1(4)->text())) return true;
+  QLineEdit* caja = Text1(4);
+  caja->setFocus(Qt::OtherFocusReason);
+  frmMsgBox::MostrarConDetalle({AvisoTecleo::kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850,
+                                QStringLiteral("%1"), frmMsgBox::Botones::Uno},
+                               TextoIdioma(kTextoClaveNoTecleable,
+                                           "«%1» solo puede tener letras sin acento, la ñ y cifras: las que el "
+                                           "teclado de la pantalla de ingreso escribe.")
+                                   .arg(AvisoTecleo::NombreDeRotulo(Label1(7)->text())),
+                               kQuien);
+  AvisoTecleo::VolverALaCajaAlResponder(caja, kQuien);
+  return false;
+}
+
 // ---------------------------------------------------------------- commands
 
 void frmPanel::Comando(const QString& comando) {
@@ -278,6 +299,7 @@ void frmPanel::Guardar() {
   // before anything is saved.
   if (!LeerNumero(Text1(3), Panel::ReglaIntervalo(), 4)) return;
   if (!LeerNumero(Text1(7), Panel::ReglaImpuesto(), 0)) return;
+  if (!ClaveTecleable()) return;
   // A folder that cannot be written as the data folder is refused before
   // anything is saved; the same folder by another name is no move.
   const QString carpeta = carpeta_;

@@ -85,6 +85,9 @@ class frmPanel : public plataforma::Forma {
   // A box read by its rule, or nothing once the message named it by its
   // label Label1(etiqueta).
   std::optional<qint64> LeerNumero(QLineEdit* caja, const Tecleo::Regla& regla, int etiqueta);
+  // The new password holds only what the login's keypad types; otherwise the
+  // message names its box and nothing is saved.
+  bool ClaveTecleable();
 
   // The four small buttons (language, first and last time, folder) show
   // whenever the panel does.

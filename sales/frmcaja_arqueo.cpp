@@ -178,10 +178,12 @@ bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (!plataforma::EsTeclaDeCaracter(k)) break;
-      int tecla = plataforma::CodigoTecla(k);
-      // Pieces are whole: digits and backspace type; Enter moves on; the
-      // rest, a decimal mark included, beeps and is dropped.
-      if (tecla == '.' || tecla == ',') tecla = 0;
+      const int tecla = plataforma::CodigoTecla(k);
+      // Digits and backspace type; Enter moves on. A decimal mark is kept as
+      // typed: "0.6" dropped to "06" would count six pieces unseen, while kept
+      // it shows in red and accepting the count names the box. The rest
+      // beeps and is dropped.
+      if (tecla == '.' || tecla == ',') return false;
       return tecla == 13 ? (CajasTexto::FiltrarNumerico(tecla), true) : CajasTexto::FiltrarNumerico(tecla) == 0;
     }
     case QEvent::FocusOut:

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmaguarde.h"
@@ -12,6 +13,7 @@
 #include "core/frmtextbox.h"
 #include "core/funcsql_pantalla.h"
 #include "core/globales_pantalla.h"
+#include "core/idioma.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/aplicacion.h"
@@ -41,8 +43,20 @@ const std::vector<double> kAnchosLista = {1000, 2000, 3775, 1000, 2000};
 const std::vector<double> kAnchosDetalle = {1000, 1000, 2775, 1000, 1000, 1000, 1000, 1000};
 constexpr int kColCliente = 2;
 constexpr int kColDescripcion = 2;
+// "«Desde» no es una fecha..."
+constexpr int kTextoFechaNoValida = 3141;
 
-// The date boxes take no typing: a key opens the date picker.
+// What a date box takes as typed: the digits and marks of a date as the
+// desk writes one ("01/06/2025", "2025-06-01"), and Back Space.
+bool TeclaDeFecha(const QKeyEvent* k) {
+  if (k->key() == Qt::Key_Backspace) return true;
+  const QString t = k->text();
+  return t.size() == 1 && (t.at(0).isDigit() || t.at(0) == QChar('/') || t.at(0) == QChar('-'));
+}
+
+// A date box takes a date typed into it, whole, from the keys or the
+// on-screen keyboard (a scanner types faster than any window opens); Enter
+// checks it; any other key that types opens the date picker.
 class FiltroFecha : public QObject {
  public:
   FiltroFecha(frmEstad* f, int i) : QObject(f->Text2(i)), f_(f), i_(i) {}
@@ -51,17 +65,26 @@ class FiltroFecha : public QObject {
     switch (e->type()) {
       case QEvent::FocusIn:
         plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
-        caja->selectAll();
+        // After the touch that gave the focus has placed its caret: a date
+        // typed then replaces the whole date, never lands inside it.
+        QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
         break;
       case QEvent::FocusOut:
         CtrlFoco = caja;
         plataforma::PintarFondo(caja, plataforma::kCajaSinFoco);
         break;
       case QEvent::KeyPress: {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) break;
-        // Delete only does nothing; any other key picks the date.
+        auto* tecla = static_cast<QKeyEvent*>(e);
+        const int k = tecla->key();
+        // Delete only does nothing.
         if (k == Qt::Key_Delete) return true;
+        // Keys that type nothing (Tab, arrows, Ctrl+A) are the box's own.
+        const bool atajo = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (atajo || !plataforma::EsTeclaDeCaracter(tecla) || TeclaDeFecha(tecla)) break;
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+          plataforma::Protegido("frmEstad / Text2 / KeyPress", [this] { f_->LeerFechaCaja(i_); });
+          return true;
+        }
         plataforma::Protegido("frmEstad / Text2 / KeyPress", [this] { f_->ElegirFecha(i_); });
         return true;
       }
@@ -269,6 +292,9 @@ void frmEstad::Responder(const QString& comando) {
 }
 
 void frmEstad::ElegirFecha(int i) {
+  // A second key while the picker is already on its way changes nothing: the
+  // box keeps the date the picker opens on.
+  if (PilaVentanas::Pedida(plataforma::Ventana<frmCalend>())) return;
   if (HayCambios == 1) return Preguntar(QStringLiteral("1,0,0,1,1"));
   QLineEdit* caja = Text2(i);
   TextoAnterior = caja->text();
@@ -277,14 +303,26 @@ void frmEstad::ElegirFecha(int i) {
   PilaVentanas::MostrarForm(plataforma::Ventana<frmCalend>());
 }
 
+bool frmEstad::LeerFechaCaja(int i) {
+  QLineEdit* caja = Text2(i);
+  if (vb::LeerFecha(caja->text()).isValid()) return true;
+  // Named by its label, the focus back on it once the message is answered.
+  const QString campo = AvisoTecleo::NombreDeRotulo(Label1(i + 2)->text());
+  caja->setFocus(Qt::OtherFocusReason);
+  frmMsgBox::MostrarConDetalle({AvisoTecleo::kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850,
+                                QStringLiteral("%1"), frmMsgBox::Botones::Uno},
+                               TextoIdioma(kTextoFechaNoValida,
+                                           "«%1» no es una fecha: escríbala como día/mes/año (01/06/2025) o "
+                                           "elíjala en el calendario.")
+                                   .arg(campo),
+                               Name());
+  AvisoTecleo::VolverALaCajaAlResponder(caja, Name());
+  return false;
+}
+
 void frmEstad::Consultar() {
-  for (int i = 0; i < 2; ++i) {
-    if (!vb::LeerFecha(Text2(i)->text()).isValid()) {
-      QApplication::beep();
-      Text2(i)->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  }
+  for (int i = 0; i < 2; ++i)
+    if (!LeerFechaCaja(i)) return;
   if (HayCambios == 1) return Preguntar(QStringLiteral("1,1,0,1,0"));
   LimpiarGrilla();
   Encabezados(*MSFlexGrid1, kEncabLista, kColsLista);

@@ -66,8 +66,12 @@ class frmEstad : public plataforma::Forma {
   // discount that is not a percentage from 0 to 100 is refused with the
   // message that names it, the editor kept open on it.
   void TeclaEditor(int tecla);
-  // A key in a date box, or its small button: the date picker.
+  // A key in a date box that types no date, or its small button: the date
+  // picker (once, however many keys ask for it).
   void ElegirFecha(int i);
+  // The date typed in box i, checked: a text that is no date is said, named
+  // by the box's label, and the box gets the focus back. True for a date.
+  bool LeerFechaCaja(int i);
 
  private:
   Botonera::Diseno Diseno() const;

@@ -437,7 +437,7 @@ TEST_F(Caja, ElArqueoPorDenominaciones) {
   EXPECT_TRUE(EsperarHasta([] { return C().Text1(1)->hasFocus(); }));
   C().Text1(11)->setFocus();  // 0.05
   ASSERT_TRUE(EsperarHasta([] { return C().Text1(11)->selectedText() == "0"; }));
-  QTest::keyClicks(C().Text1(11), "x.,2");  // only whole numbers type
+  QTest::keyClicks(C().Text1(11), "x2");  // a letter beeps and is dropped
   EXPECT_EQ(C().Text1(11)->text(), "2");
   Enviar(frmCaja::Orden::kRestar);
   Enviar(frmCaja::Orden::kRestar);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -82,6 +83,18 @@ TEST_F(Calendario, AceptarEscribeLaFechaElegidaYCierra) {
   frmCalend& otra = Abrir("");
   otra.SFBotonera->Enviar(frmCalend::Orden::kAceptar);
   EXPECT_EQ(Caja()->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+}
+
+TEST_F(Calendario, LasTeclasNoMuevenElDiaSinVerse) {
+  // Digits typed on the calendar (the rest of a date typed fast into the box
+  // that opened it) leave the day it opened on: Aceptar writes that day.
+  frmCalend& c = Abrir("13/12/2026");
+  c.Calendario1->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "1/06/2025");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(c.Calendario1->selectedDate(), QDate(2026, 12, 13));
+  c.SFBotonera->Enviar(frmCalend::Orden::kAceptar);
+  EXPECT_EQ(Caja()->text(), "13/12/2026");
 }
 
 TEST_F(Calendario, LosIconosYLosDemasComandosNoHacenNada) {

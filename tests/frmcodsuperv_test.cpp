@@ -207,15 +207,16 @@ TEST_F(CodSuperv, LaBotoneraSaleSinConceder) {
   EXPECT_EQ(Arriba(), "frmPrincipal");
   QTest::qWait(600);
   EXPECT_FALSE(cli_->isVisible());
-  // A new request starts afresh; the keyboard icon leaves it too and shows
-  // the keyboard.
+  // A new request starts afresh; the keyboard icon shows the keyboard over
+  // the dialog, which stays open asking for the code.
   frmCodSuperv::PedirCodigo(cli_, 2, 0);
   EXPECT_EQ(D().Permisos, 2);
   EXPECT_EQ(D().SFBotonera->GetVariable("enables"), "1");
   D().SFBotonera->Enviar("teclado");
-  EXPECT_FALSE(plataforma::EstaCargada<frmCodSuperv>());
+  EXPECT_TRUE(plataforma::EstaCargada<frmCodSuperv>());
   EXPECT_EQ(TecladoVisible, 1);
-  EXPECT_EQ(Arriba(), "frmPrincipal");
+  EXPECT_EQ(Arriba(), "frmCodSuperv");
+  EXPECT_EQ(D().Permisos, 2);
 }
 
 TEST_F(CodSuperv, AnularElTicketSinAbrirNingunaVentana) {

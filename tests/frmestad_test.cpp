@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include "core/avisotecleo_pantalla.h"
+#include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
@@ -82,6 +85,12 @@ class Facturacion : public ::testing::Test {
     const int n = m.FrameAct;
     m.SFBotonera->Enviar(boton);
     return n;
+  }
+  // The text of the refusal on show, "" when none is.
+  static QString Aviso() {
+    if (Arriba() != "frmMsgBox" || plataforma::Ventana<frmMsgBox>().FrameAct != AvisoTecleo::kFrameValorNoValido)
+      return {};
+    return plataforma::Ventana<frmMsgBox>().TextoFrame(AvisoTecleo::kFrameValorNoValido)->text();
   }
   static QStringList Fila(const plataforma::Grilla& g, int f) {
     QStringList r;
@@ -219,19 +228,68 @@ TEST_F(Facturacion, PeriodoSinLineasYPeriodoEnCero) {
   EXPECT_EQ(E().MSFlexGrid1->TextMatrix(0, 0), "");
   EXPECT_EQ(E().MSFlexGrid1->Rows(), 30);
 
-  // A box that holds no date: nothing runs.
+  // A box that holds no date: nothing runs, and the message names the box.
   E().Text2(1)->setText("31/02/2026");
   Enviar(frmEstad::Orden::kCalcular);
+  EXPECT_EQ(Arriba(), "frmMsgBox");
+  EXPECT_TRUE(Aviso().startsWith(QStringLiteral("«Hasta» no es una fecha"))) << Aviso().toStdString();
+  EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido);
   EXPECT_EQ(Arriba(), "frmEstad");
   EXPECT_EQ(Mascara(), "1,1,0,0,1");
 
-  // The date boxes take no typing: Delete does nothing, a key picks a date.
+  // Delete does nothing; a key that types no date picks one.
   QTest::keyClick(E().Text2(1), Qt::Key_Delete);
   EXPECT_EQ(E().Text2(1)->text(), "31/02/2026");
-  QTest::keyClick(E().Text2(1), Qt::Key_5);
+  QTest::keyClick(E().Text2(1), Qt::Key_X);
   EXPECT_EQ(Arriba(), "frmCalend");
   EXPECT_EQ(E().Text2(1)->text(), "");
   EXPECT_EQ(TextoAnterior, "31/02/2026");
+}
+
+// The date boxes as a scanner or a quick hand types into them: the date
+// typed is the date kept, one that is no date is named, and keys that ask
+// for the picker faster than it opens open it once, the window usable
+// again after it.
+TEST_F(Facturacion, UnaFechaTecleadaRapidoEsLaQueSeEscribio) {
+  QLineEdit* desde = E().Text2(0);
+  QLineEdit* hasta = E().Text2(1);
+  desde->setFocus();
+  ASSERT_TRUE(EsperarHasta([&] { return desde->selectedText() == desde->text(); }));
+  QTest::keyClicks(desde, "01/06/2025");
+  hasta->setFocus();
+  QTest::keyClick(hasta, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(hasta, "30/06/2025");
+  QTest::keyClick(hasta, Qt::Key_Return);
+  EXPECT_EQ(desde->text(), "01/06/2025");
+  EXPECT_EQ(hasta->text(), "30/06/2025");
+  EXPECT_EQ(Arriba(), "frmEstad");
+  Enviar(frmEstad::Orden::kCalcular);
+  EXPECT_EQ(Mensaje(), kFrameSinFacturacion);  // June holds no ticket
+
+  // Enter on a text that is no date says so, naming the box.
+  desde->setFocus();
+  ASSERT_TRUE(EsperarHasta([&] { return desde->selectedText() == desde->text(); }));
+  QTest::keyClicks(desde, "01/13/2025");
+  QTest::keyClick(desde, Qt::Key_Return);
+  EXPECT_TRUE(Aviso().startsWith(QStringLiteral("«Desde» no es una fecha"))) << Aviso().toStdString();
+  EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido);
+  EXPECT_TRUE(EsperarHasta([&] { return desde->hasFocus(); }));
+
+  // Two keys queued before the first is handled: the picker opens once, and
+  // its Aceptar gives the window back.
+  desde->setText("02/03/2026");
+  for (int i = 0; i < 2; ++i)
+    QCoreApplication::postEvent(desde, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+  QCoreApplication::sendPostedEvents(desde, QEvent::KeyPress);
+  QTest::qWait(10);
+  QStringList pila;
+  for (const auto& p : PilaForms) pila << p->Name();
+  EXPECT_EQ(pila, (QStringList{"frmPrincipal", "frmEstad", "frmCalend"}));
+  EXPECT_EQ(TextoAnterior, "02/03/2026");
+  plataforma::Ventana<frmCalend>().SFBotonera->Enviar(frmCalend::Orden::kAceptar);
+  EXPECT_EQ(Arriba(), "frmEstad");
+  EXPECT_TRUE(E().Enabled());
+  EXPECT_EQ(desde->text(), "02/03/2026");
 }
 
 TEST_F(Facturacion, ElDescuentoCorregidoVaASuLineaYLosImportesQuedan) {

@@ -264,19 +264,38 @@ TEST_F(PanelAjustes, LaCarpetaDeDatosSeLeeConLosSeparadoresDelSistema) {
 // The administrator's password is stored whole, and the login takes it.
 TEST_F(PanelAjustes, LaClaveDelAdministradorSeGuardaEnteraYConEllaSeEntra) {
   frmPanel& p = Abrir();
-  for (int i : {4, 5}) {
-    p.Text1(i)->setFocus();
-    // Key by key, as a keyboard with these letters types them.
-    for (QChar c : QStringLiteral("Ñandú-7")) {
-      QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(p.Text1(i), &k);
+  const QString antes = Uno("SELECT valorT FROM tblConfig WHERE Ref = 'padm'");
+  auto teclear = [&](const QString& clave) {
+    for (int i : {4, 5}) {
+      p.Text1(i)->clear();
+      p.Text1(i)->setFocus();
+      // Key by key, as a keyboard with these letters types them.
+      for (QChar c : clave) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(p.Text1(i), &k);
+      }
     }
-  }
+  };
+  // An accent and a dash are not on the login's keypad: refused, named,
+  // nothing saved and the panel open.
+  teclear("Ñandú-7");
   EXPECT_EQ(p.Text1(4)->text(), "Ñandú-7");
+  p.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
+  ASSERT_EQ(Arriba(), "frmMsgBox");
+  EXPECT_TRUE(plataforma::Ventana<frmMsgBox>()
+                  .TextoFrame(AvisoTecleo::kFrameValorNoValido)
+                  ->text()
+                  .startsWith("«Contraseña Admin» solo puede tener letras sin acento, la ñ y cifras"));
+  EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido);
+  EXPECT_EQ(Arriba(), "frmPanel");
+  EXPECT_EQ(Uno("SELECT valorT FROM tblConfig WHERE Ref = 'padm'"), antes);
+
+  // What the keypad types is saved whole, and with it the administrator enters.
+  teclear("Ñandu7");
   p.SFBotonera->Enviar(frmPanel::Orden::kAceptar);
   EXPECT_EQ(Mensaje(), kFrameReiniciar);
   FuncSql::CargarConfigInicial();
-  const FuncSql::ResultadoSesion r = FuncSql::ComprobarSesion("Ñandú-7");
+  const FuncSql::ResultadoSesion r = FuncSql::ComprobarSesion("Ñandu7");
   EXPECT_TRUE(r.aceptada);
   EXPECT_TRUE(r.administrador);
   EXPECT_FALSE(FuncSql::ComprobarSesion("Ñand").aceptada);

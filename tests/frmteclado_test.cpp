@@ -7,18 +7,36 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTest>
 
 #include "core/cajastexto.h"
+#include "core/avisotecleo_pantalla.h"
+#include "core/clave.h"
+#include "core/frmcodsuperv.h"
+#include "core/frmmsgbox.h"
+#include "core/pilaforms.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "core/sesion.h"
 #include "movies/peliayuda.h"
+#include "movies/pelimenu.h"
 #include "movies/peliteclado.h"
+#include "platform/bd.h"
 #include "platform/rutas.h"
+#include "programa/componer.h"
+#include "records/frmcli.h"
+#include "records/frmpanel.h"
+#include "records/funccontrols_edicion_pantalla.h"
+#include "records/globales.h"
+#include "records/globales_pantalla.h"
+#include "sales/frmcaja.h"
+#include "sales/globales.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -239,6 +257,243 @@ TEST_F(Teclado, SinCajaDejadaLaTeclaVaAlFoco) {
   }
   Overlay().Teclear("4");
   EXPECT_EQ(caja->text(), "34");
+}
+
+}  // namespace
+
+namespace {
+
+// The real windows' boxes typed into by touch alone: the box touched, the
+// window's keyboard icon, the overlay's keys pressed where they are drawn
+// (switching pads as a finger would), then what the box shows and what the
+// window stores of it.
+class TecladoEnVentanas : public ::testing::Test {
+ protected:
+  void SetUp() override { Preparar(); }
+  void TearDown() override {
+    frmMsgBox::OlvidarRegistros();
+    frmCodSuperv::OlvidarRegistros();
+    LimpiarVentanas();
+  }
+  void Preparar() {
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    frmCodSuperv::OlvidarRegistros();
+    ReiniciarGlobalesRegistros();
+    ReiniciarGlobalesRegistrosPantalla();
+    Editando = 0;  // a record left half made by the row before
+    programa::Componer();
+    PantallaDePrueba();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&PantallaDePrueba()));
+    FuncSql::CargarIdioma();
+    TextoVacio = "-";
+    IdUsuario = "4";
+    NivelUsuario = 2;
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    frmCli::RegistrarRespuestas();
+  }
+
+  static plataforma::Pantalla& Pant() { return plataforma::Pantalla::Instancia(); }
+  static frmTeclado& Overlay() { return plataforma::Ventana<frmTeclado>(); }
+  static void Descargas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static QString Arriba() { return PilaVentanas::VentanaActiva() ? PilaVentanas::VentanaActiva()->Name() : QString(); }
+  static void Tocar(QWidget* w) {
+    QTest::mouseClick(&Pant(), Qt::LeftButton, {}, w->mapTo(&Pant(), w->rect().center()));
+  }
+  // A key of the overlay by its command, on whichever pad has it.
+  static void Pulsar(const QString& comando) {
+    auto* peli = static_cast<PeliTeclado*>(Overlay().SFTeclado);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+      QPointF cambio;
+      for (const PeliTeclado::Tecla& t : peli->TeclasVisibles()) {
+        if (t.clase == PeliTeclado::Clase::Cambio) cambio = t.rect.center();
+        if (t.clase != PeliTeclado::Clase::Cambio && t.comando == comando) {
+          QTest::mouseClick(&Pant(), Qt::LeftButton, {}, peli->mapTo(&Pant(), t.rect.center().toPoint()));
+          return;
+        }
+      }
+      QTest::mouseClick(&Pant(), Qt::LeftButton, {}, peli->mapTo(&Pant(), cambio.toPoint()));
+    }
+    ADD_FAILURE() << "no hay tecla " << comando.toStdString();
+  }
+  // The frame on top of the message catalogue, answered.
+  static QString Responder() {
+    if (Arriba() != "frmMsgBox") return {};
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    const QString texto = m.FrameAct == AvisoTecleo::kFrameValorNoValido
+                              ? m.TextoFrame(AvisoTecleo::kFrameValorNoValido)->text()
+                              : QString::number(m.FrameAct);
+    m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+    return texto;
+  }
+  static QString Uno(const QString& sql) {
+    bd::Bd b("prueba");
+    bd::Uso u(b);
+    return b.Escalar(sql).Texto();
+  }
+  static frmCli& Ficha(const QString& tipo) {
+    frmCli::AbrirDesdeMenu(tipo);
+    EXPECT_TRUE(EsperarHasta([] { return Arriba() == "frmCli"; }));
+    frmCli& f = plataforma::Ventana<frmCli>();
+    f.SFBotonera->Enviar(frmCli::Orden::kNuevo);
+    return f;
+  }
+  static frmCaja& Contador() {
+    frmCaja::Abrir();
+    EXPECT_TRUE(
+        EsperarHasta([] { return !plataforma::Ventana<frmCaja>().SFBotonera->GetVariable("titulos").isEmpty(); }));
+    frmCaja& c = plataforma::Ventana<frmCaja>();
+    c.SFBotonera->Enviar(frmCaja::Orden::kEfectivo);
+    return c;
+  }
+
+  BaseDatosPrueba base_;
+};
+
+TEST_F(TecladoEnVentanas, CadaCajaRecibeLoQueSePulsoYLaVentanaGuardaEso) {
+  ventas::Hoy = [] { return QDate(2026, 12, 14); };
+  struct Fila {
+    const char* que;
+    std::function<QLineEdit*()> abrir;  // the window opened as the desk does, and its box
+    QStringList teclas;
+    QString visto;                     // the box's text after the keys
+    std::function<QString()> guardar;  // the window's own command, and what it kept
+    QString guardado;
+  };
+  const QString piezas = frmCaja::CampoPiezas(11);  // the 0.05 coins
+  const Fila filas[] = {
+      {"ficha: el nombre de un cliente",
+       [] { return qobject_cast<QLineEdit*>(Ficha("c").Text1(1)); },
+       {"1", "2", "3"},
+       "123",
+       {},
+       {}},
+      {"ficha: la contraseña de una empleada",
+       [] {
+         frmCli& f = Ficha("e");
+         FuncControls::PonerTextoCaja(f.Text4(0), "1");
+         FuncControls::PonerTextoCaja(f.Text4(1), "Lucía");
+         FuncControls::PonerTextoCaja(f.Text4(2), "Gómez");
+         FuncControls::PonerTextoCaja(f.Text4(18), "2");
+         FuncControls::PonerTextoCaja(f.Text4(20), "Lu");
+         f.SFBotonera->Enviar(frmCli::Orden::kOpciones);  // the page with the password
+         return qobject_cast<QLineEdit*>(f.Text4(19));
+       },
+       {"4", "3", "2", "1"},
+       "4321",
+       [] {
+         plataforma::Ventana<frmCli>().SFBotonera->Enviar(frmCli::Orden::kGuardar);
+         Responder();
+         const QString h = Uno("SELECT pass FROM tblEmpleados WHERE id = '1'");
+         return Clave::Verificar("4321", h)   ? QStringLiteral("4321")
+                : Clave::Verificar("1234", h) ? QStringLiteral("1234")
+                                              : h;
+       },
+       "4321"},
+      {"panel: el intervalo de la agenda",
+       [] {
+         frmPanel* p = frmPanel::CargarData();
+         PilaVentanas::MostrarForm(*p);
+         return p->Text1(3);
+       },
+       {"bs", "bs", "3", "0"},
+       "30",
+       [] {
+         plataforma::Ventana<frmPanel>().SFBotonera->Enviar(frmPanel::Orden::kAceptar);
+         Responder();
+         return Uno("SELECT intervalo FROM tblFHt");
+       },
+       "30"},
+      {"caja: una cantidad corregida",
+       [] { return Contador().Text1(11); },
+       {"1", "2", "bs", "5"},
+       "15",
+       [] {
+         plataforma::Ventana<frmCaja>().SFBotonera->Enviar(frmCaja::Orden::kAceptar);
+         return plataforma::Ventana<frmCaja>().Label1(11)->text();
+       },
+       "0.75"},
+      {"caja: una cantidad con decimales",
+       [] { return Contador().Text1(11); },
+       {"0", "punto", "6"},
+       "0.6",
+       [] {
+         plataforma::Ventana<frmCaja>().SFBotonera->Enviar(frmCaja::Orden::kAceptar);
+         return Responder();
+       },
+       QStringLiteral("«%1» debe ser un número entero.").arg(piezas)},
+      {"código de supervisor de una empleada de nivel 0",
+       [] {
+         IdUsuario = "9";
+         NivelUsuario = 0;
+         ClaveAdmin = Clave::HashAdministrador("jefe2024");
+         frmCodSuperv::PedirCodigo(&plataforma::Ventana<Demo<1>>(), 2, 0);
+         return plataforma::Ventana<frmCodSuperv>().Text1;
+       },
+       {"j", "e", "f", "e", "2", "0", "2", "4"},
+       "jefe2024",
+       [] {
+         EsperarHasta([] { return Arriba() == "frmDemo1"; });
+         return Arriba();
+       },
+       "frmDemo1"},
+  };
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.que);
+    Preparar();
+    const QPointer<QLineEdit> caja = f.abrir();
+    ASSERT_TRUE(caja);
+    const QString ventana = Arriba();
+    // The keyboard from the window's own icon; the window stays.
+    PilaVentanas::VentanaActiva()->SFBotonera->Enviar("teclado");
+    Descargas();
+    EXPECT_EQ(TecladoVisible, 1);
+    EXPECT_EQ(Arriba(), ventana);
+    if (!caja || Arriba() != ventana) continue;
+    Tocar(caja);
+    for (const QString& t : f.teclas) Pulsar(t);
+    EXPECT_EQ(caja->text(), f.visto);
+    EXPECT_EQ(caja->displayText().size(), f.visto.size());
+    if (f.guardar) {
+      EXPECT_EQ(f.guardar(), f.guardado);
+    }
+  }
+  ventas::Hoy = nullptr;
+}
+
+// The login's own keypad types every character a password may hold, so the
+// administrator's password set on the panel can always be typed there.
+TEST_F(TecladoEnVentanas, ElTecladoDeIngresoEscribeLaClaveQueElPanelAcepta) {
+  QWidget host;
+  host.resize(1024, 768);
+  auto* peli = new peli::PeliMenu(&host);
+  peli->setGeometry(0, 0, 1024, 768);
+  QSignalSpy enviados(peli, &peli::PeliMenu::FSCommand);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_TRUE(EsperarHasta([&] { return enviados.count() > 0; }));
+  QStringList t;
+  for (int i = 0; i < 13; ++i) t << QStringLiteral("Entrada %1").arg(i);
+  peli->SetVariable("titulos", t.join(","));
+  peli->TPlay("_root.ff.fifu");
+  ASSERT_TRUE(EsperarHasta([&] { return peli->EscenaActual() == peli::PeliMenu::Escena::Ingreso; }));
+  const QString clave = QStringLiteral("Ñu4321zQ");
+  ASSERT_TRUE(Clave::SeTecleaEnIngreso(clave));
+  for (const char* tecla : {"ABC", "mayus", "ñ", "mayus", "u", "4", "3", "2", "1", "z", "mayus", "q", "mayus"}) {
+    const QRect r = peli->RectDe(QStringLiteral("tecla:") + QString::fromUtf8(tecla));
+    ASSERT_FALSE(r.isEmpty()) << tecla;
+    QTest::mouseClick(peli, Qt::LeftButton, {}, r.center());
+  }
+  EXPECT_EQ(peli->CampoClave()->text(), clave);
+  enviados.clear();
+  QTest::mouseClick(peli, Qt::LeftButton, {}, peli->RectDe("entrar").center());
+  ASSERT_EQ(enviados.count(), 1);
+  const QString texto = enviados.at(0).at(0).toString().mid(1);
+  ClaveAdmin = Clave::HashAdministrador(clave);
+  EXPECT_TRUE(FuncSql::ComprobarSesion(texto).administrador);
+  // What the keypad cannot type the panel does not take.
+  for (const char* otra : {"José1", "ana 1", "a.b", "ǅ"})
+    EXPECT_FALSE(Clave::SeTecleaEnIngreso(QString::fromUtf8(otra)));
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST_F(TecladoPelicula, LaTeclaRojaCambiaDeTecladoSinEnviarNada) {
     const char* comando;
   };
   const double ys[] = {0, 50, 100, 149.35};
-  const Caso casos[] = {{0, 0, "7"}, {0, 2, "9"}, {1, 1, "5"}, {2, 0, "1"}, {3, 0, "0"}, {3, 1, "punto"}, {3, 2, "en"}};
+  const Caso casos[] = {{0, 0, "7"}, {0, 2, "9"},     {1, 1, "5"},  {2, 0, "1"},
+                        {3, 0, "0"}, {3, 1, "punto"}, {3, 2, "en"}, {0, 3, "bs"}};
   for (const Caso& c : casos)
     EXPECT_EQ(Pulsar({En(kNumeros, c.columna * 65.0, ys[c.fila])}), QStringList{c.comando}) << c.comando;
   // The letter pad is gone: where Q and the Back Space key were, nothing.

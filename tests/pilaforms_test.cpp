@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -18,6 +20,7 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
+#include "core/pilaforms.h"
 
 namespace {
 
@@ -207,6 +210,77 @@ TEST_F(Pila, MostrarUnaVentanaYaAbiertaNoDejaMarcosSueltos) {
   PilaVentanas::CerrarForm(b);
   EXPECT_EQ(Nombres(*principal_), QStringList{"frmCli"});
   EXPECT_TRUE(Nombres(a).isEmpty());
+}
+
+// Whatever ran while a window was being shown (the picture of the window
+// under it lets events run: a second key, a scanner), the stack ends with
+// each window once, only the top usable, and closing down from the top gives
+// each window back in turn.
+TEST_F(Pila, LoQuePasaMientrasSeMuestraUnaVentanaNoLaApilaDosVecesNiDejaNadaBloqueado) {
+  struct Caso {
+    const char* que;
+    std::function<void(plataforma::Forma& a, plataforma::Forma& b, plataforma::Forma& c)> durante;
+    QStringList pila;
+  };
+  const Caso casos[] = {
+      {"la misma otra vez",
+       [](auto&, auto& b, auto&) { PilaVentanas::MostrarForm(b); },
+       {"frmPrincipal", "frmCli", "frmBuscar"}},
+      {"otra ventana",
+       [](auto&, auto&, auto& c) { PilaVentanas::MostrarForm(c); },
+       {"frmPrincipal", "frmCli", "frmBuscar", "frmDemo3"}},
+      {"otra ventana dos veces y la misma",
+       [](auto&, auto& b, auto& c) {
+         PilaVentanas::MostrarForm(c);
+         PilaVentanas::MostrarForm(c);
+         PilaVentanas::MostrarForm(b);
+       },
+       {"frmPrincipal", "frmCli", "frmBuscar", "frmDemo3"}},
+      {"la nueva descargada", [](auto&, auto& b, auto&) { b.Descargar(); }, {"frmPrincipal", "frmCli"}},
+      {"la de abajo cerrada", [](auto& a, auto&, auto&) { PilaVentanas::CerrarForm(a); }, {"frmPrincipal", "frmBuscar"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    LimpiarVentanas();
+    principal_ = &plataforma::Ventana<Principal>();
+    PilaVentanas::MostrarForm(*principal_);
+    auto& a = plataforma::Ventana<Demo<1>>();
+    PilaVentanas::MostrarForm(a);
+    auto& b = plataforma::Ventana<Demo<2>>();
+    auto& otra = plataforma::Ventana<Demo<3>>();
+    // Runs while A is photographed under B, before B is on the stack.
+    QStringList pilaDurante;
+    QTimer::singleShot(0, &a, [&] {
+      pilaDurante = NombresPila();
+      c.durante(a, b, otra);
+    });
+    PilaVentanas::MostrarForm(b);
+    Descargas();
+    EXPECT_EQ(pilaDurante, (QStringList{"frmPrincipal", "frmCli"}));
+    EXPECT_EQ(NombresPila(), c.pila);
+    // Only the top is usable, and it is not hidden under a frozen picture.
+    plataforma::Forma* arriba = PilaVentanas::VentanaActiva();  // entries of windows gone drop out
+    ASSERT_TRUE(arriba);
+    for (size_t i = 0; i < PilaForms.size(); ++i)
+      EXPECT_EQ(PilaForms[i]->Enabled(), i + 1 == PilaForms.size()) << PilaForms[i]->Name().toStdString();
+    EXPECT_TRUE(arriba->isVisible());
+    if (arriba->picFondo) {
+      EXPECT_FALSE(arriba->picFondo->isVisible());
+    }
+    // Closed from the top, each window below is given back in turn.
+    for (int vez = 0; PilaForms.size() > 1 && vez < 5; ++vez) {
+      PilaVentanas::CerrarForm(*PilaVentanas::VentanaActiva());
+      Descargas();
+      plataforma::Forma* f = PilaVentanas::VentanaActiva();
+      ASSERT_TRUE(f);
+      EXPECT_TRUE(f->Enabled()) << f->Name().toStdString();
+      if (f->picFondo) {
+        EXPECT_FALSE(f->picFondo->isVisible()) << f->Name().toStdString();
+      }
+      // No window keeps a frame of one that is gone.
+      EXPECT_TRUE(Nombres(*f).isEmpty()) << f->Name().toStdString() << " " << Nombres(*f).join(',').toStdString();
+    }
+  }
 }
 
 TEST_F(Pila, NuevawDaAltoAnchoYPosicionEnPixelesConDecimales) {
