@@ -67,8 +67,8 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
   const QString efectivo = QStringLiteral("Efectivo");
   if (!FuncLang::LeerImpuesto()) throw std::runtime_error("la base no tiene tasa de impuesto");
   const QString sinAsignar = Idioma.value(604);
-  const QString tipoProducto = Maestros::NombreTipoServ(QStringLiteral("P"));
-  const QString tipoServicio = Maestros::NombreTipoServ(QStringLiteral("S"));
+  const QString tipoProducto = ::Maestros::NombreTipoServ(QStringLiteral("P"));
+  const QString tipoServicio = ::Maestros::NombreTipoServ(QStringLiteral("S"));
   if (sinAsignar.isEmpty() || tipoProducto.isEmpty() || tipoServicio.isEmpty())
     throw std::runtime_error("faltan los textos del idioma");
   h.clientes.resize(m.clientes.size());
