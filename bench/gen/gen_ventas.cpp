@@ -300,10 +300,10 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
     const bool ultimo = di + 1 == dias.size();
     while (escritos < (ultimo ? int64_t(md.movimientosCaja) : cuotaCaja)) {
       if (azar.Prob(0.3))
-        registrar({{0, azar.De(kIngresos), Dinero::Importe(int64_t(azar.Entre(5, 200)) * 100), d, FuncCaja::CajaIngreso,
-                    FormaPago(azar), responsable()}});
+        registrar({{0, azar.De(kIngresos), qint64(azar.Entre(5, 200)) * 100, d, FuncCaja::CajaIngreso, FormaPago(azar),
+                    responsable()}});
       else
-        registrar({{0, azar.De(kEgresos), Dinero::Importe(int64_t(azar.Entre(1, 150)) * 100 + 50 * azar.Entero(2)), d,
+        registrar({{0, azar.De(kEgresos), qint64(azar.Entre(1, 150)) * 100 + 50 * azar.Entero(2), d,
                     FuncCaja::CajaEgreso, efectivo, responsable()}});
     }
     lote.Confirmar();
