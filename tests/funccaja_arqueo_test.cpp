@@ -105,7 +105,7 @@ class Arqueo : public ::testing::Test {
   }
   void Mov(const QString& tipo, double importe, const QString& fpago, const QDate& fecha = kHoy,
            const QString& detalle = "x") {
-    FuncCaja::RegistrarMov({0, detalle, importe, fecha, tipo, fpago, "1"});
+    FuncCaja::RegistrarMov({0, detalle, vb::Centavos(importe), fecha, tipo, fpago, "1"});
   }
   BaseDatosPrueba base_;
 };

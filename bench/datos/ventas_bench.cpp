@@ -256,7 +256,7 @@ BENCHMARK(BM_CerrarTicketDosPagos)->UseManualTime()->Iterations(200)->Unit(bench
 void BM_MovimientoCaja(benchmark::State& state) {
   benchdb::Copia copia;
   if (!copia.Abrir(state)) return;
-  const FuncCaja::MovCaja mov{0, "Ingreso varios", 12.5, benchdb::kHoy, FuncCaja::CajaIngreso, "Efectivo", "1"};
+  const FuncCaja::MovCaja mov{0, "Ingreso varios", 1250, benchdb::kHoy, FuncCaja::CajaIngreso, "Efectivo", "1"};
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
   sqlite3_stmt* maxSt = nullptr;
   sqlite3_prepare_v2(db, "SELECT MAX(MovNro) FROM tblCaja", -1, &maxSt, nullptr);

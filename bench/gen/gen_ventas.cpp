@@ -68,8 +68,8 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
   const QString efectivo = QStringLiteral("Efectivo");
   if (!FuncLang::LeerImpuesto()) throw std::runtime_error("la base no tiene tasa de impuesto");
   const QString sinAsignar = Idioma.value(604);
-  const QString tipoProducto = Maestros::NombreTipoServ(QStringLiteral("P"));
-  const QString tipoServicio = Maestros::NombreTipoServ(QStringLiteral("S"));
+  const QString tipoProducto = ::Maestros::NombreTipoServ(QStringLiteral("P"));
+  const QString tipoServicio = ::Maestros::NombreTipoServ(QStringLiteral("S"));
   if (sinAsignar.isEmpty() || tipoProducto.isEmpty() || tipoServicio.isEmpty())
     throw std::runtime_error("faltan los textos del idioma");
   h.clientes.resize(m.clientes.size());
@@ -301,10 +301,10 @@ void GenerarVentas(Azar& azar, const Maestros& m, Historia& h) {
     const bool ultimo = di + 1 == dias.size();
     while (escritos < (ultimo ? int64_t(md.movimientosCaja) : cuotaCaja)) {
       if (azar.Prob(0.3))
-        registrar({{0, azar.De(kIngresos), Dinero::Importe(int64_t(azar.Entre(5, 200)) * 100), d, FuncCaja::CajaIngreso,
-                    FormaPago(azar), responsable()}});
+        registrar({{0, azar.De(kIngresos), qint64(azar.Entre(5, 200)) * 100, d, FuncCaja::CajaIngreso, FormaPago(azar),
+                    responsable()}});
       else
-        registrar({{0, azar.De(kEgresos), Dinero::Importe(int64_t(azar.Entre(1, 150)) * 100 + 50 * azar.Entero(2)), d,
+        registrar({{0, azar.De(kEgresos), qint64(azar.Entre(1, 150)) * 100 + 50 * azar.Entero(2), d,
                     FuncCaja::CajaEgreso, efectivo, responsable()}});
     }
     lote.Confirmar();
