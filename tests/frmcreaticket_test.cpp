@@ -16,6 +16,7 @@
 
 #include "appointments/globales.h"
 #include "core/avisotecleo_pantalla.h"
+#include "core/bitacora_pantalla.h"
 #include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
@@ -33,7 +34,6 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
-#include "core/bitacora_pantalla.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <QStringEncoder>
 #include <QTest>
 
-#include "core/cajastexto.h"
 #include "core/avisotecleo_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/clave.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
-#include "core/pilaforms.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "core/pilaforms.h"
 #include "core/sesion.h"
 #include "movies/peliayuda.h"
 #include "movies/pelimenu.h"

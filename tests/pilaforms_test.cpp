@@ -2,6 +2,8 @@
 // pictures below them, closing, the duplicate rule, unloading and the
 // window registry.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "core/pilaforms.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -20,7 +22,6 @@
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/ventana_demo.h"
-#include "core/pilaforms.h"
 
 namespace {
 
@@ -237,7 +238,9 @@ TEST_F(Pila, LoQuePasaMientrasSeMuestraUnaVentanaNoLaApilaDosVecesNiDejaNadaBloq
        },
        {"frmPrincipal", "frmCli", "frmBuscar", "frmDemo3"}},
       {"la nueva descargada", [](auto&, auto& b, auto&) { b.Descargar(); }, {"frmPrincipal", "frmCli"}},
-      {"la de abajo cerrada", [](auto& a, auto&, auto&) { PilaVentanas::CerrarForm(a); }, {"frmPrincipal", "frmBuscar"}},
+      {"la de abajo cerrada",
+       [](auto& a, auto&, auto&) { PilaVentanas::CerrarForm(a); },
+       {"frmPrincipal", "frmBuscar"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

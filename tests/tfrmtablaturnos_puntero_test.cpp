@@ -26,6 +26,7 @@
 #include "core/funcserver.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/pilaforms.h"
 #include "platform/bd.h"
 #include "platform/ventanas.h"
 #include "tests/support/agenda_prueba.h"
@@ -33,7 +34,6 @@
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
-#include "core/pilaforms.h"
 
 namespace {
 

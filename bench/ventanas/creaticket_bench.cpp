@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bench/comun.h"
+#include "core/bitacora_pantalla.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
-#include "core/bitacora_pantalla.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"
