@@ -51,6 +51,10 @@ Para cambiar un bloqueo que ya existe, toque dos veces su franja en la agenda.""
 • Saldo Inicial: corrige el saldo con que abrió la caja.
 • Ventas: lista los productos vendidos hoy.
 • Cerrar: cierra la ventana."""),
+    5: ("Calendario", """Elige una fecha.
+• Toque un día del mes para elegirlo; las flechas del calendario pasan al mes anterior o al siguiente.
+• El día de hoy está marcado; los días de los meses vecinos se ven apagados.
+• Aceptar: pasa la fecha elegida a la casilla que abrió el calendario y lo cierra.""", "13/12/2026"),
     8: ("Fichas", """Guarda las fichas de clientes, productos, servicios y empleados. Los botones de arriba eligen el tipo de ficha; los de la izquierda, la página de la ficha.
 • Nuevo: empieza una ficha. Editar: permite cambiar la ficha. Guardar: guarda los cambios.
 • Eliminar: borra la ficha que se ve.
@@ -62,6 +66,12 @@ Mientras edita, termine con Guardar antes de cambiar de ficha o de tipo."""),
 • Escriba la clave. En cuanto es una clave válida con el nivel necesario, aparece el aviso de acceso y se abre lo pedido.
 • Una clave que no alcanza no muestra ningún aviso: corríjala o escríbala de nuevo.
 • Cancelar: cierra sin hacer nada. Los íconos de teclado y ayuda también cierran esta ventana."""),
+    10: ("Selector", """Elige un valor de una lista que gira como una rueda.
+• Las flechas simples giran la rueda de a un lugar; las dobles, de a varios.
+• El valor del medio, dentro del marco rojo, es el que se elige.
+• Aceptar, o un doble toque en cualquier fila: pasa el valor del medio a la casilla.
+• Cancelar: cierra sin elegir; la casilla queda como estaba.
+Si la lista está vacía, un mensaje dice qué falta cargar primero.""", "13/12/2026"),
     11: ("Agregar ítem al ticket", """Completa la línea nueva del ticket.
 • Escriba parte de la descripción o del código del servicio o producto: la grilla muestra los que coinciden, con su precio y su duración o stock.
 • Escriba parte del apodo o del código del empleado: la grilla muestra su trabajo pendiente y la hora en que queda libre.
@@ -74,6 +84,11 @@ Mientras edita, termine con Guardar antes de cambiar de ficha o de tipo."""),
 • Crear: abre el ticket; si no escribe un nombre, la clienta figura como Ocasional.
 • Aceptar: abre el ticket con la clienta elegida.
 • Cancelar: cierra sin abrir ningún ticket."""),
+    13: ("Celda de etiqueta", """Escribe el código y el nombre de una celda de la hoja de etiquetas.
+• Código: lo que irá en barras en la etiqueta.
+• Nombre: el texto que se imprime junto al código.
+• Aceptar, o Enter en cualquiera de las dos casillas: pasa los datos a la celda elegida.
+• Cancelar: cierra sin cambiar la celda.""", "13/12/2026"),
     14: ("Trabajo pendiente del empleado", """Lista las líneas de tickets abiertos que tiene el empleado, en orden de ticket, con lo que tarda cada una y el tiempo que falta en total. Sirve para decirle a una clienta cuánto tiene que esperar.
 • Marcar: marca la línea elegida como hecha, o la vuelve a pendiente.
 • Guardar: abre el ticket de la línea elegida.
@@ -109,6 +124,12 @@ Un horario ya guardado no se puede cambiar hasta vaciar sus listas."""),
 • Vaciar: deja la lista vacía.
 • Aceptar: guarda la lista entera en lugar de la anterior. Lea el aviso de la ventana: al guardar categorías de servicios o de empleados se quitan los servicios o los certificados de cada empleado.
 • Cancelar: cierra sin guardar."""),
+    21: ("Mensajes", """Un aviso o una pregunta del sistema.
+• Lea el mensaje: dice qué pasó o qué se está por hacer.
+• Aceptar: responde que sí, o que se leyó el aviso.
+• Cancelar, cuando aparece: responde que no; no se hace lo que se preguntó.
+• Si el mensaje lista lo que falta cargar, toque una línea para ir a cargarlo.
+Esta ayuda no responde el mensaje: se cierra con el mismo ícono.""", "13/12/2026"),
     24: ("Control de asistencia", """Registra la llegada, los descansos y la salida del personal.
 • Botón chico: elija su nombre.
 • Elija la marca: Ingreso, Descanso, Retorno o Egreso.
@@ -129,6 +150,11 @@ Si el código no es de ningún producto, ofrece crearlo."""),
 • Asistencia: muestra sus marcas de asistencia del período; Volver regresa a la liquidación.
 • Exportar: guarda la liquidación como archivo HTML.
 • Cerrar: cierra la ventana; si hay cambios sin guardar, pregunta antes."""),
+    29: ("Horarios sugeridos", """El turno no entra en el lugar elegido: se ofrecen los horarios libres más cercanos para el mismo empleado.
+• Elija el horario anterior o el siguiente; un doble toque lo acepta.
+• Aceptar: pasa el horario elegido a la ficha del turno. Después guarde la ficha.
+• Mantener: cierra sin cambiar la ficha.
+Sólo se ofrecen horarios que el empleado trabaja y que no están bloqueados.""", "13/12/2026"),
     31: ("Ingreso de datos", """Pide un valor para la ventana que la abrió: el saldo inicial de la caja, una categoría nueva, el nombre del archivo a exportar o el número de guardarropas.
 • Escriba el valor: lo que ya tenía queda marcado y se reemplaza al escribir.
 • Aceptar, o la tecla Enter: usa el valor.
@@ -147,6 +173,18 @@ Si el código no es de ningún producto, ofrece crearlo."""),
 • Ficha Cliente: abre la ficha de la clienta.
 • Aceptar: revisa el turno y lo guarda en la agenda.
 • Cancelar: cierra sin guardar."""),
+    34: ("Lista de turnos", """Muestra los turnos de la papelera o los turnos activos, de a 36 por página.
+• Marque un turno tocando su casilla; las marcas se mantienen al cambiar de página.
+• Abrir Turno: abre la ficha del primer turno marcado.
+• Eliminar (papelera): borra para siempre los turnos marcados, después de preguntar.
+• Anular (activos): cancela los turnos marcados, después de preguntar.
+• Anterior, Siguiente: cambian de página. Cerrar: vuelve a la agenda.""", "13/12/2026"),
+    35: ("Agenda de turnos", """Muestra los turnos del día, una columna por empleado.
+• Toque una tarjeta para elegirla: queda con marco naranja. Un toque largo la levanta para llevarla a otra hora o empleado.
+• Arrastre el borde de abajo de una tarjeta para alargarla o acortarla; se detiene en el próximo turno, el cierre, el fin del horario o un bloqueo.
+• Nuevo Turno, Abrir Turno, A Papelera: actúan sobre la celda o la tarjeta elegida.
+• Ancho +, Ancho -: cambian el ancho de las columnas.
+• Inicio, Fin y Borrar Jornada: arman o borran el horario del día del empleado elegido. Bloquear: reserva un rato sin turnos.""", "13/12/2026"),
     36: ("Asistente para turnos", """Toma un turno paso a paso.
 1. Elija el tipo de clienta (ocasional, registrada o nueva) y toque Aceptar.
 2. Escriba sus datos, búsquela con Buscar o regístrela en su ficha, y toque Aceptar.

@@ -364,11 +364,11 @@ TEST_F(Caja, MenosQueLaMenorPiezaEsCajaExacta) {
   };
   contar(frmCaja::Orden::kEfectivo, {{4, "1"}, {6, "1"}, {9, "1"}, {10, "1"}});  // 10 + 2 + 0.25 + 0.10
   EXPECT_EQ(Texto(11), "12.35");
-  EXPECT_EQ(Texto(19), "-7.23");
+  EXPECT_EQ(Texto(19), "7.23");
   EXPECT_EQ(Texto(18), "Faltan -->");
   contar(frmCaja::Orden::kTarjeta, {{5, "1"}, {6, "1"}, {10, "2"}});  // 5 + 2 + 0.20
   EXPECT_EQ(Texto(15), "19.55");
-  EXPECT_EQ(Texto(19), "-0.03");
+  EXPECT_EQ(Texto(19), "0.03");
   EXPECT_EQ(Texto(18), "Caja Exacta");
   EXPECT_EQ(C().Label1(18)->palette().color(QPalette::WindowText), QColor(0, 255, 0));
   EXPECT_EQ(C().Label1(19)->palette().color(QPalette::WindowText), QColor(0, 255, 0));

@@ -97,14 +97,18 @@ TEST_F(Calendario, LasTeclasNoMuevenElDiaSinVerse) {
   EXPECT_EQ(Caja()->text(), "13/12/2026");
 }
 
-TEST_F(Calendario, LosIconosYLosDemasComandosNoHacenNada) {
+TEST_F(Calendario, ElTecladoYLosDemasComandosNoHacenNadaYLaAyudaSeMuestra) {
   frmCalend& c = Abrir("05/03/2024");
-  for (const char* cmd : {"teclado", "ayuda", "1", "C0"}) {
+  for (const char* cmd : {"teclado", "1", "C0"}) {
     c.SFBotonera->Enviar(cmd);
     EXPECT_EQ(Pila().back(), "frmCalend") << cmd;
   }
   EXPECT_EQ(TecladoVisible, 0);
   EXPECT_EQ(AyudaVisible, 0);
+  // "?" shows the calendar's own help page and leaves it open.
+  c.SFBotonera->Enviar("ayuda");
+  EXPECT_EQ(Pila().back(), "frmCalend");
+  EXPECT_EQ(AyudaVisible, 1);
   EXPECT_EQ(Caja()->text(), "05/03/2024");
 }
 

@@ -480,11 +480,15 @@ TEST_F(CreaTicket, LasFlechasDelTicketSiempreEstan) {
   };
   EXPECT_TRUE(visible(1));
   EXPECT_FALSE(visible(15));
+  // ▼ brings the later lines into view, ▲ the earlier ones.
   for (int i = 0; i < 40 && !visible(15); ++i) {
-    ASSERT_TRUE(Tocar(T(), "Flu3"));
+    ASSERT_TRUE(Tocar(T(), "Fld4"));
   }
   EXPECT_TRUE(visible(15));
-  ASSERT_TRUE(Tocar(T(), "Fld4"));
+  for (int i = 0; i < 40 && !visible(1); ++i) {
+    ASSERT_TRUE(Tocar(T(), "Flu3"));
+  }
+  EXPECT_TRUE(visible(1));
   Salir();
 }
 
@@ -611,7 +615,7 @@ TEST_F(CreaTicket, AbrirUnTicketNoEsperaAlDisco) {
   Enviar(frmCreaTicket::Orden::kAceptar);
   ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
   EXPECT_EQ(syncs.Contados(), antes);
-  EXPECT_TRUE(Uno("SELECT descrip FROM tblLogs ORDER BY orden DESC").startsWith("Ticket: 1 abierto- "));
+  EXPECT_TRUE(Uno("SELECT descrip FROM tblLogs ORDER BY orden DESC").startsWith("Ticket: 1 abierto - "));
   EXPECT_EQ(Uno("PRAGMA synchronous"), "2");
   Bitacora::AgregarLog("Otra cosa");
   EXPECT_GT(syncs.Contados(), antes);

@@ -155,7 +155,8 @@ TEST_F(Camara, SinCamaraOCuandoFallaSaleElMarco20YLaCamaraSeCierra) {
 }
 
 TEST_F(Camara, CualquierOtraRespuestaAlMarco6GuardaLaCamara) {
-  for (const char* respuesta : {"1", "teclado", "ayuda"}) {
+  // ("?" shows the message's help page and answers nothing.)
+  for (const char* respuesta : {"1", "teclado"}) {
     SCOPED_TRACE(respuesta);
     FotoDelCliente();
     ASSERT_EQ(FrameEnPantalla(), kFrameTomarFoto);
