@@ -131,6 +131,8 @@ struct Ventana {
   std::function<void()> abrir;
   const char* esperada;  // the window on top once it opened
 };
+// A case by its name in the test's listing, not as the bytes it holds.
+void PrintTo(const Ventana& v, std::ostream* os) { *os << v.nombre; }
 
 void Fichas(const char* tipo, const char* pagina = nullptr) {
   PilaVentanas::MostrarForm(*frmCli::PrepararDesdeMenu(QString::fromLatin1(tipo).toInt()));
