@@ -18,12 +18,25 @@ void VolverALaCajaAlResponder(QWidget* caja, const QString& quien) {
                          quien);
 }
 
-void Avisar(const Tecleo::Leido& leido, const Tecleo::Regla& regla, const QString& campo, QWidget* caja,
-            const QString& quien) {
+namespace {
+
+void Mostrar(const QString& texto, QWidget* caja, const QString& quien) {
   if (caja) caja->setFocus(Qt::OtherFocusReason);
   frmMsgBox::MostrarConDetalle(
       {kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850, QStringLiteral("%1"), frmMsgBox::Botones::Uno},
-      Texto(leido, regla, campo), quien);
+      texto, quien);
+}
+
+}  // namespace
+
+void Avisar(const Tecleo::Leido& leido, const Tecleo::Regla& regla, const QString& campo, QWidget* caja,
+            const QString& quien) {
+  Mostrar(Texto(leido, regla, campo), caja, quien);
+}
+
+void RechazarYVolver(QWidget* caja, const QString& texto, const QString& quien) {
+  Mostrar(texto, caja, quien);
+  VolverALaCajaAlResponder(caja, quien);
 }
 
 std::optional<qint64> LeerCaja(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo,

@@ -24,6 +24,10 @@ void VolverALaCajaAlResponder(QWidget* caja, const QString& quienPregunta);
 void Avisar(const Tecleo::Leido& leido, const Tecleo::Regla& regla, const QString& campo, QWidget* caja,
             const QString& quienPregunta = QString());
 
+// Shows `texto` as the refusal of what `caja` holds, puts the focus on it, and
+// gives it the focus back once the message is answered.
+void RechazarYVolver(QWidget* caja, const QString& texto, const QString& quienPregunta);
+
 // The box's value by the rule, or nothing after the refusal was shown.
 std::optional<qint64> LeerCaja(QLineEdit* caja, const Tecleo::Regla& regla, const QString& campo,
                                const QString& quienPregunta = QString());

@@ -202,16 +202,12 @@ bool frmPanel::ClaveTecleable() {
   // The administrator types the password at the login on its keypad: one it
   // cannot type would leave a desk with only the screen locked out.
   if (Clave::SeTecleaEnIngreso(Text1(4)->text())) return true;
-  QLineEdit* caja = Text1(4);
-  caja->setFocus(Qt::OtherFocusReason);
-  frmMsgBox::MostrarConDetalle({AvisoTecleo::kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850,
-                                QStringLiteral("%1"), frmMsgBox::Botones::Uno},
+  AvisoTecleo::RechazarYVolver(Text1(4),
                                TextoIdioma(kTextoClaveNoTecleable,
                                            "«%1» solo puede tener letras sin acento, la ñ y cifras: las que el "
                                            "teclado de la pantalla de ingreso escribe.")
                                    .arg(AvisoTecleo::NombreDeRotulo(Label1(7)->text())),
                                kQuien);
-  AvisoTecleo::VolverALaCajaAlResponder(caja, kQuien);
   return false;
 }
 

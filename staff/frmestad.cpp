@@ -308,15 +308,12 @@ bool frmEstad::LeerFechaCaja(int i) {
   if (vb::LeerFecha(caja->text()).isValid()) return true;
   // Named by its label, the focus back on it once the message is answered.
   const QString campo = AvisoTecleo::NombreDeRotulo(Label1(i + 2)->text());
-  caja->setFocus(Qt::OtherFocusReason);
-  frmMsgBox::MostrarConDetalle({AvisoTecleo::kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850,
-                                QStringLiteral("%1"), frmMsgBox::Botones::Uno},
+  AvisoTecleo::RechazarYVolver(caja,
                                TextoIdioma(kTextoFechaNoValida,
                                            "«%1» no es una fecha: escríbala como día/mes/año (01/06/2025) o "
                                            "elíjala en el calendario.")
                                    .arg(campo),
                                Name());
-  AvisoTecleo::VolverALaCajaAlResponder(caja, Name());
   return false;
 }
 

@@ -256,9 +256,7 @@ void frmEtiquetas::Disponer() {
     // The box to mend, named by its caption, with the focus on it.
     QLineEdit* caja = Text1(d.cajaRechazada);
     if (d.demasiadas) {
-      caja->setFocus(Qt::OtherFocusReason);
-      frmMsgBox::MostrarConDetalle({AvisoTecleo::kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850,
-                                    QStringLiteral("%1"), frmMsgBox::Botones::Uno},
+      AvisoTecleo::RechazarYVolver(caja,
                                    TextoIdioma(2901, "Una hoja admite hasta %1 etiquetas: corrija «%2» o «%3».")
                                        .arg(Etiquetas::kMaxEtiquetas)
                                        .arg(Label2(0)->text(), Label2(1)->text()),
@@ -266,8 +264,8 @@ void frmEtiquetas::Disponer() {
     } else {
       AvisoTecleo::Avisar(d.leido, Etiquetas::ReglaDeCaja(d.cajaRechazada), Label2(d.cajaRechazada)->text(), caja,
                           Name());
+      AvisoTecleo::VolverALaCajaAlResponder(caja, Name());
     }
-    AvisoTecleo::VolverALaCajaAlResponder(caja, Name());
     return;
   }
   hoja_ = d.hoja;

@@ -26,6 +26,7 @@
 #include "sales/globales.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
+#include "tests/support/monitor_prueba.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -134,21 +135,5 @@ TEST_F(Escala, UnaPantallaGrandeAgrandaLaVentanaSusLetrasYSuBotonera) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // An off-screen monitor of 1920 x 1080.
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("pantalla.json"));
-  QFile f(config);
-  if (!f.open(QIODevice::WriteOnly)) return 2;
-  f.write(R"({"screens":[{"name":"grande","x":0,"y":0,"width":1920,"height":1080,)"
-          R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-  f.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  qunsetenv("QT_SCALE_FACTOR");
-  plataforma::PrepararEscala(argc, argv);
-  plataforma::Aplicacion app(argc, argv);
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-  plataforma::InstalarModoPrueba();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+// An off-screen monitor of 1920 x 1080.
+int main(int argc, char** argv) { return CorrerEnMonitor(argc, argv, 1920, 1080, nullptr); }

@@ -56,7 +56,9 @@
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/monitor_prueba.h"
 #include "tests/support/recortes.h"
+#include "tests/support/reinicio.h"
 #include "tests/support/ventana_demo.h"
 
 #ifndef TAMANO_PANTALLA
@@ -371,38 +373,7 @@ TEST_F(RecortesMensajes, UnTextoLargoSeAcortaYSeConserva) {
 
 // Every test starts from the program's starting state, on a screen of the
 // size this program was built for.
-class Reinicio : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override {
-    ReiniciarGlobales();
-    ReiniciarGlobalesPantalla();
-    ReiniciarGlobalesTurnos();
-    ReiniciarGlobalesTurnosPantalla();
-    ReiniciarGlobalesRegistros();
-    ReiniciarGlobalesRegistrosPantalla();
-    ReiniciarGlobalesVentas();
-    programa::Componer();
-  }
-};
-
 int main(int argc, char** argv) {
   const int tamano[] = {TAMANO_PANTALLA};
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("pantalla.json"));
-  QFile f(config);
-  if (!f.open(QIODevice::WriteOnly)) return 2;
-  f.write(QStringLiteral(R"({"screens":[{"name":"desk","x":0,"y":0,"width":%1,"height":%2,)"
-                         R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
-              .arg(tamano[0])
-              .arg(tamano[1])
-              .toUtf8());
-  f.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  qunsetenv("QT_SCALE_FACTOR");
-  plataforma::PrepararEscala(argc, argv);
-  plataforma::Aplicacion app(argc, argv);
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-  plataforma::InstalarModoPrueba();
-  ::testing::InitGoogleTest(&argc, argv);
-  ::testing::UnitTest::GetInstance()->listeners().Append(new Reinicio);
-  return RUN_ALL_TESTS();
+  return CorrerEnMonitor(argc, argv, tamano[0], tamano[1], new Reinicio);
 }

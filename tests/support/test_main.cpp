@@ -2,30 +2,9 @@
 
 #include <QFont>
 
-#include "appointments/globales_pantalla.h"
-#include "core/globales_pantalla.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
-#include "programa/componer.h"
-#include "records/globales_pantalla.h"
-#include "sales/globales.h"
-
-namespace {
-// Every test starts from the program's starting state.
-class Reinicio : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override {
-    ReiniciarGlobales();
-    ReiniciarGlobalesPantalla();
-    ReiniciarGlobalesTurnos();
-    ReiniciarGlobalesTurnosPantalla();
-    ReiniciarGlobalesRegistros();
-    ReiniciarGlobalesRegistrosPantalla();
-    ReiniciarGlobalesVentas();
-    // The program's wiring, as the program puts it together.
-    programa::Componer();
-  }
-};
-}  // namespace
+#include "tests/support/reinicio.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM",
