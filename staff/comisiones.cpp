@@ -143,10 +143,16 @@ int Matriz::Fila(const Clave& item) const {
   return it == filas_.end() ? -1 : it->second;
 }
 
-QString Matriz::Porcentaje(int columna, int fila) const {
-  if (columna < 0 || fila < 0) return {};
+std::optional<double> Matriz::Valor(int columna, int fila) const {
+  if (columna < 0 || fila < 0) return std::nullopt;
   const size_t i = size_t(fila) * columnas_.size() + size_t(columna);
-  return nulos_[i] ? QString() : vb::CStr(valores_[i]);
+  if (nulos_[i]) return std::nullopt;
+  return valores_[i];
+}
+
+QString Matriz::Porcentaje(int columna, int fila) const {
+  const std::optional<double> v = Valor(columna, fila);
+  return v ? vb::CStr(*v) : QString();
 }
 
 std::map<Clave, QString> Porcentajes(const QString& idEmp) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,8 @@ class Matriz {
   int Fila(const Clave& item) const;
   // The percentage in a row and column, as Porcentajes gives it.
   QString Porcentaje(int columna, int fila) const;
+  // The stored number in a row and column; nothing where none is stored.
+  std::optional<double> Valor(int columna, int fila) const;
 
  private:
   struct SinMayusculas {

@@ -146,6 +146,15 @@ Todos DeTodos(const QDate& desde, const QDate& hasta) {
   const Comisiones::Matriz matriz;
   std::vector<int> filaDe(items.size());
   for (size_t i = 0; i < items.size(); ++i) filaDe[i] = matriz.Fila(items[i].clave);
+  // The matrix holds a few distinct percentages: each is made its text once.
+  std::map<double, QString> textos;
+  const auto porcentaje = [&](int columna, int fila) -> QString {
+    const std::optional<double> v = matriz.Valor(columna, fila);
+    if (!v) return {};
+    auto it = textos.find(*v);
+    if (it == textos.end()) it = textos.emplace(*v, vb::CStr(*v)).first;
+    return it->second;
+  };
   const bd::Recordset emps = BdLiquidacion.OpenRecordset(
       QStringLiteral("SELECT id, Nick, Nombre, Apellido FROM tblEmpleados ORDER BY id ASC"));
   for (int k = 0; k < emps.RecordCount(); ++k) {
@@ -162,7 +171,7 @@ Todos DeTodos(const QDate& desde, const QDate& hasta) {
       if (b[i] == 0) continue;
       e.base += b[i];
       if (columna < 0) continue;
-      e.comision += Comision(b[i], matriz.Porcentaje(columna, filaDe[i]));
+      e.comision += Comision(b[i], porcentaje(columna, filaDe[i]));
     }
     if (e.base == 0) continue;
     r.totalBase += e.base;

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "platform/aplicacion.h"
-#include "platform/pantalla.h"
 #include "platform/fin.h"
+#include "platform/pantalla.h"
 
 inline int CorrerEnMonitor(int argc, char** argv, int ancho, int alto, ::testing::TestEventListener* antesDeCada) {
   QTemporaryDir dir;
