@@ -218,8 +218,9 @@ void frmEtiquetas::Cargar() {
   modPrint::RegistrarInforme(frmTextBox::kInformeEtiquetas, [](const QString& nombre) {
     if (!plataforma::EstaCargada<frmEtiquetas>()) return;
     modPrint::ImprimirEtiquetas(nombre, plataforma::Ventana<frmEtiquetas>().ParaExportar());
-    // Where the page went, once the name's dialog has closed.
-    QTimer::singleShot(0, QCoreApplication::instance(), [ruta = modPrint::RutaInforme(nombre)] {
+    // Where the page went, once the name's dialog has closed (and only
+    // while the labels window is still there to be told about).
+    QTimer::singleShot(0, &plataforma::Ventana<frmEtiquetas>(), [ruta = modPrint::RutaInforme(nombre)] {
       frmMsgBox::MostrarConDetalle(frmMsgBox::DisenoFrame{kFrameHojaExportada, QStringLiteral("MsgHojaExportada"), 2611,
                                                           QStringLiteral("La hoja de etiquetas se guardó en %1")}
                                        .Exito(),

@@ -239,6 +239,9 @@ TEST_F(HojaEtiquetas, SinImpresoraLaHojaExportadaSeLeeConUnLector) {
   ASSERT_TRUE(ImprimirConNavegador(base_.Carpeta() + "/hoja.htm", pdf, base_.Carpeta() + "/chromium"));
   // Label 0 kept the layout's sample: it is not on the page.
   EXPECT_EQ(LeerCodigos(pdf), QStringList({"CODE-39:A 1", "CODE-39:B-2", "CODE-39:TINTE-7"}));
+  // Where the page went is told once the name's dialog has closed.
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
 }
 
 TEST_F(HojaEtiquetas, LaHojaExportadaCaeEnLaHojaAdhesiva) {
