@@ -61,6 +61,8 @@ class Teclado : public ::testing::Test {
   void SetUp() override {
     LimpiarVentanas();
     EscribirAyuda(base_.Carpeta());
+    // The active one again after a test that showed a window of its own.
+    PantallaDePrueba().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&PantallaDePrueba()));
     FuncSql::CargarIdioma();
     Demo<4>::nombre = "frmTicket";
@@ -284,6 +286,8 @@ class TecladoEnVentanas : public ::testing::Test {
     Editando = 0;  // a record left half made by the row before
     programa::Componer();
     PantallaDePrueba();
+    // The active one again after a test that showed a window of its own.
+    PantallaDePrueba().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&PantallaDePrueba()));
     FuncSql::CargarIdioma();
     TextoVacio = "-";
