@@ -32,6 +32,7 @@
 #include "tests/support/agenda_prueba.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espejo_prueba.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -383,11 +384,7 @@ TEST_F(Puntero, EstirarUnaTarjetaPorSuBordeInferior) {
 // told as of any saved appointment.
 TEST_F(Puntero, UnEstiradoSeDetieneEnLaSiguienteTarjetaYSeEspeja) {
   QTcpServer web;
-  ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
-  FuncServer::FijarPuertoEspejo(web.serverPort());
-  FuncServer::FijarPitidoEspejo([] {});
-  base_.Ejecutar("UPDATE tblConfig SET valorT = 'B1' WHERE Ref = 'sucursal'");
-  base_.Ejecutar("UPDATE tblConfig SET valorT = '127.0.0.1' WHERE Ref = 'servidorweb'");
+  ASSERT_TRUE(EspejoEnEstaMaquina(base_, web));
   struct Caso {
     const char* sql;  // what else bea has that day
     int largo;

@@ -29,6 +29,7 @@
 #include "tests/support/agenda_prueba.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espejo_prueba.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -194,11 +195,7 @@ TEST_F(GrillaTurnos, SinEmpleadosOSinAgendaLaHojaQuedaVacia) {
 TEST_F(GrillaTurnos, ALaPapeleraDesdeLaBarra) {
   // The branch's web server, where the bin's deletion is mirrored.
   QTcpServer web;
-  ASSERT_TRUE(web.listen(QHostAddress::LocalHost));
-  FuncServer::FijarPuertoEspejo(web.serverPort());
-  FuncServer::FijarPitidoEspejo([] {});
-  base_.Ejecutar("UPDATE tblConfig SET valorT = 'B1' WHERE Ref = 'sucursal'");
-  base_.Ejecutar("UPDATE tblConfig SET valorT = '127.0.0.1' WHERE Ref = 'servidorweb'");
+  ASSERT_TRUE(EspejoEnEstaMaquina(base_, web));
   TfrmTablaTurnos& g = Abrir();
   // Nothing selected, or a free cell: nothing.
   Enviar(g, TfrmTablaTurnos::Orden::kAPapelera);
