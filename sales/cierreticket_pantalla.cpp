@@ -161,8 +161,10 @@ void AbrirTicketGuardado(qint64 idTReal) {
     frmTicket::AbrirGuardado(idTReal);
     return;
   }
+  // Filled before it is shown: a box shown on a window on the screen asks
+  // the display where the pointer is, a round trip for each of a line's
+  // dozen boxes.
   frmTicket& f = plataforma::Ventana<frmTicket>();
-  PilaVentanas::MostrarForm(f);
   VistaTicket v(f);
   f.CargandoTicket[0] = 1;
   v.QuitarLineas();
@@ -175,6 +177,7 @@ void AbrirTicketGuardado(qint64 idTReal) {
   PermitirEdicion(f, true);
   gNuevo = false;
   if (f.SFBotonera) Botonera::CambiarMascaras(*f.SFBotonera, frmTicket::Mascara(c.botones));
+  PilaVentanas::MostrarForm(f);
 }
 
 void GuardarTicket(int modo) {
