@@ -1,10 +1,13 @@
 #include "platform/grilla.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -30,6 +33,27 @@ Qt::Alignment Alineacion(int codigo, const QString& texto) {
     h = Qt::AlignRight;
   }
   return h | v;
+}
+
+// The grid's lines in grey. A style of the grids' own says so: a style
+// sheet on each view made every opening of a window with grids match its
+// rules against each of the views' parts again.
+class EstiloGrilla : public QProxyStyle {
+ public:
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+    if (h == SH_Table_GridLineColor) return static_cast<int>(qRgb(0x80, 0x80, 0x80));
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
+};
+
+// One for every grid, gone with the application.
+QStyle* Estilo() {
+  static QPointer<EstiloGrilla> estilo;
+  if (!estilo) {
+    estilo = new EstiloGrilla;
+    estilo->setParent(QCoreApplication::instance());
+  }
+  return estilo;
 }
 }  // namespace
 
@@ -96,7 +120,7 @@ class VistaGrilla : public QTableView {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setMouseTracking(true);
-    setStyleSheet(QStringLiteral("QTableView { gridline-color: #808080; }"));
+    setStyle(Estilo());
     if (fija_) {
       setFocusPolicy(Qt::NoFocus);
       setFrameShape(QFrame::NoFrame);

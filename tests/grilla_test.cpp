@@ -95,6 +95,16 @@ TEST(Grilla, TamanosEnTwipsYColores) {
   EXPECT_EQ(g.ColorDeFondo(1, 2), 0x808080u);
   const QVariant pintado = g.Modelo()->data(g.Modelo()->index(1, 2), Qt::BackgroundRole);
   EXPECT_EQ(pintado.value<QColor>(), QColor(0x80, 0x80, 0x80));
+
+  // The lines between cells are grey.
+  g.resize(300, 100);
+  g.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+  const QImage dibujo = g.grab().toImage();
+  QTableView* v = Cuerpo(g);
+  const QRect celda = v->visualRect(v->model()->index(1, 1));
+  const QPoint linea = v->viewport()->mapTo(&g, QPoint(celda.right() + 1, celda.center().y()));
+  EXPECT_EQ(dibujo.pixelColor(linea), QColor(0x80, 0x80, 0x80));
 }
 
 TEST(Grilla, ElPunteroEligeCeldasYLasFilasFijasNoSeDesplazan) {
