@@ -86,11 +86,13 @@ Bases LeerBases(const QDate& desde, const QDate& hasta, const QString& nick, con
   return r;
 }
 
+bool FueraDeRango(double porcentaje) { return !std::isfinite(porcentaje) || porcentaje < 0 || porcentaje > 100; }
+
 // A percentage's commission once the percentage is read (Comision).
 qint64 ComisionAl(qint64 base, double porcentaje) {
   // A stored percentage outside 0 to 100 (written before percentages were
   // checked) earns nothing, so its row still shows and can be corrected.
-  if (!std::isfinite(porcentaje) || porcentaje < 0 || porcentaje > 100) return 0;
+  if (FueraDeRango(porcentaje)) return 0;
   return vb::Centavos(double(base) * porcentaje / 10000.0);
 }
 
@@ -110,10 +112,7 @@ std::vector<Item> Items() {
   return r;
 }
 
-bool PorcentajeFueraDeRango(const QString& porcentaje) {
-  const double p = vb::Val(porcentaje);
-  return !std::isfinite(p) || p < 0 || p > 100;
-}
+bool PorcentajeFueraDeRango(const QString& porcentaje) { return FueraDeRango(vb::Val(porcentaje)); }
 
 qint64 Comision(qint64 base, const QString& porcentaje) { return ComisionAl(base, vb::Val(porcentaje)); }
 
