@@ -194,7 +194,7 @@ void TfrmTablaTurnos::Cargar() {
   Botonera::Conectar(
       *this, [this] { return Diseno(); }, [this](const QString& c) { Accion(c); });
 
-  connect(Calendario1, &QCalendarWidget::selectionChanged, this,
+  connect(Calendario1, &plataforma::Calendario::selectionChanged, this,
           [this] { plataforma::Protegido("TfrmTablaTurnos / Calendario1 / Change", [this] { DiaCambiado(); }); });
   connect(MousePad1, &MousePad::Movimiento, this, [this](int dx, int dy) {
     plataforma::Protegido("TfrmTablaTurnos / MousePad1 / Movimiento", [&] { PasoPad(dx, dy); });

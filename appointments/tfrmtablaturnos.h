@@ -17,7 +17,6 @@
 // (tfrmtablaturnos_puntero.h).
 #pragma once
 
-#include <QCalendarWidget>
 #include <QDate>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include "appointments/mousepad.h"
 #include "core/botonera.h"
 #include "core/frmprincipal.h"
+#include "platform/calendario.h"
 #include "platform/forma.h"
 
 class PunteroGrilla;
@@ -62,7 +62,7 @@ class TfrmTablaTurnos : public plataforma::Forma, public RelojDeVentana {
   // the bar along the left of the sheet. All black.
   plataforma::Arreglo<QFrame>& Frame3 = Controles<QFrame>(QStringLiteral("Frame3"));
   HojaGrilla* Hoja = nullptr;  // Frame1, Frame2, Frame4 and what is drawn on them
-  QCalendarWidget* Calendario1 = nullptr;
+  plataforma::Calendario* Calendario1 = nullptr;
   MousePad* MousePad1 = nullptr;
   QScrollBar* HScroll1 = nullptr;
   QScrollBar* VScroll1 = nullptr;

@@ -1,27 +1,15 @@
 #include "core/frmcalend.h"
 
-#include <QLocale>
-
 #include "core/funccombo_pantalla.h"
 #include "core/modinterface.h"
 #include "core/pilaforms.h"
 #include "platform/controles.h"
 #include "platform/vb.h"
 
-QCalendarWidget* frmCalend::NuevoCalendario(QWidget* padre, const QDate& hoy) {
-  auto* c = new QCalendarWidget(padre);
+plataforma::Calendario* frmCalend::NuevoCalendario(QWidget* padre, const QDate& hoy) {
+  auto* c = new plataforma::Calendario(padre);
   c->setObjectName(QStringLiteral("Calendario1"));
-  c->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-  c->setFirstDayOfWeek(Qt::Monday);
-  c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  c->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-  c->setGridVisible(false);
-  // Digits typed on the calendar would go into its hidden date editor and
-  // move the chosen day unseen: the day is chosen by touch and arrows only.
-  c->setDateEditEnabled(false);
-  // Dark like the program's windows; the chosen day in its orange, today
-  // underlined, the days of the months around it dimmed.
-  plataforma::EstiloCalendario(c, hoy);
+  c->FijarHoy(hoy);
   return c;
 }
 

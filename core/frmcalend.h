@@ -6,11 +6,11 @@
 // program's short date ("dd/mm/yyyy") and closes it. There is no cancel.
 #pragma once
 
-#include <QCalendarWidget>
 #include <QLabel>
 
 #include "core/botonera.h"
 #include "core/globales.h"  // CtrlDestino, TextoAnterior
+#include "platform/calendario.h"
 #include "platform/forma.h"
 
 class frmCalend : public plataforma::Forma {
@@ -26,11 +26,10 @@ class frmCalend : public plataforma::Forma {
   void Cargar() override;
 
   // A calendar as the program shows one (here and beside the appointment
-  // grid): Spanish, weeks from Monday, one-letter day names, no grid, dark,
-  // with `hoy` marked; named "Calendario1".
-  static QCalendarWidget* NuevoCalendario(QWidget* padre, const QDate& hoy);
+  // grid), with `hoy` marked; named "Calendario1".
+  static plataforma::Calendario* NuevoCalendario(QWidget* padre, const QDate& hoy);
 
-  QCalendarWidget* Calendario1 = nullptr;
+  plataforma::Calendario* Calendario1 = nullptr;
   // Label1(0): the design's hidden title text.
   plataforma::Arreglo<QLabel>& Label1 = Controles<QLabel>(QStringLiteral("Label1"));
 

@@ -1,11 +1,8 @@
 #include "platform/controles.h"
 
-#include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QTextCharFormat>
-#include <QToolButton>
 #include <QWidget>
 
 #include "platform/vb.h"
@@ -36,33 +33,6 @@ void Negrita(QWidget* w, double puntos) {
   if (puntos > 0) f.setPointSizeF(puntos);
   f.setBold(true);
   w->setFont(f);
-}
-
-void EstiloCalendario(QCalendarWidget* c, const QDate& hoy) {
-  c->setStyleSheet(QStringLiteral(
-      "QCalendarWidget QWidget#qt_calendar_navigationbar { background: #303030; }"
-      "QCalendarWidget QToolButton { color: white; background: transparent; border: none; font-weight: bold;"
-      "  padding: 2px; }"
-      "QCalendarWidget QToolButton:hover { background: #505050; border-radius: 3px; }"
-      "QCalendarWidget QToolButton::menu-indicator { image: none; }"
-      "QCalendarWidget QMenu { background: #303030; color: white; }"
-      "QCalendarWidget QSpinBox { background: #303030; color: white; selection-background-color: #FF8000; }"
-      "QCalendarWidget QAbstractItemView { background: #1A1A1A; color: white; outline: 0;"
-      "  selection-background-color: #FF8000; selection-color: black; }"
-      "QCalendarWidget QAbstractItemView:disabled { color: #606060; }"));
-  QTextCharFormat encabezado;
-  encabezado.setForeground(QColor(0xFF, 0x80, 0x00));
-  encabezado.setBackground(QColor(0x1A, 0x1A, 0x1A));
-  encabezado.setFontWeight(QFont::Bold);
-  c->setHeaderTextFormat(encabezado);
-  QTextCharFormat dia;
-  dia.setForeground(Qt::white);
-  for (int d = Qt::Monday; d <= Qt::Sunday; ++d) c->setWeekdayTextFormat(Qt::DayOfWeek(d), dia);
-  QTextCharFormat marcaHoy;
-  marcaHoy.setFontUnderline(true);
-  marcaHoy.setFontWeight(QFont::Bold);
-  c->setDateTextFormat(hoy, marcaHoy);
-  for (QToolButton* b : c->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::NoFocus);
 }
 
 bool EsTeclaDeCaracter(const QKeyEvent* k) {

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <functional>
 
-class QCalendarWidget;
-class QDate;
 class QKeyEvent;
 class QWidget;
 
@@ -34,10 +32,6 @@ void AltoParaLaLetra(QWidget* caja);
 // kCajaSinFoco once it is left); `alSalir` learns each time it is left (the
 // program keeps it as the box the on-screen keyboard types into).
 void ColoresDeFoco(QWidget* caja, std::function<void(QWidget*)> alSalir = {});
-
-// The program's dark calendar: white days on near black, orange headers and
-// selection, today underlined, and month arrows that take no keyboard focus.
-void EstiloCalendario(QCalendarWidget* c, const QDate& hoy);
 
 // A key that types in a box: one that writes a character, and Backspace,
 // Enter and Escape; not Tab, the arrows or the function keys.

@@ -12,7 +12,6 @@
 // counter "mediana_cpu_ms" is the screen thread's processor time of an
 // opening.
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
