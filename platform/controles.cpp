@@ -4,21 +4,46 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/vb.h"
 
 namespace plataforma {
 
 namespace {
-void Pintar(QWidget* w, QPalette::ColorRole rol, const QColor& c) {
+
+constexpr QPalette::ColorGroup kGrupos[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+
+// True when the widget's own palette already sets the role to the colour.
+bool YaPintado(const QWidget* w, QPalette::ColorRole rol, const QColor& c) {
+  const QPalette& p = w->palette();
+  for (QPalette::ColorGroup g : kGrupos)
+    if (!p.isBrushSet(g, rol) || p.color(g, rol) != c) return false;
+  return true;
+}
+
+void Pintar(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colores) {
+  // A box painted again in its colour (a reused ticket line, a focus that
+  // comes back) is spared the palette's resolution against its parents.
+  if (std::all_of(colores.begin(), colores.end(), [w](const auto& c) { return YaPintado(w, c.first, c.second); }))
+    return;
   QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(g, rol, c);
+  for (const auto& [rol, c] : colores)
+    for (QPalette::ColorGroup g : kGrupos) p.setColor(g, rol, c);
   w->setPalette(p);
 }
+
+void Pintar(QWidget* w, QPalette::ColorRole rol, const QColor& c) { Pintar(w, {{rol, c}}); }
+
 }  // namespace
 
 void PintarFondo(QWidget* w, std::uint32_t bgr) { Pintar(w, QPalette::Base, vb::ColorVB(bgr)); }
 void PintarLetraCaja(QWidget* w, const QColor& c) { Pintar(w, QPalette::Text, c); }
+void PintarCaja(QWidget* w, const QColor& letra, std::uint32_t fondo) {
+  Pintar(w, {{QPalette::Text, letra}, {QPalette::Base, vb::ColorVB(fondo)}});
+}
 void PintarLetra(QWidget* w, const QColor& c) { Pintar(w, QPalette::WindowText, c); }
 
 void FondoNegro(QWidget* w) {

@@ -19,6 +19,8 @@ inline constexpr std::uint32_t kCajaSinFoco = 0x606060;
 void PintarFondo(QWidget* w, std::uint32_t bgr);
 // A box's letters, in every state.
 void PintarLetraCaja(QWidget* w, const QColor& c);
+// Both at once, for a box being made.
+void PintarCaja(QWidget* w, const QColor& letra, std::uint32_t fondo);
 // A label's or panel's letters, in every state.
 void PintarLetra(QWidget* w, const QColor& c);
 // A panel painted black behind its controls.

@@ -491,6 +491,7 @@ void frmTicket::AgregarLinea(int n) {
   const QFont fuente = Text1(0)->font();
   for (int k = 0; k < kCajasLinea; ++k) {
     const int i = Indice(n, k);
+    const std::uint32_t fondo = kColumnas[k].fondo ? kColumnas[k].fondo : FondoSistema();
     QLineEdit* t = cajas[k];
     if (t) {
       const QSignalBlocker b(t);
@@ -504,7 +505,7 @@ void frmTicket::AgregarLinea(int n) {
       // A text longer than its column is read from its start, whole while
       // the box has the focus.
       plataforma::RecortarAlFinal(t);
-      plataforma::PintarLetraCaja(t, QApplication::palette().color(QPalette::Text));
+      plataforma::PintarCaja(t, QApplication::palette().color(QPalette::Text), fondo);
       t->installEventFilter(this);
       connect(t, &QLineEdit::textChanged, this, [this, t] {
         const int indice = IndiceDe(t);
@@ -515,7 +516,7 @@ void frmTicket::AgregarLinea(int n) {
     t->setObjectName(QStringLiteral("Text1_%1").arg(i));
     t->setAlignment(Qt::AlignLeft);
     Colocar(t, kColumnas[k].x, top, kColumnas[k].ancho, kAltoCaja);
-    plataforma::PintarFondo(t, kColumnas[k].fondo ? kColumnas[k].fondo : FondoSistema());
+    plataforma::PintarFondo(t, fondo);
     t->show();
   }
 }
@@ -572,6 +573,13 @@ void frmTicket::Cambio(int indice) {
   const QString texto = t->text();
   // Written by code, a box shows its text from the start, as typed ones do.
   if (!t->hasFocus()) t->setCursorPosition(0);
+  // A whole line being written brings its used quantity and totals after
+  // the price, quantities and discount: their rules would only write what
+  // is written over next.
+  if (CargandoTicket[0] == 1 && k >= kPrecio && k <= kDescuento) {
+    Alinear(t);
+    return;
+  }
   switch (k) {
     case kEmp:
       if (texto.isEmpty()) return;
@@ -825,6 +833,10 @@ void frmTicket::keyPressEvent(QKeyEvent* k) {
 }
 
 bool frmTicket::eventFilter(QObject* o, QEvent* e) {
+  // A ticket of ten lines holds over a hundred boxes, each sent a score of
+  // events as it is made: only keys and focus are looked at.
+  const QEvent::Type tipo = e->type();
+  if (tipo != QEvent::KeyPress && tipo != QEvent::FocusIn && tipo != QEvent::FocusOut) return Forma::eventFilter(o, e);
   auto* t = qobject_cast<QLineEdit*>(o);
   if (!t) return Forma::eventFilter(o, e);
   const int indice = IndiceDe(o);
