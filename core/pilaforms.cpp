@@ -56,6 +56,12 @@ void MostrarCongelada(plataforma::Forma& f, const QPixmap& foto) {
   pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   pic->setContentsMargins(-pic->x(), -pic->y(), 0, 0);
   pic->setPixmap(foto);
+  // An opaque picture over all of the window it shows: the window's own
+  // controls under it, repainted as they are disabled, are left undrawn
+  // while it shows.
+  const QRectF cubierto(pic->contentsRect().topLeft(), foto.deviceIndependentSize());
+  const QRect aLaVista = pic->rect() & QRect(-pic->pos(), f.size());
+  pic->setAttribute(Qt::WA_OpaquePaintEvent, !foto.hasAlphaChannel() && cubierto.contains(QRectF(aLaVista)));
   pic->show();
   pic->raise();
 }
@@ -100,6 +106,10 @@ QPixmap ComoSeVe(QWidget& w) {
   if (r.isEmpty() || !pantalla.rect().contains(r) || bs->size() * escala != pantalla.size()) return {};
   QImage copia = pantalla.copy(r);
   copia.setDevicePixelRatio(escala);
+  // The screen is opaque, though its store may carry an alpha channel: said
+  // so, the picture is spared a search of its every pixel for transparency.
+  if (copia.format() == QImage::Format_ARGB32_Premultiplied && !ventana->testAttribute(Qt::WA_TranslucentBackground))
+    copia.reinterpretAsFormat(QImage::Format_RGB32);
   return QPixmap::fromImage(std::move(copia));
 }
 
