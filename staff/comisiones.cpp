@@ -88,19 +88,28 @@ int Mantener() {
       columnas << id;
     }
     // Columns of employees who left.
-    for (const QString& c : ColumnasEmpleados()) {
-      if (Contiene(ids, c)) continue;
+    QStringList quedan;
+    for (const QString& c : columnas) {
+      if (Contiene(ids, c)) {
+        quedan << c;
+        continue;
+      }
       b.Execute(QStringLiteral("ALTER TABLE tblComisiones DROP COLUMN %1").arg(Citar(c)));
     }
-    // Empty cells take their item's default, once.
-    for (const QString& c : ColumnasEmpleados()) {
+    // Empty cells take their item's default, once; all columns in one pass
+    // over the matrix, which finds none on most openings.
+    if (quedan.isEmpty()) return;
+    const QString defecto = QStringLiteral(
+        "COALESCE(CASE Tipo WHEN 'S' THEN (SELECT CAST(comisserv AS REAL) FROM tblServicios WHERE id = ServicioID) "
+        "ELSE (SELECT CAST(comisvend AS REAL) FROM tblProductos WHERE id = ServicioID) END, 0)");
+    QStringList poner, vacias;
+    for (const QString& c : quedan) {
       const QString col = Citar(c);
-      b.Execute(QStringLiteral("UPDATE tblComisiones SET %1 = COALESCE(CASE Tipo "
-                               "WHEN 'S' THEN (SELECT CAST(comisserv AS REAL) FROM tblServicios WHERE id = ServicioID) "
-                               "ELSE (SELECT CAST(comisvend AS REAL) FROM tblProductos WHERE id = ServicioID) END, 0) "
-                               "WHERE %1 IS NULL")
-                    .arg(col));
+      poner << QStringLiteral("%1 = COALESCE(%1, %2)").arg(col, defecto);
+      vacias << col + QStringLiteral(" IS NULL");
     }
+    b.Execute(QStringLiteral("UPDATE tblComisiones SET ") + poner.join(QStringLiteral(", ")) +
+              QStringLiteral(" WHERE ") + vacias.join(QStringLiteral(" OR ")));
   }();
   t.Confirmar();
   return marco;
