@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace plataforma {
 
@@ -221,7 +222,6 @@ void Calendario::mouseReleaseEvent(QMouseEvent* e) {
       break;
     case Zona::kDia:
       Elegir(z.dia);
-      emit clicked(z.dia);
       break;
     case Zona::kNada:
       break;

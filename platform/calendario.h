@@ -44,7 +44,6 @@ class Calendario : public QWidget {
 
  signals:
   void selectionChanged();
-  void clicked(const QDate& d);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
