@@ -11,3 +11,4 @@ INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4305, 'Una actualización habí
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4306, 'el servidor dejó de enviarla (la descarga no avanzaba).', 'the server stopped sending it (the download did not advance).');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4307, 'el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización).', 'the server has no update (its answer is not an update archive).');
 INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4308, 'Compactación omitida: no hay lugar en la carpeta del programa para la copia de seguridad.', 'Compaction skipped: the program folder has no room for the backup.');
+INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4309, 'el servidor la enviaba tan despacio que no iba a terminar en 10 minutos.', 'the server sent it so slowly that it would not finish within 10 minutes.');
