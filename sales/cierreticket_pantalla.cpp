@@ -206,7 +206,7 @@ void SalirSinGuardar() {
   // the log says the ticket came to nothing. A note, like the opening's, that
   // does not stop the screen for a busy disk.
   bd::SinEsperarDisco sinEsperar;
-  Bitacora::AgregarLog(LineaLogDescarte(nro, QTime::currentTime()));
+  Bitacora::AgregarLog(LineaLogDescarte(nro, reloj::Ahora().time()));
 }
 
 void RegistrarMensajesCierre() {
@@ -221,7 +221,7 @@ void RegistrarMensajesCierre() {
                           const qint64 id = IdTurnoTicket;
                           IdTurnoTicket = 0;
                           SiNoTurno() = nullptr;
-                          if (CrearTicketDeTurno(id).hecho) ActListaTickets(QString());
+                          if (CrearTicketDeTurno(id, reloj::Ahora()).hecho) ActListaTickets(QString());
                         }},
                        kQuienPrincipal);
   frmMsgBox::Registrar(kFrameTicketDeTurno, Respuesta::Rechazar,
@@ -235,7 +235,7 @@ void RegistrarMensajesCierre() {
 }
 
 bool PreguntarTicketDeTurno(qint64 idTurno, std::function<void()> siNo) {
-  if (!TurnoLlegando(idTurno)) return false;
+  if (!TurnoLlegando(idTurno, reloj::Ahora().date())) return false;
   RegistrarMensajesCierre();
   IdTurnoTicket = idTurno;
   SiNoTurno() = std::move(siNo);

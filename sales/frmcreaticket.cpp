@@ -19,6 +19,7 @@
 #include "platform/controles.h"
 #include "platform/fin.h"
 #include "platform/pelicula.h"
+#include "platform/reloj.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "sales/cierreticket_pantalla.h"
@@ -222,8 +223,9 @@ void frmCreaTicket::Crear(bool nombreOcasional) {
   }
   if (nombreOcasional && Text1(1)->text().isEmpty()) Text1(1)->setText(Idioma.value(kTextoOcasional));
   DesdeCreaTicket = 0;
+  const QDateTime ahora = reloj::Ahora();
   FuncTicket::TicketNuevo t = FuncTicket::PrepararTicketNuevo(Text1(0)->text(), Text1(1)->text(), Text1(2)->text(),
-                                                              Text1(3)->text(), Text1(4)->text());
+                                                              Text1(3)->text(), Text1(4)->text(), ahora);
   t.lineaSaldo = Text2(0)->text();
   t.lineaAlerta = Text2(1)->text();
   t.lineaComentarios = Text2(2)->text();
@@ -236,7 +238,7 @@ void frmCreaTicket::Crear(bool nombreOcasional) {
   // number. It does not stop the screen to wait for a busy disk.
   {
     bd::SinEsperarDisco sinEsperar;
-    Bitacora::AgregarLog(FuncTicket::LineaLogApertura(t.cabecera.idTReal, QTime::currentTime()));
+    Bitacora::AgregarLog(FuncTicket::LineaLogApertura(t.cabecera.idTReal, ahora.time()));
   }
   PilaVentanas::CerrarForm(*this);
   AbrirTicket()(t);

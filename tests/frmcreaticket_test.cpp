@@ -370,6 +370,21 @@ TEST_F(CreaTicket, UnCierreLeeElRelojUnaVez) {
   EXPECT_TRUE(lecturas->contains(instante)) << instante.toStdString() << " / " << lecturas->join(", ").toStdString();
 }
 
+// A new ticket takes its day and its opening time from the program's clock,
+// as its close does: the stored header and the opening's log line agree with
+// it, not with the system's.
+TEST_F(CreaTicket, UnTicketNuevoTomaSuDiaYSuHoraDelRelojDelPrograma) {
+  const QDateTime ahora(QDate::currentDate().addDays(-1), QTime(21, 7, 9));
+  reloj::Fijar([=] { return ahora; });
+  NuevoTicket();
+  Linea(Corte());
+  T().SFBotonera->Enviar(frmTicket::Orden::kGuardar);
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmPrincipal"; }));
+  reloj::Fijar(nullptr);
+  EXPECT_EQ(Uno("SELECT Fecha || ' ' || HoraAp FROM tblFact"), ahora.toString("yyyy-MM-dd HH:mm:ss"));
+  EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblLogs WHERE descrip LIKE 'Ticket: 1 abierto - 21:07:09'"), "1");
+}
+
 // A ticket open for a day or more saves, closes and voids like any other:
 // its service time is kept whatever its length, and the window goes.
 TEST_F(CreaTicket, UnTicketDeCualquierEdadSeGuardaCierraYAnula) {
