@@ -1,6 +1,6 @@
-// The program's clock: what the appointment book and the attendance clock
-// take as "now". Tests fix it with Fijar; an empty function brings back the
-// system clock.
+// The program's clock: what the appointment book, the attendance clock, the
+// tickets and the cash register take as "now". Tests fix it with Fijar; an
+// empty function brings back the system clock.
 #pragma once
 
 #include <QDateTime>
