@@ -213,6 +213,17 @@ const TablaMaestra* Maestra(const QString& tabla) {
   return nullptr;
 }
 
+std::vector<bool> CajasDeNumero(const QString& tabla) {
+  const TablaMaestra* m = Maestra(tabla);
+  if (!m) return {};
+  std::vector<bool> r;
+  for (const Columna& c : ColumnasDe(QLatin1String(m->tabla))) {
+    if (int(r.size()) == m->cajas) break;
+    r.push_back(c.clase == Clase::Entero || c.clase == Clase::Numero);
+  }
+  return r;
+}
+
 const TablaMaestra* MaestraDeTipo(const QString& tipo) {
   for (const TablaMaestra& m : kMaestras)
     if (tipo == QLatin1String(m.tipo)) return &m;

@@ -28,6 +28,10 @@ struct TablaMaestra {
 // Null for a table that is none of the four.
 const TablaMaestra* Maestra(const QString& tabla);
 const TablaMaestra* MaestraDeTipo(const QString& tipo);
+// For each bound box of a master table (column order), whether its column
+// keeps only a number (a count or an amount), so the box is typed on the
+// digits. Empty for another table.
+std::vector<bool> CajasDeNumero(const QString& tabla);
 
 // A log line of the editor: the kind's text followed by ": " (by a blank for
 // services, whose text ends in its own colon), the id, a blank and language

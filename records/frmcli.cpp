@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "core/cajastexto.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
 #include "core/funccam.h"
@@ -302,6 +303,11 @@ void frmCli::ComandoClase(const Clase& c) {
   PonerPagina(c.primera);
   FuncControls::ArmarColeccion(c.coleccion);
   TablaReg = c.tabla;
+  // A box whose column keeps only a number (a price, a stock count) is typed
+  // on the digits, and a tap selects its number.
+  const std::vector<bool> numeros = FuncSql::CajasDeNumero(TablaReg);
+  for (int i = 0; i < ColeccionEdicion.size() && i < int(numeros.size()); ++i)
+    if (numeros[size_t(i)]) CajasTexto::Numerica(qobject_cast<QLineEdit*>(ColeccionEdicion.at(i).data()));
   FuncSql::CargarTabla(TablaReg);
   TipoReg = c.tipo;
 }

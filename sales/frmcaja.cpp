@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/avisotecleo_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/frmtextbox.h"
@@ -274,7 +275,10 @@ void frmCaja::CargarLinea(Detalle d, int i) {
     e->setFont(plantilla->font());
     e->setPalette(plantilla->palette());
     e->setAutoFillBackground(true);
-    if (k == 1) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (k == 1) {
+      e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      CajasTexto::Numerica(e);  // the amount: the digits pad, a tap selects it
+    }
     Letra(e, ingresos && k == 0 ? 11.25 : k == 0 ? 12 : 11.25);
     Colocar(e, cols[k].x, y, cols[k].ancho, 330);
     e->installEventFilter(this);

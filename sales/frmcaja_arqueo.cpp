@@ -55,6 +55,7 @@ void frmCaja::CrearContador() {
     Letra(t, 15.75, true);
     Colocar(t, 1290 + x, y, 1290, kAlto);
     t->installEventFilter(this);
+    CajasTexto::Numerica(t);  // a count of pieces: the digits pad
     connect(t, &QLineEdit::textChanged, this, [this] { TotalContador(); });
   }
   auto* total = new QLabel(QStringLiteral("Total"), f);

@@ -597,6 +597,32 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
        true,
        {"0", "1", "0", "6", "2", "0", "2", "5", "en"},
        "01/06/2025"},
+      {"caja: las piezas del contador", [] { return Contador().Text1(7); }, true, {"3"}, "3"},
+      {"caja: el importe de un egreso",
+       [] {
+         frmCaja& c = Contador();
+         c.SFBotonera->Enviar(frmCaja::Orden::kEgresos);
+         c.SFBotonera->Enviar(frmCaja::Orden::kAgregar);
+         return (*c.Cajas(FuncCaja::Detalle::Egresos).importe)(c.Lineas(FuncCaja::Detalle::Egresos));
+       },
+       true,
+       {"1", "2"},
+       "12"},
+      {"ficha: el precio de un producto",
+       [] { return qobject_cast<QLineEdit*>(Ficha("p").Text2(3)); },
+       true,
+       {"9"},
+       "9"},
+      {"ficha: las existencias de un producto",
+       [] { return qobject_cast<QLineEdit*>(Ficha("p").Text2(4)); },
+       true,
+       {"5"},
+       "5"},
+      {"ficha: la descripción de un producto",
+       [] { return qobject_cast<QLineEdit*>(Ficha("p").Text2(1)); },
+       false,
+       {"l", "u", "z"},
+       "Luz"},
       {"ficha: el nombre de un cliente",
        [] { return qobject_cast<QLineEdit*>(Ficha("c").Text1(1)); },
        false,
