@@ -38,6 +38,7 @@ class TocarSelecciona : public QObject {
   explicit TocarSelecciona(QLineEdit* caja) : QObject(caja), caja_(caja) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return false;
+    if (!(caja_->inputMethodHints() & kSoloNumeros)) return false;  // a box that takes words again
     auto* m = static_cast<QMouseEvent*>(e);
     if (m->button() != Qt::LeftButton) return false;
     const QPoint donde = m->position().toPoint();
@@ -76,9 +77,17 @@ int FiltrarNumerico(int tecla) {
   return 0;
 }
 
-void Numerica(QLineEdit* caja) {
-  if (!caja || (caja->inputMethodHints() & kSoloNumeros)) return;
+void Numerica(QLineEdit* caja, bool numerica) {
+  if (!caja) return;
+  const bool era = caja->inputMethodHints() & kSoloNumeros;
+  if (numerica == era) return;
+  if (!numerica) {
+    caja->setInputMethodHints(caja->inputMethodHints() & ~kSoloNumeros);
+    return;
+  }
   caja->setInputMethodHints(caja->inputMethodHints() | Qt::ImhFormattedNumbersOnly);
+  if (caja->property("tocarSelecciona").toBool()) return;  // a box told again keeps its one filter
+  caja->setProperty("tocarSelecciona", true);
   caja->installEventFilter(new TocarSelecciona(caja));
 }
 

@@ -23,8 +23,10 @@ void FijarEnviarTab(std::function<void()> enviarTab);
 // takes, by its input-method hints, so the keyboard opens on its digits; and
 // every tap on it selects its whole number, the first one that gives it the
 // focus and any tap after it, so the digits typed next replace the number
-// (a count corrected to "0" is "0", never "10").
-void Numerica(QLineEdit* caja);
+// (a count corrected to "0" is "0", never "10"). A box that takes a number
+// in one use and words in another (a dialog of several modes) is told each
+// time, numerica false for words.
+void Numerica(QLineEdit* caja, bool numerica = true);
 // A date box the desk may type a date into: it says so by its input-method
 // hints, so the on-screen keyboard opens on its digits (a date is typed on
 // them as eight digits, "01062025").

@@ -147,6 +147,9 @@ frmTextBox& frmTextBox::Pedir(int modo, const QString& propuesta) {
   ModoTextBox = modo;
   frmTextBox& t = plataforma::Ventana<frmTextBox>();
   PilaVentanas::MostrarForm(t);
+  // The initial balance is an amount, typed on the digits; the other modes
+  // take words (a list's entry, a report's name, a control's text).
+  CajasTexto::Numerica(t.Text1, modo == kSaldoInicial);
   t.Text1->setText(propuesta);
   t.Text1->setFocus(Qt::OtherFocusReason);
   t.Text1->selectAll();

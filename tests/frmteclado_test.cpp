@@ -17,6 +17,7 @@
 #include "core/clave.h"
 #include "core/frmcodsuperv.h"
 #include "core/frmmsgbox.h"
+#include "core/frmtextbox.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
@@ -608,6 +609,16 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
        true,
        {"1", "2"},
        "12"},
+      {"caja: el saldo inicial",
+       [] {
+         frmCaja& c = Contador();
+         c.SFBotonera->Enviar(frmCaja::Orden::kCancelar);
+         c.SFBotonera->Enviar(frmCaja::Orden::kSaldoInicial);
+         return plataforma::Ventana<frmTextBox>().Text1;
+       },
+       true,
+       {"2", "0"},
+       "20"},
       {"ficha: el precio de un producto",
        [] { return qobject_cast<QLineEdit*>(Ficha("p").Text2(3)); },
        true,

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/avisotecleo_pantalla.h"
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -77,6 +78,17 @@ TEST_F(TextBox, AbreConSuBotoneraYLaPropuestaSeleccionada) {
   EXPECT_EQ(t.Text1->selectedText(), "A12");
   EXPECT_EQ(Arriba(), "frmTextBox");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "textbox_1024");
+}
+
+// The balance is typed on the digits; the same box asked for words (a
+// control's text, a report's name) opens the letters again.
+TEST_F(TextBox, ElSaldoSeTecleaEnCifrasYLasPalabrasEnLetras) {
+  for (int modo : {frmTextBox::kSaldoInicial, frmTextBox::kTextoControl, frmTextBox::kSaldoInicial,
+                   frmTextBox::kInformeEtiquetas}) {
+    SCOPED_TRACE(modo);
+    frmTextBox& t = frmTextBox::Pedir(modo, "10.00");
+    EXPECT_EQ(CajasTexto::SeTecleaEnCifras(t.Text1), modo == frmTextBox::kSaldoInicial);
+  }
 }
 
 TEST_F(TextBox, SaldoInicialExactoAlCentavoYCancelarDevuelveElTexto) {
