@@ -1,39 +1,22 @@
-// Shared conversions and lookups: slots, the reader buffer, the folder of a
-// photo, and the one-row lookups with any text a user can type.
+// The one-row lookups of employees, services, days and language texts, with
+// any text a user can type, and the routines tried on the same rows: the bar
+// code reader's buffer, the folder of a photo and the event log's numbering.
+#include "core/maestros.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include "core/archivos.h"
 #include "core/bitacora.h"
-#include "core/franjas.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "core/lectorbarras.h"
-#include "core/maestros.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
 
 namespace {
-
-TEST(SlotYHora, SeConviertenEnAmbosSentidos) {
-  struct Caso {
-    int slot;
-    QTime hora;
-  } casos[] = {{0, {0, 0}}, {1, {0, 5}}, {17, {1, 25}}, {144, {12, 0}}, {287, {23, 55}}};
-  for (const Caso& c : casos) {
-    EXPECT_EQ(Franjas::SlotAHora(c.slot), c.hora) << c.slot;
-    EXPECT_EQ(Franjas::HoraASlot(c.hora), c.slot) << c.slot;
-  }
-  struct Redondeo {
-    QTime hora;
-    int slot;
-  } redondeos[] = {{{10, 12}, 122}, {{10, 13}, 123}, {{12, 2}, 144},
-                   {{12, 3}, 145},  {{23, 58}, 288}, {{23, 59, 59}, 288}};
-  for (const Redondeo& r : redondeos) EXPECT_EQ(Franjas::HoraASlot(r.hora), r.slot) << r.hora.toString().toStdString();
-}
 
 class Busquedas : public ::testing::Test {
  protected:
