@@ -26,6 +26,7 @@
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/espera.h"
+#include "tests/support/ventas_prueba.h"
 
 namespace {
 
@@ -220,20 +221,13 @@ TEST_F(CajaDias, UnPagoACuentaCambiadoEnElDetalleCuentaIgualEnElArqueoYEnElCajon
       "INSERT INTO tblClientes (id, Nombre, Apellido, Balance, gastototS, gastototP) VALUES "
       "('42', 'Ana', 'Pérez', -30, 0, 0)");
   FuncCaja::RegistrarMov({0, "T-1", 10000, ayer_, FuncCaja::CajaVenta, "Efectivo", "1"});
-  FuncTicket::TicketPantalla t;
-  t.cabecera.fecha = hoy_;
+  FuncTicket::TicketPantalla t = TicketDeUnCorte(hoy_, "50.00", "80.00");
   t.cabecera.clienteId = 42;
   t.cabecera.nombCli = "Ana";
   t.cabecera.apeCli = "Pérez";
-  t.cabecera.horaAp = "09:45:00";
-  t.cabecera.duracServ = "00:00:00";
   t.cabecera.fPago = "Tarjeta";
-  t.cabecera.status = FuncTicket::kCerrado;
-  FuncTicket::LineaTicket l{"Sofi", "10:00:00", "7", "10:30:00", "Servicio", "corte", "50.00", "1.00", "1.00", "0.00"};
-  FuncTicket::CalcularLinea(l, 0.21);
-  t.lineas = {l, FuncTicket::LineaPagoCuenta(-30, QTime(10, 0))};
-  t.pagos = {"Tarjeta", "80.00", false, "", ""};
-  t.resp = "3";
+  t.lineas.push_back(FuncTicket::LineaPagoCuenta(-30, QTime(10, 0)));
+  t.pagos.tipo1 = "Tarjeta";
   ASSERT_TRUE(FuncTicket::GuardarTicket(t, FuncTicket::Accion::Cerrar, QTime(10, 30), hoy_).Hecho());
   frmCaja::Abrir();
   Comprobar(10000, 8000, 0, "cerrado con tarjeta");

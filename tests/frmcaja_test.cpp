@@ -39,6 +39,7 @@
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
+#include "tests/support/ventas_prueba.h"
 
 namespace {
 
@@ -979,18 +980,7 @@ TEST_F(Caja, ElTecladoSeCierraConElContador) {
 // second.
 TEST_F(Caja, UnTicketCerradoEntraEnElDiaDeLaCaja) {
   hora_ = QTime(23, 59, 59);
-  FuncTicket::TicketPantalla t;
-  t.cabecera.fecha = kHoy;
-  t.cabecera.clienteId = 1500000001;
-  t.cabecera.nombCli = "Paula";
-  t.cabecera.horaAp = "09:45:00";
-  t.cabecera.duracServ = "00:00:00";
-  t.cabecera.status = FuncTicket::kCerrado;
-  FuncTicket::LineaTicket l{"Sofi", "10:00:00", "7", "10:30:00", "Servicio", "corte", "80.00", "1.00", "1.00", "0.00"};
-  FuncTicket::CalcularLinea(l, 0.21);
-  t.lineas = {l};
-  t.pagos = {"Efectivo", "80.00", false, "", ""};
-  t.resp = "3";
+  const FuncTicket::TicketPantalla t = TicketDeUnCorte(kHoy, "80.00", "80.00");
   const FuncTicket::ResultadoGuardado r = FuncTicket::GuardarTicket(t, FuncTicket::Accion::Cerrar);
   ASSERT_TRUE(r.Hecho());
   ASSERT_FALSE(r.avisos.isEmpty());

@@ -14,6 +14,7 @@
 #include "sales/cierreticket.h"
 #include "sales/dinero.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/ventas_prueba.h"
 
 namespace {
 
@@ -123,18 +124,7 @@ TEST_F(CajaMovimientos, UnTicketDeUnDiaAnteriorCuentaElDiaQueSeCobra) {
   FuncSql::CargarIdioma();
   FuncCaja::RegistrarMovs({Mov("F", 50, kAyer)});
   const FuncCaja::EstadoCaja ayer = FuncCaja::CalcEstadoCaja(kAyer);
-  FuncTicket::TicketPantalla t;
-  t.cabecera.fecha = kAyer;
-  t.cabecera.clienteId = 1500000001;
-  t.cabecera.nombCli = "Paula";
-  t.cabecera.horaAp = "09:45:00";
-  t.cabecera.duracServ = "00:00:00";
-  t.cabecera.status = FuncTicket::kCerrado;
-  FuncTicket::LineaTicket l{"Sofi", "10:00:00", "7", "10:30:00", "Servicio", "corte", "80.00", "1.00", "1.00", "0.00"};
-  FuncTicket::CalcularLinea(l, 0.21);
-  t.lineas = {l};
-  t.pagos = {"Efectivo", "90.00", false, "", ""};
-  t.resp = "3";
+  const FuncTicket::TicketPantalla t = TicketDeUnCorte(kAyer, "80.00", "90.00");
   ASSERT_TRUE(FuncTicket::GuardarTicket(t, FuncTicket::Accion::Cerrar, QTime(10, 5), kHoy).Hecho());
   EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).ingresos, 8000);
   EXPECT_EQ(FuncCaja::CalcEstadoCaja(kHoy).saldoInicial, 5000);

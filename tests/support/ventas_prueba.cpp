@@ -78,3 +78,28 @@ int CerrarTicketsAbiertos() {
   }
   return n;
 }
+
+FuncTicket::TicketPantalla TicketDeUnCorte(const QDate& fecha, const QString& precio, const QString& pagado) {
+  FuncTicket::TicketPantalla t;
+  t.cabecera.fecha = fecha;
+  t.cabecera.clienteId = 1500000001;
+  t.cabecera.nombCli = QStringLiteral("Paula");
+  t.cabecera.horaAp = QStringLiteral("09:45:00");
+  t.cabecera.duracServ = QStringLiteral("00:00:00");
+  t.cabecera.status = FuncTicket::kCerrado;
+  FuncTicket::LineaTicket l{QStringLiteral("Sofi"),
+                            QStringLiteral("10:00:00"),
+                            QStringLiteral("7"),
+                            QStringLiteral("10:30:00"),
+                            QStringLiteral("Servicio"),
+                            QStringLiteral("corte"),
+                            precio,
+                            QStringLiteral("1.00"),
+                            QStringLiteral("1.00"),
+                            QStringLiteral("0.00")};
+  FuncTicket::CalcularLinea(l, 0.21);
+  t.lineas = {l};
+  t.pagos = EnEfectivo(pagado);
+  t.resp = QStringLiteral("3");
+  return t;
+}
