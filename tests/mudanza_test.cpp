@@ -60,22 +60,26 @@ QString Estado(const QString& ruta) {
   return partes.join(" ");
 }
 
-// Another program's database in the folder, written in write-ahead-log mode
-// and left with its last rows only in the log (as a crash, or a copy still
-// running, leaves it): a log that the engine would read into any data.mdb
-// beside it. Without the file, only the log and its index stay.
-void BaseAjena(const QString& carpeta, bool conArchivo) {
-  const QByteArray r = QFile::encodeName(carpeta + "/data.mdb");
+// Runs `sql` on a database file in write-ahead-log mode and closes it
+// leaving what it committed in the log, as a crash, or a copy still running,
+// leaves it.
+void DejarEnElRegistro(const QString& archivo, const char* sql) {
+  const QByteArray r = QFile::encodeName(archivo);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(r.constData(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "PRAGMA journal_mode=WAL; CREATE TABLE ajena (x); INSERT INTO ajena VALUES (1);"
-                         "PRAGMA wal_checkpoint(TRUNCATE); INSERT INTO ajena VALUES (2), (3);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_close(db);
-  ASSERT_GT(ArchivoBd::Tamano(carpeta + "/data.mdb-wal"), 0);
+  ASSERT_GT(ArchivoBd::Tamano(archivo + "-wal"), 0);
+}
+
+// Another program's database in the folder, with its last rows only in the
+// log: a log that the engine would read into any data.mdb beside it. Without
+// the file, only the log and its index stay.
+void BaseAjena(const QString& carpeta, bool conArchivo) {
+  DejarEnElRegistro(carpeta + "/data.mdb",
+                    "PRAGMA journal_mode=WAL; CREATE TABLE ajena (x); INSERT INTO ajena VALUES (1);"
+                    "PRAGMA wal_checkpoint(TRUNCATE); INSERT INTO ajena VALUES (2), (3);");
   if (!conArchivo) ASSERT_TRUE(QFile::remove(carpeta + "/data.mdb"));
 }
 
@@ -360,19 +364,9 @@ TEST_F(Mover, UnaMudanzaMatadaConLaCarpetaNuevaApartadaDevuelveOConservaLoSuyo) 
 TEST_F(Mover, UnRegistroPendienteSeVuelcaYSoloElQueOtroUsaEsDeOtroPrograma) {
   const QString ruta = base_.RutaBd();
   const QByteArray r = QFile::encodeName(ruta);
-  {
-    // Committed and left in the log, as a crash leaves it.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(r.constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "PRAGMA journal_mode=WAL; CREATE TABLE marca_prueba (x); "
-                           "INSERT INTO marca_prueba VALUES (42);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_close(db);
-  }
-  ASSERT_GT(ArchivoBd::Tamano(ruta + "-wal"), 0);
+  // Committed and left in the log, as a crash leaves it.
+  DejarEnElRegistro(ruta,
+                    "PRAGMA journal_mode=WAL; CREATE TABLE marca_prueba (x); INSERT INTO marca_prueba VALUES (42);");
   const auto motivo = [&]() -> QString {
     try {
       ArchivoBd::ExigirSinRegistroPendiente(ruta);
