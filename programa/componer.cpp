@@ -148,8 +148,9 @@ void ComponerEnlaces() {
   x.refrescarCam = [] { FuncCam::RefrescarCam(); };
   // The first login starts the program's network: the listener, and the
   // question to the update server (when one is set) whether a newer
-  // version is out, which the tick then offers. A minute later the weekly
-  // whole check of the database runs in the background when it is due.
+  // version is out, which the tick then offers. When it is due, the weekly
+  // whole check of the database runs in the background a minute later (5 s
+  // later when it was due on an earlier day or a stopped check left a rest).
   x.iniciarEscucha = [] {
     FuncServer::IniciarEscucha();
     Actualizacion::ComprobarAnuncio();
