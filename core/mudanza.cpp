@@ -83,8 +83,7 @@ bool IgualesByteAByte(const QString& a, const QString& b) {
 // log's index and a rollback journal. The engine takes a log or a journal it
 // finds beside a file for that file's, and folds it in.
 const QStringList& NombresDeBase() {
-  static const QStringList n{QStringLiteral("data.mdb"), QStringLiteral("data.mdb-wal"), QStringLiteral("data.mdb-shm"),
-                             QStringLiteral("data.mdb-journal")};
+  static const QStringList n = QStringList{QStringLiteral("data.mdb")} + Laterales(QStringLiteral("data.mdb"));
   return n;
 }
 

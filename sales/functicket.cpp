@@ -31,8 +31,6 @@ QString TextoHoraGuardada(const bd::Fila& f, int k) {
   return t.isValid() ? vb::TextoHora(t) : f.Texto(k);
 }
 
-bool EsCajaCantidad(int k) { return k == kCantComp || k == kCantUs; }
-
 // A box as the window shows it: the quantities as counts ("1", "2.50"), the
 // money columns as "###0.00" when they hold a number, times as "HH:mm:ss",
 // everything else as stored.

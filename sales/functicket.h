@@ -59,6 +59,9 @@ enum Caja {
   kCajasLinea
 };
 using LineaTicket = std::array<QString, kCajasLinea>;
+// The two quantity boxes (bought, used): shown as counts ("1", "2.50"), not
+// as amounts.
+inline bool EsCajaCantidad(int k) { return k == kCantComp || k == kCantUs; }
 
 // What every row of a ticket repeats.
 struct CabeceraTicket {

@@ -89,7 +89,7 @@ QString TextoAlSalir(int columna, const QString& texto) {
   // stays as typed, for the save to name it.
   const auto v = Leer(texto, ReglaMostrar());
   if (!v) return texto;
-  if (columna == kCantComp || columna == kCantUs) return vb::TextoCantidad(double(*v) / 100.0);
+  if (EsCajaCantidad(columna)) return vb::TextoCantidad(double(*v) / 100.0);
   return Dinero::Texto(*v);
 }
 
