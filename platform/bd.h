@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <cstdint>
 #include <functional>
@@ -336,8 +337,13 @@ namespace conexion {
 void RegistrarClaves(sqlite3* db);
 // Gives a file made by an earlier version what later versions of db/ add
 // (indexes, keys, their triggers), each file in one transaction; a file that
-// cannot take one is logged and used as it is. False when one failed.
+// cannot take one is logged and used as it is. False when one failed. A file
+// of db/ runs while the database lacks an object it makes or holds one it
+// takes away (an older version's, put back by an older copy of the program).
 bool Actualizar(sqlite3* db);
+// The names of the files of db/ that Actualizar would run on this database
+// (none: it is up to date), found without writing anything.
+QStringList Pendientes(sqlite3* db);
 }  // namespace conexion
 
 }  // namespace bd

@@ -35,6 +35,16 @@ QStringList Objetos(const QString& sql) {
   return r;
 }
 
+// The names of what a script takes away: what an older version made and this
+// one replaces.
+QStringList Quitados(const QString& sql) {
+  static const QRegularExpression re(QStringLiteral("DROP\\s+(?:INDEX|TABLE|TRIGGER|VIEW)\\s+IF\\s+EXISTS\\s+(\\w+)"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  QStringList r;
+  for (auto it = re.globalMatch(sql); it.hasNext();) r << it.next().captured(1);
+  return r;
+}
+
 bool Existe(sqlite3* db, const QString& nombre) {
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", -1, &st, nullptr) !=
@@ -47,14 +57,31 @@ bool Existe(sqlite3* db, const QString& nombre) {
   return hay;
 }
 
+// A file runs while an object it makes is missing, and again whenever one it
+// takes away is there: an older copy of the program that opens the file puts
+// its own objects back (its triggers beside this version's would count every
+// movement twice), and every start takes them away once more.
+bool Pendiente(sqlite3* db, const Actualizacion& a) {
+  const QString sql = QString::fromUtf8(a.sql);
+  const QStringList hechos = Objetos(sql);
+  const QStringList quitados = Quitados(sql);
+  return !std::all_of(hechos.begin(), hechos.end(), [&](const QString& o) { return Existe(db, o); }) ||
+         std::any_of(quitados.begin(), quitados.end(), [&](const QString& o) { return Existe(db, o); });
+}
+
 }  // namespace
+
+QStringList Pendientes(sqlite3* db) {
+  QStringList r;
+  for (const Actualizacion& a : kActualizaciones)
+    if (Pendiente(db, a)) r << QString::fromUtf8(a.archivo);
+  return r;
+}
 
 bool Actualizar(sqlite3* db) {
   bool bien = true;
   for (const Actualizacion& a : kActualizaciones) {
-    const QString sql = QString::fromUtf8(a.sql);
-    const QStringList objetos = Objetos(sql);
-    if (std::all_of(objetos.begin(), objetos.end(), [&](const QString& o) { return Existe(db, o); })) continue;
+    if (!Pendiente(db, a)) continue;
     // All of a file or none of it; the keys of every row are computed once
     // here, in one transaction.
     char* error = nullptr;
