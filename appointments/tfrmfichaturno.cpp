@@ -116,6 +116,12 @@ void TfrmFichaTurno::Cargar() {
             [this, i = d.i] { plataforma::Protegido("TfrmFichaTurno / Text1 / Change", [&] { Cambio(i); }); });
   }
   Text1(kNumero)->setEnabled(false);
+  // The client's id is filled by the card (a walk-in's number) and the client
+  // pickers only: the box takes no key, shows no caret and takes no focus
+  // from a tap, so the keyboard types into a box that takes its keys.
+  Text1(kIdCliente)->setReadOnly(true);
+  Text1(kIdCliente)->setFocusPolicy(Qt::NoFocus);
+  CajasTexto::SoloDigitos(Text1(kTelefono));  // the phone: the digits pad
 
   Shape1 = Raya(this, 0x80FF);
   Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -300,18 +306,6 @@ bool TfrmFichaTurno::Tecla(int i, QKeyEvent* k) {
         NuevoDesdeTabla = 0;
       }
       return false;
-    case kTelefono: {
-      int codigo = 0;
-      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-        codigo = 13;
-      else if (k->key() == Qt::Key_Backspace)
-        codigo = 8;
-      else if (k->key() == Qt::Key_Escape)
-        codigo = 27;
-      else
-        codigo = k->text().at(0).unicode();
-      return CajasTexto::FiltrarNumerico(codigo) == 0;
-    }
     case kEmpleado:
     case kIdEmpleado:
       Comando(Orden::kElegirProfesional);

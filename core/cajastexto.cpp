@@ -62,6 +62,17 @@ class TocarSelecciona : public QObject {
   std::optional<QPoint> apretado_;
 };
 
+// The numeric boxes' key filter on a box of its own.
+class FiltroDigitos : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int tecla = plataforma::CodigoTecla(static_cast<QKeyEvent*>(e));
+    return tecla != 0 && FiltrarNumerico(tecla) == 0;
+  }
+};
+
 }  // namespace
 
 void FijarPitido(std::function<void()> p) { gPitido = p ? std::move(p) : PitidoSistema; }
@@ -89,6 +100,14 @@ void Numerica(QLineEdit* caja, bool numerica) {
   if (caja->property("tocarSelecciona").toBool()) return;  // a box told again keeps its one filter
   caja->setProperty("tocarSelecciona", true);
   caja->installEventFilter(new TocarSelecciona(caja));
+}
+
+void SoloDigitos(QLineEdit* caja) {
+  if (!caja) return;
+  Numerica(caja);
+  if (caja->property("soloDigitos").toBool()) return;
+  caja->setProperty("soloDigitos", true);
+  caja->installEventFilter(new FiltroDigitos(caja));
 }
 
 void Fecha(QLineEdit* caja) {

@@ -1,5 +1,6 @@
 // The boxes' keys and focus: the key filter of the numeric boxes, what a
-// box that takes only a number is, and the focus colours of a search box.
+// box that takes only a number or only digits is, and the focus colours of
+// a search box.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,10 @@ void FijarEnviarTab(std::function<void()> enviarTab);
 // in one use and words in another (a dialog of several modes) is told each
 // time, numerica false for words.
 void Numerica(QLineEdit* caja, bool numerica = true);
+// A box that takes only digits, kept as the text typed (a phone): every key
+// typed into it goes through FiltrarNumerico, and it is Numerica, so the
+// keyboard opens on the digits it takes. Told twice, it keeps one filter.
+void SoloDigitos(QLineEdit* caja);
 // A date box the desk may type a date into: it says so by its input-method
 // hints, so the on-screen keyboard opens on its digits (a date is typed on
 // them as eight digits, "01062025").

@@ -59,8 +59,24 @@ bool EsEmpleados(const QString& tabla) {
   return tabla.compare(QStringLiteral("tblEmpleados"), Qt::CaseInsensitive) == 0;
 }
 
+// Text columns that keep a number as it was typed (a purchase price, a
+// minimum order, a commission, a quantity per use): the save reads them as
+// numbers and writes the text.
+bool EsNumeroComoTexto(const QString& columna) {
+  for (const char* c : {"preciocomp", "compramin", "comisvta", "cantxuso", "extracomis"})
+    if (columna.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+// Phones: digits kept as the text typed.
+bool EsTelefono(const QString& columna) {
+  for (const char* c : {"tel1", "tel2", "tel3", "telcasa", "telmovil"})
+    if (columna.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 // What the editor knows of a column: its name and how its boxes are read.
-enum class Clase { Texto, Entero, Numero, Hora };
+enum class Clase { Texto, Entero, Numero, Hora, NumeroComoTexto, Telefono };
 struct Columna {
   QString nombre;
   Clase clase = Clase::Texto;
@@ -82,6 +98,10 @@ std::vector<Columna> ColumnasDe(const QString& tabla) {
       c.clase = Clase::Numero;
     else if (tipo == QStringLiteral("TIME"))
       c.clase = Clase::Hora;
+    else if (EsNumeroComoTexto(c.nombre))
+      c.clase = Clase::NumeroComoTexto;
+    else if (EsTelefono(c.nombre))
+      c.clase = Clase::Telefono;
     r.push_back(c);
   }
   return r;
@@ -137,7 +157,19 @@ Convertido Convertir(const Columna& c, const QString& texto) {
   const QString t = texto.trimmed();
   switch (c.clase) {
     case Clase::Texto:
+    case Clase::Telefono:
       r.valor = texto.isEmpty() ? bd::Valor(Vacio()) : bd::Valor(texto);
+      return r;
+    case Clase::NumeroComoTexto:
+      // Kept as typed; an empty box, or one still showing the placeholder an
+      // empty box was saved as, keeps the placeholder.
+      if (t.isEmpty() || t == Vacio()) {
+        r.valor = Vacio();
+      } else if (!Tecleo::Leer(t, kNumeroEnCaja)) {
+        r.rechazo = Rechazo::NoEsNumero;
+      } else {
+        r.valor = t;
+      }
       return r;
     case Clase::Entero: {
       if (t.isEmpty()) {
@@ -213,13 +245,13 @@ const TablaMaestra* Maestra(const QString& tabla) {
   return nullptr;
 }
 
-std::vector<bool> CajasDeNumero(const QString& tabla) {
+std::vector<Toma> TomaDeCajas(const QString& tabla) {
   const TablaMaestra* m = Maestra(tabla);
   if (!m) return {};
-  std::vector<bool> r;
+  std::vector<Toma> r;
   for (const Columna& c : ColumnasDe(QLatin1String(m->tabla))) {
     if (int(r.size()) == m->cajas) break;
-    r.push_back(c.clase == Clase::Entero || c.clase == Clase::Numero);
+    r.push_back(c.clase == Clase::Texto ? Toma::Texto : c.clase == Clase::Telefono ? Toma::Digitos : Toma::Numero);
   }
   return r;
 }

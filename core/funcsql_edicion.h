@@ -28,10 +28,16 @@ struct TablaMaestra {
 // Null for a table that is none of the four.
 const TablaMaestra* Maestra(const QString& tabla);
 const TablaMaestra* MaestraDeTipo(const QString& tipo);
-// For each bound box of a master table (column order), whether its column
-// keeps only a number (a count or an amount), so the box is typed on the
-// digits. Empty for another table.
-std::vector<bool> CajasDeNumero(const QString& tabla);
+// What a bound box takes, by its column: words; a number, which the save
+// reads and refuses when it does not read (every number column, the text
+// columns that keep a number as it was typed, such as a purchase price or a
+// minimum order, and the duration typed in minutes); or a phone's digits,
+// kept as the text typed (its leading zeros too), the box dropping any other
+// key. A number and a phone are typed on the digits pad.
+enum class Toma { Texto, Numero, Digitos };
+// For each bound box of a master table, in column order; empty for another
+// table.
+std::vector<Toma> TomaDeCajas(const QString& tabla);
 
 // A log line of the editor: the kind's text followed by ": " (by a blank for
 // services, whose text ends in its own colon), the id, a blank and language
@@ -135,17 +141,15 @@ int FrameDe(Rechazo r);
 // placeholder, no list separator, no other employee's) and a typed password
 // (no other employee's); for a new record the id (not empty, not in use);
 // then every box against its column's kind (numbers, whole numbers, the
-// duration; a price not below zero). Then the row is inserted (a new record, or an edited one that
-// another copy of the program deleted meanwhile) and every bound column
-// written: a box with text as its column keeps it (numbers as numbers,
-// amounts rounded to the cent, the duration as "HH:mm:ss"), an empty box as
-// 0 in a number column, "00:00:00" as a duration and the empty-text
-// placeholder TextoVacio in a text column. For employees the two lists are
-// rewritten from their lines, the four flags stored, and an employee
-// without a grid column (showTurn 0) loses its place in the grid (posLT).
-// A record without a photo gets the default picture's path. A user of level
-// 1 or less cannot set an employee's access level or password: a new one
-// gets level 0 and no password, an edited one keeps both.
+// duration, a number kept as typed; a price not below zero). Then the row is inserted (a new record, or an edited one
+// that another copy of the program deleted meanwhile) and every bound column written: a box with text as its column
+// keeps it (numbers as numbers, amounts rounded to the cent, the duration as "HH:mm:ss", a number kept as typed and a
+// phone as their text), an empty box as 0 in a number column, "00:00:00" as a duration and the empty-text placeholder
+// TextoVacio in a text column (also one that keeps a number as typed, whose box may show that placeholder back). For
+// employees the two lists are rewritten from their lines, the four flags stored, and an employee without a grid column
+// (showTurn 0) loses its place in the grid (posLT). A record without a photo gets the default picture's path. A user of
+// level 1 or less cannot set an employee's access level or password: a new one gets level 0 and no password, an edited
+// one keeps both.
 ResultadoGuardar GuardarFila(const Edicion& e);
 
 // An employee's two lists as the save writes them: the service categories

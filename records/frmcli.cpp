@@ -303,11 +303,15 @@ void frmCli::ComandoClase(const Clase& c) {
   PonerPagina(c.primera);
   FuncControls::ArmarColeccion(c.coleccion);
   TablaReg = c.tabla;
-  // A box whose column keeps only a number (a price, a stock count) is typed
-  // on the digits, and a tap selects its number.
-  const std::vector<bool> numeros = FuncSql::CajasDeNumero(TablaReg);
-  for (int i = 0; i < ColeccionEdicion.size() && i < int(numeros.size()); ++i)
-    if (numeros[size_t(i)]) CajasTexto::Numerica(qobject_cast<QLineEdit*>(ColeccionEdicion.at(i).data()));
+  // A box that takes a number (a price, a stock count, the minutes of a
+  // service) or a phone's digits is typed on the digits, as its column
+  // takes it; a phone's box drops any other key.
+  const std::vector<FuncSql::Toma> tomas = FuncSql::TomaDeCajas(TablaReg);
+  for (int i = 0; i < ColeccionEdicion.size() && i < int(tomas.size()); ++i) {
+    auto* caja = qobject_cast<QLineEdit*>(ColeccionEdicion.at(i).data());
+    if (tomas[size_t(i)] == FuncSql::Toma::Numero) CajasTexto::Numerica(caja);
+    if (tomas[size_t(i)] == FuncSql::Toma::Digitos) CajasTexto::SoloDigitos(caja);
+  }
   FuncSql::CargarTabla(TablaReg);
   TipoReg = c.tipo;
 }

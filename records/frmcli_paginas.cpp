@@ -11,7 +11,6 @@
 #include <array>
 #include <optional>
 
-#include "core/cajastexto.h"
 #include "core/funccontrols_edicion.h"
 #include "core/funcsql.h"
 #include "core/globales_pantalla.h"
@@ -512,11 +511,9 @@ void frmCli::AlCambiar(QWidget* caja) {
     m->moveCursor(QTextCursor::End);
 }
 
-bool frmCli::AlTeclear(QWidget* caja, int tecla, const QString&) {
+bool frmCli::AlTeclear(QWidget* caja, int, const QString&) {
   int a = 0, i = 0;
   if (!EsCaja(caja, &a, &i)) return true;
-  const bool numerica = (a == 1 && (i == 5 || i == 6 || i == 7)) || (a == 4 && (i == 11 || i == 12));
-  if (numerica) return CajasTexto::FiltrarNumerico(tecla) != 0;
   // The category and access-level boxes are filled by their pickers.
   if (a == 2 && i == 2) {
     BotonPicker(2);

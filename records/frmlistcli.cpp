@@ -54,7 +54,7 @@ void PonerTexto(QWidget* w, const QString& t) {
 
 class FiltroCaja : public QObject {
  public:
-  FiltroCaja(QLineEdit* caja, bool numerica) : QObject(caja), numerica_(numerica) {}
+  explicit FiltroCaja(QLineEdit* caja) : QObject(caja) {}
 
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* caja = static_cast<QLineEdit*>(o);
@@ -69,9 +69,6 @@ class FiltroCaja : public QObject {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete) return true;
-        if (!numerica_) break;
-        const int tecla = plataforma::CodigoTecla(k);
-        if (tecla != 0 && CajasTexto::FiltrarNumerico(tecla) == 0) return true;
         break;
       }
       default:
@@ -79,9 +76,6 @@ class FiltroCaja : public QObject {
     }
     return false;
   }
-
- private:
-  bool numerica_;
 };
 
 }  // namespace
@@ -111,7 +105,8 @@ void frmListCli::Cargar() {
     t->setFrame(false);
     t->setTextMargins(3, 0, 3, 0);
     Colocar(t, 1590, y, 2145, 285);
-    t->installEventFilter(new FiltroCaja(t, i == 3));
+    t->installEventFilter(new FiltroCaja(t));
+    if (i == 3) CajasTexto::SoloDigitos(t);  // the phone: the digits pad
     if (i > 0) connect(t, &QLineEdit::textChanged, this, [this, i] { AlCambiar(i); });
   }
   Text1(0)->setEnabled(false);

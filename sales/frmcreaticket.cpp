@@ -111,8 +111,16 @@ void frmCreaTicket::Cargar() {
     f.setPointSizeF(d.puntos);
     f.setBold(true);
     t->setFont(f);
-    // A walk-in's number has ten digits.
-    if (i == 0) t->setMaxLength(10);
+    if (i == 0) {
+      // The id is filled only by the program (a walk-in's number, a client
+      // registered here) and the client pickers (the list, a card, the client
+      // record): the box takes no key, so it shows no caret and a tap gives
+      // it no focus (the keyboard types into the box that takes its keys).
+      t->setMaxLength(10);  // a walk-in's number has ten digits
+      t->setReadOnly(true);
+      t->setFocusPolicy(Qt::NoFocus);
+    }
+    if (i == 3) CajasTexto::SoloDigitos(t);  // the phone: the digits pad
     if (i == 4) t->setMaxLength(8);
     plataforma::PintarFondo(t, d.fondo);
     Colocar(t, d.x, d.y, d.w, d.h);
@@ -222,6 +230,9 @@ void frmCreaTicket::Crear(bool nombreOcasional) {
     return;
   }
   if (nombreOcasional && Text1(1)->text().isEmpty()) Text1(1)->setText(Idioma.value(kTextoOcasional));
+  // No client chosen: a walk-in, with the next number (the id box takes no
+  // focus, so it may never have been left empty).
+  DarNumeroSinFicha();
   DesdeCreaTicket = 0;
   const QDateTime ahora = reloj::Ahora();
   FuncTicket::TicketNuevo t = FuncTicket::PrepararTicketNuevo(Text1(0)->text(), Text1(1)->text(), Text1(2)->text(),
@@ -266,6 +277,12 @@ void frmCreaTicket::BuscarId() {
   Text1(0)->setSelection(digitos, c->id.size() - digitos);
 }
 
+void frmCreaTicket::DarNumeroSinFicha() {
+  if (!Text1(0)->text().isEmpty()) return;
+  const QSignalBlocker b(Text1(0));
+  Text1(0)->setText(QString::number(FuncTicket::NuevoClienteSinFicha()));
+}
+
 void frmCreaTicket::CajaCambio(int i) {
   QLineEdit* t = Text1(i);
   if (t->text().size() == 1 && t->text() != t->text().toUpper()) {
@@ -291,22 +308,13 @@ bool frmCreaTicket::eventFilter(QObject* o, QEvent* e) {
       if (ap >= 0) t->setText(t->text().remove(ap, 1));
       plataforma::PintarFondo(t, plataforma::kCajaSinFoco);
       // An id box left empty: the client is a walk-in, with the next number.
-      if (indice == 0 && t->text().isEmpty()) {
-        const QSignalBlocker b(t);
-        t->setText(QString::number(FuncTicket::NuevoClienteSinFicha()));
-      }
+      if (indice == 0) DarNumeroSinFicha();
       break;
     }
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_F2) return false;  // the window's own key
       if (k->key() == Qt::Key_Delete) return true;
-      // The id box is filled only by the program and the client pickers.
-      if (indice == 0 && !k->text().isEmpty()) return true;
-      if (indice == 3) {
-        const int tecla = plataforma::CodigoTecla(k);
-        if (tecla != 0 && CajasTexto::FiltrarNumerico(tecla) == 0) return true;
-      }
       break;
     }
     default:

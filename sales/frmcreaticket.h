@@ -2,7 +2,7 @@
 // settles who the client is (a registered client found by the number in the
 // id box, picked in the client list or handed back by the client record; a
 // client registered on the spot from name, surname and phone; or a walk-in,
-// who gets a walk-in number when the id box is left empty), takes the
+// who gets a walk-in number when no client fills the id box), takes the
 // wardrobe number, and opens the ticket window on an empty ticket. Nothing is
 // stored here but a newly registered client and the opening's log line.
 #pragma once
@@ -93,6 +93,8 @@ class frmCreaTicket : public plataforma::Forma {
   void ListaClientes();
   void Entregado(const QString& id, const QString& nombre, const QString& apellido, const QString& tel);
   void CajaCambio(int i);
+  // An empty id box gets the next walk-in number.
+  void DarNumeroSinFicha();
 
   // The box a message sent the desk back to: the message disables the window,
   // which takes the focus from it, and it gets it back once the window is

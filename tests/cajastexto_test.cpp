@@ -1,7 +1,10 @@
-// The text boxes' key filters.
+// The text boxes' key filters and the pad a box is typed on.
 #include "core/cajastexto.h"
 
 #include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -18,6 +21,25 @@ TEST(FiltrarNumerico, DejaPasarDigitosYPuntoYConEnterAvanza) {
   EXPECT_EQ(CajasTexto::FiltrarNumerico(13), 0);
   EXPECT_EQ(tabs, 1);
   EXPECT_EQ(pitidos, 1);
+}
+
+// A phone's box: digits (and the point) pass, another key beeps and is
+// dropped, Enter moves on, and the box is typed on the digits.
+TEST(SoloDigitos, FiltraLasTeclasYSeTecleaEnCifras) {
+  int pitidos = 0, tabs = 0;
+  CajasTexto::FijarPitido([&] { ++pitidos; });
+  CajasTexto::FijarEnviarTab([&] { ++tabs; });
+  QLineEdit caja;
+  EXPECT_FALSE(CajasTexto::SeTecleaEnCifras(&caja));
+  CajasTexto::SoloDigitos(&caja);
+  EXPECT_TRUE(CajasTexto::SeTecleaEnCifras(&caja));
+  QTest::keyClicks(&caja, "01a1-5");
+  QTest::keyClick(&caja, Qt::Key_Return);
+  EXPECT_EQ(caja.text(), "0115");
+  EXPECT_EQ(pitidos, 2);
+  EXPECT_EQ(tabs, 1);
+  CajasTexto::FijarPitido(nullptr);
+  CajasTexto::FijarEnviarTab(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include "appointments/functablaturnos_ficha.h"
+#include "appointments/tfrmfichaturno.h"
 #include "core/avisotecleo_pantalla.h"
 #include "core/cajastexto.h"
 #include "core/clave.h"
@@ -22,6 +24,7 @@
 #include "core/idioma.h"
 #include "core/pilaforms.h"
 #include "core/sesion.h"
+#include "core/sinficha.h"
 #include "movies/peliayuda.h"
 #include "movies/pelimenu.h"
 #include "movies/peliteclado.h"
@@ -30,11 +33,13 @@
 #include "platform/rutas.h"
 #include "programa/componer.h"
 #include "records/frmcli.h"
+#include "records/frmlistcli.h"
 #include "records/frmpanel.h"
 #include "records/funccontrols_edicion_pantalla.h"
 #include "records/globales.h"
 #include "records/globales_pantalla.h"
 #include "sales/frmcaja.h"
+#include "sales/frmcreaticket.h"
 #include "sales/frmticket.h"
 #include "sales/globales.h"
 #include "sales/vistaticket.h"
@@ -382,6 +387,31 @@ class TecladoEnVentanas : public ::testing::Test {
     f.SFBotonera->Enviar(frmCli::Orden::kNuevo);
     return f;
   }
+  // Box i of a new record of a kind (its column i), on the page given.
+  static QLineEdit* CajaDeFicha(const QString& tipo, int i, const char* pagina = nullptr) {
+    frmCli& f = Ficha(tipo);
+    if (pagina) f.SFBotonera->Enviar(pagina);
+    return qobject_cast<QLineEdit*>(ColeccionEdicion.value(i).data());
+  }
+  // The record form's save, as its button does, and a column of the record
+  // saved (or the message of a refused save).
+  static std::function<QString()> GuardadoEn(const char* tabla, const char* columna) {
+    return [tabla, columna] {
+      const QString id = FuncControls::TextoCaja(ColeccionEdicion.first());
+      plataforma::Ventana<frmCli>().SFBotonera->Enviar(frmCli::Orden::kGuardar);
+      const QString r = Responder();
+      if (r != QString::number(kFrameDatosGuardados)) return r;
+      bd::Bd b("prueba");
+      bd::Uso u(b);
+      return b.Escalar(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(columna, tabla), {id}).Texto();
+    };
+  }
+  // The new ticket opened: what its window took from the box.
+  static QString TicketCreado(int etiqueta) {
+    plataforma::Ventana<frmCreaTicket>().SFBotonera->Enviar(frmCreaTicket::Orden::kCrear);
+    if (!EsperarHasta([] { return Arriba() == "frmTicket"; })) return Arriba();
+    return plataforma::Ventana<frmTicket>().Label2(etiqueta)->text();
+  }
   static frmCaja& Contador() {
     frmCaja::Abrir();
     EXPECT_TRUE(
@@ -539,11 +569,14 @@ TEST_F(TecladoEnVentanas, ElTecladoDeIngresoEscribeLaClaveQueElPanelAcepta) {
     EXPECT_FALSE(Clave::SeTecleaEnIngreso(QString::fromUtf8(otra)));
 }
 
-// A box that takes a number or a date opens the digits, from the keyboard's
-// first opening in the program on (a fresh overlay each row); any other box
-// opens the letters. The keys are tapped where the pad shown has them, as the
-// desk taps without looking: on the letters, the taps meant for 8 and 5 land
-// on letters the amount's box drops, and the ticket keeps nothing paid.
+// A box that takes a number, a phone's digits or a date opens the digits,
+// whatever its column's type, from the keyboard's first opening in the
+// program on (a fresh overlay each row); any other box opens the letters. The
+// keys are tapped where the pad shown has them, as the desk taps without
+// looking: on the letters, the taps meant for 8 and 5 land on letters the
+// amount's box drops, and the ticket keeps nothing paid. Where the window
+// keeps what the box holds, its own command keeps what was typed (a phone
+// with its leading zero, a service's minutes as its time).
 TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
   struct Fila {
     const char* que;
@@ -551,6 +584,8 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
     bool cifras;
     QStringList teclas;
     QString visto;
+    std::function<QString()> guardar = {};
+    QString guardado = {};
   };
   const Fila filas[] = {
       {"ticket: el importe del pago", [] { return UnTicket().Text2(1); }, true, {"8", "5"}, "85"},
@@ -629,6 +664,82 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
        true,
        {"5"},
        "5"},
+      {"ficha: el teléfono de casa de un cliente",
+       [] { return CajaDeFicha("c", 5); },
+       true,
+       {"0", "1", "1", "4"},
+       "0114",
+       GuardadoEn("tblClientes", "tel1"),
+       "0114"},
+      {"ficha: el celular de una empleada",
+       [] {
+         frmCli& f = Ficha("e");
+         FuncControls::PonerTextoCaja(f.Text4(20), "Lu");
+         return qobject_cast<QLineEdit*>(f.Text4(12));
+       },
+       true,
+       {"0", "9", "8"},
+       "098",
+       GuardadoEn("tblEmpleados", "telmovil"),
+       "098"},
+      {"ficha: el precio de compra de un producto",
+       [] { return CajaDeFicha("p", 8, frmCli::Orden::kPedido); },
+       true,
+       {"1", "2", "punto", "5"},
+       "12.5",
+       GuardadoEn("tblProductos", "preciocomp"),
+       "12.5"},
+      {"ficha: la compra mínima de un producto",
+       [] { return CajaDeFicha("p", 10, frmCli::Orden::kPedido); },
+       true,
+       {"6"},
+       "6",
+       GuardadoEn("tblProductos", "compramin"),
+       "6"},
+      {"ficha: el tiempo de un servicio, en minutos",
+       [] { return CajaDeFicha("s", 4); },
+       true,
+       {"3", "0"},
+       "30",
+       GuardadoEn("tblServicios", "Duracion"),
+       "00:30:00"},
+      {"ficha: la cantidad por uso de un servicio",
+       [] { return CajaDeFicha("s", 8, frmCli::Orden::kComisiones); },
+       true,
+       {"2"},
+       "2",
+       GuardadoEn("tblServicios", "cantxuso"),
+       "2"},
+      {"nuevo ticket: el teléfono",
+       [] {
+         frmCreaTicket::Abrir();
+         return plataforma::Ventana<frmCreaTicket>().Text1(3);
+       },
+       true,
+       {"5", "5", "5"},
+       "555",
+       [] { return TicketCreado(8); },
+       "555"},
+      {"lista de clientes: el teléfono buscado",
+       [] {
+         frmCreaTicket::Abrir();
+         plataforma::Ventana<frmCreaTicket>().SFBotonera->Enviar(frmCreaTicket::Orden::kBuscar);
+         EXPECT_TRUE(EsperarHasta([] { return Arriba() == "frmListCli"; }));
+         return plataforma::Ventana<frmListCli>().Text1(3);
+       },
+       true,
+       {"5", "5"},
+       "55"},
+      {"ficha de turno: el teléfono",
+       [] {
+         TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
+         f.Vaciar();
+         PilaVentanas::MostrarForm(f);
+         return f.Text1(FuncTablaTurnos::kTelefono);
+       },
+       true,
+       {"4", "2"},
+       "42"},
       {"ficha: la descripción de un producto",
        [] { return qobject_cast<QLineEdit*>(Ficha("p").Text2(1)); },
        false,
@@ -664,7 +775,12 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
     EXPECT_EQ(Teclas().NumerosVisibles(), f.cifras);
     GuardarCaptura(&Pant(), QStringLiteral("teclado_primera_vez_%1").arg(f.cifras ? "cifras" : "letras"));
     for (const QString& t : f.teclas) EXPECT_TRUE(PulsarAqui(t)) << t.toStdString();
-    if (caja) EXPECT_EQ(caja->text(), f.visto);
+    if (caja) {
+      EXPECT_EQ(caja->text(), f.visto);
+    }
+    if (f.guardar) {
+      EXPECT_EQ(f.guardar(), f.guardado);
+    }
   }
   // The ticket keeps what was typed: 85.00 paid, nothing left for an account.
   Preparar();
@@ -675,6 +791,30 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
   Tocar(t.Text2(0));  // the amount is left
   EXPECT_EQ(VistaTicket(t).Importe1(), 8500);
   EXPECT_EQ(VistaTicket(t).Total(), 8500);
+}
+
+// The new ticket's client id is filled by the program and the client
+// pickers only: a tap gives it no focus and no caret, and the keyboard opened
+// after it types into the box that takes its keys (the first name, which the
+// window opened into). A ticket without a chosen client is a walk-in's, with
+// the first walk-in number.
+TEST_F(TecladoEnVentanas, ElIdDelNuevoTicketNoTomaElTecladoQueEscribeEnElNombre) {
+  frmCreaTicket::Abrir();
+  frmCreaTicket& c = plataforma::Ventana<frmCreaTicket>();
+  QLineEdit* id = c.Text1(0);
+  Tocar(id);
+  EXPECT_FALSE(id->hasFocus());
+  EXPECT_TRUE(id->isReadOnly());  // a read-only box draws no caret
+  EXPECT_TRUE(c.Text1(1)->hasFocus());
+  c.SFBotonera->Enviar("teclado");
+  Descargas();
+  EXPECT_FALSE(Teclas().NumerosVisibles());
+  for (const char* k : {"l", "u", "z"}) EXPECT_TRUE(PulsarAqui(k)) << k;
+  EXPECT_EQ(c.Text1(1)->text(), "Luz");
+  EXPECT_EQ(id->text(), "");
+  GuardarCaptura(&Pant(), "teclado_nuevo_ticket");
+  EXPECT_EQ(TicketCreado(3), QString::number(sinficha::kPrimeroTickets));
+  EXPECT_EQ(plataforma::Ventana<frmTicket>().Label2(4)->text(), "Luz");
 }
 
 // With the keys showing, the pad follows the box that takes the focus; the

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/clave.h"
 #include "core/fotos.h"
 #include "core/funcsql.h"
@@ -129,6 +131,68 @@ TEST_F(EdicionRegistro, LaDuracionEnMinutosOEnHoraSeGuardaComoHora) {
   EXPECT_EQ(r.rechazo, Rechazo::NoEsDuracion);
   EXPECT_EQ(r.caja, 4);
   EXPECT_EQ(Cuenta("tblServicios"), n);
+}
+
+// The boxes typed on the digits, whatever their column's type: the number
+// columns, the text columns that keep a number (a purchase price, a minimum
+// order, a service's commission and quantity per use), the duration in
+// minutes; a phone's digits besides.
+TEST_F(EdicionRegistro, CadaCajaQueTomaUnNumeroLoDiceSuColumna) {
+  using FuncSql::Toma;
+  const struct {
+    const char* tabla;
+    std::vector<int> numeros, digitos;
+  } tablas[] = {
+      {"tblClientes", {20, 21, 22, 23, 25}, {5, 6, 7}},
+      {"tblProductos", {3, 4, 5, 6, 8, 9, 10}, {}},
+      {"tblServicios", {3, 4, 5, 6, 8, 9}, {}},
+      {"tblEmpleados", {18, 21}, {11, 12}},
+  };
+  for (const auto& t : tablas) {
+    SCOPED_TRACE(t.tabla);
+    const std::vector<Toma> tomas = FuncSql::TomaDeCajas(t.tabla);
+    ASSERT_EQ(int(tomas.size()), FuncSql::Maestra(t.tabla)->cajas);
+    for (int i = 0; i < int(tomas.size()); ++i) {
+      const Toma esperada = std::count(t.numeros.begin(), t.numeros.end(), i)   ? Toma::Numero
+                            : std::count(t.digitos.begin(), t.digitos.end(), i) ? Toma::Digitos
+                                                                                : Toma::Texto;
+      EXPECT_EQ(int(tomas[size_t(i)]), int(esperada)) << "caja " << i;
+    }
+  }
+  EXPECT_TRUE(FuncSql::TomaDeCajas("tblFact").empty());
+}
+
+// A text column that keeps a number keeps it as it was typed, and refuses a
+// text that does not read as one, naming the box, with nothing written; an
+// empty box, or the placeholder it was saved as shown back, keeps the
+// placeholder. A phone keeps its text: its leading zero too.
+TEST_F(EdicionRegistro, UnNumeroGuardadoComoTextoSeLeeYSeGuardaComoSeTecleo) {
+  ASSERT_TRUE(
+      FuncSql::GuardarFila(Cajas("tblProductos", 11, {{0, "1"}, {1, "Laca"}, {8, "12,50"}, {10, " 6 "}})).Guardado());
+  EXPECT_EQ(Uno("SELECT preciocomp || '|' || compramin FROM tblProductos"), "12,50|6");
+  ASSERT_TRUE(FuncSql::GuardarFila(Cajas("tblServicios", 10, {{0, "1"}, {1, "Corte"}, {6, "-"}})).Guardado());
+  EXPECT_EQ(Uno("SELECT comisvta || '|' || cantxuso FROM tblServicios"), "-|-");
+  ASSERT_TRUE(
+      FuncSql::GuardarFila(Cajas("tblClientes", 29, {{0, "1"}, {5, "0115551234"}, {7, "011 15-4"}})).Guardado());
+  EXPECT_EQ(Uno("SELECT tel1 || '|' || tel2 || '|' || tel3 FROM tblClientes"), "0115551234|-|011 15-4");
+
+  const struct {
+    const char* tabla;
+    int cajas, caja;
+    const char* texto;
+  } casos[] = {
+      {"tblProductos", 11, 8, "doce"},      {"tblProductos", 11, 10, "1.2.3"}, {"tblServicios", 10, 6, "10%"},
+      {"tblServicios", 10, 8, "2 frascos"}, {"tblEmpleados", 24, 21, "C "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    Edicion e = QString(c.tabla) == "tblEmpleados" ? Empleado("9", "Nueva") : Cajas(c.tabla, c.cajas, {{0, "9"}});
+    e.cajas[size_t(c.caja)] = c.texto;
+    const FuncSql::ResultadoGuardar r = FuncSql::GuardarFila(e);
+    EXPECT_EQ(r.rechazo, Rechazo::NoEsNumero);
+    EXPECT_EQ(r.caja, c.caja);
+    EXPECT_EQ(Uno(QStringLiteral("SELECT count(*) FROM %1 WHERE id = '9'").arg(c.tabla)), "0");
+  }
 }
 
 TEST_F(EdicionRegistro, UnEmpleadoNuevoSeRechazaPorNickClaveOIdEnUsoSinEscribirNada) {
