@@ -407,7 +407,18 @@ TEST_F(CajaDias, CadaImporteCuentaLosCentavosConQueSeLee) {
                                   -9999999999999.99,
                                   0,
                                   1e-300};
-  for (int k = -100000; k <= 100000; k += 7) {
+  // A half cent and the cents' carry at every number of whole digits up to
+  // the largest amount kept, of both signs (0.005, 1.005 ... 123456789012.005,
+  // 0.995, 9.995 ... 999999999999.995), and a spread of amounts of any digits.
+  for (int cifras = 0; cifras <= 12; ++cifras)
+    for (const char* decimales : {".995", ".005", ".125", ".675"}) {
+      const QString texto =
+          (decimales == QStringLiteral(".995") ? QString(cifras, u'9') : QStringLiteral("1234567890123").left(cifras)) +
+          QLatin1String(decimales);
+      importes.push_back(texto.toDouble());
+      importes.push_back(-texto.toDouble());
+    }
+  for (int k = -1000; k <= 1000; k += 13) {
     importes.push_back(k / 1000.0);
     importes.push_back(k / 1000.0 * 37.77);
   }
