@@ -19,16 +19,22 @@
 -- (vb::Centavos): 1.005 is 1.01, never the 1.00 of its binary value.
 --
 -- Account payments carry the method of the payment they came with. Those
--- written before they did say cash whatever that payment was: the ones a file
--- holds when it takes this table count with the payment that follows them in
--- their close. A movement keeps its group while its type and method stay as
--- they were; one whose method the desk changes counts by the method given.
+-- written before they did say cash whatever that payment was: a file that
+-- takes this table gives each of them the method of the payment that follows
+-- it in its close, and it counts by it, so what the income detail shows of a
+-- movement is what the count does with it. A movement keeps its group while
+-- its type and method stay as they were; one whose method the desk changes
+-- counts by the method given.
 --
 -- A data.mdb made before takes this file when it is opened. One made by the
 -- version that kept the drawer's cash by the methods alone has that version's
--- triggers replaced and its day table worked out again from the movements.
--- The file may run again on a file that has it: the rows of tblCajaGrupos
--- already there stay, and the day table is their sum again.
+-- triggers replaced and its day table worked out again from the movements;
+-- so does a file of this version whose triggers an older copy of the program
+-- put back beside these (every start takes them away again). The file may run
+-- again on a file that has it: the rows of tblCajaGrupos already there stay,
+-- and the day table is their sum again. A file that took it before the
+-- account payments were given their method (they counted with the payment
+-- after them while saying cash) takes it once more for vCajaCuentaConPago.
 DROP TRIGGER IF EXISTS trCajaDiasAlta;
 DROP TRIGGER IF EXISTS trCajaDiasBaja;
 DROP TRIGGER IF EXISTS trCajaDiasCambio;
@@ -83,26 +89,31 @@ FROM (SELECT MovNro, fecha, tipo, grupo, importe,
                    END AS grupo
             FROM tblCaja c));
 
--- The movements of the file, the account payments in cash of the version
--- before with the payment after them: the first movement of the same day
--- after them that is no account payment nor the change of their close. When
--- that is a ticket payment, its group; otherwise the cash they say.
+-- The account payments in cash, each with the payment after it in its
+-- close when that is a ticket payment by another method: the first movement
+-- of the same day after it that is no account payment nor the change of
+-- their close.
+CREATE VIEW IF NOT EXISTS vCajaCuentaConPago AS
+SELECT v.MovNro, n.grupo, p.fpago
+FROM vCajaGrupo v
+JOIN tblCaja p ON p.MovNro = (SELECT MIN(m.MovNro) FROM tblCaja m
+                              WHERE m.fecha = v.fecha AND m.MovNro > v.MovNro
+                                AND upper(COALESCE(m.Tipo, '')) <> 'CC'
+                                AND NOT (upper(COALESCE(m.Tipo, '')) = 'E' AND upper(substr(ltrim(
+                                           COALESCE(m.detalle, ''), char(32, 9, 10, 11, 12, 13)), 1, 2)) = 'T-'))
+JOIN vCajaGrupo n ON n.MovNro = p.MovNro
+WHERE v.tipo = 'CC' AND v.grupo = 0 AND v.fecha IS NOT NULL AND n.tipo = 'F' AND n.grupo IN (1, 2);
+
+-- Such a payment takes that payment's method: one not counted yet, and one
+-- a file took this table with before and counts there still. One the desk
+-- gave cash since stays cash.
+UPDATE tblCaja SET fpago = (SELECT s.fpago FROM vCajaCuentaConPago s WHERE s.MovNro = tblCaja.MovNro)
+WHERE MovNro IN (SELECT s.MovNro FROM vCajaCuentaConPago s LEFT JOIN tblCajaGrupos g ON g.MovNro = s.MovNro
+                 WHERE g.grupo IS NULL OR g.grupo = s.grupo);
+
+-- The movements of the file, each counted by its own method.
 INSERT OR IGNORE INTO tblCajaGrupos (MovNro, fecha, tipo, grupo, centavos)
-  SELECT v.MovNro, v.fecha, v.tipo,
-         CASE
-           WHEN v.tipo = 'CC' AND v.grupo = 0 THEN COALESCE((
-             SELECT n.grupo FROM vCajaGrupo n
-             WHERE n.MovNro = (SELECT MIN(m.MovNro) FROM tblCaja m
-                               WHERE m.fecha = v.fecha AND m.MovNro > v.MovNro
-                                 AND upper(COALESCE(m.Tipo, '')) <> 'CC'
-                                 AND NOT (upper(COALESCE(m.Tipo, '')) = 'E' AND upper(substr(ltrim(
-                                            COALESCE(m.detalle, ''), char(32, 9, 10, 11, 12, 13)), 1, 2)) = 'T-'))
-               AND n.tipo = 'F'), 0)
-           ELSE v.grupo
-         END,
-         v.centavos
-  FROM vCajaGrupo v
-  WHERE v.fecha IS NOT NULL AND v.grupo IS NOT NULL;
+  SELECT MovNro, fecha, tipo, grupo, centavos FROM vCajaGrupo WHERE fecha IS NOT NULL AND grupo IS NOT NULL;
 
 DELETE FROM tblCajaDias;
 INSERT INTO tblCajaDias (fecha, efectivo)

@@ -50,33 +50,6 @@ DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaGuardar>& linea
   return g;
 }
 
-DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaCaja>& lineas, const QString& resp, const QDate& hoy) {
-  std::vector<LineaGuardar> leidas;
-  for (size_t i = 0; i < lineas.size(); ++i) {
-    const LineaCaja& l = lineas[i];
-    DetalleGuardado g;
-    const int n = int(i) + 1;
-    const Tecleo::Leido importe = Tecleo::Leer(l.importe, Tecleo::ReglaImporte());
-    if (l.detalle.isEmpty())
-      g.rechazo = {n, kDescripcion, false};
-    else if (l.importe.trimmed().isEmpty())
-      g.rechazo = {n, kImporte, false};
-    else if (!importe)
-      g.rechazo = {n, kImporte, true};
-    else if (l.fpago.isEmpty())
-      g.rechazo = {n, kFormaPago, false};
-    if (!g.Guardado()) return g;
-    qint64 nro = 0;
-    if (!l.movNro.isEmpty()) {
-      bool ok = false;
-      nro = l.movNro.toLongLong(&ok);
-      if (!ok || nro <= 0) throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(l.movNro));
-    }
-    leidas.push_back({nro, l.detalle, importe.valor, l.fpago});
-  }
-  return GuardarDetalle(d, leidas, resp, hoy);
-}
-
 namespace {
 
 bd::Recordset FilaFormaPago(int id) {

@@ -62,10 +62,6 @@ struct DetalleGuardado {
 // movement is an ErrorCaja, nothing written.
 DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaGuardar>& lineas, const QString& resp,
                                const QDate& hoy);
-// The same from the boxes' texts, each amount read by the desk's rule for
-// amounts (Tecleo::ReglaImporte): one that does not read is refused, never
-// taken as another amount.
-DetalleGuardado GuardarDetalle(Detalle d, const std::vector<LineaCaja>& lineas, const QString& resp, const QDate& hoy);
 
 // Payment methods by their row of tblFPagos, whatever the language: the name
 // the active language gives it, and every name any language gives it (a

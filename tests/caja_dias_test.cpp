@@ -2,9 +2,11 @@
 // count and for the drawer's cash of the next morning (db/60_caja_dias.sql):
 // an account payment whose method the desk changes in the income detail, and
 // one deleted, move the count and the next morning's Saldo Inicial alike, to
-// the cent, on a new file, on a file opened without the day table and on one
-// whose day table the version before kept; every amount counted to the cent
-// the program reads it at.
+// the cent, on a new file, on a file opened without the day table, on one
+// whose day table the version before kept and on one an older copy of the
+// program opened again; what the income detail shows of a movement is what
+// the count does with it; every amount counted to the cent the program reads
+// it at.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -160,12 +162,16 @@ class CajaDias : public ::testing::Test {
   }
 
   // What the count expects of each group today, and the Saldo Inicial of the
-  // next morning, which is the cash the count expected.
+  // next morning, which is the cash the count expected. Every movement counts
+  // in the group its own method says.
   void Comprobar(qint64 efectivo, qint64 tarjeta, qint64 otros, const char* que) {
     SCOPED_TRACE(que);
     EXPECT_EQ(FuncCaja::CalcArqueo(hoy_), (std::array<qint64, 3>{efectivo, tarjeta, otros}));
     EXPECT_EQ(FuncCaja::CalcEstadoCaja(hoy_).saldo, efectivo + tarjeta + otros);
     EXPECT_EQ(Dinero::Texto(FuncCaja::CalcEstadoCaja(hoy_.addDays(1)).saldoInicial), Dinero::Texto(efectivo));
+    EXPECT_EQ(FilasDe("SELECT c.MovNro, c.fpago, g.grupo FROM tblCaja c JOIN tblCajaGrupos g ON g.MovNro = c.MovNro "
+                      "JOIN vCajaGrupo v ON v.MovNro = c.MovNro WHERE v.grupo <> g.grupo"),
+              QStringList());
   }
 
   // The income detail listed in the cash window, and the line that shows the
@@ -176,6 +182,11 @@ class CajaDias : public ::testing::Test {
       if (C().Text3(i)->text() == detalle) return i;
     ADD_FAILURE() << "no line " << detalle.toStdString();
     return 0;
+  }
+  // The method the income detail shows for the movement.
+  QString Forma(const QString& detalle) {
+    const int i = LineaDe(detalle);
+    return i > 0 ? C().Text7(i)->text() : QString();
   }
   // The desk moves on from the line's amount to its method, turns the wheel
   // to `forma` and saves the detail.
@@ -244,11 +255,11 @@ TEST_F(CajaDias, UnPagoACuentaCambiadoEnElDetalleCuentaIgualEnElArqueoYEnElCajon
   Comprobar(10000, 5000, 0, "borrado");
 }
 
-// An older file: its account payments said cash whatever the payment was. The
-// one of a close paid by card counts with the card when the file first takes
-// the day table, and keeps counting there while the desk leaves its method
-// as it is; given a method, it counts by it. An amount of an older program
-// off the cent counts as the program reads it.
+// An older file: its account payments said cash whatever the payment was.
+// The one of a close paid by card takes the card's method when the file first
+// takes the day table, in the language it was written in, and counts there;
+// the detail shows it so, and cash picked there makes it cash. An amount of an
+// older program off the cent counts as the program reads it.
 TEST_F(CajaDias, UnArchivoAnteriorCuentaSusPagosACuentaConElPagoQueLosSigue) {
   base_.Ejecutar(kQuitarGrupos);
   Fila(1, ayer_, "F", "100", "Efectivo", "T-1");
@@ -257,24 +268,85 @@ TEST_F(CajaDias, UnArchivoAnteriorCuentaSusPagosACuentaConElPagoQueLosSigue) {
   Fila(4, hoy_, "I", "5", "Efectivo", "Propina");
   Fila(5, hoy_, "E", "12.5", "Efectivo", "Café");
   Fila(6, hoy_, "I", "1.005", "Efectivo", "Rifa");
+  Fila(7, hoy_, "CC", "8", "Cash", "(43) Luis Gil");
+  Fila(8, hoy_, "F", "20", "Cheque", "T-8");
   Reabrir();
   frmCaja::Abrir();
-  Comprobar(9351, 8000, 0, "al abrirse");
+  Comprobar(9351, 8000, 2800, "al abrirse");
   EXPECT_EQ(C().Label1(17)->text(), "100.00");
+  EXPECT_EQ(Forma(kDeuda), "Tarjeta");
+  EXPECT_EQ(Forma("(43) Luis Gil"), "Cheque");
+  EXPECT_EQ(Forma("Propina"), "Efectivo");
 
-  CambiarForma(kDeuda, "Tarjeta");
-  Comprobar(9351, 8000, 0, "la tarjeta que ya contaba");
   CambiarForma(kDeuda, "Efectivo");
-  Comprobar(12351, 5000, 0, "dado en efectivo");
+  Comprobar(12351, 5000, 2800, "dado en efectivo");
   Borrar(kDeuda);
-  Comprobar(9351, 5000, 0, "borrado");
+  Comprobar(9351, 5000, 2800, "borrado");
 
   // Opened again, nothing is counted twice; a movement written now by hand,
   // off the cent, counts as it is read.
   Reabrir();
-  Comprobar(9351, 5000, 0, "abierto otra vez");
-  Fila(7, hoy_, "I", "2.675", "Efectivo", "Bono");
-  Comprobar(9619, 5000, 0, "2.675 es 2.68");
+  Comprobar(9351, 5000, 2800, "abierto otra vez");
+  Fila(9, hoy_, "I", "2.675", "Efectivo", "Bono");
+  Comprobar(9619, 5000, 2800, "2.675 es 2.68");
+}
+
+// A file that took the day table before its account payments of the older
+// version were given their method: the one of a close paid by card counts
+// with the card while it says cash, and the desk gave another one cash (by
+// way of the card, the only way it could). Opened now, the first says the
+// card and cash picked in the detail makes it cash; the other stays cash.
+TEST_F(CajaDias, UnPagoACuentaQueSeContabaConLaTarjetaDiciendoEfectivoDiceTarjeta) {
+  const QString luis = QStringLiteral("(43) Luis Gil");
+  base_.Ejecutar(kQuitarGrupos);
+  Fila(1, ayer_, "F", "100", "Efectivo", "T-1");
+  Fila(2, hoy_, "CC", "30", "Efectivo", kDeuda.toUtf8().constData());
+  Fila(3, hoy_, "F", "50", "Tarjeta", "T-7");
+  Fila(4, hoy_, "CC", "12", "Efectivo", luis.toUtf8().constData());
+  Fila(5, hoy_, "F", "20", "Tarjeta", "T-8");
+  Reabrir();
+  // As that version left it: the movements saying cash and counted with the
+  // card, and no vCajaCuentaConPago.
+  const QString cambio = FilasDe("SELECT sql FROM sqlite_master WHERE name = 'trCajaGruposCambio'").value(0);
+  ASSERT_FALSE(cambio.isEmpty());
+  base_.Ejecutar(
+      "DROP TRIGGER trCajaGruposCambio; UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC'; "
+      "DROP VIEW IF EXISTS vCajaCuentaConPago;");
+  base_.Ejecutar(cambio);
+  ASSERT_EQ(FilasDe("SELECT MovNro, fpago, grupo FROM tblCaja c JOIN tblCajaGrupos USING (MovNro) WHERE c.Tipo = 'CC'"),
+            (QStringList{"2|Efectivo|1", "4|Efectivo|1"}));
+  frmCaja::Abrir();
+  CambiarForma(luis, "Tarjeta");
+  CambiarForma(luis, "Efectivo");
+
+  Reabrir();
+  Comprobar(11200, 10000, 0, "al abrirse");
+  EXPECT_EQ(Forma(kDeuda), "Tarjeta");
+  EXPECT_EQ(Forma(luis), "Efectivo");
+  CambiarForma(kDeuda, "Efectivo");
+  Comprobar(14200, 7000, 0, "dado en efectivo");
+}
+
+// A file of this version that an older copy of the program then opened: the
+// older copy took its own day-table file again, its triggers beside these,
+// and its 20.00 in cash moved the day by 40.00. At the next start its
+// triggers are gone and the day table is worked out again from the
+// movements; 20.00 booked in cash then moves the day once, and the next
+// morning starts with the cash the count expects.
+TEST_F(CajaDias, LosDisparadoresDeUnaCopiaAnteriorSeQuitanAlEmpezar) {
+  FuncCaja::RegistrarMov({0, "T-1", 10000, ayer_, FuncCaja::CajaVenta, "Efectivo", "1"});
+  FuncCaja::RegistrarMov({0, "T-2", 4000, hoy_, FuncCaja::CajaVenta, "Tarjeta", "1"});
+  base_.Ejecutar(kCajaDiasAnterior);
+  Fila(3, hoy_, "I", "20", "Efectivo", "Propina");
+  ASSERT_EQ(FuncCaja::EfectivoInicial(hoy_.addDays(1)), 14000);
+
+  Reabrir();
+  EXPECT_EQ(FilasDe("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'tblCaja' ORDER BY name"),
+            (QStringList{"trCajaGruposAlta", "trCajaGruposBaja", "trCajaGruposCambio"}));
+  EXPECT_EQ(bd::conexion::Pendientes(bd::conexion::Crudo()), QStringList());
+  Comprobar(12000, 4000, 0, "al empezar");
+  FuncCaja::RegistrarMov({0, "Rifa", 2000, hoy_, FuncCaja::CajaIngreso, "Efectivo", "1"});
+  Comprobar(14000, 4000, 0, "20.00 en efectivo");
 }
 
 // A file the version before opened: its fill counted the account payment with
@@ -335,7 +407,18 @@ TEST_F(CajaDias, CadaImporteCuentaLosCentavosConQueSeLee) {
                                   -9999999999999.99,
                                   0,
                                   1e-300};
-  for (int k = -100000; k <= 100000; k += 7) {
+  // A half cent and the cents' carry at every number of whole digits up to
+  // the largest amount kept, of both signs (0.005, 1.005 ... 123456789012.005,
+  // 0.995, 9.995 ... 999999999999.995), and a spread of amounts of any digits.
+  for (int cifras = 0; cifras <= 12; ++cifras)
+    for (const char* decimales : {".995", ".005", ".125", ".675"}) {
+      const QString texto =
+          (decimales == QStringLiteral(".995") ? QString(cifras, u'9') : QStringLiteral("1234567890123").left(cifras)) +
+          QLatin1String(decimales);
+      importes.push_back(texto.toDouble());
+      importes.push_back(-texto.toDouble());
+    }
+  for (int k = -1000; k <= 1000; k += 13) {
     importes.push_back(k / 1000.0);
     importes.push_back(k / 1000.0 * 37.77);
   }

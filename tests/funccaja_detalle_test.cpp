@@ -17,6 +17,7 @@ namespace {
 
 using FuncCaja::Detalle;
 using FuncCaja::LineaCaja;
+using FuncCaja::LineaGuardar;
 
 const QDate kHoy(2024, 5, 14);
 const QDate kManana = kHoy.addDays(1);
@@ -36,17 +37,18 @@ class DetalleCaja : public ::testing::Test {
 TEST_F(DetalleCaja, CadaLineaSeGuardaPorSuNumeroAntesYDespuesDeMedianoche) {
   FuncCaja::RegistrarMovs(
       {Mov("F", 50, "T-1"), Mov("CC", 20, "(7) Ana Paz"), Mov("I", 5, "Propina"), Mov("E", 12.5, "Luz")});
-  std::vector<LineaCaja> ingresos = FuncCaja::LeerDetalle(Detalle::Ingresos, kHoy);
-  ASSERT_EQ(ingresos.size(), 2u);
-  EXPECT_EQ(ingresos[0].movNro, "2");
-  EXPECT_EQ(ingresos[0].importe, "20.00");
-  EXPECT_EQ(ingresos[1].detalle, "Propina");
+  const std::vector<LineaCaja> listadas = FuncCaja::LeerDetalle(Detalle::Ingresos, kHoy);
+  ASSERT_EQ(listadas.size(), 2u);
+  EXPECT_EQ(listadas[0].movNro, "2");
+  EXPECT_EQ(listadas[0].importe, "20.00");
+  EXPECT_EQ(listadas[1].detalle, "Propina");
 
   // The same day: rewritten in place, nothing inserted; the user who saved
   // only on the rows added or changed, the others keep who booked them.
-  ingresos[1].importe = "6,5";
-  ingresos.push_back({"", "Venta de rifa", "10.00", "Tarjeta"});
-  ingresos.push_back({"", "Otra", "1", "Efectivo"});
+  std::vector<LineaGuardar> ingresos = {{2, "(7) Ana Paz", 2000, "Efectivo"},
+                                        {3, "Propina", 650, "Efectivo"},
+                                        {0, "Venta de rifa", 1000, "Tarjeta"},
+                                        {0, "Otra", 100, "Efectivo"}};
   FuncCaja::DetalleGuardado g = FuncCaja::GuardarDetalle(Detalle::Ingresos, ingresos, "9", kHoy);
   ASSERT_TRUE(g.Guardado());
   EXPECT_EQ(g.nros, (std::vector<qint64>{2, 3, 5, 6}));
@@ -59,15 +61,15 @@ TEST_F(DetalleCaja, CadaLineaSeGuardaPorSuNumeroAntesYDespuesDeMedianoche) {
   // The lines listed before midnight and saved after it, on a day without
   // movements yet: still the same movements, of their day and type; only the
   // line added now is new, and dated now.
-  for (size_t i = 0; i < ingresos.size(); ++i) ingresos[i].movNro = QString::number(g.nros[i]);
+  for (size_t i = 0; i < ingresos.size(); ++i) ingresos[i].movNro = g.nros[i];
   ingresos[0].detalle = "(7) Ana Paz, cuota";
-  ingresos[3].importe = "1.001";  // not an amount: refused, nothing written
+  ingresos[3].centavos = Tecleo::kMayorCentavos + 1;  // not kept to the cent: refused, nothing written
   g = FuncCaja::GuardarDetalle(Detalle::Ingresos, ingresos, "4", kManana);
   EXPECT_EQ(g.rechazo.linea, 4);
   EXPECT_EQ(Filas(), antes);
-  ingresos[3].importe = "1.00";
+  ingresos[3].centavos = 100;
   ingresos[2].fpago = "Cheque";
-  ingresos.push_back({"", "Pasada la medianoche", "3.00", "Efectivo"});
+  ingresos.push_back({0, "Pasada la medianoche", 300, "Efectivo"});
   g = FuncCaja::GuardarDetalle(Detalle::Ingresos, ingresos, "4", kManana);
   ASSERT_TRUE(g.Guardado());
   EXPECT_EQ(g.nros, (std::vector<qint64>{2, 3, 5, 6, 7}));
@@ -81,30 +83,29 @@ TEST_F(DetalleCaja, CadaLineaSeGuardaPorSuNumeroAntesYDespuesDeMedianoche) {
   EXPECT_EQ(Filas(), despues);
 
   // Expenses are inserted as expenses, one number after another.
-  g = FuncCaja::GuardarDetalle(Detalle::Egresos, {{"", "Café", "2.40", "Efectivo"}, {"", "Flores", "8", "Otros"}}, "4",
+  g = FuncCaja::GuardarDetalle(Detalle::Egresos, {{0, "Café", 240, "Efectivo"}, {0, "Flores", 800, "Otros"}}, "4",
                                kManana);
   EXPECT_EQ(g.nros, (std::vector<qint64>{8, 9}));
   EXPECT_EQ(Filas().mid(7), (QStringList{"8|E|2024-05-15|Café|2.40|Efectivo|4", "9|E|2024-05-15|Flores|8.00|Otros|4"}));
 }
 
+// A line refused stops the save before anything is written: an empty box, or
+// an amount below 0 or past what is kept to the cent (the window reads each
+// box's text by the desk's rule, Tecleo::Leer, and says what does not read).
 TEST_F(DetalleCaja, UnGuardadoDetenidoNoEscribeNada) {
   FuncCaja::RegistrarMovs({Mov("E", 4, "Luz")});
   const QStringList inicial = Filas();
   struct Caso {
     const char* que;
-    std::vector<LineaCaja> lineas;
+    std::vector<LineaGuardar> lineas;
     int linea, caja;
     bool invalido;
   } casos[] = {
-      {"descripción vacía",
-       {{"1", "Luz", "5", "Efectivo"}, {"", "", "3", "Efectivo"}},
-       2,
-       FuncCaja::kDescripcion,
-       false},
-      {"importe vacío", {{"", "Gas", "3", "Efectivo"}, {"", "Agua", "", ""}}, 2, FuncCaja::kImporte, false},
-      {"forma de pago vacía", {{"1", "Luz", "5", ""}, {"", "", "", ""}}, 1, FuncCaja::kFormaPago, false},
-      {"importe que no es un importe",
-       {{"", "Gas", "3", "Efectivo"}, {"1", "Luz", "1e20", "Efectivo"}},
+      {"descripción vacía", {{1, "Luz", 500, "Efectivo"}, {0, "", 300, "Efectivo"}}, 2, FuncCaja::kDescripcion, false},
+      {"forma de pago vacía", {{1, "Luz", 500, ""}, {0, "", 0, ""}}, 1, FuncCaja::kFormaPago, false},
+      {"importe negativo", {{0, "Gas", 300, "Efectivo"}, {1, "Luz", -1, "Efectivo"}}, 2, FuncCaja::kImporte, true},
+      {"importe que no se lleva al centavo",
+       {{0, "Gas", 300, "Efectivo"}, {1, "Luz", Tecleo::kMayorCentavos + 1, "Efectivo"}},
        2,
        FuncCaja::kImporte,
        true},
@@ -118,38 +119,23 @@ TEST_F(DetalleCaja, UnGuardadoDetenidoNoEscribeNada) {
     EXPECT_EQ(Filas(), inicial) << c.que;
   }
   // A number that names no movement: the new line before it is not kept.
-  EXPECT_THROW(FuncCaja::GuardarDetalle(Detalle::Egresos, {{"", "Gas", "3", "Efectivo"}, {"77", "x", "1", "Efectivo"}},
-                                        "9", kHoy),
-               FuncCaja::ErrorCaja);
+  EXPECT_THROW(
+      FuncCaja::GuardarDetalle(Detalle::Egresos, {{0, "Gas", 300, "Efectivo"}, {77, "x", 100, "Efectivo"}}, "9", kHoy),
+      FuncCaja::ErrorCaja);
   EXPECT_EQ(Filas(), inicial);
 }
 
-// An amount means what was typed: a comma or a point is the decimal mark, and
-// what is no amount is refused, never saved as another one (0.00).
-TEST_F(DetalleCaja, CadaImporteEsLoQueSeEscribio) {
+// An amount is stored as exactly the cents the window read, the largest the
+// program keeps included.
+TEST_F(DetalleCaja, CadaImporteSeGuardaEnSusCentavos) {
   FuncCaja::RegistrarMovs({Mov("E", 4, "Luz")});
-  const std::pair<const char*, const char*> leidos[] = {{"12,5", "12.50"}, {"12.50", "12.50"}, {" 7 ", "7.00"}};
-  for (const auto& [texto, guardado] : leidos) {
-    ASSERT_TRUE(FuncCaja::GuardarDetalle(Detalle::Egresos, {{"1", "Luz", texto, "Efectivo"}}, "9", kHoy).Guardado())
+  const std::pair<qint64, const char*> guardados[] = {
+      {1250, "12.50"}, {700, "7.00"}, {5, "0.05"}, {Tecleo::kMayorCentavos, "9999999999999.99"}};
+  for (const auto& [centavos, texto] : guardados) {
+    ASSERT_TRUE(FuncCaja::GuardarDetalle(Detalle::Egresos, {{1, "Luz", centavos, "Efectivo"}}, "9", kHoy).Guardado())
         << texto;
-    EXPECT_EQ(Filas(), QStringList{QStringLiteral("1|E|2024-05-14|Luz|%1|Efectivo|9").arg(guardado)}) << texto;
+    EXPECT_EQ(Filas(), QStringList{QStringLiteral("1|E|2024-05-14|Luz|%1|Efectivo|9").arg(texto)}) << texto;
   }
-  const QStringList inicial = Filas();
-  for (const char* texto :
-       {"1.234,56", "1,234.56", "1e20", "-5", "abc", "12abc", "12,505", "&H10", "99999999999999999"}) {
-    const FuncCaja::DetalleGuardado g = FuncCaja::GuardarDetalle(
-        Detalle::Egresos, {{"", "Gas", "3", "Efectivo"}, {"1", "Luz", texto, "Efectivo"}}, "4", kHoy);
-    EXPECT_EQ(g.rechazo.linea, 2) << texto;
-    EXPECT_EQ(g.rechazo.caja, FuncCaja::kImporte) << texto;
-    EXPECT_TRUE(g.rechazo.importeInvalido) << texto;
-    EXPECT_EQ(Filas(), inicial) << texto;
-  }
-  // The amounts the window read, in cents: the same bounds.
-  for (qint64 centavos : {qint64(-1), Tecleo::kMayorCentavos + 1})
-    EXPECT_TRUE(FuncCaja::GuardarDetalle(Detalle::Egresos, {{1, "Luz", centavos, "Efectivo"}}, "4", kHoy)
-                    .rechazo.importeInvalido)
-        << centavos;
-  EXPECT_EQ(Filas(), inicial);
 }
 
 // The expense detail lists the money that went out: a remainder put on an

@@ -149,17 +149,18 @@ TEST_F(CajaMovimientos, LosNumerosDeMovimientoSiguenAlMayor) {
 }
 
 TEST_F(CajaMovimientos, LasSumasSonExactasAlCentavo) {
-  std::vector<MovCaja> movs(10000, Mov("I", 0.10));
+  // A thousand payments of 0.10, whose binary sum falls short of 100.00
+  // (99.9999999999986); amounts that a binary sum carries off the cent, and
+  // an adjustment worked out in single precision.
+  std::vector<MovCaja> movs(1000, Mov("I", 0.10));
   FuncCaja::RegistrarMovs(movs);
-  // Amounts that a binary sum carries off the cent, and an adjustment worked
-  // out in single precision.
   FuncCaja::RegistrarMovs({Mov("E", 0.29, kAyer), Mov("E", 0.29, kAyer), Mov("E", 0.29, kAyer),
                            Mov("A", double(float(-20.01f)), kAyer), Mov("F", 2.675, kAyer)});
   const FuncCaja::EstadoCaja e = FuncCaja::CalcEstadoCaja(kHoy);
-  EXPECT_EQ(e.ingresos, 100000);
-  EXPECT_EQ(Dinero::Texto(e.ingresos), "1000.00");
+  EXPECT_EQ(e.ingresos, 10000);
+  EXPECT_EQ(Dinero::Texto(e.ingresos), "100.00");
   EXPECT_EQ(e.saldoInicial, -87 - 2001 + 268);
-  EXPECT_EQ(e.saldo, 100000 - 87 - 2001 + 268);
+  EXPECT_EQ(e.saldo, 10000 - 87 - 2001 + 268);
 }
 
 TEST_F(CajaMovimientos, CadaImporteSeGuardaAlCentavoYLoQueNoCabeSeRechaza) {

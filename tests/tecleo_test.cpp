@@ -38,6 +38,7 @@ TEST(Tecleo, CadaTextoSeLeeComoSeEscribioONoSeLee) {
       {"1e20", dinero, 0, Falla::NoEsNumero},
       {"&H10", dinero, 0, Falla::NoEsNumero},
       {"abc", dinero, 0, Falla::NoEsNumero},
+      {"12abc", dinero, 0, Falla::NoEsNumero},
       {".", dinero, 0, Falla::NoEsNumero},
       {"-", dinero, 0, Falla::NoEsNumero},
       {"", dinero, 0, Falla::Vacio},
@@ -45,6 +46,7 @@ TEST(Tecleo, CadaTextoSeLeeComoSeEscribioONoSeLee) {
       {"-5", Tecleo::ReglaImporte(true), -500, Falla::Ninguna},
       {"9999999999999,99", dinero, 999999999999999, Falla::Ninguna},
       {"10000000000000", dinero, 1000000000000000, Falla::FueraDeRango},
+      {"99999999999999999", dinero, 0, Falla::FueraDeRango},  // its cents would not fit
       {"999999999999999999999", dinero, 0, Falla::FueraDeRango},
       // Percentages 0 to 100.
       {"21", porc, 2100, Falla::Ninguna},

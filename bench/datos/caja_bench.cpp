@@ -4,6 +4,7 @@
 // number and one new line, made durable).
 #include "bench/comun.h"
 #include "core/globales.h"
+#include "platform/tecleo.h"
 #include "sales/funccaja.h"
 #include "sales/funccaja_arqueo.h"
 #include "sales/funccaja_detalle.h"
@@ -66,9 +67,13 @@ void BM_GuardarDetalleCajaDiaMayor(benchmark::State& state) {
   benchdb::Copia copia;
   if (!copia.Abrir(state)) return;
   const QDate dia = DiaMayor();
-  std::vector<FuncCaja::LineaCaja> lineas = FuncCaja::LeerDetalle(FuncCaja::Detalle::Ingresos, dia);
+  // The lines as the window reads them from its boxes: each amount in cents.
+  std::vector<FuncCaja::LineaGuardar> lineas;
+  for (const FuncCaja::LineaCaja& l : FuncCaja::LeerDetalle(FuncCaja::Detalle::Ingresos, dia))
+    lineas.push_back(
+        {l.movNro.toLongLong(), l.detalle, Tecleo::Leer(l.importe, Tecleo::ReglaImporte()).valor, l.fpago});
   const size_t existentes = lineas.size();
-  lineas.push_back({"", "Ingreso varios", "12.50", "Efectivo"});
+  lineas.push_back({0, "Ingreso varios", 1250, "Efectivo"});
 
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
   sqlite3_stmt* maxSt = nullptr;
@@ -80,9 +85,9 @@ void BM_GuardarDetalleCajaDiaMayor(benchmark::State& state) {
   auto cruda = [&] {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (size_t i = 0; i < existentes; ++i) {
-      const long long nro = lineas[i].movNro.toLongLong();
+      const long long nro = lineas[i].movNro;
       tipo.Ejecutar({nro});
-      actualizar.Ejecutar({lineas[i].detalle, lineas[i].importe.toDouble(), lineas[i].fpago, "1", nro});
+      actualizar.Ejecutar({lineas[i].detalle, lineas[i].centavos / 100.0, lineas[i].fpago, "1", nro});
     }
     sqlite3_step(maxSt);
     const long long nro = sqlite3_column_int64(maxSt, 0) + 1;
