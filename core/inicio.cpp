@@ -93,8 +93,7 @@ QString AvisoDeInicio(const std::exception& e) {
     else
       Comprobacion::RechazarCopias(QStringLiteral("a la base le falta la tabla %1").arg(b->TablaFaltante()));
     return (b->Danada() ? QStringLiteral("La Base de Datos está dañada")
-                        : QStringLiteral("A la Base de Datos le falta una tabla que el programa necesita (el archivo "
-                                         "fue cambiado o restaurado a mano)")) +
+                        : QStringLiteral("A la Base de Datos le falta una tabla necesaria")) +
            QStringLiteral(
                " y el programa no puede trabajar con ella. Salga con «Salir»: la copia de seguridad "
                "(Backup.dat) no se reemplaza por una copia ") +

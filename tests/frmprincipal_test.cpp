@@ -589,9 +589,9 @@ TEST_F(VentanaPrincipal, UnaBaseSinUnaTablaAlArrancarSeDiceComoUnaDanada) {
   frmPrincipal& f = Arrancar(false);
   const QString aviso = f.AvisoMostrado();
   EXPECT_TRUE(
-      aviso.startsWith("A la Base de Datos le falta una tabla que el programa necesita (el archivo fue cambiado o "
-                       "restaurado a mano) y el programa no puede trabajar con ella. Salga con «Salir»: la copia de "
-                       "seguridad (Backup.dat) no se reemplaza por una copia incompleta."))
+      aviso.startsWith("A la Base de Datos le falta una tabla necesaria y el programa no puede trabajar con ella. "
+                       "Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
+                       "incompleta."))
       << aviso.toStdString();
   EXPECT_TRUE(aviso.endsWith(bd::ComoRestaurarRespaldo())) << aviso.toStdString();
   EXPECT_FALSE(aviso.contains("no such table") || aviso.contains("SELECT") || aviso.contains("tblConfig"))
