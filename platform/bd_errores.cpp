@@ -76,28 +76,29 @@ QString ComoRestaurarRespaldo() {
       "«Salir».");
 }
 
+namespace {
+// What happened to the file (native path in place of %1), then the way back.
+QString ConComoRestaurar(const QString& que, const QString& ruta) { return que.arg(ruta) + ComoRestaurarRespaldo(); }
+}  // namespace
+
 QString MensajeSinBase(const QString& ruta) {
-  return QStringLiteral(
-             "No se encuentra la Base de Datos \"%1\". Si la carpeta de datos está en otro disco o en la red, "
-             "conéctelo y vuelva a abrir el programa; si no, avise al servicio técnico. ")
-             .arg(ruta) +
-         ComoRestaurarRespaldo();
+  return ConComoRestaurar(QStringLiteral("No se encuentra la Base de Datos \"%1\". Si la carpeta de datos está en otro "
+                                         "disco o en la red, conéctelo y vuelva a abrir el programa; si no, avise al "
+                                         "servicio técnico. "),
+                          ruta);
 }
 
 QString MensajeBaseDanada(const QString& ruta) {
-  return QStringLiteral(
-             "La Base de Datos \"%1\" está dañada y el programa no puede usarla. Avise al servicio "
-             "técnico. ")
-             .arg(ruta) +
-         ComoRestaurarRespaldo();
+  return ConComoRestaurar(
+      QStringLiteral("La Base de Datos \"%1\" está dañada y el programa no puede usarla. Avise al servicio técnico. "),
+      ruta);
 }
 
 QString MensajeBaseIncompleta(const QString& ruta) {
-  return QStringLiteral(
-             "A la Base de Datos \"%1\" le falta una tabla que el programa necesita (el archivo fue cambiado o "
-             "restaurado a mano) y el programa no puede usarla. Avise al servicio técnico. ")
-             .arg(ruta) +
-         ComoRestaurarRespaldo();
+  return ConComoRestaurar(QStringLiteral("A la Base de Datos \"%1\" le falta una tabla que el programa necesita (el "
+                                         "archivo fue cambiado o restaurado a mano) y el programa no puede usarla. "
+                                         "Avise al servicio técnico. "),
+                          ruta);
 }
 
 }  // namespace bd
