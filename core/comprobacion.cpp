@@ -2,11 +2,20 @@
 
 #include <atomic>
 #include <exception>
+#include <mutex>
 
 namespace Comprobacion {
 
 namespace {
 std::atomic<bool> gExigida{false};
+// Read by the shutdown's checks on threads of their own.
+std::mutex gMutexRechazo;
+QString gRechazo;
+
+QString Rechazo() {
+  const std::lock_guard<std::mutex> l(gMutexRechazo);
+  return gRechazo;
+}
 }  // namespace
 
 bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy) {
@@ -24,6 +33,11 @@ bool ComprobacionEnCierreDebida(const QString& ultima, const QDate& hoy) {
 
 void ExigirComprobacionCompleta(bool exigir) { gExigida = exigir; }
 bool ComprobacionExigida() { return gExigida; }
+
+void RechazarCopias(const QString& motivo) {
+  const std::lock_guard<std::mutex> l(gMutexRechazo);
+  gRechazo = motivo;
+}
 
 QString UltimaComprobacion(bd::respaldo::Conexion& c) {
   return c.Filas(QStringLiteral("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'")).value(0);
@@ -110,6 +124,7 @@ QString ComprobarDeFondo(const QString& ruta, bd::respaldo::Seguimiento* seguimi
 }
 
 QString ComprobarCopia(const QString& ruta, bool debida, bool* completa, bd::respaldo::Seguimiento* seguimiento) {
+  if (QString rechazo = Rechazo(); !rechazo.isEmpty()) return rechazo;
   if (!debida) {
     if (bd::respaldo::ComprobacionRapida(ruta).isEmpty()) return {};
     // What the quick check found is looked for everywhere.

@@ -33,6 +33,12 @@ inline constexpr int kDiasComprobacionEnCierre = 14;
 bool ComprobacionEnCierreDebida(const QString& ultima, const QDate& hoy);
 void ExigirComprobacionCompleta(bool exigir);
 bool ComprobacionExigida();
+// The start found a file it cannot use that no check would find wrong (it
+// lacks a table the program needs): from then on every check of a copy
+// fails with `motivo`, so "Salir" neither compacts the file nor makes it the
+// backup copy, and says the database cannot be used (frame 110). "" forgets
+// it.
+void RechazarCopias(const QString& motivo);
 // Whether the shutdown will run the whole check of the file (native path)
 // on that day (the quick check's findings aside).
 bool ComprobacionCompletaEnCierre(const QString& rutaNativa, const QDate& hoy);
@@ -94,7 +100,8 @@ QString ComprobarDeFondo(const QString& rutaNativa, bd::respaldo::Seguimiento* s
 // when the quick one found something (the whole one says what and where; the
 // parts of `seguimiento->saltar`, passed before, are left out when it is due
 // and the quick one found nothing). Empty when the copy is sound; *completa
-// tells whether the whole one ran.
+// tells whether the whole one ran. After RechazarCopias, its reason, with no
+// check run.
 QString ComprobarCopia(const QString& rutaNativa, bool debida, bool* completa,
                        bd::respaldo::Seguimiento* seguimiento = nullptr);
 

@@ -1,10 +1,13 @@
 #include "core/funclang.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTime>
 #include <QTimer>
 #include <exception>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "core/bitacora.h"
 #include "core/bitacora_pantalla.h"
@@ -19,6 +22,7 @@
 #include "core/sesion.h"
 #include "platform/aplicacion.h"
 #include "platform/bd.h"
+#include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
 #include "platform/rutas.h"
@@ -33,8 +37,10 @@ std::function<void()> gCargarIdioma;
 std::function<void()> gMostrarPrincipal;
 
 void BorrarSiExiste(const QString& ruta) {
-  if (rutas::ExisteArchivo(ruta) && !rutas::BorrarArchivo(ruta))
-    throw std::runtime_error("no se pudo borrar " + ruta.toStdString());
+  if (!rutas::ExisteArchivo(ruta)) return;
+  std::error_code e;
+  std::filesystem::remove(QFile::encodeName(ruta).toStdString(), e);
+  if (e) throw plataforma::ErrorDeArchivo(QStringLiteral("no se pudo borrar el archivo \"%1\"").arg(ruta), e);
 }
 }  // namespace
 
@@ -109,13 +115,11 @@ void Main() {
   } catch (const plataforma::ErrorFatal& e) {
     plataforma::TerminarPorError(e);
   } catch (const std::exception& e) {
+    // The detail goes to Errores.log also when the step that failed came
+    // before the log was named.
+    plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
     plataforma::RegistrarError("FuncLang::Main", e.what());
-    // The language texts are read from a damaged file: said as a damaged file
-    // is when it is opened.
-    if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e); b && b->Danada())
-      plataforma::TerminarPorError(bd::ErrorSinBase(bd::MensajeBaseDanada(bd::conexion::Archivo())));
-    plataforma::MsgBox(
-        QStringLiteral("Usted necesita tener privilegios de administrador para poder usar este software"));
+    plataforma::MsgBox(MensajeDeArranqueFallido(e));
     plataforma::TerminarPrograma(1);
   }
 }

@@ -16,6 +16,7 @@ void ReiniciarGlobales() {
   Compactacion::FijarFallaDePrueba(nullptr);
   ArchivoBd::FijarEspacioLibreDePrueba(nullptr);
   Comprobacion::ExigirComprobacionCompleta(false);
+  Comprobacion::RechazarCopias(QString());
   CarpetaApp.clear();
   CarpetaDatos.clear();
   PathCursorMano.clear();

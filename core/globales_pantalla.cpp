@@ -5,7 +5,9 @@
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/funclang.h"
+#include "platform/aplicacion.h"
 #include "platform/forma.h"
+#include "platform/traduccion.h"
 
 void ReiniciarGlobalesPantalla() {
   PilaForms.clear();
@@ -30,4 +32,7 @@ void ReiniciarGlobalesPantalla() {
   frmTextBox::FijarAjusteSaldo(nullptr);
   // A check of the day scheduled or under way belongs to the test that began it.
   Comprobacion::DetenerComprobacionDeFondo();
+  // The toolkit's texts speak as the application object made them, until a
+  // language load says otherwise.
+  plataforma::TraducirTextosDeQt(plataforma::kLenguaAntesDeLaBase);
 }

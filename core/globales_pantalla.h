@@ -52,6 +52,7 @@ inline QPointer<QLabel> ImgFoto;
 
 // Puts every value above back to its starting value, NoDescargar
 // (platform/forma.h, which the forms read) back to 1, the tests' beep and Tab
-// back to the real ones, and empties what the program puts together
+// back to the real ones, the toolkit's texts back to the application
+// object's language, and empties what the program puts together
 // (programa::Componer fills it again).
 void ReiniciarGlobalesPantalla();

@@ -3,6 +3,7 @@
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "platform/traduccion.h"
 
 namespace FuncSql {
 
@@ -32,6 +33,13 @@ void CargarIdioma() {
     textos[codigo] = rs[ColIdioma].Texto();
   }
   Idioma = textos;
+  // The toolkit's own buttons and dialogs speak the same language.
+  plataforma::TraducirTextosDeQt(LenguaDeIdioma(CodLangActivo));
+}
+
+QLocale::Language LenguaDeIdioma(const QString& codLang) {
+  if (codLang.compare(QStringLiteral("Esp"), Qt::CaseInsensitive) == 0) return QLocale::Spanish;
+  return QLocale::English;
 }
 
 }  // namespace FuncSql

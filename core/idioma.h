@@ -2,6 +2,7 @@
 // shows; from then on a text is asked for by its number (Idioma).
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace FuncSql {
@@ -9,8 +10,14 @@ namespace FuncSql {
 // Sets ColIdioma and CodLangActivo from the row of tblLangs marked active
 // (the first row when none is) and fills Idioma with that language's column
 // of tblIdioma: index 0 to the highest code, "" for codes without a row and
-// for texts left empty. A missing table fails and ends the start-up.
+// for texts left empty. A missing table fails and ends the start-up. The
+// toolkit's own texts (standard buttons, the file dialog) are then made to
+// speak the same language (plataforma::TraducirTextosDeQt).
 void CargarIdioma();
+
+// The toolkit's language for a language code of tblLangs: "Esp" is Spanish;
+// any other is English, the toolkit's own.
+QLocale::Language LenguaDeIdioma(const QString& codLang);
 
 }  // namespace FuncSql
 

@@ -1,12 +1,15 @@
 #include "core/inicio.h"
 
 #include <QLocale>
+#include <new>
 #include <optional>
+#include <system_error>
 
 #include "core/comprobacion.h"
 #include "core/funcsql.h"
 #include "core/globales.h"
 #include "platform/bd.h"
+#include "platform/errores.h"
 
 namespace FuncLang {
 
@@ -81,16 +84,66 @@ bool LeerImpuesto() {
 }
 
 QString AvisoDeInicio(const std::exception& e) {
-  if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e); b && b->Danada()) {
-    Comprobacion::ExigirComprobacionCompleta(true);
-    return QStringLiteral(
-               "La Base de Datos está dañada y el programa no puede trabajar con ella. Salga con «Salir»: la "
-               "copia de seguridad (Backup.dat) no se reemplaza por una copia dañada. Avise al servicio técnico. ") +
-           bd::ComoRestaurarRespaldo();
+  if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e); b && (b->Danada() || !b->TablaFaltante().isEmpty())) {
+    // "Salir" must not make a file the program cannot use the backup copy:
+    // a damaged one is found by the whole check, one without a table only
+    // by what the start read.
+    if (b->Danada())
+      Comprobacion::ExigirComprobacionCompleta(true);
+    else
+      Comprobacion::RechazarCopias(QStringLiteral("a la base le falta la tabla %1").arg(b->TablaFaltante()));
+    return (b->Danada() ? QStringLiteral("La Base de Datos está dañada")
+                        : QStringLiteral("A la Base de Datos le falta una tabla necesaria")) +
+           QStringLiteral(
+               " y el programa no puede trabajar con ella. Salga con «Salir»: la copia de seguridad "
+               "(Backup.dat) no se reemplaza por una copia ") +
+           (b->Danada() ? QStringLiteral("dañada") : QStringLiteral("incompleta")) +
+           QStringLiteral(". Avise al servicio técnico. ") + bd::ComoRestaurarRespaldo();
   }
   const auto* conAviso = dynamic_cast<const plataforma::ErrorConAviso*>(&e);
   const QString que = conAviso && !conAviso->Aviso().isEmpty() ? conAviso->Aviso() : QString::fromUtf8(e.what());
   return QStringLiteral("No se pudo completar el inicio del sistema: ") + que;
+}
+
+namespace {
+
+// The system or the engine refused a file or a folder for lack of
+// permission.
+bool FaltaPermiso(const std::exception& e) {
+  if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e)) return b->SinPermiso();
+  if (const auto* a = dynamic_cast<const plataforma::ErrorDeArchivo*>(&e)) return a->SinPermiso();
+  if (const auto* s = dynamic_cast<const std::system_error*>(&e))
+    return s->code() == std::errc::permission_denied || s->code() == std::errc::operation_not_permitted ||
+           s->code() == std::errc::read_only_file_system;
+  return false;
+}
+
+}  // namespace
+
+QString MensajeDeArranqueFallido(const std::exception& e) {
+  const QString archivo = bd::conexion::Archivo();
+  if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e)) {
+    if (b->Danada()) return bd::MensajeBaseDanada(archivo);
+    if (!b->TablaFaltante().isEmpty()) return bd::MensajeBaseIncompleta(archivo);
+  }
+  if (FaltaPermiso(e))
+    return QStringLiteral("Usted necesita tener privilegios de administrador para poder usar este software");
+  // What failed, in the desk's words; the engine's and the system's own
+  // texts are English and stay in the error log.
+  QString que;
+  if (dynamic_cast<const bd::ErrorBD*>(&e))
+    que = QStringLiteral("no se pudo leer la Base de Datos \"%1\"").arg(archivo);
+  else if (const auto* c = dynamic_cast<const plataforma::ErrorConAviso*>(&e); c && !c->Aviso().isEmpty())
+    que = c->Aviso();
+  else if (dynamic_cast<const std::bad_alloc*>(&e))
+    que = QStringLiteral("no hay memoria suficiente");
+  else
+    que = QStringLiteral("falló un paso del inicio");
+  while (que.endsWith(QChar('.'))) que.chop(1);
+  return QStringLiteral(
+             "Tremalo no puede iniciarse: %1. Avise al servicio técnico; el detalle quedó en Errores.log, en "
+             "la carpeta de datos.")
+      .arg(que);
 }
 
 }  // namespace FuncLang

@@ -38,10 +38,21 @@ void RestaurarLocale();
 bool LeerImpuesto();
 
 // What the login panel says of a start-up step that failed (its detail goes
-// to the error log). A damaged database is said in the desk's words with
-// what to do, and the shutdown is told to run the whole check of the file,
-// so that "Salir" never makes the damaged file the backup copy; any other
-// failure the desk must know of is said by its notice.
+// to the error log). A damaged database, or one that lacks a table the
+// program needs (edited or restored by hand), is said in the desk's words
+// with what to do, and the shutdown is told not to take it for the backup
+// copy (the whole check of a damaged file, Comprobacion::RechazarCopias for
+// the other), so that "Salir" keeps Backup.dat; any other failure the desk
+// must know of is said by its notice.
 QString AvisoDeInicio(const std::exception& e);
+
+// What the desk is told of a start that failed before the main window (its
+// detail goes to the error log): a damaged or incomplete database file as
+// when it is opened (bd::MensajeBaseDanada, bd::MensajeBaseIncompleta); the
+// need of administrator privileges only where a permission was refused (the
+// system's EACCES, EPERM or a read-only file system, the engine's
+// SQLITE_READONLY, SQLITE_PERM or SQLITE_AUTH); anything else as what failed,
+// in Spanish, and that the detail is in Errores.log.
+QString MensajeDeArranqueFallido(const std::exception& e);
 
 }  // namespace FuncLang

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
 #include "platform/sistema.h"
@@ -26,7 +27,9 @@ namespace {
 void CheqRequisitos() {
   plataforma::Sistema& s = plataforma::Sis();
   plataforma::VersionSO v;
-  if (!s.Version(&v)) throw std::runtime_error("no se pudo leer la versión del sistema");
+  if (!s.Version(&v))
+    throw plataforma::ErrorConAviso("no se pudo leer la versión del sistema",
+                                    QStringLiteral("no se pudo leer la versión del sistema"));
   const QSize pantalla = s.PantallaRegistrada();
   const double memoriaKB = s.MemoriaFisicaTotal() / 1024.0;
 
@@ -37,7 +40,9 @@ void CheqRequisitos() {
   const QString sp = CortarEnNulo(v.servicePack);
   if (sp.isEmpty()) Fallo("Se necesita Service Pack 2 o superior");
   const QChar ultimo = sp.back();
-  if (!ultimo.isDigit() || ultimo.unicode() > '9') throw std::runtime_error("el service pack no termina en un número");
+  if (!ultimo.isDigit() || ultimo.unicode() > '9')
+    throw plataforma::ErrorConAviso("el service pack no termina en un número: " + sp.toStdString(),
+                                    QStringLiteral("no se pudo leer el Service Pack del sistema"));
   if (ultimo.unicode() - '0' < 2) Fallo("Se necesita Service Pack 2 o superior");
 
   if (pantalla.width() < 1024 || pantalla.height() < 768) Fallo("La resolución de pantalla mínima es de 1024 x 768");

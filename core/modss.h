@@ -6,8 +6,8 @@
 namespace modSS {
 
 // Returns only when every requirement holds; otherwise shows the failing
-// test's message and ends the program. Throws std::runtime_error when the
-// service-pack text cannot be read as a number.
+// test's message and ends the program. Throws plataforma::ErrorConAviso when
+// the system's version or its service-pack number cannot be read.
 void CheqRequisitos();
 
 // The text before its first NUL, without leading and trailing spaces.

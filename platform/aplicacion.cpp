@@ -4,10 +4,11 @@
 
 #include "platform/fin.h"
 #include "platform/msgbox.h"
+#include "platform/traduccion.h"
 
 namespace plataforma {
 
-Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) {}
+Aplicacion::Aplicacion(int& argc, char** argv) : QApplication(argc, argv) { TraducirTextosDeQt(kLenguaAntesDeLaBase); }
 
 void InformarError(const char* donde, const char* que) { RegistrarError(donde, que); }
 

@@ -4,13 +4,20 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 
 #include "platform/errores.h"
 
 namespace plataforma {
 
+// The language of the toolkit's own texts (standard buttons, the file
+// dialog) until the database says the program's: the program's texts before
+// it (a second copy, a missing or damaged file) are Spanish.
+inline constexpr QLocale::Language kLenguaAntesDeLaBase = QLocale::Spanish;
+
 class Aplicacion : public QApplication {
  public:
+  // Makes the toolkit's texts speak kLenguaAntesDeLaBase.
   Aplicacion(int& argc, char** argv);
   bool notify(QObject* receptor, QEvent* evento) override;
 };

@@ -36,9 +36,17 @@ class ErrorBD : public plataforma::ErrorConAviso {
   ErrorBD(const std::string& m, int codigo);
   // The engine found the file damaged (or not a database at all).
   bool Danada() const { return danada_; }
+  // The engine was refused the file or its folder: read-only, or not
+  // permitted (SQLITE_READONLY, SQLITE_PERM, SQLITE_AUTH).
+  bool SinPermiso() const { return sinPermiso_; }
+  // The table a statement names and the file lacks ("" when that was not
+  // the failure): a file edited or restored by hand.
+  const QString& TablaFaltante() const { return tablaFaltante_; }
 
  private:
   bool danada_ = false;
+  bool sinPermiso_ = false;
+  QString tablaFaltante_;
 };
 // What the desk is told of an engine result code (extended or primary);
 // empty for a failure that is the program's own.
@@ -52,11 +60,13 @@ class ErrorSinBase : public plataforma::ErrorFatal {
  public:
   explicit ErrorSinBase(const QString& mensaje);
 };
-// The messages of a missing and of a damaged database file (native path):
-// what the desk can do, the last backup copy (Backup.dat, beside the program)
-// put in its place by hand as the only way back the program has.
+// The messages of a missing, a damaged and an incomplete database file
+// (native path; incomplete: it lacks a table the program needs): what the
+// desk can do, the last backup copy (Backup.dat, beside the program) put in
+// its place by hand as the only way back the program has.
 QString MensajeSinBase(const QString& ruta);
 QString MensajeBaseDanada(const QString& ruta);
+QString MensajeBaseIncompleta(const QString& ruta);
 // How the last backup copy is put in place of the database, with the
 // program closed.
 QString ComoRestaurarRespaldo();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <list>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/bd.h"
@@ -50,7 +51,17 @@ QString AvisoDeCodigo(int codigo) {
 
 ErrorBD::ErrorBD(const std::string& m, int codigo)
     : plataforma::ErrorConAviso(m, AvisoDeCodigo(codigo)),
-      danada_((codigo & 0xff) == SQLITE_CORRUPT || (codigo & 0xff) == SQLITE_NOTADB) {}
+      danada_((codigo & 0xff) == SQLITE_CORRUPT || (codigo & 0xff) == SQLITE_NOTADB),
+      sinPermiso_((codigo & 0xff) == SQLITE_READONLY || (codigo & 0xff) == SQLITE_PERM ||
+                  (codigo & 0xff) == SQLITE_AUTH) {
+  // The engine has no code of its own for a missing table: its message
+  // names it ("no such table: main.tblConfig").
+  static constexpr std::string_view kSinTabla = "no such table: ";
+  if ((codigo & 0xff) == SQLITE_ERROR && m.starts_with(kSinTabla)) {
+    const std::string resto = m.substr(kSinTabla.size());
+    tablaFaltante_ = QString::fromStdString(resto.substr(0, resto.find(' ')));
+  }
+}
 
 ErrorSinBase::ErrorSinBase(const QString& mensaje) : plataforma::ErrorFatal(mensaje) {}
 
@@ -65,20 +76,29 @@ QString ComoRestaurarRespaldo() {
       "«Salir».");
 }
 
+namespace {
+// What happened to the file (native path in place of %1), then the way back.
+QString ConComoRestaurar(const QString& que, const QString& ruta) { return que.arg(ruta) + ComoRestaurarRespaldo(); }
+}  // namespace
+
 QString MensajeSinBase(const QString& ruta) {
-  return QStringLiteral(
-             "No se encuentra la Base de Datos \"%1\". Si la carpeta de datos está en otro disco o en la red, "
-             "conéctelo y vuelva a abrir el programa; si no, avise al servicio técnico. ")
-             .arg(ruta) +
-         ComoRestaurarRespaldo();
+  return ConComoRestaurar(QStringLiteral("No se encuentra la Base de Datos \"%1\". Si la carpeta de datos está en otro "
+                                         "disco o en la red, conéctelo y vuelva a abrir el programa; si no, avise al "
+                                         "servicio técnico. "),
+                          ruta);
 }
 
 QString MensajeBaseDanada(const QString& ruta) {
-  return QStringLiteral(
-             "La Base de Datos \"%1\" está dañada y el programa no puede usarla. Avise al servicio "
-             "técnico. ")
-             .arg(ruta) +
-         ComoRestaurarRespaldo();
+  return ConComoRestaurar(
+      QStringLiteral("La Base de Datos \"%1\" está dañada y el programa no puede usarla. Avise al servicio técnico. "),
+      ruta);
+}
+
+QString MensajeBaseIncompleta(const QString& ruta) {
+  return ConComoRestaurar(QStringLiteral("A la Base de Datos \"%1\" le falta una tabla que el programa necesita (el "
+                                         "archivo fue cambiado o restaurado a mano) y el programa no puede usarla. "
+                                         "Avise al servicio técnico. "),
+                          ruta);
 }
 
 }  // namespace bd

@@ -27,6 +27,14 @@ void Recortar(QFile& f) {
 }
 }  // namespace
 
+ErrorDeArchivo::ErrorDeArchivo(const QString& aviso, std::error_code codigo)
+    : ErrorConAviso(aviso.toStdString() + " (" + codigo.message() + ")", aviso), codigo_(codigo) {}
+
+bool ErrorDeArchivo::SinPermiso() const {
+  return codigo_ == std::errc::permission_denied || codigo_ == std::errc::operation_not_permitted ||
+         codigo_ == std::errc::read_only_file_system;
+}
+
 void FijarArchivoErrores(const QString& ruta) { gArchivo = ruta; }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace plataforma {
 
@@ -27,6 +28,20 @@ class ErrorConAviso : public std::runtime_error {
 
  private:
   QString aviso_;
+};
+
+// The system refused a file or a folder: `aviso` says what could not be done
+// in the desk's words; what() adds the system's reason. SinPermiso tells a
+// refusal for lack of permission (not allowed, a read-only file system) from
+// any other cause.
+class ErrorDeArchivo : public ErrorConAviso {
+ public:
+  ErrorDeArchivo(const QString& aviso, std::error_code codigo);
+  const std::error_code& Codigo() const { return codigo_; }
+  bool SinPermiso() const;
+
+ private:
+  std::error_code codigo_;
 };
 
 // Whether a notice is to be shown now: not the one shown last, when that was

@@ -826,7 +826,7 @@ void frmTicket::Activar() {
 }
 
 void frmTicket::Segundo(const QDateTime& ahora) {
-  Label3(1)->setText(TiempoTranscurrido(Label2(2)->text(), Label3(0)->text(), ahora));
+  Label3(1)->setText(TiempoTranscurrido(FechaTicket, Label3(0)->text(), ahora));
 }
 
 void frmTicket::Desplazar(double paso) {

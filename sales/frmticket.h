@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,9 @@ class frmTicket : public plataforma::Forma, public RelojDeVentana {
 
   // The ticket's before and after photos ("" until taken or loaded).
   QString FotA, FotD;
+  // The ticket's date as it is stored; the header's label (Label2(2)) shows
+  // it as the desk reads dates (dd/mm/yyyy).
+  QDate FechaTicket;
 
   // ---- the ticket on screen
   // Lines 1..LineasTicket exist; Label2(5) shows the same number.

@@ -202,10 +202,10 @@ int TextoHintStatus(const QString& nombreStatus) {
   return 0;
 }
 
-QString TiempoTranscurrido(const QString& fecha, const QString& horaAp, const QDateTime& ahora) {
+QString TiempoTranscurrido(const QDate& fecha, const QString& horaAp, const QDateTime& ahora) {
   const QTime apertura = vb::LeerHora(QStringView(horaAp));
   if (!apertura.isValid()) return QString();
-  QDate dia = QDate::fromString(fecha.trimmed(), Qt::ISODate);
+  QDate dia = fecha;
   if (!dia.isValid() || dia > ahora.date()) dia = ahora.date();
   return TextoDuracion(std::max<qint64>(0, QDateTime(dia, apertura).secsTo(ahora)));
 }

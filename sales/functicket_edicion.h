@@ -110,9 +110,9 @@ int TextoHintStatus(const QString& nombreStatus);
 // The time since the ticket was opened, a length (TextoDuracion): from its
 // date and opening time (hours go past 24 for a ticket opened on an earlier
 // day, as the ticket stores it); without a
-// date that reads, from the opening time today. Never below 00:00:00; "" when
+// valid date, from the opening time today. Never below 00:00:00; "" when
 // the opening time reads as no time.
-QString TiempoTranscurrido(const QString& fecha, const QString& horaAp, const QDateTime& ahora);
+QString TiempoTranscurrido(const QDate& fecha, const QString& horaAp, const QDateTime& ahora);
 
 // ---- payment methods
 

@@ -93,7 +93,7 @@ CabeceraTicket VistaTicket::Cabecera() const {
   } catch (const ErrorTicket&) {
     c.status = kAbierto;
   }
-  c.fecha = QDate::fromString(f_.Label2(2)->text().trimmed(), Qt::ISODate);
+  c.fecha = f_.FechaTicket;
   c.horaAp = f_.Label3(0)->text();
   c.duracServ = f_.Label3(1)->text();
   c.clienteId = qint64(vb::Val(f_.Label2(3)->text()));
@@ -110,7 +110,8 @@ CabeceraTicket VistaTicket::Cabecera() const {
 void VistaTicket::PonerCabecera(const CabeceraTicket& c) const {
   f_.Label2(0)->setText(c.idTReal > 0 ? QString::number(c.idTReal) : QString());
   f_.PonerEtiqueta(f_.Label2(1), NombreStatus(c.status));
-  f_.Label2(2)->setText(c.fecha.isValid() ? c.fecha.toString(Qt::ISODate) : QString());
+  f_.FechaTicket = c.fecha;
+  f_.Label2(2)->setText(vb::TextoFecha(c.fecha));
   f_.Label3(0)->setText(c.horaAp);
   f_.Label3(1)->setText(c.duracServ);
   f_.Label2(3)->setText(c.clienteId != 0 ? QString::number(c.clienteId) : QString());

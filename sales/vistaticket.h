@@ -51,8 +51,9 @@ class VistaTicket {
   // drawn once at the end.
   void Cargar(const FuncTicket::Ticket& t) const;
 
-  // ---- header, as the store keeps it: number, status name, date (ISO),
-  // opening time, elapsed time, client, wardrobe, photos, payment 1's type.
+  // ---- header, as the store keeps it: number, status name, date (kept on
+  // the window, its label dd/mm/yyyy), opening time, elapsed time, client,
+  // wardrobe, photos, payment 1's type.
   // The status code is read from the status name (FuncTicket::NroStatus).
   FuncTicket::CabeceraTicket Cabecera() const;
   void PonerCabecera(const FuncTicket::CabeceraTicket& c) const;

@@ -5,7 +5,7 @@
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
-      qt6-qpa-plugins libgl-dev
+      qt6-qpa-plugins qt6-translations-l10n libgl-dev
       libsqlite3-dev libsodium-dev libzint-dev libarchive-dev
       fonts-dejavu-core)
 if [ "${1:-}" = "--pruebas" ]; then

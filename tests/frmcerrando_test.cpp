@@ -40,6 +40,7 @@
 #include "core/funcserver.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "core/inicio.h"
 #include "platform/ansi.h"
 #include "platform/bd.h"
 #include "platform/fin.h"
@@ -466,6 +467,41 @@ TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
   EXPECT_EQ(m.FrameAct, kFrameBaseDanada);
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), "copia de la vez anterior");
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+}
+
+// A file the start found lacking a table it reads (edited or restored by
+// hand) passes every check of the engine, yet is one the program cannot use:
+// once the login panel said so, "Salir" neither compacts it nor makes it the
+// backup copy, whether it would compact or not, and says the database cannot
+// be used.
+TEST_F(Cierre, UnaBaseSinUnaTablaDichaAlArrancarNoSeVuelveLaCopia) {
+  base_.Ejecutar("DROP TABLE tblEmpleados");
+  for (const bool compactar : {false, true}) {
+    SCOPED_TRACE(compactar ? "compactando" : "sin compactar");
+    if (compactar) Huecos();
+    QFile viejo(base_.Carpeta() + "/Backup.dat");
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    viejo.write("copia de la vez anterior");
+    viejo.close();
+    QString aviso;
+    try {
+      bd::Bd b("prueba");
+      bd::Uso u(b);
+      b.OpenRecordset("SELECT nick FROM tblEmpleados");
+    } catch (const std::exception& e) {
+      aviso = FuncLang::AvisoDeInicio(e);  // what the login panel says
+    }
+    ASSERT_TRUE(aviso.startsWith("A la Base de Datos le falta una tabla")) << aviso.toStdString();
+
+    // It returns, the shutdown stopped to say what happened.
+    ASSERT_NO_THROW(plataforma::Ventana<frmCerrando>().CerrarAP());
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    EXPECT_EQ(m.FrameAct, kFrameBaseDanada);
+    EXPECT_TRUE(Bytes(base_.Carpeta() + "/Backup.dat") == "copia de la vez anterior");
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+    EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
+    CierreEnCurso = 0;
+  }
 }
 
 // A whole check the day could not finish for two weeks runs at "Salir",

@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 
@@ -180,6 +182,40 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
   EXPECT_EQ(Arriba(), "frmPanel");
   EXPECT_EQ(Uno("SELECT valorN FROM tblConfig WHERE Ref = 'impuesto'"), "21");
   EXPECT_EQ(plataforma::Ventana<frmCerrando>().CambioPathBD, rutas::DePrograma(otra.path()) + "\\");
+}
+
+// The folder chooser is the toolkit's own dialog: its labels and buttons
+// speak the program's language, as the database says it at start.
+TEST_F(PanelAjustes, ElSelectorDeCarpetaHablaElIdiomaDelPrograma) {
+  const struct {
+    const char* idioma;
+    QStringList textos;  // look in, file name, file type, accept, cancel
+  } casos[] = {
+      {"Esp", {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:", "Guardar", "Cancelar"}},
+      {"Eng", {"Look in:", "File name:", "Files of type:", "Save", "Cancel"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    base_.Ejecutar(QStringLiteral("UPDATE tblLangs SET ActiveLang = (CodLang = '%1')").arg(c.idioma));
+    FuncSql::CargarIdioma();
+    frmPanel& p = Abrir();
+    p.SFBotonera->Enviar(frmPanel::Orden::kCarpeta);
+    ASSERT_TRUE(p.CommonDialog1);
+    QFileDialog& d = *p.CommonDialog1;
+    const auto texto = [&](const char* nombre) {
+      auto* l = d.findChild<QLabel*>(nombre);
+      return l ? l->text().remove(QChar('&')) : QString("(no está)");
+    };
+    auto* botones = d.findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_TRUE(botones && botones->button(QDialogButtonBox::Save) && botones->button(QDialogButtonBox::Cancel));
+    const QStringList vistos{texto("lookInLabel"), texto("fileNameLabel"), texto("fileTypeLabel"),
+                             botones->button(QDialogButtonBox::Save)->text().remove(QChar('&')),
+                             botones->button(QDialogButtonBox::Cancel)->text().remove(QChar('&'))};
+    EXPECT_EQ(vistos, c.textos);
+    GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("panel_carpeta_%1").arg(c.idioma));
+    d.reject();
+    P().SFBotonera->Enviar(frmPanel::Orden::kCancelar);
+  }
 }
 
 // The same texts in every number box of the panel: what the rule reads is

@@ -580,6 +580,26 @@ TEST_F(VentanaPrincipal, UnaBaseDanadaAlArrancarSeDiceEnCastellanoConQueHacer) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_base_danada");
 }
 
+// A file that lacks a table the start-up reads (edited or restored by hand)
+// cannot be used either: the login panel says so as it says a damaged file,
+// with the same way back to Backup.dat, and the engine's English and SQL go
+// to the error log only.
+TEST_F(VentanaPrincipal, UnaBaseSinUnaTablaAlArrancarSeDiceComoUnaDanada) {
+  base_.Ejecutar("DROP TABLE tblConfig");
+  frmPrincipal& f = Arrancar(false);
+  const QString aviso = f.AvisoMostrado();
+  EXPECT_TRUE(
+      aviso.startsWith("A la Base de Datos le falta una tabla necesaria y el programa no puede trabajar con ella. "
+                       "Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
+                       "incompleta."))
+      << aviso.toStdString();
+  EXPECT_TRUE(aviso.endsWith(bd::ComoRestaurarRespaldo())) << aviso.toStdString();
+  EXPECT_FALSE(aviso.contains("no such table") || aviso.contains("SELECT") || aviso.contains("tblConfig"))
+      << aviso.toStdString();
+  ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_base_sin_tabla");
+}
+
 // The grid's sheet is laid out at start-up, hidden until the grid window
 // hosts it.
 // The screen keeps turning while a password is checked: a timer fires in

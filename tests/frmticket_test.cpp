@@ -671,6 +671,35 @@ TEST_F(Ticket, ClienteFotosGuardarropaYTiempo) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_1024");
 }
 
+// The header writes its date as every other window does (dd/mm/yyyy) while
+// the ticket keeps its own: a stored ticket of an earlier day reopened from
+// the board shows that day, counts its time from it, and a save writes it
+// to tblFact as it was.
+TEST_F(Ticket, LaFechaDeLaCabeceraSeLeeComoLasDemasYElTicketGuardaLaSuya) {
+  CabeceraTicket c = Cabecera(0);
+  c.fecha = QDate(2025, 6, 10);
+  c.duracServ = "00:00:00";
+  const ResultadoEscritura r = EscribirTicket(c, DiezLineas("Ana"), false);
+  ASSERT_TRUE(r.Escrito());
+  F().Descargar();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  FuncTicket::AbrirTicketGuardado(r.idTReal);
+  ASSERT_EQ(Arriba(), "frmTicket");
+  EXPECT_EQ(F().Label2(2)->text(), "10/06/2025");
+  F().Segundo(QDateTime(QDate(2025, 6, 11), QTime(10, 0, 5)));
+  EXPECT_EQ(F().Label3(1)->text(), "25:00:05");
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "ticket_fecha_1024");
+  FuncTicket::GuardarTicket(1);
+  EXPECT_EQ(Arriba(), "frmPrincipal");  // saved and closed
+  bd::Bd b("prueba");
+  bd::Uso u(b);
+  const bd::Recordset rs =
+      b.OpenRecordset("SELECT DISTINCT fecha FROM tblFact WHERE IdTReal = ?", {static_cast<long long>(r.idTReal)});
+  ASSERT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs.ValorEn(0, 0).Texto(), "2025-06-10");
+}
+
 // A ticket of the board shown as stored: its lines and figures, nothing to
 // type, add or save; the close button only closes.
 TEST_F(Ticket, UnTicketGuardadoSeMuestraSoloParaLeer) {

@@ -9,14 +9,21 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
 #include "core/bitacora.h"
 #include "core/funccarga.h"
 #include "core/globales.h"
 #include "core/idioma.h"
+#include "core/inicio.h"
 #include "core/modss.h"
 #include "core/modunzip.h"
 #include "platform/bd.h"
+#include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
 #include "platform/rutas.h"
@@ -47,6 +54,11 @@ void DanarTabla(const QString& ruta, const char* tabla) {
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
   ASSERT_TRUE(f.seek((pagina - 1) * tamano));
   f.write(QByteArray(int(tamano), char(0xA5)));
+}
+
+QByteArray Leer(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class Arranque : public ::testing::Test {
@@ -200,9 +212,110 @@ TEST_F(Arranque, LosRequisitosSeRevisanEnOrdenYSeDetienenEnLaPrimeraFalla) {
   }
 }
 
-TEST_F(Arranque, UnServicePackQueNoTerminaEnDigitoTomaElCaminoDeLaFalla) {
+// A start that fails asks for administrator privileges only when a
+// permission was refused; anything else says what failed in Spanish, and
+// the engine's or the system's own text goes to Errores.log only. A file
+// that lacks a table the start reads is one the program cannot use, said as
+// a damaged one is, with the way back to Backup.dat.
+TEST_F(Arranque, SoloUnPermisoNegadoPidePrivilegiosYLoDemasDiceQueFallo) {
+  const QString privilegios = "Usted necesita tener privilegios de administrador para poder usar este software";
+  const QString base = dir_.path() + "/data.mdb";
+  const auto fallo = [](const QString& que) {
+    return "Tremalo no puede iniciarse: " + que +
+           ". Avise al servicio técnico; el detalle quedó en Errores.log, en la carpeta de datos.";
+  };
+  const auto lanza = [](auto error) { return [error] { throw error; }; };
+  const auto codigo = [](std::errc e) { return std::make_error_code(e); };
+  const auto sinTabla = [this] {
+    bd::CerrarTodas();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dir_.path() + "/data.mdb").constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE tblConfig", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  };
+  struct Caso {
+    const char* que;
+    std::function<void()> preparar;
+    std::function<void()> cargarIdioma;  // the step after the database opens
+    QString mensaje;
+    const char* detalle;  // in Errores.log, never on the screen
+  } casos[] = {
+      {"base de solo lectura",
+       {},
+       lanza(bd::ErrorBD("attempt to write a readonly database", SQLITE_READONLY_DIRECTORY)),
+       privilegios,
+       "readonly"},
+      {"permiso del motor", {}, lanza(bd::ErrorBD("access permission denied", SQLITE_PERM)), privilegios, "permission"},
+      {"autorización del motor",
+       {},
+       lanza(bd::ErrorBD("authorization denied", SQLITE_AUTH)),
+       privilegios,
+       "authorization"},
+      {"archivo sin permiso",
+       {},
+       lanza(plataforma::ErrorDeArchivo("no se pudo borrar el archivo \"x\"", codigo(std::errc::permission_denied))),
+       privilegios,
+       "Permission denied"},
+      {"carpeta de solo lectura",
+       {},
+       lanza(std::filesystem::filesystem_error("copia", codigo(std::errc::read_only_file_system))),
+       privilegios,
+       "copia"},
+      {"operación no permitida",
+       {},
+       lanza(std::system_error(codigo(std::errc::operation_not_permitted), "cambio")),
+       privilegios,
+       "cambio"},
+      {"lectura del disco",
+       {},
+       lanza(bd::ErrorBD("disk I/O error", SQLITE_IOERR_READ)),
+       fallo("no se pudo leer la Base de Datos \"" + base + "\""),
+       "disk I/O error"},
+      {"archivo por otra causa",
+       {},
+       lanza(plataforma::ErrorDeArchivo("no se pudo borrar el archivo \"x\"", codigo(std::errc::io_error))),
+       fallo("no se pudo borrar el archivo \"x\""),
+       "Input/output error"},
+      {"memoria", {}, lanza(std::bad_alloc()), fallo("no hay memoria suficiente"), "bad_alloc"},
+      {"otra falla",
+       {},
+       lanza(std::out_of_range("vector::_M_range_check")),
+       fallo("falló un paso del inicio"),
+       "vector::_M_range_check"},
+      // The settings, read at start, in a file edited by hand.
+      {"tabla que falta", sinTabla,
+       [] {
+         FuncSql::CargarIdioma();
+         FuncLang::LeerImpuesto();
+       },
+       bd::MensajeBaseIncompleta(base), "no such table: tblConfig"},
+  };
+  CopiarBase(dir_.path());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    if (c.preparar) c.preparar();
+    QFile::remove(dir_.path() + "/Errores.log");
+    MensajesMostrados().clear();
+    FuncLang::FijarArranque(c.cargarIdioma, nullptr);
+    const QString mensaje = Arrancar();
+    EXPECT_EQ(mensaje, c.mensaje);
+    EXPECT_FALSE(mensaje.contains(c.detalle)) << mensaje.toStdString();
+    EXPECT_TRUE(Leer(dir_.path() + "/Errores.log").contains(c.detalle));
+  }
+  // The way back is the damaged file's.
+  EXPECT_TRUE(bd::MensajeBaseIncompleta(base).startsWith("A la Base de Datos \"" + base + "\" le falta una tabla"));
+  EXPECT_TRUE(bd::MensajeBaseIncompleta(base).contains(
+      "copie Backup.dat, de la carpeta del programa, en la carpeta de datos con el nombre data.mdb"));
+}
+
+// The system's version read as no number: said as what failed, and the
+// detail reaches Errores.log though the start had not named it yet.
+TEST_F(Arranque, UnServicePackQueNoTerminaEnDigitoSeDiceComoFalla) {
   sis_.version.servicePack = "Service Pack X";
-  EXPECT_EQ(Arrancar(), "Usted necesita tener privilegios de administrador para poder usar este software");
+  EXPECT_EQ(Arrancar(),
+            "Tremalo no puede iniciarse: no se pudo leer el Service Pack del sistema. Avise al servicio técnico; el "
+            "detalle quedó en Errores.log, en la carpeta de datos.");
+  EXPECT_TRUE(Leer(dir_.path() + "/Errores.log").contains("Service Pack X"));
 }
 
 TEST_F(Arranque, CortarEnNulo) {

@@ -120,13 +120,13 @@ TEST(PagoTicket, ElSegundoPagoSoloCuentaConElPagoMixto) {
 
 TEST(Cabecera, TiempoDesdeLaApertura) {
   const QDateTime ahora(QDate(2024, 3, 8), QTime(11, 5, 30));
-  EXPECT_EQ(TiempoTranscurrido("2024-03-08", "10:00:00", ahora), "01:05:30");
-  EXPECT_EQ(TiempoTranscurrido("", "10:00:00", ahora), "01:05:30");
+  EXPECT_EQ(TiempoTranscurrido(QDate(2024, 3, 8), "10:00:00", ahora), "01:05:30");
+  EXPECT_EQ(TiempoTranscurrido(QDate(), "10:00:00", ahora), "01:05:30");
   // Opened yesterday evening: the hours go on past midnight.
-  EXPECT_EQ(TiempoTranscurrido("2024-03-07", "20:00:00", ahora), "15:05:30");
+  EXPECT_EQ(TiempoTranscurrido(QDate(2024, 3, 7), "20:00:00", ahora), "15:05:30");
   // An opening later than now (a clock put back) shows no negative time.
-  EXPECT_EQ(TiempoTranscurrido("2024-03-08", "12:00:00", ahora), "00:00:00");
-  EXPECT_EQ(TiempoTranscurrido("2024-03-08", "", ahora), "");
+  EXPECT_EQ(TiempoTranscurrido(QDate(2024, 3, 8), "12:00:00", ahora), "00:00:00");
+  EXPECT_EQ(TiempoTranscurrido(QDate(2024, 3, 8), "", ahora), "");
 }
 
 class EdicionTicket : public ::testing::Test {

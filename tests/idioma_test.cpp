@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "core/globales.h"
 #include "platform/bd.h"
 #include "tests/support/basedatos.h"
@@ -14,18 +16,24 @@ class CargaIdioma : public ::testing::Test {
   BaseDatosPrueba base_;
 };
 
+// The toolkit's own texts follow: the "OK" of every standard button box is
+// the one its translation gives.
+QString BotonAceptarDelToolkit() { return QCoreApplication::translate("QPlatformTheme", "OK"); }
+
 TEST_F(CargaIdioma, CargaLaColumnaDelIdiomaActivo) {
   FuncSql::CargarIdioma();
   EXPECT_EQ(ColIdioma, 1);
   EXPECT_EQ(CodLangActivo, "Esp");
   EXPECT_EQ(Idioma.at(41), "Aceptar");
   EXPECT_EQ(Idioma.at(158), "Por favor, aguarde");
+  EXPECT_EQ(BotonAceptarDelToolkit(), "Aceptar");
 
   base_.Ejecutar("UPDATE tblLangs SET ActiveLang = (CodLang = 'Eng')");
   FuncSql::CargarIdioma();
   EXPECT_EQ(ColIdioma, 2);
   EXPECT_EQ(CodLangActivo, "Eng");
   EXPECT_EQ(Idioma.at(41), "Accept");
+  EXPECT_EQ(BotonAceptarDelToolkit(), "OK");
 
   // No active row: the first language.
   base_.Ejecutar("UPDATE tblLangs SET ActiveLang = 0");
@@ -33,6 +41,7 @@ TEST_F(CargaIdioma, CargaLaColumnaDelIdiomaActivo) {
   EXPECT_EQ(ColIdioma, 1);
   EXPECT_EQ(CodLangActivo, "Esp");
   EXPECT_EQ(Idioma.at(41), "Aceptar");
+  EXPECT_EQ(BotonAceptarDelToolkit(), "Aceptar");
 }
 
 TEST_F(CargaIdioma, LosNumerosSinTextoQuedanVacios) {

@@ -4,10 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include "platform/aplicacion.h"
+#include "platform/errores.h"
 #include "platform/fin.h"
+#include "platform/traduccion.h"
 
 namespace {
 
@@ -41,42 +46,86 @@ TEST_F(CuadroDeMensaje, TerminarEnModoPruebaLanza) {
   FAIL() << "TerminarPrograma volvió";
 }
 
+// What the real box showed, looked at once it is up and closed with its OK
+// button.
+struct CajaVista {
+  bool vista = false;
+  QString titulo, texto, aceptar;
+  QMessageBox::Icon icono = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons botones;
+};
+
+CajaVista MostrarCajaReal(const QString& texto, Icono icono = Icono::Ninguno) {
+  FijarManejadorMsgBox({});
+  CajaVista v;
+  QTimer mirar;
+  QObject::connect(&mirar, &QTimer::timeout, [&] {
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja) return;
+    v.vista = true;
+    v.titulo = caja->windowTitle();
+    v.texto = caja->text();
+    v.icono = caja->icon();
+    v.botones = caja->standardButtons();
+    v.aceptar = caja->button(QMessageBox::Ok)->text().remove(QChar('&'));
+    caja->button(QMessageBox::Ok)->click();
+  });
+  mirar.start(10);
+  QTimer::singleShot(5000, [] {
+    if (auto* w = QApplication::activeModalWidget()) w->close();  // never hang the run
+  });
+  MsgBox(texto, icono);
+  return v;
+}
+
 TEST_F(CuadroDeMensaje, CajaRealConSoloAceptar) {
   const std::pair<Icono, QMessageBox::Icon> casos[] = {
       {Icono::Ninguno, QMessageBox::NoIcon},          {Icono::Critico, QMessageBox::Critical},
       {Icono::Pregunta, QMessageBox::Question},       {Icono::Exclamacion, QMessageBox::Warning},
       {Icono::Informacion, QMessageBox::Information},
   };
-  FijarManejadorMsgBox({});
   for (const auto& [icono, esperado] : casos) {
-    QString titulo, texto;
-    QMessageBox::Icon visto = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons botones;
-    bool vista = false;
-    // Looks at the box once it is up and closes it with its OK button.
-    QTimer mirar;
-    QObject::connect(&mirar, &QTimer::timeout, [&] {
-      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!caja) return;
-      vista = true;
-      titulo = caja->windowTitle();
-      texto = caja->text();
-      visto = caja->icon();
-      botones = caja->standardButtons();
-      caja->button(QMessageBox::Ok)->click();
-    });
-    mirar.start(10);
-    QTimer::singleShot(5000, [] {
-      if (auto* w = QApplication::activeModalWidget()) w->close();  // never hang the run
-    });
-    MsgBox("Texto de prueba", icono);
-    mirar.stop();
-    ASSERT_TRUE(vista);
-    EXPECT_EQ(titulo, "Tremalo");
-    EXPECT_EQ(texto, "Texto de prueba");
-    EXPECT_EQ(visto, esperado);
-    EXPECT_EQ(botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const CajaVista v = MostrarCajaReal("Texto de prueba", icono);
+    ASSERT_TRUE(v.vista);
+    EXPECT_EQ(v.titulo, "Tremalo");
+    EXPECT_EQ(v.texto, "Texto de prueba");
+    EXPECT_EQ(v.icono, esperado);
+    EXPECT_EQ(v.botones, QMessageBox::StandardButtons(QMessageBox::Ok));
   }
+}
+
+// The box's own button speaks the program's language: Spanish from the
+// application object's start (before the database says the language, the
+// program's texts are Spanish), English when the program speaks English.
+// A translation file that cannot be read leaves English and is logged; the
+// program goes on.
+TEST_F(CuadroDeMensaje, ElBotonDeLaCajaHablaElIdiomaDelPrograma) {
+  QTemporaryDir dir;
+  FijarArchivoErrores(dir.filePath("Errores.log"));
+  CajaVista v = MostrarCajaReal("Tremalo ya está en ejecución", Icono::Critico);
+  ASSERT_TRUE(v.vista);
+  EXPECT_EQ(v.aceptar, "Aceptar");
+  const struct {
+    QLocale::Language lengua;
+    QString carpeta;
+    bool traducida;
+    const char* aceptar;
+  } casos[] = {
+      {QLocale::English, QString(), true, "OK"},
+      {QLocale::Spanish, QString(), true, "Aceptar"},
+      {QLocale::Spanish, dir.path(), false, "OK"},  // no qtbase_es.qm there
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(TraducirTextosDeQt(c.lengua, c.carpeta), c.traducida) << c.aceptar;
+    v = MostrarCajaReal("Texto de prueba");
+    ASSERT_TRUE(v.vista);
+    EXPECT_EQ(v.aceptar, c.aceptar);
+  }
+  QFile log(dir.filePath("Errores.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("qtbase_es.qm"));
+  FijarArchivoErrores(QString());
+  TraducirTextosDeQt(kLenguaAntesDeLaBase);
 }
 
 TEST_F(CuadroDeMensaje, EventosPendientesSeEjecutan) {
