@@ -49,6 +49,10 @@ constexpr double kPasoScroll = 200;
 
 const QString kQuien = QStringLiteral("frmTicket");
 
+// The columns of a line the ticket works out and the desk never types: the
+// start and end times and the line's tax and net parts.
+bool SeCalcula(int k) { return k == kSTime || k == kFTime || k == kTotal || k == kTotalComis; }
+
 // The columns of a line: left and width of the template box, background of
 // a created box (0: the system's window background).
 struct Columna {
@@ -521,7 +525,7 @@ void frmTicket::AgregarLinea(int n) {
     if (t) {
       const QSignalBlocker b(t);
       t->clear();
-      t->setReadOnly(false);
+      t->setReadOnly(SeCalcula(k));
     } else {
       t = new QLineEdit(Frame1);
       t->setFrame(false);
@@ -532,6 +536,12 @@ void frmTicket::AgregarLinea(int n) {
       plataforma::RecortarAlFinal(t);
       plataforma::PintarCaja(t, QApplication::palette().color(QPalette::Text), fondo);
       if (k >= kPrecio && k <= kDescuento) CajasTexto::Numerica(t);  // price, quantities, discount
+      if (SeCalcula(k)) {
+        // Worked out, never typed: no caret, and a tap leaves the focus (and
+        // the keyboard's keys) in the box that takes them.
+        t->setReadOnly(true);
+        t->setFocusPolicy(Qt::NoFocus);
+      }
       t->installEventFilter(this);
       connect(t, &QLineEdit::textChanged, this, [this, t] {
         const int indice = IndiceDe(t);

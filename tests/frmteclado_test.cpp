@@ -817,6 +817,28 @@ TEST_F(TecladoEnVentanas, ElIdDelNuevoTicketNoTomaElTecladoQueEscribeEnElNombre)
   EXPECT_EQ(plataforma::Ventana<frmTicket>().Label2(4)->text(), "Luz");
 }
 
+// A line's times and its tax and net parts are worked out, never typed: a tap
+// on them shows no caret and leaves the keys to the box the desk was typing in.
+TEST_F(TecladoEnVentanas, LasColumnasQueElTicketCalculaNoTomanElTeclado) {
+  frmTicket& t = UnTicket();
+  QLineEdit* descuento = t.Text1(frmTicket::Indice(1, FuncTicket::kDescuento));
+  Tocar(descuento);
+  t.SFBotonera->Enviar("teclado");
+  Descargas();
+  for (FuncTicket::Caja k : {FuncTicket::kSTime, FuncTicket::kFTime, FuncTicket::kTotal, FuncTicket::kTotalComis}) {
+    QLineEdit* c = t.Text1(frmTicket::Indice(1, k));
+    const QString antes = c->text();
+    Tocar(c);
+    EXPECT_FALSE(c->hasFocus()) << k;
+    EXPECT_TRUE(c->isReadOnly()) << k;  // a read-only box draws no caret
+    EXPECT_TRUE(descuento->hasFocus()) << k;
+    EXPECT_TRUE(Teclas().NumerosVisibles()) << k;
+    EXPECT_EQ(c->text(), antes) << k;
+  }
+  EXPECT_TRUE(PulsarAqui("5"));
+  EXPECT_EQ(descuento->text(), "5");
+}
+
 // With the keys showing, the pad follows the box that takes the focus; the
 // desk's own swap holds while it types in the same box.
 TEST_F(TecladoEnVentanas, ElTecladoSigueALaCajaQueTomaElFoco) {
