@@ -1,6 +1,8 @@
 #include "records/frmpanel.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
@@ -32,6 +34,20 @@
 #include "records/panel.h"
 
 namespace {
+
+// The kind of each entry of the folder chooser, in the words of the toolkit's
+// own dialog texts, so that it speaks the desk's language with the rest of
+// the dialog ("Carpeta", "Archivo mdb"); the system's file-type list would
+// name them in English whatever the language.
+class TiposDeArchivo : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QCoreApplication::translate("QFileDialog", "Folder");
+    const QString extension = info.suffix();
+    return extension.isEmpty() ? QCoreApplication::translate("QFileDialog", "File")
+                               : QCoreApplication::translate("QFileDialog", "%1 File").arg(extension);
+  }
+};
 
 constexpr double kAncho = 7800;  // twips
 constexpr double kAlto = 5805;
@@ -261,6 +277,8 @@ void frmPanel::AbrirCarpeta() {
   d->setOption(QFileDialog::DontUseNativeDialog);
   d->setAcceptMode(QFileDialog::AcceptSave);
   d->setOption(QFileDialog::DontConfirmOverwrite);
+  static TiposDeArchivo tipos;
+  d->setIconProvider(&tipos);
   d->setDirectory(rutas::Nativa(TextoAnterior));
   d->selectFile(QStringLiteral("data.mdb"));
   CommonDialog1 = d;

@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -190,9 +192,12 @@ TEST_F(PanelAjustes, ElSelectorDeCarpetaHablaElIdiomaDelPrograma) {
   const struct {
     const char* idioma;
     QStringList textos;  // look in, file name, file type, accept, cancel
+    QStringList tipos;   // the kind of a folder, of data.mdb and of a file without extension
   } casos[] = {
-      {"Esp", {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:", "Guardar", "Cancelar"}},
-      {"Eng", {"Look in:", "File name:", "Files of type:", "Save", "Cancel"}},
+      {"Esp",
+       {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:", "Guardar", "Cancelar"},
+       {"Carpeta", "Archivo mdb", "Archivo"}},
+      {"Eng", {"Look in:", "File name:", "Files of type:", "Save", "Cancel"}, {"Folder", "mdb File", "File"}},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.idioma);
@@ -212,6 +217,14 @@ TEST_F(PanelAjustes, ElSelectorDeCarpetaHablaElIdiomaDelPrograma) {
                              botones->button(QDialogButtonBox::Save)->text().remove(QChar('&')),
                              botones->button(QDialogButtonBox::Cancel)->text().remove(QChar('&'))};
     EXPECT_EQ(vistos, c.textos);
+    // The list's kind column.
+    const QDir carpeta = d.directory();
+    const QAbstractFileIconProvider* proveedor = d.iconProvider();
+    ASSERT_TRUE(proveedor);
+    EXPECT_EQ((QStringList{proveedor->type(QFileInfo(carpeta.absolutePath())),
+                           proveedor->type(QFileInfo(carpeta.filePath("data.mdb"))),
+                           proveedor->type(QFileInfo(carpeta.filePath("LEAME")))}),
+              c.tipos);
     GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("panel_carpeta_%1").arg(c.idioma));
     d.reject();
     P().SFBotonera->Enviar(frmPanel::Orden::kCancelar);
