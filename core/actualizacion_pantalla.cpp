@@ -161,15 +161,25 @@ void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
   });
   reloj->start(gEsperaMs);
   if (cancelar) *cancelar = [detener] { detener(QStringLiteral("cancelada")); };
-  QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, limite, detener] {
+  // Any answer but the file itself (a redirect is followed as the request
+  // says) ends as soon as its status is known: an error page is not the
+  // file, and the server may send it without end.
+  const auto rechazada = [r, detener] {
+    const int estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (estado == 200 || estado == 0 || (estado >= 300 && estado < 400)) return false;
+    detener(TextoIdioma(4310, "el servidor se negó a enviarla (%1).").arg(QStringLiteral("HTTP %1").arg(estado)));
+    return true;
+  };
+  QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, limite, detener, rechazada] {
+    if (rechazada()) return;
     const QVariant largo = r->header(QNetworkRequest::ContentLengthHeader);
     if (largo.isValid() && largo.toLongLong() > limite) detener(Grande());
   });
-  QObject::connect(r, &QNetworkReply::readyRead, r, [r, e, limite, detener, lenta, avance] {
+  QObject::connect(r, &QNetworkReply::readyRead, r, [r, e, limite, detener, lenta, avance, rechazada] {
     if (gLlegada) gLlegada(r->bytesAvailable());
     const QByteArray parte = r->readAll();
-    // Only the server's real answer is kept: an error page is not the file.
-    if (r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) return;
+    // Only the server's real answer is kept: not a redirect's own page.
+    if (rechazada() || r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) return;
     e->recibidos += parte.size();
     if (e->recibidos > limite) return detener(Grande());
     if (lenta()) return;

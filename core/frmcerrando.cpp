@@ -175,6 +175,8 @@ void frmCerrando::TerminarDeCerrar() {
         plataforma::RegistrarError("TerminarDeCerrar", motivo.toUtf8().constData());
         plataforma::MsgBox(motivo, r == Mudanza::ResultadoMover::Movida ? plataforma::Icono::Informacion
                                                                         : plataforma::Icono::Exclamacion);
+        // Answered: the next start does not tell it again.
+        Mudanza::AvisoLeido();
       }
     });
     plataforma::EjecutarEventosPendientes();

@@ -110,6 +110,12 @@ void Main() {
         plataforma::RegistrarError("FuncLang::Main", (a + QStringLiteral(" (") + e.what() + ')').toUtf8().constData());
       }
     }
+    // What a move left aside, when the desk may not have read where: said
+    // again, until it is answered.
+    if (const QString aviso = Mudanza::AvisoPendiente(); !aviso.isEmpty()) {
+      plataforma::MsgBox(aviso, plataforma::Icono::Informacion);
+      Mudanza::AvisoLeido();
+    }
     if (gMostrarPrincipal) gMostrarPrincipal();
     plataforma::EjecutarEventosPendientes();
   } catch (const plataforma::ErrorFatal& e) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/archivobd.h"
@@ -162,6 +163,72 @@ QString TextoApartado(const QString& apartado, const QString& carpeta) {
       .arg(apartado, QDir::cleanPath(carpeta));
 }
 
+QString TextoDeshecha(const QString& nueva, const QString& vieja) {
+  return TextoIdioma(4301,
+                     "El cambio de carpeta de datos a %1 había quedado a medias: se deshizo, los datos siguen en %2.")
+      .arg(nueva, vieja);
+}
+
+// What the note of a move says: the old folder, the new one, what was set
+// aside there, and, once the move has ended with something left aside, how
+// it ended (the desk has not yet answered the message that says where).
+struct Marca {
+  QString vieja, nueva, apartado, estado;
+};
+const QString kHecha = QStringLiteral("hecha");        // moved
+const QString kDeshecha = QStringLiteral("deshecha");  // given up, and what was set aside did not go back
+
+std::optional<Marca> LeerMarca() {
+  QFile f(RutaMarca());
+  if (!f.exists()) return std::nullopt;
+  QStringList lineas;
+  if (f.open(QIODevice::ReadOnly)) lineas = QString::fromUtf8(f.readAll()).split(QChar('\n'));
+  return Marca{lineas.value(0), lineas.value(1), lineas.value(2), lineas.value(3)};
+}
+
+QByteArray Bytes(const Marca& m) {
+  QString t = m.vieja + QChar('\n') + m.nueva + QChar('\n') + m.apartado + QChar('\n');
+  if (!m.estado.isEmpty()) t += m.estado + QChar('\n');
+  return t.toUtf8();
+}
+
+// The note says how the move ended: written beside it and renamed over it,
+// so a crash leaves the one before or this one, whole. False when it could
+// not be written; the note before stays, and the next start ends the move
+// again.
+bool Anotar(const Marca& m) {
+  const QString marca = RutaMarca(), nueva = marca + QStringLiteral(".nuevo");
+  try {
+    EscribirAsentado(nueva, Bytes(m));
+  } catch (const std::exception&) {
+    Borrar(nueva);
+    return false;
+  }
+  std::error_code ec;
+  fs::rename(Ruta(nueva), Ruta(marca), ec);
+  if (ec) {
+    Borrar(nueva);
+    return false;
+  }
+  bd::respaldo::Asentar(QFileInfo(marca).absolutePath(), true);
+  return true;
+}
+
+// The message of a move that ended with something still set aside in the new
+// folder, until the desk answers it; empty otherwise.
+QString Aviso(const Marca& m) {
+  const QString carpeta = rutas::Nativa(m.nueva);
+  if (m.apartado.isEmpty() || !QFileInfo(QDir(carpeta).filePath(m.apartado)).isDir()) return {};
+  if (m.estado == kHecha) return TextoApartado(m.apartado, carpeta);
+  if (m.estado == kDeshecha)
+    return TextoDeshecha(m.nueva, m.vieja) + QChar(' ') +
+           TextoIdioma(4311,
+                       "Lo que esa carpeta ya tenía de una Base de Datos no pudo volver a su lugar, porque allí hay "
+                       "otra (o archivos de una): quedó aparte, en la carpeta \"%1\" dentro de %2.")
+               .arg(m.apartado, QDir::cleanPath(carpeta));
+  return {};
+}
+
 }  // namespace
 
 void FijarPasoDePrueba(std::function<void(PasoMudanza)> paso) { gPaso = std::move(paso); }
@@ -248,7 +315,7 @@ ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo) {
     // The note first: a start that finds it knows a move was under way, and
     // where the new folder's files went.
     marcada = true;
-    EscribirAsentado(marca, (vieja + QChar('\n') + carpetaNueva + QChar('\n') + apartado + QChar('\n')).toUtf8());
+    EscribirAsentado(marca, Bytes({vieja, carpetaNueva, apartado, {}}));
 
     copiaHecha = true;
     CopiarArchivo(origen, copia);
@@ -294,7 +361,13 @@ ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo) {
   }
   // Only now is the old file one of two copies.
   BorrarConLaterales(origen);
-  Borrar(marca);
+  // With the new folder's files set aside, the note stays until the desk has
+  // answered the message that says where: a start before that says it again
+  // (and, when the note could not say so, ends the move once more).
+  if (apartado.isEmpty())
+    Borrar(marca);
+  else
+    Anotar({vieja, carpetaNueva, apartado, kHecha});
   CarpetaDatos = carpetaNueva;
   bd::conexion::FijarArchivo(destino);
   if (motivo) *motivo = apartado.isEmpty() ? QString() : TextoApartado(apartado, destinoCarpeta);
@@ -302,13 +375,19 @@ ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo) {
 }
 
 QString TerminarMudanzaPendiente() {
+  const std::optional<Marca> leida = LeerMarca();
+  if (!leida) return {};
+  Marca m = *leida;
   const QString marca = RutaMarca();
-  QFile f(marca);
-  if (!f.exists()) return {};
-  QStringList lineas;
-  if (f.open(QIODevice::ReadOnly)) lineas = QString::fromUtf8(f.readAll()).split(QChar('\n'));
-  f.close();
-  const QString vieja = lineas.value(0), nueva = lineas.value(1), apartado = lineas.value(2);
+  if (m.estado == kHecha || m.estado == kDeshecha) {
+    // The move ended; the desk may not have read where the new folder's
+    // files are. Nothing left aside there: nothing to tell.
+    const QString aviso = Aviso(m);
+    if (aviso.isEmpty()) Borrar(marca);
+    CarpetaDatos = FuncCarga::LeerCarpetaDatos();
+    return aviso;
+  }
+  const QString &vieja = m.vieja, &nueva = m.nueva;
   QString linea;
   const QString enQz = FuncCarga::LeerCarpetaDatos();
   // QZ.ini naming a third folder was changed by hand since: left as it is.
@@ -329,30 +408,48 @@ QString TerminarMudanzaPendiente() {
         bd::respaldo::Asentar(rutas::Nativa(CarpetaApp + QStringLiteral("\\QZ.ini")), false);
         BorrarConLaterales(origen);
         Borrar(copia);
+        m.estado = kHecha;
         linea = TextoIdioma(4300,
                             "El cambio de carpeta de datos había quedado a medias: se terminó, los datos están en %1.")
                     .arg(nueva);
-        if (!apartado.isEmpty() && QFileInfo(QDir(rutas::Nativa(nueva)).filePath(apartado)).isDir())
-          linea += QChar(' ') + TextoApartado(apartado, rutas::Nativa(nueva));
       }
     }
     if (linea.isEmpty() && QFileInfo(origen).isFile()) {
       // Given up: the old folder keeps the data; what the move made goes.
       if (FuncCarga::LeerCarpetaDatos() != vieja) FuncCarga::GuardarCarpetaDatos(vieja);
       Borrar(copia);
-      // What was set aside in the new folder goes back to its place.
-      Devolver(rutas::Nativa(nueva), apartado);
-      linea =
-          TextoIdioma(4301,
-                      "El cambio de carpeta de datos a %1 había quedado a medias: se deshizo, los datos siguen en %2.")
-              .arg(nueva, vieja);
+      // What was set aside in the new folder goes back to its place, unless
+      // its names are taken there again.
+      Devolver(rutas::Nativa(nueva), m.apartado);
+      m.estado = kDeshecha;
+      linea = TextoDeshecha(nueva, vieja);
+    }
+  }
+  if (!linea.isEmpty()) {
+    // Whatever stays aside is named in the line and told to the desk, and the
+    // note says so until the desk has answered.
+    const QString aviso = Aviso(m);
+    if (aviso.isEmpty()) {
+      Borrar(marca);
+    } else {
+      linea = m.estado == kHecha ? linea + QChar(' ') + aviso : aviso;
+      Anotar(m);
     }
   }
   // A note that names nothing to finish (or a move whose both ends are gone)
   // is left for the technician, QZ.ini as it is.
-  if (!linea.isEmpty()) Borrar(marca);
   CarpetaDatos = FuncCarga::LeerCarpetaDatos();
   return linea;
+}
+
+QString AvisoPendiente() {
+  const std::optional<Marca> m = LeerMarca();
+  return m ? Aviso(*m) : QString();
+}
+
+void AvisoLeido() {
+  const std::optional<Marca> m = LeerMarca();
+  if (m && (m->estado == kHecha || m->estado == kDeshecha)) Borrar(RutaMarca());
 }
 
 }  // namespace Mudanza

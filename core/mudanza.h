@@ -34,7 +34,8 @@ enum class ResultadoMover {
 // file, QZ.ini, CarpetaDatos and the new folder's files are as they were.
 // *motivo gets the message for the user: why, when it is not Movida; for
 // Movida, where the new folder's earlier files were set aside (empty when
-// there were none).
+// there were none). Then the note stays, saying the move ended, until
+// AvisoLeido: the desk has read the message.
 ResultadoMover MoverBaseDatos(const QString& carpetaNueva, QString* motivo = nullptr);
 
 // The folder (a name inside the new data folder) that takes what the new
@@ -44,7 +45,8 @@ inline constexpr const char* kPrefijoApartado = "Datos apartados ";
 
 // The note of a move under way, in the program folder: the old folder, the
 // new one and the name of the folder of what was set aside there (empty for
-// none), a line each (UTF-8).
+// none), a line each (UTF-8). A move that ended with something left aside
+// there adds a fourth line, how it ended, until the desk has read where.
 inline constexpr const char* kMarcaMudanza = "QZ.ini.mudanza";
 
 // A move the program did not live to end (the note is still there): at the
@@ -52,9 +54,19 @@ inline constexpr const char* kMarcaMudanza = "QZ.ini.mudanza";
 // else, it is finished when the new folder holds the whole copy (QZ.ini names
 // it, the old file goes, what was set aside there stays aside), or given up
 // otherwise (QZ.ini names the old folder, the working copy goes, what was set
-// aside goes back to its place). Gives the line for the event log, empty when
-// there was no move to end; CarpetaDatos is QZ.ini's folder afterwards.
+// aside goes back to its place unless its names are taken there again). Gives
+// the line for the event log, empty when there was no move to end; the line
+// names the folder of what stays aside whenever one does, also when only the
+// message about it was left unanswered. CarpetaDatos is QZ.ini's folder
+// afterwards.
 QString TerminarMudanzaPendiente();
+
+// The message the desk has not answered yet about what a move left aside (the
+// set-aside folder, where), empty when there is none; AvisoLeido once the desk
+// has answered it. A program ended while it was up tells it again at the next
+// start.
+QString AvisoPendiente();
+void AvisoLeido();
 
 // Tests: called after each step of a move (the copy made, the new folder's
 // files set aside when it had any, the copy in place, QZ.ini written).

@@ -22,7 +22,9 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -263,8 +265,9 @@ TEST_F(ActualizarVentana, LoQueNoSePuedeInstalarSeDiceYElProgramaSigue) {
 
 // The announcement carries the sum the archive is trusted by: a redirect to
 // another host (here the same machine by another name, over http) is not
-// followed, for the announcement or for the archive.
-TEST_F(ActualizarVentana, UnaRedireccionAOtroServidorNoSeSigue) {
+// followed, for the announcement or for the archive; one within the server
+// itself is.
+TEST_F(ActualizarVentana, UnaRedireccionSeSigueSoloDentroDelMismoServidor) {
   ServidorActualizaciones otro;
   const QByteArray zip = ArchivoBueno();
   otro.Poner("/qz/00Full/anuncio.txt", "version=101\narchivo=qz101.zip\nsha256=" + Suma(zip) + "\n");
@@ -282,6 +285,14 @@ TEST_F(ActualizarVentana, UnaRedireccionAOtroServidorNoSeSigue) {
   Aceptar();
   EsperarFallo("no se pudo descargar el archivo (HTTP 302).");
   EXPECT_EQ(otro.Pedidos(), QStringList());
+
+  servidor_.Poner("/qz/00Full/movido.zip", zip);
+  servidor_.Redirigir("/qz/00Full/qz101.zip", servidor_.Base().toLatin1() + "/00Full/movido.zip");
+  Aceptar();
+  EXPECT_EQ(servidor_.Pedidos().mid(servidor_.Pedidos().size() - 2),
+            (QStringList{"/qz/00Full/qz101.zip", "/qz/00Full/movido.zip"}));
+  EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
+  EXPECT_EQ(cierres_, 1);
 }
 
 // The archive is unpacked off the screen's thread, with the progress window
@@ -317,7 +328,7 @@ TEST_F(ActualizarVentana, UnServidorQueFallaOQueNoEstaSeDice) {
   Actualizacion::ComprobarAnuncio();
   ASSERT_TRUE(EsperarHasta([] { return ActualizacionAnunciada == 1; }));
   Aceptar();
-  EsperarFallo("no se pudo descargar el archivo (HTTP 404).");
+  EsperarFallo("el servidor se negó a enviarla (HTTP 404).");
   // No server set: nothing is asked and the prompt cannot be taken.
   ActualizacionAnunciada = 0;
   Configurar(QString());
@@ -344,10 +355,13 @@ TEST_F(ActualizarVentana, ElAnuncioViejoNoSeOfreceYElUpdDelMenuDescarga) {
 
 // A server of the loopback on a thread of its own that answers one GET with
 // a body without end and without a size, as fast as the connection takes it,
-// until the program hangs up; it counts what it sent.
+// until the program hangs up; it counts what it sent. Told to, it answers
+// with another status, and holds its body after the first part until the
+// test lets it go on.
 class ServidorSinFin {
  public:
-  ServidorSinFin() {
+  static constexpr qint64 kPrimeraParte = 64 << 10;
+  explicit ServidorSinFin(const QByteArray& estado = "200 OK", bool retener = false) : retenido_(retener) {
     escucha_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -357,7 +371,7 @@ class ServidorSinFin {
         ::getsockname(escucha_, reinterpret_cast<sockaddr*>(&a), &largo) != 0)
       throw std::runtime_error("no se pudo escuchar");
     puerto_ = ntohs(a.sin_port);
-    hilo_ = std::thread([this] {
+    hilo_ = std::thread([this, estado, retener] {
       const int s = ::accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC);
       if (s < 0) return;
       cliente_ = s;
@@ -368,17 +382,26 @@ class ServidorSinFin {
         if (n <= 0) break;
         pedido.append(b, n);
       }
-      const QByteArray cabecera = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+      const QByteArray cabecera = "HTTP/1.1 " + estado + "\r\nConnection: close\r\n\r\n";
       ::send(s, cabecera.constData(), size_t(cabecera.size()), MSG_NOSIGNAL);
+      if (retener) {
+        const QByteArray primera(int(kPrimeraParte), 'p');
+        if (::send(s, primera.constData(), size_t(primera.size()), MSG_NOSIGNAL) == kPrimeraParte)
+          enviados_ += kPrimeraParte;
+        std::unique_lock<std::mutex> l(m_);
+        cv_.wait(l, [this] { return !retenido_; });
+      }
       const QByteArray parte(256 << 10, 's');
       for (;;) {
         const ssize_t n = ::send(s, parte.constData(), size_t(parte.size()), MSG_NOSIGNAL);
         if (n <= 0) break;
         enviados_ += n;
       }
+      colgo_ = true;
     });
   }
   ~ServidorSinFin() {
+    Soltar();
     // A test that failed before the program hung up ends the sending too.
     ::shutdown(escucha_, SHUT_RDWR);
     if (cliente_ >= 0) ::shutdown(cliente_, SHUT_RDWR);
@@ -388,8 +411,22 @@ class ServidorSinFin {
   }
   QString Direccion() const { return QStringLiteral("http://127.0.0.1:%1/qz101.zip").arg(puerto_); }
   qint64 Enviados() const { return enviados_; }
+  // The body goes on after its first part.
+  void Soltar() {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      retenido_ = false;
+    }
+    cv_.notify_all();
+  }
+  // The connection is gone: the program hung up.
+  bool Colgo() const { return colgo_; }
 
  private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool retenido_;
+  std::atomic<bool> colgo_{false};
   int escucha_ = -1;
   std::atomic<int> cliente_{-1};
   quint16 puerto_ = 0;
@@ -498,6 +535,27 @@ TEST_F(ActualizarVentana, UnaRespuestaSinFinNoLlenaLaMemoria) {
     EsperarFallo("el archivo de la actualización es más grande de lo que puede ser una actualización.");
   }
   Actualizacion::FijarLimiteDescarga(0);
+}
+
+// A server that refuses the archive with an error page sent without end: the
+// download ends on the answer's status, while the server still holds all but
+// the first part of its page, and the desk reads the status it answered. No
+// wait runs out meanwhile (each is longer than the test).
+TEST_F(ActualizarVentana, UnArchivoNegadoTerminaConSuEstadoSinLeerLaRespuesta) {
+  Anunciar(ArchivoBueno());
+  Actualizacion::FijarEsperaDescarga(3600 * 1000);
+  for (const char* estado : {"404 Not Found", "503 Service Unavailable"}) {
+    SCOPED_TRACE(estado);
+    ServidorSinFin servidor(estado, true);
+    Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
+    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+    EXPECT_EQ(servidor.Enviados(), ServidorSinFin::kPrimeraParte);
+    // Let go, the server finds the connection closed.
+    servidor.Soltar();
+    EXPECT_TRUE(EsperarHasta([&] { return servidor.Colgo(); }));
+    EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
+    EsperarFallo(QStringLiteral("el servidor se negó a enviarla (HTTP %1).").arg(QString::fromLatin1(estado).left(3)));
+  }
 }
 
 // A server that keeps sending, a little at a time, more than the stall rule

@@ -41,6 +41,7 @@
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/inicio.h"
+#include "core/mudanza.h"
 #include "platform/ansi.h"
 #include "platform/bd.h"
 #include "platform/fin.h"
@@ -630,6 +631,28 @@ TEST_F(Cierre, LaCarpetaDeDatosSeMudaDespuesDeCompactar) {
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
   EXPECT_TRUE(Log(otra.path()).last().startsWith("Cierre del sistema: "));
   EXPECT_TRUE(plataforma::MensajesMostrados().empty());
+}
+
+// A folder that held a database: the desk reads where it was set aside, and
+// until it has answered, the move's note says a start must tell it again.
+TEST_F(Cierre, LoQueLaMudanzaApartoSeDiceYSoloSuRespuestaLoDaPorLeido) {
+  QTemporaryDir otra;
+  Escribir(otra.path() + "/data.mdb", "otra base");
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  c.CambioPathBD = rutas::DePrograma(otra.path());
+  QStringList mostrados, pendientes;
+  plataforma::FijarManejadorMsgBox([&](const plataforma::Mensaje& m) {
+    mostrados << m.texto;
+    pendientes << Mudanza::AvisoPendiente();
+  });
+  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  plataforma::InstalarModoPrueba();
+  ASSERT_EQ(mostrados.size(), 1);
+  EXPECT_TRUE(mostrados[0].contains("quedó aparte, en la carpeta \"Datos apartados ")) << mostrados[0].toStdString();
+  EXPECT_EQ(pendientes, mostrados);
+  EXPECT_EQ(Mudanza::AvisoPendiente(), QString());
+  EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/" + Mudanza::kMarcaMudanza));
+  EXPECT_EQ(CarpetaDatos, c.CambioPathBD);
 }
 
 TEST_F(Cierre, UnaCarpetaQueQzIniNoGuardaSeRechazaConUnMensaje) {

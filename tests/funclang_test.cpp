@@ -22,6 +22,7 @@
 #include "core/inicio.h"
 #include "core/modss.h"
 #include "core/modunzip.h"
+#include "core/mudanza.h"
 #include "platform/bd.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
@@ -416,6 +417,43 @@ TEST_F(Arranque, LasCarpetasQuedanSoloDelDuenoYLoQueQuedoAMediasSeArregla) {
   EXPECT_EQ(Bitacora::UltimosLogs(1),
             QStringList{"Una actualización había quedado a medias: se volvieron a poner los archivos anteriores del "
                         "programa."});
+}
+
+// A move of the data folder given up at the start that cannot put back what
+// it set aside in the new folder (a data.mdb is in its place there again):
+// the event log names the folder it stays in, the desk is told, and once it
+// has answered the next start says nothing.
+TEST_F(Arranque, LoQueUnaMudanzaDeshechaDejoApartadoSeDiceAlMostrador) {
+  CopiarBase(dir_.path());
+  QTemporaryDir nueva;
+  const QString apartado = "Datos apartados 2026-12-14 10.30.05";
+  ASSERT_TRUE(QDir(nueva.path()).mkdir(apartado));
+  for (const auto& [nombre, bytes] : {std::pair<QString, QByteArray>{apartado + "/data.mdb", "la suya"},
+                                      {"data.mdb", "otra"},
+                                      {"data.mdb.nuevo", "la copia"}}) {
+    QFile f(nueva.path() + "/" + nombre);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  const QString vieja = rutas::DePrograma(dir_.path()), destino = rutas::DePrograma(nueva.path());
+  Escribir(Mudanza::kMarcaMudanza, (vieja + "\n" + destino + "\n" + apartado + "\n").toUtf8());
+
+  const QString esperado = "El cambio de carpeta de datos a " + destino +
+                           " había quedado a medias: se deshizo, los datos siguen en " + vieja +
+                           ". Lo que esa carpeta ya tenía de una Base de Datos no pudo volver a su lugar, porque allí "
+                           "hay otra (o archivos de una): quedó aparte, en la carpeta \"" +
+                           apartado + "\" dentro de " + nueva.path() + ".";
+  ASSERT_EQ(Arrancar(), esperado);
+  EXPECT_EQ(MensajesMostrados().back().icono, plataforma::Icono::Informacion);
+  ASSERT_TRUE(bd::conexion::Abierta());
+  EXPECT_EQ(Bitacora::UltimosLogs(1), QStringList{esperado});
+  EXPECT_EQ(CarpetaDatos, vieja);
+  EXPECT_TRUE(QFile::exists(nueva.path() + "/" + apartado + "/data.mdb"));
+  EXPECT_FALSE(QFile::exists(nueva.path() + "/data.mdb.nuevo"));
+  EXPECT_FALSE(QFile::exists(dir_.path() + "/" + Mudanza::kMarcaMudanza));
+
+  MensajesMostrados().clear();
+  EXPECT_EQ(Arrancar(), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
+#include <optional>
 
 #include "core/archivobd.h"
 #include "core/funccarga.h"
@@ -92,6 +93,26 @@ std::map<QString, QByteArray> Contenido(const QString& carpeta) {
     c[QDir(carpeta).relativeFilePath(f)] = Bytes(f);
   }
   return c;
+}
+
+// A move to `nueva` in a child process killed right after `paso`, or, with
+// none, once the move has ended and its message is up, unanswered.
+void MudanzaMatada(const QString& nueva, std::optional<Mudanza::PasoMudanza> paso) {
+  bd::CerrarTodas();
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    Mudanza::FijarPasoDePrueba([&](Mudanza::PasoMudanza p) {
+      if (p == paso) ::raise(SIGKILL);
+    });
+    QString motivo;
+    if (Mudanza::MoverBaseDatos(nueva, &motivo) == ResultadoMover::Movida && !paso && !motivo.isEmpty())
+      ::raise(SIGKILL);
+    ::_exit(3);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
 }
 
 class Mover : public ::testing::Test {
@@ -181,19 +202,7 @@ TEST_F(Mover, UnaMudanzaMatadaEnCadaPasoSeTerminaOSeDeshaceAlArrancar) {
   const QString vieja = CarpetaApp;
   for (const Caso& c : casos) {
     SCOPED_TRACE(int(c.paso));
-    bd::CerrarTodas();
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      Mudanza::FijarPasoDePrueba([&](PasoMudanza p) {
-        if (p == c.paso) ::raise(SIGKILL);
-      });
-      Mudanza::MoverBaseDatos(nueva_);
-      ::_exit(3);
-    }
-    int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
+    MudanzaMatada(nueva_, c.paso);
     ASSERT_TRUE(QFile::exists(base_.Carpeta() + "/" + Mudanza::kMarcaMudanza));
 
     // The next start.
@@ -316,27 +325,15 @@ TEST_F(Mover, UnaCarpetaDondeTrabajaOtraCopiaSeRechazaSinTocarNada) {
 
 // A move killed once the new folder's database was set aside, or once the
 // copy took its place: the start gives the first up (the other database's
-// files back where they were) and finishes the second (they stay aside, and
-// the event log's line says where).
+// files back where they were, nothing to tell) and finishes the second (they
+// stay aside, and the event log's line and the desk are told where).
 TEST_F(Mover, UnaMudanzaMatadaConLaCarpetaNuevaApartadaDevuelveOConservaLoSuyo) {
   using Mudanza::PasoMudanza;
   BaseAjena(otra_.path(), true);
   const auto suyos = Contenido(otra_.path());
   for (const PasoMudanza paso : {PasoMudanza::Apartada, PasoMudanza::EnSuLugar}) {
     SCOPED_TRACE(int(paso));
-    bd::CerrarTodas();
-    const pid_t hijo = ::fork();
-    ASSERT_GE(hijo, 0);
-    if (hijo == 0) {
-      Mudanza::FijarPasoDePrueba([&](PasoMudanza p) {
-        if (p == paso) ::raise(SIGKILL);
-      });
-      Mudanza::MoverBaseDatos(nueva_);
-      ::_exit(3);
-    }
-    int estado = 0;
-    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
+    MudanzaMatada(nueva_, paso);
 
     const QString linea = Mudanza::TerminarMudanzaPendiente();
     if (paso == PasoMudanza::Apartada) {
@@ -346,6 +343,8 @@ TEST_F(Mover, UnaMudanzaMatadaConLaCarpetaNuevaApartadaDevuelveOConservaLoSuyo) 
       ahora.erase("data.mdb.lock");
       EXPECT_EQ(ahora, suyos);
       EXPECT_EQ(Bytes(base_.RutaBd()), original_);
+      EXPECT_EQ(Mudanza::AvisoPendiente(), QString());
+      EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/" + Mudanza::kMarcaMudanza));
       continue;
     }
     EXPECT_EQ(Bytes(otra_.path() + "/data.mdb"), original_);
@@ -354,7 +353,68 @@ TEST_F(Mover, UnaMudanzaMatadaConLaCarpetaNuevaApartadaDevuelveOConservaLoSuyo) 
     for (const auto& [nombre, bytes] : suyos)
       EXPECT_EQ(Bytes(otra_.path() + "/" + apartados[0] + "/" + nombre), bytes) << nombre.toStdString();
     EXPECT_TRUE(linea.contains("se terminó") && linea.contains(apartados[0])) << linea.toStdString();
+    EXPECT_TRUE(Mudanza::AvisoPendiente().contains(apartados[0])) << Mudanza::AvisoPendiente().toStdString();
   }
+}
+
+// What a move leaves aside in the new folder is named in the event log and
+// told to the desk at every start until the desk has answered it: after a
+// start that gives the move up and cannot put the other database's files
+// back (a data.mdb is in their place again), and after a move that ended
+// with its message up when the program was killed. A start killed with the
+// message up tells it again too.
+TEST_F(Mover, LoQueQuedoApartadoSeDiceEnCadaArranqueHastaQueSeResponde) {
+  reloj::Fijar([] { return QDateTime(QDate(2026, 12, 14), QTime(10, 30, 5)); });
+  const QString apartado = "Datos apartados 2026-12-14 10.30.05";
+  const QString vieja = CarpetaApp;
+  struct Caso {
+    std::optional<Mudanza::PasoMudanza> paso;  // killed after it; none: moved, with the message up
+    QByteArray otraBase;                       // a data.mdb put in the new folder before the start
+    QString mensaje;
+  } casos[] = {
+      {Mudanza::PasoMudanza::Apartada, "otra base",
+       "Lo que esa carpeta ya tenía de una Base de Datos no pudo volver a su lugar, porque allí hay otra (o "
+       "archivos de una): quedó aparte, en la carpeta \"%1\" dentro de %2."},
+      {std::nullopt,
+       {},
+       "La carpeta elegida ya tenía una Base de Datos (o archivos de una): no se mezcló con la que se movió ni se "
+       "borró; quedó aparte, en la carpeta \"%1\" dentro de %2."},
+  };
+  for (const Caso& c : casos) {
+    const bool movida = !c.paso;
+    SCOPED_TRACE(movida);
+    QTemporaryDir carpeta;
+    const QString nueva = rutas::DePrograma(carpeta.path());
+    BaseAjena(carpeta.path(), true);
+    const auto suyos = Contenido(carpeta.path());
+    MudanzaMatada(nueva, c.paso);
+    if (!c.otraBase.isEmpty()) Escribir(carpeta.path() + "/data.mdb", c.otraBase);
+
+    QString esperado = QString(c.mensaje).arg(apartado, carpeta.path());
+    if (!movida)
+      esperado = "El cambio de carpeta de datos a " + nueva +
+                 " había quedado a medias: se deshizo, los datos siguen en " + vieja + ". " + esperado;
+    for (int arranque = 0; arranque < 2; ++arranque) {
+      CarpetaDatos.clear();
+      EXPECT_EQ(Mudanza::TerminarMudanzaPendiente(), esperado) << arranque;
+      EXPECT_EQ(Mudanza::AvisoPendiente(), esperado) << arranque;
+      EXPECT_EQ(CarpetaDatos, movida ? nueva : vieja);
+      EXPECT_EQ(Bytes((movida ? carpeta.path() : base_.Carpeta()) + "/data.mdb"), original_);
+      for (const auto& [nombre, bytes] : suyos)
+        EXPECT_EQ(Bytes(carpeta.path() + "/" + apartado + "/" + nombre), bytes) << nombre.toStdString();
+    }
+    if (!c.otraBase.isEmpty()) {
+      EXPECT_EQ(Bytes(carpeta.path() + "/data.mdb"), c.otraBase);
+    }
+    EXPECT_FALSE(QFile::exists(carpeta.path() + "/data.mdb.nuevo"));
+
+    // Answered: the next start says nothing.
+    Mudanza::AvisoLeido();
+    EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/" + Mudanza::kMarcaMudanza));
+    EXPECT_EQ(Mudanza::TerminarMudanzaPendiente(), QString());
+    EXPECT_EQ(Mudanza::AvisoPendiente(), QString());
+  }
+  reloj::Fijar({});
 }
 
 // A log of committed pages beside the file before a move (or a compaction):

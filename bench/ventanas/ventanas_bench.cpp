@@ -16,10 +16,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -108,6 +110,34 @@ QString Arriba() {
   return f ? f->Name() : QString();
 }
 
+// Closes the window on top, as the stack closes it (and unloads it, as the
+// program unloads it), until the one on top is one of `quedan` or the stack
+// is empty.
+void CerrarHasta(const std::vector<QPointer<plataforma::Forma>>& quedan) {
+  for (int i = 0; i < 20; ++i) {
+    plataforma::Forma* arriba = PilaVentanas::VentanaActiva();
+    if (!arriba || std::find(quedan.begin(), quedan.end(), arriba) != quedan.end()) return;
+    PilaVentanas::CerrarForm(*arriba);
+    Pintar();
+  }
+}
+
+// The window stack as a benchmark found it, given back when it ends however
+// its rounds ended: a way back that left a window up, or a round that
+// stopped with the wrong window on top, leaves nothing to the next one. A
+// window left on the stack stays asked for, and the stack does not open it
+// again: a message frame left there kept every later message from showing.
+class PilaComoEstaba {
+ public:
+  PilaComoEstaba() : estaban_(PilaForms) {}
+  ~PilaComoEstaba() { CerrarHasta(estaban_); }
+  PilaComoEstaba(const PilaComoEstaba&) = delete;
+  PilaComoEstaba& operator=(const PilaComoEstaba&) = delete;
+
+ private:
+  std::vector<QPointer<plataforma::Forma>> estaban_;
+};
+
 // The program as the desk finds it after logging in: a program folder with
 // the shipped pictures and help, the texts, the main window started on the
 // database, on a 1024 x 768 screen in the program's type.
@@ -136,6 +166,9 @@ bool Preparar(benchmark::State& state) {
   QCoreApplication::processEvents();
   FuncLang::IniciarSistema();
   FuncTicket::ActListaTickets(QString());
+  // The main window alone: a window another benchmark left on the stack
+  // would stay under it, where no way back to the menu reaches it.
+  CerrarHasta({});
   PilaVentanas::MostrarForm(principal);
   NivelUsuario = 2;
   Pintar();
@@ -187,12 +220,7 @@ void CerrarAsistente() {
 
 // Back to the main screen: every window over it closed as the stack closes
 // it (and unloaded, as the program unloads it).
-void AlMenu() {
-  for (int i = 0; i < 10 && Arriba() != QStringLiteral("frmPrincipal") && PilaVentanas::VentanaActiva(); ++i) {
-    PilaVentanas::CerrarForm(*PilaVentanas::VentanaActiva());
-    Pintar();
-  }
-}
+void AlMenu() { CerrarHasta({&plataforma::Ventana<frmPrincipal>()}); }
 
 // A new ticket for a walk-in, as the ticket-opening window hands it over.
 void TicketNuevo() {
@@ -325,6 +353,8 @@ void Medir(benchmark::State& state, const Ventana& v) {
     copia = std::make_unique<benchdb::Copia>();
     if (!copia->Abrir(state) || !v.escribir(state)) return;
   }
+  // Given back before the copy of the file goes.
+  const PilaComoEstaba pila;
   std::vector<double> tiempos, cpu;
   for (auto _ : state) {
     v.antes();
@@ -425,6 +455,7 @@ void BM_Reserva(benchmark::State& state) {
   if (!Preparar(state)) return;
   benchdb::Copia copia;
   if (!copia.Abrir(state)) return;
+  const PilaComoEstaba pila;
   FuncTurnera::CargarAgenda();
   if (!PrepararReserva(state)) return;
   std::vector<double> tiempos;
