@@ -137,8 +137,10 @@ void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
   // after one that was cut short was at times not held to its read buffer.
   auto* red = new QNetworkAccessManager(&Raiz());
   QNetworkReply* r = red->get(pedido);
-  // Set before the first byte comes: the transfer waits for the program
-  // instead of piling up what a fast server sends.
+  // From here on the transfer waits for the program instead of piling up what
+  // a fast server sends. Its thread hears of the limit a moment after the
+  // request went out: what it read before (on a machine under load, from a
+  // server on the same machine) is not held back.
   r->setReadBufferSize(kEsperaEnMemoria);
   ++gDescargas;
   auto* reloj = new QTimer(r);

@@ -25,6 +25,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -516,18 +517,27 @@ TEST_F(ActualizarVentana, UnaRespuestaSinFinNoLlenaLaMemoria) {
   for (int vez = 0; vez < 3; ++vez) {
     SCOPED_TRACE(vez);
     qint64 antes = 0, memoria = 0, enEspera = 0;
+    // The server streams once the program has its first part: by then the
+    // read limit, set as the request goes out, has reached the transfer's
+    // thread (a machine under load may run that thread's first reads before
+    // the program has set it).
+    std::optional<ServidorSinFin> servidor;
+    servidor.emplace("200 OK", true);
     Actualizacion::FijarLlegadaDePrueba([&](qint64 bytes) {
-      if (antes == 0) antes = MemoriaResidente();
+      if (antes == 0) {
+        antes = MemoriaResidente();
+        servidor->Soltar();
+      }
       memoria = std::max(memoria, MemoriaResidente());
       enEspera = std::max(enEspera, bytes);
     });
     {
-      ServidorSinFin servidor;
-      Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
+      Actualizacion::UpdateQZ(servidor->Direccion(), Ruta("qzup.zip"));
       ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
-      EXPECT_GT(servidor.Enviados(), kLimite);
+      EXPECT_GT(servidor->Enviados(), kLimite);
     }
     Actualizacion::FijarLlegadaDePrueba({});
+    servidor.reset();
     EXPECT_GT(enEspera, 0);
     EXPECT_LE(enEspera, Actualizacion::kEsperaEnMemoria);
     EXPECT_LT(memoria - antes, qint64(32) << 20) << "creció " << ((memoria - antes) >> 20) << " MB";
