@@ -188,10 +188,10 @@ void IniciarSistema() {
   f.MostrarProgreso(1);
   plataforma::EjecutarEventosPendientes();
   f.PrecargarCierre();
-  // The caller-ID window looks for its modem by opening the serial ports, and
-  // each opening takes the port's lock file with a disk sync: with the disk
-  // busy that held the login panel back by up to a second. It looks once the
-  // panel is on the screen.
+  // The caller-ID window looks for its modem off the screen's thread, opening
+  // the serial ports, each with its lock file synced to the disk, and opens
+  // the one a modem answered on for itself: it starts once the login panel is
+  // on the screen, so none of it competes with drawing it.
   QTimer::singleShot(kDemoraLlamadasMs, &f, [p = QPointer<frmPrincipal>(&f)] {
     plataforma::Protegido("FuncLang::IniciarSistema / PrecargarLlamadas", [&] {
       if (p) p->PrecargarLlamadas();
