@@ -75,6 +75,20 @@ void frmAguarde::PermitirCancelar(std::function<void()> cancelar) {
   if (BotonCancelar) BotonCancelar->setVisible(puede);
 }
 
+void frmAguarde::SoloMensaje(const QString& texto) {
+  QLabel* mensaje = Label1(0);
+  mensaje->setText(texto);
+  QPalette naranja = mensaje->palette();
+  naranja.setColor(QPalette::WindowText, vb::ColorVB(0x80FF));
+  mensaje->setPalette(naranja);
+  QFont f = mensaje->font();
+  f.setFamily(plataforma::FuentePrograma());
+  mensaje->setFont(f);
+  // In the middle of the window, where the bar would be below it.
+  Colocar(mensaje, 120, (1215 - 420) / 2.0, 4350, 420);
+  Picture1->hide();
+}
+
 double frmAguarde::AnchoPista() const { return kAnchoPista; }
 
 void frmAguarde::SetAnchoBarra(double twips) {

@@ -35,6 +35,11 @@ class frmAguarde : public plataforma::Forma {
   // One step done: the bar grows by PasoAguarde and the window is drawn.
   void Avanzar();
 
+  // A wait of no known length before the language's texts are loaded: the
+  // window says `texto` alone, in the look the language's texts take, with
+  // no bar.
+  void SoloMensaje(const QString& texto);
+
   // A job the desk may stop: the window shows "Cancelar" under the bar, and
   // pressing it runs `cancelar` (once). An empty function takes the button
   // away.

@@ -1,5 +1,6 @@
 #include "core/funclang.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTime>
@@ -11,6 +12,7 @@
 
 #include "core/bitacora.h"
 #include "core/bitacora_pantalla.h"
+#include "core/frmaguarde.h"
 #include "core/frmprincipal.h"
 #include "core/funccarga.h"
 #include "core/funcsql.h"
@@ -19,6 +21,8 @@
 #include "core/modss.h"
 #include "core/modunzip.h"
 #include "core/mudanza.h"
+#include "core/pilaforms.h"
+#include "core/puestaaldia.h"
 #include "core/sesion.h"
 #include "platform/aplicacion.h"
 #include "platform/bd.h"
@@ -27,6 +31,7 @@
 #include "platform/msgbox.h"
 #include "platform/rutas.h"
 #include "platform/sistema.h"
+#include "platform/trabajoaparte.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 
@@ -48,6 +53,83 @@ void FijarArranque(std::function<void()> cargarIdioma, std::function<void()> mos
   gCargarIdioma = std::move(cargarIdioma);
   gMostrarPrincipal = std::move(mostrarPrincipal);
 }
+
+namespace {
+
+// A step of the start once the lock is held: whatever fails ends the program
+// with one message.
+template <class F>
+void PasoDelArranque(F&& paso) {
+  try {
+    paso();
+  } catch (const plataforma::ErrorFatal& e) {
+    plataforma::TerminarPorError(e);
+  } catch (const std::exception& e) {
+    // The detail goes to Errores.log also when the step that failed came
+    // before the log was named.
+    plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
+    plataforma::RegistrarError("FuncLang::Main", e.what());
+    plataforma::MsgBox(MensajeDeArranqueFallido(e));
+    plataforma::TerminarPrograma(1);
+  }
+}
+
+// The language texts, the recovery's lines in the event log, the main window.
+void Seguir(const QStringList& avisos) {
+  PasoDelArranque([&] {
+    if (gCargarIdioma) {
+      gCargarIdioma();
+    } else {
+      bd::Uso u(FuncSql::BdIdioma);
+    }
+    for (const QString& a : avisos) {
+      try {
+        Bitacora::GuardarLog(a);
+      } catch (const plataforma::ErrorFatal&) {
+        throw;
+      } catch (const std::exception& e) {
+        plataforma::RegistrarError("FuncLang::Main", (a + QStringLiteral(" (") + e.what() + ')').toUtf8().constData());
+      }
+    }
+    // What a move left aside, when the desk may not have read where: said
+    // again, until it is answered.
+    if (const QString aviso = Mudanza::AvisoPendiente(); !aviso.isEmpty()) {
+      plataforma::MsgBox(aviso, plataforma::Icono::Informacion);
+      Mudanza::AvisoLeido();
+    }
+    if (gMostrarPrincipal) gMostrarPrincipal();
+    plataforma::EjecutarEventosPendientes();
+  });
+}
+
+// A file made by an earlier version takes what db/ adds when the program's
+// connection opens it, on the screen's thread: on years of movements that
+// took seconds of a dark screen. The file is looked at first; when it needs
+// anything the work runs apart on a connection of its own while a window
+// says so, and `seguir` goes on from the event loop once it ended, however it
+// ended (the program's open then finds nothing to do, or says what it finds).
+// False when the file needs nothing: the start goes on at once.
+bool PonerAlDiaAparte(std::function<void()> seguir) {
+  const QString ruta = bd::conexion::Archivo();
+  const PuestaAlDia::Mirada m = PuestaAlDia::Mirar(ruta);
+  if (m.pendientes.isEmpty()) return false;
+  frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
+  aguarde.SoloMensaje(m.aviso);
+  PilaVentanas::MostrarForm(aguarde);
+  const auto terminar = [seguir = std::move(seguir)] {
+    // The program's connection opens while the window still says why the
+    // desk waits.
+    PasoDelArranque([] { bd::conexion::Asegurar(); });
+    PilaVentanas::CerrarForm(plataforma::Ventana<frmAguarde>());
+    seguir();
+  };
+  plataforma::EjecutarAparte<bool>(
+      "FuncLang::Main / PuestaAlDia", QCoreApplication::instance(), [ruta] { return PuestaAlDia::Actualizar(ruta); },
+      [terminar](bool) { terminar(); }, terminar);
+  return true;
+}
+
+}  // namespace
 
 void Main() {
   plataforma::Sistema& s = plataforma::Sis();
@@ -80,7 +162,8 @@ void Main() {
   if (CarpetaDatos != carpetaAntes) tomarCandado();
   avisos << ModUnZip::TerminarCambioPendiente(rutas::Nativa(CarpetaApp));
   avisos.removeAll(QString());
-  try {
+  bool aparte = false;
+  PasoDelArranque([&] {
     BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\install_flash_player.exe")));
     BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\Fendrix.exe")));
     plataforma::EjecutarEventosPendientes();
@@ -96,38 +179,9 @@ void Main() {
             "FuncLang::Main",
             QStringLiteral("no se pudo dejar %1 solo para su dueño (0700)").arg(rutas::Nativa(c)).toUtf8().constData());
     PathCursorMano = CarpetaApp + QStringLiteral("\\fotos\\Sistema\\Hand.ico");
-    if (gCargarIdioma) {
-      gCargarIdioma();
-    } else {
-      bd::Uso u(FuncSql::BdIdioma);
-    }
-    for (const QString& a : avisos) {
-      try {
-        Bitacora::GuardarLog(a);
-      } catch (const plataforma::ErrorFatal&) {
-        throw;
-      } catch (const std::exception& e) {
-        plataforma::RegistrarError("FuncLang::Main", (a + QStringLiteral(" (") + e.what() + ')').toUtf8().constData());
-      }
-    }
-    // What a move left aside, when the desk may not have read where: said
-    // again, until it is answered.
-    if (const QString aviso = Mudanza::AvisoPendiente(); !aviso.isEmpty()) {
-      plataforma::MsgBox(aviso, plataforma::Icono::Informacion);
-      Mudanza::AvisoLeido();
-    }
-    if (gMostrarPrincipal) gMostrarPrincipal();
-    plataforma::EjecutarEventosPendientes();
-  } catch (const plataforma::ErrorFatal& e) {
-    plataforma::TerminarPorError(e);
-  } catch (const std::exception& e) {
-    // The detail goes to Errores.log also when the step that failed came
-    // before the log was named.
-    plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
-    plataforma::RegistrarError("FuncLang::Main", e.what());
-    plataforma::MsgBox(MensajeDeArranqueFallido(e));
-    plataforma::TerminarPrograma(1);
-  }
+    aparte = PonerAlDiaAparte([avisos] { Seguir(avisos); });
+  });
+  if (!aparte) Seguir(avisos);
 }
 
 void IniciarSistema() {
@@ -144,10 +198,10 @@ void IniciarSistema() {
   f.MostrarProgreso(1);
   plataforma::EjecutarEventosPendientes();
   f.PrecargarCierre();
-  // The caller-ID window looks for its modem by opening the serial ports, and
-  // each opening takes the port's lock file with a disk sync: with the disk
-  // busy that held the login panel back by up to a second. It looks once the
-  // panel is on the screen.
+  // The caller-ID window looks for its modem off the screen's thread, opening
+  // the serial ports, each with its lock file synced to the disk, and opens
+  // the one a modem answered on for itself: it starts once the login panel is
+  // on the screen, so none of it competes with drawing it.
   QTimer::singleShot(kDemoraLlamadasMs, &f, [p = QPointer<frmPrincipal>(&f)] {
     plataforma::Protegido("FuncLang::IniciarSistema / PrecargarLlamadas", [&] {
       if (p) p->PrecargarLlamadas();

@@ -9,6 +9,9 @@ namespace FuncLang {
 // (the copy that holds the lock beside data.mdb), deletes the installer
 // leftovers, checks the system, loads the active language and shows the main
 // window. Start-up failures show one message and end the program at once.
+// A data file that needs bringing up to date (PuestaAlDia) takes it off the
+// screen's thread: Main then returns with the window that says so up, and the
+// start goes on from the event loop once the work ended.
 void Main();
 
 // What comes after the data folder is known: loading the language texts and

@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/paradas.h"
 
 namespace peli {
 
@@ -17,7 +20,11 @@ const char* const kTeclasLetras[] = {"1", "2", "3",   "4", "5", "6", "7", "8", "
 // Asked for by the environment (TREMALO_AVISAR_INGRESO, set by whoever
 // times the start-up from outside): once the login panel has first been
 // drawn, "ingreso" on the standard output and the program ends, as its window
-// closed, before anything is written.
+// closed, before anything is written. With TREMALO_PARADAS_MS as well, the
+// screen's event loop is first watched for that many milliseconds: a line
+// "parada <from> <clock> <own> <processor>" for each stop of a frame or more
+// (milliseconds from the panel drawn; see plataforma::VigiaParadas), then
+// "paradas <longest own> <longest on the clock> <longest on a processor>".
 class AvisoIngreso : public QObject {
  public:
   using QObject::QObject;
@@ -29,11 +36,27 @@ class AvisoIngreso : public QObject {
       QTimer::singleShot(0, QCoreApplication::instance(), [] {
         std::fputs("ingreso\n", stdout);
         std::fflush(stdout);
-        QCoreApplication::quit();
+        const int vigilar = qEnvironmentVariableIntValue("TREMALO_PARADAS_MS");
+        if (vigilar <= 0) return QCoreApplication::quit();
+        new plataforma::VigiaParadas(vigilar, &Informar, QCoreApplication::instance());
       });
     }
     return false;
   }
+  static void Informar(const std::vector<plataforma::VigiaParadas::Parada>& paradas) {
+    double propia = 0, pared = 0, proceso = 0;
+    for (const auto& p : paradas) {
+      if (p.paredMs >= kFotogramaMs || p.propiaMs >= kFotogramaMs)
+        std::printf("parada %.0f %.1f %.1f %.1f\n", p.desdeMs, p.paredMs, p.propiaMs, p.procesoMs);
+      propia = std::max(propia, p.propiaMs);
+      pared = std::max(pared, p.paredMs);
+      proceso = std::max(proceso, p.procesoMs);
+    }
+    std::printf("paradas %.1f %.1f %.1f\n", propia, pared, proceso);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+  }
+  static constexpr double kFotogramaMs = 16;
 
  private:
   bool visto_ = false;

@@ -203,6 +203,13 @@ namespace conexion {
 // `recuperable` says whether the trouble is one the recovery mends (the file
 // missing or damaged) rather than one to say as it is.
 bool Abrir(const QString& rutaNativa, QString* error = nullptr, bool* recuperable = nullptr);
+// A connection of the caller's own to the file, checked and set as Abrir
+// checks and sets the program's (its text order and functions registered),
+// but not brought up to date: for work on the file beside the program's
+// connection, used on one thread at a time. nullptr, with the reason as Abrir
+// gives it, when the file cannot be used. The caller closes it
+// (sqlite3_close_v2).
+sqlite3* AbrirPropia(const QString& rutaNativa, QString* error = nullptr, bool* recuperable = nullptr);
 bool Abierta();
 void Cerrar();
 // The file the handles open when the connection is not open yet (the data

@@ -50,16 +50,15 @@ void SoloDelDueno(const QString& ruta) {
 }
 }  // namespace
 
-bool Abrir(const QString& ruta, QString* error, bool* recuperable) {
-  Cerrar();
+sqlite3* AbrirPropia(const QString& ruta, QString* error, bool* recuperable) {
   if (recuperable) *recuperable = false;
   // What went wrong, in the desk's words: the missing or damaged file is the
   // recovery's; the others are said as they are.
-  auto falla = [&](sqlite3* db, const QString& m, bool paraRecuperar) {
+  auto falla = [&](sqlite3* db, const QString& m, bool paraRecuperar) -> sqlite3* {
     if (error) *error = m;
     if (recuperable) *recuperable = paraRecuperar;
     if (db) sqlite3_close_v2(db);
-    return false;
+    return nullptr;
   };
   auto fallaMotor = [&](sqlite3* db) {
     const int rc = db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
@@ -137,6 +136,13 @@ bool Abrir(const QString& ruta, QString* error, bool* recuperable) {
   sqlite3_busy_timeout(db, kEsperaMs);
   sqlite3_exec(db, kAjustesLectura, nullptr, nullptr, nullptr);
   RegistrarFunciones(db);
+  return db;
+}
+
+bool Abrir(const QString& ruta, QString* error, bool* recuperable) {
+  Cerrar();
+  sqlite3* db = AbrirPropia(ruta, error, recuperable);
+  if (!db) return false;
   Actualizar(db);
   E().db = db;
   return true;

@@ -1,8 +1,8 @@
-// Work run apart from the screen: a slow piece (the login's and the
-// supervisor code's password hashes, the update's unpacking, the weekly
-// check of the database) runs on the thread pool while the screen keeps
-// drawing and taking touches, and its answer comes back to the screen's
-// thread as a queued signal.
+// Work run apart from the screen: a piece that computes for long or waits on
+// a device, the disk or the network runs on the thread pool while the screen
+// keeps drawing and taking touches, and its answer (or its failure) comes
+// back to the screen's thread as a queued signal, to the object that asked
+// for it while that object lives.
 #pragma once
 
 #include <QFutureWatcher>

@@ -1,6 +1,8 @@
 #include "records/frmcallid.h"
 
+#include <QDeadlineTimer>
 #include <QSerialPortInfo>
+#include <algorithm>
 
 #include "core/bitacora_pantalla.h"
 #include "core/fotos.h"
@@ -10,6 +12,7 @@
 #include "platform/aplicacion.h"
 #include "platform/errores.h"
 #include "platform/pelicula.h"
+#include "platform/trabajoaparte.h"
 
 namespace {
 
@@ -25,16 +28,74 @@ QStringList PuertosDelSistema() {
   return r;
 }
 
+// Opens a device as the modem talks: 9600 baud, no parity, 8 data bits, 1
+// stop bit, no flow control, nothing read before.
+bool AbrirPuerto(QSerialPort& puerto, const QString& nombre) {
+  puerto.setPortName(nombre);
+  if (!puerto.open(QIODevice::ReadWrite)) return false;
+  const bool ok = puerto.setBaudRate(QSerialPort::Baud9600) && puerto.setParity(QSerialPort::NoParity) &&
+                  puerto.setDataBits(QSerialPort::Data8) && puerto.setStopBits(QSerialPort::OneStop) &&
+                  puerto.setFlowControl(QSerialPort::NoFlowControl);
+  if (!ok) {
+    puerto.close();
+    return false;
+  }
+  puerto.clear();
+  return true;
+}
+
+// What the search apart hands back: the devices it went through and the one
+// the modem answered on (empty: none).
+struct Busqueda {
+  QStringList puertos;
+  QString modem;
+};
+
+// One probe command, answered "OK" within the wait (the tick after the
+// last). Blocking: for the thread of the search.
+bool Contesta(QSerialPort& puerto, const QByteArray& comando, const std::atomic<bool>& parar) {
+  puerto.write(comando);
+  puerto.waitForBytesWritten(llamadas::kTickEsperaMs);
+  QDeadlineTimer fin((llamadas::kTicksEspera + 1) * llamadas::kTickEsperaMs);
+  QString respuesta;
+  while (!respuesta.contains(QLatin1String("OK"))) {
+    if (parar || fin.hasExpired()) return false;
+    // In short waits, so a window that goes is not kept waiting.
+    if (puerto.waitForReadyRead(int(std::min<qint64>(llamadas::kTickLecturaMs, fin.remainingTime()))))
+      respuesta += QString::fromLatin1(puerto.readAll());
+  }
+  return true;
+}
+
+// The search, off the screen's thread with a port of its own: the system's
+// devices when the setting names none, each opened and asked in turn; the
+// one that answered is closed again for the screen's thread to open.
+Busqueda Buscar(const QString& ajuste, const std::atomic<bool>& parar) {
+  Busqueda r;
+  r.puertos = llamadas::PuertosAProbar(ajuste, ajuste.trimmed().isEmpty() ? PuertosDelSistema() : QStringList());
+  for (const QString& nombre : r.puertos) {
+    if (parar) break;
+    QSerialPort puerto;
+    if (!AbrirPuerto(puerto, nombre)) continue;
+    const bool modem = Contesta(puerto, llamadas::kSondeo1, parar) && Contesta(puerto, llamadas::kSondeo2, parar);
+    puerto.close();
+    if (modem) {
+      r.modem = nombre;
+      break;
+    }
+  }
+  return r;
+}
+
 }  // namespace
 
 frmCallID::frmCallID() : Forma(QStringLiteral("frmCallID")) {
   FijarSeAnuncia(false);
-  Timer1.setInterval(llamadas::kTickEsperaMs);
   Timer2.setInterval(llamadas::kTickLecturaMs);
 }
 
 frmCallID::~frmCallID() {
-  Timer1.stop();
+  *parar_ = true;
   Timer2.stop();
   // Closing the port at unload: a failure is of no interest any more.
   CerrarPuerto();
@@ -43,87 +104,37 @@ frmCallID::~frmCallID() {
 void frmCallID::Cargar() {
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  connect(&Timer1, &QTimer::timeout, this,
-          [this] { plataforma::Protegido("frmCallID / Timer1", [this] { TickEspera(); }); });
   connect(&Timer2, &QTimer::timeout, this, [this] { plataforma::Protegido("frmCallID / Timer2", [this] { Poll(); }); });
-  connect(&MSComm1, &QSerialPort::readyRead, this,
-          [this] { plataforma::Protegido("frmCallID / MSComm1", [this] { AlLeerSondeo(); }); });
   QString ajuste;
   try {
     ajuste = llamadas::LeerAjustePuertos();
   } catch (const std::exception& e) {
     plataforma::RegistrarError("frmCallID / puertoscid", e.what());
   }
-  puertos_ = llamadas::PuertosAProbar(ajuste, ajuste.trimmed().isEmpty() ? PuertosDelSistema() : QStringList());
-  siguiente_ = 0;
   sondeando_ = true;
-  ProbarSiguiente();
+  plataforma::EjecutarAparte<Busqueda>(
+      "frmCallID / Buscar", this, [ajuste, parar = parar_] { return Buscar(ajuste, *parar); },
+      [this](Busqueda r) {
+        sondeando_ = false;
+        puertos_ = r.puertos;
+        if (!r.modem.isEmpty()) Escuchar(r.modem);
+      },
+      [this] { sondeando_ = false; });
 }
 
-// ---------------------------------------------------------------- the probe
-
-void frmCallID::ProbarSiguiente() {
-  Timer1.stop();
-  comandoEsperado_ = 0;
-  CerrarPuerto();
-  while (siguiente_ < puertos_.size()) {
-    if (!AbrirPuerto(puertos_.at(siguiente_++))) continue;
-    comandoEsperado_ = 1;
-    RespuestaModem.clear();
-    TicksEspera = 0;
-    Enviar(llamadas::kSondeo1);
-    Timer1.start();
-    return;
-  }
-  sondeando_ = false;
-}
-
-bool frmCallID::AbrirPuerto(const QString& nombre) {
-  MSComm1.setPortName(nombre);
-  if (!MSComm1.open(QIODevice::ReadWrite)) return false;
-  // 9600 baud, no parity, 8 data bits, 1 stop bit.
-  const bool ok = MSComm1.setBaudRate(QSerialPort::Baud9600) && MSComm1.setParity(QSerialPort::NoParity) &&
-                  MSComm1.setDataBits(QSerialPort::Data8) && MSComm1.setStopBits(QSerialPort::OneStop) &&
-                  MSComm1.setFlowControl(QSerialPort::NoFlowControl);
-  if (!ok) {
-    MSComm1.close();
-    return false;
-  }
-  MSComm1.clear();
-  puerto_ = nombre;
-  return true;
+// The device the modem answered on, open on the screen's thread and read on
+// the poll.
+void frmCallID::Escuchar(const QString& puerto) {
+  if (!AbrirPuerto(MSComm1, puerto)) return;
+  puerto_ = puerto;
+  ModemHallado = 1;
+  Timer2.start();
 }
 
 void frmCallID::Enviar(const QByteArray& bytes) {
   if (!MSComm1.isOpen()) return;
   MSComm1.write(bytes);
   MSComm1.flush();
-}
-
-void frmCallID::AlLeerSondeo() {
-  // While listening the poll reads the port itself.
-  if (comandoEsperado_ == 0) return;
-  RespuestaModem += QString::fromLatin1(MSComm1.readAll());
-  if (!RespuestaModem.contains(QLatin1String("OK"))) return;
-  Timer1.stop();
-  TicksEspera = 0;
-  if (comandoEsperado_ == 1) {
-    comandoEsperado_ = 2;
-    RespuestaModem.clear();
-    Enviar(llamadas::kSondeo2);
-    Timer1.start();
-    return;
-  }
-  comandoEsperado_ = 0;
-  ModemHallado = 1;
-  sondeando_ = false;
-  Timer2.start();
-}
-
-void frmCallID::TickEspera() {
-  if (++TicksEspera <= llamadas::kTicksEspera) return;
-  // No "OK" in time: the next device.
-  ProbarSiguiente();
 }
 
 void frmCallID::CerrarPuerto() {

@@ -1,8 +1,9 @@
 // The caller-ID window against a modem played by the test on a
-// pseudo-terminal: the probe's bytes, the switch-on of the family that
-// answers "OK", a report split over two reads raising the main screen's
-// pop-up with the client found by phone and its log line, a private number;
-// a silent device and a missing one given up without holding the start-up.
+// pseudo-terminal: the search off the screen's thread, the probe's bytes, the
+// switch-on of the family that answers "OK", a report split over two reads
+// raising the main screen's pop-up with the client found by phone and its log
+// line, a private number; a silent device and a missing one given up without
+// holding the start-up.
 #include "records/frmcallid.h"
 
 #include <fcntl.h>
@@ -18,6 +19,7 @@
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/compuerta.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -113,14 +115,25 @@ class CallID : public ::testing::Test {
 TEST_F(CallID, ElModemSeEnciendeYUnaLlamadaMuestraAlCliente) {
   ModemPrueba modem;
   Puertos("/dev/tremalo-sin-puerto, " + modem.Nombre());
+  // The search runs apart: held there, the load has returned and nothing was
+  // opened or sent from the screen's thread.
+  CompuertaPrueba compuerta;
   frmCallID& w = plataforma::Ventana<frmCallID>();
   EXPECT_FALSE(w.isVisible());
+  ASSERT_TRUE(compuerta.EsperarLlegadas(1));
+  EXPECT_TRUE(w.Sondeando());
+  EXPECT_FALSE(w.MSComm1.isOpen());
+  EXPECT_EQ(modem.Recibido(), "");
+  compuerta.Abrir();
   ASSERT_TRUE(modem.EsperarEnvio("ATI1\r"));
   modem.Escribir("\r\nOK\r\n");
   ASSERT_TRUE(modem.EsperarEnvio("ATI3\r"));
   modem.Escribir("ATI3\r\nModem 56k\r\nOK\r\n");
   ASSERT_TRUE(EsperarHasta([&] { return w.ModemHallado == 1; }));
+  EXPECT_FALSE(w.Sondeando());
+  EXPECT_EQ(w.Puertos(), (QStringList{"/dev/tremalo-sin-puerto", modem.Nombre()}));
   EXPECT_EQ(w.PuertoDelModem(), modem.Nombre());
+  EXPECT_TRUE(w.MSComm1.isOpen());
   EXPECT_EQ(modem.Recibido(), "ATI1\rATI3\r");
 
   // The first family refuses, the second accepts: its two switch-on
@@ -164,7 +177,8 @@ TEST_F(CallID, ElModemSeEnciendeYUnaLlamadaMuestraAlCliente) {
 TEST_F(CallID, UnPuertoMudoOAusenteNoDetieneElArranque) {
   // A missing device: nothing to wait for.
   Puertos("/dev/tremalo-sin-puerto");
-  EXPECT_FALSE(plataforma::Ventana<frmCallID>().Sondeando());
+  ASSERT_TRUE(EsperarHasta([] { return !plataforma::Ventana<frmCallID>().Sondeando(); }));
+  EXPECT_EQ(plataforma::Ventana<frmCallID>().ModemHallado, 0);
   LimpiarVentanas();
 
   // A silent one: the load returns while the probe waits; the device is

@@ -16,6 +16,8 @@
 #include <system_error>
 
 #include "core/bitacora.h"
+#include "core/frmaguarde.h"
+#include "core/frmprincipal.h"
 #include "core/funccarga.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -23,12 +25,20 @@
 #include "core/modss.h"
 #include "core/modunzip.h"
 #include "core/mudanza.h"
+#include "core/pilaforms.h"
+#include "core/sesion_pantalla.h"
+#include "movies/pelimenu.h"
 #include "platform/bd.h"
 #include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/msgbox.h"
 #include "platform/rutas.h"
 #include "platform/sistema.h"
+#include "platform/ventanas.h"
+#include "tests/support/basedatos.h"
+#include "tests/support/compuerta.h"
+#include "tests/support/espera.h"
+#include "tests/support/ventana_demo.h"
 
 namespace {
 
@@ -74,6 +84,7 @@ class Arranque : public ::testing::Test {
     FuncLang::FijarArranque(nullptr, nullptr);
   }
   void TearDown() override {
+    LimpiarVentanas();
     plataforma::UsarSistema(nullptr);
     bd::CerrarTodas();
   }
@@ -330,6 +341,8 @@ TEST_F(Arranque, LosRestosSeBorranYLaBaseSeAbre) {
   Escribir("install_flash_player.exe", "x");
   Escribir("Fendrix.exe", "x");
   EXPECT_EQ(Arrancar(), "");
+  // A file up to date opens at once, with no window before it.
+  EXPECT_FALSE(plataforma::EstaCargada<frmAguarde>());
   EXPECT_FALSE(QFile::exists(dir_.path() + "/install_flash_player.exe"));
   EXPECT_FALSE(QFile::exists(dir_.path() + "/Fendrix.exe"));
   EXPECT_EQ(CarpetaDatos, CarpetaApp);
@@ -454,6 +467,63 @@ TEST_F(Arranque, LoQueUnaMudanzaDeshechaDejoApartadoSeDiceAlMostrador) {
 
   MensajesMostrados().clear();
   EXPECT_EQ(Arrancar(), "");
+}
+
+// A file an earlier version made takes what it lacks off the screen's
+// thread: from the start a window says so while the program's connection
+// waits, and once the work ends the file is up to date and the login panel
+// follows; the login works as always.
+TEST_F(Arranque, UnaBaseAtrasadaSePoneAlDiaAparteYSigueElIngreso) {
+  CopiarBase(dir_.path());
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dir_.path() + "/data.mdb").constData(), &db), SQLITE_OK);
+    bd::conexion::RegistrarFunciones(db);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO tblCaja (MovNro, fecha, importe, Tipo, fpago, detalle) VALUES "
+                           "(1, '2025-06-16', 100, 'I', 'Efectivo', 'a'), (2, '2025-06-17', 25.5, 'I', 'Efectivo', "
+                           "'b'); DROP TABLE tblCajaDias;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  PantallaDePrueba();
+  FuncLang::FijarArranque(FuncSql::CargarIdioma,
+                          [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
+  frmPrincipal::Enlace().iniciarEscucha = [] {};
+  frmPrincipal::Enlace().precargarLlamadas = [] {};
+  CompuertaPrueba compuerta;
+  EXPECT_EQ(Arrancar(), "");
+  ASSERT_TRUE(compuerta.EsperarLlegadas(1));
+  ASSERT_EQ(PilaForms.size(), 1u);
+  frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
+  EXPECT_EQ(PilaForms.back(), &aguarde);
+  EXPECT_TRUE(aguarde.isVisible());
+  EXPECT_EQ(aguarde.Label1(0)->text(), "Actualizando la Base de Datos…");
+  EXPECT_FALSE(aguarde.Picture1->isVisible());
+  EXPECT_FALSE(aguarde.BotonCancelar->isVisible());
+  EXPECT_FALSE(bd::conexion::Abierta());
+  EXPECT_FALSE(plataforma::EstaCargada<frmPrincipal>());
+
+  compuerta.Abrir();
+  ASSERT_TRUE(EsperarHasta([] {
+    return plataforma::EstaCargada<frmPrincipal>() &&
+           plataforma::Ventana<frmPrincipal>().Peli()->EscenaActual() != peli::PeliMenu::Escena::Inicio;
+  }));
+  frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
+  EXPECT_FALSE(plataforma::EstaCargada<frmAguarde>());
+  ASSERT_EQ(PilaForms.size(), 1u);
+  EXPECT_EQ(PilaForms.back(), &f);
+  EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).isEmpty());
+  EXPECT_EQ(FilasDe("SELECT fecha, efectivo FROM tblCajaDias ORDER BY fecha"),
+            (QStringList{"2025-06-16|10000", "2025-06-17|2550"}));
+  EXPECT_EQ(Idioma.value(158), "Por favor, aguarde");
+
+  f.SFBotonera->Enviar(QString(frmPrincipal::Orden::kClave) + "1234");
+  ASSERT_TRUE(EsperarHasta([] { return !FuncSql::ComprobandoSesion(); }));
+  EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "Administrador:: ::NoPic.jpg::2");
+  EXPECT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
+  EXPECT_TRUE(MensajesMostrados().empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The start-up as the desk waits for it: from the program started to the
-// login panel drawn on the screen (goal: under half a second); the
-// start-up sequence's reads alone, first after opening the file and
+// login panel drawn on the screen (goal: under half a second); the screen's
+// longest stop in the 5 s after it (goal: under a frame); the start-up
+// sequence's reads alone, first after opening the file and
 // repeated, beside the bare queries it needs; the appointment feed shown on
 // the main screen; and one idle second of the tick.
 #include <sys/resource.h>
@@ -49,84 +50,174 @@ bool Preparar(benchmark::State& state) {
   return true;
 }
 
-// The program's start as the desk waits for it, from the process started to
-// its login panel drawn: the program itself (build/app/tremalo) in a program
-// folder of its own, the copy of the database beside it, told by the
-// environment (TREMALO_AVISAR_INGRESO) to say "ingreso" on its standard output
-// once the panel is drawn and end. The clock runs from starting the process
-// to that line: loading the program and its libraries, the application
-// object, the checks of the system, the texts, the main window with its menu
-// movie, the start-up sequence with its preloads, the master counts and the
-// grid layout, and the open-ticket board. Off screen, on a screen of 1024 x
-// 768, unless QT_QPA_PLATFORM names another platform. The counter
-// "mediana_cpu_ms" is the program's own processor time, start to end.
-void BM_Arranque(benchmark::State& state) {
-  benchdb::Copia copia;
-  if (!copia.Abrir(state)) return;
-  bd::CerrarTodas();  // the copy is the started program's alone
-  const QString carpeta = QFileInfo(copia.Ruta()).absolutePath();
-  const QString programa = carpeta + QStringLiteral("/tremalo");
-  // The program's folder is where the program lies: the program linked
-  // there (copied when it cannot be), with the system's pictures and help.
-  const QByteArray desde = QFile::encodeName(QStringLiteral(TREMALO_PROGRAMA));
-  if (::link(desde.constData(), QFile::encodeName(programa).constData()) != 0 &&
-      !QFile::copy(QStringLiteral(TREMALO_PROGRAMA), programa)) {
-    state.SkipWithError("no se puede poner el programa junto a la copia");
-    return;
-  }
-  const QString enviado = QFileInfo(QStringLiteral(TREMALO_SHIPPED_DB)).absolutePath();
-  CopiarCarpeta(enviado + QStringLiteral("/fotos"), carpeta + QStringLiteral("/fotos"));
-  QFile::copy(enviado + QStringLiteral("/help.xml"), carpeta + QStringLiteral("/help.xml"));
-  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  entorno.insert(QStringLiteral("TREMALO_AVISAR_INGRESO"), QStringLiteral("1"));
-  if (entorno.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("offscreen")) {
-    // The smallest screen the program accepts.
-    const QString pantalla = carpeta + QStringLiteral("/pantalla.json");
-    QFile f(pantalla);
-    if (!f.open(QIODevice::WriteOnly)) {
-      state.SkipWithError("no se puede escribir la pantalla");
-      return;
+// The program itself (build/app/tremalo) in a program folder of its own, the
+// copy of the database beside it, started with the environment it is given
+// plus TREMALO_AVISAR_INGRESO, which has it say "ingreso" on its standard
+// output once the login panel is drawn. Off screen, on a screen of 1024 x
+// 768, unless QT_QPA_PLATFORM names another platform.
+class ProgramaAparte {
+ public:
+  bool Preparar(benchmark::State& state) {
+    if (!copia_.Abrir(state)) return false;
+    bd::CerrarTodas();  // the copy is the started program's alone
+    carpeta_ = QFileInfo(copia_.Ruta()).absolutePath();
+    programa_ = carpeta_ + QStringLiteral("/tremalo");
+    // The program's folder is where the program lies: the program linked
+    // there (copied when it cannot be), with the system's pictures and help.
+    const QByteArray desde = QFile::encodeName(QStringLiteral(TREMALO_PROGRAMA));
+    if (::link(desde.constData(), QFile::encodeName(programa_).constData()) != 0 &&
+        !QFile::copy(QStringLiteral(TREMALO_PROGRAMA), programa_)) {
+      state.SkipWithError("no se puede poner el programa junto a la copia");
+      return false;
     }
-    f.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1024, "height": 768, )"
-            R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    f.close();
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantalla);
+    const QString enviado = QFileInfo(QStringLiteral(TREMALO_SHIPPED_DB)).absolutePath();
+    CopiarCarpeta(enviado + QStringLiteral("/fotos"), carpeta_ + QStringLiteral("/fotos"));
+    QFile::copy(enviado + QStringLiteral("/help.xml"), carpeta_ + QStringLiteral("/help.xml"));
+    entorno_ = QProcessEnvironment::systemEnvironment();
+    entorno_.insert(QStringLiteral("TREMALO_AVISAR_INGRESO"), QStringLiteral("1"));
+    if (entorno_.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("offscreen")) {
+      // The smallest screen the program accepts.
+      const QString pantalla = carpeta_ + QStringLiteral("/pantalla.json");
+      QFile f(pantalla);
+      if (!f.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no se puede escribir la pantalla");
+        return false;
+      }
+      f.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1024, "height": 768, )"
+              R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+      f.close();
+      entorno_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantalla);
+    }
+    return true;
   }
-  // The started program's own processor time (what it used of the machine,
-  // beside what it waited for), from the children the system reaped.
-  const auto cpuHijos = [] {
-    rusage r;
-    getrusage(RUSAGE_CHILDREN, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
-  };
-  std::vector<double> tiempos, cpu;
-  for (auto _ : state) {
-    const double c = cpuHijos();
+  void Fijar(const QString& variable, const QString& valor) { entorno_.insert(variable, valor); }
+  // Starts the program and reads its standard output until it holds `hasta`
+  // (or the program ends or goes quiet for 20 s); gives the seconds from the
+  // start to "ingreso" (negative when it never came) and the output. Whatever
+  // follows is left to the program, which ends by itself.
+  double Arrancar(const QByteArray& hasta, QByteArray* salida, QByteArray* error) {
     QProcess p;
-    p.setProcessEnvironment(entorno);
-    p.setWorkingDirectory(carpeta);
+    p.setProcessEnvironment(entorno_);
+    p.setWorkingDirectory(carpeta_);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     const auto t = benchdb::Reloj::now();
-    p.start(programa, {});
-    QByteArray salida;
-    while (!salida.contains("ingreso") && p.waitForReadyRead(20000)) salida += p.readAllStandardOutput();
-    const double s = benchdb::Segundos(t);
+    p.start(programa_, {});
+    double ingreso = -1;
+    salida->clear();
+    while (!salida->contains(hasta) && p.waitForReadyRead(20000)) {
+      *salida += p.readAllStandardOutput();
+      if (ingreso < 0 && salida->contains("ingreso")) ingreso = benchdb::Segundos(t);
+    }
     p.waitForFinished(20000);
-    if (!salida.contains("ingreso")) {
-      static std::string m;
-      m = "el programa no llegó al ingreso: " + p.readAllStandardError().left(300).toStdString();
-      state.SkipWithError(m.c_str());
+    *salida += p.readAllStandardOutput();
+    *error = p.readAllStandardError();
+    return ingreso;
+  }
+
+ private:
+  benchdb::Copia copia_;
+  QString carpeta_, programa_;
+  QProcessEnvironment entorno_;
+};
+
+// The started programs' own processor time (what they used of the machine,
+// beside what they waited for), from the children the system reaped.
+double CpuHijos() {
+  rusage r;
+  getrusage(RUSAGE_CHILDREN, &r);
+  return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+}
+
+void NoLlego(benchmark::State& state, const QByteArray& error) {
+  static std::string m;
+  m = "el programa no llegó al ingreso: " + error.left(300).toStdString();
+  state.SkipWithError(m.c_str());
+}
+
+// The program's start as the desk waits for it, from the process started to
+// its login panel drawn (the program ends there): loading the program and its
+// libraries, the application object, the checks of the system, the texts, the
+// main window with its menu movie, the start-up sequence with its preloads,
+// the master counts and the grid layout, and the open-ticket board. The
+// counter "mediana_cpu_ms" is the program's own processor time, start to end.
+void BM_Arranque(benchmark::State& state) {
+  ProgramaAparte programa;
+  if (!programa.Preparar(state)) return;
+  std::vector<double> tiempos, cpu;
+  for (auto _ : state) {
+    const double c = CpuHijos();
+    QByteArray salida, error;
+    const double s = programa.Arrancar("ingreso", &salida, &error);
+    if (s < 0) {
+      NoLlego(state, error);
       break;
     }
     state.SetIterationTime(s);
     tiempos.push_back(s);
-    cpu.push_back(cpuHijos() - c);
+    cpu.push_back(CpuHijos() - c);
   }
   if (!tiempos.empty()) state.counters["mediana_ms"] = benchdb::Mediana(tiempos) * 1e3;
   // Up to its end, a little past the login panel.
   if (!cpu.empty()) state.counters["mediana_cpu_ms"] = benchdb::Mediana(cpu) * 1e3;
 }
 BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The screen after the start: the program started as above watches its own
+// event loop for 5 s from the login panel drawn (TREMALO_PARADAS_MS,
+// plataforma::VigiaParadas) while whatever the start left for later runs (the
+// intro, the tick, the caller-ID window and its search). The time is the
+// longest stop of the screen's thread in its own time: the clock less what it
+// waited for a processor, so another program's load does not count but the
+// disk and the X server do (goal: under a frame, 16 ms). The counters: the
+// medians of the longest stop on the clock and on a processor, the longest
+// own stop of all starts and when it came (ms after the panel), and the stops
+// of a frame or more of own time in all starts.
+void BM_ArranqueParadaMasLarga(benchmark::State& state) {
+  ProgramaAparte programa;
+  if (!programa.Preparar(state)) return;
+  programa.Fijar(QStringLiteral("TREMALO_PARADAS_MS"), QStringLiteral("5000"));
+  std::vector<double> propias, paredes, procesos;
+  double peor = 0, peorDesde = 0;
+  int64_t largas = 0;
+  for (auto _ : state) {
+    QByteArray salida, error;
+    if (programa.Arrancar("paradas ", &salida, &error) < 0) {
+      NoLlego(state, error);
+      break;
+    }
+    bool leido = false;
+    for (const QByteArray& l : salida.split('\n')) {
+      const QList<QByteArray> c = l.split(' ');
+      if (c.value(0) == "parada" && c.size() == 5 && c[3].toDouble() >= 16) {
+        ++largas;
+        if (c[3].toDouble() > peor) {
+          peor = c[3].toDouble();
+          peorDesde = c[1].toDouble();
+        }
+      }
+      if (c.value(0) == "paradas" && c.size() == 4) {
+        propias.push_back(c[1].toDouble());
+        paredes.push_back(c[2].toDouble());
+        procesos.push_back(c[3].toDouble());
+        leido = true;
+      }
+    }
+    if (!leido) {
+      state.SkipWithError("el programa no dijo sus paradas");
+      break;
+    }
+    state.SetIterationTime(propias.back() * 1e-3);
+  }
+  if (propias.empty()) return;
+  state.counters["mediana_propia_ms"] = benchdb::Mediana(propias);
+  state.counters["mediana_reloj_ms"] = benchdb::Mediana(paredes);
+  state.counters["mediana_cpu_ms"] = benchdb::Mediana(procesos);
+  state.counters["mayor_propia_ms"] = *std::max_element(propias.begin(), propias.end());
+  // When the longest stop of a frame or more came (0: none).
+  state.counters["mayor_desde_ms"] = peorDesde;
+  state.counters["sobre_16ms"] = double(largas);
+}
+BENCHMARK(BM_ArranqueParadaMasLarga)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void HastaElIngreso() {
   FuncLang::IniciarSistema();

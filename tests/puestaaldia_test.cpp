@@ -1,0 +1,92 @@
+// Bringing a data file up to date before the start opens it: what the look
+// finds a file needs and what it tells the desk, in the file's language; the
+// work on a connection of its own, with the program's text order.
+#include "core/puestaaldia.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/bd.h"
+#include "tests/support/basedatos.h"
+
+namespace {
+
+TEST(PuestaAlDia, LaMiradaDiceQueFaltaYEnElIdiomaDelArchivo) {
+  struct Caso {
+    const char* nombre;
+    const char* sql;
+    QStringList pendientes;
+    QString aviso;
+  } casos[] = {
+      {"al día", "", {}, ""},
+      {"sin la tabla de días", "DROP TABLE tblCajaDias", {"60_caja_dias.sql"}, "Actualizando la Base de Datos…"},
+      {"en inglés",
+       "DROP TABLE tblCajaDias; UPDATE tblLangs SET ActiveLang = (CodLang = 'Eng')",
+       {"60_caja_dias.sql"},
+       "Updating the Database…"},
+      {"sin idioma activo: el primero",
+       "DROP INDEX ixClientesOrden; UPDATE tblLangs SET ActiveLang = 0",
+       {"60_list_keys.sql"},
+       "Actualizando la Base de Datos…"},
+      {"dos archivos, el inglés primero",
+       "DROP TABLE tblCajaDias; DROP INDEX ixClientesOrden; UPDATE tblLangs SET ActiveLang = 0; "
+       "UPDATE tblLangs SET rowid = 9 WHERE CodLang = 'Esp'",
+       {"60_caja_dias.sql", "60_list_keys.sql"},
+       "Updating the Database…"},
+  };
+  for (const Caso& c : casos) {
+    BaseDatosPrueba base;
+    if (*c.sql) base.Ejecutar(c.sql);
+    const PuestaAlDia::Mirada m = PuestaAlDia::Mirar(base.RutaBd());
+    EXPECT_EQ(m.pendientes, c.pendientes) << c.nombre;
+    EXPECT_EQ(m.aviso, c.aviso) << c.nombre;
+  }
+}
+
+// A file the program cannot use is left to the program's open, which says
+// why: the look finds nothing to do, writes nothing and makes nothing beside
+// it.
+TEST(PuestaAlDia, UnArchivoQueNoSePuedeUsarSeDejaComoEsta) {
+  QTemporaryDir dir;
+  const QString ruta = dir.path() + "/data.mdb";
+  EXPECT_TRUE(PuestaAlDia::Mirar(ruta).pendientes.isEmpty());
+  EXPECT_FALSE(PuestaAlDia::Actualizar(ruta));
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(4096, 'x'));
+  f.close();
+  EXPECT_TRUE(PuestaAlDia::Mirar(ruta).pendientes.isEmpty());
+  EXPECT_FALSE(PuestaAlDia::Actualizar(ruta));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.mdb"});
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));
+}
+
+// The work runs every file the look found on a connection of its own, with
+// the program's text order and keys (the client indexes are built on them),
+// and leaves nothing for the program's open to do.
+TEST(PuestaAlDia, ActualizarDejaElArchivoAlDiaConSuPropiaConexion) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido) VALUES ('1', 'Ñandú', 'Paz'), ('2', 'ana', 'Ríos');"
+      "INSERT INTO tblCaja (MovNro, fecha, importe, Tipo, fpago, detalle) VALUES "
+      "(1, '2025-06-16', 100, 'I', 'Efectivo', 'a'), (2, '2025-06-16', 20, 'E', 'Efectivo', 'b'), "
+      "(3, '2025-06-17', 25.5, 'I', 'Efectivo', 'c'), (4, '2025-06-17', 40, 'I', 'Tarjeta', 'd');"
+      "DROP TABLE tblCajaDias; DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoOrden;");
+  bd::conexion::Cerrar();
+  ASSERT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, (QStringList{"60_caja_dias.sql", "60_list_keys.sql"}));
+  EXPECT_TRUE(PuestaAlDia::Actualizar(base.RutaBd()));
+  EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
+  EXPECT_EQ(FilasDe("SELECT fecha, efectivo FROM tblCajaDias ORDER BY fecha"),
+            (QStringList{"2025-06-16|8000", "2025-06-17|2550"}));
+  EXPECT_EQ(FilasDe("SELECT id FROM tblClientes INDEXED BY ixClientesOrden WHERE clave_unocase(Nombre) >= "
+                    "clave_unocase('a') ORDER BY clave_unocase(Nombre)"),
+            (QStringList{"2", "1"}));
+  EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+}  // namespace
