@@ -75,6 +75,9 @@ class Conversacion {
   static constexpr int kTicksLineaAbierta = 10;
   static constexpr int kLargoMaximoLinea = 512;
 
+  // The start of a line read whose end has not come yet.
+  const QString& LineaAbierta() const { return pendiente_; }
+
  private:
   QString pendiente_;  // the start of a line whose end has not come yet
   QString anterior_;   // the lines completed at the previous tick

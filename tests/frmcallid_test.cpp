@@ -11,8 +11,6 @@
 #include <pty.h>
 #include <unistd.h>
 
-#include <QTest>
-
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "platform/bd.h"
@@ -156,7 +154,7 @@ TEST_F(CallID, ElModemSeEnciendeYUnaLlamadaMuestraAlCliente) {
 
   // A report in two pieces, a tick apart; the modem repeats it at once.
   modem.Escribir("\r\nRING\r\n\r\nDATE = 1213\r\nTIME = 0930\r\nNMBR = 555");
-  QTest::qWait(250);
+  ASSERT_TRUE(EsperarHasta([&] { return w.Conversacion().LineaAbierta() == "NMBR = 555"; }));
   EXPECT_TRUE(Emergentes().isEmpty());
   modem.Escribir("1234\r\nNAME = ANA PAZ\r\nNMBR = 5551234\r\n");
   ASSERT_TRUE(EsperarHasta([&] { return !Emergentes().isEmpty(); }));
