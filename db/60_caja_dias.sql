@@ -22,9 +22,8 @@
 -- written before they did say cash whatever that payment was: a file that
 -- takes this table gives each of them the method of the payment that follows
 -- it in its close, and it counts by it, so what the income detail shows of a
--- movement is what the count does with it. A movement keeps its group while
--- its type and method stay as they were; one whose method the desk changes
--- counts by the method given.
+-- movement is what the count does with it. Every change of a movement counts
+-- it by the method it holds then, the one the desk picked.
 --
 -- A data.mdb made before takes this file when it is opened. One made by the
 -- version that kept the drawer's cash by the methods alone has that version's
@@ -34,10 +33,16 @@
 -- again on a file that has it: the rows of tblCajaGrupos already there stay,
 -- and the day table is their sum again. A file that took it before the
 -- account payments were given their method (they counted with the payment
--- after them while saying cash) takes it once more for vCajaCuentaConPago.
+-- after them while saying cash) takes it once more for vCajaCuentaConPago;
+-- one that took it then, or with the change trigger that kept a movement's
+-- group while its method's text stayed (so an account payment still saying
+-- cash went on counting with a payment after it that the desk had moved to
+-- another method since), takes it once more for vCajaCuentaContada and
+-- trCajaGruposCambioPorForma.
 DROP TRIGGER IF EXISTS trCajaDiasAlta;
 DROP TRIGGER IF EXISTS trCajaDiasBaja;
 DROP TRIGGER IF EXISTS trCajaDiasCambio;
+DROP TRIGGER IF EXISTS trCajaGruposCambio;
 
 CREATE TABLE IF NOT EXISTS tblCajaDias (
   fecha    DATE NOT NULL PRIMARY KEY,
@@ -111,6 +116,35 @@ UPDATE tblCaja SET fpago = (SELECT s.fpago FROM vCajaCuentaConPago s WHERE s.Mov
 WHERE MovNro IN (SELECT s.MovNro FROM vCajaCuentaConPago s LEFT JOIN tblCajaGrupos g ON g.MovNro = s.MovNro
                  WHERE g.grupo IS NULL OR g.grupo = s.grupo);
 
+-- The account payments that still say cash while they count with the card or
+-- another method (counted with the payment after them, which the desk has
+-- moved to another method since), each with the method it counts with: that
+-- payment's while it is still of its group; otherwise the card, or the first
+-- other method of tblFPagos (by no name of cash or card), in the language its
+-- cash was written in.
+CREATE VIEW IF NOT EXISTS vCajaCuentaContada AS
+SELECT g.MovNro,
+       COALESCE(s.fpago, CASE WHEN c.fpago = (SELECT p.Esp FROM tblFPagos p WHERE p.id = 1) THEN f.Esp ELSE f.Eng END)
+         AS fpago
+FROM tblCajaGrupos g
+JOIN vCajaGrupo v ON v.MovNro = g.MovNro
+JOIN tblCaja c ON c.MovNro = g.MovNro
+LEFT JOIN vCajaCuentaConPago s ON s.MovNro = g.MovNro AND s.grupo = g.grupo
+LEFT JOIN tblFPagos f ON f.id = (SELECT MIN(o.id) FROM tblFPagos o
+                                 WHERE CASE
+                                         WHEN g.grupo = 1 THEN o.id = 2
+                                         ELSE o.id > 2 AND NOT EXISTS (
+                                                SELECT 1 FROM tblFPagos k
+                                                WHERE k.id IN (1, 2) AND (k.Esp IN (o.Esp, o.Eng) OR k.Eng IN (o.Esp, o.Eng)))
+                                       END)
+WHERE g.tipo = 'CC' AND g.grupo IN (1, 2) AND v.grupo = 0;
+
+-- Each says what it counts, as the drawer was counted. One left with no
+-- method to say counts as the cash it says.
+UPDATE tblCaja SET fpago = (SELECT n.fpago FROM vCajaCuentaContada n WHERE n.MovNro = tblCaja.MovNro)
+WHERE MovNro IN (SELECT n.MovNro FROM vCajaCuentaContada n WHERE n.fpago <> '');
+DELETE FROM tblCajaGrupos WHERE MovNro IN (SELECT n.MovNro FROM vCajaCuentaContada n);
+
 -- The movements of the file, each counted by its own method.
 INSERT OR IGNORE INTO tblCajaGrupos (MovNro, fecha, tipo, grupo, centavos)
   SELECT MovNro, fecha, tipo, grupo, centavos FROM vCajaGrupo WHERE fecha IS NOT NULL AND grupo IS NOT NULL;
@@ -135,27 +169,19 @@ BEGIN
     ON CONFLICT (fecha) DO UPDATE SET efectivo = efectivo + excluded.efectivo;
 END;
 
--- What the movement counted is taken off, and what it counts now is put on:
--- in the group it had while its type and method stay, by its method once the
--- desk changes it.
-CREATE TRIGGER IF NOT EXISTS trCajaGruposCambio AFTER UPDATE OF MovNro, fecha, importe, Tipo, fpago, detalle ON tblCaja
+-- What the movement counted is taken off, and what it counts now by the
+-- method it holds is put on: a method saved again as it was counts by that
+-- method too.
+CREATE TRIGGER IF NOT EXISTS trCajaGruposCambioPorForma
+AFTER UPDATE OF MovNro, fecha, importe, Tipo, fpago, detalle ON tblCaja
 BEGIN
   UPDATE tblCajaDias
     SET efectivo = efectivo - (SELECT g.centavos FROM tblCajaGrupos g WHERE g.MovNro = OLD.MovNro)
     WHERE fecha = (SELECT g.fecha FROM tblCajaGrupos g WHERE g.MovNro = OLD.MovNro AND g.grupo IN (0, 3));
+  DELETE FROM tblCajaGrupos WHERE MovNro = OLD.MovNro;
   INSERT OR REPLACE INTO tblCajaGrupos (MovNro, fecha, tipo, grupo, centavos)
-    SELECT v.MovNro, v.fecha, v.tipo,
-           COALESCE((SELECT g.grupo FROM tblCajaGrupos g
-                     WHERE g.MovNro = OLD.MovNro AND g.grupo < 3 AND v.grupo < 3
-                       AND upper(OLD.Tipo) IS upper(NEW.Tipo) AND OLD.fpago IS NEW.fpago), v.grupo),
-           v.centavos
-    FROM vCajaGrupo v
-    WHERE v.MovNro = NEW.MovNro AND v.fecha IS NOT NULL AND v.grupo IS NOT NULL;
-  DELETE FROM tblCajaGrupos
-    WHERE MovNro = OLD.MovNro
-      AND (OLD.MovNro IS NOT NEW.MovNro
-           OR NOT EXISTS (SELECT 1 FROM vCajaGrupo v
-                          WHERE v.MovNro = NEW.MovNro AND v.fecha IS NOT NULL AND v.grupo IS NOT NULL));
+    SELECT MovNro, fecha, tipo, grupo, centavos FROM vCajaGrupo
+    WHERE MovNro = NEW.MovNro AND fecha IS NOT NULL AND grupo IS NOT NULL;
   INSERT INTO tblCajaDias (fecha, efectivo)
     SELECT fecha, centavos FROM tblCajaGrupos WHERE MovNro = NEW.MovNro AND grupo IN (0, 3)
     ON CONFLICT (fecha) DO UPDATE SET efectivo = efectivo + excluded.efectivo;

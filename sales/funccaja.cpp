@@ -109,13 +109,19 @@ bool ActualizarMov(qint64 movNro, const QString& detalle, qint64 centavos, const
   ComprobarCentavos(centavos);
   bd::Uso uso(BdCaja);
   bd::Transaccion tr;
+  // Whether it counts in another group than its method says: a file mended by
+  // hand may hold one; written, it counts by the method saved.
   const bd::Recordset rs = BdCaja.OpenRecordset(
-      QStringLiteral("SELECT Tipo, detalle, importe, fpago FROM tblCaja WHERE MovNro = ?"), {movNro});
+      QStringLiteral("SELECT c.Tipo, c.detalle, c.importe, c.fpago, "
+                     "EXISTS (SELECT 1 FROM tblCajaGrupos g JOIN vCajaGrupo v ON v.MovNro = g.MovNro "
+                     "WHERE g.MovNro = c.MovNro AND v.grupo IS NOT g.grupo) "
+                     "FROM tblCaja c WHERE c.MovNro = ?"),
+      {movNro});
   if (rs.Vacio() || rs.ValorEn(0, 0).EsNulo())
     throw ErrorCaja(QStringLiteral("No existe el movimiento de caja %1.").arg(movNro));
   // A line saved again as it was keeps the user who booked or last changed it.
   if (rs.ValorEn(0, 1).Texto() == detalle && vb::Centavos(rs.ValorEn(0, 2).Num()) == centavos &&
-      rs.ValorEn(0, 3).Texto() == fpago)
+      rs.ValorEn(0, 3).Texto() == fpago && rs.ValorEn(0, 4).Entero() == 0)
     return false;
   BdCaja.Execute(
       QStringLiteral("UPDATE tblCaja SET detalle = ?, importe = ? / 100.0, fpago = ?, resp = ? WHERE MovNro = ?"),

@@ -73,8 +73,10 @@ bool EsRestoACuenta(const QString& tipo, const QString& fpago, const QString& de
 // What the cash window may change of a movement it lists; its day, number and
 // type stay. The row is written, and takes resp as the user who last changed
 // it, only when its detail, amount (to the cent) or method differ from what
-// it holds; gives whether it was written. ErrorCaja when no movement has that
-// number, vb::ErrorImporte for an amount past what is kept to the cent.
+// it holds, or it counts in another group than that method says (written, it
+// counts by the method); gives whether it was written. ErrorCaja when no
+// movement has that number, vb::ErrorImporte for an amount past what is kept
+// to the cent.
 bool ActualizarMov(qint64 movNro, const QString& detalle, qint64 centavos, const QString& fpago, const QString& resp);
 // A day's movements of the given types (all types when none), in number order.
 std::vector<MovCaja> MovimientosDia(const QDate& dia, const QStringList& tipos = {});

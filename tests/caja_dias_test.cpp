@@ -123,8 +123,10 @@ END;
 // before the day table left it.
 const char kQuitarGrupos[] =
     "DROP TRIGGER IF EXISTS trCajaGruposAlta; DROP TRIGGER IF EXISTS trCajaGruposBaja; "
-    "DROP TRIGGER IF EXISTS trCajaGruposCambio; DROP TRIGGER IF EXISTS trCajaDiasAlta; "
-    "DROP TRIGGER IF EXISTS trCajaDiasBaja; DROP TRIGGER IF EXISTS trCajaDiasCambio; DROP VIEW IF EXISTS vCajaGrupo; "
+    "DROP TRIGGER IF EXISTS trCajaGruposCambio; DROP TRIGGER IF EXISTS trCajaGruposCambioPorForma; "
+    "DROP TRIGGER IF EXISTS trCajaDiasAlta; DROP TRIGGER IF EXISTS trCajaDiasBaja; "
+    "DROP TRIGGER IF EXISTS trCajaDiasCambio; DROP VIEW IF EXISTS vCajaCuentaConPago; "
+    "DROP VIEW IF EXISTS vCajaCuentaContada; DROP VIEW IF EXISTS vCajaGrupo; "
     "DROP TABLE IF EXISTS tblCajaGrupos; DROP TABLE IF EXISTS tblCajaDias;";
 
 class CajaDias : public ::testing::Test {
@@ -292,39 +294,57 @@ TEST_F(CajaDias, UnArchivoAnteriorCuentaSusPagosACuentaConElPagoQueLosSigue) {
 }
 
 // A file that took the day table before its account payments of the older
-// version were given their method: the one of a close paid by card counts
-// with the card while it says cash, and the desk gave another one cash (by
-// way of the card, the only way it could). Opened now, the first says the
-// card and cash picked in the detail makes it cash; the other stays cash.
-TEST_F(CajaDias, UnPagoACuentaQueSeContabaConLaTarjetaDiciendoEfectivoDiceTarjeta) {
+// version were given their method: each counts with the payment after it
+// while it says cash. Since then the desk moved Ana's payment after hers from
+// the card to a cheque and Eva's from a transfer to the card, and gave Luis
+// cash (by way of the card, the only way it could), and the last version
+// started on it and left them so. Opened now, each says what the count does
+// with it: Ana the card, Eva the first other method; Luis stays cash. Cash
+// picked in the detail makes Ana cash, and so does cash picked on a payment
+// that already says it while it counts elsewhere.
+TEST_F(CajaDias, UnPagoACuentaQueSeContabaConOtraFormaDiciendoEfectivoDiceLaQueCuenta) {
   const QString luis = QStringLiteral("(43) Luis Gil");
+  const QString eva = QStringLiteral("(44) Eva Sol");
   base_.Ejecutar(kQuitarGrupos);
   Fila(1, ayer_, "F", "100", "Efectivo", "T-1");
   Fila(2, hoy_, "CC", "30", "Efectivo", kDeuda.toUtf8().constData());
   Fila(3, hoy_, "F", "50", "Tarjeta", "T-7");
   Fila(4, hoy_, "CC", "12", "Efectivo", luis.toUtf8().constData());
   Fila(5, hoy_, "F", "20", "Tarjeta", "T-8");
+  Fila(6, hoy_, "CC", "7", "Efectivo", eva.toUtf8().constData());
+  Fila(7, hoy_, "F", "40", "Transferencia", "T-9");
   Reabrir();
-  // As that version left it: the movements saying cash and counted with the
-  // card, and no vCajaCuentaConPago.
-  const QString cambio = FilasDe("SELECT sql FROM sqlite_master WHERE name = 'trCajaGruposCambio'").value(0);
+  // As those versions left it: the account payments saying cash and counted
+  // with the payment after them, their change trigger in place of this one
+  // (alike wherever the method's text changes, as in every write below).
+  const QString cambio = FilasDe("SELECT sql FROM sqlite_master WHERE name = 'trCajaGruposCambioPorForma'").value(0);
   ASSERT_FALSE(cambio.isEmpty());
   base_.Ejecutar(
-      "DROP TRIGGER trCajaGruposCambio; UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC'; "
-      "DROP VIEW IF EXISTS vCajaCuentaConPago;");
-  base_.Ejecutar(cambio);
+      "DROP TRIGGER trCajaGruposCambioPorForma; UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC'; "
+      "DROP VIEW vCajaCuentaContada;");
+  base_.Ejecutar(QString(cambio).replace("trCajaGruposCambioPorForma", "trCajaGruposCambio"));
   ASSERT_EQ(FilasDe("SELECT MovNro, fpago, grupo FROM tblCaja c JOIN tblCajaGrupos USING (MovNro) WHERE c.Tipo = 'CC'"),
-            (QStringList{"2|Efectivo|1", "4|Efectivo|1"}));
-  frmCaja::Abrir();
-  CambiarForma(luis, "Tarjeta");
-  CambiarForma(luis, "Efectivo");
+            (QStringList{"2|Efectivo|1", "4|Efectivo|1", "6|Efectivo|2"}));
+  base_.Ejecutar(
+      "UPDATE tblCaja SET fpago = 'Tarjeta' WHERE MovNro = 4; UPDATE tblCaja SET fpago = 'Efectivo' WHERE MovNro = 4; "
+      "UPDATE tblCaja SET fpago = 'Cheque' WHERE MovNro = 3; UPDATE tblCaja SET fpago = 'Tarjeta' WHERE MovNro = 7");
 
   Reabrir();
-  Comprobar(11200, 10000, 0, "al abrirse");
+  frmCaja::Abrir();
+  Comprobar(11200, 9000, 5700, "al abrirse");
   EXPECT_EQ(Forma(kDeuda), "Tarjeta");
+  EXPECT_EQ(Forma(eva), "Cheque");
   EXPECT_EQ(Forma(luis), "Efectivo");
   CambiarForma(kDeuda, "Efectivo");
-  Comprobar(14200, 7000, 0, "dado en efectivo");
+  Comprobar(14200, 6000, 5700, "dado en efectivo");
+
+  // However a file came to count a payment apart from what it says.
+  base_.Ejecutar(QStringLiteral("UPDATE tblCajaGrupos SET grupo = 1 WHERE MovNro = 4; "
+                                "UPDATE tblCajaDias SET efectivo = efectivo - 1200 WHERE fecha = '%1'")
+                     .arg(hoy_.toString(Qt::ISODate)));
+  ASSERT_EQ(FuncCaja::CalcArqueo(hoy_)[1], 7200);
+  CambiarForma(luis, "Efectivo");
+  Comprobar(14200, 6000, 5700, "efectivo elegido sobre efectivo");
 }
 
 // A file of this version that an older copy of the program then opened: the
@@ -342,7 +362,7 @@ TEST_F(CajaDias, LosDisparadoresDeUnaCopiaAnteriorSeQuitanAlEmpezar) {
 
   Reabrir();
   EXPECT_EQ(FilasDe("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'tblCaja' ORDER BY name"),
-            (QStringList{"trCajaGruposAlta", "trCajaGruposBaja", "trCajaGruposCambio"}));
+            (QStringList{"trCajaGruposAlta", "trCajaGruposBaja", "trCajaGruposCambioPorForma"}));
   EXPECT_EQ(bd::conexion::Pendientes(bd::conexion::Crudo()), QStringList());
   Comprobar(12000, 4000, 0, "al empezar");
   FuncCaja::RegistrarMov({0, "Rifa", 2000, hoy_, FuncCaja::CajaIngreso, "Efectivo", "1"});
@@ -367,7 +387,7 @@ TEST_F(CajaDias, UnArchivoDeLaVersionAnteriorSeEnmiendaAlAbrirse) {
 
   Reabrir();
   EXPECT_EQ(FilasDe("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'tblCaja' ORDER BY name"),
-            (QStringList{"trCajaGruposAlta", "trCajaGruposBaja", "trCajaGruposCambio"}));
+            (QStringList{"trCajaGruposAlta", "trCajaGruposBaja", "trCajaGruposCambioPorForma"}));
   frmCaja::Abrir();
   Comprobar(8750, 10000, 0, "enmendado");
   CambiarForma(kDeuda, "Efectivo");
