@@ -124,12 +124,11 @@ WHERE MovNro IN (SELECT s.MovNro FROM vCajaCuentaConPago s LEFT JOIN tblCajaGrup
 -- cash was written in.
 CREATE VIEW IF NOT EXISTS vCajaCuentaContada AS
 SELECT g.MovNro,
-       COALESCE(s.fpago, CASE WHEN c.fpago = (SELECT p.Esp FROM tblFPagos p WHERE p.id = 1) THEN f.Esp ELSE f.Eng END)
-         AS fpago
+       COALESCE((SELECT s.fpago FROM vCajaCuentaConPago s WHERE s.MovNro = g.MovNro AND s.grupo = g.grupo),
+                CASE WHEN c.fpago = (SELECT p.Esp FROM tblFPagos p WHERE p.id = 1) THEN f.Esp ELSE f.Eng END) AS fpago
 FROM tblCajaGrupos g
 JOIN vCajaGrupo v ON v.MovNro = g.MovNro
 JOIN tblCaja c ON c.MovNro = g.MovNro
-LEFT JOIN vCajaCuentaConPago s ON s.MovNro = g.MovNro AND s.grupo = g.grupo
 LEFT JOIN tblFPagos f ON f.id = (SELECT MIN(o.id) FROM tblFPagos o
                                  WHERE CASE
                                          WHEN g.grupo = 1 THEN o.id = 2
@@ -145,9 +144,12 @@ UPDATE tblCaja SET fpago = (SELECT n.fpago FROM vCajaCuentaContada n WHERE n.Mov
 WHERE MovNro IN (SELECT n.MovNro FROM vCajaCuentaContada n WHERE n.fpago <> '');
 DELETE FROM tblCajaGrupos WHERE MovNro IN (SELECT n.MovNro FROM vCajaCuentaContada n);
 
--- The movements of the file, each counted by its own method.
+-- The movements of the file not counted yet, each by its own method (those
+-- already counted are passed over before their group is worked out).
 INSERT OR IGNORE INTO tblCajaGrupos (MovNro, fecha, tipo, grupo, centavos)
-  SELECT MovNro, fecha, tipo, grupo, centavos FROM vCajaGrupo WHERE fecha IS NOT NULL AND grupo IS NOT NULL;
+  SELECT MovNro, fecha, tipo, grupo, centavos FROM vCajaGrupo v
+  WHERE NOT EXISTS (SELECT 1 FROM tblCajaGrupos g WHERE g.MovNro = v.MovNro) AND fecha IS NOT NULL
+    AND grupo IS NOT NULL;
 
 DELETE FROM tblCajaDias;
 INSERT INTO tblCajaDias (fecha, efectivo)
