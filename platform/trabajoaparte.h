@@ -46,10 +46,10 @@ inline std::function<void(const char* donde)>& CompuertaAparte() {
   return c;
 }
 
-// Runs `trabajo` on the pool its duration asks for and hands its result to `listo` on the
-// thread of `receptor` (the screen's). What `trabajo` throws is reported
-// there the way a failing event handler is (under `donde`), and `fallo` runs
-// instead of `listo`. Nothing is handed once the receptor is gone. `trabajo`
+// Runs `trabajo` on the pool its duration asks for and hands its result to
+// `listo` on the thread of `receptor` (the screen's). What `trabajo` throws is
+// reported there the way a failing event handler is (under `donde`), and
+// `fallo` runs instead of `listo`. Nothing is handed once the receptor is gone. `trabajo`
 // must only use what it holds (copies), what is set once at start (the
 // passwords' empty-text placeholder) and connections of its own, never the
 // program's other globals or its database connection.
