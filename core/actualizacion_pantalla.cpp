@@ -231,7 +231,7 @@ void Instalado(const Anuncio& a, const QString& archivo) {
   });
   reloj->start(100);
   plataforma::EjecutarAparte<Instalacion>(
-      "Actualizacion::UpdateQZ", &Raiz(),
+      plataforma::Duracion::Larga, "Actualizacion::UpdateQZ", &Raiz(),
       [archivo, a, avance] {
         Instalacion r;
         try {
