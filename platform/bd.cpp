@@ -32,9 +32,16 @@ Valor::Valor(const QDate& d) {
   }
   // Written by hand, as dates are read (FechaIso): a date is bound in most
   // statements, and the format's parser cost more than a short query.
-  char t[10] = {char('0' + a / 1000), char('0' + a / 100 % 10), char('0' + a / 10 % 10), char('0' + a % 10), '-',
-                char('0' + m / 10),   char('0' + m % 10),       '-',
-                char('0' + dia / 10), char('0' + dia % 10)};
+  char t[10] = {char('0' + a / 1000),
+                char('0' + a / 100 % 10),
+                char('0' + a / 10 % 10),
+                char('0' + a % 10),
+                '-',
+                char('0' + m / 10),
+                char('0' + m % 10),
+                '-',
+                char('0' + dia / 10),
+                char('0' + dia % 10)};
   texto_.assign(t, sizeof t);
 }
 
