@@ -119,6 +119,33 @@ BEGIN
 END;
 )sql";
 
+// The change trigger of the versions before: a movement kept the group it
+// had while its type and method's text stayed.
+const char kCambioAnterior[] = R"sql(
+CREATE TRIGGER trCajaGruposCambio AFTER UPDATE OF MovNro, fecha, importe, Tipo, fpago, detalle ON tblCaja
+BEGIN
+  UPDATE tblCajaDias
+    SET efectivo = efectivo - (SELECT g.centavos FROM tblCajaGrupos g WHERE g.MovNro = OLD.MovNro)
+    WHERE fecha = (SELECT g.fecha FROM tblCajaGrupos g WHERE g.MovNro = OLD.MovNro AND g.grupo IN (0, 3));
+  INSERT OR REPLACE INTO tblCajaGrupos (MovNro, fecha, tipo, grupo, centavos)
+    SELECT v.MovNro, v.fecha, v.tipo,
+           COALESCE((SELECT g.grupo FROM tblCajaGrupos g
+                     WHERE g.MovNro = OLD.MovNro AND g.grupo < 3 AND v.grupo < 3
+                       AND upper(OLD.Tipo) IS upper(NEW.Tipo) AND OLD.fpago IS NEW.fpago), v.grupo),
+           v.centavos
+    FROM vCajaGrupo v
+    WHERE v.MovNro = NEW.MovNro AND v.fecha IS NOT NULL AND v.grupo IS NOT NULL;
+  DELETE FROM tblCajaGrupos
+    WHERE MovNro = OLD.MovNro
+      AND (OLD.MovNro IS NOT NEW.MovNro
+           OR NOT EXISTS (SELECT 1 FROM vCajaGrupo v
+                          WHERE v.MovNro = NEW.MovNro AND v.fecha IS NOT NULL AND v.grupo IS NOT NULL));
+  INSERT INTO tblCajaDias (fecha, efectivo)
+    SELECT fecha, centavos FROM tblCajaGrupos WHERE MovNro = NEW.MovNro AND grupo IN (0, 3)
+    ON CONFLICT (fecha) DO UPDATE SET efectivo = efectivo + excluded.efectivo;
+END;
+)sql";
+
 // Drops the day table and whatever keeps it, leaving the file as a version
 // before the day table left it.
 const char kQuitarGrupos[] =
@@ -300,8 +327,8 @@ TEST_F(CajaDias, UnArchivoAnteriorCuentaSusPagosACuentaConElPagoQueLosSigue) {
 // cash (by way of the card, the only way it could), and the last version
 // started on it and left them so. Opened now, each says what the count does
 // with it: Ana the card, Eva the first other method; Luis stays cash. Cash
-// picked in the detail makes Ana cash, and so does cash picked on a payment
-// that already says it while it counts elsewhere.
+// picked in the detail makes Ana cash, today and in the next morning's
+// drawer.
 TEST_F(CajaDias, UnPagoACuentaQueSeContabaConOtraFormaDiciendoEfectivoDiceLaQueCuenta) {
   const QString luis = QStringLiteral("(43) Luis Gil");
   const QString eva = QStringLiteral("(44) Eva Sol");
@@ -315,14 +342,12 @@ TEST_F(CajaDias, UnPagoACuentaQueSeContabaConOtraFormaDiciendoEfectivoDiceLaQueC
   Fila(7, hoy_, "F", "40", "Transferencia", "T-9");
   Reabrir();
   // As those versions left it: the account payments saying cash and counted
-  // with the payment after them, their change trigger in place of this one
-  // (alike wherever the method's text changes, as in every write below).
-  const QString cambio = FilasDe("SELECT sql FROM sqlite_master WHERE name = 'trCajaGruposCambioPorForma'").value(0);
-  ASSERT_FALSE(cambio.isEmpty());
+  // with the payment after them, and their change trigger, which kept a
+  // movement's group while its method's text stayed.
   base_.Ejecutar(
-      "DROP TRIGGER trCajaGruposCambioPorForma; UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC'; "
-      "DROP VIEW vCajaCuentaContada;");
-  base_.Ejecutar(QString(cambio).replace("trCajaGruposCambioPorForma", "trCajaGruposCambio"));
+      "DROP TRIGGER IF EXISTS trCajaGruposCambioPorForma; DROP TRIGGER IF EXISTS trCajaGruposCambio; "
+      "UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC'; DROP VIEW IF EXISTS vCajaCuentaContada;");
+  base_.Ejecutar(kCambioAnterior);
   ASSERT_EQ(FilasDe("SELECT MovNro, fpago, grupo FROM tblCaja c JOIN tblCajaGrupos USING (MovNro) WHERE c.Tipo = 'CC'"),
             (QStringList{"2|Efectivo|1", "4|Efectivo|1", "6|Efectivo|2"}));
   base_.Ejecutar(
@@ -337,14 +362,25 @@ TEST_F(CajaDias, UnPagoACuentaQueSeContabaConOtraFormaDiciendoEfectivoDiceLaQueC
   EXPECT_EQ(Forma(luis), "Efectivo");
   CambiarForma(kDeuda, "Efectivo");
   Comprobar(14200, 6000, 5700, "dado en efectivo");
+}
 
-  // However a file came to count a payment apart from what it says.
-  base_.Ejecutar(QStringLiteral("UPDATE tblCajaGrupos SET grupo = 1 WHERE MovNro = 4; "
+// A payment that says cash while it counts with the card, however a file came
+// to it: cash picked in the detail, the method it already shows, makes it
+// cash, and the next morning's drawer holds it.
+TEST_F(CajaDias, EfectivoElegidoEnUnPagoQueYaLoDiceLoCuentaEnEfectivo) {
+  const QString luis = QStringLiteral("(43) Luis Gil");
+  Fila(1, ayer_, "F", "100", "Efectivo", "T-1");
+  Fila(2, hoy_, "CC", "12", "Efectivo", luis.toUtf8().constData());
+  Fila(3, hoy_, "F", "20", "Tarjeta", "T-8");
+  base_.Ejecutar(QStringLiteral("UPDATE tblCajaGrupos SET grupo = 1 WHERE MovNro = 2; "
                                 "UPDATE tblCajaDias SET efectivo = efectivo - 1200 WHERE fecha = '%1'")
                      .arg(hoy_.toString(Qt::ISODate)));
-  ASSERT_EQ(FuncCaja::CalcArqueo(hoy_)[1], 7200);
+  frmCaja::Abrir();
+  ASSERT_EQ(Forma(luis), "Efectivo");
+  ASSERT_EQ(FuncCaja::CalcArqueo(hoy_), (std::array<qint64, 3>{10000, 3200, 0}));
+
   CambiarForma(luis, "Efectivo");
-  Comprobar(14200, 6000, 5700, "efectivo elegido sobre efectivo");
+  Comprobar(11200, 2000, 0, "efectivo elegido sobre efectivo");
 }
 
 // A file of this version that an older copy of the program then opened: the
