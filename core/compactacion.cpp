@@ -27,6 +27,9 @@ const QString kBackup = QStringLiteral("Backup.dat");
 // The backup under a working name until it takes its name: the copy of the
 // file, or with a compaction the previous file, linked or copied.
 const QString kBackupNuevo = QStringLiteral("Backup.dat.nuevo");
+// The backup a close replaced, by a second name until the next start frees
+// it apart (BorrarRespaldoAnterior).
+const QString kBackupAnterior = QStringLiteral("Backup.dat.anterior");
 
 void Paso(PasoCompactar p) {
   if (gFalla) gFalla(p);
@@ -44,12 +47,13 @@ struct Obra {
         temporal(QDir(carpeta).filePath(NombreTemporal(ahora))),
         backup(QDir(carpetaRespaldo).filePath(kBackup)),
         backupNuevo(QDir(carpetaRespaldo).filePath(kBackupNuevo)),
+        backupAnterior(QDir(carpetaRespaldo).filePath(kBackupAnterior)),
         ahora(ahora),
         seguimiento(seguimiento ? seguimiento : &propio) {}
 
   const QString rutaBd;
   const QFileInfo info;
-  const QString carpeta, carpetaRespaldo, temporal, backup, backupNuevo;
+  const QString carpeta, carpetaRespaldo, temporal, backup, backupNuevo, backupAnterior;
   const QDateTime ahora;
   bd::respaldo::Seguimiento propio;
   bd::respaldo::Seguimiento* const seguimiento;
@@ -73,6 +77,9 @@ void Preparar(Obra& o) {
     if (kViejo.match(n).hasMatch()) Borrar(QDir(o.carpeta).filePath(n));
   BorrarConLaterales(o.temporal);
   BorrarConLaterales(o.backupNuevo);
+  // The backup before the last one, when no start freed it since (the
+  // second name is wanted at the end, and its room for the copy).
+  Borrar(o.backupAnterior);
 }
 
 // What the file holds: its free pages, and the day of its last whole check
@@ -118,6 +125,11 @@ bool SinLugarParaRespaldo(Obra& o) {
 void Rotar(Obra& o) {
   Paso(PasoCompactar::Rotacion);
   std::error_code ec;
+  // The backup replaced keeps a second name: the rename then frees none of
+  // its blocks, which on a big file took the system most of a second of the
+  // desk's wait; the next start frees them apart. Where a second name cannot
+  // be made, the rename frees them.
+  if (QFileInfo::exists(o.backup)) fs::create_hard_link(Ruta(o.backup), Ruta(o.backupAnterior), ec);
   fs::rename(Ruta(o.backupNuevo), Ruta(o.backup), ec);
   if (ec)
     Fallar(QStringLiteral("no se pudo renombrar la copia de seguridad: %1").arg(QString::fromStdString(ec.message())));
@@ -241,6 +253,14 @@ QString NombreTemporal(const QDateTime& ahora) {
 }
 
 void FijarFallaDePrueba(std::function<void(PasoCompactar)> falla) { gFalla = std::move(falla); }
+
+bool BorrarRespaldoAnterior(const QString& carpetaRespaldo) {
+  return Borrar(QDir(carpetaRespaldo).filePath(kBackupAnterior));
+}
+
+bool HayRespaldoAnterior(const QString& carpetaRespaldo) {
+  return QFileInfo::exists(QDir(carpetaRespaldo).filePath(kBackupAnterior));
+}
 
 bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina) {
   return libres * 10 >= paginas && libres * tamPagina >= kMinimoCompactar;

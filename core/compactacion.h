@@ -75,6 +75,14 @@ Informe CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo,
                          const QDateTime& ahora = QDateTime::currentDateTime(),
                          bd::respaldo::Seguimiento* seguimiento = nullptr);
 
+// The backup the last shutdown replaced keeps a second name,
+// "Backup.dat.anterior" beside Backup.dat, so that its blocks are not freed
+// while the desk waits; the start frees it apart. Only ever an older backup
+// (or a second name of Backup.dat itself): removing it loses nothing. True
+// when it is gone.
+bool HayRespaldoAnterior(const QString& carpetaRespaldo);
+bool BorrarRespaldoAnterior(const QString& carpetaRespaldo);
+
 // Tests: called before each step of a compaction; a step fails when it
 // throws. An empty function removes it. Without compaction the steps are
 // Copia (of the backup), Comprobacion and Rotacion. (The free room the steps

@@ -12,6 +12,7 @@
 
 #include "core/bitacora.h"
 #include "core/bitacora_pantalla.h"
+#include "core/compactacion.h"
 #include "core/frmaguarde.h"
 #include "core/frmprincipal.h"
 #include "core/funccarga.h"
@@ -162,6 +163,12 @@ void Main() {
   if (CarpetaDatos != carpetaAntes) tomarCandado();
   avisos << ModUnZip::TerminarCambioPendiente(rutas::Nativa(CarpetaApp));
   avisos.removeAll(QString());
+  // The backup the last "Salir" replaced is freed apart, while the desk
+  // works: freeing a big file's blocks was most of a second of that wait.
+  if (const QString respaldo = rutas::Nativa(CarpetaApp); Compactacion::HayRespaldoAnterior(respaldo))
+    plataforma::EjecutarAparte<bool>(
+        plataforma::Duracion::Larga, "FuncLang::Main / RespaldoAnterior", QCoreApplication::instance(),
+        [respaldo] { return Compactacion::BorrarRespaldoAnterior(respaldo); }, [](bool) {});
   bool aparte = false;
   PasoDelArranque([&] {
     BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\install_flash_player.exe")));

@@ -32,11 +32,13 @@ QString NoSeEscribe() { return TextoIdioma(2710, "no se pudo escribir en la carp
 // its companion files, the data folder's pointer, the backup and the
 // shutdown's rescue copies.
 bool Protegido(const QString& nombre) {
-  static const std::set<QString> protegidos = {QStringLiteral("data.mdb"),         QStringLiteral("data.mdb-wal"),
-                                               QStringLiteral("data.mdb-shm"),     QStringLiteral("data.mdb-journal"),
-                                               QStringLiteral("data.mdb.lock"),    QStringLiteral("data.mdb.nuevo"),
-                                               QStringLiteral("qz.ini"),           QStringLiteral("backup.dat"),
-                                               QStringLiteral("backup.dat.nuevo"), QStringLiteral("qz.ini.mudanza")};
+  static const std::set<QString> protegidos = {
+      QStringLiteral("data.mdb"),         QStringLiteral("data.mdb-wal"),
+      QStringLiteral("data.mdb-shm"),     QStringLiteral("data.mdb-journal"),
+      QStringLiteral("data.mdb.lock"),    QStringLiteral("data.mdb.nuevo"),
+      QStringLiteral("qz.ini"),           QStringLiteral("backup.dat"),
+      QStringLiteral("backup.dat.nuevo"), QStringLiteral("backup.dat.anterior"),
+      QStringLiteral("qz.ini.mudanza")};
   return protegidos.count(nombre.toLower()) > 0;
 }
 

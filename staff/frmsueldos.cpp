@@ -87,20 +87,7 @@ void frmSueldos::Cargar() {
   Picture1 = new QFrame(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Colocar(Picture1, 165, 660, 8070, 5985);
-  const auto grilla = [this](const char* nombre, const std::vector<double>& anchos) {
-    auto* g = new plataforma::Grilla(Picture1);
-    g->setObjectName(QString::fromLatin1(nombre));
-    Colocar(g, 0, 0, kAnchoGrilla, kAltoGrilla);
-    g->SetCols(int(anchos.size()));
-    g->SetRows(kFilasAsistencia);
-    g->SetFixedRows(1);
-    g->SetFixedCols(0);
-    for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(int(c), anchos[c]);
-    return g;
-  };
-  MSFlexGrid1 = grilla("MSFlexGrid1", kAnchosLiquidacion);
-  MSFlexGrid2 = grilla("MSFlexGrid2", kAnchosAsistencia);
-  MSFlexGrid1->raise();
+  MSFlexGrid1 = NuevaGrilla("MSFlexGrid1", kAnchosLiquidacion);
   connect(MSFlexGrid1, &plataforma::Grilla::DblClick, this,
           [this] { plataforma::Protegido("frmSueldos / MSFlexGrid1 / DblClick", [this] { MSFlexGrid1_DblClick(); }); });
 
@@ -159,8 +146,29 @@ void frmSueldos::Cargar() {
   plataforma::PintarFondo(Text1, kSinFoco);
   LimpiarGrillas();
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
-  modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
   RegistrarMensajes();
+}
+
+plataforma::Grilla* frmSueldos::NuevaGrilla(const char* nombre, const std::vector<double>& anchos) {
+  auto* g = new plataforma::Grilla(Picture1);
+  g->setObjectName(QString::fromLatin1(nombre));
+  Colocar(g, 0, 0, kAnchoGrilla, kAltoGrilla);
+  g->SetCols(int(anchos.size()));
+  g->SetRows(kFilasAsistencia);
+  g->SetFixedRows(1);
+  g->SetFixedCols(0);
+  for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(int(c), anchos[c]);
+  return g;
+}
+
+plataforma::Grilla& frmSueldos::GrillaAsistencia() {
+  if (!MSFlexGrid2) {
+    MSFlexGrid2 = NuevaGrilla("MSFlexGrid2", kAnchosAsistencia);
+    MSFlexGrid2->stackUnder(MSFlexGrid1);
+    modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
+    MSFlexGrid2->show();
+  }
+  return *MSFlexGrid2;
 }
 
 frmSueldos* frmSueldos::Preparar() { return &plataforma::Ventana<frmSueldos>(); }
@@ -228,7 +236,7 @@ void frmSueldos::Accion(const QString& c) {
   } else if (c == Orden::kExportar) {
     Exportar();
   } else if (c == Orden::kAsistencia) {
-    MSFlexGrid2->raise();
+    GrillaAsistencia().raise();
     Text1->raise();
     Mascara(HayCambios == 1 ? QStringLiteral("1,1,1,1,0,1") : QStringLiteral("1,1,0,1,0,1"));
   } else if (c == Orden::kVolver) {
@@ -275,6 +283,7 @@ void frmSueldos::Check1_Click() {
 void frmSueldos::LimpiarGrillas() {
   CancelarCelda();
   for (plataforma::Grilla* g : {MSFlexGrid1, MSFlexGrid2}) {
+    if (!g) continue;
     g->SetRows(kFilasAsistencia);
     g->Clear();
   }
@@ -310,7 +319,7 @@ void frmSueldos::Liquidar() {
   Mascara(kLiquidado);
   CalcTotales(true);
   modInterface::AplicarEstiloGrilla(*MSFlexGrid1);
-  modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
+  if (MSFlexGrid2) modInterface::AplicarEstiloGrilla(*MSFlexGrid2);
 }
 
 void frmSueldos::MostrarEmpleado(const Liquidacion::Individual& r) {
@@ -346,7 +355,7 @@ void frmSueldos::MostrarTodos(const Liquidacion::Todos& t) {
 }
 
 void frmSueldos::MostrarAsistencia(const QString& idEmp, const QDate& desde, const QDate& hasta) {
-  plataforma::Grilla& g = *MSFlexGrid2;
+  plataforma::Grilla& g = GrillaAsistencia();
   const std::vector<Asistencia::Dia> dias = Asistencia::DelEmpleado(idEmp, desde, hasta);
   g.SetRows(std::max(kFilasAsistencia, int(dias.size()) + 1));
   const int titulos[] = {29, 230, 303, 587, 588, 589, 590};

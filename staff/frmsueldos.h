@@ -51,7 +51,7 @@ class frmSueldos : public plataforma::Forma {
 
   QFrame* Picture1 = nullptr;
   plataforma::Grilla* MSFlexGrid1 = nullptr;  // the settlement
-  plataforma::Grilla* MSFlexGrid2 = nullptr;  // the attendance, lying on it
+  plataforma::Grilla* MSFlexGrid2 = nullptr;  // the attendance, lying on it (null until first shown)
   QLineEdit* Text1 = nullptr;                 // the percentage editor
   // Text2(0) first date, Text2(1) last date, Text2(2) employee's nick.
   plataforma::Arreglo<QLineEdit>& Text2 = Controles<QLineEdit>(QStringLiteral("Text2"));
@@ -67,6 +67,9 @@ class frmSueldos : public plataforma::Forma {
   // every employee; frame 95 for a percentage that is not a number, which
   // keeps the edits unsaved. True when written.
   bool Guardar();
+  // The attendance grid, made the first time it is needed: most openings
+  // never show it, and a grid is a good part of the window's opening.
+  plataforma::Grilla& GrillaAsistencia();
 
   // The grid's double click: opens the editor on a percentage cell of an
   // employee's settlement.
@@ -95,6 +98,7 @@ class frmSueldos : public plataforma::Forma {
   void showEvent(QShowEvent* e) override;
 
  private:
+  plataforma::Grilla* NuevaGrilla(const char* nombre, const std::vector<double>& anchos);
   void Iniciar();
   void Liquidar();
   void LimpiarGrillas();

@@ -208,6 +208,7 @@ TEST_F(Instalacion, LasEntradasQueNoSePuedenInstalarRechazanTodoElArchivo) {
       {{"qz.INI", "x"}, "reemplazaría los datos del salón."},
       {{"viejo/Backup.dat", "x"}, "reemplazaría los datos del salón."},
       {{"Backup.dat.nuevo", "x"}, "reemplazaría los datos del salón."},
+      {{"Backup.dat.anterior", "x"}, "reemplazaría los datos del salón."},
       {{QByteArray(100, 'a') + "/../x", "x"},
        "sale de la carpeta del programa.",
        "aaaaaaaaaaaaaaaaaaaaaaaaaaaa…aaaaaaaaaaaaaaaaaaaaaaa/../x"},

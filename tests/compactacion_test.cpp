@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -303,6 +304,42 @@ TEST_F(Respaldo, ElCierreCompruebaEnteroSoloSiLaDelDiaNoPasoEnDosSemanas) {
     EXPECT_EQ(Bytes(Backup()), antes);
   }
   Comprobacion::ExigirComprobacionCompleta(false);
+}
+
+// The backup a shutdown replaces is not freed in the desk's wait: it keeps a
+// second name (the same file, not a copy) until the next start frees it; a
+// shutdown that finds one no start freed removes it first. Where the second
+// name cannot be made, the rename replaces the backup all the same.
+TEST_F(Respaldo, ElRespaldoReemplazadoQuedaConOtroNombreHastaElArranque) {
+  const QString anterior = base_.Carpeta() + "/Backup.dat.anterior";
+  const auto inodo = [](const QString& ruta) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+  };
+  const ino_t viejo = inodo(Backup());
+  const QByteArray primera = Antes();
+  ASSERT_EQ(Compactar().resultado, ResultadoCompactar::Hecha);
+  EXPECT_EQ(Bytes(Backup()), primera);
+  EXPECT_EQ(Bytes(anterior), QByteArray("copia de la vez anterior"));
+  EXPECT_EQ(inodo(anterior), viejo);
+  EXPECT_TRUE(Compactacion::HayRespaldoAnterior(base_.Carpeta()));
+
+  Ejecutar(base_, "INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES (99999, '2024-03-05', '10:00:00', 'x')");
+  const QByteArray segunda = Antes();
+  ASSERT_EQ(Compactar().resultado, ResultadoCompactar::Hecha);
+  EXPECT_EQ(Bytes(Backup()), segunda);
+  EXPECT_EQ(Bytes(anterior), primera);
+
+  EXPECT_TRUE(Compactacion::BorrarRespaldoAnterior(base_.Carpeta()));
+  EXPECT_FALSE(QFile::exists(anterior));
+  EXPECT_EQ(Bytes(Backup()), segunda);
+
+  ASSERT_TRUE(QDir(base_.Carpeta()).mkpath("Backup.dat.anterior/ocupado"));
+  Ejecutar(base_, "INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES (99998, '2024-03-05', '10:00:00', 'x')");
+  const Compactacion::Informe c = Compactar();
+  ASSERT_EQ(c.resultado, ResultadoCompactar::Hecha) << c.motivo.toStdString();
+  EXPECT_EQ(Bytes(Backup()), Antes());
+  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
 }
 
 // The check of the day reads the live file beside the program's connection,

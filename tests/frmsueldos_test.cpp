@@ -134,13 +134,24 @@ TEST_F(Sueldos, UnEmpleadoAlCentavoConSuAsistencia) {
   EXPECT_EQ(Mascara(), "1,1,0,1,1,0");
 
   plataforma::Grilla* a = V().MSFlexGrid2;
+  ASSERT_NE(a, nullptr);
   ASSERT_EQ(a->Rows(), 32);
   EXPECT_EQ(Fila(a, 0), QStringList({"ID", "Profesional", "Fecha", "Ingreso", "Descanso", "Retorno", "Egreso"}));
   EXPECT_EQ(Fila(a, 31), QStringList({"1", "ana", "31/05/2024", "09:05", "", "", "18:00"}));
+  // The settlement on top, the attendance under it until asked for.
+  const auto arriba = [] {
+    const QObjectList& hijos = V().Picture1->children();
+    for (auto i = hijos.crbegin(); i != hijos.crend(); ++i)
+      if (auto* g = qobject_cast<plataforma::Grilla*>(*i); g && !g->isHidden()) return g;
+    return static_cast<plataforma::Grilla*>(nullptr);
+  };
+  EXPECT_EQ(arriba(), g);
   Enviar(frmSueldos::Orden::kAsistencia);
   EXPECT_EQ(Mascara(), "1,1,0,1,0,1");
+  EXPECT_EQ(arriba(), a);
   Enviar(frmSueldos::Orden::kVolver);
   EXPECT_EQ(Mascara(), "1,1,0,1,1,0");
+  EXPECT_EQ(arriba(), g);
 
   // An employee nobody has: a beep, nothing changes.
   V().Text2(2)->setText("nadie");
@@ -287,7 +298,8 @@ TEST_F(Sueldos, TodosLosEmpleadosSinEditarPorcentajes) {
   EXPECT_EQ(Fila(g, 1), QStringList({"Ana Paz", "66.96", "", "6.69"}));
   EXPECT_EQ(Fila(g, 2), QStringList({"Bea Sol", "20.01", "", "3.00"}));
   EXPECT_EQ(Fila(g, 4), QStringList({"TOTALES", "86.97", "", "9.69"}));
-  EXPECT_EQ(V().MSFlexGrid2->TextMatrix(1, 0), "");
+  // No attendance with every employee: the grid is not even made.
+  EXPECT_EQ(V().MSFlexGrid2, nullptr);
   DobleClic(1, 2);
   EXPECT_TRUE(V().Text1->isHidden());
   Enviar(frmSueldos::Orden::kGuardar);

@@ -340,7 +340,12 @@ TEST_F(Arranque, LosRestosSeBorranYLaBaseSeAbre) {
   CopiarBase(dir_.path());
   Escribir("install_flash_player.exe", "x");
   Escribir("Fendrix.exe", "x");
+  // The backup the last "Salir" replaced, freed apart; the last one kept.
+  Escribir("Backup.dat.anterior", "copia de antes");
+  Escribir("Backup.dat", "copia");
   EXPECT_EQ(Arrancar(), "");
+  EXPECT_TRUE(EsperarHasta([&] { return !QFile::exists(dir_.path() + "/Backup.dat.anterior"); }));
+  EXPECT_EQ(Leer(dir_.path() + "/Backup.dat"), "copia");
   // A file up to date opens at once, with no window before it.
   EXPECT_FALSE(plataforma::EstaCargada<frmAguarde>());
   EXPECT_FALSE(QFile::exists(dir_.path() + "/install_flash_player.exe"));

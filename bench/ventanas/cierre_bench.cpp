@@ -7,6 +7,8 @@
 // each replacing the backup the one before made (one close, untimed, makes
 // the first); /1 is the first close of a day, its files' pages no longer in
 // the system's memory (data.mdb and the earlier backup read from the disk).
+// Between two closes the start frees the backup the close before replaced
+// (untimed), as each morning's start does while the desk works.
 // Three days: the usual one and the weekly one (the quick check of the copy:
 // the weekly whole check ran during the day, in the background), and the
 // shutdown after two weeks in which the day's check never passed (the whole
@@ -14,8 +16,8 @@
 // file work on a raw connection, in the same folder: the log line written
 // with the program's journal and sync, the file's pages and last whole check
 // read, the copy under a read lock, its quick (or whole) check while it is
-// forced to the disk, the rename over the earlier backup and the folder's
-// sync. What differs: the program's whole check runs one table per thread on
+// forced to the disk, the earlier backup kept by a second name, the rename
+// over it and the folder's sync. What differs: the program's whole check runs one table per thread on
 // up to six threads, the bare "PRAGMA integrity_check" on one.
 //
 // And the weekly whole check itself as the day runs it (ComprobarDeFondo, two
@@ -34,6 +36,7 @@
 #include <thread>
 
 #include "bench/comun.h"
+#include "core/compactacion.h"
 #include "core/comprobacion.h"
 #include "core/frmcerrando.h"
 #include "core/frmcodsuperv.h"
@@ -124,7 +127,9 @@ void Cruda(const QString& carpeta, bool completa) {
     Exec(db, "UPDATE tblConfig SET valorT = date('now') WHERE Ref = 'comprobacion'");
     sqlite3_close(db);
   }
-  ::rename(QFile::encodeName(nuevo).constData(), QFile::encodeName(carpeta + "/Backup.dat").constData());
+  const QByteArray backup = QFile::encodeName(carpeta + "/Backup.dat");
+  ::link(backup.constData(), QFile::encodeName(carpeta + "/Backup.dat.anterior").constData());
+  ::rename(QFile::encodeName(nuevo).constData(), backup.constData());
   const int dir = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY);
   ::fsync(dir);
   ::close(dir);
@@ -194,7 +199,10 @@ void Cierre(benchmark::State& state, int dias) {
     Olvidar(ruta);
     Olvidar(dir.path() + "/Backup.dat");
   };
+  // What the start frees apart, before each close.
+  const auto arrancar = [&] { Compactacion::BorrarRespaldoAnterior(dir.path()); };
   for (auto _ : state) {
+    arrancar();
     enfriar();
     if (!CerrarPrograma(dir.path(), dias, &rondas)) {
       state.SkipWithError("la copia de seguridad no se hizo");
@@ -202,6 +210,7 @@ void Cierre(benchmark::State& state, int dias) {
     }
     // The same file, as ours left it (its last whole check set back again).
     FijarUltimaComprobacion(ruta, dias);
+    arrancar();
     enfriar();
     rondas.Cruda([&] { Cruda(dir.path(), completa); });
   }
