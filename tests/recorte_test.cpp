@@ -161,7 +161,7 @@ void TicketConLineas() {
 struct Ventana {
   const char* nombre;
   std::function<void()> abrir;
-  const char* esperada;  // the window on top once it opened
+  const char* esperada;   // the window on top once it opened
   QStringList enteros{};  // texts of the salon's own that show whole, never shortened
 };
 // A case by its name in the test's listing, not as the bytes it holds.

@@ -64,8 +64,7 @@ inline QRect Visible(const QWidget* w, const QWidget* ventana) {
 // `vis`: wider than the room, unless the control shortens it to the room, or
 // drawn, where its alignment puts it, partly where the control is hidden.
 // `tiene`: how much of the room shows.
-inline bool Cortado(const QWidget* w, Qt::Alignment a, int room, int ancho, bool acorta, const QRect& vis,
-                    int& tiene) {
+inline bool Cortado(const QWidget* w, Qt::Alignment a, int room, int ancho, bool acorta, const QRect& vis, int& tiene) {
   const QRect caja((w->width() - room) / 2, 0, room, w->height());
   tiene = caja.intersected(vis).width();
   if (ancho > room && !acorta) return true;
