@@ -94,17 +94,23 @@ class ParteHoja : public QWidget {
     if (b.tipo != FuncTurnera::TipoBanda::Bloqueo || b.motivo.isEmpty()) return;
     const QRectF r = RP(b.rect);
     if (!r.intersects(zona)) return;
-    const int banderas = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    const QRectF caja = r.adjusted(2, 1, -2, -1);
+    const HojaGrilla::LeyendaDibujada l = HojaGrilla::MotivoEn(r, Fuente(this, 16, true), b.motivo);
+    QFont f = l.fuente;
+    f.setPixelSize(l.leyenda.pixeles);
+    const QFontMetricsF fm(f);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    QFont f = Fuente(this, 16, true);
-    f.setPixelSize(HojaGrilla::PixelesMotivo(f, caja.width(), b.motivo));
     p.setFont(f);
-    const QRectF texto = p.boundingRect(caja, banderas, b.motivo).adjusted(-2, 0, 2, 1).intersected(r);
-    p.fillRect(texto, ColorBanda(b));
+    for (int i = 0; i < l.leyenda.lineas.size(); ++i) {
+      const QRectF linea(l.caja.left(), l.caja.top() + i * fm.height(), l.caja.width(), fm.height());
+      const double ancho = fm.horizontalAdvance(l.leyenda.lineas.at(i));
+      const QRectF letras(linea.center().x() - ancho / 2, linea.top(), ancho, linea.height());
+      p.fillRect(letras.adjusted(-2, 0, 2, 1).intersected(r), ColorBanda(b));
+    }
     p.setPen(Qt::black);
-    p.drawText(caja, banderas, b.motivo);
+    for (int i = 0; i < l.leyenda.lineas.size(); ++i)
+      p.drawText(QRectF(l.caja.left(), l.caja.top() + i * fm.height(), l.caja.width(), fm.height()),
+                 Qt::AlignHCenter | Qt::AlignTop, l.leyenda.lineas.at(i));
     p.restore();
   }
 
@@ -305,18 +311,37 @@ HojaGrilla::LeyendaDibujada HojaGrilla::LeyendaDeTarjeta(int indice) const {
   return LeyendaEn(RP(t.rect), Fuente(Frame1, 11, false), t.Caption());
 }
 
-int HojaGrilla::PixelesMotivo(const QFont& fuente, double ancho, const QString& motivo) {
-  QFont f = fuente;
+HojaGrilla::Leyenda HojaGrilla::DisponerMotivo(const QFont& fuente, const QRectF& caja, const QString& motivo) {
   const QStringList palabras = motivo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  int px = 16;
-  for (; px > kPixelesMinimos; --px) {
+  Leyenda l;
+  QFont f = fuente;
+  for (int px = 16; px >= kPixelesMinimos; --px) {
     f.setPixelSize(px);
     const QFontMetricsF fm(f);
-    if (std::all_of(palabras.begin(), palabras.end(),
-                    [&](const QString& w) { return fm.horizontalAdvance(w) <= ancho; }))
-      break;
+    l.pixeles = px;
+    l.lineas = Envolver(fm, {motivo}, caja.width());
+    // Whole: no word shortened, every line within the height.
+    const bool enteras = l.lineas.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts) == palabras;
+    if (enteras && l.lineas.size() * fm.height() <= caja.height() + 1) return l;
   }
-  return px;
+  const QFontMetricsF fm(f);
+  const int caben = std::max(1, static_cast<int>((caja.height() + 1) / fm.height()));
+  if (l.lineas.size() > caben) {
+    const QString resto = l.lineas.mid(caben - 1).join(QLatin1Char(' '));
+    l.lineas = l.lineas.mid(0, caben);
+    l.lineas.last() = fm.elidedText(resto + QChar(0x2026), Qt::ElideRight, caja.width());
+  }
+  return l;
+}
+
+HojaGrilla::LeyendaDibujada HojaGrilla::MotivoEn(const QRectF& banda, const QFont& fuente, const QString& motivo) {
+  const QRectF caja = banda.adjusted(2, 1, -2, -1);
+  return {caja, fuente, DisponerMotivo(fuente, caja, motivo)};
+}
+
+HojaGrilla::LeyendaDibujada HojaGrilla::MotivoDeBloqueo(int indice) const {
+  const Banda& b = bloqueos_.at(size_t(indice));
+  return MotivoEn(RP(b.rect), Fuente(Frame1, 16, true), b.motivo);
 }
 
 HojaGrilla::HojaGrilla(QWidget* padre) : QWidget(padre) {

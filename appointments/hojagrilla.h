@@ -46,9 +46,14 @@ class HojaGrilla : public QWidget {
     Leyenda leyenda;
   };
   LeyendaDibujada LeyendaDeTarjeta(int indice) const;
-  // The pixel size a block's reason is set in: 16, smaller (down to 8) until
-  // its longest word fits the width.
-  static int PixelesMotivo(const QFont& fuente, double ancho, const QString& motivo);
+  // How a block's reason is set in its band, each line centred: wrapped at
+  // its spaces in the largest type from 16 pixels down to 8 in which every
+  // word fits the width and every line the height, so a short band (15
+  // minutes) still shows it whole. A reason that does not fit even in 8
+  // pixels shows the lines that do, the last shortened with "…".
+  static Leyenda DisponerMotivo(const QFont& fuente, const QRectF& caja, const QString& motivo);
+  // The reason of a block band (0 to the count - 1) as the sheet draws it.
+  LeyendaDibujada MotivoDeBloqueo(int indice) const;
 
   // The three parts, each as large as what it shows: Frame1 the sheet,
   // Frame2 the hour column, Frame4 the headers. A point of Frame1 in pixels
@@ -159,6 +164,8 @@ class HojaGrilla : public QWidget {
   void Colocar();
   // The caption of a card whose box is `tarjeta` (Frame1's pixels).
   static LeyendaDibujada LeyendaEn(const QRectF& tarjeta, const QFont& fuente, const QString& texto);
+  // The reason of a block whose band is `banda` (Frame1's pixels).
+  static LeyendaDibujada MotivoEn(const QRectF& banda, const QFont& fuente, const QString& motivo);
 
   FuncTurnera::GeometriaGrilla g_;
   bool enVentana_ = false;

@@ -35,16 +35,19 @@ constexpr double kAlto = 6600;
 constexpr quint32 kConFoco = plataforma::kCajaConFoco;
 constexpr quint32 kSinFoco = plataforma::kCajaSinFoco;
 
-// Boxes: index, left, top, width (all 285 twips tall).
+// Boxes: index, left, top, width (all 285 twips tall). The employee's and
+// the service's boxes take the salon's longest names whole ("Masaje
+// descontracturante" in bold); the ids stand in a column to their right, the
+// date and the time, which need little room, right of the line.
 struct DisenoCaja {
   int i;
   double x, y, ancho;
 };
 constexpr DisenoCaja kCajasDiseno[] = {
-    {kIdCliente, 2985, 600, 1335}, {kNumero, 4185, 3330, 855},     {kNombre, 2145, 1215, 2175},
-    {kApellido, 2145, 1815, 2175}, {kTelefono, 2145, 2400, 2175},  {kEmpleado, 1575, 3930, 1575},
-    {kServicio, 1575, 4530, 1575}, {kDuracion, 3705, 5130, 1335},  {kFecha, 5895, 3930, 2415},
-    {kHora, 5910, 4995, 2415},     {kIdEmpleado, 4185, 3930, 855}, {kIdServicio, 4170, 4530, 855},
+    {kIdCliente, 2985, 600, 1335}, {kNumero, 5400, 3330, 855},     {kNombre, 2145, 1215, 2175},
+    {kApellido, 2145, 1815, 2175}, {kTelefono, 2145, 2400, 2175},  {kEmpleado, 1575, 3930, 2760},
+    {kServicio, 1575, 4530, 2760}, {kDuracion, 4920, 5130, 1335},  {kFecha, 7065, 3930, 1800},
+    {kHora, 7065, 4995, 1800},     {kIdEmpleado, 5400, 3930, 855}, {kIdServicio, 5400, 4530, 855},
 };
 
 // Labels: index, language text, left, top, width, alignment.
@@ -57,12 +60,12 @@ struct DisenoEtiqueta {
 };
 constexpr DisenoEtiqueta kEtiquetas[] = {
     {0, 287, "Cliente:", 300, 600, 1700, false},  {1, 288, "Servicio:", 150, 4530, 1365, true},
-    {2, 289, "Duración", 1575, 5130, 2040, true}, {3, 290, "Profesional:", 150, 3930, 1365, true},
+    {2, 289, "Duración", 2820, 5130, 2040, true}, {3, 290, "Profesional:", 150, 3930, 1365, true},
     {4, 291, "Nombre:", 300, 1215, 1755, true},   {5, 292, "Apellido:", 300, 1815, 1755, true},
     {6, 293, "Teléfono:", 300, 2400, 1755, true}, {7, 294, "Turno", 300, 3330, 1700, false},
-    {8, 296, "ID:", 2385, 600, 540, true},        {9, 296, "ID:", 3585, 3330, 540, true},
-    {10, 296, "ID:", 3585, 3930, 540, true},      {11, 296, "ID:", 3570, 4530, 540, true},
-    {12, 297, "Fecha:", 5895, 3645, 2415, false}, {13, 298, "Hora:", 5910, 4710, 2415, false},
+    {8, 296, "ID:", 2385, 600, 540, true},        {9, 296, "ID:", 4845, 3330, 510, true},
+    {10, 296, "ID:", 4845, 3930, 510, true},      {11, 296, "ID:", 4845, 4530, 510, true},
+    {12, 297, "Fecha:", 7065, 3645, 1800, false}, {13, 298, "Hora:", 7065, 4710, 1800, false},
     {14, 299, "No Show", 4395, 600, 1200, false},
 };
 
@@ -133,7 +136,7 @@ void TfrmFichaTurno::Cargar() {
   Image1->setAutoFillBackground(true);
   Colocar(Image1, 6975, 570, 2085, 2085);
 
-  const double lineas[][4] = {{300, 2925, 9105, 45}, {5490, 3300, 45, 2220}, {300, 5610, 9105, 45}};
+  const double lineas[][4] = {{300, 2925, 9105, 45}, {6750, 3300, 45, 2220}, {300, 5610, 9105, 45}};
   for (int i = 0; i < 3; ++i) {
     QFrame* l = Line1.Agregar(i, Raya(this, 0x404040));
     l->setObjectName(QStringLiteral("Line1_%1").arg(i));
@@ -155,10 +158,11 @@ Botonera::Diseno TfrmFichaTurno::Diseno() const {
                {Idioma.value(104), 335, 383},
                {Idioma.value(43), 455, 383},
                {Idioma.value(41), 543, 383}};
-  d.chicos = {{QStringLiteral("Cmb1"), 215, 262},
-              {QStringLiteral("Cmb2"), 215, 302},
-              {QStringLiteral("Cmb3"), 559, 262},
-              {QStringLiteral("Cmb4"), 559, 333},
+  // Each picker's button 5 pixels right of its box.
+  d.chicos = {{QStringLiteral("Cmb1"), 294, 262},
+              {QStringLiteral("Cmb2"), 294, 302},
+              {QStringLiteral("Cmb3"), 596, 262},
+              {QStringLiteral("Cmb4"), 596, 333},
               {QStringLiteral("Cmb5"), 292, 80}};
   return d;
 }

@@ -4,6 +4,9 @@
 // orange grid style with alternating rows.
 #pragma once
 
+#include "movies/marcosventanas.h"
+#include "platform/vb.h"
+
 namespace plataforma {
 class Forma;
 class Grilla;
@@ -15,8 +18,9 @@ namespace modInterface {
 // Height of the band kept free at the bottom of the screen for the keyboard
 // and help overlay, in twips.
 constexpr double kBandaTeclado = 3300;
-// Room kept above a window for the rounded frame drawn around it, in twips.
-constexpr double kMargenMarco = 225;
+// Room kept above a window for the rounded frame drawn around it and its
+// halo, in twips.
+constexpr double kMargenMarco = peli::MarcosVentanas::kAlcance * vb::kTwipsPorPixel;
 
 // Run by each window's load handler. movie: its toolbar player, or null for
 // a window without one. Missing parts are skipped without a message.

@@ -10,9 +10,9 @@ namespace peli {
 
 namespace {
 
-constexpr double kMargen = 15.0;
+constexpr double kMargen = MarcosVentanas::kMargen;
 constexpr double kRadio = 30.0;
-constexpr int kDesenfoque = 10;
+constexpr int kDesenfoque = MarcosVentanas::kDesenfoque;
 constexpr double kFuerza = 2.0;
 
 QPainterPath Forma(const QRectF& r) {

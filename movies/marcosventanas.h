@@ -14,6 +14,11 @@ namespace peli {
 
 class MarcosVentanas {
  public:
+  // How far a frame and its halo reach beyond its window's edges, in pixels.
+  static constexpr int kMargen = 15;
+  static constexpr int kDesenfoque = 10;
+  static constexpr int kAlcance = kMargen + kDesenfoque;
+
   struct Marco {
     QString nombre;
     QRectF rect;  // the rounded rectangle: the window's area with a 15-pixel margin

@@ -80,6 +80,9 @@ class ModeloGrilla : public QAbstractTableModel {
         return vb::ColorVB(sel ? g_->textoSel_ : fija ? g_->textoFijo_ : g_->texto_);
       case Qt::TextAlignmentRole:
         return QVariant::fromValue(Alineacion(g_->ColAlignment(c), g_->celdas_[f][c].texto));
+      case Qt::ToolTipRole:
+        // A text its column shows shortened is read whole in the cell's tip.
+        return Acortada(f, c) ? QVariant(g_->celdas_[f][c].texto) : QVariant();
       default:
         return {};
     }
@@ -103,6 +106,10 @@ class ModeloGrilla : public QAbstractTableModel {
   }
 
  private:
+  // Whether the cell's text is wider than its column leaves it (the view
+  // keeps a margin each side of a cell's text).
+  bool Acortada(int f, int c) const;
+
   Grilla* g_;
 };
 
@@ -185,6 +192,14 @@ class VistaGrilla : public QTableView {
   Grilla* g_;
   bool fija_;
 };
+
+bool ModeloGrilla::Acortada(int f, int c) const {
+  const QString& texto = g_->celdas_[f][c].texto;
+  if (texto.isEmpty()) return false;
+  const QWidget* v = g_->vista_;
+  const int margen = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+  return QFontMetrics(v->font()).horizontalAdvance(texto) > g_->vista_->columnWidth(c) - margen;
+}
 
 Grilla::Grilla(QWidget* padre) : QWidget(padre) {
   celdas_.assign(2, std::vector<Celda>(2));

@@ -1,12 +1,14 @@
 #include "platform/recorte.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextDocument>
+#include <QToolTip>
 
 namespace plataforma {
 
@@ -51,6 +53,20 @@ bool TextoPlano(const QLabel* l) {
   return l->textFormat() == Qt::PlainText || !Qt::mightBeRichText(l->text());
 }
 
+// The whole text of a label or unfocused box that draws it shortened, ""
+// for one that draws it whole.
+QString TextoAcortado(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    if (TextoPlano(l) && QFontMetrics(l->font()).horizontalAdvance(l->text()) > RectTextoEtiqueta(l).width())
+      return l->text();
+  } else if (auto* t = qobject_cast<const QLineEdit*>(w)) {
+    if (!t->hasFocus() && t->echoMode() == QLineEdit::Normal &&
+        QFontMetrics(t->font()).horizontalAdvance(t->text()) > RectTextoCaja(t).width())
+      return t->text();
+  }
+  return {};
+}
+
 // Draws a label's or an unfocused box's text shortened when it is longer
 // than its room; lets the control draw itself otherwise.
 class Recortador : public QObject {
@@ -59,6 +75,7 @@ class Recortador : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) return Tip(qobject_cast<QWidget*>(o), static_cast<QHelpEvent*>(e));
     if (e->type() != QEvent::Paint) return false;
     if (auto* l = qobject_cast<QLabel*>(o)) return PintarEtiqueta(l);
     if (auto* t = qobject_cast<QLineEdit*>(o)) return PintarCaja(t);
@@ -66,11 +83,19 @@ class Recortador : public QObject {
   }
 
  private:
+  // A text drawn shortened shows whole in the control's tip; one drawn whole
+  // keeps whatever tip the control has of its own.
+  static bool Tip(QWidget* w, const QHelpEvent* e) {
+    const QString texto = TextoAcortado(w);
+    if (texto.isEmpty()) return false;
+    QToolTip::showText(e->globalPos(), texto, w);
+    return true;
+  }
+
   static bool PintarEtiqueta(QLabel* l) {
-    if (!TextoPlano(l)) return false;
+    if (TextoAcortado(l).isEmpty()) return false;
     const QRect r = RectTextoEtiqueta(l);
     const QFontMetrics fm(l->font());
-    if (fm.horizontalAdvance(l->text()) <= r.width()) return false;
     QPainter p(l);
     p.setFont(l->font());
     if (l->frameShape() != QFrame::NoFrame) {
@@ -90,10 +115,9 @@ class Recortador : public QObject {
   }
 
   static bool PintarCaja(QLineEdit* t) {
-    if (t->hasFocus() || t->echoMode() != QLineEdit::Normal) return false;
+    if (TextoAcortado(t).isEmpty()) return false;
     const QRect r = RectTextoCaja(t);
     const QFontMetrics fm(t->font());
-    if (fm.horizontalAdvance(t->text()) <= r.width()) return false;
     QPainter p(t);
     const QStyleOptionFrame o = Panel(t);
     t->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &o, &p, t);

@@ -2,9 +2,8 @@
 // only looked at, the text itself kept whole (what the window reads back, what
 // it exports and prints). To read the rest the desk touches the box: with the
 // focus it draws its text whole, as any box does, to be read and edited. A
-// label takes no focus and shows no tip (on a touch screen nothing rests over
-// it): its whole text is what the window prints and exports, and the desk
-// reads it where it is written, in the record it comes from.
+// label takes no focus: the pointer resting on it (where the finger lifted)
+// shows its whole text in a tip, as it does over a shortened box.
 #pragma once
 
 #include <QString>
@@ -17,7 +16,8 @@ class QWidget;
 namespace plataforma {
 
 // The label, or the box while it has not the focus, draws its text shortened
-// with "…" whenever it does not fit. Asked again, nothing changes.
+// with "…" whenever it does not fit, and shows it whole in its tip then.
+// Asked again, nothing changes.
 void RecortarAlFinal(QLabel* l);
 void RecortarAlFinal(QLineEdit* t);
 // Whether the control draws its text shortened when it does not fit.

@@ -18,9 +18,11 @@
 
 namespace {
 
-constexpr double kAncho = 8145;  // twips
+// Wide enough for the list's four columns whole: a 13-digit bar code, the
+// salon's longest product name, a price and the longest heading.
+constexpr double kAncho = 8745;  // twips
 constexpr double kAlto = 7020;
-constexpr double kX = 120, kY = 2100, kAnchoGrilla = 7905, kAltoGrilla = 4785;
+constexpr double kX = 120, kY = 2100, kAnchoGrilla = 8505, kAltoGrilla = 4785;
 constexpr int kTextoSinAsignar = 604;
 
 }  // namespace
@@ -58,8 +60,10 @@ void frmComboLoco::Cargar() {
   }
 
   MSFlexGrid1 =
-      // The prices take little room; the last column's heading is the longest.
-      frmEspera::CrearGrilla(*this, Line1, kX, kY, kAnchoGrilla, kAltoGrilla, {1000, 2633, 1700, kAnchoGrilla - 5333});
+      // A product's id is its 13-digit bar code; the prices take little room;
+      // the last column's heading is the longest, whole beside the scroll bar
+      // of a long list.
+      frmEspera::CrearGrilla(*this, Line1, kX, kY, kAnchoGrilla, kAltoGrilla, {1605, 2760, 1020, kAnchoGrilla - 5385});
   connect(MSFlexGrid1, &plataforma::Grilla::Click, this,
           [this] { plataforma::Protegido("frmComboLoco / MSFlexGrid1 / Click", [this] { ClicFila(); }); });
 

@@ -54,26 +54,32 @@ const QString kQuien = QStringLiteral("frmTicket");
 bool SeCalcula(int k) { return k == kSTime || k == kFTime || k == kTotal || k == kTotalComis; }
 
 // The columns of a line: left and width of the template box, background of
-// a created box (0: the system's window background).
+// a created box (0: the system's window background). Each is as wide as the
+// salon's longest text of its kind needs: "Pago a Cuenta" for an account
+// payment's professional, a 13-digit bar code, "Producto"; the description
+// takes what is left beside the toolbar. The quantity used lies under the
+// quantity bought, which shows the line's quantity whole.
 struct Columna {
   double x, ancho;
   quint32 fondo;
   int titulo;
 };
 constexpr Columna kColumnas[kCajasLinea] = {
-    {0, 1800, 0, 230},
-    {1785, 825, vb::RGB(192, 192, 192), 605},
-    {2595, 1020, vb::RGB(192, 255, 192), 607},
-    {3600, 825, vb::RGB(192, 192, 192), 606},
-    {4410, 420, vb::RGB(255, 192, 255), 608},
-    {4815, 2220, 0, 596},
-    {7020, 885, vb::RGB(192, 255, 192), 612},
-    {7890, 720, vb::RGB(255, 255, 192), 609},
-    {8460, 150, vb::RGB(255, 255, 192), 610},
-    {8595, 885, vb::RGB(192, 255, 255), 34},
-    {9450, 885, vb::RGB(128, 255, 128), 658},
-    {10320, 885, vb::RGB(192, 192, 255), 659},
+    {0, 1290, 0, 230},
+    {1275, 825, vb::RGB(192, 192, 192), 605},
+    {2085, 1455, vb::RGB(192, 255, 192), 607},
+    {3525, 825, vb::RGB(192, 192, 192), 606},
+    {4335, 810, vb::RGB(255, 192, 255), 608},
+    {5130, 2250, 0, 596},
+    {7365, 765, vb::RGB(192, 255, 192), 612},
+    {8115, 720, vb::RGB(255, 255, 192), 609},
+    {8685, 150, vb::RGB(255, 255, 192), 610},
+    {8820, 840, vb::RGB(192, 255, 255), 34},
+    {9645, 840, vb::RGB(128, 255, 128), 658},
+    {10470, 840, vb::RGB(192, 192, 255), 659},
 };
+// The lines' frame: as wide as the columns.
+constexpr double kAnchoLineas = kColumnas[kCajasLinea - 1].x + kColumnas[kCajasLinea - 1].ancho;
 
 // Colours of the window's texts.
 constexpr quint32 kNaranja = vb::RGB(255, 128, 0);
@@ -241,7 +247,7 @@ void frmTicket::Cargar() {
   plataforma::FondoNegro(Frame1);
   Frame1->setProperty("top", kTopLineas);
   Frame1->setProperty("alto", kAltoLineas);
-  Colocar(Frame1, 375, kTopLineas, 11205, kAltoLineas);
+  Colocar(Frame1, 375, kTopLineas, kAnchoLineas, kAltoLineas);
   Frame2 = new QFrame(this);
   Frame2->setObjectName(QStringLiteral("Frame2"));
   plataforma::FondoNegro(Frame2);
@@ -509,7 +515,7 @@ void frmTicket::AgregarLinea(int n) {
   const double top = (kAltoCaja - 20) * n - 300;
   const double alto = Frame1->property("alto").toDouble() + kAltoCaja;
   Frame1->setProperty("alto", alto);
-  Colocar(Frame1, 375, Frame1->property("top").toDouble(), 11205, alto);
+  Colocar(Frame1, 375, Frame1->property("top").toDouble(), kAnchoLineas, alto);
   // The boxes of a line removed before serve again, as new: a ticket loaded
   // anew does not build its hundred boxes from nothing.
   std::array<QLineEdit*, kCajasLinea> cajas{};
@@ -554,6 +560,7 @@ void frmTicket::AgregarLinea(int n) {
     plataforma::PintarFondo(t, fondo);
     t->show();
   }
+  Text1(Indice(n, kCantUs))->stackUnder(Text1(Indice(n, kCantComp)));
 }
 
 void frmTicket::QuitarLinea() {
@@ -574,7 +581,7 @@ void frmTicket::QuitarLinea() {
 
 void frmTicket::EncogerLineas() {
   Frame1->setProperty("alto", kAltoLineas);
-  Colocar(Frame1, 375, TopLineas(), 11205, kAltoLineas);
+  Colocar(Frame1, 375, TopLineas(), kAnchoLineas, kAltoLineas);
 }
 
 double frmTicket::TopLineas() const { return Frame1->property("top").toDouble(); }
@@ -828,7 +835,7 @@ void frmTicket::Parpadear() {
 
 void frmTicket::Activar() {
   Frame1->setProperty("top", kTopLineas);
-  Colocar(Frame1, 375, kTopLineas, 11205, Frame1->property("alto").toDouble());
+  Colocar(Frame1, 375, kTopLineas, kAnchoLineas, Frame1->property("alto").toDouble());
   Timer1.start(300);
   if (QPointer<QLineEdit> caja = std::exchange(cajaRechazada_, nullptr); caja && caja->isVisible())
     caja->setFocus(Qt::OtherFocusReason);
@@ -841,7 +848,7 @@ void frmTicket::Segundo(const QDateTime& ahora) {
 void frmTicket::Desplazar(double paso) {
   const double top = Frame1->property("top").toDouble() + paso;
   Frame1->setProperty("top", top);
-  Colocar(Frame1, 375, top, 11205, Frame1->property("alto").toDouble());
+  Colocar(Frame1, 375, top, kAnchoLineas, Frame1->property("alto").toDouble());
 }
 
 // ---------------------------------------------------------------- keys and focus

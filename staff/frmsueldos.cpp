@@ -343,13 +343,15 @@ void frmSueldos::MostrarTodos(const Liquidacion::Todos& t) {
   plataforma::Grilla& g = *MSFlexGrid1;
   vista_ = Vista::Todos;
   g.SetRows(int(t.filas.size()) + 3);
-  g.SetTextMatrix(0, 0, Idioma.value(230));
-  g.SetTextMatrix(0, 1, Idioma.value(584));
-  g.SetTextMatrix(0, 3, Idioma.value(586));
+  // Each employee's percentage is what the commission is of the base over
+  // every item (the items' own percentages differ).
+  const int titulos[] = {230, 584, 585, 586};
+  for (int c = 0; c < 4; ++c) g.SetTextMatrix(0, c, Idioma.value(titulos[c]));
   for (size_t i = 0; i < t.filas.size(); ++i) {
     const int f = int(i) + 1;
     g.SetTextMatrix(f, 0, t.filas[i].nombre);
     g.SetTextMatrix(f, 1, Liquidacion::TextoCentavos(t.filas[i].base));
+    g.SetTextMatrix(f, 2, Liquidacion::PorcentajeDe(t.filas[i].base, t.filas[i].comision));
     g.SetTextMatrix(f, 3, Liquidacion::TextoCentavos(t.filas[i].comision));
   }
 }

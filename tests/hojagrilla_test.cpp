@@ -108,15 +108,32 @@ TEST(LeyendaDeTarjeta, UnaPalabraMasAnchaQueLaTarjetaSeAcortaConPuntos) {
   }
 }
 
-TEST(LeyendaDeTarjeta, ElMotivoDeUnBloqueoAchicaLaLetraHastaQueCadaPalabraEntre) {
+// A block's reason shrinks its type until every word fits the band's width
+// and its lines the band's height: a 15-minute band shows it whole.
+TEST(LeyendaDeTarjeta, ElMotivoDeUnBloqueoAchicaLaLetraHastaEntrarEntero) {
   const QFont f = Letra(16, true);
-  EXPECT_EQ(HojaGrilla::PixelesMotivo(f, 200, "Almuerzo"), 16);
-  const int px = HojaGrilla::PixelesMotivo(f, 94, "Reunión con proveedores");
-  EXPECT_LT(px, 16);
-  EXPECT_GE(px, 8);
-  QFont usada = f;
-  usada.setPixelSize(px);
-  EXPECT_LE(QFontMetricsF(usada).horizontalAdvance("proveedores"), 94);
+  const struct {
+    const char* motivo;
+    QRectF caja;
+  } casos[] = {{"Almuerzo", {0, 0, 200, 200}},
+               {"Reunión con proveedores", {0, 0, 94, 200}},
+               {"pausa cafe", {0, 0, 94, 28}},
+               {"Curso de color", {0, 0, 60, 28}}};
+  for (const auto& c : casos) {
+    const HojaGrilla::Leyenda l = HojaGrilla::DisponerMotivo(f, c.caja, c.motivo);
+    QFont usada = f;
+    usada.setPixelSize(l.pixeles);
+    const QFontMetricsF fm(usada);
+    EXPECT_GE(l.pixeles, 8) << c.motivo;
+    EXPECT_EQ(l.lineas.join(' '), c.motivo);
+    EXPECT_LE(l.lineas.size() * fm.height(), c.caja.height() + 1) << c.motivo;
+    for (const QString& linea : l.lineas) EXPECT_LE(fm.horizontalAdvance(linea), c.caja.width()) << c.motivo;
+  }
+  EXPECT_EQ(HojaGrilla::DisponerMotivo(f, {0, 0, 200, 200}, "Almuerzo").pixeles, 16);
+  // No room even in the smallest type: the first line, shortened with "…".
+  const HojaGrilla::Leyenda l = HojaGrilla::DisponerMotivo(f, {0, 0, 40, 10}, "Reunión con proveedores");
+  ASSERT_EQ(l.lineas.size(), 1);
+  EXPECT_TRUE(l.lineas.first().endsWith(QChar(0x2026)));
 }
 
 class HojaConBloqueo : public ::testing::Test {
@@ -164,7 +181,7 @@ TEST_F(HojaConBloqueo, LasLineasYElMarcoNoCruzanElMotivo) {
   ASSERT_GE(debajo, 0);
   const QColor marco(0xFF, 0x80, 0x00);
   QFont f = Letra(16, true);
-  f.setPixelSize(HojaGrilla::PixelesMotivo(f, col.ancho / 15 - 4, b.motivo));
+  f.setPixelSize(HojaGrilla::DisponerMotivo(f, QRectF(0, 0, col.ancho / 15 - 4, 12 * 10 - 2), b.motivo).pixeles);
   const double anchoTexto = QFontMetricsF(f).horizontalAdvance(b.motivo);
   const int centro = qRound((col.left + col.ancho / 2) / 15);
   int cruces = 0;

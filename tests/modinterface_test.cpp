@@ -30,7 +30,7 @@ TEST(Interfaz, LaVentanaSeCentraSobreLaBandaDelTeclado) {
   const Caso casos[] = {
       {1024, 768, 6000, 6000, 4680, 2220},  // would end at 8760, below the 8220 limit
       {1024, 768, 6000, 3000, 4680, 4260},  // stays centred
-      {1024, 768, 9000, 9000, 3180, 225},   // taller than the screen less the band: its top and frame stay on it
+      {1024, 768, 9000, 9000, 3180, 375},   // taller than the screen less the band: its top, frame and halo stay on it
       {1024, 768, 6000, 11400, 4680, 120},  // nearly the screen's height: as far down as it fits
       {1024, 768, 8190, 2715, 3585, 4402.5}, {1920, 1080, 8190, 2715, 10305, 6742.5},
       {1920, 1080, 12000, 12000, 8400, 900},

@@ -14,6 +14,7 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 
 #include "appointments/frmblock.h"
@@ -38,6 +39,7 @@
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
+#include "movies/marcosventanas.h"
 #include "platform/aplicacion.h"
 #include "platform/fin.h"
 #include "programa/componer.h"
@@ -55,6 +57,7 @@
 #include "sales/globales.h"
 #include "sales/vistaticket.h"
 #include "staff/frmetiquetas.h"
+#include "staff/frmsueldos.h"
 #include "tests/support/agenda_prueba.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
@@ -95,6 +98,21 @@ void NombresLargos(BaseDatosPrueba& b) {
       "VALUES (1010, '2025-06-17', 'ana', 156, 9, 1, 1, 'Carla', 'Benítez', 9, '-2147483633');"
       "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance) VALUES "
       "('25', 'María Fernanda', 'Rodríguez Etcheverry', '5551234', -19.5);"
+      // The ten-year salon's own longest texts: a service, a product with
+      // its bar code among many (the list scrolls), a 15-minute block.
+      "INSERT INTO tblServicios (id, Descripcion, cat, Precio, Duracion, cantxcomp) VALUES "
+      "('10', 'Masaje descontracturante', 'Peluquería', 30, '01:00:00', 1);"
+      "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis, cantactual) VALUES "
+      "('7790000149339', 'Protector térmico Profesional', 'Peinado', 11.5, 1, -393);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24) "
+      "INSERT INTO tblProductos (id, Descripcion, cat, Preciovta, dosis, cantactual) "
+      "SELECT 7790000000100 + i, 'Champú ' || i, 'Lavado', 9.5, 1, 10 FROM n;"
+      "INSERT INTO tblBloqueos (Dia, Horadesde, Horahasta, ProfID, Motivo, ID) VALUES "
+      "('2025-06-17', '16:00:00', '16:15:00', '1', 'pausa cafe', 2);"
+      // A closed ticket's line, for the day's settlement.
+      "UPDATE tblServicios SET comisserv = 10 WHERE id = '8';"
+      "INSERT INTO tblFact (IdTReal, Item, status, fecha, Emp, Descrip, TotalComis) VALUES "
+      "(3, 1, 2, '2025-06-17', 'ana', 'Corte de caballero con diseño', 28.93);"
       // Ana's queue: an open ticket's line.
       "INSERT INTO tblFact (Emp, STime, IdServ, FTime, TipoServ, Descrip, Precio, CantComp, CantUs, Descuento, "
       "Total, TotalComis, IdTReal, status, fecha, Item, ClienteID, NombCli, ApeCli, TelCli, Realizado) VALUES "
@@ -115,8 +133,9 @@ CabeceraTicket Cabecera() {
   return c;
 }
 
-// A ticket of a service, a product and a payment to the account, as the
-// loader shows it; the desk went through the boxes of its first line.
+// A ticket of a service, a product, a payment to the account and two of a
+// product with its bar code, as the loader shows it; the desk went through
+// the boxes of its first line.
 void TicketConLineas() {
   frmTicket& f = plataforma::Ventana<frmTicket>();
   LineaTicket s{"ana",   "10:00:00", "8",    "10:45:00", "Servicio", "Corte de caballero con diseño",
@@ -125,10 +144,13 @@ void TicketConLineas() {
   LineaTicket p{"ana",  "10:00:00", "P1",   "10:00:00", "Producto", "Acondicionador Brillo Intenso 500 ml",
                 "8.90", "1.00",     "1.00", "0.00"};
   CalcularLinea(p, 0.21);
+  LineaTicket b{"ana",   "10:00:00", "7790000149339", "10:00:00", "Producto", "Protector térmico Profesional",
+                "11.50", "2.00",     "2.00",          "0.00"};
+  CalcularLinea(b, 0.21);
   Ticket t;
   t.cabecera = Cabecera();
-  t.lineas = {s, p, LineaPagoCuenta(-19.5, QTime(10, 5))};
-  t.realizado = {0, 0, 0};
+  t.lineas = {s, p, LineaPagoCuenta(-19.5, QTime(10, 5)), b};
+  t.realizado = {0, 0, 0, 0};
   VistaTicket(f).Cargar(t);
   PilaVentanas::MostrarForm(f);
   Pintar();
@@ -139,7 +161,8 @@ void TicketConLineas() {
 struct Ventana {
   const char* nombre;
   std::function<void()> abrir;
-  const char* esperada;  // the window on top once it opened
+  const char* esperada;   // the window on top once it opened
+  QStringList enteros{};  // texts of the salon's own that show whole, never shortened
 };
 // A case by its name in the test's listing, not as the bytes it holds.
 void PrintTo(const Ventana& v, std::ostream* os) { *os << v.nombre; }
@@ -196,10 +219,11 @@ std::vector<Ventana> Ventanas() {
          // The service the picker wrote, the desk gone on to the next box.
          TfrmFichaTurno& f = plataforma::Ventana<TfrmFichaTurno>();
          f.Text1(FuncTablaTurnos::kServicio)->setFocus();
-         f.Text1(FuncTablaTurnos::kServicio)->setText(QStringLiteral("Corte de caballero con diseño"));
+         f.Text1(FuncTablaTurnos::kServicio)->setText(QStringLiteral("Masaje descontracturante"));
          f.Text1(FuncTablaTurnos::kDuracion)->setFocus();
        },
-       "TfrmFichaTurno"},
+       "TfrmFichaTurno",
+       {"Masaje descontracturante"}},
       {"FichaClientes", [] { Fichas(frmCli::Orden::kClientes); }, "frmCli"},
       {"FichaClienteColor", [] { Fichas(frmCli::Orden::kClientes, frmCli::Orden::kFichaColor); }, "frmCli"},
       {"FichaClienteASaber", [] { Fichas(frmCli::Orden::kClientes, frmCli::Orden::kASaber); }, "frmCli"},
@@ -215,7 +239,7 @@ std::vector<Ventana> Ventanas() {
       {"FichaEmpleadoOpciones", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kOpciones); }, "frmCli"},
       {"FichaEmpleadoCertificados", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kCertificados); }, "frmCli"},
       {"ListaClientes", [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmListCli>()); }, "frmListCli"},
-      {"Ticket", TicketConLineas, "frmTicket"},
+      {"Ticket", TicketConLineas, "frmTicket", {"Servicio", "Producto", "7790000149339", "Pago a Cuenta"}},
       {"CreaTicket", [] { frmPrincipal::Enlace().abrirNuevoTicket(); }, "frmCreaTicket"},
       {"Caja", [] { frmPrincipal::Enlace().abrirCaja(); }, "frmCaja"},
       {"ContadorCaja",
@@ -244,7 +268,8 @@ std::vector<Ventana> Ventanas() {
          // Every item on the list.
          plataforma::Ventana<frmComboLoco>().Text1(0)->setText(QStringLiteral("a"));
        },
-       "frmComboLoco"},
+       "frmComboLoco",
+       {"7790000149339"}},
       {"ComboLocoEmpleados",
        [] {
          TicketConLineas();
@@ -255,6 +280,15 @@ std::vector<Ventana> Ventanas() {
        },
        "frmComboLoco"},
       {"Sueldos", [] { PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos()); }, "frmSueldos"},
+      {"SueldosTodos",
+       [] {
+         PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos());
+         Pintar();
+         frmSueldos& s = plataforma::Ventana<frmSueldos>();
+         s.Check1(0)->click();
+         s.SFBotonera->Enviar(frmSueldos::Orden::kCalcular);
+       },
+       "frmSueldos"},
       {"Estad", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, "frmEstad"},
       {"Consultas", [] { Fichas(frmCli::Orden::kProductos, frmCli::Orden::kConsultasProducto); }, "frmConsultas"},
       {"Etiquetas",
@@ -289,14 +323,35 @@ std::vector<Ventana> Ventanas() {
   };
 }
 
-// The captions of the grid's cards, painted on its sheet: every line as the
-// sheet draws it within its card's width ("…" where a line was shortened).
-// (A card too short for a line still shows its first, cut at the bottom.)
-// Each as "HojaGrilla/tarjeta n: "line" (needs N px, has M)"; `vistas`
-// counts the cards looked at.
+// The captions painted on the grid's sheet: every line of a card as the
+// sheet draws it within its card's width ("…" where a line was shortened;
+// a card too short for a line still shows its first, cut at the bottom), and
+// every block's reason whole within its band. Each as "HojaGrilla/tarjeta n:
+// "line" (needs N px, has M)"; `vistas` counts the cards looked at.
 QStringList TarjetasCortadas(const QWidget* ventana, int& vistas) {
   QStringList r;
   for (const HojaGrilla* h : ventana->findChildren<HojaGrilla*>()) {
+    // A block's reason shows whole: its lines within its band.
+    for (int i = 0; i < static_cast<int>(h->Bloqueos().size()); ++i) {
+      const FuncTurnera::Banda& b = h->Bloqueos()[size_t(i)];
+      if (b.tipo != FuncTurnera::TipoBanda::Bloqueo || b.motivo.isEmpty()) continue;
+      const HojaGrilla::LeyendaDibujada l = h->MotivoDeBloqueo(i);
+      QFont f = l.fuente;
+      f.setPixelSize(l.leyenda.pixeles);
+      const QFontMetricsF fm(f);
+      const QString& motivo = b.motivo;
+      double ancho = 0;
+      for (const QString& linea : l.leyenda.lineas) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+      if (l.leyenda.lineas.join(QChar(' ')) != motivo || ancho > l.caja.width() ||
+          l.leyenda.lineas.size() * fm.height() > l.caja.height() + 1)
+        r << QStringLiteral("HojaGrilla/bloqueo %1: \"%2\" como \"%3\" (%4 x %5 px, tiene %6 x %7)")
+                 .arg(i)
+                 .arg(motivo, l.leyenda.lineas.join(QChar('|')))
+                 .arg(ancho)
+                 .arg(l.leyenda.lineas.size() * fm.height())
+                 .arg(l.caja.width())
+                 .arg(l.caja.height());
+    }
     for (int i = 1; i <= static_cast<int>(h->Tarjetas().size()); ++i) {
       if (h->TarjetaOculta(i)) continue;
       ++vistas;
@@ -346,7 +401,13 @@ TEST_P(Recortes, NadaSeVeCortado) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("recorte_%1_%2")
                                                          .arg(QString::fromLatin1(v.nombre))
                                                          .arg(QGuiApplication::primaryScreen()->geometry().width()));
-  EXPECT_EQ(recortes::Recortados(f), QStringList()) << v.nombre;
+  EXPECT_EQ(recortes::Recortados(f, v.enteros), QStringList()) << v.nombre;
+  // The window and the frame drawn around it on the screen, top to bottom.
+  if (!f->OcupaPantalla()) {
+    const int alcance = peli::MarcosVentanas::kAlcance;
+    EXPECT_GE(f->y() - alcance, 0) << v.nombre;
+    EXPECT_LE(f->y() + f->height() + alcance, plataforma::Pantalla::Instancia().Tamano().height()) << v.nombre;
+  }
   int tarjetas = 0;
   EXPECT_EQ(TarjetasCortadas(f, tarjetas), QStringList()) << v.nombre;
   // The grid's day has its cards, the one of the long service among them.
@@ -403,6 +464,22 @@ TEST_F(RecortesMensajes, UnTextoLargoSeAcortaYSeConserva) {
   EXPECT_EQ(recortes::Recortados(&w), QStringList());
   EXPECT_EQ(l->text(), QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
   EXPECT_EQ(t->text(), QStringLiteral("Corte de caballero con diseño"));
+  // Where the finger rests, a text that fits shows no tip, a shortened one
+  // shows whole in it.
+  const auto tip = [](QWidget* c) {
+    QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), c->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(c, &e);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  QLabel* corta = new QLabel(QStringLiteral("Ana"), &w);
+  corta->setGeometry(100, 0, 80, 20);
+  plataforma::RecortarAlFinal(corta);
+  corta->show();
+  ASSERT_FALSE(QToolTip::isVisible());
+  EXPECT_EQ(tip(corta), QString());
+  EXPECT_EQ(tip(t), t->text());
+  EXPECT_EQ(tip(l), l->text());
+  QToolTip::hideText();
   // What is drawn: the start of the text, then "…", as a label holding
   // that shortened text draws it.
   QWidget m;

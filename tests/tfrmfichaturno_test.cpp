@@ -81,7 +81,7 @@ TEST_F(Ficha, LaBotoneraLasCajasYLasEtiquetas) {
                                                           {"h", "40,40,40,40"},
                                                           {"enables", "1,1,1,1"},
                                                           {"Ctitulos", "Cmb1,Cmb2,Cmb3,Cmb4,Cmb5"},
-                                                          {"Cx", "215,215,559,559,292"},
+                                                          {"Cx", "294,294,596,596,292"},
                                                           {"Cy", "262,302,262,333,80"},
                                                           {"Cw", "28,28,28,28,28"},
                                                           {"Ch", "20,20,20,20,20"},
@@ -104,7 +104,8 @@ TEST_F(Ficha, LaBotoneraLasCajasYLasEtiquetas) {
   for (int i = 0; i < 14; ++i)
     for (int k = 0; k < kCajas; ++k)
       EXPECT_FALSE(F().Label1(i)->geometry().intersects(T(k)->geometry())) << "etiqueta " << i << " caja " << k;
-  EXPECT_EQ(T(kEmpleado)->x() + T(kEmpleado)->width() + 5, 215);
+  EXPECT_EQ(T(kEmpleado)->x() + T(kEmpleado)->width() + 5, 294);
+  EXPECT_EQ(T(kFecha)->x() + T(kFecha)->width() + 5, 596);
   EXPECT_FALSE(T(kNumero)->isEnabled());
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "ficha_turno");
 }

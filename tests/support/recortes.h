@@ -1,7 +1,10 @@
 // The texts a window shows cut: every label, check box, option, button, box
-// and grid cell on show whose text is wider than the room it has (a text the
-// control shortens with "…" counts as fitting, a grid's headings must fit
-// whole), and every wrapped label taller than its box. Each as
+// and grid cell on show whose text is wider than the room it has, and every
+// wrapped label taller than its box. The room is what the parents show and
+// what a box or filled control laid over it from one side leaves. A text the
+// control shortens with "…" counts as fitting, the whole text in its tip (a
+// grid's body cell says so in its tip); a grid's headings must fit whole, and
+// a heading row with any heading heads every column it shows. Each as
 // "window/control: "text" (needs N px, has M)".
 #pragma once
 
@@ -31,21 +34,55 @@ inline QString Nombre(const QWidget* w, const QWidget* ventana) {
 }
 
 // The part of the control the window shows: its own rectangle cut by every
-// parent's up to the window, in the control's coordinates.
+// parent's up to the window, and by a box or filled control laid over it
+// from one side across its whole height, in the control's coordinates.
 inline QRect Visible(const QWidget* w, const QWidget* ventana) {
   QRect r = w->rect();
   for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
     r &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
     if (p == ventana) break;
   }
+  const QWidget* p = w->parentWidget();
+  if (!p || w == ventana) return r;
+  const QObjectList& hermanos = p->children();
+  for (qsizetype k = hermanos.indexOf(w) + 1; k < hermanos.size(); ++k) {
+    const auto* s = qobject_cast<const QWidget*>(hermanos[k]);
+    if (!s || s->isWindow() || !s->isVisibleTo(ventana)) continue;
+    if (!qobject_cast<const QLineEdit*>(s) && !s->autoFillBackground()) continue;
+    const QRect encima(w->mapFrom(p, s->pos()), s->size());
+    if (!encima.intersects(r) || encima.top() > r.top() || encima.bottom() < r.bottom()) continue;
+    if (encima.left() <= r.left())
+      r.setLeft(encima.right() + 1);
+    else if (encima.right() >= r.right())
+      r.setRight(encima.left() - 1);
+  }
   return r;
 }
 
+// Whether a text `ancho` pixels wide shows cut in a control whose room for
+// text is `room` pixels (as much margin each side) and whose visible part is
+// `vis`: wider than the room, unless the control shortens it to the room, or
+// drawn, where its alignment puts it, partly where the control is hidden.
+// `tiene`: how much of the room shows.
+inline bool Cortado(const QWidget* w, Qt::Alignment a, int room, int ancho, bool acorta, const QRect& vis, int& tiene) {
+  const QRect caja((w->width() - room) / 2, 0, room, w->height());
+  tiene = caja.intersected(vis).width();
+  if (ancho > room && !acorta) return true;
+  const int trazo = std::min(ancho, room);
+  const int x = (a & Qt::AlignRight)     ? caja.right() + 1 - trazo
+                : (a & Qt::AlignHCenter) ? caja.left() + (room - trazo) / 2
+                                         : caja.left();
+  return x < vis.left() || x + trazo - 1 > vis.right();
+}
+
+// A text that would fit its room but lies partly under another control
+// says so.
 inline QString Falla(const QWidget* w, const QWidget* ventana, const QString& texto, int necesita, int tiene) {
-  return QStringLiteral("%1: \"%2\" (necesita %3 px, tiene %4)")
+  return QStringLiteral("%1: \"%2\" (necesita %3 px, tiene %4)%5")
       .arg(Nombre(w, ventana), texto)
       .arg(necesita)
-      .arg(tiene);
+      .arg(tiene)
+      .arg(necesita <= tiene ? QStringLiteral(" debajo de otro control") : QString());
 }
 
 inline int Ancho(const QFont& f, const QString& texto) {
@@ -54,7 +91,7 @@ inline int Ancho(const QFont& f, const QString& texto) {
   return m;
 }
 
-inline void Etiqueta(const QLabel* l, const QWidget* ventana, QStringList& r) {
+inline void Etiqueta(const QLabel* l, const QWidget* ventana, const QStringList& enteros, QStringList& r) {
   if (l->text().isEmpty() || !l->pixmap().isNull()) return;
   const QRect vis = Visible(l, ventana);
   if (l->wordWrap()) {
@@ -64,14 +101,11 @@ inline void Etiqueta(const QLabel* l, const QWidget* ventana, QStringList& r) {
     return;
   }
   if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) return;
-  const int room = plataforma::AnchoParaTexto(l);
   const int ancho = Ancho(l->font(), l->text());
-  // Centred or right-aligned text overflows on both sides: the room is the
-  // label's, cut by what its parents show.
-  const int visible = std::min(room, vis.width() - (l->width() - room));
-  if (ancho <= visible) return;
-  if (plataforma::Recorta(l) && room <= visible) return;
-  r << Falla(l, ventana, l->text(), ancho, visible);
+  const bool acorta = plataforma::Recorta(l) && !enteros.contains(l->text());
+  int tiene = 0;
+  if (Cortado(l, l->alignment(), plataforma::AnchoParaTexto(l), ancho, acorta, vis, tiene))
+    r << Falla(l, ventana, l->text(), ancho, tiene);
 }
 
 inline void Boton(const QAbstractButton* b, const QWidget* ventana, QStringList& r) {
@@ -93,22 +127,31 @@ inline void Boton(const QAbstractButton* b, const QWidget* ventana, QStringList&
   if (ancho > room) r << Falla(b, ventana, t, ancho, room);
 }
 
-inline void Caja(const QLineEdit* t, const QWidget* ventana, QStringList& r) {
+inline void Caja(const QLineEdit* t, const QWidget* ventana, const QStringList& enteros, QStringList& r) {
   if (t->text().isEmpty() || t->echoMode() != QLineEdit::Normal || t->hasFocus()) return;
-  const int room = plataforma::AnchoParaTexto(t);
-  const int visible = std::min(room, Visible(t, ventana).width() - (t->width() - room));
   const int ancho = Ancho(t->font(), t->text());
-  if (ancho <= visible) return;
-  if (plataforma::Recorta(t) && room <= visible) return;
-  r << Falla(t, ventana, t->text(), ancho, visible);
+  const bool acorta = plataforma::Recorta(t) && !enteros.contains(t->text());
+  int tiene = 0;
+  if (Cortado(t, t->alignment(), plataforma::AnchoParaTexto(t), ancho, acorta, Visible(t, ventana), tiene))
+    r << Falla(t, ventana, t->text(), ancho, tiene);
 }
 
-inline void Celdas(const QAbstractItemView* v, const QWidget* ventana, QStringList& r) {
+inline void Celdas(const QAbstractItemView* v, const QWidget* ventana, const QStringList& enteros, QStringList& r) {
   const QAbstractItemModel* m = v->model();
   if (!m) return;
   const auto* grilla = qobject_cast<const plataforma::Grilla*>(v->parentWidget());
   const QRect vista = v->viewport()->rect();
   const int margen = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+  const int cabeceras = grilla ? std::min(grilla->FixedRows(), m->rowCount()) : 0;
+  for (int f = 0; f < cabeceras; ++f) {
+    bool alguna = false;
+    for (int c = 0; c < m->columnCount(); ++c) alguna = alguna || !m->index(f, c).data().toString().isEmpty();
+    for (int c = 0; alguna && c < m->columnCount(); ++c) {
+      const QRect celda = v->visualRect(m->index(f, c));
+      if (celda.isEmpty() || !vista.intersects(celda) || !m->index(f, c).data().toString().isEmpty()) continue;
+      r << QStringLiteral("%1: encabezado vacío [%2,%3]").arg(Nombre(v, ventana)).arg(f).arg(c);
+    }
+  }
   for (int f = 0; f < m->rowCount(); ++f)
     for (int c = 0; c < m->columnCount(); ++c) {
       const QModelIndex i = m->index(f, c);
@@ -121,26 +164,30 @@ inline void Celdas(const QAbstractItemView* v, const QWidget* ventana, QStringLi
       const int ancho = Ancho(fuente, texto);
       const int room = std::min(celda.width(), vista.right() + 1 - celda.left()) - margen;
       if (ancho <= room) continue;
-      // The body's cells are shortened with "…"; a heading is read whole.
-      const bool cabecera = grilla && f < grilla->FixedRows();
-      if (!cabecera && v->textElideMode() != Qt::ElideNone) continue;
+      // The body's cells are shortened with "…", the whole text in the
+      // cell's tip; a heading is read whole.
+      const bool cabecera = f < cabeceras;
+      if (!cabecera && v->textElideMode() != Qt::ElideNone && i.data(Qt::ToolTipRole).toString() == texto &&
+          !enteros.contains(texto))
+        continue;
       r << Falla(v, ventana, texto, ancho, room) + QStringLiteral(" [%1,%2]").arg(f).arg(c);
     }
 }
 
-// What the window shows cut, each a line.
-inline QStringList Recortados(const QWidget* ventana) {
+// What the window shows cut, each a line. A text of `enteros` is cut when it
+// is shown shortened, tip or not.
+inline QStringList Recortados(const QWidget* ventana, const QStringList& enteros = {}) {
   QStringList r;
   for (const QWidget* w : ventana->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(ventana) || Visible(w, ventana).isEmpty()) continue;
     if (auto* l = qobject_cast<const QLabel*>(w))
-      Etiqueta(l, ventana, r);
+      Etiqueta(l, ventana, enteros, r);
     else if (auto* b = qobject_cast<const QAbstractButton*>(w))
       Boton(b, ventana, r);
     else if (auto* t = qobject_cast<const QLineEdit*>(w))
-      Caja(t, ventana, r);
+      Caja(t, ventana, enteros, r);
     else if (auto* v = qobject_cast<const QAbstractItemView*>(w))
-      Celdas(v, ventana, r);
+      Celdas(v, ventana, enteros, r);
   }
   return r;
 }
