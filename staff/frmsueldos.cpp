@@ -45,6 +45,9 @@ const QString kQuien = QStringLiteral("frmSueldos");
 // The grids' column widths (twips); the item's (or employee's) column gives
 // room to the amounts when they need it.
 const std::vector<double> kAnchosLiquidacion = {3500, 1380, 1300, 1380};
+// The settlement of every employee has no percentage of its own (each item's
+// differs): its column is left out of sight rather than shown headless.
+const std::vector<double> kAnchosTodos = {4800, 1380, 0, 1380};
 const std::vector<double> kAnchosAsistencia = {800, 2600, 1400, 700, 700, 700, 700};
 const QString kSinLiquidar = QStringLiteral("1,1,0,0,1,0");
 const QString kLiquidado = QStringLiteral("1,1,0,1,1,0");
@@ -343,15 +346,13 @@ void frmSueldos::MostrarTodos(const Liquidacion::Todos& t) {
   plataforma::Grilla& g = *MSFlexGrid1;
   vista_ = Vista::Todos;
   g.SetRows(int(t.filas.size()) + 3);
-  // Each employee's percentage is what the commission is of the base over
-  // every item (the items' own percentages differ).
-  const int titulos[] = {230, 584, 585, 586};
-  for (int c = 0; c < 4; ++c) g.SetTextMatrix(0, c, Idioma.value(titulos[c]));
+  g.SetTextMatrix(0, 0, Idioma.value(230));
+  g.SetTextMatrix(0, 1, Idioma.value(584));
+  g.SetTextMatrix(0, 3, Idioma.value(586));
   for (size_t i = 0; i < t.filas.size(); ++i) {
     const int f = int(i) + 1;
     g.SetTextMatrix(f, 0, t.filas[i].nombre);
     g.SetTextMatrix(f, 1, Liquidacion::TextoCentavos(t.filas[i].base));
-    g.SetTextMatrix(f, 2, Liquidacion::PorcentajeDe(t.filas[i].base, t.filas[i].comision));
     g.SetTextMatrix(f, 3, Liquidacion::TextoCentavos(t.filas[i].comision));
   }
 }
@@ -410,7 +411,7 @@ bool frmSueldos::CalcTotales(bool primeros) {
   g.SetTextMatrix(ultima, 1, Total(base));
   g.SetTextMatrix(ultima, 3, Total(comision));
   // Every amount shown whole, the largest being the totals.
-  Grillas::AjustarAnchos(g, kAnchosLiquidacion, 0);
+  Grillas::AjustarAnchos(g, vista_ == Vista::Todos ? kAnchosTodos : kAnchosLiquidacion, 0);
   return true;
 }
 

@@ -118,11 +118,6 @@ qint64 Comision(qint64 base, const QString& porcentaje) { return ComisionAl(base
 
 QString TextoCentavos(qint64 centavos) { return vb::Format(double(centavos) / 100.0, QStringLiteral("###0.00")); }
 
-QString PorcentajeDe(qint64 base, qint64 comision) {
-  if (base <= 0) return {};
-  return vb::Format(double(comision) * 100.0 / double(base), QStringLiteral("###0.00"));
-}
-
 Individual DeEmpleado(const QString& nick, const QDate& desde, const QDate& hasta) {
   Individual r;
   bd::Uso uso(BdLiquidacion);

@@ -70,9 +70,5 @@ bool PorcentajeFueraDeRango(const QString& porcentaje);
 
 // Cents as the grid's cells show money: two decimals ("12.50").
 QString TextoCentavos(qint64 centavos);
-// The share of a base a commission is, as a percentage with two decimals
-// ("9.99"): what an employee earned over all items, in the settlement of
-// every employee. "" for a base that is not above zero.
-QString PorcentajeDe(qint64 base, qint64 comision);
 
 }  // namespace Liquidacion

@@ -294,10 +294,11 @@ TEST_F(Sueldos, TodosLosEmpleadosSinEditarPorcentajes) {
   Enviar(frmSueldos::Orden::kCalcular);
   plataforma::Grilla* g = V().MSFlexGrid1;
   ASSERT_EQ(g->Rows(), 5);
-  // Each one's percentage: the commission's share of the base.
-  EXPECT_EQ(Fila(g, 0), QStringList({"Profesional", "Base", "Porcentaje", "Comisión"}));
-  EXPECT_EQ(Fila(g, 1), QStringList({"Ana Paz", "66.96", "9.99", "6.69"}));
-  EXPECT_EQ(Fila(g, 2), QStringList({"Bea Sol", "20.01", "14.99", "3.00"}));
+  // No percentage of their own: the column is out of sight, not headless.
+  EXPECT_EQ(Fila(g, 0), QStringList({"Profesional", "Base", "", "Comisión"}));
+  EXPECT_EQ(Fila(g, 1), QStringList({"Ana Paz", "66.96", "", "6.69"}));
+  EXPECT_EQ(Fila(g, 2), QStringList({"Bea Sol", "20.01", "", "3.00"}));
+  EXPECT_EQ(g->ColWidth(2), 0);
   EXPECT_EQ(Fila(g, 4), QStringList({"TOTALES", "86.97", "", "9.69"}));
   // No attendance with every employee: the grid is not even made.
   EXPECT_EQ(V().MSFlexGrid2, nullptr);
