@@ -15,20 +15,22 @@ bool EsAscii(const QString& s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// What was typed, as the search compares it: the names as typed (folded
+// below), the phone by its digits alone.
 struct Prefijos {
   QString nombre, apellido, telefono;
 };
 Prefijos Limpios(const QString& nombre, const QString& apellido, const QString& telefono) {
   Prefijos p{nombre, apellido, telefono};
   for (QString* t : {&p.nombre, &p.apellido, &p.telefono}) FuncSql::QuitarApostrofoTexto(*t);
+  p.telefono = bd::Cifras(p.telefono);
   return p;
 }
 
-// Whether a text begins with a prefix as LIKE compares them: letters
-// without case, accents counting.
-QString Plegar(const QString& t) { return EsAscii(t) ? t.toLower() : t.toCaseFolded(); }
+// Whether a name begins with a prefix as the desk's searches compare them:
+// letters without case or accents, ñ a letter of its own (bd::Buscable).
 struct Prefijo {
-  explicit Prefijo(const QString& p) : plegado(Plegar(p)), ascii(EsAscii(plegado)) {
+  explicit Prefijo(const QString& p) : plegado(bd::Buscable(p)), ascii(EsAscii(plegado)) {
     if (ascii) bytes = plegado.toLatin1();
   }
   QString plegado;
@@ -42,9 +44,9 @@ bool Empieza(const QString& texto, const QString& prefijoPlegado) {
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = texto.at(i);
     // Letter by letter, but a text with characters beyond the first plane
-    // is folded whole, as LIKE does.
-    if (c.isSurrogate()) return Plegar(texto).startsWith(prefijoPlegado);
-    if (c.toCaseFolded() != prefijoPlegado.at(i)) return false;
+    // is folded whole.
+    if (c.isSurrogate()) return bd::Buscable(texto).startsWith(prefijoPlegado);
+    if (bd::LetraBuscable(c) != prefijoPlegado.at(i)) return false;
   }
   return true;
 }
@@ -63,6 +65,17 @@ bool Empieza(QByteArrayView utf8, const Prefijo& p) {
     if (l != p.bytes[i]) return false;
   }
   return true;
+}
+// Whether the digits of a stored phone begin with the typed ones.
+bool EmpiezanCifras(QByteArrayView utf8, const QByteArray& cifras) {
+  qsizetype j = 0;
+  for (qsizetype i = 0; i < utf8.size() && j < cifras.size(); ++i) {
+    const char b = utf8[i];
+    if (b < '0' || b > '9') continue;
+    if (b != cifras[j]) return false;
+    ++j;
+  }
+  return j == cifras.size();
 }
 
 // The statements a search ran, when the benchmark asks for them.
@@ -89,18 +102,22 @@ bd::Valor Blob(const QByteArray& b) { return bd::Valor(b.toStdString()); }
 const QString kBlob = QStringLiteral("CAST(? AS BLOB)");
 const QString kClave = QStringLiteral("clave_unocase(Nombre)");
 
+QByteArray BuscableUtf8(const QString& t) { return bd::Buscable(t).toUtf8(); }
+QByteArray CifrasLatin1(const QString& t) { return t.toLatin1(); }  // digits already
+
 // The clients in first-name order, all of them or one run of them: those of
-// one folded surname, or of one beginning (three characters) of the home
-// phone. Each is an index ordered by the first names' key and then by row,
-// so a run is read in the list's order from any place in it.
+// one surname as the desk's search compares it, or of one beginning (three
+// digits) of the home phone. Each is an index ordered by the first names' key
+// and then by row, so a run is read in the list's order from any place in it.
 struct Camino {
   const char* indice;
-  const char* grupo;  // the run's expression, the index's first column (none: every client)
+  const char* grupo;                      // the run's expression, the index's first column (none: every client)
+  QByteArray (*clave)(const QString& t);  // the typed text as a value of that expression
 };
-constexpr Camino kPorNombre{"ixClientesOrden", nullptr};
-constexpr Camino kPorApellido{"ixClientesApellidoOrden", "plegado(Apellido)"};
-constexpr Camino kPorTelefono{"ixClientesTelOrden", "substr(plegado(tel1), 1, 3)"};
-// How many characters of a phone a run of kPorTelefono shares.
+constexpr Camino kPorNombre{"ixClientesOrden", nullptr, nullptr};
+constexpr Camino kPorApellido{"ixClientesApellidoBuscable", "buscable(Apellido)", &BuscableUtf8};
+constexpr Camino kPorTelefono{"ixClientesTelCifras", "substr(cifras(tel1), 1, 3)", &CifrasLatin1};
+// How many digits of a phone a run of kPorTelefono shares.
 constexpr int kLargoTelefono = 3;
 // More runs than this are not merged: the first names are walked instead.
 constexpr int kMaxCorridas = 32;
@@ -119,18 +136,19 @@ struct Leida {
 // beginning with its prefix.
 class Filtro {
  public:
-  explicit Filtro(const Prefijos& p) : n_(p.nombre), a_(p.apellido), t_(p.telefono) {}
+  explicit Filtro(const Prefijos& p) : n_(p.nombre), a_(p.apellido), t_(p.telefono.toLatin1()) {}
   enum Resultado { Si, NoPorNombre, No };
   Resultado Probar(const bd::Fila& f, Leida& l) const {
     const QByteArrayView n = f.Utf8(1), a = f.Utf8(2), t = f.Utf8(3);
     if (n.isNull() || !Empieza(n, n_)) return NoPorNombre;
-    if (a.isNull() || t.isNull() || !Empieza(a, a_) || !Empieza(t, t_)) return No;
+    if (a.isNull() || t.isNull() || !Empieza(a, a_) || !EmpiezanCifras(t, t_)) return No;
     l.f = {f.Texto(0), QString::fromUtf8(n), QString::fromUtf8(a), QString::fromUtf8(t), f.Entero(4)};
     return Si;
   }
 
  private:
-  Prefijo n_, a_, t_;
+  Prefijo n_, a_;
+  QByteArray t_;  // the typed digits
 };
 
 // A place in first-name order: after the row `fila` of the first name's key
@@ -283,7 +301,7 @@ Pagina Buscar(const Prefijos& p, const Marca* despues, int cuantas) {
     // Only fewer runs than the surname's would be taken.
     const int maximo = camino == &kPorNombre ? kMaxCorridas : int(grupos.size()) - 1;
     if (maximo < 0) continue;
-    std::vector<QByteArray> g = Grupos(*c, bd::Plegado(*texto), maximo);
+    std::vector<QByteArray> g = Grupos(*c, c->clave(*texto), maximo);
     if (int(g.size()) > maximo) continue;
     camino = c;
     grupos = std::move(g);
