@@ -15,6 +15,7 @@ SQLITE_EXTENSION_INIT3
 
 #include <QString>
 #include <algorithm>
+#include <array>
 
 #include "platform/bd.h"
 
@@ -32,10 +33,23 @@ QChar SinAcento(QChar f) {
   return d.isEmpty() ? f : d.at(0).toCaseFolded();
 }
 
+// SinAcento of the folded character, worked out once for the Latin letters
+// (every name and description the desk types) and looked up: the searches
+// fold every row they read.
+constexpr char16_t kLatinas = 0x250;
+QChar Letra(QChar c) {
+  static const std::array<char16_t, kLatinas> tabla = [] {
+    std::array<char16_t, kLatinas> t{};
+    for (char16_t u = 0; u < kLatinas; ++u) t[u] = SinAcento(QChar(u).toCaseFolded()).unicode();
+    return t;
+  }();
+  return c.unicode() < kLatinas ? QChar(tabla[c.unicode()]) : SinAcento(c.toCaseFolded());
+}
+
 // The order key of one UTF-16 unit: case folded, accents off, ñ kept as its
 // own letter after n (as the collation orders it).
 void Primaria(QChar c, QString* out) {
-  const QChar f = SinAcento(c.toCaseFolded());
+  const QChar f = Letra(c);
   if (f == kEnie) {
     out->append(QChar('n'));
     out->append(QChar(0xFFFF));
@@ -167,12 +181,14 @@ QByteArray ClaveOrdenPrefijo(const QString& prefijo) {
 
 QByteArray Plegado(const QString& s) { return s.toCaseFolded().toUtf8(); }
 
-QChar LetraBuscable(QChar c) { return SinAcento(c.toCaseFolded()); }
+QChar LetraBuscable(QChar c) { return Letra(c); }
 
 QString Buscable(const QString& s) {
-  // Folded whole first: a character beyond the first plane folds as a pair.
-  QString r = s.toCaseFolded();
-  for (QChar& c : r) c = SinAcento(c);
+  // A character beyond the first plane folds as a pair: such a text is
+  // folded whole first.
+  const bool pares = std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
+  QString r = pares ? s.toCaseFolded() : s;
+  for (QChar& c : r) c = pares ? SinAcento(c) : Letra(c);
   return r;
 }
 

@@ -29,40 +29,37 @@ Prefijos Limpios(const QString& nombre, const QString& apellido, const QString& 
 
 // Whether a name begins with a prefix as the desk's searches compare them:
 // letters without case or accents, ñ a letter of its own (bd::Buscable).
-struct Prefijo {
-  explicit Prefijo(const QString& p) : plegado(bd::Buscable(p)), ascii(EsAscii(plegado)) {
-    if (ascii) bytes = plegado.toLatin1();
-  }
-  QString plegado;
-  bool ascii;
-  QByteArray bytes;  // the folded prefix, when it is plain ASCII
-};
 bool Empieza(const QString& texto, const QString& prefijoPlegado) {
-  const qsizetype n = prefijoPlegado.size();
-  if (n == 0) return true;
-  if (texto.size() < n) return false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = texto.at(i);
-    // Letter by letter, but a text with characters beyond the first plane
-    // is folded whole.
-    if (c.isSurrogate()) return bd::Buscable(texto).startsWith(prefijoPlegado);
-    if (bd::LetraBuscable(c) != prefijoPlegado.at(i)) return false;
-  }
-  return true;
+  return bd::Buscable(texto).startsWith(prefijoPlegado);
 }
-// The same on the stored bytes: most rows of a walk are turned away, and a
-// plain ASCII prefix needs no text made for them.
-bool Empieza(QByteArrayView utf8, const Prefijo& p) {
-  if (p.plegado.isEmpty()) return true;
-  if (!p.ascii) return Empieza(QString::fromUtf8(utf8), p.plegado);
-  const qsizetype n = p.bytes.size();
-  if (utf8.size() < n) return false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    // A character beyond ASCII may still fold to a plain letter.
-    if (b >= 0x80) return Empieza(QString::fromUtf8(utf8), p.plegado);
-    const char l = (b >= 'A' && b <= 'Z') ? char(b - 'A' + 'a') : char(b);
-    if (l != p.bytes[i]) return false;
+// The same on the stored bytes, read character by character as far as the
+// prefix goes: most rows of a walk are turned away, and none needs a text
+// made for it. A character beyond the first plane, or bytes that are no
+// UTF-8, send the row to the text's own reading.
+bool Empieza(QByteArrayView utf8, const QString& prefijo) {
+  const qsizetype n = utf8.size();
+  const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(utf8[k]); };
+  const auto sigue = [&](qsizetype k) { return k < n && (byte(k) & 0xC0) == 0x80; };
+  qsizetype i = 0;
+  for (const QChar p : prefijo) {
+    if (i >= n) return false;
+    const unsigned char b = byte(i);
+    char16_t c;
+    if (b < 0x80) {
+      c = (b >= 'A' && b <= 'Z') ? char16_t(b - 'A' + 'a') : char16_t(b);
+      i += 1;
+    } else if ((b & 0xE0) == 0xC0 && b >= 0xC2 && sigue(i + 1)) {
+      c = bd::LetraBuscable(QChar(char16_t(((b & 0x1F) << 6) | (byte(i + 1) & 0x3F)))).unicode();
+      i += 2;
+    } else if ((b & 0xF0) == 0xE0 && sigue(i + 1) && sigue(i + 2)) {
+      const char16_t u = char16_t(((b & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F));
+      if (u < 0x800 || QChar::isSurrogate(u)) return Empieza(QString::fromUtf8(utf8), prefijo);
+      c = bd::LetraBuscable(QChar(u)).unicode();
+      i += 3;
+    } else {
+      return Empieza(QString::fromUtf8(utf8), prefijo);
+    }
+    if (c != p.unicode()) return false;
   }
   return true;
 }
@@ -136,7 +133,8 @@ struct Leida {
 // beginning with its prefix.
 class Filtro {
  public:
-  explicit Filtro(const Prefijos& p) : n_(p.nombre), a_(p.apellido), t_(p.telefono.toLatin1()) {}
+  explicit Filtro(const Prefijos& p)
+      : n_(bd::Buscable(p.nombre)), a_(bd::Buscable(p.apellido)), t_(p.telefono.toLatin1()) {}
   enum Resultado { Si, NoPorNombre, No };
   Resultado Probar(const bd::Fila& f, Leida& l) const {
     const QByteArrayView n = f.Utf8(1), a = f.Utf8(2), t = f.Utf8(3);
@@ -147,8 +145,8 @@ class Filtro {
   }
 
  private:
-  Prefijo n_, a_;
-  QByteArray t_;  // the typed digits
+  QString n_, a_;  // the typed names, folded
+  QByteArray t_;   // the typed digits
 };
 
 // A place in first-name order: after the row `fila` of the first name's key

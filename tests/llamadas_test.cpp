@@ -152,7 +152,9 @@ TEST(Llamadas, ElMismoClienteQueLaBusquedaEnLasCifrasDeCadaTelefono) {
     SCOPED_TRACE(c.numero);
     const QString n = QString::fromUtf8(c.numero);
     EXPECT_EQ(hallado(n), c.id);
-    if (llamadas::SoloCifras(n)) EXPECT_EQ(hallado(n), enLasCifras(n));
+    if (llamadas::SoloCifras(n)) {
+      EXPECT_EQ(hallado(n), enLasCifras(n));
+    }
   }
   // The key follows the phones as any connection writes them.
   base.Ejecutar(
