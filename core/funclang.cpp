@@ -124,8 +124,8 @@ bool PonerAlDiaAparte(std::function<void()> seguir) {
     seguir();
   };
   plataforma::EjecutarAparte<bool>(
-      "FuncLang::Main / PuestaAlDia", QCoreApplication::instance(), [ruta] { return PuestaAlDia::Actualizar(ruta); },
-      [terminar](bool) { terminar(); }, terminar);
+      plataforma::Duracion::Larga, "FuncLang::Main / PuestaAlDia", QCoreApplication::instance(),
+      [ruta] { return PuestaAlDia::Actualizar(ruta); }, [terminar](bool) { terminar(); }, terminar);
   return true;
 }
 
