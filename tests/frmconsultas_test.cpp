@@ -103,6 +103,10 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
   Escribir("zzz");
   EXPECT_EQ(Columna(0), QStringList({"30", "7"}));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmconsultas_catalogo");
+  // A description stored with its accent, typed as the keyboard types it.
+  base_.Ejecutar("UPDATE tblProductos SET Descripcion = 'Champú' WHERE id = '12'");
+  Escribir("champu");
+  EXPECT_EQ(Columna(1), QStringList({"Champú"}));
 
   // Services, then typing searches services and enables low stock.
   Enviar(frmConsultas::Orden::kServicios);
