@@ -3,18 +3,22 @@
 -- opened: every statement may run on a file that has it already.
 --
 -- clave_unocase(x) is a text's key in the order of the UNOCASE collation
--- (equal for the texts it holds equal); plegado(x) the text with its letters
--- case-folded, as LIKE compares them. Both are the program's own functions:
+-- (equal for the texts it holds equal); buscable(x) the text as the desk's
+-- searches compare it (letters case-folded and without accents, ñ kept);
+-- cifras(x) the digits of a phone. All are the program's own functions:
 -- every connection that writes these tables registers them, as it registers
 -- the collation.
 
 -- The client list, ordered by first name: walked in that order; a surname's
--- clients, and those of the first three characters of a home phone, each in
--- that order too, so a search by them merges a few runs instead of sorting
--- every hit.
+-- clients (its form without accents), and those of the first three digits
+-- of a home phone, each in that order too, so a search by them merges a few
+-- runs instead of sorting every hit. The earlier keys of the surname and the
+-- phone compared accents and dashes: replaced.
 CREATE INDEX IF NOT EXISTS ixClientesOrden ON tblClientes (clave_unocase(Nombre));
-CREATE INDEX IF NOT EXISTS ixClientesApellidoOrden ON tblClientes (plegado(Apellido), clave_unocase(Nombre));
-CREATE INDEX IF NOT EXISTS ixClientesTelOrden ON tblClientes (substr(plegado(tel1), 1, 3), clave_unocase(Nombre));
+DROP INDEX IF EXISTS ixClientesApellidoOrden;
+DROP INDEX IF EXISTS ixClientesTelOrden;
+CREATE INDEX IF NOT EXISTS ixClientesApellidoBuscable ON tblClientes (buscable(Apellido), clave_unocase(Nombre));
+CREATE INDEX IF NOT EXISTS ixClientesTelCifras ON tblClientes (substr(cifras(tel1), 1, 3), clave_unocase(Nombre));
 
 -- The grid's side lists (the bin and the saved list): their newest rows by
 -- position, and how many each holds, kept by the writes themselves.

@@ -335,4 +335,6 @@ QString EscaparLike(const QString& literal) {
   return r;
 }
 
+QString ContieneBuscable(const QString& tecleado) { return QChar('%') + EscaparLike(Buscable(tecleado)) + QChar('%'); }
+
 }  // namespace bd

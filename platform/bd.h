@@ -336,6 +336,9 @@ bool IgualTexto(const QString& a, const QString& b);
 QString PatronLike(const QString& patronJet);
 // A literal text to be searched with LIKE ... ESCAPE '\'.
 QString EscaparLike(const QString& literal);
+// The pattern, for LIKE ... ESCAPE '\', of the texts whose buscable(x) form
+// (Buscable, below) holds what the desk typed, its wildcards taken literally.
+QString ContieneBuscable(const QString& tecleado);
 
 // Keys an index can seek (platform/bd_claves.cpp), as byte strings the engine
 // compares byte by byte. ClaveOrden: texts in the order of the UNOCASE
@@ -348,9 +351,19 @@ QByteArray ClaveOrden(const QString& s);
 QByteArray ClaveOrdenPrefijo(const QString& prefijo);
 QByteArray Plegado(const QString& s);
 QByteArray Sucesor(QByteArray p);
+// What the desk's typed searches compare, whose on-screen keyboard has ñ but
+// no accents: Buscable, the text with its letters case-folded and without
+// their accents (á, é, ü, à, â as their plain vowel), ñ kept as a letter of
+// its own (SQL: buscable(x), its UTF-8 bytes); LetraBuscable, one character
+// so. Cifras: a phone's digits alone, its spaces, dashes and brackets left
+// out (SQL: cifras(x), as bytes). The stored texts, their order and every
+// other comparison keep their accents.
+QString Buscable(const QString& s);
+QChar LetraBuscable(QChar c);
+QString Cifras(const QString& s);
 namespace conexion {
-// Registers clave_unocase and plegado on a connection (RegistrarFunciones
-// does).
+// Registers clave_unocase, plegado, buscable and cifras on a connection
+// (RegistrarFunciones does).
 void RegistrarClaves(sqlite3* db);
 // Gives a file made by an earlier version what later versions of db/ add
 // (indexes, keys, their triggers), each file in one transaction; a file that

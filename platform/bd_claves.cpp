@@ -1,6 +1,7 @@
 // The text order of the UNOCASE collation, and the keys of texts that an
 // index can seek: the order as a byte string the engine compares with memcmp,
-// and the case-folded text that LIKE compares.
+// the case-folded text that LIKE compares, the form the desk's typed searches
+// compare (accents off, ñ kept) and the digits of a phone.
 //
 // The same file is built into the program and into the engine's loadable
 // extension (bd_extension.cpp), so a file checked or edited with the stock
@@ -14,6 +15,7 @@ SQLITE_EXTENSION_INIT3
 
 #include <QString>
 #include <algorithm>
+#include <array>
 
 #include "platform/bd.h"
 
@@ -21,16 +23,36 @@ namespace bd {
 
 namespace {
 
+constexpr QChar kEnie(0x00F1);  // ñ
+
+// A case-folded UTF-16 unit without its accent: the letter it is made from
+// (á, ü, à, â as a, u, a, a); ñ is a letter of its own and stays.
+QChar SinAcento(QChar f) {
+  if (f == kEnie || f.decompositionTag() != QChar::Canonical) return f;
+  const QString d = f.decomposition();
+  return d.isEmpty() ? f : d.at(0).toCaseFolded();
+}
+
+// SinAcento of the folded character, worked out once for the Latin letters
+// (every name and description the desk types) and looked up: the searches
+// fold every row they read.
+constexpr char16_t kLatinas = 0x250;
+QChar Letra(QChar c) {
+  static const std::array<char16_t, kLatinas> tabla = [] {
+    std::array<char16_t, kLatinas> t{};
+    for (char16_t u = 0; u < kLatinas; ++u) t[u] = SinAcento(QChar(u).toCaseFolded()).unicode();
+    return t;
+  }();
+  return c.unicode() < kLatinas ? QChar(tabla[c.unicode()]) : SinAcento(c.toCaseFolded());
+}
+
 // The order key of one UTF-16 unit: case folded, accents off, ñ kept as its
 // own letter after n (as the collation orders it).
 void Primaria(QChar c, QString* out) {
-  const QChar f = c.toCaseFolded();
-  if (f == QChar(0x00F1)) {  // ñ
+  const QChar f = Letra(c);
+  if (f == kEnie) {
     out->append(QChar('n'));
     out->append(QChar(0xFFFF));
-  } else if (f.decompositionTag() == QChar::Canonical) {
-    const QString d = f.decomposition();
-    out->append(d.isEmpty() ? f : d.at(0).toCaseFolded());
   } else {
     out->append(f);
   }
@@ -80,6 +102,40 @@ void FuncionDeClave(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_blob(ctx, k.constData(), int(k.size()), SQLITE_TRANSIENT);
 }
 
+QByteArray BuscableUtf8(const QString& s) { return Buscable(s).toUtf8(); }
+
+// buscable(x): a plain ASCII text, as most are, is folded byte by byte.
+void FuncionBuscable(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int n = sqlite3_value_bytes(argv[0]);
+  if (!EsAscii(t, n)) return FuncionDeClave<BuscableUtf8>(ctx, argc, argv);
+  char* r = static_cast<char*>(sqlite3_malloc(n > 0 ? n : 1));
+  if (!r) return sqlite3_result_error_nomem(ctx);
+  for (int i = 0; i < n; ++i) r[i] = char(Minus(static_cast<unsigned char>(t[i])));
+  sqlite3_result_blob(ctx, r, n, sqlite3_free);
+}
+
+// cifras(x): the digits, read from the bytes (no other character of UTF-8
+// has a byte among them).
+void FuncionCifras(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int n = sqlite3_value_bytes(argv[0]);
+  char* r = static_cast<char*>(sqlite3_malloc(n > 0 ? n : 1));
+  if (!r) return sqlite3_result_error_nomem(ctx);
+  int k = 0;
+  for (int i = 0; i < n; ++i)
+    if (t[i] >= '0' && t[i] <= '9') r[k++] = t[i];
+  sqlite3_result_blob(ctx, r, k, sqlite3_free);
+}
+
 }  // namespace
 
 int CompararTexto(const QString& a, const QString& b) {
@@ -125,6 +181,24 @@ QByteArray ClaveOrdenPrefijo(const QString& prefijo) {
 
 QByteArray Plegado(const QString& s) { return s.toCaseFolded().toUtf8(); }
 
+QChar LetraBuscable(QChar c) { return Letra(c); }
+
+QString Buscable(const QString& s) {
+  // A character beyond the first plane folds as a pair: such a text is
+  // folded whole first.
+  const bool pares = std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
+  QString r = pares ? s.toCaseFolded() : s;
+  for (QChar& c : r) c = pares ? SinAcento(c) : Letra(c);
+  return r;
+}
+
+QString Cifras(const QString& s) {
+  QString r;
+  for (QChar c : s)
+    if (c >= QChar('0') && c <= QChar('9')) r += c;
+  return r;
+}
+
 QByteArray Sucesor(QByteArray p) {
   while (!p.isEmpty()) {
     const auto b = static_cast<unsigned char>(p.back());
@@ -143,6 +217,8 @@ void RegistrarClaves(sqlite3* db) {
   const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
   sqlite3_create_function(db, "clave_unocase", 1, flags, nullptr, &FuncionDeClave<ClaveOrden>, nullptr, nullptr);
   sqlite3_create_function(db, "plegado", 1, flags, nullptr, &FuncionDeClave<Plegado>, nullptr, nullptr);
+  sqlite3_create_function(db, "buscable", 1, flags, nullptr, &FuncionBuscable, nullptr, nullptr);
+  sqlite3_create_function(db, "cifras", 1, flags, nullptr, &FuncionCifras, nullptr, nullptr);
 }
 
 }  // namespace conexion

@@ -398,9 +398,11 @@ quint32 Grilla::ColorDeFondo(int fila, int col) const {
 
 void Grilla::SetBackColor(quint32 bgr) {
   fondo_ = bgr;
-  // The area past the last row and column shows the body colour too.
+  // The area past the last row and column shows the body colour too. A
+  // colour set again (a list styled at every keystroke) leaves the palettes.
   for (QTableView* v : {static_cast<QTableView*>(vista_), static_cast<QTableView*>(fijas_)}) {
     QPalette p = v->palette();
+    if (v->testAttribute(Qt::WA_SetPalette) && p.color(QPalette::Base) == vb::ColorVB(bgr)) continue;
     p.setColor(QPalette::Base, vb::ColorVB(bgr));
     v->setPalette(p);
   }
@@ -431,6 +433,9 @@ void Grilla::SetForeColorSel(quint32 bgr) {
 void Grilla::SetFontName(const QString& familia) {
   QFont f = font();
   f.setFamily(familia);
+  // Set once already (a list styled at every keystroke): nothing to do.
+  const auto puesta = [&f](const QWidget* w) { return w->testAttribute(Qt::WA_SetFont) && w->font() == f; };
+  if (puesta(this) && puesta(vista_) && puesta(fijas_)) return;
   setFont(f);
   vista_->setFont(f);
   fijas_->setFont(f);

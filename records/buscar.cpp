@@ -143,19 +143,24 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
   // Nothing to search: no hits, so that nothing earlier is shown.
   if (columna.isEmpty()) return 0;
   const QString col = bd::NombreColumna(m, columna);
-  const bd::Valor patron = bd::EscaparLike(clave) + QStringLiteral("%");
   const QString leer = QStringLiteral("SELECT rowid FROM main.") + m + QStringLiteral(" WHERE ");
   const auto anotar = [](const bd::Fila& f) { gHallados.push_back(f.Entero(0)); };
   // A text column is walked on its index (when it has one) from the key on,
   // in the database's text order, and the index alone gives the rows'
-  // numbers; a number column is compared in its text form, row by row.
-  if (!clave.isEmpty() && EsTexto(m, columna))
-    FuncSql::BdEdicion.Recorrer(leer + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND ") + col +
-                                    QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                                {clave, busqueda::Tope(clave), patron}, anotar);
-  else
+  // numbers; a number column is compared in its text form, row by row. The
+  // key is compared as the desk types it, without accents (bd::Buscable):
+  // the text order sets accents aside before it looks at them, so the texts
+  // that begin with the key but for its accents are one range of it, from
+  // the key without accents on.
+  if (!clave.isEmpty() && EsTexto(m, columna)) {
+    const QString b = bd::Buscable(clave);
+    FuncSql::BdEdicion.Recorrer(leer + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND buscable(") +
+                                    col + QStringLiteral(") LIKE ? ESCAPE '\\'"),
+                                {b, busqueda::Tope(b), bd::EscaparLike(b) + QStringLiteral("%")}, anotar);
+  } else {
     FuncSql::BdEdicion.Recorrer(leer + QStringLiteral("CAST(") + col + QStringLiteral(" AS TEXT) LIKE ? ESCAPE '\\'"),
-                                {patron}, anotar);
+                                {bd::EscaparLike(clave) + QStringLiteral("%")}, anotar);
+  }
   std::sort(gHallados.begin(), gHallados.end());
   return qint64(gHallados.size());
 }

@@ -15,54 +15,64 @@ bool EsAscii(const QString& s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// What was typed, as the search compares it: the names as typed (folded
+// below), the phone by its digits alone.
 struct Prefijos {
   QString nombre, apellido, telefono;
 };
 Prefijos Limpios(const QString& nombre, const QString& apellido, const QString& telefono) {
   Prefijos p{nombre, apellido, telefono};
   for (QString* t : {&p.nombre, &p.apellido, &p.telefono}) FuncSql::QuitarApostrofoTexto(*t);
+  p.telefono = bd::Cifras(p.telefono);
   return p;
 }
 
-// Whether a text begins with a prefix as LIKE compares them: letters
-// without case, accents counting.
-QString Plegar(const QString& t) { return EsAscii(t) ? t.toLower() : t.toCaseFolded(); }
-struct Prefijo {
-  explicit Prefijo(const QString& p) : plegado(Plegar(p)), ascii(EsAscii(plegado)) {
-    if (ascii) bytes = plegado.toLatin1();
-  }
-  QString plegado;
-  bool ascii;
-  QByteArray bytes;  // the folded prefix, when it is plain ASCII
-};
+// Whether a name begins with a prefix as the desk's searches compare them:
+// letters without case or accents, ñ a letter of its own (bd::Buscable).
 bool Empieza(const QString& texto, const QString& prefijoPlegado) {
-  const qsizetype n = prefijoPlegado.size();
-  if (n == 0) return true;
-  if (texto.size() < n) return false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = texto.at(i);
-    // Letter by letter, but a text with characters beyond the first plane
-    // is folded whole, as LIKE does.
-    if (c.isSurrogate()) return Plegar(texto).startsWith(prefijoPlegado);
-    if (c.toCaseFolded() != prefijoPlegado.at(i)) return false;
+  return bd::Buscable(texto).startsWith(prefijoPlegado);
+}
+// The same on the stored bytes, read character by character as far as the
+// prefix goes: most rows of a walk are turned away, and none needs a text
+// made for it. A character beyond the first plane, or bytes that are no
+// UTF-8, send the row to the text's own reading.
+bool Empieza(QByteArrayView utf8, const QString& prefijo) {
+  const qsizetype n = utf8.size();
+  const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(utf8[k]); };
+  const auto sigue = [&](qsizetype k) { return k < n && (byte(k) & 0xC0) == 0x80; };
+  qsizetype i = 0;
+  for (const QChar p : prefijo) {
+    if (i >= n) return false;
+    const unsigned char b = byte(i);
+    char16_t c;
+    if (b < 0x80) {
+      c = (b >= 'A' && b <= 'Z') ? char16_t(b - 'A' + 'a') : char16_t(b);
+      i += 1;
+    } else if ((b & 0xE0) == 0xC0 && b >= 0xC2 && sigue(i + 1)) {
+      c = bd::LetraBuscable(QChar(char16_t(((b & 0x1F) << 6) | (byte(i + 1) & 0x3F)))).unicode();
+      i += 2;
+    } else if ((b & 0xF0) == 0xE0 && sigue(i + 1) && sigue(i + 2)) {
+      const char16_t u = char16_t(((b & 0x0F) << 12) | ((byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F));
+      if (u < 0x800 || QChar::isSurrogate(u)) return Empieza(QString::fromUtf8(utf8), prefijo);
+      c = bd::LetraBuscable(QChar(u)).unicode();
+      i += 3;
+    } else {
+      return Empieza(QString::fromUtf8(utf8), prefijo);
+    }
+    if (c != p.unicode()) return false;
   }
   return true;
 }
-// The same on the stored bytes: most rows of a walk are turned away, and a
-// plain ASCII prefix needs no text made for them.
-bool Empieza(QByteArrayView utf8, const Prefijo& p) {
-  if (p.plegado.isEmpty()) return true;
-  if (!p.ascii) return Empieza(QString::fromUtf8(utf8), p.plegado);
-  const qsizetype n = p.bytes.size();
-  if (utf8.size() < n) return false;
-  for (qsizetype i = 0; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    // A character beyond ASCII may still fold to a plain letter.
-    if (b >= 0x80) return Empieza(QString::fromUtf8(utf8), p.plegado);
-    const char l = (b >= 'A' && b <= 'Z') ? char(b - 'A' + 'a') : char(b);
-    if (l != p.bytes[i]) return false;
+// Whether the digits of a stored phone begin with the typed ones.
+bool EmpiezanCifras(QByteArrayView utf8, const QByteArray& cifras) {
+  qsizetype j = 0;
+  for (qsizetype i = 0; i < utf8.size() && j < cifras.size(); ++i) {
+    const char b = utf8[i];
+    if (b < '0' || b > '9') continue;
+    if (b != cifras[j]) return false;
+    ++j;
   }
-  return true;
+  return j == cifras.size();
 }
 
 // The statements a search ran, when the benchmark asks for them.
@@ -89,18 +99,22 @@ bd::Valor Blob(const QByteArray& b) { return bd::Valor(b.toStdString()); }
 const QString kBlob = QStringLiteral("CAST(? AS BLOB)");
 const QString kClave = QStringLiteral("clave_unocase(Nombre)");
 
+QByteArray BuscableUtf8(const QString& t) { return bd::Buscable(t).toUtf8(); }
+QByteArray CifrasLatin1(const QString& t) { return t.toLatin1(); }  // digits already
+
 // The clients in first-name order, all of them or one run of them: those of
-// one folded surname, or of one beginning (three characters) of the home
-// phone. Each is an index ordered by the first names' key and then by row,
-// so a run is read in the list's order from any place in it.
+// one surname as the desk's search compares it, or of one beginning (three
+// digits) of the home phone. Each is an index ordered by the first names' key
+// and then by row, so a run is read in the list's order from any place in it.
 struct Camino {
   const char* indice;
-  const char* grupo;  // the run's expression, the index's first column (none: every client)
+  const char* grupo;                      // the run's expression, the index's first column (none: every client)
+  QByteArray (*clave)(const QString& t);  // the typed text as a value of that expression
 };
-constexpr Camino kPorNombre{"ixClientesOrden", nullptr};
-constexpr Camino kPorApellido{"ixClientesApellidoOrden", "plegado(Apellido)"};
-constexpr Camino kPorTelefono{"ixClientesTelOrden", "substr(plegado(tel1), 1, 3)"};
-// How many characters of a phone a run of kPorTelefono shares.
+constexpr Camino kPorNombre{"ixClientesOrden", nullptr, nullptr};
+constexpr Camino kPorApellido{"ixClientesApellidoBuscable", "buscable(Apellido)", &BuscableUtf8};
+constexpr Camino kPorTelefono{"ixClientesTelCifras", "substr(cifras(tel1), 1, 3)", &CifrasLatin1};
+// How many digits of a phone a run of kPorTelefono shares.
 constexpr int kLargoTelefono = 3;
 // More runs than this are not merged: the first names are walked instead.
 constexpr int kMaxCorridas = 32;
@@ -119,18 +133,20 @@ struct Leida {
 // beginning with its prefix.
 class Filtro {
  public:
-  explicit Filtro(const Prefijos& p) : n_(p.nombre), a_(p.apellido), t_(p.telefono) {}
+  explicit Filtro(const Prefijos& p)
+      : n_(bd::Buscable(p.nombre)), a_(bd::Buscable(p.apellido)), t_(p.telefono.toLatin1()) {}
   enum Resultado { Si, NoPorNombre, No };
   Resultado Probar(const bd::Fila& f, Leida& l) const {
     const QByteArrayView n = f.Utf8(1), a = f.Utf8(2), t = f.Utf8(3);
     if (n.isNull() || !Empieza(n, n_)) return NoPorNombre;
-    if (a.isNull() || t.isNull() || !Empieza(a, a_) || !Empieza(t, t_)) return No;
+    if (a.isNull() || t.isNull() || !Empieza(a, a_) || !EmpiezanCifras(t, t_)) return No;
     l.f = {f.Texto(0), QString::fromUtf8(n), QString::fromUtf8(a), QString::fromUtf8(t), f.Entero(4)};
     return Si;
   }
 
  private:
-  Prefijo n_, a_, t_;
+  QString n_, a_;  // the typed names, folded
+  QByteArray t_;   // the typed digits
 };
 
 // A place in first-name order: after the row `fila` of the first name's key
@@ -283,7 +299,7 @@ Pagina Buscar(const Prefijos& p, const Marca* despues, int cuantas) {
     // Only fewer runs than the surname's would be taken.
     const int maximo = camino == &kPorNombre ? kMaxCorridas : int(grupos.size()) - 1;
     if (maximo < 0) continue;
-    std::vector<QByteArray> g = Grupos(*c, bd::Plegado(*texto), maximo);
+    std::vector<QByteArray> g = Grupos(*c, c->clave(*texto), maximo);
     if (int(g.size()) > maximo) continue;
     camino = c;
     grupos = std::move(g);

@@ -41,19 +41,23 @@ QString Tope(const QString& prefijo);
 inline constexpr int kPagina = 100;
 
 // The clients whose Nombre begins with `nombre`, whose Apellido begins with
-// `apellido` and whose tel1 begins with `telefono` (letters in any case,
-// accents counting), ordered by first name as the database orders it and then
-// by row, a page at a time: the `cuantas` after `despues` (from the first
-// without it). Each text loses its first apostrophe, as the list always
-// searched. An empty text takes every value of its column but none: a client
-// without a first name, surname or home phone at all is not listed.
+// `apellido` (letters in any case and without accents, typed either way; ñ is
+// a letter of its own: bd::Buscable) and whose tel1's digits begin with the
+// digits of `telefono` ("5352" finds "535-2472"), ordered by first name as the
+// database orders it and then by row, a page at a time: the `cuantas` after
+// `despues` (from the first without it). Each text loses its first
+// apostrophe, as the list always searched. An empty text takes every value of
+// its column but none: a client without a first name, surname or home phone
+// at all is not listed.
 //
 // A keystroke reads about the rows it shows, whatever the size of the file:
 // the clients are read in first-name order through the keys of
 // db/60_list_keys.sql, either all of them or, when a surname or a phone
-// beginning is typed, the few runs of its surnames or phone beginnings (each
-// in first-name order) merged; a first name that begins with the typed letters
-// but for an accent is passed over by its key, not row by row.
+// beginning is typed, the few runs of its surnames (without accents) or of the
+// first digits of the phones (each in first-name order) merged; the first
+// names' order sets accents aside too, so the typed ones are one range of it,
+// and a first name in that range that does not begin with them (an ñ where n
+// was typed) is passed over by its key, not row by row.
 Pagina Clientes(const QString& nombre, const QString& apellido, const QString& telefono, const Marca* despues = nullptr,
                 int cuantas = kPagina);
 

@@ -85,7 +85,8 @@ class Conversacion {
 };
 
 // The caller behind a number: the first client (in the order the clients
-// were written) whose home, work or mobile phone contains it.
+// were written) whose home, work or mobile phone contains it, a number of
+// digits among the phone's digits alone ("5352472" is in "535-2472").
 struct Llamador {
   bool hallado = false;
   QString id, nombre, apellido;
@@ -94,11 +95,12 @@ struct Llamador {
 Llamador BuscarLlamador(const QString& numero);
 
 // Its statement for a number of digits, as the modem gives it, with the
-// number and Tope(numero) as its values: a phone contains the number when one
-// of its endings begins with it, and every ending of the phones is a key
-// (db/60_zz_llamador.sql), so the lookup is one range of that key.
+// number and Tope(numero) as its values: a phone's digits contain the number
+// when one of their endings begins with it, and every ending of the phones'
+// digits is a key (db/60_zz_llamador.sql), so the lookup is one range of that
+// key.
 inline constexpr const char* kSqlLlamador =
-    "SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE rowid = (SELECT min(fila) FROM tblClientesTelFinales "
+    "SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE rowid = (SELECT min(fila) FROM tblClientesTelCifras "
     "WHERE final >= ?1 AND final < ?2)";
 // The end of the range of a number of digits: the first text in byte order
 // after every text that begins with it.

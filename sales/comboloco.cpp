@@ -24,11 +24,13 @@ QString Cantidad(const bd::Fila& f, int i) {
   return f.EsNumero(i) ? vb::TextoCantidad(f.Num(i)) : f.Texto(i);
 }
 
+// The description is compared as the desk types it (no accents on its
+// keyboard: "champu" finds "Champú"), the id as it is.
 void Items(const char* sql, const QString& texto, int limite, std::vector<FilaComboLoco>& filas) {
-  const QString patron = Contiene(texto);
-  BdComboLoco.Recorrer(QString::fromLatin1(sql), {patron, patron, limite}, [&](const bd::Fila& f) {
-    filas.push_back({f.Texto(0), f.Texto(1), Importe(f, 2), Cantidad(f, 3)});
-  });
+  BdComboLoco.Recorrer(QString::fromLatin1(sql), {bd::ContieneBuscable(texto), Contiene(texto), limite},
+                       [&](const bd::Fila& f) {
+                         filas.push_back({f.Texto(0), f.Texto(1), Importe(f, 2), Cantidad(f, 3)});
+                       });
 }
 
 }  // namespace
@@ -38,11 +40,11 @@ std::vector<FilaComboLoco> BuscarItemsLoco(const QString& texto, int limite) {
   bd::Uso u(BdComboLoco);
   Items(
       "SELECT id, Descripcion, Precio, Duracion FROM tblServicios "
-      "WHERE Descripcion LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
+      "WHERE buscable(Descripcion) LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
       texto, limite, filas);
   Items(
       "SELECT id, Descripcion, Preciovta, cantactual FROM tblProductos "
-      "WHERE Descripcion LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
+      "WHERE buscable(Descripcion) LIKE ?1 ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT ?3",
       texto, limite, filas);
   return filas;
 }

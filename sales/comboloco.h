@@ -24,8 +24,9 @@ struct FilaComboLoco {
 // Rows a search reads of each list.
 inline constexpr int kPaginaComboLoco = 100;
 
-// Services and then products holding the text in their description or id,
-// each in description order.
+// Services and then products holding the text in their description (letters
+// in any case and without accents, ñ a letter of its own: bd::Buscable) or
+// id, each in description order.
 std::vector<FilaComboLoco> BuscarItemsLoco(const QString& texto, int limite = kPaginaComboLoco);
 // Employees holding the text in their nick or id, in nick order; the pending
 // work is the length of their not-done lines of open tickets, the free-at

@@ -110,12 +110,12 @@ Listado BuscarCatalogo(const QString& texto, const QString& tipo, int columna) {
   const Columnas* c = tipo == QStringLiteral("P") ? &kProductos : tipo == QStringLiteral("S") ? &kServicios : nullptr;
   if (!c) return {};
   const QString tabla = c == &kProductos ? QStringLiteral("tblProductos") : QStringLiteral("tblServicios");
-  const QString patron = Contiene(texto);
-  return Leer(*c,
-              QStringLiteral("SELECT %1 FROM %2 WHERE Descripcion LIKE ? ESCAPE '\\' OR id LIKE ? ESCAPE '\\' "
-                             "ORDER BY %3 ASC, id ASC")
-                  .arg(Lista(*c), tabla, Orden(*c, columna)),
-              {patron, patron});
+  return Leer(
+      *c,
+      QStringLiteral("SELECT %1 FROM %2 WHERE buscable(Descripcion) LIKE ? ESCAPE '\\' OR id LIKE ? ESCAPE '\\' "
+                     "ORDER BY %3 ASC, id ASC")
+          .arg(Lista(*c), tabla, Orden(*c, columna)),
+      {bd::ContieneBuscable(texto), Contiene(texto)});
 }
 
 Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) {
@@ -127,13 +127,14 @@ Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) 
   // the first one past its key. Texts the database holds equal (letters in
   // any case) have one key, match or not alike, and their lines are read
   // together below.
-  const bd::Valor patron = Contiene(texto);
+  const bd::Valor patron = bd::ContieneBuscable(texto);
   QStringList descripciones;
   QByteArray anterior;
   for (;;) {
     const bd::Recordset rs = BdBusqueda.OpenRecordset(
-        QStringLiteral("SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact INDEXED BY ixFactDescripClave "
-                       "WHERE clave_unocase(Descrip) > CAST(?1 AS BLOB) ORDER BY clave_unocase(Descrip) LIMIT 1"),
+        QStringLiteral(
+            "SELECT Descrip, buscable(Descrip) LIKE ?2 ESCAPE '\\' FROM tblFact INDEXED BY ixFactDescripClave "
+            "WHERE clave_unocase(Descrip) > CAST(?1 AS BLOB) ORDER BY clave_unocase(Descrip) LIMIT 1"),
         {ValorClave(anterior), patron});
     if (rs.Vacio()) break;
     anterior = bd::ClaveOrden(rs[0].Texto());

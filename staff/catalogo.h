@@ -30,14 +30,16 @@ inline constexpr int kPaginaVentas = 100;
 
 // The catalogue: kind "P" products, "S" services (any other kind lists
 // nothing and has no headers). The text is searched literally (wildcards
-// and apostrophes as they are), letter case aside. An empty text lists the whole catalogue. Sorted ascending by the
-// column given (0 to 6; another number sorts by column 0).
+// and apostrophes as they are), letter case aside, and in the descriptions
+// accents aside too, as the desk types them (ñ a letter of its own:
+// bd::Buscable). An empty text lists the whole catalogue. Sorted ascending by
+// the column given (0 to 6; another number sorts by column 0).
 Listado BuscarCatalogo(const QString& texto, const QString& tipo, int columna);
-// The ticket lines whose description contains the text (letters in any case,
-// wildcards taken literally), of every status and kind, sorted descending by
-// the column given (0: newest first), then newest ticket first and its lines
-// in order; a page at a time: the `cuantas` lines after the first `desde`.
-// An empty text lists nothing.
+// The ticket lines whose description contains the text (letters in any case
+// and without accents, wildcards taken literally), of every status and kind,
+// sorted descending by the column given (0: newest first), then newest ticket
+// first and its lines in order; a page at a time: the `cuantas` lines after
+// the first `desde`. An empty text lists nothing.
 //
 // The lines' distinct descriptions are found first, one seek each on the
 // description's index (a few hundred, whatever the years), and only the lines

@@ -59,11 +59,63 @@ TEST_F(Busqueda, PorElComienzoDeCadaColumnaEnCualquierLetraYPorNombre) {
   // All three empty: every client with the three values; 9 has no surname.
   EXPECT_EQ(Ids("", "", "").size(), 8);
   EXPECT_FALSE(Ids("", "", "").contains("9"));
-  const std::vector<busqueda::FilaCliente> f = Todos("marí", "", "");
+  const std::vector<busqueda::FilaCliente> f = Todos("maría", "", "");
   ASSERT_EQ(f.size(), 1u);
   EXPECT_EQ(f[0].nombre, "María");
   EXPECT_EQ(f[0].apellido, "Pérez");
   EXPECT_EQ(f[0].telefono, "555-1234");
+}
+
+// The desk's keyboard has ñ but no accents and no dash: a name typed without
+// its accents finds it written with them (and typed with them, without), a
+// phone typed as its digits finds it written with spaces, dashes or brackets;
+// n is not ñ. Each search in the list's order, by first name.
+TEST(BusquedaTecleada, LosNombresSinAcentosYLosTelefonosPorSusCifras) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
+      "('1', 'Sofía', 'Martínez', '535-2472'), ('2', 'Inés', 'Gómez', '91 555 12 34'),"
+      "('3', 'Iván', 'Castro', '(11) 4444'), ('4', 'Ñusta', 'Núñez', '600'), ('5', 'Nora', 'Nuñez', '601'),"
+      "('6', 'Zoë', 'Über', '+34 600-12'), ('7', 'MARTÍN', 'Martinez', '535 2473'), ('8', 'Ines', 'Gomez', '9')");
+  const struct {
+    const char *nombre, *apellido, *telefono;
+    QStringList ids;
+  } casos[] = {
+      {"sofia", "", "", {"1"}},
+      {"", "martinez", "", {"7", "1"}},
+      {"", "MARTÍNEZ", "", {"7", "1"}},
+      {"ivan", "castro", "", {"3"}},
+      {"ines", "gomez", "", {"8", "2"}},
+      {"inés", "", "", {"8", "2"}},
+      {"zoe", "uber", "", {"6"}},
+      {"marti", "", "", {"7"}},
+      {"ñ", "", "", {"4"}},
+      {"Ñusta", "", "", {"4"}},
+      {"n", "", "", {"5"}},
+      {"", "nuñez", "", {"5", "4"}},
+      {"", "nunez", "", {}},
+      {"", "", "5352472", {"1"}},
+      {"", "", "53524", {"7", "1"}},
+      {"", "", "535-2", {"7", "1"}},
+      {"", "", "915551234", {"2"}},
+      {"", "", "114444", {"3"}},
+      {"", "", "3460012", {"6"}},
+      {"", "", "9", {"8", "2"}},
+      {"", "", "44", {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.nombre) + "|" + c.apellido + "|" + c.telefono);
+    QStringList ids;
+    for (const busqueda::FilaCliente& f :
+         busqueda::Clientes(QString::fromUtf8(c.nombre), QString::fromUtf8(c.apellido), QString::fromUtf8(c.telefono))
+             .filas)
+      ids << f.id;
+    EXPECT_EQ(ids, c.ids);
+  }
+  // What is stored is shown as it is.
+  const busqueda::Pagina p = busqueda::Clientes("sofia", "martinez", "5352472");
+  ASSERT_EQ(p.filas.size(), 1u);
+  EXPECT_EQ(p.filas[0].nombre + "|" + p.filas[0].apellido + "|" + p.filas[0].telefono, "Sofía|Martínez|535-2472");
 }
 
 TEST_F(Busqueda, LoEscritoEsSoloUnComienzo) {
@@ -142,9 +194,10 @@ TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
       bd::Bd b("prueba");
       bd::Uso uso(b);
       const bd::Recordset rs = b.OpenRecordset(
-          "SELECT id FROM tblClientes WHERE Nombre LIKE ? ESCAPE '\\' AND Apellido LIKE ? ESCAPE '\\' "
-          "AND tel1 LIKE ? ESCAPE '\\' ORDER BY Nombre, rowid",
-          {QString::fromUtf8(c.n) + "%", QString::fromUtf8(c.a) + "%", QString::fromUtf8(c.t) + "%"});
+          "SELECT id FROM tblClientes WHERE buscable(Nombre) LIKE ? ESCAPE '\\' AND buscable(Apellido) LIKE ? "
+          "ESCAPE '\\' AND cifras(tel1) LIKE ? ESCAPE '\\' ORDER BY Nombre, rowid",
+          {bd::Buscable(QString::fromUtf8(c.n)) + "%", bd::Buscable(QString::fromUtf8(c.a)) + "%",
+           bd::Cifras(QString::fromUtf8(c.t)) + "%"});
       for (int i = 0; i < rs.RecordCount(); ++i) esperados << rs.ValorEn(i, 0).Texto();
     }
     ASSERT_FALSE(esperados.isEmpty()) << c.n << "|" << c.a << "|" << c.t;
@@ -157,44 +210,57 @@ TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
 
 // A data.mdb made before the list's keys takes them when it is opened: the
 // indexes are made and filled, and the side lists' counts start from what
-// the lists hold.
+// the lists hold. The keys of the version before (the surnames with their
+// accents, the phones with their dashes) are taken away. Opened again,
+// nothing is left to do.
 TEST(ActualizarBd, UnaBaseAnteriorRecibeLasClavesAlAbrirse) {
   BaseDatosPrueba base;
   base.Ejecutar(
-      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Lucía', 'Gómez', '555'), "
-      "('2', 'lucia', 'GOMEZ', '556'), ('3', 'Ana', 'GÓMEZ', '557'), ('4', 'Lucía', 'Gómez', '558')");
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Lucía', 'Gómez', '555-1'), "
+      "('2', 'lucia', 'GOMEZ', '556'), ('3', 'Ana', 'GÓMEZ', '557'), ('4', 'Lucía', 'Gómez', '55 8')");
   base.Ejecutar(
       "INSERT INTO tblTurnos (id, fecha, posY, lugar, nombre) VALUES (1, '2025-06-17', 1, 2, 'a'), "
       "(2, '2025-06-17', 2, 2, 'b'), (3, '2025-06-17', 1, 3, 'c')");
-  const char* nuevos[] = {"ixClientesOrden",    "ixClientesApellidoOrden", "ixClientesTelOrden",   "ixTurnosLista",
-                          "trListasCuentaAlta", "trListasCuentaBaja",      "trListasCuentaCambio", "tblListasCuenta"};
-  const char* quitar =
-      "DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoOrden; DROP INDEX ixClientesTelOrden; "
+  const char* nuevos[] = {
+      "ixClientesOrden",    "ixClientesApellidoBuscable", "ixClientesTelCifras",  "ixTurnosLista",
+      "trListasCuentaAlta", "trListasCuentaBaja",         "trListasCuentaCambio", "tblListasCuenta"};
+  const char* viejos[] = {"ixClientesApellidoOrden", "ixClientesTelOrden"};
+  base.Ejecutar(
+      "DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoBuscable; DROP INDEX ixClientesTelCifras; "
       "DROP INDEX ixTurnosLista; DROP TRIGGER trListasCuentaAlta; DROP TRIGGER trListasCuentaBaja; "
-      "DROP TRIGGER trListasCuentaCambio; DROP TABLE tblListasCuenta;";
-  base.Ejecutar(quitar);
+      "DROP TRIGGER trListasCuentaCambio; DROP TABLE tblListasCuenta;"
+      "CREATE INDEX ixClientesApellidoOrden ON tblClientes (plegado(Apellido), clave_unocase(Nombre));"
+      "CREATE INDEX ixClientesTelOrden ON tblClientes (substr(plegado(tel1), 1, 3), clave_unocase(Nombre));");
   // Written by the version before: no key, no count.
-  base.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('5', 'Ana', 'Gómez', '559')");
+  base.Ejecutar("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('5', 'Ana', 'Gómez', '5-59')");
   base.Ejecutar("INSERT INTO tblTurnos (id, fecha, posY, lugar, nombre) VALUES (4, '2025-06-17', 3, 2, 'd')");
-  for (const char* n : nuevos)
-    EXPECT_TRUE(FilasDe(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = '%1'").arg(n)).isEmpty()) << n;
-  bd::CerrarTodas();
-  bd::conexion::Cerrar();
-
-  ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
-  for (const char* n : nuevos)
-    EXPECT_EQ(FilasDe(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = '%1'").arg(n)), QStringList{"1"}) << n;
-  EXPECT_EQ(FilasDe("SELECT lugar, cantidad FROM tblListasCuenta ORDER BY lugar"), (QStringList{"2|3", "3|1"}));
-  // The keys of every row, those written before included: "Gó" finds the
-  // surnames with that ó in any case, by first name, not "GOMEZ".
-  QStringList ids;
-  for (const busqueda::FilaCliente& f : busqueda::Clientes("", "Gó", "").filas) ids << f.id;
-  EXPECT_EQ(ids, (QStringList{"3", "5", "1", "4"}));
-  // Opened again, nothing is made twice.
-  bd::CerrarTodas();
-  bd::conexion::Cerrar();
-  ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
-  EXPECT_EQ(FilasDe("SELECT lugar, cantidad FROM tblListasCuenta ORDER BY lugar"), (QStringList{"2|3", "3|1"}));
+  const auto hay = [](const char* n) {
+    return !FilasDe(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = '%1'").arg(n)).isEmpty();
+  };
+  for (const char* n : nuevos) EXPECT_FALSE(hay(n)) << n;
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    bd::CerrarTodas();
+    bd::conexion::Cerrar();
+    ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+    EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).isEmpty());
+    for (const char* n : nuevos) EXPECT_TRUE(hay(n)) << n;
+    for (const char* n : viejos) EXPECT_FALSE(hay(n)) << n;
+    EXPECT_EQ(FilasDe("SELECT lugar, cantidad FROM tblListasCuenta ORDER BY lugar"), (QStringList{"2|3", "3|1"}));
+    // The keys of every row, those written before included: "gomez" finds
+    // the surname with its ó or without, in any case, by first name; a
+    // phone's digits find it written with a dash or a space.
+    const struct {
+      const char* tel;
+      QStringList ids;
+    } casos[] = {{"", {"3", "5", "2", "1", "4"}}, {"559", {"5"}}, {"558", {"4"}}, {"5", {"3", "5", "2", "1", "4"}}};
+    for (const auto& c : casos) {
+      QStringList ids;
+      for (const busqueda::FilaCliente& f : busqueda::Clientes("", "gomez", c.tel).filas) ids << f.id;
+      EXPECT_EQ(ids, c.ids) << c.tel;
+    }
+    EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+  }
 }
 
 // A run of clients is sought through its index in first-name order: no

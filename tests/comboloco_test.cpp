@@ -40,11 +40,13 @@ TEST_F(ComboLocoDatos, ServiciosYDebajoProductosPorDescripcionOId) {
     const char* texto;
     const char* ids;
   } casos[] = {
-      {"cort", "3,12,P1"},  // services by description, then the product
-      {"CORTE N", "12"},    // letter case aside
-      {"champ", "P2"},      // only a product: from the first row
-      {"1", "7,12,P1"},     // "100% color", then ids holding it (12, P1)
-      {"%", "7"},           // a wildcard is a letter
+      {"cort", "3,12,P1"},                    // services by description, then the product
+      {"CORTE N", "12"},                      // letter case aside
+      {"champ", "P2"},                        // only a product: from the first row
+      {"champu", "P2"},                       // the description's accents aside, typed either way
+      {"CHAMPÚ", "P2"},    {"nino", ""},      // ñ is a letter of its own
+      {"niño", "12"},      {"1", "7,12,P1"},  // "100% color", then ids holding it (12, P1)
+      {"%", "7"},                             // a wildcard is a letter
       {"_", "P3"},         {"' OR '1'='1", ""}, {"", "7,4,3,12,P1,P2,P3"},  // an empty box lists everything
   };
   for (const auto& c : casos) {

@@ -146,7 +146,8 @@ int TablasIndiceEnElArchivo(const QString& ruta) {
 // The hits are kept on the program's connection: the file is not written
 // (no copy of the rows in it, which another connection would see), an older
 // file's copy is dropped, and the record form steps through the same hits in
-// the same order (ids in the table's text order) for every kind of key.
+// the same order (ids in the table's text order) for every kind of key; a
+// name is found as the desk's keyboard types it, without accents.
 TEST(BusquedaAvanzadaDatos, LosHalladosNoSeEscribenEnElArchivoYSeRecorrenPorId) {
   BaseDatosPrueba base;
   FuncSql::CargarIdioma();
@@ -161,9 +162,12 @@ TEST(BusquedaAvanzadaDatos, LosHalladosNoSeEscribenEnElArchivoYSeRecorrenPorId) 
     QStringList ids;
   } casos[] = {
       {"Nombre", "mar", {"10", "2", "4", "9"}},
-      {"Nombre", "MARÍ", {"2"}},
+      {"Nombre", "MARÍ", {"10", "2"}},  // accents aside, typed either way
+      {"Nombre", "maria", {"2"}},
       {"Nombre", "mar_", {"4"}},
       {"Nombre", "ñ", {"35"}},
+      {"Nombre", "n", {}},  // ñ is a letter of its own
+      {"Apellido", "gomez", {"35"}},
       {"Nombre", "x", {}},
       {"Apellido", "", {"10", "100", "2", "35", "4", "9"}},
       {"Teléfono Casa", "55", {"10", "100", "4", "9"}},

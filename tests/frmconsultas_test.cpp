@@ -90,10 +90,10 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
   EXPECT_EQ(Encabezados(), QStringList({"ID", "Descripción", "Categoría",
                                         "Precio:", "Cantidad Actual:", "Comis x Vend:", "Stock Mínimo:"}));
   EXPECT_EQ(Mascara(), "1,1,1,0,1,1");
-  // By id and by description, letter case aside; a wildcard or an
-  // apostrophe after the first is taken as it is.
-  const std::pair<const char*, QStringList> casos[] = {
-      {"2", {"12"}}, {"SHAM", {"12"}}, {"100%", {"30"}}, {"d''or", {"41"}}, {"ac", {"30", "7"}}};
+  // By id and by description, letter case and accents aside; a wildcard or
+  // an apostrophe after the first is taken as it is.
+  const std::pair<const char*, QStringList> casos[] = {{"2", {"12"}},    {"SHAM", {"12"}},  {"shám", {"12"}},
+                                                       {"100%", {"30"}}, {"d''or", {"41"}}, {"ac", {"30", "7"}}};
   for (const auto& [texto, ids] : casos) {
     Escribir(texto);
     EXPECT_EQ(Columna(0), ids) << texto;
@@ -103,6 +103,10 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
   Escribir("zzz");
   EXPECT_EQ(Columna(0), QStringList({"30", "7"}));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmconsultas_catalogo");
+  // A description stored with its accent, typed as the keyboard types it.
+  base_.Ejecutar("UPDATE tblProductos SET Descripcion = 'Champú' WHERE id = '12'");
+  Escribir("champu");
+  EXPECT_EQ(Columna(1), QStringList({"Champú"}));
 
   // Services, then typing searches services and enables low stock.
   Enviar(frmConsultas::Orden::kServicios);
@@ -201,15 +205,16 @@ TEST_F(Consultas, ElListadoDeLaCajaYLaImpresion) {
 }
 
 // The sales of an item a page at a time: the pages together are every line
-// whose description contains the text (letters in any case, wildcards as
-// letters), in the listing's order for each column, with ties broken by
-// ticket and line; a description that only differs in case is the same.
+// whose description contains the text (letters in any case and without
+// accents, ñ a letter of its own, wildcards as letters), in the listing's
+// order for each column, with ties broken by ticket and line; a description
+// that only differs in case is the same.
 TEST(VentasDeUnItem, LasPaginasJuntasSonTodasLasLineasEnSuOrden) {
   BaseDatosPrueba base;
   FuncSql::CargarIdioma();
   QString valores;
   const char* descripciones[] = {"Corte dama", "CORTE DAMA", "Corte niño", "Recorte",
-                                 "Brushing",   "Corte 100%", "corte"};
+                                 "Brushing",   "Corte 100%", "córte"};
   for (int i = 0; i < 70; ++i) {
     // A ticket's lines share its date; a few tickets have none.
     const QString fecha =
@@ -230,16 +235,16 @@ TEST(VentasDeUnItem, LasPaginasJuntasSonTodasLasLineasEnSuOrden) {
                                "CantComp, Precio) VALUES ") +
                 valores);
   const char* campos[] = {"fecha", "IdTReal", "NombCli", "ApeCli", "CantComp", "Precio", "Emp"};
-  for (const char* texto : {"corte", "CORTE D", "niño", "100%", "x"}) {
+  for (const char* texto : {"corte", "CORTE D", "niño", "nino", "100%", "x"}) {
     for (int columna = 0; columna < 7; ++columna) {
       SCOPED_TRACE(std::string(texto) + " / " + campos[columna]);
       // Every line at once, as one sorted query over every line.
       QStringList todas;
       for (const QString& f :
            FilasDe(QStringLiteral("SELECT IdTReal, CAST(CantComp AS INTEGER), CAST(Precio AS INTEGER) "
-                                  "FROM tblFact WHERE Descrip LIKE "
+                                  "FROM tblFact WHERE buscable(Descrip) LIKE "
                                   "'%%1%' ESCAPE '\\' ORDER BY %2 DESC, IdTReal DESC, Item ASC")
-                       .arg(bd::EscaparLike(QString::fromUtf8(texto)), campos[columna])))
+                       .arg(bd::EscaparLike(bd::Buscable(QString::fromUtf8(texto))), campos[columna])))
         todas << f;
       QStringList paginadas;
       for (int desde = 0;; desde += 8) {

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTest>
+#include <tuple>
 
 #include "appointments/functablaturnos_ficha.h"
 #include "appointments/tfrmfichaturno.h"
@@ -33,6 +34,7 @@
 #include "platform/reloj.h"
 #include "platform/rutas.h"
 #include "programa/componer.h"
+#include "records/frmbuscar.h"
 #include "records/frmcli.h"
 #include "records/frmlistcli.h"
 #include "records/frmpanel.h"
@@ -41,6 +43,7 @@
 #include "records/globales.h"
 #include "records/globales_pantalla.h"
 #include "sales/frmcaja.h"
+#include "sales/frmcomboloco.h"
 #include "sales/frmcreaticket.h"
 #include "sales/frmticket.h"
 #include "sales/globales.h"
@@ -812,6 +815,79 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
   Tocar(t.Text2(0));  // the amount is left
   EXPECT_EQ(VistaTicket(t).Importe1(), 8500);
   EXPECT_EQ(VistaTicket(t).Total(), 8500);
+}
+
+// The desk's keyboard has ñ but no accents and no dash: the names typed on it
+// find the ones stored with accents, and the digits the phones stored with
+// separators, in the client list opened from "Nuevo Ticket", in the advanced
+// search and in the quick line picker; n does not find ñ.
+TEST_F(TecladoEnVentanas, SinAcentosNiGuionHallaLoGuardadoConEllos) {
+  base_.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Iván', 'Castro', '535-2472'),"
+      "('2', 'Sofía', 'Martínez', '91 555 12 34'), ('3', 'Ñusta', 'Gómez', '(11) 4444'), ('4', 'Nora', 'Ruiz', '600');"
+      "INSERT INTO tblProductos (id, Descripcion, Preciovta, cantactual) VALUES ('P2', 'Champú', 6, 10)");
+  const auto teclear = [](QLineEdit* caja, const char* teclas) {
+    caja->clear();
+    Tocar(caja);
+    for (const QString& k : QString::fromUtf8(teclas).split(QString(), Qt::SkipEmptyParts)) Pulsar(k);
+    EXPECT_EQ(caja->text().toLower(), QString::fromUtf8(teclas));
+  };
+  frmCreaTicket::Abrir();
+  plataforma::Ventana<frmCreaTicket>().SFBotonera->Enviar(frmCreaTicket::Orden::kBuscar);
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmListCli"; }));
+  frmListCli& l = plataforma::Ventana<frmListCli>();
+  const auto grilla = [&l] {
+    QStringList ids;
+    for (int f = 1; f < l.MSFlexGrid1->Rows(); ++f) ids << l.MSFlexGrid1->TextMatrix(f, 0);
+    return ids;
+  };
+  Tocar(l.Text1(1));
+  l.SFBotonera->Enviar("teclado");
+  Descargas();
+  const struct {
+    int caja;
+    const char* teclas;
+    QStringList ids;
+  } casos[] = {{1, "ivan", {"1"}},    {2, "martinez", {"2"}},  {1, "ñ", {"3"}},     {1, "n", {"4"}},
+               {3, "5352472", {"1"}}, {3, "915551234", {"2"}}, {3, "114444", {"3"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.teclas);
+    for (int i = 1; i <= 3; ++i) l.Text1(i)->clear();
+    teclear(l.Text1(c.caja), c.teclas);
+    EXPECT_EQ(grilla(), c.ids);
+  }
+  PilaVentanas::CerrarForm(l);
+
+  // The advanced search of the clients, by first name and by surname.
+  frmCli::AbrirDesdeMenu("c");
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCli"; }));
+  plataforma::Ventana<frmCli>().SFBotonera->Enviar(frmCli::Orden::kBuscar);
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmBuscar"; }));
+  frmBuscar& b = plataforma::Ventana<frmBuscar>();
+  Tocar(b.Text1(1));
+  b.SFBotonera->Enviar("teclado");  // closing the list hid the keys
+  Descargas();
+  for (const auto& [criterio, teclas, hallados] :
+       {std::tuple{"Nombre", "sofia", "1"}, std::tuple{"Nombre", "n", "1"}, std::tuple{"Apellido", "gomez", "1"}}) {
+    SCOPED_TRACE(teclas);
+    b.Text1(0)->setText(QString::fromUtf8(criterio));  // as its picker writes it
+    teclear(b.Text1(1), teclas);
+    b.SFBotonera->Enviar(frmBuscar::Orden::kBuscar);
+    EXPECT_EQ(b.Label1(3)->text(), hallados);
+  }
+  PilaVentanas::CerrarForm(b);
+
+  // The quick line picker of a ticket.
+  frmTicket& t = UnTicket();
+  t.SFBotonera->Enviar(frmTicket::Orden::kAgregarItem);
+  ASSERT_EQ(Arriba(), "frmComboLoco");
+  frmComboLoco& p = plataforma::Ventana<frmComboLoco>();
+  Tocar(p.Text1(0));
+  p.SFBotonera->Enviar("teclado");
+  Descargas();
+  teclear(p.Text1(0), "champu");
+  ASSERT_GE(p.MSFlexGrid1->Rows(), 2);
+  EXPECT_EQ(p.MSFlexGrid1->TextMatrix(1, 1), "Champú");
 }
 
 // A product and a service an earlier version left with words in the boxes

@@ -114,47 +114,62 @@ TEST(Llamadas, ElClienteSeHallaPorCualquieraDeSusTelefonos) {
   EXPECT_FALSE(llamadas::BuscarLlamador("%").hallado);
 }
 
-// The phones in the forms the desk writes them, and numbers found inside
-// them, at their start, at their end, across no separator: the client found is
-// the one the plain search inside every phone finds, also after the phones
-// are changed, a client deleted and another written.
-TEST(Llamadas, ElMismoClienteQueLaBusquedaDentroDeCadaTelefono) {
+// The phones in the forms the desk writes them, and numbers found among
+// their digits, at their start, at their end, across the spaces, dashes and
+// brackets between them ("4426525" in "442-6525"): the client found is the
+// one the plain search inside every phone's digits finds, also after the
+// phones are changed, a client deleted and another written. A number the
+// modem never gives (not digits alone) is looked for in the phones as they
+// are written.
+TEST(Llamadas, ElMismoClienteQueLaBusquedaEnLasCifrasDeCadaTelefono) {
   BaseDatosPrueba base;
   base.Ejecutar(
       "INSERT INTO tblClientes (id, Nombre, tel1, tel2, tel3) VALUES "
       "('1', 'Ana', '442-6525', NULL, '678-3714'), ('2', 'Bea', '(011) 4426-5250', '', ''),"
       "('3', 'Cruz', NULL, '+54 9 11 5555-0101', 'ext 25'), ('4', 'Dora', '15 6525 44', 'casa', '99'),"
-      "('5', 'Eva', '4426525', '', '6525');");
+      "('5', 'Eva', '4426525', '', '6525'), ('6', 'Gala', '91 555 12 34', NULL, NULL),"
+      "('7', 'Hugo', '535-2472', NULL, NULL);");
   const auto hallado = [](const QString& n) { return llamadas::BuscarLlamador(n).id; };
-  const auto dentro = [](const QString& n) {
+  const auto enLasCifras = [](const QString& n) {
     bd::Bd b("prueba");
     bd::Uso u(b);
-    return b.Escalar(QString::fromLatin1(llamadas::kSqlLlamadorTexto), {n}).Texto();
+    return b
+        .Escalar(QStringLiteral("SELECT id FROM tblClientes WHERE instr(cifras(tel1), ?1) OR instr(cifras(tel2), ?1) "
+                                "OR instr(cifras(tel3), ?1) ORDER BY rowid LIMIT 1"),
+                 {n})
+        .Texto();
   };
   const struct {
     const char* numero;
     const char* id;
-  } casos[] = {{"6525", "1"}, {"4426525", "5"}, {"4426", "2"},     {"5250", "2"}, {"011", "2"},    {"5555", "3"},
-               {"01", "2"},   {"25", "1"},      {"99", "4"},       {"65254", ""}, {"9", "3"},      {"26525", "5"},
-               {"3714", "1"}, {"371", "1"},     {"44265250", ""},  {"4425", ""},  {"0", "2"},      {"54", "3"},
-               {"11", "2"},   {"15 6525", "4"}, {"442-6525", "1"}, {"ext", "3"},  {"6525 44", "4"}};
+  } casos[] = {{"6525", "1"},    {"4426525", "1"}, {"4426", "1"},    {"5250", "2"},    {"011", "2"},
+               {"5555", "3"},    {"01", "2"},      {"25", "1"},      {"99", "4"},      {"65254", "4"},
+               {"9", "3"},       {"26525", "1"},   {"3714", "1"},    {"371", "1"},     {"44265250", "2"},
+               {"4425", ""},     {"0", "2"},       {"54", "3"},      {"11", "2"},      {"915551234", "6"},
+               {"5551234", "6"}, {"5352472", "7"}, {"53524720", ""}, {"15 6525", "4"}, {"442-6525", "1"},
+               {"ext", "3"},     {"6525 44", "4"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.numero);
-    EXPECT_EQ(hallado(QString::fromUtf8(c.numero)), c.id);
-    EXPECT_EQ(hallado(QString::fromUtf8(c.numero)), dentro(QString::fromUtf8(c.numero)));
+    const QString n = QString::fromUtf8(c.numero);
+    EXPECT_EQ(hallado(n), c.id);
+    if (llamadas::SoloCifras(n)) {
+      EXPECT_EQ(hallado(n), enLasCifras(n));
+    }
   }
   // The key follows the phones as any connection writes them.
   base.Ejecutar(
       "UPDATE tblClientes SET tel1 = '777-0000', tel3 = NULL WHERE id = '1';"
       "UPDATE tblClientes SET tel3 = '6525' WHERE id = '5';"
+      "UPDATE tblClientes SET tel1 = '535 24 72' WHERE id = '7';"
       "DELETE FROM tblClientes WHERE id = '2';"
-      "INSERT INTO tblClientes (id, Nombre, tel1) VALUES ('6', 'Flor', '26-5250');");
-  for (const char* n : {"6525", "3714", "7770000", "5250", "4426", "0", "26525", "000"}) {
+      "INSERT INTO tblClientes (id, Nombre, tel1) VALUES ('8', 'Flor', '26-5250');");
+  for (const char* n : {"6525", "3714", "7770000", "5250", "4426", "0", "26525", "000", "5352472", "2472"}) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(hallado(QString::fromUtf8(n)), dentro(QString::fromUtf8(n)));
+    EXPECT_EQ(hallado(QString::fromUtf8(n)), enLasCifras(QString::fromUtf8(n)));
   }
   EXPECT_EQ(hallado("6525"), "4");
-  EXPECT_EQ(hallado("5250"), "6");
+  EXPECT_EQ(hallado("5250"), "8");
+  EXPECT_EQ(hallado("5352472"), "7");
   EXPECT_FALSE(llamadas::BuscarLlamador("3714").hallado);
 }
 
@@ -163,21 +178,32 @@ TEST(Llamadas, ElMismoClienteQueLaBusquedaDentroDeCadaTelefono) {
 namespace {
 
 // A data.mdb made before the phones' key takes it when it is opened, with the
-// clients written before; opened again, nothing is added twice.
+// clients written before, and the key of the version before (the endings of
+// the phones as written) goes with its triggers; opened again, nothing is
+// left to do.
 TEST(Llamadas, UnaBaseAnteriorRecibeLaClaveDeLosTelefonosAlAbrirse) {
   BaseDatosPrueba base;
   base.Ejecutar(
-      "DROP TRIGGER trClientesTelAlta; DROP TRIGGER trClientesTelBaja; DROP TRIGGER trClientesTelCambio;"
-      "DROP TABLE tblClientesTelFinales;"
+      "DROP TRIGGER trClientesCifrasAlta; DROP TRIGGER trClientesCifrasBaja; DROP TRIGGER trClientesCifrasCambio;"
+      "DROP TABLE tblClientesTelCifras;"
+      "CREATE TABLE tblClientesTelFinales (final TEXT COLLATE BINARY NOT NULL, fila INTEGER NOT NULL, "
+      "PRIMARY KEY (final, fila)) WITHOUT ROWID;"
+      "CREATE TRIGGER trClientesTelAlta AFTER INSERT ON tblClientes BEGIN "
+      "INSERT OR IGNORE INTO tblClientesTelFinales (final, fila) VALUES (NEW.tel1, NEW.rowid); END;"
       "INSERT INTO tblClientes (id, Nombre, tel1, tel3) VALUES ('1', 'Ana', '442-6525', '25'), ('2', 'Bea', '6525', "
       "'')");
   for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
     bd::CerrarTodas();
     bd::conexion::Cerrar();
     ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+    EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).isEmpty());
     EXPECT_EQ(llamadas::BuscarLlamador("6525").id, "1");
+    EXPECT_EQ(llamadas::BuscarLlamador("4426525").id, "1");
     // Seven endings of the first client (the second phone's two are shared), four of the second.
-    EXPECT_EQ(FilasDe("SELECT count(*) FROM tblClientesTelFinales"), QStringList{"11"});
+    EXPECT_EQ(FilasDe("SELECT count(*) FROM tblClientesTelCifras"), QStringList{"11"});
+    EXPECT_TRUE(FilasDe("SELECT name FROM sqlite_master WHERE name IN ('tblClientesTelFinales', 'trClientesTelAlta')")
+                    .isEmpty());
   }
 }
 

@@ -76,7 +76,7 @@ TEST(PuestaAlDia, ActualizarDejaElArchivoAlDiaConSuPropiaConexion) {
       "INSERT INTO tblCaja (MovNro, fecha, importe, Tipo, fpago, detalle) VALUES "
       "(1, '2025-06-16', 100, 'I', 'Efectivo', 'a'), (2, '2025-06-16', 20, 'E', 'Efectivo', 'b'), "
       "(3, '2025-06-17', 25.5, 'I', 'Efectivo', 'c'), (4, '2025-06-17', 40, 'I', 'Tarjeta', 'd');"
-      "DROP TABLE tblCajaDias; DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoOrden;");
+      "DROP TABLE tblCajaDias; DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoBuscable;");
   bd::conexion::Cerrar();
   ASSERT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, (QStringList{"60_caja_dias.sql", "60_list_keys.sql"}));
   EXPECT_TRUE(PuestaAlDia::Actualizar(base.RutaBd()));

@@ -13,9 +13,11 @@ namespace {
 using benchdb::Paso;
 
 constexpr const char* kCampos = "fecha, IdTReal, NombCli, ApeCli, CantComp, Precio, Emp";
-// The next distinct description after a key, and whether it holds the text.
+// The next distinct description after a key, and whether it holds the text
+// (accents aside, as the desk types it).
 constexpr const char* kSqlSiguiente =
-    "SELECT Descrip, Descrip LIKE ?2 ESCAPE '\\' FROM tblFact WHERE clave_unocase(Descrip) > CAST(?1 AS BLOB) "
+    "SELECT Descrip, buscable(Descrip) LIKE ?2 ESCAPE '\\' FROM tblFact WHERE clave_unocase(Descrip) > CAST(?1 AS "
+    "BLOB) "
     "ORDER BY clave_unocase(Descrip) LIMIT 1";
 
 bd::Valor ValorClave(const QByteArray& k) { return bd::Valor(k.toStdString()); }
@@ -24,7 +26,7 @@ benchdb::Armar Ventas(const char* texto, int columna) {
   return [texto, columna](benchmark::State& state, Paso& p) {
     if (!benchdb::AbrirBd(state)) return false;
     const QString t = QString::fromUtf8(texto);
-    const bd::Valor patron = QStringLiteral("%") + bd::EscaparLike(t) + QStringLiteral("%");
+    const bd::Valor patron = bd::ContieneBuscable(t);
     // The distinct descriptions, as the listing walks them.
     QStringList todas, con;
     {

@@ -44,12 +44,13 @@ const bool registrados = [] {
   });
   benchdb::RegistrarLectura("BM_ComboLocoTeclaItem", [](benchmark::State&, Paso& p) {
     p.nuestra = [] { benchmark::DoNotOptimize(FuncTicket::BuscarItemsLoco("co")); };
-    p.crudas = {{"SELECT id, Descripcion, Precio, Duracion FROM tblServicios WHERE Descripcion LIKE ?1 ESCAPE '\\' "
-                 "OR id LIKE ?1 ESCAPE '\\' ORDER BY Descripcion LIMIT 100",
-                 {"%co%"}},
-                {"SELECT id, Descripcion, Preciovta, cantactual FROM tblProductos WHERE Descripcion LIKE ?1 ESCAPE "
-                 "'\\' OR id LIKE ?1 ESCAPE '\\' ORDER BY Descripcion LIMIT 100",
-                 {"%co%"}}};
+    // The description as the desk types it (accents aside), the id as it is.
+    p.crudas = {{"SELECT id, Descripcion, Precio, Duracion FROM tblServicios WHERE buscable(Descripcion) LIKE ?1 "
+                 "ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT 100",
+                 {bd::ContieneBuscable("co"), "%co%"}},
+                {"SELECT id, Descripcion, Preciovta, cantactual FROM tblProductos WHERE buscable(Descripcion) LIKE ?1 "
+                 "ESCAPE '\\' OR id LIKE ?2 ESCAPE '\\' ORDER BY Descripcion LIMIT 100",
+                 {bd::ContieneBuscable("co"), "%co%"}}};
     p.contar = [](benchmark::State& st) { st.counters["rows"] = double(FuncTicket::BuscarItemsLoco("co").size()); };
     return true;
   });

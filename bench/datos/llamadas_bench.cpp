@@ -1,5 +1,5 @@
 // The caller-ID lookup on the clients of a busy salon (50,000 at ten years): the
-// client whose phone contains a ringing number, for a number one client in
+// client whose phone's digits contain a ringing number, for a number one client in
 // the middle has and for one nobody has (every client read).
 #include "bench/comun.h"
 #include "records/llamadas.h"
@@ -17,12 +17,13 @@ benchdb::Armar Buscar(bool existe) {
     if (existe) {
       bd::Bd b("bench");
       bd::Uso u(b);
-      // The digits after the separator of the phone as stored ("442-6525").
+      // The whole number as the modem gives it: the digits of the phone as
+      // stored ("442-6525").
       const QString tel = b.Escalar(
                                "SELECT tel1 FROM tblClientes WHERE tel1 <> '' ORDER BY rowid LIMIT 1 "
                                "OFFSET (SELECT COUNT(*) / 2 FROM tblClientes WHERE tel1 <> '')")
                               .Texto();
-      numero = tel.section(QChar('-'), -1);
+      numero = bd::Cifras(tel);
       if (numero.isEmpty()) {
         state.SkipWithError("no phone to look for");
         return false;

@@ -21,14 +21,16 @@ constexpr const char* kClaves[] = {"Mar", "Ñ"};
 void Ejecutar(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // The bare work of one search: the criterion's column, the hits' row numbers
-// read from the first name's index, and the first hit in id order read whole.
+// read from the first name's index (the key as the desk types it, accents
+// aside), and the first hit in id order read whole.
 void BusquedaCruda(sqlite3* db, const QString& clave, const QString& primero) {
   benchdb::ConsultaCruda(db, "SELECT Libre FROM tblCamposClientes WHERE Esp = ? ORDER BY Nro LIMIT 1", {"Nombre"})
       .Ejecutar();
+  const QString b = bd::Buscable(clave);
   benchdb::ConsultaCruda(db,
-                         "SELECT rowid FROM main.tblClientes WHERE Nombre >= ? AND Nombre < ? AND Nombre LIKE ? "
-                         "ESCAPE '\\'",
-                         {clave, busqueda::Tope(clave), bd::EscaparLike(clave) + QStringLiteral("%")})
+                         "SELECT rowid FROM main.tblClientes WHERE Nombre >= ? AND Nombre < ? AND buscable(Nombre) "
+                         "LIKE ? ESCAPE '\\'",
+                         {b, busqueda::Tope(b), bd::EscaparLike(b) + QStringLiteral("%")})
       .Ejecutar();
   benchdb::ConsultaCruda(db, "SELECT * FROM tblClientes WHERE id = ?", {primero}).Ejecutar();
 }

@@ -25,12 +25,13 @@ struct Caso {
   const char* apellido;
   const char* telefono;
 };
-// What a front desk types: the first letter of a first name (the longest
-// list but one), more letters, a surname, a phone, two boxes at once, every
-// box empty (the whole list), and an accented surname alone and with a
-// phone (few hits among the many surnames that differ only in accents).
+// What a front desk types on its keyboard, which has no accents: the first
+// letter of a first name (the longest list but one), more letters, a
+// surname, a phone, two boxes at once, every box empty (the whole list), and
+// a surname that most clients of it write with an accent ("Pérez", "Gómez")
+// alone and with a phone.
 constexpr Caso kCasos[] = {{"M", "", ""},    {"Mar", "", ""}, {"Marti", "", ""}, {"", "G", ""},  {"", "", "55"},
-                           {"Ma", "Pé", ""}, {"", "", ""},    {"", "Pé", ""},    {"", "Gó", "5"}};
+                           {"Ma", "Pe", ""}, {"", "", ""},    {"", "Pe", ""},    {"", "Go", "5"}};
 
 const Caso& CasoDe(const benchmark::State& state) { return kCasos[state.range(0)]; }
 
