@@ -42,6 +42,8 @@ constexpr int kTitulos[] = {449, 455, 459, 463, 121, 122, 119, 117, 118, 120, 12
 constexpr int kTextoBusqueda = 613;
 constexpr int kTextoClaveIncorrecta = 549;
 constexpr int kTextoNoDisponible = 664;
+constexpr int kTextoIngresoBaseDanada = 2980;
+constexpr int kTextoIngresoBaseIncompleta = 2981;
 constexpr int kTextoNoAutorizado = 142;
 constexpr int kTextoDefinirDatos = 563;
 constexpr int kTextoDefinirAgenda = 565;
@@ -143,9 +145,9 @@ void frmPrincipal::Cargar() {
   modInterface::AplicarInterfaz(*this, nullptr);
   auto* pm = new peli::PeliMenu(this);
   pm->setObjectName(QStringLiteral("SFBotonera"));
-  pm->FijarDatos({CarpetaApp, Idioma.value(kTextoClaveIncorrecta), TextoIdioma(kTextoBusqueda, "Buscar...")});
   SFBotonera = pm;
   PeliMenu = pm;
+  DarDatosAPeli(Idioma.value(kTextoClaveIncorrecta));
   connect(pm, &plataforma::Pelicula::FSCommand, this, [this](const QString& c, const QString&) { FSCommand(c); });
   // The movie lays its parts out when it first gets its size, which can be
   // after the window placed its boxes: they follow it.
@@ -277,7 +279,16 @@ void frmPrincipal::Despachar(const QString& c) {
       Abrir({});
   }
   if (empieza(Orden::kBuscar)) Busq();
-  if (empieza(Orden::kClave)) FuncSql::IniciarSesion(tras(Orden::kClave));
+  if (empieza(Orden::kClave)) {
+    if (ingresoNegado_.isEmpty()) {
+      FuncSql::IniciarSesion(tras(Orden::kClave));
+    } else {
+      // No password would mean what it should on such a file (its settings
+      // may be unread): the panel refuses and says why.
+      SFBotonera->SetVariable(QStringLiteral("Login"), QStringLiteral("NL"));
+      SFBotonera->TPlay(QStringLiteral("_root.fifu8"));
+    }
+  }
   if (c == Orden::kEmpezar && Iniciado == 0) {
     PrimerIngreso();
     return;
@@ -321,6 +332,18 @@ void frmPrincipal::Valor() {
     } catch (const std::exception& e) {
       plataforma::RegistrarError(donde, e.what());
       MostrarAviso(FuncLang::AvisoDeInicio(e), 0);
+      switch (FuncLang::InservibleSegun(e)) {
+        case FuncLang::BaseInservible::Danada:
+          ingresoNegado_ = TextoIdioma(kTextoIngresoBaseDanada, "No se puede ingresar: la Base de Datos está dañada.");
+          break;
+        case FuncLang::BaseInservible::Incompleta:
+          ingresoNegado_ =
+              TextoIdioma(kTextoIngresoBaseIncompleta, "No se puede ingresar: a la Base de Datos le falta una tabla.");
+          break;
+        case FuncLang::BaseInservible::No:
+          return;
+      }
+      DarDatosAPeli(ingresoNegado_);
     }
   };
   paso("FuncLang::IniciarSistema", [] { FuncLang::IniciarSistema(); });
@@ -528,6 +551,10 @@ void frmPrincipal::MostrarAviso(const QString& texto, int ms) {
   }
   const QRect zona(0, menu::Px(470, s), Peli()->RectIngreso().left(), height() - menu::Px(470, s));
   aviso_->Mostrar(texto, ms, s, zona, false);
+}
+
+void frmPrincipal::DarDatosAPeli(const QString& rechazo) {
+  Peli()->FijarDatos({CarpetaApp, rechazo, TextoIdioma(kTextoBusqueda, "Buscar...")});
 }
 
 QRect frmPrincipal::RectAviso() const { return aviso_->isVisible() ? aviso_->geometry() : QRect(); }
