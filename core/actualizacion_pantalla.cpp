@@ -5,9 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
@@ -16,6 +14,7 @@
 #include <memory>
 
 #include "core/actualizacion.h"
+#include "core/descarga.h"
 #include "core/frmaguarde.h"
 #include "core/frmcerrando.h"
 #include "core/frmmsgbox.h"
@@ -43,7 +42,8 @@ qint64 gLimite = ModUnZip::kMaximoBytes;
 std::function<qint64()> gReloj;
 std::function<void(qint64)> gLlegada;
 int gDescargas = 0;
-// The bytes a download must bring in each wait for it to count as going on.
+// The bytes a download must bring within each wait for it to count as going
+// on.
 constexpr qint64 kAvanceMinimo = 4096;
 // The announcement is a few lines of text.
 constexpr qint64 kLargoAnuncio = 64 << 10;
@@ -89,37 +89,32 @@ bool DemasiadoLenta(qint64 inicio, qint64 recibidos, qint64 total) {
   return recibidos <= 0 || pasado * total > kPlazoDescargaMs * recibidos;
 }
 
-// One GET in the background. Its answer goes into `archivo` (owner-only from
-// the first byte) when one is given, or into memory otherwise, never past
-// `limite` bytes, announced or received; a server that brings less than
-// kAvanceMinimo bytes in gEsperaMs (nothing at all, or a trickle), or so
-// slowly that it cannot end within kPlazoDescargaMs, is dropped. At most
-// kEsperaEnMemoria bytes wait to be read: the reply stops taking what the
-// server sends until the program has read them.
+// One GET in the background (Descarga::Pedido). Its answer goes into
+// `archivo` (owner-only from the first byte) when one is given, or into
+// memory otherwise, never past `limite` bytes, announced or received; any
+// answer but the file itself (a redirect within the server is followed) ends
+// as soon as its status is known, its body unread: an error page or an
+// authentication challenge is not the file, and the server may send it
+// without end. A server that brings less than kAvanceMinimo bytes in gEsperaMs
+// since it last did (nothing at all, or a trickle), or so slowly that it
+// cannot end within kPlazoDescargaMs, is dropped. At most kEsperaEnMemoria
+// bytes wait to be read: the connection stops taking what the server sends
+// until the program has read them.
 // `hecho` gets the bytes kept in memory, or the reason it failed (empty when
 // it did not); `cancelar`, when given, is set to the way to stop it.
 void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
                std::function<void(const QByteArray& datos, const QString& error)> hecho,
                std::function<void()>* cancelar = nullptr,
                std::function<void(qint64 recibidos, qint64 total)> avance = {}) {
-  QNetworkRequest pedido{QUrl(direccion)};
-  // The announcement carries the sum the archive is trusted by: a redirect
-  // is followed only within the server itself (the same scheme, host and
-  // port), never to another host or down to http.
-  pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-  // The bytes as the server keeps them: the sum is of those, and nothing is
-  // inflated on the way (a small compressed answer could fill the memory).
-  pedido.setRawHeader("Accept-Encoding", "identity");
-  // HTTP/1.1, where the reply stops reading the connection while its bytes
-  // wait in memory (over HTTP/2 the transfer goes on taking what the server
-  // sends).
-  pedido.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   struct Estado {
     QByteArray datos;
     std::unique_ptr<QFile> archivo;
-    qint64 recibidos = 0, alUltimoVistazo = 0;
+    qint64 recibidos = 0, total = 0;
     qint64 inicio = AhoraMs();
+    // The last progress: when, and the bytes received by then.
+    qint64 avanceMs = inicio, alAvance = 0;
     QString motivo;  // why the program itself stopped it
+    QPointer<Descarga::Pedido> pedido;
   };
   auto e = std::make_shared<Estado>();
   if (!archivo.isEmpty()) {
@@ -132,81 +127,57 @@ void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
       return;
     }
   }
-  // A manager of its own for each download (its connection and its transfer
-  // thread), gone with it: with one manager for every download, a download
-  // after one that was cut short was at times not held to its read buffer.
-  auto* red = new QNetworkAccessManager(&Raiz());
-  QNetworkReply* r = red->get(pedido);
-  // From here on the transfer waits for the program instead of piling up what
-  // a fast server sends. Its thread hears of the limit a moment after the
-  // request went out: what it read before (on a machine under load, from a
-  // server on the same machine) is not held back.
-  r->setReadBufferSize(kEsperaEnMemoria);
-  ++gDescargas;
-  auto* reloj = new QTimer(r);
-  const auto detener = [r, e](const QString& motivo) {
+  const auto detener = [e](const QString& motivo) {
     if (e->motivo.isEmpty()) e->motivo = motivo;
-    r->abort();
+    if (e->pedido) e->pedido->Abortar(motivo);
   };
-  const auto lenta = [r, e, limite, detener] {
+  // Whether the rules of time end it: the wait since the last progress, then
+  // the time it would need at its pace.
+  const auto vencida = [e, detener] {
+    if (AhoraMs() - e->avanceMs >= gEsperaMs)
+      detener(TextoIdioma(4306, "el servidor dejó de enviarla (la descarga no avanzaba)."));
+    else if (DemasiadoLenta(e->inicio, e->recibidos, e->total))
+      detener(TextoIdioma(4309, "el servidor la enviaba tan despacio que no iba a terminar en 10 minutos."));
+    else
+      return false;
+    return true;
+  };
+  Descarga::Pedido::Oyentes oyentes;
+  oyentes.llegada = [](qint64 enEspera) {
+    if (gLlegada) gLlegada(enEspera);
+  };
+  oyentes.encabezada = [e, limite, detener](const Descarga::Respuesta& r) {
+    const int estado = r.Estado();
+    const QString http = QStringLiteral("HTTP %1").arg(estado);
+    // A redirect that is not followed (to another server) brings no file.
+    if (estado >= 300 && estado < 400)
+      return detener(TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(http));
+    if (estado != 200) return detener(TextoIdioma(4310, "el servidor se negó a enviarla (%1).").arg(http));
     // An announced size past the limit is refused by its own rule.
-    const qint64 total = std::min(r->header(QNetworkRequest::ContentLengthHeader).toLongLong(), limite);
-    if (!DemasiadoLenta(e->inicio, e->recibidos, total)) return false;
-    detener(TextoIdioma(4309, "el servidor la enviaba tan despacio que no iba a terminar en 10 minutos."));
-    return true;
+    if (r.Largo() > limite) return detener(Grande());
+    e->total = std::max<qint64>(r.Largo(), 0);
   };
-  QObject::connect(reloj, &QTimer::timeout, r, [e, detener, lenta] {
-    if (e->recibidos - e->alUltimoVistazo < kAvanceMinimo)
-      return detener(TextoIdioma(4306, "el servidor dejó de enviarla (la descarga no avanzaba)."));
-    e->alUltimoVistazo = e->recibidos;
-    lenta();
-  });
-  reloj->start(gEsperaMs);
-  if (cancelar) *cancelar = [detener] { detener(QStringLiteral("cancelada")); };
-  // Any answer but the file itself (a redirect is followed as the request
-  // says) ends as soon as its status is known: an error page is not the
-  // file, and the server may send it without end.
-  const auto rechazada = [r, detener] {
-    const int estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (estado == 200 || estado == 0 || (estado >= 300 && estado < 400)) return false;
-    detener(TextoIdioma(4310, "el servidor se negó a enviarla (%1).").arg(QStringLiteral("HTTP %1").arg(estado)));
-    return true;
-  };
-  QObject::connect(r, &QNetworkReply::metaDataChanged, r, [r, limite, detener, rechazada] {
-    if (rechazada()) return;
-    const QVariant largo = r->header(QNetworkRequest::ContentLengthHeader);
-    if (largo.isValid() && largo.toLongLong() > limite) detener(Grande());
-  });
-  QObject::connect(r, &QNetworkReply::readyRead, r, [r, e, limite, detener, lenta, avance, rechazada] {
-    if (gLlegada) gLlegada(r->bytesAvailable());
-    const QByteArray parte = r->readAll();
-    // Only the server's real answer is kept: not a redirect's own page.
-    if (rechazada() || r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) return;
+  oyentes.datos = [e, limite, detener, vencida, avance](const QByteArray& parte) {
     e->recibidos += parte.size();
     if (e->recibidos > limite) return detener(Grande());
-    if (lenta()) return;
+    if (e->recibidos - e->alAvance >= kAvanceMinimo) {
+      e->alAvance = e->recibidos;
+      e->avanceMs = AhoraMs();
+    }
+    if (vencida()) return;
     if (e->archivo) {
       if (e->archivo->write(parte) != parte.size())
         return detener(TextoIdioma(2710, "no se pudo escribir en la carpeta del programa."));
     } else {
       e->datos += parte;
     }
-    if (avance) avance(e->recibidos, r->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-  });
-  QObject::connect(r, &QNetworkReply::finished, r, [r, e, reloj, hecho = std::move(hecho)] {
-    reloj->stop();
+    if (avance) avance(e->recibidos, e->total);
+  };
+  oyentes.fin = [e, hecho = std::move(hecho)](const QString& falla) {
     --gDescargas;
-    r->deleteLater();
-    r->manager()->deleteLater();
-    const int estado = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QString error;
-    if (!e->motivo.isEmpty())
-      error = e->motivo;
-    else if (estado != 0 && estado != 200)
-      // The server's own answer says more than the transfer's error.
-      error = TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(QStringLiteral("HTTP %1").arg(estado));
-    else if (r->error() != QNetworkReply::NoError)
-      error = TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(r->errorString());
+    QString error = e->motivo;
+    if (error.isEmpty() && !falla.isEmpty())
+      error = TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(falla);
     if (e->archivo) {
       const bool asentado = e->archivo->flush() && ::fsync(e->archivo->handle()) == 0;
       e->archivo->close();
@@ -215,7 +186,17 @@ void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
       if (!error.isEmpty()) e->archivo->remove();
     }
     plataforma::Protegido("Actualizacion / Descargar", [&] { hecho(e->datos, error); });
-  });
+  };
+  auto* pedido = new Descarga::Pedido(&Raiz(), std::move(oyentes));
+  e->pedido = pedido;
+  ++gDescargas;
+  // A look every second (or every wait, when shorter) at the clock the
+  // rules read: the stall counts from the last progress, not from the start.
+  auto* vistazo = new QTimer(pedido);
+  QObject::connect(vistazo, &QTimer::timeout, pedido, vencida);
+  vistazo->start(std::min(gEsperaMs, 1000));
+  if (cancelar) *cancelar = [detener] { detener(QStringLiteral("cancelada")); };
+  pedido->Iniciar(QUrl(direccion), kEsperaEnMemoria);
 }
 
 void Cerrar() {
@@ -250,7 +231,7 @@ void Instalado(const Anuncio& a, const QString& archivo) {
   });
   reloj->start(100);
   plataforma::EjecutarAparte<Instalacion>(
-      "Actualizacion::UpdateQZ", &Raiz(),
+      plataforma::Duracion::Larga, "Actualizacion::UpdateQZ", &Raiz(),
       [archivo, a, avance] {
         Instalacion r;
         try {
@@ -302,7 +283,9 @@ void ComprobarAnuncio() {
   const QString servidor = Servidor();
   if (servidor.isEmpty()) return;
   Descargar(DireccionAnuncio(servidor), kLargoAnuncio, {}, [](const QByteArray& datos, const QString& error) {
-    if (!error.isEmpty()) return;
+    // The desk is not troubled at every login: the log says why.
+    if (!error.isEmpty())
+      return plataforma::RegistrarError("Actualizacion::ComprobarAnuncio", error.toUtf8().constData());
     if (const std::optional<Anuncio> a = LeerAnuncio(datos)) Anunciar(*a);
   });
 }

@@ -15,7 +15,8 @@ namespace Actualizacion {
 
 // Asks the configured server for its announcement; a newer version is kept
 // and the main screen's tick shows the prompt. No server: nothing is asked.
-// A server that does not answer passes in silence.
+// A server that does not answer, or refuses, passes in silence at the desk;
+// the error log says why.
 void ComprobarAnuncio();
 
 // The front desk accepted the update: downloads the announced archive.
@@ -38,8 +39,8 @@ inline constexpr int kFrameActualizacionFallida = 106;
 // The updater in the program folder, started once the files are in place.
 inline constexpr const char* kActualizador = ModUnZip::kActualizador;
 
-// A download that brings less than a few kilobytes in this time (nothing at
-// all, or a trickle) is ended with a message of its own.
+// A download that brings less than a few kilobytes in this time since it
+// last did (nothing at all, or a trickle) is ended with a message of its own.
 inline constexpr int kSilencioDescargaMs = 30000;
 // A download still under way this long after it started is ended, with a
 // message of its own; so is one with an announced size as soon as, past the
@@ -47,8 +48,8 @@ inline constexpr int kSilencioDescargaMs = 30000;
 // average rate so far.
 inline constexpr qint64 kPlazoDescargaMs = 10 * 60 * 1000;
 // The most an answer keeps in memory before the program reads it: the
-// reply stops reading from the network meanwhile, so however fast the server
-// sends, no more than this waits.
+// connection stops reading from the network meanwhile, so however fast the
+// server sends, no more than this waits.
 inline constexpr qint64 kEsperaEnMemoria = 1 << 20;
 
 // Tests: the shutdown that follows the updater (frmCerrando::CerrarAP by

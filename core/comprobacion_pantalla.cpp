@@ -109,7 +109,7 @@ void Empezar() {
   Bitacora::AgregarLog(
       TextoIdioma(2968, "Comprobación semanal de la Base de Datos: en curso; puede seguir trabajando."));
   plataforma::EjecutarAparte<Resultado>(
-      "Comprobacion::ComprobacionSemanal", &Contexto(),
+      plataforma::Duracion::Larga, "Comprobacion::ComprobacionSemanal", &Contexto(),
       [ruta, f, hoy] {
         struct Fin {
           Fondo& f;

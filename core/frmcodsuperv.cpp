@@ -178,7 +178,7 @@ void frmCodSuperv::Siguiente() {
   enCurso_ = true;
   if (!avisoComprobando_->isActive() && !Label1(2)->isVisible()) avisoComprobando_->start();
   plataforma::EjecutarAparte<supervisor::Concesion>(
-      "frmCodSuperv / Text1 / Change", this,
+      plataforma::Duracion::Breve, "frmCodSuperv / Text1 / Change", this,
       [texto, nivel, datos] { return supervisor::ComprobarCodigo(texto, nivel, *datos); },
       [this, pedido](supervisor::Concesion c) {
         enCurso_ = false;

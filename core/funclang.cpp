@@ -136,8 +136,9 @@ bool PonerAlDiaAparte(std::function<void()> seguir) {
     seguir();
   };
   plataforma::EjecutarAparte<PuestaAlDia::Resultado>(
-      "FuncLang::Main / PuestaAlDia", QCoreApplication::instance(), [ruta] { return PuestaAlDia::Actualizar(ruta); },
-      terminar, [] {
+      plataforma::Duracion::Larga, "FuncLang::Main / PuestaAlDia", QCoreApplication::instance(),
+      [ruta] { return PuestaAlDia::Actualizar(ruta); }, terminar,
+      [] {
         // The work, or what followed it, threw (logged as any failure): the
         // start ends.
         PasoDelArranque([] { throw std::runtime_error("la puesta al día de la Base de Datos no terminó"); });

@@ -69,7 +69,7 @@ void IniciarSesion(const QString& clave) {
   auto datos = std::make_shared<const DatosSesion>(LeerDatosSesion());
   Comprobando() = true;
   plataforma::EjecutarAparte<Coincidencia>(
-      "FuncSql::IniciarSesion", QCoreApplication::instance(),
+      plataforma::Duracion::Breve, "FuncSql::IniciarSesion", QCoreApplication::instance(),
       [clave, datos] { return BuscarCoincidencia(clave, *datos); },
       [datos](Coincidencia c) { Publicar(ResultadoDe(*datos, c)); },
       // A check that failed (reported as any failure is) refuses, so the

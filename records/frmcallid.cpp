@@ -113,7 +113,8 @@ void frmCallID::Cargar() {
   }
   sondeando_ = true;
   plataforma::EjecutarAparte<Busqueda>(
-      "frmCallID / Buscar", this, [ajuste, parar = parar_] { return Buscar(ajuste, *parar); },
+      plataforma::Duracion::Larga, "frmCallID / Buscar", this,
+      [ajuste, parar = parar_] { return Buscar(ajuste, *parar); },
       [this](Busqueda r) {
         sondeando_ = false;
         puertos_ = r.puertos;

@@ -1,12 +1,23 @@
 #include "records/frmpanel.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/cajastexto.h"
@@ -48,6 +59,69 @@ class TiposDeArchivo : public QFileIconProvider {
                                : QCoreApplication::translate("QFileDialog", "%1 File").arg(extension);
   }
 };
+
+// The chooser's column of dates in the program's own form, as the rest of the
+// program writes them in either language ("14/12/2024 09:30:00"): the
+// toolkit writes them in the desktop's locale, which the program's language
+// does not set ("14 Dec"). The order by date stays the file system's.
+class FechasDelPrograma : public QIdentityProxyModel {
+ public:
+  static constexpr int kColumnaFecha = 3;
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& i, int rol) const override {
+    const auto* archivos = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (rol != Qt::DisplayRole || i.column() != kColumnaFecha || !archivos) return QIdentityProxyModel::data(i, rol);
+    const QDateTime t = archivos->lastModified(mapToSource(i));
+    return vb::TextoFechaHora(t.date(), t.time());
+  }
+};
+
+// The chooser's rows tall enough for a finger: more than the wheel picker's
+// tallest row.
+class FilasAlDedo : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  static constexpr int kAlto = 32;  // pixels
+  QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+    QSize s = QStyledItemDelegate::sizeHint(o, i);
+    s.setHeight(std::max(s.height(), kAlto));
+    return s;
+  }
+};
+
+// The chooser laid out for a finger on the program's screen: every column
+// whole (the name takes what the others leave), rows and buttons as large as
+// the program's own (its big buttons are 80 x 40), and a size that holds it
+// all on the smallest screen the program runs on.
+void ParaElDedo(QFileDialog& d) {
+  constexpr int kAnchoDialogo = 940, kAltoDialogo = 640, kLado = 160;  // pixels
+  constexpr int kBoton = 40, kAnchoBoton = 80, kCaja = 32;
+  for (QAbstractItemView* v : d.findChildren<QAbstractItemView*>()) {
+    if (qobject_cast<QHeaderView*>(v)) continue;
+    // The sidebar keeps its own delegate (how it greys a missing place): its
+    // icons make its rows as tall.
+    if (v->objectName() == QLatin1String("sidebar")) {
+      v->setIconSize(QSize(kCaja - 2, kCaja - 2));
+      continue;
+    }
+    v->setItemDelegate(new FilasAlDedo(v));
+  }
+  if (auto* arbol = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* h = arbol->header();
+    h->setStretchLastSection(false);
+    h->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < h->count(); ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  }
+  for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+    const bool conTexto = qobject_cast<QPushButton*>(b) != nullptr;
+    b->setMinimumSize(conTexto ? kAnchoBoton : kBoton, kBoton);
+    if (!conTexto) b->setIconSize(QSize(kBoton - 16, kBoton - 16));
+  }
+  for (QComboBox* c : d.findChildren<QComboBox*>()) c->setMinimumHeight(kCaja);
+  for (QLineEdit* e : d.findChildren<QLineEdit*>()) e->setMinimumHeight(kCaja);
+  if (auto* s = d.findChild<QSplitter*>(QStringLiteral("splitter"))) s->setSizes({kLado, kAnchoDialogo - kLado});
+  d.resize(kAnchoDialogo, kAltoDialogo);
+}
 
 constexpr double kAncho = 7800;  // twips
 constexpr double kAlto = 5805;
@@ -275,12 +349,14 @@ void frmPanel::AbrirCarpeta() {
   auto* d = new QFileDialog(this);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setProxyModel(new FechasDelPrograma(d));
   d->setAcceptMode(QFileDialog::AcceptSave);
   d->setOption(QFileDialog::DontConfirmOverwrite);
   static TiposDeArchivo tipos;
   d->setIconProvider(&tipos);
   d->setDirectory(rutas::Nativa(TextoAnterior));
   d->selectFile(QStringLiteral("data.mdb"));
+  ParaElDedo(*d);
   CommonDialog1 = d;
   // The dialog does not hold the program: its answer arrives later.
   // Once the dialog is gone the screen takes the keys again: without it the

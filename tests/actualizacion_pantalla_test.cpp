@@ -9,27 +9,28 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "core/actualizacion.h"
+#include "core/descarga.h"
 #include "core/frmaguarde.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
@@ -38,6 +39,7 @@
 #include "core/modunzip.h"
 #include "core/pilaforms.h"
 #include "platform/bd.h"
+#include "platform/errores.h"
 #include "platform/ventanas.h"
 #include "tests/support/archivos_prueba.h"
 #include "tests/support/arranque_prueba.h"
@@ -357,12 +359,13 @@ TEST_F(ActualizarVentana, ElAnuncioViejoNoSeOfreceYElUpdDelMenuDescarga) {
 // A server of the loopback on a thread of its own that answers one GET with
 // a body without end and without a size, as fast as the connection takes it,
 // until the program hangs up; it counts what it sent. Told to, it answers
-// with another status, and holds its body after the first part until the
-// test lets it go on.
+// with another status (and headers of its own), and holds its body after the
+// first part until the test lets it go on; meanwhile it notices the program
+// hanging up.
 class ServidorSinFin {
  public:
   static constexpr qint64 kPrimeraParte = 64 << 10;
-  explicit ServidorSinFin(const QByteArray& estado = "200 OK", bool retener = false) : retenido_(retener) {
+  explicit ServidorSinFin(const QByteArray& estado = "200 OK", bool retener = false) {
     escucha_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -384,13 +387,25 @@ class ServidorSinFin {
         pedido.append(b, n);
       }
       const QByteArray cabecera = "HTTP/1.1 " + estado + "\r\nConnection: close\r\n\r\n";
-      ::send(s, cabecera.constData(), size_t(cabecera.size()), MSG_NOSIGNAL);
       if (retener) {
-        const QByteArray primera(int(kPrimeraParte), 'p');
-        if (::send(s, primera.constData(), size_t(primera.size()), MSG_NOSIGNAL) == kPrimeraParte)
+        // The headers and the first part in one go: the program cannot hang
+        // up between them.
+        const QByteArray primera = cabecera + QByteArray(int(kPrimeraParte), 'p');
+        if (::send(s, primera.constData(), size_t(primera.size()), MSG_NOSIGNAL) == primera.size())
           enviados_ += kPrimeraParte;
-        std::unique_lock<std::mutex> l(m_);
-        cv_.wait(l, [this] { return !retenido_; });
+        pollfd p[2] = {{s, POLLIN | POLLRDHUP, 0}, {soltar_, POLLIN, 0}};
+        while (::poll(p, 2, -1) >= 0 && !(p[1].revents & POLLIN)) {
+          if (p[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) {
+            colgo_ = true;
+            return;
+          }
+          if ((p[0].revents & POLLIN) && ::recv(s, b, sizeof b, 0) <= 0) {
+            colgo_ = true;
+            return;
+          }
+        }
+      } else {
+        ::send(s, cabecera.constData(), size_t(cabecera.size()), MSG_NOSIGNAL);
       }
       const QByteArray parte(256 << 10, 's');
       for (;;) {
@@ -409,26 +424,20 @@ class ServidorSinFin {
     hilo_.join();
     if (cliente_ >= 0) ::close(cliente_);
     ::close(escucha_);
+    ::close(soltar_);
   }
-  QString Direccion() const { return QStringLiteral("http://127.0.0.1:%1/qz101.zip").arg(puerto_); }
+  QString Base() const { return QStringLiteral("http://127.0.0.1:%1/qz").arg(puerto_); }
+  QString Direccion() const { return Base() + "/00Full/qz101.zip"; }
   qint64 Enviados() const { return enviados_; }
   // The body goes on after its first part.
-  void Soltar() {
-    {
-      std::lock_guard<std::mutex> l(m_);
-      retenido_ = false;
-    }
-    cv_.notify_all();
-  }
+  void Soltar() { ::eventfd_write(soltar_, 1); }
   // The connection is gone: the program hung up.
   bool Colgo() const { return colgo_; }
 
  private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool retenido_;
   std::atomic<bool> colgo_{false};
   int escucha_ = -1;
+  int soltar_ = ::eventfd(0, EFD_CLOEXEC);
   std::atomic<int> cliente_{-1};
   quint16 puerto_ = 0;
   std::atomic<qint64> enviados_{0};
@@ -442,11 +451,36 @@ qint64 MemoriaResidente() {
   return f.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
 }
 
+// The looks each download takes at the clock its rules read (a timer of the
+// download, found as the download is made): fired when the test says, so the
+// test's clock decides, not the machine's.
+class Vistazos : public QObject {
+ public:
+  Vistazos() { QCoreApplication::instance()->installEventFilter(this); }
+  ~Vistazos() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::ChildAdded && dynamic_cast<Descarga::Pedido*>(o) && !pedidos_.contains(o)) pedidos_ << o;
+    return false;
+  }
+  // The looks taken.
+  int Mirar() {
+    std::vector<QTimer*> relojes;
+    for (const QPointer<QObject>& p : pedidos_)
+      if (p)
+        for (QTimer* t : p->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+          if (t->isActive()) relojes.push_back(t);
+    for (QTimer* t : relojes) Disparar(*t);
+    return int(relojes.size());
+  }
+
+ private:
+  QList<QPointer<QObject>> pedidos_;
+};
+
 // An answer past the largest update (announced, or only received), a server
 // that falls silent or trickles: each ends with the program's own message,
-// and nothing of it stays in the program folder. The wait without progress
-// runs out only when the test says so: its timer (a child of the download's
-// reply, found as the reply takes it) is fired once the server has answered.
+// and nothing of it stays in the program folder. The time runs on the test's
+// clock, moved by the wait once the server has answered.
 TEST_F(ActualizarVentana, UnaDescargaDesmedidaOTrabadaTerminaConSuMensajeYSinDejarNada) {
   using Modo = ServidorDificil::Modo;
   const QString grande = "el archivo de la actualización es más grande de lo que puede ser una actualización.";
@@ -461,32 +495,11 @@ TEST_F(ActualizarVentana, UnaDescargaDesmedidaOTrabadaTerminaConSuMensajeYSinDej
       {Modo::Callado, trabada},
       {Modo::Goteo, trabada},
   };
-  class Respuestas : public QObject {
-   public:
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::ChildAdded)
-        if (auto* r = qobject_cast<QNetworkReply*>(o); r && !vistas_.contains(r)) vistas_ << r;
-      return false;
-    }
-    // The waits fired.
-    int AgotarEspera(int ms) {
-      std::vector<QTimer*> relojes;
-      for (const QPointer<QNetworkReply>& r : vistas_)
-        if (r)
-          for (QTimer* t : r->findChildren<QTimer*>())
-            if (t->isActive() && t->interval() == ms) relojes.push_back(t);
-      for (QTimer* t : relojes) Disparar(*t);
-      return int(relojes.size());
-    }
-
-   private:
-    QList<QPointer<QNetworkReply>> vistas_;
-  } respuestas;
-  QCoreApplication::instance()->installEventFilter(&respuestas);
   Anunciar(ArchivoBueno());
-  // Longer than the test: it runs out only when fired.
-  constexpr int kEspera = 3600 * 1000;
-  Actualizacion::FijarEsperaDescarga(kEspera);
+  Actualizacion::FijarEsperaDescarga(Actualizacion::kSilencioDescargaMs);
+  qint64 ahora = 0;
+  Actualizacion::FijarRelojDescarga([&] { return ahora; });
+  Vistazos vistazos;
   for (const Caso& c : casos) {
     SCOPED_TRACE(int(c.modo));
     Actualizacion::FijarLimiteDescarga(c.limite);
@@ -494,14 +507,45 @@ TEST_F(ActualizarVentana, UnaDescargaDesmedidaOTrabadaTerminaConSuMensajeYSinDej
     Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
     if (c.motivo == trabada) {
       ASSERT_TRUE(EsperarHasta([&] { return servidor.Atendidos() == 1; }));
-      ASSERT_EQ(respuestas.AgotarEspera(kEspera), 1);
+      ahora += Actualizacion::kSilencioDescargaMs;
+      ASSERT_EQ(vistazos.Mirar(), 1);
     }
     ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
     EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
     EsperarFallo(c.motivo);
   }
-  QCoreApplication::instance()->removeEventFilter(&respuestas);
   Actualizacion::FijarLimiteDescarga(0);
+}
+
+// A server that falls silent after its first bytes, sent as the first wait
+// was nearly over: the download goes on until the wait has passed since those
+// bytes, not since it started, and then ends with its message.
+TEST_F(ActualizarVentana, UnaDescargaQueSeCallaTerminaUnaEsperaDespuesDeSuUltimoAvance) {
+  Anunciar(ArchivoBueno());
+  constexpr qint64 kEspera = Actualizacion::kSilencioDescargaMs;
+  Actualizacion::FijarEsperaDescarga(int(kEspera));
+  qint64 ahora = 0;
+  Actualizacion::FijarRelojDescarga([&] { return ahora; });
+  Vistazos vistazos;
+  ServidorSinFin servidor("200 OK", true);
+  Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
+  const qint64 llegada = kEspera - 1000;
+  ahora = llegada;
+  qint64 leidos = 0;
+  Actualizacion::FijarLlegadaDePrueba([&](qint64 bytes) { leidos += bytes; });
+  ASSERT_TRUE(EsperarHasta([&] { return leidos > ServidorSinFin::kPrimeraParte; }));
+  Actualizacion::FijarLlegadaDePrueba({});
+  for (const qint64 t : {kEspera, llegada + kEspera - 1}) {
+    ahora = t;
+    EXPECT_EQ(vistazos.Mirar(), 1);
+    EXPECT_TRUE(Actualizacion::Descargando()) << t;
+  }
+  ahora = llegada + kEspera;
+  vistazos.Mirar();
+  ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+  EXPECT_TRUE(EsperarHasta([&] { return servidor.Colgo(); }));
+  EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
+  EsperarFallo("el servidor dejó de enviarla (la descarga no avanzaba).");
 }
 
 // A server that sends without end and without a size, faster than the
@@ -517,10 +561,8 @@ TEST_F(ActualizarVentana, UnaRespuestaSinFinNoLlenaLaMemoria) {
   for (int vez = 0; vez < 3; ++vez) {
     SCOPED_TRACE(vez);
     qint64 antes = 0, memoria = 0, enEspera = 0;
-    // The server streams once the program has its first part: by then the
-    // read limit, set as the request goes out, has reached the transfer's
-    // thread (a machine under load may run that thread's first reads before
-    // the program has set it).
+    // The server streams once the program has its first part, so what the
+    // program holds is measured from the start of the answer.
     std::optional<ServidorSinFin> servidor;
     servidor.emplace("200 OK", true);
     Actualizacion::FijarLlegadaDePrueba([&](qint64 bytes) {
@@ -547,25 +589,48 @@ TEST_F(ActualizarVentana, UnaRespuestaSinFinNoLlenaLaMemoria) {
   Actualizacion::FijarLimiteDescarga(0);
 }
 
-// A server that refuses the archive with an error page sent without end: the
-// download ends on the answer's status, while the server still holds all but
-// the first part of its page, and the desk reads the status it answered. No
-// wait runs out meanwhile (each is longer than the test).
-TEST_F(ActualizarVentana, UnArchivoNegadoTerminaConSuEstadoSinLeerLaRespuesta) {
+// A server that refuses, with an error page or an authentication challenge
+// (its own or a proxy's) sent without end: the announcement and the archive
+// each end on the answer's status while the server still holds all but the
+// first part of its page, and the program hangs up. The desk reads the
+// archive's status; the announcement's goes to the error log only. No wait
+// runs out meanwhile (each is longer than the test).
+TEST_F(ActualizarVentana, UnaRespuestaNegadaTerminaConSuEstadoSinLeerLaRespuesta) {
   Anunciar(ArchivoBueno());
   Actualizacion::FijarEsperaDescarga(3600 * 1000);
-  for (const char* estado : {"404 Not Found", "503 Service Unavailable"}) {
-    SCOPED_TRACE(estado);
-    ServidorSinFin servidor(estado, true);
-    Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
-    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
-    EXPECT_EQ(servidor.Enviados(), ServidorSinFin::kPrimeraParte);
-    // Let go, the server finds the connection closed.
-    servidor.Soltar();
-    EXPECT_TRUE(EsperarHasta([&] { return servidor.Colgo(); }));
-    EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
-    EsperarFallo(QStringLiteral("el servidor se negó a enviarla (HTTP %1).").arg(QString::fromLatin1(estado).left(3)));
+  QTemporaryDir dir;
+  const QString registro = dir.filePath("errores.log");
+  plataforma::FijarArchivoErrores(registro);
+  for (const char* estado :
+       {"404 Not Found", "503 Service Unavailable", "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"qz\"",
+        "407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"qz\""}) {
+    const QString motivo =
+        QStringLiteral("el servidor se negó a enviarla (HTTP %1).").arg(QString::fromLatin1(estado).left(3));
+    for (const bool anuncio : {true, false}) {
+      SCOPED_TRACE(std::string(estado) + (anuncio ? " (anuncio)" : " (archivo)"));
+      ServidorSinFin servidor(estado, true);
+      if (anuncio) {
+        Configurar(servidor.Base());
+        ActualizacionAnunciada = 0;
+        Actualizacion::ComprobarAnuncio();
+      } else {
+        Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
+      }
+      ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+      EXPECT_EQ(servidor.Enviados(), ServidorSinFin::kPrimeraParte);
+      EXPECT_TRUE(EsperarHasta([&] { return servidor.Colgo(); }));
+      if (anuncio) {
+        EXPECT_EQ(ActualizacionAnunciada, 0);
+        EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<Principal>());
+        EXPECT_TRUE(QString::fromUtf8(Leer(registro)).endsWith("Actualizacion::ComprobarAnuncio: " + motivo + "\n"))
+            << Leer(registro).toStdString();
+      } else {
+        EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
+        EsperarFallo(motivo);
+      }
+    }
   }
+  plataforma::FijarArchivoErrores(QString());
 }
 
 // A server that keeps sending, a little at a time, more than the stall rule
@@ -576,7 +641,7 @@ TEST_F(ActualizarVentana, UnaDescargaQueNoTerminaraEnDiezMinutosSeCorta) {
   using Modo = ServidorDificil::Modo;
   Anunciar(ArchivoBueno());
   // The stall rule never comes due here.
-  Actualizacion::FijarEsperaDescarga(Actualizacion::kPlazoDescargaMs);
+  Actualizacion::FijarEsperaDescarga(int(2 * Actualizacion::kPlazoDescargaMs));
   qint64 ahora = 0;
   Actualizacion::FijarRelojDescarga([&] { return ahora; });
   struct Caso {
@@ -607,18 +672,22 @@ TEST_F(ActualizarVentana, UnaDescargaQueNoTerminaraEnDiezMinutosSeCorta) {
 }
 
 // The progress window is up for the whole download, and its "Cancelar" stops
-// it: no message, no file, the program as it was.
+// it: the server sees its connection closed though it sends nothing more, and
+// there is no message, no file, the program as it was.
 TEST_F(ActualizarVentana, LaDescargaSeCancelaDesdeLaVentanaDeProgreso) {
   Anunciar(ArchivoBueno());
-  ServidorDificil servidor(ServidorDificil::Modo::Callado);
+  ServidorSinFin servidor("200 OK", true);
+  qint64 leidos = 0;
+  Actualizacion::FijarLlegadaDePrueba([&](qint64 bytes) { leidos += bytes; });
   Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
-  ASSERT_TRUE(EsperarHasta([&] { return servidor.Atendidos() == 1; }));
+  ASSERT_TRUE(EsperarHasta([&] { return leidos > 0; }));
   frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
   EXPECT_EQ(PilaVentanas::VentanaActiva(), &aguarde);
   ASSERT_TRUE(aguarde.BotonCancelar && aguarde.BotonCancelar->isVisible());
   GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("actualizacion_descargando"));
   QTest::mouseClick(aguarde.BotonCancelar, Qt::LeftButton);
   ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+  EXPECT_TRUE(EsperarHasta([&] { return servidor.Colgo(); }));
   EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<Principal>());
   EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
   EXPECT_EQ(cierres_, 0);

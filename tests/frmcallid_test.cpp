@@ -3,7 +3,8 @@
 // switch-on of the family that answers "OK", a report split over two reads
 // raising the main screen's pop-up with the client found by phone and its log
 // line, a private number; a silent device and a missing one given up without
-// holding the start-up.
+// holding the start-up, nor a password check on a one-processor machine, and
+// a search whose window goes stopped before it touches the device.
 #include "records/frmcallid.h"
 
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
+#include "core/sesion.h"
+#include "core/sesion_pantalla.h"
 #include "platform/bd.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
@@ -190,6 +193,29 @@ TEST_F(CallID, UnPuertoMudoOAusenteNoDetieneElArranque) {
   EXPECT_FALSE(w.MSComm1.isOpen());
   EXPECT_EQ(mudo.Recibido(), "ATI1\r");
   EXPECT_TRUE(Emergentes().isEmpty());
+}
+
+// One processor, so the shared pool has one thread: the search, held on its
+// silent device, keeps none of it from a password check. Then the window
+// goes while the search is held: nothing reaches the device, nothing crashes.
+TEST_F(CallID, LaBusquedaNoRetieneLaComprobacionDeUnaClave) {
+  PoolCompartidoDeUnHilo unHilo;
+  ModemPrueba mudo;
+  Puertos(mudo.Nombre());
+  CompuertaPrueba compuerta("frmCallID");
+  frmCallID& w = plataforma::Ventana<frmCallID>();
+  ASSERT_TRUE(compuerta.EsperarLlegadas(1));
+  FuncSql::CargarConfigInicial();  // the administrator's password
+  FuncSql::IniciarSesion("1234");
+  ASSERT_TRUE(EsperarHasta([] { return !FuncSql::ComprobandoSesion(); }));
+  EXPECT_EQ(SesionIniciada, 1);
+  EXPECT_TRUE(w.Sondeando());
+  EXPECT_EQ(compuerta.Llegadas(), 1);
+
+  LimpiarVentanas();
+  compuerta.Abrir();
+  plataforma::PoolDeEsperas().waitForDone();
+  EXPECT_EQ(mudo.Recibido(), "");
 }
 
 }  // namespace

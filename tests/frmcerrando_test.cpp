@@ -6,7 +6,8 @@
 // work skipped without room and said (129) before the end; the data folder
 // moved; the weekly whole check during the day (stopped by a shutdown; what
 // it finds said, and the next shutdown keeping the old backup), and
-// at "Salir", named, only when the day's could not pass; a check stopped by
+// at "Salir", named, only when the day's could not pass; a login answered
+// while it runs on a one-processor machine; a check stopped by
 // "Salir" taken up where it stopped, by the next check and by the shutdown's
 // own (each table checked once); the window stack's failed freeze ending here
 // once.
@@ -42,6 +43,8 @@
 #include "core/idioma.h"
 #include "core/inicio.h"
 #include "core/mudanza.h"
+#include "core/sesion.h"
+#include "core/sesion_pantalla.h"
 #include "platform/ansi.h"
 #include "platform/bd.h"
 #include "platform/fin.h"
@@ -49,6 +52,7 @@
 #include "tests/support/archivos_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/compuerta.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
@@ -427,6 +431,22 @@ TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
   EXPECT_FALSE(Comprobacion::ComprobacionDeFondoEnCurso());
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), antes_);
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+}
+
+// One processor, so the shared pool has one thread: the day's check, held
+// before it reads a page, keeps none of it from a password check.
+TEST_F(Cierre, LaComprobacionDelDiaNoRetieneLaClave) {
+  PoolCompartidoDeUnHilo unHilo;
+  CompuertaPrueba compuerta("Comprobacion");
+  Comprobacion::ProgramarComprobacionSemanal(0);
+  ASSERT_TRUE(compuerta.EsperarLlegadas(1));
+  FuncSql::CargarConfigInicial();  // the administrator's password
+  FuncSql::IniciarSesion("1234");
+  ASSERT_TRUE(EsperarHasta([] { return !FuncSql::ComprobandoSesion(); }));
+  EXPECT_EQ(SesionIniciada, 1);
+  EXPECT_TRUE(Comprobacion::ComprobacionDeFondoEnCurso());
+  compuerta.Abrir();
+  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }));
 }
 
 // What the day's check finds is said at once, and the next "Salir" checks

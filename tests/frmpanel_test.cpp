@@ -14,14 +14,19 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
+#include <algorithm>
 #include <functional>
 
 #include "core/avisotecleo_pantalla.h"
@@ -72,6 +77,29 @@ class PanelAjustes : public VentanaDeRegistros {
     return static_cast<frmPanel&>(*f);
   }
   static frmPanel& P() { return plataforma::Ventana<frmPanel>(); }
+  // A file of the data folder, last written at that moment.
+  static void CrearConFecha(const QString& ruta, const QDateTime& cuando) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.flush();  // a write at close would stamp the file again
+    ASSERT_TRUE(f.setFileTime(cuando, QFileDevice::FileModificationTime));
+  }
+  // The texts of a file's row in the chooser's detailed list; empty while it
+  // is not listed.
+  static QStringList Fila(QFileDialog& d, const QString& nombre) {
+    auto* arbol = d.findChild<QTreeView*>("treeView");
+    if (!arbol) return {};
+    const QAbstractItemModel& m = *arbol->model();
+    const QModelIndex raiz = arbol->rootIndex();
+    for (int r = 0; r < m.rowCount(raiz); ++r) {
+      if (m.index(r, 0, raiz).data().toString() != nombre) continue;
+      QStringList textos;
+      for (int c = 0; c < m.columnCount(raiz); ++c) textos << m.index(r, c, raiz).data().toString();
+      return textos;
+    }
+    return {};
+  }
   static frmLists& L() { return plataforma::Ventana<frmLists>(); }
   static QString Mascara(plataforma::Forma& f) { return f.SFBotonera->GetVariable("enables"); }
   static void Escribir(QLineEdit* caja, const QString& texto) {
@@ -187,17 +215,25 @@ TEST_F(PanelAjustes, LaMismaCarpetaElegidaNoEsUnaMudanzaYOtraSi) {
 }
 
 // The folder chooser is the toolkit's own dialog: its labels and buttons
-// speak the program's language, as the database says it at start.
+// speak the program's language, as the database says it at start, and its
+// dates are written as the program writes them, whatever the desktop's
+// locale.
 TEST_F(PanelAjustes, ElSelectorDeCarpetaHablaElIdiomaDelPrograma) {
+  CrearConFecha(base_.Carpeta() + "/LEAME", QDateTime(QDate(2024, 12, 14), QTime(9, 30)));
   const struct {
     const char* idioma;
     QStringList textos;  // look in, file name, file type, accept, cancel
     QStringList tipos;   // the kind of a folder, of data.mdb and of a file without extension
+    const char* fecha;   // LEAME's
   } casos[] = {
       {"Esp",
        {"Ver en:", "Nombre de fichero:", "Ficheros de tipo:", "Guardar", "Cancelar"},
-       {"Carpeta", "Archivo mdb", "Archivo"}},
-      {"Eng", {"Look in:", "File name:", "Files of type:", "Save", "Cancel"}, {"Folder", "mdb File", "File"}},
+       {"Carpeta", "Archivo mdb", "Archivo"},
+       "14/12/2024 09:30:00"},
+      {"Eng",
+       {"Look in:", "File name:", "Files of type:", "Save", "Cancel"},
+       {"Folder", "mdb File", "File"},
+       "14/12/2024 09:30:00"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.idioma);
@@ -225,10 +261,52 @@ TEST_F(PanelAjustes, ElSelectorDeCarpetaHablaElIdiomaDelPrograma) {
                            proveedor->type(QFileInfo(carpeta.filePath("data.mdb"))),
                            proveedor->type(QFileInfo(carpeta.filePath("LEAME")))}),
               c.tipos);
+    QString fecha;
+    ASSERT_TRUE(EsperarHasta([&] {
+      fecha = Fila(d, "LEAME").value(3);
+      return !fecha.isEmpty();
+    }));
+    EXPECT_EQ(fecha, c.fecha);
     GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("panel_carpeta_%1").arg(c.idioma));
     d.reject();
     P().SFBotonera->Enviar(frmPanel::Orden::kCancelar);
   }
+}
+
+// The chooser opens holding on the smallest screen the program runs on (a
+// larger one draws everything larger by one factor), with every column whole
+// and its rows and buttons as large for a finger as the program's own.
+TEST_F(PanelAjustes, ElSelectorDeCarpetaCabeConSusColumnasEnterasYSeTocaConElDedo) {
+  CrearConFecha(base_.Carpeta() + "/LEAME", QDateTime(QDate(2024, 12, 14), QTime(9, 30)));
+  frmPanel& p = Abrir();
+  p.SFBotonera->Enviar(frmPanel::Orden::kCarpeta);
+  ASSERT_TRUE(p.CommonDialog1);
+  QFileDialog& d = *p.CommonDialog1;
+  ASSERT_TRUE(EsperarHasta([&] { return !Fila(d, "LEAME").isEmpty() && !Fila(d, "data.mdb").isEmpty(); }));
+  const QSize pantalla = plataforma::Pantalla::Instancia().Tamano();
+  EXPECT_LE(d.frameGeometry().width(), pantalla.width());
+  EXPECT_LE(d.frameGeometry().height(), pantalla.height());
+  auto* arbol = d.findChild<QTreeView*>("treeView");
+  ASSERT_TRUE(arbol && arbol->isVisible());
+  QHeaderView* h = arbol->header();
+  const QAbstractItemView& vista = *arbol;  // where the widest text of a column is public
+  for (int c = 0; c < h->count(); ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_GE(h->sectionSize(c), std::max(vista.sizeHintForColumn(c), h->sectionSizeHint(c)));
+  }
+  EXPECT_LE(h->length(), arbol->viewport()->width());
+  for (QAbstractItemView* v : d.findChildren<QAbstractItemView*>()) {
+    if (!v->isVisible() || qobject_cast<QHeaderView*>(v)) continue;
+    SCOPED_TRACE(v->objectName().toStdString());
+    EXPECT_GE(v->visualRect(v->model()->index(0, 0, v->rootIndex())).height(), 32);
+  }
+  for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+    if (!b->isVisible()) continue;
+    SCOPED_TRACE(b->objectName().toStdString() + " " + b->text().toStdString());
+    EXPECT_GE(b->height(), 40);
+    EXPECT_GE(b->width(), 40);
+  }
+  d.reject();
 }
 
 // The same texts in every number box of the panel: what the rule reads is

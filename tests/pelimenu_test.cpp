@@ -378,8 +378,8 @@ TEST_F(Menu, LaLlamadaYElAvisoDeActualizacion) {
   peli_->TPlay("_root.fifu9");
   EXPECT_EQ(peli_->LlamadasMostradas(), 2);
   Tocar("llamada_cerrar:5550999");
-  QTest::qWait(10);
-  EXPECT_EQ(peli_->LlamadasMostradas(), 1);
+  // The closed call leaves when the event loop gets to it, however busy the machine.
+  EXPECT_TRUE(EsperarHasta([&] { return peli_->LlamadasMostradas() == 1; }));
   Tocar("llamada:5550101");
   EXPECT_EQ(Ultimo(), "xtel5550101");
   EXPECT_EQ(peli_->LlamadasMostradas(), 0);

@@ -2,22 +2,26 @@
 // password checks, the update's unpacking, the weekly check): while the gate
 // is closed every work waits on its thread before it starts, so a test sees
 // what the screen does during a long work, and when, whatever the speed of the
-// machine. Opening lets every work through, those waiting and those to come;
-// the gate is taken away when it goes out of scope.
+// machine. Given a name, it holds only the works whose name starts with it and
+// lets the rest through. Opening lets every work through, those waiting and
+// those to come; the gate is taken away when it goes out of scope.
 #pragma once
 
 #include <QThreadPool>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 
 #include "platform/trabajoaparte.h"
 #include "tests/support/espera.h"
 
 class CompuertaPrueba {
  public:
-  CompuertaPrueba() {
-    plataforma::CompuertaAparte() = [e = estado_] {
+  explicit CompuertaPrueba(const char* soloDe = "") {
+    plataforma::CompuertaAparte() = [e = estado_, soloDe = std::string(soloDe)](const char* donde) {
+      if (!std::string_view(donde).starts_with(soloDe)) return;
       std::unique_lock<std::mutex> l(e->m);
       ++e->llegadas;
       e->cv.wait(l, [&] { return e->abierta; });
@@ -55,4 +59,19 @@ class CompuertaPrueba {
     int llegadas = 0;
   };
   std::shared_ptr<Estado> estado_ = std::make_shared<Estado>();
+};
+
+// The shared pool of a one-processor machine (one thread) while the object
+// lives, whatever this machine has; the pool's own size after.
+class PoolCompartidoDeUnHilo {
+ public:
+  PoolCompartidoDeUnHilo() : antes_(QThreadPool::globalInstance()->maxThreadCount()) {
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+  }
+  ~PoolCompartidoDeUnHilo() { QThreadPool::globalInstance()->setMaxThreadCount(antes_); }
+  PoolCompartidoDeUnHilo(const PoolCompartidoDeUnHilo&) = delete;
+  PoolCompartidoDeUnHilo& operator=(const PoolCompartidoDeUnHilo&) = delete;
+
+ private:
+  int antes_;
 };
