@@ -48,9 +48,8 @@ const frmMsgBox::DisenoFrame& Diseno(int frame) {
       frmMsgBox::Botones::Ninguno);
   static const frmMsgBox::DisenoFrame incompleta(
       kFrameBaseIncompletaAlSalir, QStringLiteral("MsgBaseIncompletaAlSalir"), 2982,
-      QStringLiteral("A la Base de Datos le falta una tabla que el programa necesita: no se compactó ni se reemplazó "
-                     "la copia de seguridad (Backup.dat) por una copia incompleta; se conserva la anterior. Avise al "
-                     "servicio técnico."),
+      QStringLiteral("A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat) y se "
+                     "conserva la anterior. Avise al servicio técnico."),
       frmMsgBox::Botones::Uno, kDelCierre);
   switch (frame) {
     case kFrameSinLugarRespaldo:

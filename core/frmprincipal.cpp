@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <algorithm>
 
 #include "core/actualizacion_pantalla.h"
 #include "core/frmcerrando.h"
@@ -76,7 +77,11 @@ class AvisoPrincipal : public QWidget {
     const QRect medida =
         QFontMetrics(f).boundingRect(QRect(0, 0, ancho - menu::Px(48, escala), 2000), Qt::TextWordWrap, texto);
     resize(ancho, medida.height() + menu::Px(36, escala));
-    move(zona.left() + (zona.width() - width()) / 2, alPie ? zona.bottom() + 1 - height() : zona.top());
+    // A notice taller than the room under the brand rises over it: it is
+    // read whole, never cut by the screen's foot.
+    const int pie = zona.bottom() + 1 - height();
+    move(zona.left() + (zona.width() - width()) / 2,
+         alPie ? pie : std::max(0, std::min(zona.top(), pie - menu::Px(12, escala))));
     show();
     raise();
     update();
@@ -334,11 +339,10 @@ void frmPrincipal::Valor() {
       MostrarAviso(FuncLang::AvisoDeInicio(e), 0);
       switch (FuncLang::InservibleSegun(e)) {
         case FuncLang::BaseInservible::Danada:
-          ingresoNegado_ = TextoIdioma(kTextoIngresoBaseDanada, "No se puede ingresar: la Base de Datos está dañada.");
+          ingresoNegado_ = TextoIdioma(kTextoIngresoBaseDanada, "La Base de Datos está dañada.");
           break;
         case FuncLang::BaseInservible::Incompleta:
-          ingresoNegado_ =
-              TextoIdioma(kTextoIngresoBaseIncompleta, "No se puede ingresar: a la Base de Datos le falta una tabla.");
+          ingresoNegado_ = TextoIdioma(kTextoIngresoBaseIncompleta, "La Base de Datos está incompleta.");
           break;
         case FuncLang::BaseInservible::No:
           return;

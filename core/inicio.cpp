@@ -100,8 +100,8 @@ QString AvisoDeInicio(const std::exception& e) {
       Comprobacion::ExigirComprobacionCompleta(true);
       return bd::MensajeBaseDanada(archivo, true);
     case BaseInservible::Incompleta:
-      Comprobacion::RechazarCopias(QStringLiteral("a la base le falta la tabla %1")
-                                       .arg(dynamic_cast<const bd::ErrorBD&>(e).TablaFaltante()));
+      Comprobacion::RechazarCopias(
+          QStringLiteral("a la base le falta la tabla %1").arg(dynamic_cast<const bd::ErrorBD&>(e).TablaFaltante()));
       return bd::MensajeBaseIncompleta(archivo, true);
     case BaseInservible::No:
       break;

@@ -116,8 +116,9 @@ QString MensajeBaseSinActualizar(const QString& ruta, int codigo) {
   // A damaged file is said as when it is opened.
   if ((codigo & 0xff) == SQLITE_CORRUPT || (codigo & 0xff) == SQLITE_NOTADB) return MensajeBaseDanada(ruta);
   const QString que =
-      QStringLiteral("No se pudo poner al día la Base de Datos \"%1\" para esta versión del programa, y sin eso el "
-                     "programa no puede usarla: ")
+      QStringLiteral(
+          "No se pudo poner al día la Base de Datos \"%1\" para esta versión del programa, y sin eso el "
+          "programa no puede usarla: ")
           .arg(ruta);
   const QString otraVez = QStringLiteral(" y vuelva a abrir el programa, que lo intentará otra vez.");
   switch (codigo & 0xff) {
@@ -136,8 +137,9 @@ QString MensajeBaseSinActualizar(const QString& ruta, int codigo) {
   if (codigo == SQLITE_IOERR_WRITE || codigo == SQLITE_IOERR_FSYNC || codigo == SQLITE_IOERR_TRUNCATE ||
       codigo == SQLITE_IOERR_SHMSIZE)
     return que +
-           QStringLiteral("no se pudo escribir en el disco de la carpeta de datos, que puede estar lleno. Libere lugar "
-                          "en ese disco") +
+           QStringLiteral(
+               "no se pudo escribir en el disco de la carpeta de datos, que puede estar lleno. Libere lugar "
+               "en ese disco") +
            otraVez;
   return que +
          QStringLiteral(

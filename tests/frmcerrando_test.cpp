@@ -502,6 +502,7 @@ TEST_F(Cierre, UnaBaseSinUnaTablaDichaAlArrancarNoSeVuelveLaCopia) {
   } casos[] = {{"tblEmpleados", false}, {"tblEmpleados", true}, {"tblConfig", false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.tabla) + (c.compactar ? " compactando" : " sin compactar"));
+    bd::conexion::Asegurar();  // the shutdown before closed it
     base_.Ejecutar(QStringLiteral("DROP TABLE IF EXISTS %1").arg(c.tabla));
     if (c.compactar) Huecos();
     QFile viejo(base_.Carpeta() + "/Backup.dat");
@@ -523,9 +524,8 @@ TEST_F(Cierre, UnaBaseSinUnaTablaDichaAlArrancarNoSeVuelveLaCopia) {
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     ASSERT_EQ(m.FrameAct, Compactacion::kFrameBaseIncompletaAlSalir);
     EXPECT_EQ(m.TextoFrame(Compactacion::kFrameBaseIncompletaAlSalir)->text(),
-              "A la Base de Datos le falta una tabla que el programa necesita: no se compactó ni se reemplazó la "
-              "copia de seguridad (Backup.dat) por una copia incompleta; se conserva la anterior. Avise al servicio "
-              "técnico.");
+              "A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat) y se conserva la "
+              "anterior. Avise al servicio técnico.");
     EXPECT_TRUE(Bytes(base_.Carpeta() + "/Backup.dat") == "copia de la vez anterior");
     EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
     EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);

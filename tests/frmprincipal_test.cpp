@@ -580,8 +580,9 @@ TEST_F(VentanaPrincipal, UnaBaseDanadaAlArrancarSeDiceEnCastellanoConQueHacer) {
   frmPrincipal& f = Arrancar(false);
   const QString aviso = f.AvisoMostrado();
   EXPECT_EQ(aviso, bd::MensajeBaseDanada(base_.RutaBd(), true));
-  EXPECT_TRUE(aviso.contains("Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
-                             "dañada."))
+  EXPECT_TRUE(
+      aviso.contains("Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
+                     "dañada."))
       << aviso.toStdString();
   EXPECT_TRUE(
       aviso.contains("copie Backup.dat, de la carpeta del programa, en la carpeta de datos con el nombre "
@@ -591,7 +592,7 @@ TEST_F(VentanaPrincipal, UnaBaseDanadaAlArrancarSeDiceEnCastellanoConQueHacer) {
       << aviso.toStdString();
   EXPECT_TRUE(Comprobacion::ComprobacionExigida());
   ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));
-  EXPECT_EQ(Teclear(f, "1234"), "No se puede ingresar: la Base de Datos está dañada.");
+  EXPECT_EQ(Teclear(f, "1234"), "La Base de Datos está dañada.");
   EXPECT_EQ(SesionIniciada, 0);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_base_danada");
 }
@@ -606,14 +607,17 @@ TEST_F(VentanaPrincipal, UnaBaseSinUnaTablaAlArrancarSeDiceComoUnaDanada) {
   frmPrincipal& f = Arrancar(false);
   const QString aviso = f.AvisoMostrado();
   EXPECT_EQ(aviso, bd::MensajeBaseIncompleta(base_.RutaBd(), true));
-  EXPECT_TRUE(aviso.contains("Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
-                             "incompleta."))
+  EXPECT_TRUE(
+      aviso.contains("Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
+                     "incompleta."))
       << aviso.toStdString();
   EXPECT_TRUE(aviso.endsWith(bd::ComoRestaurarRespaldo())) << aviso.toStdString();
   EXPECT_FALSE(aviso.contains("no such table") || aviso.contains("SELECT") || aviso.contains("tblConfig"))
       << aviso.toStdString();
+  // Read whole: taller than the room under the brand, it rises over it.
+  EXPECT_TRUE(f.rect().contains(f.RectAviso())) << f.RectAviso().bottom() << " " << f.height();
   ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));
-  EXPECT_EQ(Teclear(f, "1234"), "No se puede ingresar: a la Base de Datos le falta una tabla.");
+  EXPECT_EQ(Teclear(f, "1234"), "La Base de Datos está incompleta.");
   EXPECT_EQ(SesionIniciada, 0);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_base_sin_tabla");
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -37,6 +38,7 @@
 #include "platform/msgbox.h"
 #include "platform/rutas.h"
 #include "platform/sistema.h"
+#include "platform/trabajoaparte.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/compuerta.h"
@@ -80,6 +82,7 @@ QByteArray Leer(const QString& ruta) {
 // here, outside the event loop: the end of the program, thrown in test mode,
 // must not cross the loop's own frames. True when the program ended.
 bool EntregarLoApartado() {
+  plataforma::PoolDeEsperas().waitForDone();
   QThreadPool::globalInstance()->waitForDone();
   try {
     QCoreApplication::sendPostedEvents();
@@ -577,7 +580,8 @@ TEST_F(Arranque, UnaPuestaAlDiaQueFallaSeIntentaUnaVezYSeDice) {
     sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE name LIKE 'trCajaDias%' ORDER BY name", -1, &st,
                        nullptr);
     QStringList r;
-    while (sqlite3_step(st) == SQLITE_ROW) r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    while (sqlite3_step(st) == SQLITE_ROW)
+      r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     sqlite3_close(db);
     return r;
@@ -585,6 +589,11 @@ TEST_F(Arranque, UnaPuestaAlDiaQueFallaSeIntentaUnaVezYSeDice) {
   const QStringList antes = disparadores();
   ASSERT_EQ(antes, (QStringList{"trCajaDiasAlta", "trCajaDiasBaja"}));
 
+  // The works apart that bring the file up to date, counted as they start.
+  std::atomic<int> apartes{0};
+  plataforma::CompuertaAparte() = [&apartes](const char* donde) {
+    if (QByteArray(donde).contains("PuestaAlDia")) ++apartes;
+  };
   {
     // Files may grow to 64 kB: the update's writes are refused as on a full
     // disk.
@@ -593,6 +602,8 @@ TEST_F(Arranque, UnaPuestaAlDiaQueFallaSeIntentaUnaVezYSeDice) {
     EXPECT_TRUE(plataforma::EstaCargada<frmAguarde>());
     EXPECT_TRUE(EntregarLoApartado());
   }
+  plataforma::CompuertaAparte() = {};
+  EXPECT_EQ(apartes, 1);
   ASSERT_EQ(MensajesMostrados().size(), 1u);
   const plataforma::Mensaje m = MensajesMostrados()[0];
   EXPECT_TRUE(m.texto.startsWith("No se pudo poner al día la Base de Datos \"" + ruta + "\"")) << m.texto.toStdString();
