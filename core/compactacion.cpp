@@ -271,6 +271,13 @@ Informe CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo, 
   Obra o(rutaBd, carpetaRespaldo, ahora, seguimiento);
   try {
     Preparar(o);
+    // A file the start found lacking a table is neither read for its state
+    // (the table may be the settings) nor copied.
+    if (const QString rechazo = Comprobacion::CopiasRechazadas(); !rechazo.isEmpty()) {
+      o.r.resultado = ResultadoCompactar::Incompleta;
+      o.r.motivo = rechazo;
+      return o.r;
+    }
     const bd::respaldo::Paginas paginas = LeerEstado(o);
     // The compacted copy needs about the file's size beside it, the backup
     // its whole size beside the backup.

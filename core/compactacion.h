@@ -22,6 +22,8 @@ enum class ResultadoCompactar {
   SinEspacio,   // not tried: no room for the copy (the data folder's or the backup's)
   Fallida,      // not done; the database is whole (see CompactarArchivo)
   Danada,       // not done: the database (or its copy) failed the check; data.mdb and Backup.dat as they were
+  Incompleta,   // not done: the start found the database lacking a table (Comprobacion::RechazarCopias); data.mdb
+                // and Backup.dat as they were
   SinRespaldo,  // data.mdb compacted and checked, but the file as it was could not become Backup.dat: it stays
                 // beside it as "Backup.dat.nuevo", and the previous Backup.dat as it was
   SinCopia,     // data.mdb not compacted (nothing to gain) and the backup could not be made: data.mdb and the
@@ -46,7 +48,9 @@ bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina);
 // program's connection closed first. Every time, the file as it is becomes
 // "Backup.dat" in carpetaRespaldo (native), checked before it takes that
 // name; when the file has enough free pages (ConvieneCompactar) and room for
-// it, data.mdb is also compacted.
+// it, data.mdb is also compacted. A file the start found lacking a table
+// (Comprobacion::RechazarCopias) is neither compacted nor copied
+// (Incompleta).
 //
 // The check of a copy is the engine's quick check, or its whole integrity
 // check (with the program's text order registered) when the quick one finds

@@ -46,9 +46,16 @@ const frmMsgBox::DisenoFrame& Diseno(int frame) {
       kFrameComprobandoAlSalir, QStringLiteral("MsgComprobandoAlSalir"), 2971,
       QStringLiteral("Comprobación completa de la Base de Datos y copia de seguridad: %1"),
       frmMsgBox::Botones::Ninguno);
+  static const frmMsgBox::DisenoFrame incompleta(
+      kFrameBaseIncompletaAlSalir, QStringLiteral("MsgBaseIncompletaAlSalir"), 2982,
+      QStringLiteral("A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat) y se "
+                     "conserva la anterior. Avise al servicio técnico."),
+      frmMsgBox::Botones::Uno, kDelCierre);
   switch (frame) {
     case kFrameSinLugarRespaldo:
       return sinLugar;
+    case kFrameBaseIncompletaAlSalir:
+      return incompleta;
     case kFrameComprobandoAlSalir:
       return comprobando;
     default:
@@ -105,7 +112,8 @@ int CompactarBD(const QString& ruta, QString* detalle) {
   plataforma::RegistrarError("CompactarBD", c.motivo.toUtf8().constData());
   // The answer to each frame finishes the shutdown: their designs must be
   // known before the shutdown registers it.
-  for (int f : {kFrameSinLugarRespaldo, kFrameRespaldoNoRealizado}) frmMsgBox::RegistrarFrame(Diseno(f));
+  for (int f : {kFrameSinLugarRespaldo, kFrameRespaldoNoRealizado, kFrameBaseIncompletaAlSalir})
+    frmMsgBox::RegistrarFrame(Diseno(f));
   switch (c.resultado) {
     case ResultadoCompactar::SinEspacio: {
       // The backup goes into the program folder: that is the one without room.
@@ -121,6 +129,8 @@ int CompactarBD(const QString& ruta, QString* detalle) {
       return kFrameRespaldoNoRealizado;
     case ResultadoCompactar::Danada:
       return 110;
+    case ResultadoCompactar::Incompleta:
+      return kFrameBaseIncompletaAlSalir;
     case ResultadoCompactar::SinRespaldo:
       return 111;
     case ResultadoCompactar::SinCopia:

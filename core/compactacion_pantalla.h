@@ -17,7 +17,8 @@ namespace Compactacion {
 // *detalle: how much to free), 130 the backup could not be made (the
 // database as it was), 110 a damaged database (nothing
 // touched), 111 the backup (the database compacted), 112 the backup (the
-// database not compacted, left as it was).
+// database not compacted, left as it was), 137 a database the start found
+// lacking a table (nothing touched).
 int CompactarBD(const QString& ruta, QString* detalle = nullptr);
 
 // Shows the frame CompactarBD returned, with its detail, one button.
@@ -27,6 +28,7 @@ void MostrarAvisoRespaldo(int frame, const QString& detalle);
 inline constexpr int kFrameSinLugarRespaldo = 129;
 inline constexpr int kFrameRespaldoNoRealizado = 130;
 inline constexpr int kFrameComprobandoAlSalir = 132;  // the shutdown's own whole check, with its progress
+inline constexpr int kFrameBaseIncompletaAlSalir = 137;
 
 }  // namespace Compactacion
 

@@ -12,11 +12,12 @@ std::atomic<bool> gExigida{false};
 std::mutex gMutexRechazo;
 QString gRechazo;
 
-QString Rechazo() {
+}  // namespace
+
+QString CopiasRechazadas() {
   const std::lock_guard<std::mutex> l(gMutexRechazo);
   return gRechazo;
 }
-}  // namespace
 
 bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy) {
   const QDate d = QDate::fromString(ultima, Qt::ISODate);
@@ -124,7 +125,7 @@ QString ComprobarDeFondo(const QString& ruta, bd::respaldo::Seguimiento* seguimi
 }
 
 QString ComprobarCopia(const QString& ruta, bool debida, bool* completa, bd::respaldo::Seguimiento* seguimiento) {
-  if (QString rechazo = Rechazo(); !rechazo.isEmpty()) return rechazo;
+  if (QString rechazo = CopiasRechazadas(); !rechazo.isEmpty()) return rechazo;
   if (!debida) {
     if (bd::respaldo::ComprobacionRapida(ruta).isEmpty()) return {};
     // What the quick check found is looked for everywhere.

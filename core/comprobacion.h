@@ -39,6 +39,8 @@ bool ComprobacionExigida();
 // backup copy, and says the database cannot be used (frame 110). "" forgets
 // it.
 void RechazarCopias(const QString& motivo);
+// That reason ("" for none).
+QString CopiasRechazadas();
 // Whether the shutdown will run the whole check of the file (native path)
 // on that day (the quick check's findings aside).
 bool ComprobacionCompletaEnCierre(const QString& rutaNativa, const QDate& hoy);

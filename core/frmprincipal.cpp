@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <algorithm>
 
 #include "core/actualizacion_pantalla.h"
 #include "core/frmcerrando.h"
@@ -42,6 +43,8 @@ constexpr int kTitulos[] = {449, 455, 459, 463, 121, 122, 119, 117, 118, 120, 12
 constexpr int kTextoBusqueda = 613;
 constexpr int kTextoClaveIncorrecta = 549;
 constexpr int kTextoNoDisponible = 664;
+constexpr int kTextoIngresoBaseDanada = 2980;
+constexpr int kTextoIngresoBaseIncompleta = 2981;
 constexpr int kTextoNoAutorizado = 142;
 constexpr int kTextoDefinirDatos = 563;
 constexpr int kTextoDefinirAgenda = 565;
@@ -74,7 +77,11 @@ class AvisoPrincipal : public QWidget {
     const QRect medida =
         QFontMetrics(f).boundingRect(QRect(0, 0, ancho - menu::Px(48, escala), 2000), Qt::TextWordWrap, texto);
     resize(ancho, medida.height() + menu::Px(36, escala));
-    move(zona.left() + (zona.width() - width()) / 2, alPie ? zona.bottom() + 1 - height() : zona.top());
+    // A notice taller than the room under the brand rises over it: it is
+    // read whole, never cut by the screen's foot.
+    const int pie = zona.bottom() + 1 - height();
+    move(zona.left() + (zona.width() - width()) / 2,
+         alPie ? pie : std::max(0, std::min(zona.top(), pie - menu::Px(12, escala))));
     show();
     raise();
     update();
@@ -143,9 +150,9 @@ void frmPrincipal::Cargar() {
   modInterface::AplicarInterfaz(*this, nullptr);
   auto* pm = new peli::PeliMenu(this);
   pm->setObjectName(QStringLiteral("SFBotonera"));
-  pm->FijarDatos({CarpetaApp, Idioma.value(kTextoClaveIncorrecta), TextoIdioma(kTextoBusqueda, "Buscar...")});
   SFBotonera = pm;
   PeliMenu = pm;
+  DarDatosAPeli(Idioma.value(kTextoClaveIncorrecta));
   connect(pm, &plataforma::Pelicula::FSCommand, this, [this](const QString& c, const QString&) { FSCommand(c); });
   // The movie lays its parts out when it first gets its size, which can be
   // after the window placed its boxes: they follow it.
@@ -277,7 +284,16 @@ void frmPrincipal::Despachar(const QString& c) {
       Abrir({});
   }
   if (empieza(Orden::kBuscar)) Busq();
-  if (empieza(Orden::kClave)) FuncSql::IniciarSesion(tras(Orden::kClave));
+  if (empieza(Orden::kClave)) {
+    if (ingresoNegado_.isEmpty()) {
+      FuncSql::IniciarSesion(tras(Orden::kClave));
+    } else {
+      // No password would mean what it should on such a file (its settings
+      // may be unread): the panel refuses and says why.
+      SFBotonera->SetVariable(QStringLiteral("Login"), QStringLiteral("NL"));
+      SFBotonera->TPlay(QStringLiteral("_root.fifu8"));
+    }
+  }
   if (c == Orden::kEmpezar && Iniciado == 0) {
     PrimerIngreso();
     return;
@@ -321,6 +337,17 @@ void frmPrincipal::Valor() {
     } catch (const std::exception& e) {
       plataforma::RegistrarError(donde, e.what());
       MostrarAviso(FuncLang::AvisoDeInicio(e), 0);
+      switch (FuncLang::InservibleSegun(e)) {
+        case FuncLang::BaseInservible::Danada:
+          ingresoNegado_ = TextoIdioma(kTextoIngresoBaseDanada, "La Base de Datos está dañada.");
+          break;
+        case FuncLang::BaseInservible::Incompleta:
+          ingresoNegado_ = TextoIdioma(kTextoIngresoBaseIncompleta, "La Base de Datos está incompleta.");
+          break;
+        case FuncLang::BaseInservible::No:
+          return;
+      }
+      DarDatosAPeli(ingresoNegado_);
     }
   };
   paso("FuncLang::IniciarSistema", [] { FuncLang::IniciarSistema(); });
@@ -528,6 +555,10 @@ void frmPrincipal::MostrarAviso(const QString& texto, int ms) {
   }
   const QRect zona(0, menu::Px(470, s), Peli()->RectIngreso().left(), height() - menu::Px(470, s));
   aviso_->Mostrar(texto, ms, s, zona, false);
+}
+
+void frmPrincipal::DarDatosAPeli(const QString& rechazo) {
+  Peli()->FijarDatos({CarpetaApp, rechazo, TextoIdioma(kTextoBusqueda, "Buscar...")});
 }
 
 QRect frmPrincipal::RectAviso() const { return aviso_->isVisible() ? aviso_->geometry() : QRect(); }

@@ -222,7 +222,13 @@ class frmPrincipal : public plataforma::Forma {
   void FocoSale();
   void Colocar();
   void ColocarCajas();
+  // The movie's texts; `rechazo`: what the login panel says under a refused
+  // password.
+  void DarDatosAPeli(const QString& rechazo);
 
   bool arrancado_ = false;
+  // Set when the start found the file one the program cannot use: the
+  // login panel then checks no password and says that instead.
+  QString ingresoNegado_;
   AvisoPrincipal* aviso_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "core/bitacora.h"
@@ -106,9 +107,13 @@ void Seguir(const QStringList& avisos) {
 // A file made by an earlier version takes what db/ adds when the program's
 // connection opens it, on the screen's thread: on years of movements that
 // took seconds of a dark screen. The file is looked at first; when it needs
-// anything the work runs apart on a connection of its own while a window
-// says so, and `seguir` goes on from the event loop once it ended, however it
-// ended (the program's open then finds nothing to do, or says what it finds).
+// anything the work runs once, apart, on a connection of its own while a
+// window says so, and `seguir` goes on from the event loop once it ended. A
+// file the work could not bring up to date is not used (an older copy's
+// triggers left in it would count every cash movement twice; a full disk
+// would refuse every save): the start ends saying what stopped it and what to
+// do, and the next start tries again. Otherwise the program's open finds
+// nothing left to do, or says what it finds (a file the work could not open).
 // False when the file needs nothing: the start goes on at once.
 bool PonerAlDiaAparte(std::function<void()> seguir) {
   const QString ruta = bd::conexion::Archivo();
@@ -117,16 +122,28 @@ bool PonerAlDiaAparte(std::function<void()> seguir) {
   frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
   aguarde.SoloMensaje(m.aviso);
   PilaVentanas::MostrarForm(aguarde);
-  const auto terminar = [seguir = std::move(seguir)] {
+  const auto terminar = [ruta, seguir = std::move(seguir)](const PuestaAlDia::Resultado& r) {
     // The program's connection opens while the window still says why the
     // desk waits.
-    PasoDelArranque([] { bd::conexion::Asegurar(); });
+    PasoDelArranque([&] {
+      if (r.fallo) {
+        // What the work found is logged here, on the screen's thread.
+        plataforma::RegistrarError("ActualizarBD", r.fallo->Texto().toUtf8().constData());
+        throw bd::ErrorSinBase(bd::MensajeBaseSinActualizar(ruta, r.fallo->codigo));
+      }
+      bd::conexion::Asegurar();
+    });
     PilaVentanas::CerrarForm(plataforma::Ventana<frmAguarde>());
     seguir();
   };
-  plataforma::EjecutarAparte<bool>(
+  plataforma::EjecutarAparte<PuestaAlDia::Resultado>(
       plataforma::Duracion::Larga, "FuncLang::Main / PuestaAlDia", QCoreApplication::instance(),
-      [ruta] { return PuestaAlDia::Actualizar(ruta); }, [terminar](bool) { terminar(); }, terminar);
+      [ruta] { return PuestaAlDia::Actualizar(ruta); }, terminar,
+      [] {
+        // The work, or what followed it, threw (logged as any failure): the
+        // start ends.
+        PasoDelArranque([] { throw std::runtime_error("la puesta al día de la Base de Datos no terminó"); });
+      });
   return true;
 }
 
@@ -145,9 +162,13 @@ void Main() {
   const auto tomarCandado = [&s] {
     const plataforma::Candado candado = s.TomarCandado(rutas::Nativa(CarpetaDatos));
     if (candado.estado == Estado::OtraCopia || candado.estado == Estado::Fallo) {
-      const bool otra = candado.estado == Estado::OtraCopia;
-      plataforma::MsgBox(otra ? QStringLiteral("Tremalo ya está en ejecución") : candado.problema,
-                         plataforma::Icono::Critico, QStringLiteral("Tremalo"));
+      // The second copy is refused with the error icon; a lock that could
+      // not be taken is a failure of the start, said as the others are.
+      if (candado.estado == Estado::OtraCopia)
+        plataforma::MsgBox(QStringLiteral("Tremalo ya está en ejecución"), plataforma::Icono::Critico,
+                           QStringLiteral("Tremalo"));
+      else
+        plataforma::MsgBox(candado.problema);
       plataforma::TerminarPrograma(1);
     }
   };

@@ -16,7 +16,7 @@ void CargarIdioma() {
   rs.FindFirst(QStringLiteral("ActiveLang"), 1);
   // The languages' columns follow the key column in the order of these rows.
   ColIdioma = rs.AbsolutePosition() + 1;
-  CodLangActivo = rs(QStringLiteral("CodLang")).Texto();
+  CodLangActivo = CodigoDeIdioma(rs(QStringLiteral("CodLang")).Texto());
 
   rs = b.OpenRecordset(QStringLiteral("SELECT * FROM tblIdioma ORDER BY Codigo ASC;"));
   if (rs.Vacio()) throw bd::ErrorBD("tblIdioma no tiene textos");
@@ -37,8 +37,10 @@ void CargarIdioma() {
   plataforma::TraducirTextosDeQt(LenguaDeIdioma(CodLangActivo));
 }
 
+QString CodigoDeIdioma(const QString& guardado) { return guardado.trimmed(); }
+
 QLocale::Language LenguaDeIdioma(const QString& codLang) {
-  if (codLang.compare(QStringLiteral("Esp"), Qt::CaseInsensitive) == 0) return QLocale::Spanish;
+  if (CodigoDeIdioma(codLang).compare(QStringLiteral("Esp"), Qt::CaseInsensitive) == 0) return QLocale::Spanish;
   return QLocale::English;
 }
 

@@ -83,22 +83,28 @@ bool LeerImpuesto() {
   return true;
 }
 
+BaseInservible InservibleSegun(const std::exception& e) {
+  const auto* b = dynamic_cast<const bd::ErrorBD*>(&e);
+  if (!b) return BaseInservible::No;
+  if (b->Danada()) return BaseInservible::Danada;
+  return b->TablaFaltante().isEmpty() ? BaseInservible::No : BaseInservible::Incompleta;
+}
+
 QString AvisoDeInicio(const std::exception& e) {
-  if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e); b && (b->Danada() || !b->TablaFaltante().isEmpty())) {
-    // "Salir" must not make a file the program cannot use the backup copy:
-    // a damaged one is found by the whole check, one without a table only
-    // by what the start read.
-    if (b->Danada())
+  const QString archivo = bd::conexion::Archivo();
+  // "Salir" must not make a file the program cannot use the backup copy: a
+  // damaged one is found by the whole check, one without a table only by
+  // what the start read.
+  switch (InservibleSegun(e)) {
+    case BaseInservible::Danada:
       Comprobacion::ExigirComprobacionCompleta(true);
-    else
-      Comprobacion::RechazarCopias(QStringLiteral("a la base le falta la tabla %1").arg(b->TablaFaltante()));
-    return (b->Danada() ? QStringLiteral("La Base de Datos está dañada")
-                        : QStringLiteral("A la Base de Datos le falta una tabla necesaria")) +
-           QStringLiteral(
-               " y el programa no puede trabajar con ella. Salga con «Salir»: la copia de seguridad "
-               "(Backup.dat) no se reemplaza por una copia ") +
-           (b->Danada() ? QStringLiteral("dañada") : QStringLiteral("incompleta")) +
-           QStringLiteral(". Avise al servicio técnico. ") + bd::ComoRestaurarRespaldo();
+      return bd::MensajeBaseDanada(archivo, true);
+    case BaseInservible::Incompleta:
+      Comprobacion::RechazarCopias(
+          QStringLiteral("a la base le falta la tabla %1").arg(dynamic_cast<const bd::ErrorBD&>(e).TablaFaltante()));
+      return bd::MensajeBaseIncompleta(archivo, true);
+    case BaseInservible::No:
+      break;
   }
   const auto* conAviso = dynamic_cast<const plataforma::ErrorConAviso*>(&e);
   const QString que = conAviso && !conAviso->Aviso().isEmpty() ? conAviso->Aviso() : QString::fromUtf8(e.what());
@@ -112,9 +118,7 @@ namespace {
 bool FaltaPermiso(const std::exception& e) {
   if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e)) return b->SinPermiso();
   if (const auto* a = dynamic_cast<const plataforma::ErrorDeArchivo*>(&e)) return a->SinPermiso();
-  if (const auto* s = dynamic_cast<const std::system_error*>(&e))
-    return s->code() == std::errc::permission_denied || s->code() == std::errc::operation_not_permitted ||
-           s->code() == std::errc::read_only_file_system;
+  if (const auto* s = dynamic_cast<const std::system_error*>(&e)) return plataforma::EsFaltaDePermiso(s->code());
   return false;
 }
 
@@ -122,9 +126,13 @@ bool FaltaPermiso(const std::exception& e) {
 
 QString MensajeDeArranqueFallido(const std::exception& e) {
   const QString archivo = bd::conexion::Archivo();
-  if (const auto* b = dynamic_cast<const bd::ErrorBD*>(&e)) {
-    if (b->Danada()) return bd::MensajeBaseDanada(archivo);
-    if (!b->TablaFaltante().isEmpty()) return bd::MensajeBaseIncompleta(archivo);
+  switch (InservibleSegun(e)) {
+    case BaseInservible::Danada:
+      return bd::MensajeBaseDanada(archivo);
+    case BaseInservible::Incompleta:
+      return bd::MensajeBaseIncompleta(archivo);
+    case BaseInservible::No:
+      break;
   }
   if (FaltaPermiso(e))
     return QStringLiteral("Usted necesita tener privilegios de administrador para poder usar este software");

@@ -37,6 +37,11 @@ void RestaurarLocale();
 // tells the front desk.
 bool LeerImpuesto();
 
+// Whether a failure says the file is one the program cannot use: damaged,
+// or lacking a table the program needs (edited or restored by hand).
+enum class BaseInservible { No, Danada, Incompleta };
+BaseInservible InservibleSegun(const std::exception& e);
+
 // What the login panel says of a start-up step that failed (its detail goes
 // to the error log). A damaged database, or one that lacks a table the
 // program needs (edited or restored by hand), is said in the desk's words

@@ -4,11 +4,16 @@
 // seconds: the start first looks, cheaply and without writing, whether the
 // file needs any; when it does, the work runs on a connection of its own off
 // the screen's thread while a window says so, and the program's connection
-// then finds nothing left to do.
+// then finds nothing left to do. A file the work could not bring up to date
+// is not used: the start ends saying what stopped it and what to do
+// (bd::MensajeBaseSinActualizar), and the next start tries again.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "platform/bd.h"
 
 namespace PuestaAlDia {
 
@@ -22,10 +27,16 @@ struct Mirada {
 };
 Mirada Mirar(const QString& rutaNativa);
 
+// What the work apart found, for the screen's thread to say: the file could
+// not be opened (the program's open then says why), or the file of db/ that
+// failed (none: the file is up to date).
+struct Resultado {
+  bool abierta = false;
+  std::optional<bd::conexion::FalloActualizacion> fallo;
+};
+
 // Runs what the file still needs on a connection of its own; for any
-// thread. False when the file could not be opened or a file of db/ failed
-// (that one in the error log): the program's open then goes on as it always
-// does with such a file, and says what it finds.
-bool Actualizar(const QString& rutaNativa);
+// thread: it writes nothing but the file (the caller logs what failed).
+Resultado Actualizar(const QString& rutaNativa);
 
 }  // namespace PuestaAlDia

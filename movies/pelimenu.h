@@ -115,6 +115,8 @@ class PeliMenu : public plataforma::Pelicula {
   // True from a password sent until its answer comes: the panel says it is
   // checking and another Enter does nothing.
   bool Comprobando() const { return comprobando_; }
+  // What the panel says under the last refused password ("" for none).
+  const QString& ErrorDeIngreso() const { return errorIngreso_; }
   // What the board, the feed, the strip and the log panel hold now.
   int TicketsMostrados() const;
   int PaginaTablero() const { return pagina_; }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,10 +64,18 @@ class ErrorSinBase : public plataforma::ErrorFatal {
 // The messages of a missing, a damaged and an incomplete database file
 // (native path; incomplete: it lacks a table the program needs): what the
 // desk can do, the last backup copy (Backup.dat, beside the program) put in
-// its place by hand as the only way back the program has.
+// its place by hand as the only way back the program has. `enElPrograma`:
+// said while the desk is still in the program, with what "Salir" does (it
+// keeps the backup copy).
 QString MensajeSinBase(const QString& ruta);
-QString MensajeBaseDanada(const QString& ruta);
-QString MensajeBaseIncompleta(const QString& ruta);
+QString MensajeBaseDanada(const QString& ruta, bool enElPrograma = false);
+QString MensajeBaseIncompleta(const QString& ruta, bool enElPrograma = false);
+// The message of a file the start could not bring up to date
+// (conexion::Actualizar; `codigo` the engine's result code of the failure):
+// the program does not use it; a full disk is to be freed, a damaged file is
+// said as MensajeBaseDanada, anything else with the way back; the next start
+// tries again.
+QString MensajeBaseSinActualizar(const QString& ruta, int codigo);
 // How the last backup copy is put in place of the database, with the
 // program closed.
 QString ComoRestaurarRespaldo();
@@ -201,7 +210,10 @@ namespace conexion {
 // language tables (tblIdioma, tblLangs). Returns false, with the file left
 // byte for byte as it was and nothing made beside it, when it is not.
 // `recuperable` says whether the trouble is one the recovery mends (the file
-// missing or damaged) rather than one to say as it is.
+// missing or damaged) rather than one to say as it is. The file then takes
+// what it lacks of db/ (Actualizar); a failure there is logged and the file
+// used as it is (the start brings the file up to date before, apart, and
+// refuses it when that fails: PuestaAlDia).
 bool Abrir(const QString& rutaNativa, QString* error = nullptr, bool* recuperable = nullptr);
 // A connection of the caller's own to the file, checked and set as Abrir
 // checks and sets the program's (its text order and functions registered),
@@ -365,12 +377,22 @@ namespace conexion {
 // Registers clave_unocase, plegado, buscable and cifras on a connection
 // (RegistrarFunciones does).
 void RegistrarClaves(sqlite3* db);
+// A file of db/ that a database could not take: its name, the engine's
+// result code (extended) and message.
+struct FalloActualizacion {
+  QString archivo;
+  int codigo = 0;
+  QString detalle;
+  // "60_caja_dias.sql: database or disk is full", for the error log.
+  QString Texto() const { return archivo + QStringLiteral(": ") + detalle; }
+};
 // Gives a file made by an earlier version what later versions of db/ add
-// (indexes, keys, their triggers), each file in one transaction; a file that
-// cannot take one is logged and used as it is. False when one failed. A file
-// of db/ runs while the database lacks an object it makes or holds one it
-// takes away (an older version's, put back by an older copy of the program).
-bool Actualizar(sqlite3* db);
+// (indexes, keys, their triggers), each file in one transaction, and stops at
+// the first that fails (rolled back), which it gives. Logs nothing, so it
+// serves on any thread (the caller says what failed). A file of db/ runs
+// while the database lacks an object it makes or holds one it takes away (an
+// older version's, put back by an older copy of the program).
+std::optional<FalloActualizacion> Actualizar(sqlite3* db);
 // The names of the files of db/ that Actualizar would run on this database
 // (none: it is up to date), found without writing anything.
 QStringList Pendientes(sqlite3* db);

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/bd.h"
-#include "platform/errores.h"
 
 namespace bd {
 
@@ -78,8 +77,7 @@ QStringList Pendientes(sqlite3* db) {
   return r;
 }
 
-bool Actualizar(sqlite3* db) {
-  bool bien = true;
+std::optional<FalloActualizacion> Actualizar(sqlite3* db) {
   for (const Actualizacion& a : kActualizaciones) {
     if (!Pendiente(db, a)) continue;
     // All of a file or none of it; the keys of every row are computed once
@@ -89,16 +87,13 @@ bool Actualizar(sqlite3* db) {
         sqlite3_exec(db, a.sql, nullptr, nullptr, &error) == SQLITE_OK &&
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) == SQLITE_OK)
       continue;
-    plataforma::RegistrarError("ActualizarBD",
-                               QStringLiteral("%1: %2")
-                                   .arg(QString::fromUtf8(a.archivo), QString::fromUtf8(error ? error : "?"))
-                                   .toUtf8()
-                                   .constData());
+    FalloActualizacion f{QString::fromUtf8(a.archivo), sqlite3_extended_errcode(db),
+                         QString::fromUtf8(error ? error : "?")};
     sqlite3_free(error);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    bien = false;
+    return f;
   }
-  return bien;
+  return std::nullopt;
 }
 
 }  // namespace conexion

@@ -143,7 +143,8 @@ bool Abrir(const QString& ruta, QString* error, bool* recuperable) {
   Cerrar();
   sqlite3* db = AbrirPropia(ruta, error, recuperable);
   if (!db) return false;
-  Actualizar(db);
+  if (const auto fallo = Actualizar(db))
+    plataforma::RegistrarError("ActualizarBD", fallo->Texto().toUtf8().constData());
   E().db = db;
   return true;
 }

@@ -79,6 +79,19 @@ QString ComoRestaurarRespaldo() {
 namespace {
 // What happened to the file (native path in place of %1), then the way back.
 QString ConComoRestaurar(const QString& que, const QString& ruta) { return que.arg(ruta) + ComoRestaurarRespaldo(); }
+
+// A file the program cannot use: what is wrong with it (its native path in
+// place of %1); while the desk is still in the program (`copia`: what the
+// copy would be), that "Salir" keeps the backup copy; then what to do and the
+// way back.
+QString Inservible(const QString& que, const QString& ruta, const QString& copia) {
+  const QString salir =
+      copia.isEmpty()
+          ? QString()
+          : QStringLiteral("Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia %1. ")
+                .arg(copia);
+  return ConComoRestaurar(que + salir + QStringLiteral("Avise al servicio técnico. "), ruta);
+}
 }  // namespace
 
 QString MensajeSinBase(const QString& ruta) {
@@ -88,17 +101,51 @@ QString MensajeSinBase(const QString& ruta) {
                           ruta);
 }
 
-QString MensajeBaseDanada(const QString& ruta) {
-  return ConComoRestaurar(
-      QStringLiteral("La Base de Datos \"%1\" está dañada y el programa no puede usarla. Avise al servicio técnico. "),
-      ruta);
+QString MensajeBaseDanada(const QString& ruta, bool enElPrograma) {
+  return Inservible(QStringLiteral("La Base de Datos \"%1\" está dañada y el programa no puede usarla. "), ruta,
+                    enElPrograma ? QStringLiteral("dañada") : QString());
 }
 
-QString MensajeBaseIncompleta(const QString& ruta) {
-  return ConComoRestaurar(QStringLiteral("A la Base de Datos \"%1\" le falta una tabla que el programa necesita (el "
-                                         "archivo fue cambiado o restaurado a mano) y el programa no puede usarla. "
-                                         "Avise al servicio técnico. "),
-                          ruta);
+QString MensajeBaseIncompleta(const QString& ruta, bool enElPrograma) {
+  return Inservible(QStringLiteral("A la Base de Datos \"%1\" le falta una tabla que el programa necesita (el "
+                                   "archivo fue cambiado o restaurado a mano) y el programa no puede usarla. "),
+                    ruta, enElPrograma ? QStringLiteral("incompleta") : QString());
+}
+
+QString MensajeBaseSinActualizar(const QString& ruta, int codigo) {
+  // A damaged file is said as when it is opened.
+  if ((codigo & 0xff) == SQLITE_CORRUPT || (codigo & 0xff) == SQLITE_NOTADB) return MensajeBaseDanada(ruta);
+  const QString que =
+      QStringLiteral(
+          "No se pudo poner al día la Base de Datos \"%1\" para esta versión del programa, y sin eso el "
+          "programa no puede usarla: ")
+          .arg(ruta);
+  const QString otraVez = QStringLiteral(" y vuelva a abrir el programa, que lo intentará otra vez.");
+  switch (codigo & 0xff) {
+    case SQLITE_FULL:
+      return que + QStringLiteral("el disco de la carpeta de datos está lleno. Libere lugar en ese disco") + otraVez;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return que + QStringLiteral("el archivo o su carpeta son de solo lectura. Avise al servicio técnico.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return que + QStringLiteral("otro programa la tiene en uso. Cierre ese programa") + otraVez;
+    default:
+      break;
+  }
+  if (codigo == SQLITE_IOERR_WRITE || codigo == SQLITE_IOERR_FSYNC || codigo == SQLITE_IOERR_TRUNCATE ||
+      codigo == SQLITE_IOERR_SHMSIZE)
+    return que +
+           QStringLiteral(
+               "no se pudo escribir en el disco de la carpeta de datos, que puede estar lleno. Libere lugar "
+               "en ese disco") +
+           otraVez;
+  return que +
+         QStringLiteral(
+             "ocurrió un error (el detalle quedó en Errores.log, en la carpeta de datos). Vuelva a abrir el "
+             "programa; si vuelve a pasar, avise al servicio técnico. ") +
+         ComoRestaurarRespaldo();
 }
 
 }  // namespace bd

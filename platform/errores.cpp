@@ -30,10 +30,12 @@ void Recortar(QFile& f) {
 ErrorDeArchivo::ErrorDeArchivo(const QString& aviso, std::error_code codigo)
     : ErrorConAviso(aviso.toStdString() + " (" + codigo.message() + ")", aviso), codigo_(codigo) {}
 
-bool ErrorDeArchivo::SinPermiso() const {
-  return codigo_ == std::errc::permission_denied || codigo_ == std::errc::operation_not_permitted ||
-         codigo_ == std::errc::read_only_file_system;
+bool EsFaltaDePermiso(const std::error_code& codigo) {
+  return codigo == std::errc::permission_denied || codigo == std::errc::operation_not_permitted ||
+         codigo == std::errc::read_only_file_system;
 }
+
+bool ErrorDeArchivo::SinPermiso() const { return EsFaltaDePermiso(codigo_); }
 
 void FijarArchivoErrores(const QString& ruta) { gArchivo = ruta; }
 

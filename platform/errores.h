@@ -30,10 +30,13 @@ class ErrorConAviso : public std::runtime_error {
   QString aviso_;
 };
 
+// Whether the system refused for lack of permission: not allowed (EACCES,
+// EPERM) or a read-only file system, not any other cause.
+bool EsFaltaDePermiso(const std::error_code& codigo);
+
 // The system refused a file or a folder: `aviso` says what could not be done
 // in the desk's words; what() adds the system's reason. SinPermiso tells a
-// refusal for lack of permission (not allowed, a read-only file system) from
-// any other cause.
+// refusal for lack of permission (EsFaltaDePermiso) from any other cause.
 class ErrorDeArchivo : public ErrorConAviso {
  public:
   ErrorDeArchivo(const QString& aviso, std::error_code codigo);

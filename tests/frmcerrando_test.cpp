@@ -493,13 +493,18 @@ TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
 // A file the start found lacking a table it reads (edited or restored by
 // hand) passes every check of the engine, yet is one the program cannot use:
 // once the login panel said so, "Salir" neither compacts it nor makes it the
-// backup copy, whether it would compact or not, and says the database cannot
-// be used.
+// backup copy, whether it would compact or not, also when the table is the
+// settings the shutdown reads, and says why the copy was kept.
 TEST_F(Cierre, UnaBaseSinUnaTablaDichaAlArrancarNoSeVuelveLaCopia) {
-  base_.Ejecutar("DROP TABLE tblEmpleados");
-  for (const bool compactar : {false, true}) {
-    SCOPED_TRACE(compactar ? "compactando" : "sin compactar");
-    if (compactar) Huecos();
+  struct Caso {
+    const char* tabla;
+    bool compactar;
+  } casos[] = {{"tblEmpleados", false}, {"tblEmpleados", true}, {"tblConfig", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tabla) + (c.compactar ? " compactando" : " sin compactar"));
+    bd::conexion::Asegurar();  // the shutdown before closed it
+    base_.Ejecutar(QStringLiteral("DROP TABLE IF EXISTS %1").arg(c.tabla));
+    if (c.compactar) Huecos();
     QFile viejo(base_.Carpeta() + "/Backup.dat");
     ASSERT_TRUE(viejo.open(QIODevice::WriteOnly | QIODevice::Truncate));
     viejo.write("copia de la vez anterior");
@@ -508,16 +513,19 @@ TEST_F(Cierre, UnaBaseSinUnaTablaDichaAlArrancarNoSeVuelveLaCopia) {
     try {
       bd::Bd b("prueba");
       bd::Uso u(b);
-      b.OpenRecordset("SELECT nick FROM tblEmpleados");
+      b.OpenRecordset(QStringLiteral("SELECT * FROM %1").arg(c.tabla));
     } catch (const std::exception& e) {
       aviso = FuncLang::AvisoDeInicio(e);  // what the login panel says
     }
-    ASSERT_TRUE(aviso.startsWith("A la Base de Datos le falta una tabla")) << aviso.toStdString();
+    ASSERT_EQ(aviso, bd::MensajeBaseIncompleta(bd::conexion::Archivo(), true));
 
     // It returns, the shutdown stopped to say what happened.
     ASSERT_NO_THROW(plataforma::Ventana<frmCerrando>().CerrarAP());
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-    EXPECT_EQ(m.FrameAct, kFrameBaseDanada);
+    ASSERT_EQ(m.FrameAct, Compactacion::kFrameBaseIncompletaAlSalir);
+    EXPECT_EQ(m.TextoFrame(Compactacion::kFrameBaseIncompletaAlSalir)->text(),
+              "A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat) y se conserva la "
+              "anterior. Avise al servicio técnico.");
     EXPECT_TRUE(Bytes(base_.Carpeta() + "/Backup.dat") == "copia de la vez anterior");
     EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
     EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);

@@ -126,6 +126,19 @@ class VentanaPrincipal : public ::testing::Test {
     EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "Administrador:: ::NoPic.jpg::2");
     EXPECT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
   }
+  // Types a password on the panel's own keys, touches Entrar and waits for
+  // the answer: what the panel says under it ("" when accepted).
+  QString Teclear(frmPrincipal& f, const QString& clave) {
+    const auto tocar = [&](const QString& control) {
+      const QRect r = f.Peli()->RectDe(control);
+      EXPECT_FALSE(r.isEmpty()) << control.toStdString();
+      QTest::mouseClick(f.Peli(), Qt::LeftButton, {}, r.center());
+    };
+    for (const QChar c : clave) tocar("tecla:" + QString(c));
+    tocar("entrar");
+    EXPECT_TRUE(EsperarHasta([&] { return !f.Peli()->Comprobando(); }));
+    return f.Peli()->ErrorDeIngreso();
+  }
   int Logs() {
     bd::Bd b("prueba");
     bd::Uso u(b);
@@ -539,7 +552,8 @@ TEST_F(VentanaPrincipal, UnaGrillaQueNoSeArmaAvisaYSigue) {
 // A file damaged where the start-up reads it after opening (the settings):
 // the login panel says so in the program's words with what to do, never the
 // engine's English, and "Salir" will check the whole file, so the damaged
-// file never becomes the backup copy.
+// file never becomes the backup copy. A password is not checked on it (the
+// settings it holds were not read): the panel says the file is the cause.
 TEST_F(VentanaPrincipal, UnaBaseDanadaAlArrancarSeDiceEnCastellanoConQueHacer) {
   bd::CerrarTodas();
   {
@@ -565,9 +579,10 @@ TEST_F(VentanaPrincipal, UnaBaseDanadaAlArrancarSeDiceEnCastellanoConQueHacer) {
   // The start-up stops at its first step, before the caller-ID window.
   frmPrincipal& f = Arrancar(false);
   const QString aviso = f.AvisoMostrado();
+  EXPECT_EQ(aviso, bd::MensajeBaseDanada(base_.RutaBd(), true));
   EXPECT_TRUE(
-      aviso.startsWith("La Base de Datos está dañada y el programa no puede trabajar con ella. Salga con "
-                       "«Salir»"))
+      aviso.contains("Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
+                     "dañada."))
       << aviso.toStdString();
   EXPECT_TRUE(
       aviso.contains("copie Backup.dat, de la carpeta del programa, en la carpeta de datos con el nombre "
@@ -577,26 +592,33 @@ TEST_F(VentanaPrincipal, UnaBaseDanadaAlArrancarSeDiceEnCastellanoConQueHacer) {
       << aviso.toStdString();
   EXPECT_TRUE(Comprobacion::ComprobacionExigida());
   ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));
+  EXPECT_EQ(Teclear(f, "1234"), "La Base de Datos está dañada.");
+  EXPECT_EQ(SesionIniciada, 0);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_base_danada");
 }
 
 // A file that lacks a table the start-up reads (edited or restored by hand)
 // cannot be used either: the login panel says so as it says a damaged file,
 // with the same way back to Backup.dat, and the engine's English and SQL go
-// to the error log only.
+// to the error log only. The administrator's right password is not taken for
+// a wrong one: the panel says the file is the cause.
 TEST_F(VentanaPrincipal, UnaBaseSinUnaTablaAlArrancarSeDiceComoUnaDanada) {
   base_.Ejecutar("DROP TABLE tblConfig");
   frmPrincipal& f = Arrancar(false);
   const QString aviso = f.AvisoMostrado();
+  EXPECT_EQ(aviso, bd::MensajeBaseIncompleta(base_.RutaBd(), true));
   EXPECT_TRUE(
-      aviso.startsWith("A la Base de Datos le falta una tabla necesaria y el programa no puede trabajar con ella. "
-                       "Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
-                       "incompleta."))
+      aviso.contains("Salga con «Salir»: la copia de seguridad (Backup.dat) no se reemplaza por una copia "
+                     "incompleta."))
       << aviso.toStdString();
   EXPECT_TRUE(aviso.endsWith(bd::ComoRestaurarRespaldo())) << aviso.toStdString();
   EXPECT_FALSE(aviso.contains("no such table") || aviso.contains("SELECT") || aviso.contains("tblConfig"))
       << aviso.toStdString();
+  // Read whole: taller than the room under the brand, it rises over it.
+  EXPECT_TRUE(f.rect().contains(f.RectAviso())) << f.RectAviso().bottom() << " " << f.height();
   ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));
+  EXPECT_EQ(Teclear(f, "1234"), "La Base de Datos está incompleta.");
+  EXPECT_EQ(SesionIniciada, 0);
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_base_sin_tabla");
 }
 

@@ -6,9 +6,12 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -26,6 +29,7 @@
 #include "core/modunzip.h"
 #include "core/mudanza.h"
 #include "core/pilaforms.h"
+#include "core/puestaaldia.h"
 #include "core/sesion_pantalla.h"
 #include "movies/pelimenu.h"
 #include "platform/bd.h"
@@ -34,10 +38,12 @@
 #include "platform/msgbox.h"
 #include "platform/rutas.h"
 #include "platform/sistema.h"
+#include "platform/trabajoaparte.h"
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/compuerta.h"
 #include "tests/support/espera.h"
+#include "tests/support/limite_archivos.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -70,6 +76,20 @@ void DanarTabla(const QString& ruta, const char* tabla) {
 QByteArray Leer(const QString& ruta) {
   QFile f(ruta);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Lets the works apart end and hands their answers to the screen's thread
+// here, outside the event loop: the end of the program, thrown in test mode,
+// must not cross the loop's own frames. True when the program ended.
+bool EntregarLoApartado() {
+  plataforma::PoolDeEsperas().waitForDone();
+  QThreadPool::globalInstance()->waitForDone();
+  try {
+    QCoreApplication::sendPostedEvents();
+  } catch (const plataforma::FinDelPrograma&) {
+    return true;
+  }
+  return false;
 }
 
 class Arranque : public ::testing::Test {
@@ -147,7 +167,9 @@ TEST_F(Arranque, UnProblemaDelCandadoSeMuestraComoEsYTermina) {
       "No se puede usar el archivo de bloqueo \"/datos/data.mdb.lock\": el disco de la carpeta de "
       "datos está lleno. Avise al servicio técnico.";
   EXPECT_EQ(Arrancar(), sis_.problemaCandado);
-  EXPECT_EQ(MensajesMostrados()[0].icono, plataforma::Icono::Critico);
+  // A failure of the start as the others are said: no icon (the error icon
+  // is the second copy's).
+  EXPECT_EQ(MensajesMostrados()[0].icono, plataforma::Icono::Ninguno);
   EXPECT_EQ(MensajesMostrados()[0].titulo, "Tremalo");
   EXPECT_FALSE(bd::conexion::Abierta());
 }
@@ -529,6 +551,79 @@ TEST_F(Arranque, UnaBaseAtrasadaSePoneAlDiaAparteYSigueElIngreso) {
   EXPECT_EQ(f.SFBotonera->GetVariable("Login"), "Administrador:: ::NoPic.jpg::2");
   EXPECT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
   EXPECT_TRUE(MensajesMostrados().empty());
+}
+
+// A file an older copy of the program opened (its triggers of the day table
+// back beside these) that the start cannot bring up to date, the disk full:
+// the work runs once, apart, and the program's connection never opens (nor
+// tries again on the screen's thread); the desk is told what to do, the
+// older triggers stay as they were, and the next start, with room, tries
+// again and goes on.
+TEST_F(Arranque, UnaPuestaAlDiaQueFallaSeIntentaUnaVezYSeDice) {
+  CopiarBase(dir_.path());
+  const QString ruta = dir_.path() + "/data.mdb";
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
+    bd::conexion::RegistrarFunciones(db);
+    // Years of cash days, which the update works out again.
+    ASSERT_EQ(sqlite3_exec(db,
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000) "
+                           "INSERT INTO tblCaja (MovNro, fecha, importe, Tipo, fpago, detalle) "
+                           "SELECT i, date('2014-01-01', '+' || i || ' days'), 10, 'I', 'Efectivo', 'x' FROM n;"
+                           "CREATE TRIGGER trCajaDiasAlta AFTER INSERT ON tblCaja BEGIN SELECT 1; END;"
+                           "CREATE TRIGGER trCajaDiasBaja AFTER DELETE ON tblCaja BEGIN SELECT 1; END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  ASSERT_EQ(PuestaAlDia::Mirar(ruta).pendientes, QStringList{"60_caja_dias.sql"});
+  const auto disparadores = [&] {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE name LIKE 'trCajaDias%' ORDER BY name", -1, &st,
+                       nullptr);
+    QStringList r;
+    while (sqlite3_step(st) == SQLITE_ROW)
+      r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return r;
+  };
+  const QStringList antes = disparadores();
+  ASSERT_EQ(antes, (QStringList{"trCajaDiasAlta", "trCajaDiasBaja"}));
+
+  // The works apart that bring the file up to date, counted as they start.
+  std::atomic<int> apartes{0};
+  plataforma::CompuertaAparte() = [&apartes](const char* donde) {
+    if (QByteArray(donde).contains("PuestaAlDia")) ++apartes;
+  };
+  {
+    // Files may grow to 64 kB: the update's writes are refused as on a full
+    // disk.
+    LimiteDeArchivos limite(64 * 1024);
+    EXPECT_EQ(Arrancar(), "");
+    EXPECT_TRUE(plataforma::EstaCargada<frmAguarde>());
+    EXPECT_TRUE(EntregarLoApartado());
+  }
+  plataforma::CompuertaAparte() = {};
+  EXPECT_EQ(apartes, 1);
+  ASSERT_EQ(MensajesMostrados().size(), 1u);
+  const plataforma::Mensaje m = MensajesMostrados()[0];
+  EXPECT_TRUE(m.texto.startsWith("No se pudo poner al día la Base de Datos \"" + ruta + "\"")) << m.texto.toStdString();
+  EXPECT_TRUE(m.texto.contains("Libere lugar en ese disco y vuelva a abrir el programa")) << m.texto.toStdString();
+  EXPECT_EQ(m.icono, plataforma::Icono::Ninguno);
+  EXPECT_FALSE(bd::conexion::Abierta());
+  EXPECT_EQ(Leer(dir_.path() + "/Errores.log").count("60_caja_dias.sql"), 1);
+  EXPECT_EQ(disparadores(), antes);
+
+  MensajesMostrados().clear();
+  EXPECT_EQ(Arrancar(), "");
+  ASSERT_TRUE(EsperarHasta([] { return bd::conexion::Abierta(); }));
+  EXPECT_TRUE(MensajesMostrados().empty());
+  EXPECT_EQ(disparadores(), QStringList());
+  EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).isEmpty());
 }
 
 }  // namespace

@@ -44,6 +44,16 @@ TEST_F(CargaIdioma, CargaLaColumnaDelIdiomaActivo) {
   EXPECT_EQ(BotonAceptarDelToolkit(), "Aceptar");
 }
 
+// A code kept with a blank after it is read as the code: the texts and the
+// toolkit's buttons speak the same language.
+TEST_F(CargaIdioma, UnCodigoConUnBlancoSeLeeComoElCodigo) {
+  base_.Ejecutar("UPDATE tblLangs SET CodLang = CodLang || ' '");
+  FuncSql::CargarIdioma();
+  EXPECT_EQ(CodLangActivo, "Esp");
+  EXPECT_EQ(Idioma.at(41), "Aceptar");
+  EXPECT_EQ(BotonAceptarDelToolkit(), "Aceptar");
+}
+
 TEST_F(CargaIdioma, LosNumerosSinTextoQuedanVacios) {
   base_.Ejecutar(
       "DELETE FROM tblIdioma;"

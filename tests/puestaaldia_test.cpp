@@ -4,6 +4,7 @@
 #include "core/puestaaldia.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,9 @@
 #include <functional>
 
 #include "platform/bd.h"
+#include "platform/errores.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/limite_archivos.h"
 
 namespace {
 
@@ -54,16 +57,43 @@ TEST(PuestaAlDia, UnArchivoQueNoSePuedeUsarSeDejaComoEsta) {
   QTemporaryDir dir;
   const QString ruta = dir.path() + "/data.mdb";
   EXPECT_TRUE(PuestaAlDia::Mirar(ruta).pendientes.isEmpty());
-  EXPECT_FALSE(PuestaAlDia::Actualizar(ruta));
+  EXPECT_FALSE(PuestaAlDia::Actualizar(ruta).abierta);
   QFile f(ruta);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(QByteArray(4096, 'x'));
   f.close();
   EXPECT_TRUE(PuestaAlDia::Mirar(ruta).pendientes.isEmpty());
-  EXPECT_FALSE(PuestaAlDia::Actualizar(ruta));
+  EXPECT_FALSE(PuestaAlDia::Actualizar(ruta).abierta);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data.mdb"});
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));
+}
+
+// The work on a disk that refuses its writes fails with the file of db/ and
+// the engine's code, the file as it was; it logs nothing itself (it runs
+// apart: the screen's thread says what it found).
+TEST(PuestaAlDia, UnaEscrituraNegadaSeDevuelveSinEscribirElRegistro) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000) "
+      "INSERT INTO tblCaja (MovNro, fecha, importe, Tipo, fpago, detalle) "
+      "SELECT i, date('2014-01-01', '+' || i || ' days'), 10, 'I', 'Efectivo', 'x' FROM n;"
+      "DROP TABLE tblCajaDias;");
+  bd::conexion::Cerrar();
+  QTemporaryDir dir;
+  plataforma::FijarArchivoErrores(dir.filePath("Errores.log"));
+  PuestaAlDia::Resultado r;
+  {
+    LimiteDeArchivos limite(64 * 1024);
+    r = PuestaAlDia::Actualizar(base.RutaBd());
+  }
+  plataforma::FijarArchivoErrores(QString());
+  EXPECT_TRUE(r.abierta);
+  ASSERT_TRUE(r.fallo.has_value());
+  EXPECT_EQ(r.fallo->archivo, "60_caja_dias.sql");
+  EXPECT_TRUE((r.fallo->codigo & 0xff) == SQLITE_FULL || (r.fallo->codigo & 0xff) == SQLITE_IOERR) << r.fallo->codigo;
+  EXPECT_FALSE(QFile::exists(dir.filePath("Errores.log")));
+  EXPECT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, QStringList{"60_caja_dias.sql"});
 }
 
 // The work runs every file the look found on a connection of its own, with
@@ -79,7 +109,9 @@ TEST(PuestaAlDia, ActualizarDejaElArchivoAlDiaConSuPropiaConexion) {
       "DROP TABLE tblCajaDias; DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoBuscable;");
   bd::conexion::Cerrar();
   ASSERT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, (QStringList{"60_caja_dias.sql", "60_list_keys.sql"}));
-  EXPECT_TRUE(PuestaAlDia::Actualizar(base.RutaBd()));
+  const PuestaAlDia::Resultado r = PuestaAlDia::Actualizar(base.RutaBd());
+  EXPECT_TRUE(r.abierta);
+  EXPECT_FALSE(r.fallo.has_value()) << r.fallo->Texto().toStdString();
   EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
   EXPECT_EQ(FilasDe("SELECT fecha, efectivo FROM tblCajaDias ORDER BY fecha"),
             (QStringList{"2025-06-16|8000", "2025-06-17|2550"}));
