@@ -89,15 +89,16 @@ class LecturaVentana : public ::testing::Test {
     QTest::keyClick(&T(), Qt::Key_F2);
     ASSERT_EQ(Arriba(), "frmLectura");
   }
-  // The scanner types a few milliseconds apart into the window that has the
-  // keys (a key's release goes nowhere once its press closed the window).
+  // The scanner types key after key into the window that has the keys (a
+  // key's release goes nowhere once its press closed the window); what a key
+  // sets going runs before the next one comes.
   static void Escanear(const QString& codigo) {
     for (QChar c : codigo) {
       QPointer<QWidget> w = QApplication::focusWidget();
       if (!w) w = L().Picture1;
       QTest::keyPress(w, c.toLatin1());
       if (w) QTest::keyRelease(w, c.toLatin1());
-      QTest::qWait(3);
+      Asentar();
     }
   }
   static void Enter() { QTest::keyClick(L().Picture1, Qt::Key_Return); }

@@ -492,7 +492,7 @@ TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
   Frame(frmTicket::kFramePreguntaAnular);
   EXPECT_FALSE(F().Timer1.isActive());
   responder("1");
-  QTest::qWait(700);
+  Asentar();
   EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_TRUE(guardados_.empty());
 
