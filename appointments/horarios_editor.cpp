@@ -34,6 +34,10 @@ PaginaDias LeerDias(const QString& idEmp, int n, const PaginaDias& anterior) {
     params.push_back(n + 1);
   }
   int filas = 0;
+  // The stored text of the row last read, kept in one buffer: only the last
+  // one's becomes `hasta`.
+  QByteArray ultimo;
+  bool nulo = false;
   bd::Uso uso(BdHorarios);
   BdHorarios.RecorrerMientras(sql, params, [&](const bd::Fila& f) {
     if (n >= 0 && filas == n) {
@@ -41,11 +45,15 @@ PaginaDias LeerDias(const QString& idEmp, int n, const PaginaDias& anterior) {
       return false;
     }
     ++filas;
-    p.hasta = f.Texto(0);
+    const QByteArrayView dia = f.Utf8(0);
+    nulo = dia.data() == nullptr;
+    ultimo.resize(dia.size());
+    std::copy(dia.begin(), dia.end(), ultimo.begin());
     const QDate d = f.Fecha(0);
     if (d.isValid()) p.dias.push_back(d);
     return true;
   });
+  if (filas > 0) p.hasta = nulo ? QString() : QString::fromUtf8(ultimo.constData(), ultimo.size());
   return p;
 }
 
@@ -76,16 +84,22 @@ Listas ListasDeEmpleado(const QString& idEmp) { return AbrirEmpleado(idEmp, -1).
 
 QStringList TextosFechaLista(const std::vector<QDate>& dias) {
   // The names of the days of the week and of the months, as the list's own
-  // text form writes them: "lunes, 1 ene 2024".
-  QString semana[8], meses[13];
-  for (int i = 1; i <= 7; ++i) {
-    const QString t = Recurrencia::TextoFechaLista(QDate(2024, 1, i));  // 1 January 2024 was a Monday
-    semana[QDate(2024, 1, i).dayOfWeek()] = t.left(t.indexOf(QStringLiteral(", ")));
-  }
-  for (int m = 1; m <= 12; ++m) {
-    const QString t = Recurrencia::TextoFechaLista(QDate(2000, m, 1));
-    meses[m] = t.section(QChar(' '), 2, 2);
-  }
+  // text form writes them: "lunes, 1 ene 2024". Fixed texts, worked out once.
+  struct Nombres {
+    QString semana[8], meses[13];
+  };
+  static const Nombres nombres = [] {
+    Nombres n;
+    for (int i = 1; i <= 7; ++i) {
+      const QString t = Recurrencia::TextoFechaLista(QDate(2024, 1, i));  // 1 January 2024 was a Monday
+      n.semana[QDate(2024, 1, i).dayOfWeek()] = t.left(t.indexOf(QStringLiteral(", ")));
+    }
+    for (int m = 1; m <= 12; ++m) {
+      const QString t = Recurrencia::TextoFechaLista(QDate(2000, m, 1));
+      n.meses[m] = t.section(QChar(' '), 2, 2);
+    }
+    return n;
+  }();
   QStringList r;
   r.reserve(static_cast<qsizetype>(dias.size()));
   for (const QDate& d : dias) {
@@ -93,10 +107,13 @@ QStringList TextosFechaLista(const std::vector<QDate>& dias) {
       r << QString();
       continue;
     }
-    // Built in place: one string per date, no number formatted apart.
-    const QString& nombre = semana[d.dayOfWeek()];
-    const QString& mes = meses[d.month()];
-    QString t(nombre.size() + mes.size() + 12, Qt::Uninitialized);
+    // Built in place: one string per date, no number formatted apart, the
+    // date's parts worked out of its day number once.
+    int anio = 0, mes = 0, dia = 0;
+    d.getDate(&anio, &mes, &dia);
+    const QString& nombre = nombres.semana[d.dayOfWeek()];
+    const QString& nombreMes = nombres.meses[mes];
+    QString t(nombre.size() + nombreMes.size() + 12, Qt::Uninitialized);
     QChar* p = t.data();
     auto poner = [&p](const QString& x) {
       std::copy(x.cbegin(), x.cend(), p);
@@ -114,11 +131,11 @@ QStringList TextosFechaLista(const std::vector<QDate>& dias) {
     poner(nombre);
     *p++ = u',';
     *p++ = u' ';
-    cifras(d.day());
+    cifras(dia);
     *p++ = u' ';
-    poner(mes);
+    poner(nombreMes);
     *p++ = u' ';
-    cifras(d.year());
+    cifras(anio);
     t.truncate(p - t.constData());
     r << t;
   }

@@ -119,8 +119,7 @@ void TfrmFichaTurno::Cargar() {
   // The client's id is filled by the card (a walk-in's number) and the client
   // pickers only: the box takes no key, shows no caret and takes no focus
   // from a tap, so the keyboard types into a box that takes its keys.
-  Text1(kIdCliente)->setReadOnly(true);
-  Text1(kIdCliente)->setFocusPolicy(Qt::NoFocus);
+  CajasTexto::SoloLectura(Text1(kIdCliente));
   CajasTexto::SoloDigitos(Text1(kTelefono));  // the phone: the digits pad
 
   Shape1 = Raya(this, 0x80FF);

@@ -9,6 +9,7 @@
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
 #include "appointments/tfrmtablaturnos.h"
+#include "core/cajastexto.h"
 #include "core/fotos_pantalla.h"
 #include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
@@ -231,6 +232,9 @@ void TfrmTomaTurnos::Cargar() {
   }
   Etiqueta(f3, 20, 486, "Complete Campo Nombre !!!", 2700, 3465, 4500, 375)->hide();
   Image3 = Foto(f3, QStringLiteral("Image3"), 360, 360);
+  // Both phones: the digits pad, and only digits typed.
+  CajasTexto::SoloDigitos(Text2(2));
+  CajasTexto::SoloDigitos(Text3(3));
 
   // Frame4: the appointment.
   QFrame* f4 = CrearPanel(4);

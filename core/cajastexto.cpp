@@ -62,14 +62,25 @@ class TocarSelecciona : public QObject {
   std::optional<QPoint> apretado_;
 };
 
-// The numeric boxes' key filter on a box of its own.
+// The numeric boxes' filter, with or without the decimal point.
+int Filtrar(int tecla, bool punto) {
+  if (tecla == 13) {
+    gEnviarTab();
+    return 0;
+  }
+  if ((tecla >= '0' && tecla <= '9') || (punto && tecla == '.') || tecla == 8) return tecla;
+  gPitido();
+  return 0;
+}
+
+// A digits box's key filter: a phone holds no point.
 class FiltroDigitos : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
     const int tecla = plataforma::CodigoTecla(static_cast<QKeyEvent*>(e));
-    return tecla != 0 && FiltrarNumerico(tecla) == 0;
+    return tecla != 0 && Filtrar(tecla, false) == 0;
   }
 };
 
@@ -78,15 +89,7 @@ class FiltroDigitos : public QObject {
 void FijarPitido(std::function<void()> p) { gPitido = p ? std::move(p) : PitidoSistema; }
 void FijarEnviarTab(std::function<void()> t) { gEnviarTab = t ? std::move(t) : TabAlFoco; }
 
-int FiltrarNumerico(int tecla) {
-  if (tecla == 13) {
-    gEnviarTab();
-    return 0;
-  }
-  if ((tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8) return tecla;
-  gPitido();
-  return 0;
-}
+int FiltrarNumerico(int tecla) { return Filtrar(tecla, true); }
 
 void Numerica(QLineEdit* caja, bool numerica) {
   if (!caja) return;
@@ -108,6 +111,12 @@ void SoloDigitos(QLineEdit* caja) {
   if (caja->property("soloDigitos").toBool()) return;
   caja->setProperty("soloDigitos", true);
   caja->installEventFilter(new FiltroDigitos(caja));
+}
+
+void SoloLectura(QLineEdit* caja, bool soloLectura) {
+  if (!caja) return;
+  caja->setReadOnly(soloLectura);
+  caja->setFocusPolicy(soloLectura ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void Fecha(QLineEdit* caja) {

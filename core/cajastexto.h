@@ -1,6 +1,6 @@
 // The boxes' keys and focus: the key filter of the numeric boxes, what a
-// box that takes only a number or only digits is, and the focus colours of
-// a search box.
+// box that takes only a number or only digits is, a box never typed into,
+// and the focus colours of a search box.
 #pragma once
 
 #include <functional>
@@ -29,9 +29,16 @@ void FijarEnviarTab(std::function<void()> enviarTab);
 // time, numerica false for words.
 void Numerica(QLineEdit* caja, bool numerica = true);
 // A box that takes only digits, kept as the text typed (a phone): every key
-// typed into it goes through FiltrarNumerico, and it is Numerica, so the
-// keyboard opens on the digits it takes. Told twice, it keeps one filter.
+// typed into it goes through the numeric boxes' filter without the point
+// (digits and backspace pass, Enter moves on, anything else beeps and is
+// dropped), and it is Numerica, so the keyboard opens on the digits it
+// takes. A text put in by the program (a stored phone with its separators)
+// stays as it is. Told twice, it keeps one filter.
 void SoloDigitos(QLineEdit* caja);
+// A box the program fills and the desk never types into: read-only, so it
+// draws no caret, and a tap gives it no focus, so the keyboard's keys stay
+// in the box the desk was typing in. Told false, it takes both again.
+void SoloLectura(QLineEdit* caja, bool soloLectura = true);
 // A date box the desk may type a date into: it says so by its input-method
 // hints, so the on-screen keyboard opens on its digits (a date is typed on
 // them as eight digits, "01062025").

@@ -79,8 +79,7 @@ void Respuesta::Linea(QByteArray l) {
   switch (fase_) {
     case Fase::Estado: {
       // "HTTP/1.1 200 OK": the version, three digits, then the reason if any.
-      if (!l.startsWith("HTTP/1.") || l.size() < 12 || l[8] != ' ' || (l.size() > 12 && l[12] != ' '))
-        return Fallar();
+      if (!l.startsWith("HTTP/1.") || l.size() < 12 || l[8] != ' ' || (l.size() > 12 && l[12] != ' ')) return Fallar();
       const qint64 estado = Numero(QByteArrayView(l).sliced(9, 3), 10);
       if (estado < 100) return Fallar();
       estado_ = int(estado);

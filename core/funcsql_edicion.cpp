@@ -480,6 +480,14 @@ ResultadoGuardar GuardarFila(const Edicion& e) {
       continue;
     }
     Convertido c = Convertir(cols[i], e.cajas[i]);
+    // A box the desk did not type into holds what the record held: the
+    // words of an earlier version stay, and the desk is not sent to fix a
+    // box it never touched.
+    const bool sinTocar = e.existente && i < e.cargadas.size() && e.cajas[i] == e.cargadas[i];
+    if (c.rechazo != Rechazo::Ninguno && sinTocar) {
+      valores[i] = e.cajas[i];
+      continue;
+    }
     if (c.rechazo != Rechazo::Ninguno) {
       res.mensaje = c.mensaje;
       return rechazar(c.rechazo, k);

@@ -102,6 +102,10 @@ struct Edicion {
   // cannot log in until one is set).
   std::vector<QString> cajas;
   bool existente = false;  // EditaExistente
+  // The text each box showed when the record was loaded, in the order of
+  // cajas (the record form keeps it): a box of an edited record that still
+  // shows it was not typed into.
+  std::vector<QString> cargadas;
   // Employees: the four check boxes and the two lists, one entry per line.
   int showTurn = 0, showTicket = 0, showSched = 0, allCheck = 0;
   QStringList servDisp, certEmp;
@@ -141,7 +145,10 @@ int FrameDe(Rechazo r);
 // placeholder, no list separator, no other employee's) and a typed password
 // (no other employee's); for a new record the id (not empty, not in use);
 // then every box against its column's kind (numbers, whole numbers, the
-// duration, a number kept as typed; a price not below zero). Then the row is inserted (a new record, or an edited one
+// duration, a number kept as typed; a price not below zero), except that a
+// box of an edited record still showing what was loaded is never refused:
+// what its column cannot read (the words earlier versions kept in a purchase
+// price, "2 cajas") is written back as it is. Then the row is inserted (a new record, or an edited one
 // that another copy of the program deleted meanwhile) and every bound column written: a box with text as its column
 // keeps it (numbers as numbers, amounts rounded to the cent, the duration as "HH:mm:ss", a number kept as typed and a
 // phone as their text), an empty box as 0 in a number column, "00:00:00" as a duration and the empty-text placeholder

@@ -22,10 +22,27 @@ namespace bd {
 // ---------------------------------------------------------------- values
 
 Valor::Valor(const QDate& d) {
-  if (d.isValid()) {
-    tipo_ = Tipo::Texto;
+  if (!d.isValid()) return;
+  tipo_ = Tipo::Texto;
+  int a = 0, m = 0, dia = 0;
+  d.getDate(&a, &m, &dia);
+  if (a < 1 || a > 9999) {
     texto_ = d.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    return;
   }
+  // Written by hand, as dates are read (FechaIso): a date is bound in most
+  // statements, and the format's parser cost more than a short query.
+  char t[10] = {char('0' + a / 1000),
+                char('0' + a / 100 % 10),
+                char('0' + a / 10 % 10),
+                char('0' + a % 10),
+                '-',
+                char('0' + m / 10),
+                char('0' + m % 10),
+                '-',
+                char('0' + dia / 10),
+                char('0' + dia % 10)};
+  texto_.assign(t, sizeof t);
 }
 
 Valor::Valor(const QTime& t) {

@@ -7,8 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/monticulo.h"
+
 #if defined(__GLIBC__)
-#include <malloc.h>
 #include <unistd.h>
 #endif
 
@@ -29,16 +30,14 @@ void PrepararMemoriaDeImagenes(const QSize& pixeles, int pantallas) {
   // heap, where its memory is reused, not from a mapping of its own that is
   // given back to the system when freed; and the heap keeps what is freed
   // at its top.
-  constexpr int kMayorDelHeap = 32 * 1024 * 1024;
   const qint64 pantalla = qint64(pixeles.width()) * pixeles.height() * 4;
   const qint64 total = std::min<qint64>(pantalla * pantallas, 160LL * 1024 * 1024);
-  mallopt(M_MMAP_THRESHOLD, kMayorDelHeap);
-  mallopt(M_TRIM_THRESHOLD, int(total + kMayorDelHeap));
+  RetenerMemoriaLiberada(total);
   // Reserved here, so that it belongs to the heap the screen's thread takes
   // from, in pieces the heap holds; touched and freed by the other thread
   // (freed memory goes back to the heap it came from).
   std::vector<char*> trozos;
-  const qint64 trozo = std::min<qint64>(pantalla, kMayorDelHeap / 2);
+  const qint64 trozo = std::min<qint64>(pantalla, kMayorDelMonticulo / 2);
   for (qint64 hecha = 0; hecha < total; hecha += trozo) {
     auto* p = static_cast<char*>(std::malloc(size_t(trozo)));
     if (!p) break;

@@ -21,6 +21,7 @@
 #include <QString>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "core/botonera.h"
 #include "platform/forma.h"
@@ -158,6 +159,10 @@ class frmCli : public plataforma::Forma {
   QList<QWidget*> Cajas(int coleccion) const;
   // The label of a bound box, for a message that names it.
   QString NombreCaja(int coleccion, int caja) const;
+  // What each bound box showed when the record on screen was loaded, in
+  // column order: the save keeps a box still showing it as the record held
+  // it (records/funcsql_edicion_pantalla.h).
+  std::vector<QString> TextosCargados;
 
   // The eight captioned buttons (date stamp, the lists' add and clear, the
   // working hours, the photo): shown while a record is new or edited.

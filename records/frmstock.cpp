@@ -36,8 +36,7 @@ std::function<void()>& Pitido() {
 }
 
 void Solo(QLineEdit* t) {
-  t->setReadOnly(true);
-  t->setFocusPolicy(Qt::NoFocus);
+  CajasTexto::SoloLectura(t);
   t->setFrame(false);
 }
 
@@ -201,8 +200,7 @@ int frmStock::Cantidad() const {
 void frmStock::CambiarModo(int indice) {
   ModoAutomatico = indice == 0 ? 1 : 0;
   Text1(2)->setText(ModoAutomatico ? QStringLiteral("A") : QStringLiteral("0"));
-  Text1(2)->setReadOnly(ModoAutomatico == 1);
-  Text1(2)->setFocusPolicy(ModoAutomatico ? Qt::NoFocus : Qt::StrongFocus);
+  CajasTexto::SoloLectura(Text1(2), ModoAutomatico == 1);
   if (SFBotonera)
     Botonera::CambiarMascaras(*SFBotonera, ModoAutomatico ? QStringLiteral("1,0") : QStringLiteral("1,1"),
                               ModoAutomatico ? QStringLiteral("0,0") : QStringLiteral("1,1"));

@@ -97,11 +97,15 @@ void CargarTabla(const QString& tabla) {
 void MostrarRegistro() {
   frmCli& f = plataforma::Ventana<frmCli>();
   const Registro r = LeerRegistro();
+  f.TextosCargados.clear();
   for (int i = 0; i < ColeccionEdicion.size(); ++i) {
     QWidget* c = ColeccionEdicion.at(i);
-    if (!c) continue;
-    FuncControls::PonerTextoCaja(c, i < r.textos.size() ? r.textos.at(i) : QString());
-    c->setEnabled(false);
+    if (c) {
+      FuncControls::PonerTextoCaja(c, i < r.textos.size() ? r.textos.at(i) : QString());
+      c->setEnabled(false);
+    }
+    // As the box holds it, so an untouched box compares equal at the save.
+    f.TextosCargados.push_back(c ? FuncControls::TextoCaja(c) : QString());
   }
   if (TablaReg.compare(QStringLiteral("tblEmpleados"), Qt::CaseInsensitive) == 0) {
     f.Check1(2)->setChecked(r.showTurn != 0);
@@ -145,6 +149,7 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
   e.tabla = tabla;
   e.existente = EditaExistente == 1;
   for (const QPointer<QWidget>& c : ColeccionEdicion) e.cajas.push_back(c ? FuncControls::TextoCaja(c) : QString());
+  e.cargadas = f.TextosCargados;
   const bool empleados = tabla.compare(QStringLiteral("tblEmpleados"), Qt::CaseInsensitive) == 0;
   if (empleados) {
     e.showTurn = f.Check1(2)->isChecked();

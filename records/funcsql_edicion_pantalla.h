@@ -16,7 +16,8 @@ namespace FuncSql {
 void CargarTabla(const QString& tabla);
 // Shows the record the editor stands on in the bound boxes, locked: each
 // column in its box, for employees also the grid, tickets, schedule and
-// all-services flags and the two lists, and the photo. IdMostrar := "".
+// all-services flags and the two lists, and the photo; the form keeps what
+// each box showed (frmCli::TextosCargados). IdMostrar := "".
 void MostrarRegistro();
 void LimpiarIdMostrar();
 
@@ -26,11 +27,13 @@ void LimpiarIdMostrar();
 void AsignarNuevoId(const QString& tabla);
 
 // Saves the bound boxes as typed (apostrophes too) with the record
-// editor's checks; a refusal shows its message and writes nothing. A saved
-// record is shown locked and, with silencio 0, the saved message (frame
-// 12) follows; a client saved for the ticket goes to the ticket. The log
-// says "<kind>: <id> nuevo registro" for a new record, then "<kind>: <id>
-// guardado", with the id saved. True when the record was saved.
+// editor's checks; a box of an edited record still showing what was loaded
+// is kept as the record held it, whatever it holds. A refusal shows its
+// message and writes nothing. A saved record is shown locked and, with
+// silencio 0, the saved message (frame 12) follows; a client saved for the
+// ticket goes to the ticket. The log says "<kind>: <id> nuevo registro" for
+// a new record, then "<kind>: <id> guardado", with the id saved. True when
+// the record was saved.
 bool GuardarRegistro(const QString& tabla, int silencio);
 
 // confirmado 0: asks (frame 14) naming the record shown; otherwise deletes

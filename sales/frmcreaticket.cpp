@@ -117,8 +117,7 @@ void frmCreaTicket::Cargar() {
       // record): the box takes no key, so it shows no caret and a tap gives
       // it no focus (the keyboard types into the box that takes its keys).
       t->setMaxLength(10);  // a walk-in's number has ten digits
-      t->setReadOnly(true);
-      t->setFocusPolicy(Qt::NoFocus);
+      CajasTexto::SoloLectura(t);
     }
     if (i == 3) CajasTexto::SoloDigitos(t);  // the phone: the digits pad
     if (i == 4) t->setMaxLength(8);

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <algorithm>
 
+#include "core/cajastexto.h"
 #include "core/clienteentregado.h"
 #include "core/globales.h"
 #include "core/idioma.h"
@@ -79,8 +80,7 @@ void frmLectura::Cargar() {
     Colocar(l, x, y, ancho, 255);
     QLineEdit* t = a.Agregar(i, new QLineEdit(padre));
     t->setObjectName(QStringLiteral("%1_%2").arg(a.Nombre()).arg(i));
-    t->setReadOnly(true);
-    t->setFocusPolicy(Qt::NoFocus);
+    CajasTexto::SoloLectura(t);
     plataforma::PintarFondo(t, vb::DesdeQColor(QApplication::palette().color(QPalette::Base)));
     Colocar(t, x, y + 270, ancho, 315);
   };

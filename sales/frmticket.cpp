@@ -539,8 +539,7 @@ void frmTicket::AgregarLinea(int n) {
       if (SeCalcula(k)) {
         // Worked out, never typed: no caret, and a tap leaves the focus (and
         // the keyboard's keys) in the box that takes them.
-        t->setReadOnly(true);
-        t->setFocusPolicy(Qt::NoFocus);
+        CajasTexto::SoloLectura(t);
       }
       t->installEventFilter(this);
       connect(t, &QLineEdit::textChanged, this, [this, t] {

@@ -1,5 +1,7 @@
 #include "staff/comisiones.h"
 
+#include <algorithm>
+
 #include "platform/tecleo.h"
 #include "platform/vb.h"
 
@@ -39,10 +41,29 @@ bool Contiene(const QStringList& nombres, const QString& nombre) {
 
 QString Sigla(Tipo t) { return t == Tipo::Servicio ? QStringLiteral("S") : QStringLiteral("P"); }
 
+int CompararSinMayusculas(QStringView a, QStringView b) {
+  // Ids and column names are plain ASCII, whose letters fold by one step:
+  // the general comparison, which folds each character through the Unicode
+  // tables, runs only for a text with a character past ASCII. The matrix's
+  // rows are looked up by item hundreds of times in a month's settlement.
+  const char16_t* x = a.utf16();
+  const char16_t* y = b.utf16();
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    char16_t c = x[i], d = y[i];
+    if (c == d) continue;
+    if (c >= 0x80 || d >= 0x80) return a.compare(b, Qt::CaseInsensitive);
+    if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+    if (d >= u'A' && d <= u'Z') d = char16_t(d + 32);
+    if (c != d) return c < d ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 bool Clave::operator<(const Clave& o) const {
   if (tipo != o.tipo) return tipo < o.tipo;
   // Ids are told apart as the database tells them: letter case aside.
-  return id.compare(o.id, Qt::CaseInsensitive) < 0;
+  return CompararSinMayusculas(id, o.id) < 0;
 }
 
 int Mantener() {

@@ -24,6 +24,10 @@ enum class Tipo { Servicio, Producto };
 // How a kind is stored in tblComisiones.Tipo: "S" or "P".
 QString Sigla(Tipo t);
 
+// Two ids or column names letter case aside, ordered as
+// QString::compare(a, b, Qt::CaseInsensitive) orders them.
+int CompararSinMayusculas(QStringView a, QStringView b);
+
 // An item of the catalogue: its kind and its id as stored ("007" is not "7").
 struct Clave {
   Tipo tipo = Tipo::Servicio;
@@ -70,7 +74,7 @@ class Matriz {
 
  private:
   struct SinMayusculas {
-    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+    bool operator()(const QString& a, const QString& b) const { return CompararSinMayusculas(a, b) < 0; }
   };
   std::map<QString, int, SinMayusculas> columnas_;
   std::map<Clave, int> filas_;   // a repeated item: its last row, as a read row by row keeps

@@ -387,6 +387,10 @@ TEST(Valor, FechasYHorasSeLeenDeSuTextoGuardado) {
   EXPECT_FALSE(bd::Valor("ab:cd").Hora().isValid());
   EXPECT_EQ(bd::Valor(QDate(2026, 12, 12)).Utf8(), "2026-12-12");
   EXPECT_EQ(bd::Valor(QTime(7, 0)).Utf8(), "07:00:00");
+  // A date is stored as its ISO text, whatever its year, month and day.
+  for (const QDate& d : {QDate(2025, 1, 5), QDate(2000, 10, 31), QDate(999, 3, 9), QDate(1, 1, 1), QDate(12345, 6, 7),
+                         QDate(-44, 3, 15)})
+    EXPECT_EQ(bd::Valor(d).Utf8(), d.toString(QStringLiteral("yyyy-MM-dd")).toStdString()) << d.toJulianDay();
 }
 
 TEST(Valor, UnaHoraGuardadaSeLeeEnteraONoSeLee) {

@@ -23,8 +23,9 @@ TEST(FiltrarNumerico, DejaPasarDigitosYPuntoYConEnterAvanza) {
   EXPECT_EQ(pitidos, 1);
 }
 
-// A phone's box: digits (and the point) pass, another key beeps and is
-// dropped, Enter moves on, and the box is typed on the digits.
+// A phone's box: digits pass, another key (the point too) beeps and is
+// dropped, Enter moves on, and the box is typed on the digits; a text the
+// program puts in stays as it is.
 TEST(SoloDigitos, FiltraLasTeclasYSeTecleaEnCifras) {
   int pitidos = 0, tabs = 0;
   CajasTexto::FijarPitido([&] { ++pitidos; });
@@ -33,11 +34,13 @@ TEST(SoloDigitos, FiltraLasTeclasYSeTecleaEnCifras) {
   EXPECT_FALSE(CajasTexto::SeTecleaEnCifras(&caja));
   CajasTexto::SoloDigitos(&caja);
   EXPECT_TRUE(CajasTexto::SeTecleaEnCifras(&caja));
-  QTest::keyClicks(&caja, "01a1-5");
+  QTest::keyClicks(&caja, "01a1.-5");
   QTest::keyClick(&caja, Qt::Key_Return);
   EXPECT_EQ(caja.text(), "0115");
-  EXPECT_EQ(pitidos, 2);
+  EXPECT_EQ(pitidos, 3);
   EXPECT_EQ(tabs, 1);
+  caja.setText("011 15-4.2");
+  EXPECT_EQ(caja.text(), "011 15-4.2");
   CajasTexto::FijarPitido(nullptr);
   CajasTexto::FijarEnviarTab(nullptr);
 }

@@ -118,4 +118,21 @@ TEST_F(Matriz_, GuardarEscribeServiciosYProductosOTodoONada) {
   EXPECT_EQ(Comisiones::Porcentajes("007").at(Clave{Tipo::Servicio, "3"}), "12.5");
 }
 
+// Ids and column names are told apart letter case aside, in the order the
+// toolkit's comparison gives, plain ASCII or not.
+TEST(CompararSinMayusculas, OrdenaComoLaComparacionSinMayusculas) {
+  const QString textos[] = {
+      "",    "1",  "10", "2",  "007",      "7",       "ab",         "AB",           "aB1",          "Ab",
+      "ab ", "a[", "A_", "z",  "Z",        "é",       "É",          "eé",           "EÉ",           "\u212A",
+      "k",   "K",  "ß",  "SS", "a\u00E9b", "A\u00C9", "\U0001D400", "x\U00010400y", "X\U00010428Y", "~",
+      "@"};
+  for (const QString& a : textos)
+    for (const QString& b : textos) {
+      const int esperado = a.compare(b, Qt::CaseInsensitive);
+      const int dado = Comisiones::CompararSinMayusculas(a, b);
+      EXPECT_EQ(dado < 0, esperado < 0) << a.toStdString() << " / " << b.toStdString();
+      EXPECT_EQ(dado == 0, esperado == 0) << a.toStdString() << " / " << b.toStdString();
+    }
+}
+
 }  // namespace

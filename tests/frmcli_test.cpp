@@ -549,12 +549,12 @@ TEST_F(RegistroCli, LasReglasDeLasCajas) {
   static_cast<QLineEdit*>(nombre)->end(false);
   QTest::keyClick(nombre, Qt::Key_Backspace);
   EXPECT_EQ(TextoCaja(nombre), "Mari");
-  // Phones take digits and the point only.
+  // Phones take digits only.
   int pitidos = 0;
   CajasTexto::FijarPitido([&] { ++pitidos; });
   QTest::keyClicks(F().Text1(5), "55a5.1-");
-  EXPECT_EQ(TextoCaja(F().Text1(5)), "555.1");
-  EXPECT_EQ(pitidos, 2);
+  EXPECT_EQ(TextoCaja(F().Text1(5)), "5551");
+  EXPECT_EQ(pitidos, 3);
   CajasTexto::FijarPitido(nullptr);
   // Focus colours and the keyboard's box; apostrophes stay as typed.
   PonerTextoCaja(F().Text1(2), "O'Do'nnell");
@@ -568,7 +568,7 @@ TEST_F(RegistroCli, LasReglasDeLasCajas) {
   Cmd(frmCli::Orden::kGuardar);
   Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Apellido FROM tblClientes"), "O'Do'nnell");
-  EXPECT_EQ(Uno("SELECT tel1 FROM tblClientes"), "555.1");
+  EXPECT_EQ(Uno("SELECT tel1 FROM tblClientes"), "5551");
 }
 
 // A product saved in a category whose name holds an apostrophe keeps it, so

@@ -14,6 +14,7 @@
 
 #include "appointments/functablaturnos_ficha.h"
 #include "appointments/tfrmfichaturno.h"
+#include "appointments/tfrmtomaturnos.h"
 #include "core/avisotecleo_pantalla.h"
 #include "core/cajastexto.h"
 #include "core/clave.h"
@@ -36,6 +37,7 @@
 #include "records/frmlistcli.h"
 #include "records/frmpanel.h"
 #include "records/funccontrols_edicion_pantalla.h"
+#include "records/funcsql_edicion_pantalla.h"
 #include "records/globales.h"
 #include "records/globales_pantalla.h"
 #include "sales/frmcaja.h"
@@ -412,6 +414,14 @@ class TecladoEnVentanas : public ::testing::Test {
     if (!EsperarHasta([] { return Arriba() == "frmTicket"; })) return Arriba();
     return plataforma::Ventana<frmTicket>().Label2(etiqueta)->text();
   }
+  // The booking wizard on the client panel of a kind.
+  static TfrmTomaTurnos& Asistente(TomaTurnos::Tipo tipo) {
+    TfrmTomaTurnos::Abrir();
+    TfrmTomaTurnos& w = plataforma::Ventana<TfrmTomaTurnos>();
+    w.Option1(tipo)->setChecked(true);
+    w.SFBotonera->Enviar(TfrmTomaTurnos::Orden::kAceptarTipo);
+    return w;
+  }
   static frmCaja& Contador() {
     frmCaja::Abrir();
     EXPECT_TRUE(
@@ -571,12 +581,13 @@ TEST_F(TecladoEnVentanas, ElTecladoDeIngresoEscribeLaClaveQueElPanelAcepta) {
 
 // A box that takes a number, a phone's digits or a date opens the digits,
 // whatever its column's type, from the keyboard's first opening in the
-// program on (a fresh overlay each row); any other box opens the letters. The
-// keys are tapped where the pad shown has them, as the desk taps without
-// looking: on the letters, the taps meant for 8 and 5 land on letters the
-// amount's box drops, and the ticket keeps nothing paid. Where the window
-// keeps what the box holds, its own command keeps what was typed (a phone
-// with its leading zero, a service's minutes as its time).
+// program on (a fresh overlay each row); any other box opens the letters. A
+// phone's box drops the pad's point. The keys are tapped where the pad shown
+// has them, as the desk taps without looking: on the letters, the taps meant
+// for 8 and 5 land on letters the amount's box drops, and the ticket keeps
+// nothing paid. Where the window keeps what the box holds, its own command
+// keeps what was typed (a phone with its leading zero, a service's minutes as
+// its time).
 TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
   struct Fila {
     const char* que;
@@ -667,7 +678,7 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
       {"ficha: el teléfono de casa de un cliente",
        [] { return CajaDeFicha("c", 5); },
        true,
-       {"0", "1", "1", "4"},
+       {"0", "1", "punto", "1", "4"},
        "0114",
        GuardadoEn("tblClientes", "tel1"),
        "0114"},
@@ -678,7 +689,7 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
          return qobject_cast<QLineEdit*>(f.Text4(12));
        },
        true,
-       {"0", "9", "8"},
+       {"0", "9", "punto", "8"},
        "098",
        GuardadoEn("tblEmpleados", "telmovil"),
        "098"},
@@ -716,7 +727,7 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
          return plataforma::Ventana<frmCreaTicket>().Text1(3);
        },
        true,
-       {"5", "5", "5"},
+       {"5", "punto", "5", "5"},
        "555",
        [] { return TicketCreado(8); },
        "555"},
@@ -728,7 +739,7 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
          return plataforma::Ventana<frmListCli>().Text1(3);
        },
        true,
-       {"5", "5"},
+       {"5", "punto", "5"},
        "55"},
       {"ficha de turno: el teléfono",
        [] {
@@ -738,8 +749,18 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
          return f.Text1(FuncTablaTurnos::kTelefono);
        },
        true,
-       {"4", "2"},
+       {"4", "punto", "2"},
        "42"},
+      {"asistente: el teléfono de un cliente sin registrar",
+       [] { return Asistente(TomaTurnos::kSinRegistrar).Text2(2); },
+       true,
+       {"1", "punto", "5"},
+       "15"},
+      {"asistente: el teléfono de un cliente registrado",
+       [] { return Asistente(TomaTurnos::kClienteRegistrado).Text3(3); },
+       true,
+       {"3", "punto", "3"},
+       "33"},
       {"ficha: la descripción de un producto",
        [] { return qobject_cast<QLineEdit*>(Ficha("p").Text2(1)); },
        false,
@@ -791,6 +812,75 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
   Tocar(t.Text2(0));  // the amount is left
   EXPECT_EQ(VistaTicket(t).Importe1(), 8500);
   EXPECT_EQ(VistaTicket(t).Total(), 8500);
+}
+
+// A product and a service an earlier version left with words in the boxes
+// that take a number, shown as the record form loads them and edited on the
+// keys in their price alone: saved, the words kept. A word typed into the
+// purchase price is refused, naming that box, which has the focus back.
+TEST_F(TecladoEnVentanas, LasPalabrasQueGuardoUnaVersionAnteriorSeConservanAlCambiarElPrecio) {
+  base_.Ejecutar(
+      "INSERT INTO tblProductos (id, Descripcion, Preciovta, cantactual, preciocomp, compramin) VALUES "
+      "('1', 'Laca', 6.5, 5, '$ 7.50', '2 cajas')");
+  base_.Ejecutar(
+      "INSERT INTO tblServicios (id, Descripcion, Precio, Duracion, comisvta, cantxuso) VALUES "
+      "('1', 'Color', 35, '01:00:00', '10%', '1/2 frasco')");
+  frmCli::AbrirDesdeMenu("p");
+  ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmCli"; }));
+  frmCli& f = plataforma::Ventana<frmCli>();
+  // A tap on the box, and the keyboard from the window's icon (a message
+  // answered leaves it closed).
+  auto tocar = [&f](QWidget* caja) {
+    Tocar(caja);
+    if (TecladoVisible != 1) f.SFBotonera->Enviar("teclado");
+  };
+  const struct {
+    const char* clase;
+    QWidget* precio;
+    QStringList teclas;
+    const char* sql;
+    const char* guardado;
+  } casos[] = {
+      {frmCli::Orden::kProductos,
+       f.Text2(3),
+       {"9"},
+       "SELECT Preciovta || '|' || preciocomp || '|' || compramin FROM tblProductos",
+       "9.0|$ 7.50|2 cajas"},
+      {frmCli::Orden::kServicios,
+       f.Text3(3),
+       {"4", "0"},
+       "SELECT Precio || '|' || comisvta || '|' || cantxuso FROM tblServicios",
+       "40.0|10%|1/2 frasco"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clase);
+    f.SFBotonera->Enviar(c.clase);
+    f.SFBotonera->Enviar(frmCli::Orden::kEditar);
+    tocar(c.precio);
+    for (const QString& t : c.teclas) EXPECT_TRUE(PulsarAqui(t)) << t.toStdString();
+    f.SFBotonera->Enviar(frmCli::Orden::kGuardar);
+    EXPECT_EQ(Responder(), QString::number(kFrameDatosGuardados));
+    EXPECT_EQ(Uno(c.sql), c.guardado);
+  }
+
+  f.SFBotonera->Enviar(frmCli::Orden::kProductos);
+  f.SFBotonera->Enviar(frmCli::Orden::kEditar);
+  f.SFBotonera->Enviar(frmCli::Orden::kPedido);
+  QWidget* compra = f.Text2(8);
+  tocar(compra);
+  EXPECT_TRUE(Teclas().NumerosVisibles());
+  for (const char* k : {"c", "a", "r", "o"}) Pulsar(k);
+  EXPECT_EQ(FuncControls::TextoCaja(compra), "Caro");
+  f.SFBotonera->Enviar(frmCli::Orden::kGuardar);
+  ASSERT_EQ(Arriba(), "frmMsgBox");
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(m.FrameAct, FuncSql::kFrameDatoInvalido);
+  EXPECT_EQ(m.TextoFrame(FuncSql::kFrameDatoInvalido)->text(),
+            "Escriba solo números en Precio de Compra, con coma o punto para los decimales.");
+  GuardarCaptura(&Pant(), "ficha_palabra_en_precio_de_compra");
+  Responder();
+  EXPECT_EQ(Uno("SELECT preciocomp FROM tblProductos"), "$ 7.50");
+  EXPECT_TRUE(EsperarHasta([compra] { return compra->hasFocus(); }));
 }
 
 // The new ticket's client id is filled by the program and the client

@@ -195,6 +195,30 @@ TEST_F(EdicionRegistro, UnNumeroGuardadoComoTextoSeLeeYSeGuardaComoSeTecleo) {
   }
 }
 
+// A box of an edited record that still shows what was loaded is saved as
+// the record held it, the words of an earlier version in a box that takes a
+// number too; a new record has nothing loaded, and the same words are
+// refused in it.
+TEST_F(EdicionRegistro, UnaCajaQueSigueComoSeCargoSeGuardaComoEstaba) {
+  base_.Ejecutar(
+      "INSERT INTO tblProductos (id, Descripcion, preciocomp, compramin) VALUES ('1', 'Laca', '$ 7.50', '2 cajas')");
+  FuncSql::LeerTabla("tblProductos");
+  const FuncSql::Registro r = FuncSql::LeerRegistro();
+  Edicion e = Cajas("tblProductos", 11, {}, true);
+  for (int i = 0; i < 11; ++i) e.cajas[size_t(i)] = r.textos.at(i);
+  e.cargadas = e.cajas;
+  e.cajas[3] = "9";
+  ASSERT_TRUE(FuncSql::GuardarFila(e).Guardado());
+  EXPECT_EQ(Uno("SELECT Preciovta || '|' || preciocomp || '|' || compramin FROM tblProductos"), "9.0|$ 7.50|2 cajas");
+
+  e.existente = false;
+  e.cajas[0] = "2";
+  const FuncSql::ResultadoGuardar nuevo = FuncSql::GuardarFila(e);
+  EXPECT_EQ(nuevo.rechazo, Rechazo::NoEsNumero);
+  EXPECT_EQ(nuevo.caja, 8);
+  EXPECT_EQ(Cuenta("tblProductos"), 1);
+}
+
 TEST_F(EdicionRegistro, UnEmpleadoNuevoSeRechazaPorNickClaveOIdEnUsoSinEscribirNada) {
   ASSERT_TRUE(FuncSql::GuardarFila(Empleado("1", "Sofi", "clave1")).Guardado());
   auto conLista = [](Edicion e) {

@@ -72,7 +72,7 @@ class InstalacionNueva : public VentanaDeRegistros {
     Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
     QTest::keyClicks(W().Text2(0), "flor");
     QTest::keyClicks(W().Text2(1), "gil");
-    QTest::keyClicks(W().Text2(2), "555-1");
+    QTest::keyClicks(W().Text2(2), "5551");
     Cmd(TfrmTomaTurnos::Orden::kAceptarSinRegistro);
     ASSERT_EQ(W().PanelActual(), kTurno);
   }

@@ -110,7 +110,7 @@ TEST_F(Ficha, LaBotoneraLasCajasYLasEtiquetas) {
 }
 
 // Delete does nothing anywhere; the number boxes take no key; the phone only
-// digits; surname and length take anything.
+// digits (no point); surname and length take anything.
 TEST_F(Ficha, LasTeclasDeCadaCaja) {
   for (int i : {kIdCliente, kNumero, kNombre, kApellido, kTelefono, kDuracion}) T(i)->setText("12");
   for (int i : {kIdCliente, kNombre, kApellido, kTelefono, kDuracion}) {
@@ -122,10 +122,10 @@ TEST_F(Ficha, LasTeclasDeCadaCaja) {
   EXPECT_EQ(T(kIdCliente)->text(), "12");
   T(kTelefono)->end(false);
   QTest::keyClicks(T(kTelefono), "3x-4.");
-  EXPECT_EQ(T(kTelefono)->text(), "1234.");
-  EXPECT_EQ(pitidos_, 2);
-  QTest::keyClick(T(kTelefono), Qt::Key_Backspace);
   EXPECT_EQ(T(kTelefono)->text(), "1234");
+  EXPECT_EQ(pitidos_, 3);
+  QTest::keyClick(T(kTelefono), Qt::Key_Backspace);
+  EXPECT_EQ(T(kTelefono)->text(), "123");
   T(kApellido)->end(false);
   QTest::keyClicks(T(kApellido), " D'x");
   EXPECT_EQ(T(kApellido)->text(), "12 D'x");

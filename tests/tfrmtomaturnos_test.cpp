@@ -117,7 +117,7 @@ class AsistenteTurnos : public ::testing::Test {
     Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
     QTest::keyClicks(W().Text2(0), "flor");
     QTest::keyClicks(W().Text2(1), "gil");
-    QTest::keyClicks(W().Text2(2), "555-1");
+    QTest::keyClicks(W().Text2(2), "5551");
     Cmd(TfrmTomaTurnos::Orden::kAceptarSinRegistro);
     ASSERT_EQ(W().PanelActual(), kTurno);
   }
@@ -278,7 +278,7 @@ TEST_F(AsistenteTurnos, UnClienteSinFichaPasaPorLosPickersHastaUnaFichaGuardada)
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kIdCliente)->text(), "");
   EXPECT_EQ(f.Text1(kNombre)->text(), "Flor");
   EXPECT_EQ(f.Text1(kApellido)->text(), "Gil");
-  EXPECT_EQ(f.Text1(kTelefono)->text(), "555-1");
+  EXPECT_EQ(f.Text1(kTelefono)->text(), "5551");
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kEmpleado)->text(), "Ana");
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kIdEmpleado)->text(), "1");
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kServicio)->text(), "Corte");
@@ -287,7 +287,7 @@ TEST_F(AsistenteTurnos, UnClienteSinFichaPasaPorLosPickersHastaUnaFichaGuardada)
   EXPECT_EQ(f.Text1(FuncTablaTurnos::kHora)->text(), "10:00:00");
   f.SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   // A walk-in: its number taken by the save, whatever had the focus.
-  EXPECT_EQ(Turnos(), QStringList{"1001|Ana|120|1|6|1000000001|Flor|Gil|555-1|2024-03-05|1|1"});
+  EXPECT_EQ(Turnos(), QStringList{"1001|Ana|120|1|6|1000000001|Flor|Gil|5551|2024-03-05|1|1"});
   EXPECT_EQ(Arriba(), "frmPrincipal");
 }
 
@@ -315,7 +315,7 @@ TEST_F(AsistenteTurnos, LaConfirmacionEsSiempreUnTurnoNuevoAunqueLaFichaTuvieraU
   EXPECT_EQ(FichaEdicion, 0);
   plataforma::Ventana<TfrmFichaTurno>().SFBotonera->Enviar(TfrmFichaTurno::Orden::kAceptar);
   EXPECT_EQ(Turnos(), (QStringList{"1001|Anabel|108|1|6|0|Otra|||2024-03-05|1|1",
-                                   "1002|Ana|132|1|6|1000000001|Flor|Gil|555-1|2024-03-05|1|1"}));
+                                   "1002|Ana|132|1|6|1000000001|Flor|Gil|5551|2024-03-05|1|1"}));
 }
 
 TEST_F(AsistenteTurnos, UnClienteRegistradoDeLaListaConSuFotoOLaFotoPorDefecto) {
@@ -375,7 +375,7 @@ TEST_F(AsistenteTurnos, RegistrarAlClienteLoDevuelveAlPanelDelClienteRegistrado)
   Cmd(TfrmTomaTurnos::Orden::kAceptarTipo);
   QTest::keyClicks(W().Text2(0), "sol");
   QTest::keyClicks(W().Text2(1), "rios");
-  QTest::keyClicks(W().Text2(2), "555-77");
+  QTest::keyClicks(W().Text2(2), "55577");
   Cmd(TfrmTomaTurnos::Orden::kAceptarSinRegistro);
   ASSERT_EQ(Arriba(), "frmCli");
   EXPECT_EQ(DesdeTomaTurnos, 1);
@@ -392,7 +392,7 @@ TEST_F(AsistenteTurnos, RegistrarAlClienteLoDevuelveAlPanelDelClienteRegistrado)
   EXPECT_FALSE(id.isEmpty());
   EXPECT_EQ(W().Text3(1)->text(), "Sol");
   EXPECT_EQ(W().Text3(2)->text(), "Rios");
-  EXPECT_EQ(W().Text3(3)->text(), "555-77");
+  EXPECT_EQ(W().Text3(3)->text(), "55577");
   Cmd(TfrmTomaTurnos::Orden::kAceptarRegistrado);
   EXPECT_EQ(W().PanelActual(), kTurno);
 }

@@ -6,8 +6,13 @@
 #include <QCoreApplication>
 
 #include "bench/comun.h"
+#include "platform/monticulo.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The heap as the program sets it at its start (on a screen of 1024 x 768,
+  // sixteen screens' pictures): the engines run there with their freed
+  // memory kept, not given back to the system after every step.
+  plataforma::RetenerMemoriaLiberada(16LL * 1024 * 768 * 4);
   return benchdb::Correr(argc, argv);
 }

@@ -1,18 +1,22 @@
-// The whole shutdown ("Salir" to the program's end): working files, the log
-// line, the database's backup made, forced to the disk and checked (the
-// compaction only when it gains something: the benchmark databases have no
-// free pages) and every window unloaded. Goal: under 2 s at 10 years, under
-// 4 s at 30. Three days: the usual one and the weekly one (the quick check of
-// the copy: the weekly whole check ran during the day, in the background),
-// and the shutdown after two weeks in which the day's check never passed
-// (the whole check of the copy, at "Salir"). Beside it, the bare engine doing
-// the same file work on a raw connection: the log line written with the
-// program's journal and sync, the file's pages and last whole check read, the
-// copy under a read lock, its quick (or whole) check while it is forced to
-// the disk, the rename and the folder's sync. What differs: the program's
-// whole check runs one table per thread on up to six threads, the bare
-// "PRAGMA integrity_check" on one. Each round works on a fresh copy of the
-// database.
+// The whole shutdown ("Salir" to the program's end) as the desk waits for
+// it: working files, the log line, the database's backup made, forced to the
+// disk and checked, then put in place of the Backup.dat of the close before
+// (the compaction only when it gains something: the benchmark databases
+// have no free pages) and every window unloaded. Goal: under 2 s at 10
+// years, under 4 s at 30. The rounds are closes in a row of one data folder,
+// each replacing the backup the one before made (one close, untimed, makes
+// the first); /1 is the first close of a day, its files' pages no longer in
+// the system's memory (data.mdb and the earlier backup read from the disk).
+// Three days: the usual one and the weekly one (the quick check of the copy:
+// the weekly whole check ran during the day, in the background), and the
+// shutdown after two weeks in which the day's check never passed (the whole
+// check of the copy, at "Salir"). Beside it, the bare engine doing the same
+// file work on a raw connection, in the same folder: the log line written
+// with the program's journal and sync, the file's pages and last whole check
+// read, the copy under a read lock, its quick (or whole) check while it is
+// forced to the disk, the rename over the earlier backup and the folder's
+// sync. What differs: the program's whole check runs one table per thread on
+// up to six threads, the bare "PRAGMA integrity_check" on one.
 //
 // And the weekly whole check itself as the day runs it (ComprobarDeFondo, two
 // threads, beside the desk's work) against the bare "PRAGMA integrity_check"
@@ -126,47 +130,79 @@ void Cruda(const QString& carpeta, bool completa) {
   ::close(dir);
 }
 
+// A file's pages out of the system's memory, as they are the morning after
+// (written to the disk first: only pages the disk holds can be let go).
+void Olvidar(const QString& ruta) {
+  const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fdatasync(fd);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
+// The program on the folder's data.mdb as after a login, and its "Salir"
+// through the closing window; false when no backup came of it.
+bool CerrarPrograma(const QString& carpeta, int dias, benchdb::Rondas* rondas) {
+  const QString ruta = carpeta + "/data.mdb";
+  FijarUltimaComprobacion(ruta, dias);
+  CarpetaApp = rutas::DePrograma(carpeta);
+  CarpetaDatos = CarpetaApp;
+  NoDescargar = 1;
+  CierreEnCurso = 0;
+  bd::conexion::FijarArchivo(ruta);
+  bd::conexion::Abrir(ruta);  // as the program opens it: write-ahead log
+  FuncSql::CargarIdioma();
+  plataforma::Ventana<frmMsgBox>();
+  plataforma::Ventana<frmTextBox>();
+  plataforma::Ventana<frmCodSuperv>();
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  const auto cerrar = [&] {
+    try {
+      c.CerrarAP();
+    } catch (const plataforma::FinDelPrograma&) {
+    }
+  };
+  if (rondas)
+    rondas->Nuestra(cerrar);
+  else
+    cerrar();
+  for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return QFile::exists(carpeta + "/Backup.dat") && !QFile::exists(carpeta + "/Backup.dat.nuevo");
+}
+
 void Cierre(benchmark::State& state, int dias) {
   const bool completa = dias >= Comprobacion::kDiasComprobacionEnCierre;
+  const bool frio = state.range(0) == 1;
   plataforma::InstalarModoPrueba();  // the end of the program comes back here
   plataforma::Pantalla::Instancia().FijarTamano(1024, 768);
   plataforma::Pantalla::Instancia().Asegurar();
+  QTemporaryDir dir;
+  const QString ruta = dir.path() + "/data.mdb";
+  if (!benchdb::CopiarBd(ruta)) {
+    state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
+    return;
+  }
+  // The backup of the close before.
+  if (!CerrarPrograma(dir.path(), dias, nullptr)) {
+    state.SkipWithError("la copia de seguridad no se hizo");
+    return;
+  }
   benchdb::Rondas rondas(state);
+  const auto enfriar = [&] {
+    if (!frio) return;
+    Olvidar(ruta);
+    Olvidar(dir.path() + "/Backup.dat");
+  };
   for (auto _ : state) {
-    QTemporaryDir dir;
-    const QString ruta = dir.path() + "/data.mdb";
-    if (!benchdb::CopiarBd(ruta)) {
-      state.SkipWithError("no se puede copiar la base de datos (cmake --build build --target bench10)");
-      return;
-    }
-    FijarUltimaComprobacion(ruta, dias);
-    CarpetaApp = rutas::DePrograma(dir.path());
-    CarpetaDatos = CarpetaApp;
-    NoDescargar = 1;
-    CierreEnCurso = 0;
-    bd::conexion::FijarArchivo(ruta);
-    bd::conexion::Abrir(ruta);  // as the program opens it: write-ahead log
-    FuncSql::CargarIdioma();
-    plataforma::Ventana<frmMsgBox>();
-    plataforma::Ventana<frmTextBox>();
-    plataforma::Ventana<frmCodSuperv>();
-    frmCerrando& c = plataforma::Ventana<frmCerrando>();
-
-    rondas.Nuestra([&] {
-      try {
-        c.CerrarAP();
-      } catch (const plataforma::FinDelPrograma&) {
-      }
-    });
-    if (!QFile::exists(dir.path() + "/Backup.dat") || QFile::exists(dir.path() + "/Backup.dat.nuevo")) {
+    enfriar();
+    if (!CerrarPrograma(dir.path(), dias, &rondas)) {
       state.SkipWithError("la copia de seguridad no se hizo");
-      return;
+      break;
     }
-    for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
     // The same file, as ours left it (its last whole check set back again).
     FijarUltimaComprobacion(ruta, dias);
+    enfriar();
     rondas.Cruda([&] { Cruda(dir.path(), completa); });
   }
   rondas.Contar();
@@ -181,9 +217,9 @@ void Cierre(benchmark::State& state, int dias) {
 void BM_CierreCompleto(benchmark::State& state) { Cierre(state, 0); }
 void BM_CierreSemanal(benchmark::State& state) { Cierre(state, Comprobacion::kDiasComprobacionCompleta); }
 void BM_CierreAtrasado(benchmark::State& state) { Cierre(state, 20); }
-BENCHMARK(BM_CierreCompleto)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CierreSemanal)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CierreAtrasado)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CierreCompleto)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CierreSemanal)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CierreAtrasado)->Arg(0)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The weekly whole check as the day runs it, on the database itself.
 void BM_ComprobacionSemanal(benchmark::State& state) {
