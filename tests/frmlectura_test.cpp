@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <limits>
 
 #include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
@@ -66,6 +67,10 @@ class LecturaVentana : public ::testing::Test {
     // ticket-opening window's reader.
     frmPrincipal::Enlace();
     LectorBarras::FijarAlVaciarLector([] { frmPrincipal::Enlace().lectorVaciado(); });
+    // The reader's two seconds come due when a test fires them, not when a
+    // loaded machine gets to the next key late.
+    ASSERT_EQ(LectorBarras::TimerLector().interval(), LectorBarras::kPausaMs);
+    LectorBarras::TimerLector().setInterval(std::numeric_limits<int>::max());
     PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     CajasTexto::FijarPitido([] {});
     CajasTexto::FijarEnviarTab([] {});
@@ -74,6 +79,8 @@ class LecturaVentana : public ::testing::Test {
     CajasTexto::FijarPitido(nullptr);
     CajasTexto::FijarEnviarTab(nullptr);
     LectorBarras::FijarAlVaciarLector(nullptr);
+    LectorBarras::TimerLector().stop();
+    LectorBarras::TimerLector().setInterval(LectorBarras::kPausaMs);
     LimpiarVentanas();
   }
   static frmTicket& T() { return plataforma::Ventana<frmTicket>(); }
@@ -156,9 +163,11 @@ TEST_F(LecturaVentana, UnCodigoQueEmpiezaOtroSeTomaAlTerminar) {
   EXPECT_EQ(L().Text1(2)->text(), "");
   Escanear("1");
   EXPECT_EQ(L().Text1(2)->text(), "Cera fuerte");
-  // At a person's pace: a pause after "778", then "1".
+  // At a person's pace: a pause after "778", shorter than the two seconds,
+  // then "1".
   Escanear("778");
-  QTest::qWait(800);
+  Asentar();
+  EXPECT_TRUE(LectorBarras::TimerLector().isActive());
   EXPECT_EQ(BufferLector, "778");
   Escanear("1");
   EXPECT_EQ(L().Text1(2)->text(), "Cera fuerte");
@@ -175,7 +184,9 @@ TEST_F(LecturaVentana, UnaPausaDeDosSegundosDescartaLoLeido) {
   Escanear("e");
   EXPECT_EQ(BufferLector, "e");
   EXPECT_TRUE(L().Leyendo());
-  EXPECT_TRUE(EsperarHasta([] { return BufferLector.isEmpty(); }));
+  EXPECT_TRUE(LectorBarras::TimerLector().isActive());
+  Disparar(LectorBarras::TimerLector());
+  EXPECT_TRUE(BufferLector.isEmpty());
   EXPECT_FALSE(L().Leyendo());
   // "1" now starts a code of its own: a product id, which does not exist.
   Escanear("1");
