@@ -160,7 +160,9 @@ class Espejo : public QObject {
   quint16 puerto_ = kPuertoEspejo;
   int esperaConexion_ = kEsperaConexionMs;
   int esperaRespuesta_ = kEsperaRespuestaMs;
+  int entrePitidos_ = kEntrePitidosMs;
   std::function<void()> pitido_ = PitidoSistema;
+  const QByteArray& Respuesta() const { return respuesta_; }
 
  private:
   void AlConectar() {
@@ -211,7 +213,7 @@ class Espejo : public QObject {
     if (estado.size() < 2 && !final) return;
     contestada_ = true;
     pitido_();
-    if (estado != "OK") QTimer::singleShot(300, this, [this] { pitido_(); });
+    if (estado != "OK") QTimer::singleShot(entrePitidos_, this, [this] { pitido_(); });
   }
 
   QTcpSocket socket_;
@@ -259,10 +261,12 @@ void EnviarTurnoWeb(int accion, const QString& id, const QDate& fecha, const QTi
 
 int SocketOcupado() { return M().Ocupado() ? -1 : 0; }
 QByteArray PedidoWebActual() { return M().pedido_; }
+QByteArray RespuestaWebActual() { return M().Respuesta(); }
 void FijarPuertoEspejo(quint16 puerto) { M().puerto_ = puerto; }
-void FijarEsperasEspejo(int conexionMs, int respuestaMs) {
+void FijarEsperasEspejo(int conexionMs, int respuestaMs, int entrePitidosMs) {
   M().esperaConexion_ = conexionMs;
   M().esperaRespuesta_ = respuestaMs;
+  M().entrePitidos_ = entrePitidosMs;
 }
 void FijarPitidoEspejo(std::function<void()> pitido) { M().pitido_ = pitido ? std::move(pitido) : PitidoSistema; }
 

@@ -62,19 +62,23 @@ void EnviarTurnoWeb(int accion, const QString& id, const QDate& fecha, const QTi
 // -1 while a request is connecting, sent or waiting for its answer; 0 when
 // the mirror is free for the next change.
 int SocketOcupado();
-// The request being sent (or the last one sent).
+// The request being sent (or the last one sent), and what arrived so far of
+// its answer.
 QByteArray PedidoWebActual();
+QByteArray RespuestaWebActual();
 
 // How long a request may take: to connect (past it, frame 45: the server
 // cannot be reached), and from then on to be answered and closed (past it,
 // the connection is dropped without a word: the change was sent).
 inline constexpr int kEsperaConexionMs = 10000;
 inline constexpr int kEsperaRespuestaMs = 30000;
+// A status other than "OK" beeps twice, this far apart.
+inline constexpr int kEntrePitidosMs = 300;
 
 // Tests: the server's port (80 by default), the times above, and the beep
 // (an empty function brings back the system's).
 void FijarPuertoEspejo(quint16 puerto);
-void FijarEsperasEspejo(int conexionMs, int respuestaMs);
+void FijarEsperasEspejo(int conexionMs, int respuestaMs, int entrePitidosMs = kEntrePitidosMs);
 void FijarPitidoEspejo(std::function<void()> pitido);
 
 }  // namespace FuncServer

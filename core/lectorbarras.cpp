@@ -14,18 +14,18 @@ namespace {
 // stays loaded after a test.
 std::function<void()> gAlVaciarLector;
 
+}  // namespace
+
 QTimer& TimerLector() {
   static QTimer* t = [] {
     auto* tm = new QTimer(QCoreApplication::instance());
     tm->setSingleShot(true);
-    tm->setInterval(2000);
+    tm->setInterval(kPausaMs);
     QObject::connect(tm, &QTimer::timeout, [] { VaciarLector(); });
     return tm;
   }();
   return *t;
 }
-
-}  // namespace
 
 void FijarAlVaciarLector(std::function<void()> f) { gAlVaciarLector = std::move(f); }
 

@@ -3,9 +3,12 @@
 // soon as it holds the code of a known service.
 #pragma once
 
+#include <QTimer>
 #include <functional>
 
 namespace LectorBarras {
+
+constexpr int kPausaMs = 2000;
 
 // One keystroke of the reader.
 void ProcesarTeclaLector(int tecla);
@@ -15,5 +18,8 @@ void VaciarLector();
 // Another character was read elsewhere (the capture window): the two seconds
 // start again.
 void ProrrogarLector();
+// The two seconds after the last key: a test holds them or makes them come
+// due instead of waiting on the clock.
+QTimer& TimerLector();
 
 }  // namespace LectorBarras

@@ -104,19 +104,19 @@ std::vector<Tecla> PeliTeclado::TeclasVisibles() const {
   return v;
 }
 
-bool PeliTeclado::Brilla(const QString& comando) const { return brillaHasta_.value(comando, -1) > reloj_.elapsed(); }
+bool PeliTeclado::Brilla(const QString& comando) const { return brillaHasta_.value(comando, -1) > Ahora(); }
 
 void PeliTeclado::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const QPointF pos = e->position();
   for (const Tecla& t : TeclasVisibles()) {
     if (!t.rect.contains(pos)) continue;
-    brillaHasta_[t.comando] = reloj_.elapsed() + kGlowMs;
+    brillaHasta_[t.comando] = Ahora() + kGlowMs;
     QTimer::singleShot(kGlowMs + 10, this, [this] { update(); });
     if (t.clase == Clase::Cambio) {
       numeros_ = !numeros_;
       brillaHasta_.clear();
-      brillaHasta_[QString()] = reloj_.elapsed() + kGlowMs;
+      brillaHasta_[QString()] = Ahora() + kGlowMs;
       update();
       return;
     }

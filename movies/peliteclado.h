@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/pelicula.h"
@@ -40,6 +41,10 @@ class PeliTeclado : public plataforma::Pelicula {
   std::vector<Tecla> TeclasVisibles() const;
   // True while the key (by its command, "" for the switch) still glows.
   bool Brilla(const QString& comando) const;
+  // The clock the glows are timed by, in milliseconds from any start: a test
+  // sets its own to look at a glow as long as it likes and then end it, on a
+  // machine of any speed. Empty: the keyboard's own.
+  void FijarReloj(std::function<qint64()> ms) { relojPrueba_ = std::move(ms); }
 
   static constexpr int kGlowMs = 300;
 
@@ -49,8 +54,10 @@ class PeliTeclado : public plataforma::Pelicula {
 
  private:
   void PintarTecla(class QPainter& p, const Tecla& t) const;
+  qint64 Ahora() const { return relojPrueba_ ? relojPrueba_() : reloj_.elapsed(); }
   bool numeros_ = false;
   bool mayus_ = false;
   QElapsedTimer reloj_;
+  std::function<qint64()> relojPrueba_;
   QHash<QString, qint64> brillaHasta_;
 };

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@
 #include "core/frmteclado.h"
 #include "core/idioma.h"
 #include "core/pilaforms.h"
+#include "movies/botones.h"
 #include "movies/pelibotonera.h"
 #include "platform/fin.h"
 #include "tests/support/basedatos.h"
@@ -43,7 +45,7 @@ class MarcoBotonera : public ::testing::Test {
     auto& v = plataforma::Ventana<Demo<3>>();
     v.SFBotonera->Grabar(true);
     PilaVentanas::MostrarForm(v);
-    QTest::qWait(10);
+    Asentar();
     return v;
   }
 
@@ -106,7 +108,7 @@ TEST_F(MarcoBotonera, UnaMascaraPuestaAntesDelSaludoGana) {
   // Before the toolbar has asked for its layout.
   Botonera::CambiarMascaras(*v.SFBotonera, "1,0,0", "0");
   PilaVentanas::MostrarForm(v);
-  QTest::qWait(10);
+  Asentar();
   auto* peli = static_cast<PeliBotonera*>(v.SFBotonera);
   EXPECT_EQ(peli->GetVariable("enables"), "1,1,1");   // what the handshake sent...
   EXPECT_EQ(peli->GetVariable("enables1"), "1,0,0");  // ...and what is in force
@@ -127,7 +129,10 @@ TEST_F(MarcoBotonera, LasPulsacionesLleganConSuIndiceUnaVezPorEntrada) {
   EXPECT_EQ(v.comandos, (std::vector<QString>{"1", "2", "C0", "C0", "0"}));
   EXPECT_EQ(v.OcupadoBotonera, 0);
   Mover(QPoint(5, 5));
-  QTest::qWait(300);  // the highlight fades
+  EsperarHasta([] {  // the highlight fades
+    const auto b = plataforma::Pantalla::Instancia().findChildren<peli::Boton*>();
+    return std::none_of(b.begin(), b.end(), [](peli::Boton* x) { return x->Luz().Animando(); });
+  });
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "botonera_sobre_principal");
 }
 

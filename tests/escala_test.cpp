@@ -85,7 +85,7 @@ TEST_F(Escala, UnaPantallaGrandeAgrandaLaVentanaSusLetrasYSuBotonera) {
   v.lblTitulo->setGeometry(20, 20, 300, 40);
   v.show();
   ASSERT_TRUE(EsperarHasta([&] { return !v.SFBotonera->findChildren<QWidget*>().isEmpty(); }));
-  QTest::qWait(50);
+  Asentar();
 
   const QImage img = pant.grab().toImage();
   GuardarCaptura(&pant, QStringLiteral("escala_1920x1080"));

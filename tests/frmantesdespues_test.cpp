@@ -71,7 +71,7 @@ TEST_F(AntesDespues, LaFotoDeAntesSeTomaYAmbasVuelvenAlTicket) {
   frmAntesDespues::PonerFotos("\\fotos\\Clientes\\15\\15.jpg", "");
   frmAntesDespues::Abrir("42", "15");
   ASSERT_EQ(Arriba(), "frmAntesDespues");
-  QTest::qWait(10);
+  Asentar();
   QStringList valores;
   for (const auto& l : V().SFBotonera->Llamadas()) valores << l.nombre + "=" + l.valor;
   EXPECT_EQ(valores.mid(0, 11),

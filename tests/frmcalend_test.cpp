@@ -15,6 +15,7 @@
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -39,7 +40,7 @@ class Calendario : public ::testing::Test {
     CtrlDestino = Caja();
     frmCalend& c = plataforma::Ventana<frmCalend>();
     PilaVentanas::MostrarForm(c);
-    QTest::qWait(10);
+    Asentar();
     return c;
   }
   static QStringList Pila() {

@@ -306,7 +306,7 @@ TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
   EXPECT_TRUE(pasos_.isEmpty());
-  QTest::qWait(10);
+  Asentar();
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "cierre_130_1024");
   EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
   EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
@@ -420,7 +420,7 @@ TEST_F(Cierre, LaComprobacionSemanalCorreDuranteElDia) {
                          "trabajo del día", "Comprobación semanal de la Base de Datos: sin problemas."}));
   // Not due again the same day.
   Comprobacion::ProgramarComprobacionSemanal(0);
-  QTest::qWait(50);
+  Asentar();
   EXPECT_FALSE(Comprobacion::ComprobacionDeFondoEnCurso());
 
   // Due again, and "Salir" while it runs: it stops, and the backup is made.

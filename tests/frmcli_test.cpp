@@ -168,7 +168,7 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   registros::AbrirEtiquetas = [] {};
   registros::AbrirBusqueda = [] {};
   Abrir("p");
-  QTest::qWait(20);
+  Asentar();
   auto* peli = static_cast<PeliBotonera*>(F().SFBotonera);
   // The product's pages and the record buttons, each drawn whole on the
   // window and apart from the others, with the four small icons.
@@ -194,7 +194,7 @@ TEST_F(RegistroCli, CadaClaseAbreConSuMascaraYElSaludoDeLaBotonera) {
   ReiniciarGlobalesRegistros();
   programa::Componer();
   Abrir("s");
-  QTest::qWait(20);
+  Asentar();
   peli = static_cast<PeliBotonera*>(F().SFBotonera);
   EXPECT_EQ(BotonesALaVista(*peli, F()), (QStringList{"Servicio", "Comisiones", "Consultas", "Nuevo", "Eliminar",
                                                       "Guardar", "Editar", "Etiquetas", "Salir"}));
@@ -929,7 +929,7 @@ void RegistroCli::Paginas(int ancho, int alto) {
     Abrir(tipo);
     for (const char* p : paginas) {
       Cmd(p);
-      QTest::qWait(5);
+      Asentar();
       GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("frmcli_%1_%2_%3").arg(tipo, p).arg(ancho));
     }
     Cmd(frmCli::Orden::kEditar);

@@ -99,7 +99,7 @@ TEST_F(CodSuperv, LaClaveDelAdministradorYElAvisoDeMedioSegundo) {
   Sesion("1", 1);
   frmCodSuperv::PedirCodigo(cli_, 2, 0);
   frmCodSuperv& d = D();
-  QTest::qWait(10);
+  Asentar();
   EXPECT_EQ(Arriba(), "frmCodSuperv");
   EXPECT_EQ(d.Permisos, 2);
   EXPECT_EQ(d.CodigoAceptado, 0);
@@ -207,11 +207,11 @@ TEST_F(CodSuperv, ElNivelDelUsuarioConcedeAlAbrirYNombraLaVentanaPedida) {
 TEST_F(CodSuperv, LaBotoneraSaleSinConceder) {
   Sesion("1", 1);
   frmCodSuperv::PedirCodigo(cli_, 2, 0);
-  QTest::qWait(10);
+  Asentar();
   D().SFBotonera->Enviar(frmCodSuperv::Orden::kCancelar);
   EXPECT_FALSE(plataforma::EstaCargada<frmCodSuperv>());
   EXPECT_EQ(Arriba(), "frmPrincipal");
-  QTest::qWait(600);
+  Asentar();
   EXPECT_FALSE(cli_->isVisible());
   // A new request starts afresh; the keyboard icon shows the keyboard over
   // the dialog, which stays open asking for the code.
@@ -293,7 +293,7 @@ TEST_F(CodSuperv, CapturaEnPantallaGrande) {
   Sesion("1", 0);
   frmCodSuperv::PedirCodigo(nullptr, 2, 1);
   QTest::keyClicks(D().Text1, "abc");
-  QTest::qWait(10);
+  Comprobados();  // the picture shows the dialog at rest
   QLabel* aviso = D().Label1(0);
   EXPECT_LE(aviso->heightForWidth(aviso->width()), aviso->height());
   EXPECT_LE(D().lblTitulo->fontMetrics().horizontalAdvance(D().lblTitulo->text()), D().lblTitulo->width());

@@ -19,6 +19,7 @@
 #include "platform/ventanas.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 // Texts in the failure messages as text.
@@ -33,7 +34,7 @@ class Rueda : public ::testing::Test {
     PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     Demo<3>::nombre = "frmCli";
     PilaVentanas::MostrarForm(Llamador());
-    QTest::qWait(10);
+    Asentar();
   }
   void TearDown() override { LimpiarVentanas(); }
 
@@ -79,7 +80,7 @@ class Rueda : public ::testing::Test {
 
 TEST_F(Rueda, ElSaludoDibujaLaBotoneraDelSelector) {
   Pagos();
-  QTest::qWait(20);
+  Asentar();
   frmCombo& c = Combo();
   auto* peli = static_cast<PeliBotonera*>(c.SFBotonera);
   const std::pair<const char*, const char*> esperado[] = {{"titulos", "Aceptar,Cancelar"},
@@ -152,13 +153,13 @@ TEST_F(Rueda, LasFlechasMuevenUnoOCincoYSeDetienenEnLosExtremos) {
 // writes the middle row into the box that asked.
 TEST_F(Rueda, LasFlechasYAceptarResponden) {
   Pagos("Tarjeta");
-  QTest::qWait(20);
+  Asentar();
   auto* peli = static_cast<PeliBotonera*>(Combo().SFBotonera);
   auto tocar = [&](const char* boton) {
     const QPoint p = peli->mapTo(&plataforma::Pantalla::Instancia(), peli->RectBoton(boton).center());
     QTest::mousePress(&plataforma::Pantalla::Instancia(), Qt::LeftButton, {}, p);
     QTest::mouseRelease(&plataforma::Pantalla::Instancia(), Qt::LeftButton, {}, p);
-    QTest::qWait(10);
+    Asentar();
   };
   EXPECT_EQ(Medio(), "Tarjeta");
   tocar("Fld2");
@@ -189,7 +190,7 @@ TEST_F(Rueda, LaRuedaQueReemplazaAOtraTomaElPrimerToque) {
   QWidget* pantalla = &plataforma::Pantalla::Instancia();
   Pedir(Caja(), "", true, [] { FuncCombo::ElegirItemPorCat("tblServicios"); });
   ASSERT_TRUE(Combo().isVisible());
-  QTest::qWait(20);
+  Asentar();
   const QPoint p = peli->mapTo(pantalla, peli->RectBoton("Aceptar").center());
   QTest::mouseMove(pantalla, p);
   QTest::mousePress(pantalla, Qt::LeftButton, {}, p);
@@ -289,7 +290,7 @@ TEST_F(Rueda, CancelarDesdeElTicketLeQuitaLaLinea) {
   auto& ticket = plataforma::Ventana<Demo<32>>();
   // The ticket's stand-in in the place the program gives the ticket window.
   frmCombo::FijarCancelarDesdeTicket([&ticket] { ticket.SFBotonera->Enviar("4", "0"); });
-  QTest::qWait(10);
+  Asentar();
   Pagos("Efectivo");
   Enviar(frmCombo::Orden::kCancelar);
   EXPECT_TRUE(ticket.comandos.empty());  // the flag is 0: the ticket is not told

@@ -171,7 +171,7 @@ TEST_F(Consultas, LasVentasLargasLleganPorPaginas) {
   Enviar(frmConsultas::Orden::kVentasItem);
   ASSERT_EQ(C().MSFlexGrid1->Rows(), Catalogo::kPaginaVentas + 1);
   EXPECT_EQ(C().MSFlexGrid1->TextMatrix(1, 1), QString::number(1000 + Catalogo::kPaginaVentas + 29));
-  QTest::qWait(10);
+  Asentar();
   C().MSFlexGrid1->SetTopRow(C().MSFlexGrid1->Rows() - 1);
   EXPECT_TRUE(EsperarHasta([] { return C().MSFlexGrid1->Rows() == Catalogo::kPaginaVentas + 31; }));
   EXPECT_EQ(C().MSFlexGrid1->TextMatrix(Catalogo::kPaginaVentas + 30, 1), "1000");

@@ -201,7 +201,7 @@ class CreaTicket : public ::testing::Test {
     const QPoint p = peli->mapTo(&plataforma::Pantalla::Instancia(), r.center());
     QTest::mousePress(&plataforma::Pantalla::Instancia(), Qt::LeftButton, {}, p);
     QTest::mouseRelease(&plataforma::Pantalla::Instancia(), Qt::LeftButton, {}, p);
-    QTest::qWait(10);
+    Asentar();
     return true;
   }
   // The ticket toolbar's small buttons drawn on the screen, once it is laid
@@ -549,12 +549,12 @@ TEST_F(CreaTicket, CadaImporteEsLoQueSeTecleo) {
 TEST_F(CreaTicket, LasFlechasDelTicketSiempreEstan) {
   NuevoTicket();
   auto* peli = static_cast<PeliBotonera*>(T().SFBotonera);
-  QTest::qWait(20);
+  Asentar();
   for (const char* b : {"Cmb1", "Flu3", "Fld4"}) EXPECT_FALSE(peli->RectBoton(b).isEmpty()) << b;
   EXPECT_TRUE(peli->RectBoton("Cmb2").isEmpty());
   T().Check1(0)->setChecked(true);
   T().Check1(0)->setChecked(false);
-  QTest::qWait(20);
+  Asentar();
   for (const char* b : {"Cmb1", "Flu3", "Fld4"}) EXPECT_FALSE(peli->RectBoton(b).isEmpty()) << b;
   for (int i = 0; i < 15; ++i) Linea(Corte());
   // The band the lines show in, between the header and the info bar.
@@ -717,7 +717,7 @@ TEST_F(CreaTicket, ElLectorDeTarjetaEstaDesdeLaPrimeraApertura) {
   const std::function<void()> antes = frmCreaTicket::AbrirLector();
   frmCreaTicket::AbrirLector() = [&] { ++lector; };
   frmCreaTicket::Abrir();
-  QTest::qWait(20);
+  Asentar();
   EXPECT_TRUE(Tocar(C(), "Cmb1"));
   EXPECT_EQ(lector, 1);
   frmCreaTicket::AbrirLector() = antes;
@@ -782,7 +782,7 @@ TEST_F(CreaTicket, CargarDelTablero) {
   EXPECT_TRUE(T().Text1(frmTicket::Indice(1, kPrecio))->isReadOnly());
   T().SFBotonera->Enviar(frmTicket::Orden::kAnular);
   T().SFBotonera->Enviar(frmTicket::Orden::kGuardar);
-  QTest::qWait(50);
+  Asentar();
   EXPECT_EQ(Uno("SELECT COUNT(*), MIN(status), MAX(status) FROM tblFact"), "2|2|2");
   PilaVentanas::CerrarForm(T());
   frmPrincipal::Enlace().cargarTicket(99);

@@ -12,6 +12,7 @@
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -46,7 +47,7 @@ class DblTextBox : public ::testing::Test {
 
 TEST_F(DblTextBox, EnterEnCualquierCajaAceptaYCancelarNoEscribe) {
   frmDblTextBox& d = Abrir(7);
-  QTest::qWait(10);
+  Asentar();
   QStringList valores;
   for (const auto& l : d.SFBotonera->Llamadas()) valores << l.nombre + "=" + l.valor;
   EXPECT_EQ(valores.mid(0, 6),
@@ -83,7 +84,7 @@ TEST_F(DblTextBox, EnPantallaGrandeTodoSeLeeEnteroYAceptarEntregaLoEscrito) {
   frmDblTextBox& d = Abrir(1);
   d.Text1(0)->setText("7791234567890");
   d.Text1(1)->setText("Tintura castaño claro");
-  QTest::qWait(10);
+  Asentar();
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "dbltextbox_1920");
   // The whole dialog is on the screen, and every text in it reads whole.
   const QRect pantalla = plataforma::Pantalla::Instancia().rect();

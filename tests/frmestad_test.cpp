@@ -281,7 +281,7 @@ TEST_F(Facturacion, UnaFechaTecleadaRapidoEsLaQueSeEscribio) {
   for (int i = 0; i < 2; ++i)
     QCoreApplication::postEvent(desde, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
   QCoreApplication::sendPostedEvents(desde, QEvent::KeyPress);
-  QTest::qWait(10);
+  Asentar();
   QStringList pila;
   for (const auto& p : PilaForms) pila << p->Name();
   EXPECT_EQ(pila, (QStringList{"frmPrincipal", "frmEstad", "frmCalend"}));

@@ -110,7 +110,7 @@ TEST_F(EditorHorariosVentana, SeAbreDesdeLaFichaDelEmpleadoConSuBotonera) {
   EXPECT_TRUE(E().Frame1->isVisible());
   EXPECT_FALSE(E().Frame2->isVisible());
 
-  QTest::qWait(20);
+  Asentar();
   auto* peli = static_cast<PeliBotonera*>(E().SFBotonera);
   EXPECT_EQ(peli->GetVariable("labels"),
             "Agregar Hora,Vaciar Horas,Recurrencia,Guardar,Borrar Todo,Agregar Día,Eliminar,Vaciar Días,Salir,"
@@ -297,7 +297,7 @@ TEST_F(EditorHorariosVentana, ElCreadorDeRecurrenciasAgregaSusFechasALaLista) {
   Cmd(frmHorarEmp::Orden::kRecurrencia);
   EXPECT_TRUE(E().Frame2->isVisible());
   EXPECT_FALSE(E().Frame1->isVisible());
-  QTest::qWait(20);
+  Asentar();
   auto* peli = static_cast<PeliBotonera*>(E().SFBotonera);
   EXPECT_EQ(peli->GetVariable("enables1"), "0,0,0,0,0,0,0,0,0,1,1");
   // Daily every 3 days from the 1st to the 10th; the dates from the picker.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTest>
+#include <limits>
 
 #include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
@@ -66,6 +67,10 @@ class LecturaVentana : public ::testing::Test {
     // ticket-opening window's reader.
     frmPrincipal::Enlace();
     LectorBarras::FijarAlVaciarLector([] { frmPrincipal::Enlace().lectorVaciado(); });
+    // The reader's two seconds come due when a test fires them, not when a
+    // loaded machine gets to the next key late.
+    ASSERT_EQ(LectorBarras::TimerLector().interval(), LectorBarras::kPausaMs);
+    LectorBarras::TimerLector().setInterval(std::numeric_limits<int>::max());
     PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     CajasTexto::FijarPitido([] {});
     CajasTexto::FijarEnviarTab([] {});
@@ -74,6 +79,8 @@ class LecturaVentana : public ::testing::Test {
     CajasTexto::FijarPitido(nullptr);
     CajasTexto::FijarEnviarTab(nullptr);
     LectorBarras::FijarAlVaciarLector(nullptr);
+    LectorBarras::TimerLector().stop();
+    LectorBarras::TimerLector().setInterval(LectorBarras::kPausaMs);
     LimpiarVentanas();
   }
   static frmTicket& T() { return plataforma::Ventana<frmTicket>(); }
@@ -89,15 +96,16 @@ class LecturaVentana : public ::testing::Test {
     QTest::keyClick(&T(), Qt::Key_F2);
     ASSERT_EQ(Arriba(), "frmLectura");
   }
-  // The scanner types a few milliseconds apart into the window that has the
-  // keys (a key's release goes nowhere once its press closed the window).
+  // The scanner types key after key into the window that has the keys (a
+  // key's release goes nowhere once its press closed the window); what a key
+  // sets going runs before the next one comes.
   static void Escanear(const QString& codigo) {
     for (QChar c : codigo) {
       QPointer<QWidget> w = QApplication::focusWidget();
       if (!w) w = L().Picture1;
       QTest::keyPress(w, c.toLatin1());
       if (w) QTest::keyRelease(w, c.toLatin1());
-      QTest::qWait(3);
+      Asentar();
     }
   }
   static void Enter() { QTest::keyClick(L().Picture1, Qt::Key_Return); }
@@ -155,9 +163,11 @@ TEST_F(LecturaVentana, UnCodigoQueEmpiezaOtroSeTomaAlTerminar) {
   EXPECT_EQ(L().Text1(2)->text(), "");
   Escanear("1");
   EXPECT_EQ(L().Text1(2)->text(), "Cera fuerte");
-  // At a person's pace: a pause after "778", then "1".
+  // At a person's pace: a pause after "778", shorter than the two seconds,
+  // then "1".
   Escanear("778");
-  QTest::qWait(800);
+  Asentar();
+  EXPECT_TRUE(LectorBarras::TimerLector().isActive());
   EXPECT_EQ(BufferLector, "778");
   Escanear("1");
   EXPECT_EQ(L().Text1(2)->text(), "Cera fuerte");
@@ -174,7 +184,9 @@ TEST_F(LecturaVentana, UnaPausaDeDosSegundosDescartaLoLeido) {
   Escanear("e");
   EXPECT_EQ(BufferLector, "e");
   EXPECT_TRUE(L().Leyendo());
-  EXPECT_TRUE(EsperarHasta([] { return BufferLector.isEmpty(); }));
+  EXPECT_TRUE(LectorBarras::TimerLector().isActive());
+  Disparar(LectorBarras::TimerLector());
+  EXPECT_TRUE(BufferLector.isEmpty());
   EXPECT_FALSE(L().Leyendo());
   // "1" now starts a code of its own: a product id, which does not exist.
   Escanear("1");

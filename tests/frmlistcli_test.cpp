@@ -20,6 +20,7 @@
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -71,7 +72,7 @@ class ListaCli : public ::testing::Test {
 
 TEST_F(ListaCli, AbreConSuBotoneraYSuGrillaSinDatos) {
   Abrir();
-  QTest::qWait(10);
+  Asentar();
   auto* peli = static_cast<PeliBotonera*>(L().SFBotonera);
   EXPECT_EQ(peli->GetVariable("titulos"), "Aceptar,Cancelar");
   EXPECT_EQ(peli->GetVariable("x"), "280,380");
@@ -188,19 +189,19 @@ TEST_F(ListaCli, LaListaLargaCreceAlDesplazarse) {
       "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) "
       "SELECT i, 'Cliente ' || substr('000' || i, -3), 'Apellido', '600-' || i FROM n");
   Abrir();
-  QTest::qWait(10);
+  Asentar();
   L().Busqueda("", "", "");
   plataforma::Grilla& g = *L().MSFlexGrid1;
   ASSERT_EQ(g.Rows(), busqueda::kPagina + 1);
   EXPECT_EQ(g.TextMatrix(1, 1), "Ana");
   EXPECT_EQ(g.TextMatrix(2, 1), "Cliente 010");
   // The middle of the first page: nothing more yet.
-  QTest::qWait(10);
+  Asentar();
   g.SetTopRow(30);
   EXPECT_EQ(g.TopRow(), 30);
   EXPECT_EQ(g.Rows(), busqueda::kPagina + 1);
   for (int pagina = 2; pagina <= 3; ++pagina) {
-    QTest::qWait(10);
+    Asentar();
     g.SetTopRow(g.Rows() - 1);
     EXPECT_EQ(g.Rows(), std::min(pagina * busqueda::kPagina, 234) + 1) << pagina;
   }

@@ -22,6 +22,7 @@
 #include "platform/pelicula.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -61,7 +62,7 @@ class Mensajes : public ::testing::Test {
   }
   static frmMsgBox& M() { return plataforma::Ventana<frmMsgBox>(); }
   // Lets the toolbar ask for its layout and build.
-  static void Esperar() { QTest::qWait(10); }
+  static void Esperar() { Asentar(); }
 
   BaseDatosPrueba base_;
 };

@@ -239,7 +239,7 @@ TEST_F(Asistencia_, CerrarConLaFotoPendienteNoEscribeNada) {
   Enviar(frmPresent::Orden::kCancelar);
   EXPECT_EQ(hechos_.last(), "cerrar");
   EXPECT_FALSE(plataforma::EstaCargada<frmPresent>());
-  QTest::qWait(50);
+  Asentar();
   EXPECT_TRUE(Filas().isEmpty());
 }
 

@@ -86,7 +86,7 @@ class Teclado : public ::testing::Test {
     ventana_ = &plataforma::Ventana<Demo<4>>();
     ventana_->SetCaption("32");
     PilaVentanas::MostrarForm(*ventana_);
-    QTest::qWait(10);
+    Asentar();
   }
   void TearDown() override { LimpiarVentanas(); }
 
@@ -124,7 +124,7 @@ TEST_F(Teclado, SeUbicaAbajoAlCentroYSusPeliculasEnSuEsquina) {
     PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
     auto& v = plataforma::Ventana<Demo<4>>();
     PilaVentanas::MostrarForm(v);
-    QTest::qWait(10);
+    Asentar();
     frmTeclado& t = Overlay();
     EXPECT_EQ(t.geometry(), c.lugar);
     EXPECT_EQ(t.picFondo->pos(), -c.lugar.topLeft());

@@ -20,6 +20,7 @@
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -66,7 +67,7 @@ class TextBox : public ::testing::Test {
 
 TEST_F(TextBox, AbreConSuBotoneraYLaPropuestaSeleccionada) {
   frmTextBox& t = frmTextBox::Pedir(frmTextBox::kTextoControl, "A12");
-  QTest::qWait(10);
+  Asentar();
   QStringList valores;
   for (const auto& l : t.SFBotonera->Llamadas()) valores << l.nombre + "=" + l.valor;
   EXPECT_EQ(valores,
@@ -251,7 +252,7 @@ TEST_F(TextBox, CapturaEnPantallaGrande) {
   PantallaDePrueba(1920, 1080);
   PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   frmTextBox::Pedir(frmTextBox::kInformeEstad, "Estad 010124-310124.htm");
-  QTest::qWait(10);
+  Asentar();
   EXPECT_GE(T().Text1->width(), T().Text1->fontMetrics().horizontalAdvance("Estad 010124-310124.htm"));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "textbox_1920");
 }

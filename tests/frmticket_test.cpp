@@ -410,6 +410,14 @@ TEST_F(Ticket, CancelarElSelectorDeLaDescripcionDejaLaLineaComoEstaba) {
 // Change, owed and the wardrobe number's blink; the second payment counts
 // only while the mixed payment is ticked, and must differ from the first.
 TEST_F(Ticket, PagosVueltoYDeuda) {
+  // The info bar blinks every 300 ms. The test ticks the blink itself, from
+  // the white half, so a late tick of a slow machine never changes the half
+  // it looks at.
+  EXPECT_TRUE(F().Timer1.isActive());
+  EXPECT_EQ(F().Timer1.interval(), 300);
+  F().Timer1.stop();
+  if (F().Text5(0)->palette().color(QPalette::Text) != QColor(Qt::white)) Disparar(F().Timer1);
+  ASSERT_EQ(F().Text5(0)->palette().color(QPalette::Text), QColor(Qt::white));
   const int n = NuevaLinea();
   F().CargandoTicket[0] = 1;
   V().EscribirLinea(
@@ -420,14 +428,14 @@ TEST_F(Ticket, PagosVueltoYDeuda) {
   EXPECT_EQ(Etiqueta(14), "60.00");
   EXPECT_EQ(Etiqueta(12), "VUELTO");
   EXPECT_EQ(Etiqueta(15), "10.00");
-  F().Parpadear();
+  Disparar(F().Timer1);
   EXPECT_EQ(F().Label2(9)->palette().color(QPalette::WindowText), QColor(Qt::black));
-  F().Parpadear();
+  Disparar(F().Timer1);
   EXPECT_EQ(F().Label2(9)->palette().color(QPalette::WindowText), QColor(Qt::white));
   F().Text2(1)->setText("30.00");
   EXPECT_EQ(Etiqueta(12), "DEBE");
   EXPECT_EQ(Etiqueta(15), "20.00");
-  F().Parpadear();
+  Disparar(F().Timer1);
   EXPECT_EQ(F().Label2(9)->palette().color(QPalette::WindowText), QColor(Qt::white));
   EXPECT_EQ(F().Text5(0)->palette().color(QPalette::Text), vb::ColorVB(vb::RGB(128, 0, 128)));
   F().Text2(1)->setText("50.00");
@@ -492,7 +500,7 @@ TEST_F(Ticket, LaAnulacionSePreguntaYPideCodigo) {
   Frame(frmTicket::kFramePreguntaAnular);
   EXPECT_FALSE(F().Timer1.isActive());
   responder("1");
-  QTest::qWait(700);
+  Asentar();
   EXPECT_EQ(Arriba(), "frmTicket");
   EXPECT_TRUE(guardados_.empty());
 

@@ -235,7 +235,9 @@ class Espejo : public ::testing::Test {
     ASSERT_TRUE(web_.Escuchar());
     FuncServer::FijarPuertoEspejo(web_.Puerto());
     FuncServer::FijarPitidoEspejo([this] { ++pitidos_; });
-    FuncServer::FijarEsperasEspejo(3000, 3000);
+    // A failure's second beep comes from the event loop at once, not 300 ms
+    // later: a test sees both, or only one, without waiting on the clock.
+    FuncServer::FijarEsperasEspejo(3000, 3000, 0);
     Configurar("B1", "127.0.0.1");
   }
   void TearDown() override {
@@ -274,7 +276,7 @@ TEST_F(Espejo, ElBorradoLlegaByteAByteYUnOKPitaUnaVez) {
   EXPECT_EQ(pitidos_, 0);
   web_.Contestar(0, "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\nSTATUS=OK");
   ASSERT_TRUE(EsperarHasta([&] { return pitidos_ == 1 && Libre(); }));
-  QTest::qWait(400);
+  Asentar();
   EXPECT_EQ(pitidos_, 1);
   EXPECT_FALSE(EnPila("frmMsgBox"));
 }
@@ -289,11 +291,12 @@ TEST_F(Espejo, LaEnieVaComoF1YOtroEstadoPitaDosVecesAunPartido) {
   // The status arrives in two pieces.
   web_.Conexion(0)->write("HTTP/1.0 200 OK\r\n\r\nSTA");
   web_.Conexion(0)->flush();
-  QTest::qWait(100);
+  ASSERT_TRUE(EsperarHasta([] { return FuncServer::RespuestaWebActual().endsWith("STA"); }));
+  Asentar();
   EXPECT_EQ(pitidos_, 0);
   web_.Contestar(0, "TUS=ERROR en la sentencia");
   ASSERT_TRUE(EsperarHasta([&] { return pitidos_ == 2 && Libre(); }));
-  QTest::qWait(400);
+  Asentar();
   EXPECT_EQ(pitidos_, 2);
 }
 
@@ -329,7 +332,7 @@ TEST_F(Espejo, UnCambioMientrasConectaNoSeEnviaNiDespues) {
   EXPECT_TRUE(web_.Pedido(0).contains("B1%5F1%27"));
   web_.Contestar(0, "STATUS=OK");
   ASSERT_TRUE(EsperarHasta([&] { return Libre(); }));
-  QTest::qWait(200);
+  Asentar();
   EXPECT_EQ(web_.Conexiones(), 1u);
 
   // Once free, the next change goes.
@@ -342,13 +345,13 @@ TEST_F(Espejo, SinServidorConfiguradoNoSeEnviaNada) {
   Configurar("B1", "");
   Borrar("25");
   EXPECT_TRUE(Libre());
-  QTest::qWait(200);
+  Asentar();
   EXPECT_EQ(web_.Conexiones(), 0u);
   EXPECT_FALSE(EnPila("frmMsgBox"));
 }
 
 TEST_F(Espejo, UnServidorQueNoContestaSeDejaAlVencerSuTiempo) {
-  FuncServer::FijarEsperasEspejo(3000, 300);
+  FuncServer::FijarEsperasEspejo(3000, 300, 0);
   Borrar("25");
   ASSERT_FALSE(web_.Pedido(0).isEmpty());
   EXPECT_EQ(FuncServer::SocketOcupado(), -1);

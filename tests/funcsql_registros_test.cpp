@@ -59,7 +59,10 @@ bool MientrasOtraCopiaEscribe(const QString& rutaBd, const char* sql, const std:
     EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
   });
-  for (int i = 0; i < 1000 && !bloqueada; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // The minute only ends a run that is failing anyway: a loaded machine takes longer to open.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!bloqueada && std::chrono::steady_clock::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (bloqueada) nuestra();
   otra.join();
   return bloqueada;

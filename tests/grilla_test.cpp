@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "tests/support/espera.h"
+
 namespace {
 
 using plataforma::Grilla;
@@ -136,7 +138,7 @@ TEST(Grilla, ElPunteroEligeCeldasYLasFilasFijasNoSeDesplazan) {
 
   // Scrolled down, the header row still answers at the top.
   g.SetTopRow(25);
-  QTest::qWait(10);
+  Asentar();
   EXPECT_EQ(g.TopRow(), 25);
   const QPoint cabecera(40, 5);
   QTest::mouseClick(&g, Qt::LeftButton, {}, cabecera);

@@ -15,6 +15,7 @@
 #include "platform/pelicula.h"
 #include "platform/vb.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST(EstiloGrilla, UnaListaSobreUnaVentana) {
   g->show();
   modInterface::AplicarEstiloGrilla(*g);
   PilaVentanas::MostrarForm(v);
-  QTest::qWait(20);  // the toolbar asks for its layout
+  Asentar();  // the toolbar asks for its layout
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "grilla_estilo");
 
   // What the picture shows: the window on the screen with the list inside it,

@@ -71,9 +71,13 @@ CajaVista MostrarCajaReal(const QString& texto, Icono icono = Icono::Ninguno) {
     caja->button(QMessageBox::Ok)->click();
   });
   mirar.start(10);
-  QTimer::singleShot(5000, [] {
-    if (auto* w = QApplication::activeModalWidget()) w->close();  // never hang the run
+  // Never hang the run; the guard goes with this box, so it never closes a later one.
+  QTimer guardia;
+  guardia.setSingleShot(true);
+  QObject::connect(&guardia, &QTimer::timeout, [] {
+    if (auto* w = QApplication::activeModalWidget()) w->close();
   });
+  guardia.start(60000);
   MsgBox(texto, icono);
   return v;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/ansi.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(Ayuda, LaPaginaEsElNumeroDeVentanaMasTreinta) {
       EXPECT_TRUE(a.Numero().isEmpty());
     }
   }
-  QTest::qWait(10);
+  Asentar();
   EXPECT_TRUE(spy.isEmpty());  // the viewer never reports anything
 }
 

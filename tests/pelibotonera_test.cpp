@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -91,6 +92,11 @@ class Botonera : public ::testing::Test {
   }
   void Mover(QPoint p) { QTest::mouseMove(&host_, p); }
   QPoint Centro(const QString& boton) { return peli_->RectBoton(boton).center(); }
+  // No button's highlight is still fading or climbing back.
+  bool LucesQuietas() {
+    const auto botones = host_.findChildren<peli::Boton*>();
+    return std::none_of(botones.begin(), botones.end(), [](peli::Boton* b) { return b->Luz().Animando(); });
+  }
 
   QWidget host_;
   QLineEdit* caja_ = nullptr;
@@ -100,7 +106,7 @@ class Botonera : public ::testing::Test {
 
 TEST_F(Botonera, PideLaDisposicionUnaVezYConstruyeLoQueRecibe) {
   ASSERT_TRUE(EsperarHasta([&] { return spy_->count() > 0; }));
-  QTest::qWait(20);
+  Asentar();
   ASSERT_EQ(Comandos(), QStringList{"Valor"});
   EXPECT_EQ(spy_->isEmpty(), true);
 
@@ -126,7 +132,7 @@ TEST_F(Botonera, PideLaDisposicionUnaVezYConstruyeLoQueRecibe) {
   EXPECT_EQ(Comandos(), (QStringList{"1", "C0", "2", "0"}));
   EXPECT_EQ(peli_->GetVariable("ClickAnterior"), "1");
   Mover(QPoint(500, 400));
-  EsperarHasta([] { return false; }, 200);  // let the highlight go
+  EsperarHasta([&] { return LucesQuietas(); });  // let the highlight go
   GuardarCaptura(&host_, "botonera_basica");
 }
 
@@ -145,7 +151,7 @@ TEST_F(Botonera, UnaBotoneraLlenaInformaCadaIndice) {
   Responder({titulos.join(","), x.join(","), y.join(","), w.join(","), h.join(","), en.join(","), "Cmb1,Flu2,Fld3",
              "300,340,370", "60,60,60", "28,25,25", "20,25,25", "1,1,1"});
   EXPECT_EQ(peli_->BotonesGrandesVisibles(), 10);
-  QTest::qWait(10);
+  Asentar();
   Comandos();
   QStringList esperados;
   for (int i = 0; i < titulos.size(); ++i) {
@@ -154,7 +160,7 @@ TEST_F(Botonera, UnaBotoneraLlenaInformaCadaIndice) {
   }
   EXPECT_EQ(Comandos(), esperados);
   Mover(QPoint(400, 450));
-  EsperarHasta([] { return false; }, 200);
+  EsperarHasta([&] { return LucesQuietas(); });
   GuardarCaptura(&host_, "botonera_columna");
 }
 
@@ -185,7 +191,7 @@ TEST_F(Botonera, LaMascaraGuardadaAntesDeConstruirGana) {
 
 TEST_F(Botonera, UnaPulsacionPorEntradaEnUnBotonGrande) {
   Responder(Basica());
-  QTest::qWait(10);
+  Asentar();
   Comandos();
   const QPoint guardar = Centro("Guardar");
   Tocar(guardar);
@@ -237,7 +243,7 @@ TEST_F(Botonera, SinBotonesGrandesQuedanLosIconosYLaVentanaDebajoSigueUsable) {
   EXPECT_EQ(peli_->BotonesGrandesVisibles(), 0);
   EXPECT_FALSE(peli_->RectBoton("ayuda").isEmpty());
   EXPECT_FALSE(peli_->RectBoton("teclado").isEmpty());
-  QTest::qWait(10);
+  Asentar();
   Comandos();
 
   // Where the first button would be lies the window's own text box: it gets the press.
@@ -260,7 +266,7 @@ TEST_F(Botonera, LosBotonesChicosTienenElTamanoDeSuClase) {
                                                    {"rad8", {40, 25}}, {"lup9", {40, 25}}, {"vol0", {40, 25}}};
   for (const auto& [nombre, tam] : tamanos) EXPECT_EQ(peli_->RectBoton(nombre).size(), tam) << nombre;
   EXPECT_TRUE(peli_->RectBoton("zzz6").isEmpty());
-  QTest::qWait(10);
+  Asentar();
   Comandos();
   Tocar(Centro("rat7"));
   Tocar(Centro("vol0"));
@@ -273,7 +279,7 @@ TEST_F(Botonera, UnBotonChicoOcultoNoSeVeNiInformaPeroCuentaSuIndice) {
   Responder({"Uno", "20", "60", "80", "40", "1", "Cmb1,Cmb2,Cmb3", "300,340,380", "60,60,60", "28,28,28", "20,20,20",
              "1,0,1"});
   EXPECT_TRUE(peli_->RectBoton("Cmb2").isEmpty());
-  QTest::qWait(10);
+  Asentar();
   Comandos();
   Tocar(QPoint(354, 70));  // where Cmb2 would be
   Tocar(Centro("Cmb3"));
@@ -282,7 +288,7 @@ TEST_F(Botonera, UnBotonChicoOcultoNoSeVeNiInformaPeroCuentaSuIndice) {
 
 TEST_F(Botonera, LosIconosInformanAlSoltar) {
   Responder(Basica());
-  QTest::qWait(10);
+  Asentar();
   Comandos();
   for (const QString icono : {"ayuda", "teclado"}) {
     const QPoint c = Centro(icono);
@@ -319,7 +325,7 @@ TEST_F(Botonera, CadaBotonActuaAlSoltarDentroYNadaSiElDedoSeDesliza) {
   combo->show();
   QSignalSpy sTexto(texto, &plataforma::Pelicula::FSCommand);
   QSignalSpy sCombo(combo, &plataforma::Pelicula::FSCommand);
-  QTest::qWait(10);
+  Asentar();
   Comandos();
   // What each movie sent, one list for the three.
   auto enviados = [&] {
@@ -379,7 +385,7 @@ TEST_F(Botonera, LaVentanaPuedeCambiarLaMascaraDesdeElComando) {
   // A window that switches its buttons while handling a press: the button that
   // was pressed is replaced under the pointer.
   Responder(Basica());
-  QTest::qWait(10);
+  Asentar();
   Comandos();
   QObject::connect(peli_, &PeliBotonera::FSCommand, peli_, [&](const QString& c, const QString&) {
     if (c != "0") return;
@@ -387,7 +393,7 @@ TEST_F(Botonera, LaVentanaPuedeCambiarLaMascaraDesdeElComando) {
     peli_->TPlay("_root.fifu2");
   });
   Tocar(Centro("Guardar"));
-  QTest::qWait(20);
+  Asentar();
   EXPECT_TRUE(peli_->RectBoton("Guardar").isEmpty());
   Tocar(Centro("Borrar"));
   EXPECT_EQ(Comandos(), (QStringList{"0", "1"}));
@@ -450,7 +456,7 @@ TEST(BotonesSueltos, InformanCadaPulsacionSinPedirDisposicion) {
   QSignalSpy sCombo(combo, &plataforma::Pelicula::FSCommand);
   host.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-  QTest::qWait(20);
+  Asentar();
   EXPECT_TRUE(sTexto.isEmpty());  // no "Valor"
   EXPECT_TRUE(sCombo.isEmpty());
   EXPECT_EQ(texto->size(), QSize(100, 60));

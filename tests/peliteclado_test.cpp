@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
 #include "tests/support/capturas.h"
-#include "tests/support/espera.h"
 
 namespace {
 
@@ -45,6 +43,7 @@ class TecladoPelicula : public ::testing::Test {
   QLineEdit* caja_ = nullptr;
   PeliTeclado* teclado_ = nullptr;
   std::unique_ptr<QSignalSpy> spy_;
+  qint64 ahora_ = 1000;  // the glows' clock, for a test that sets it
 };
 
 TEST_F(TecladoPelicula, CadaTeclaDelTecladoDeLetrasEnviaSuComando) {
@@ -80,11 +79,18 @@ TEST_F(TecladoPelicula, LasLetrasMuestranLoQueEscribenYShiftSeEnciende) {
   EXPECT_TRUE(teclado_->Mayusculas());
   EXPECT_EQ(rotulos(), QString::fromUtf8("QWERTYUIOPASDFGHJKLÑZXCVBNM"));
   // The commands stay the same: the overlay decides the case it types.
+  // Each key pressed glows for its moment, timed by a clock the test moves.
+  teclado_->FijarReloj([this] { return ahora_; });
   EXPECT_EQ(Pulsar({En(kLetras, -315.7, 51.7), En(kLetras, 255.7, 51.7)}), (QStringList{"a", QString::fromUtf8("ñ")}));
   EXPECT_TRUE(teclado_->Brilla("a"));
+  EXPECT_TRUE(teclado_->Brilla(QString::fromUtf8("ñ")));
   EXPECT_FALSE(teclado_->Brilla("s"));
   GuardarCaptura(&host_, "teclado_mayusculas");
-  EXPECT_TRUE(EsperarHasta([&] { return !teclado_->Brilla("a") && !teclado_->Brilla(QString::fromUtf8("ñ")); }));
+  ahora_ += PeliTeclado::kGlowMs - 1;
+  EXPECT_TRUE(teclado_->Brilla("a"));
+  ++ahora_;
+  EXPECT_FALSE(teclado_->Brilla("a"));
+  EXPECT_FALSE(teclado_->Brilla(QString::fromUtf8("ñ")));
   GuardarCaptura(&host_, "teclado_mayusculas_shift");
   teclado_->SetVariable("mayus", "0");
   EXPECT_FALSE(teclado_->Mayusculas());

@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -494,9 +493,6 @@ TEST_F(RecortesMensajes, UnTextoLargoSeAcortaYSeConserva) {
 // What the desk does to read a shortened box: it touches it, and the box,
 // with the focus, draws its whole text as a box that never shortens does.
 TEST_F(RecortesMensajes, UnaCajaTocadaMuestraSuTextoEntero) {
-  // The caret drawn steadily, so two pictures of a box with the focus agree.
-  const int parpadeo = QGuiApplication::styleHints()->cursorFlashTime();
-  QGuiApplication::styleHints()->setCursorFlashTime(0);
   const QString texto = QStringLiteral("Corte de caballero con diseño");
   QWidget w;
   w.resize(200, 60);
@@ -523,7 +519,6 @@ TEST_F(RecortesMensajes, UnaCajaTocadaMuestraSuTextoEntero) {
   const QImage entera = tocada(recortada);
   EXPECT_NE(entera, antes);
   EXPECT_EQ(entera, tocada(comun));
-  QGuiApplication::styleHints()->setCursorFlashTime(parpadeo);
 }
 
 }  // namespace

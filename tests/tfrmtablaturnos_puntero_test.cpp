@@ -52,7 +52,7 @@ class Puntero : public ::testing::Test {
     QTest::mouseMove(&plataforma::Pantalla::Instancia(), QPoint(1, 1));
   }
   void TearDown() override {
-    QTest::qWait(20);
+    Asentar();
     LimpiarVentanas();
     FuncTurnera::FijarReloj({});
     FuncTurnera::FijarCargarDiaGrilla({});

@@ -108,7 +108,7 @@ class AsistenteTurnos : public ::testing::Test {
   static void Abrir() {
     frmPrincipal::Enlace().abrirTomaTurnos();
     ASSERT_EQ(Arriba(), "TfrmTomaTurnos");
-    QTest::qWait(20);
+    Asentar();
   }
   // Walk-in "Flor Gil" typed, on to the appointment panel.
   static void HastaElTurno() {

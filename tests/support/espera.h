@@ -5,7 +5,10 @@
 // longer and still passes.
 #pragma once
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMetaObject>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +22,20 @@ inline bool EsperarHasta(const std::function<bool()>& cond, int ms = 60000) {
     QTest::qWait(5);
   }
   return true;
+}
+
+// Runs what the event loop already holds (posted events and queued calls,
+// zero-time timers, deleteLater) and whatever those queue in turn, until a
+// pass finds nothing to do. It never waits on the clock, so it does the same
+// on a loaded machine: the step a test needs next is done, and what the test
+// then checks did not come later. A timer still counting is left to count.
+inline void Asentar() {
+  auto* despachador = QAbstractEventDispatcher::instance();
+  for (int i = 0; i < 1000; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!despachador->processEvents(QEventLoop::AllEvents)) break;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A program's timer comes due now, when the test chooses, not when the

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFile>
-#include <QFont>
 #include <QTemporaryDir>
 
 #include "platform/aplicacion.h"
-#include "platform/fin.h"
 #include "platform/pantalla.h"
+#include "tests/support/aplicacion_prueba.h"
 
 inline int CorrerEnMonitor(int argc, char** argv, int ancho, int alto, ::testing::TestEventListener* antesDeCada) {
   QTemporaryDir dir;
@@ -28,8 +26,7 @@ inline int CorrerEnMonitor(int argc, char** argv, int ancho, int alto, ::testing
   qunsetenv("QT_SCALE_FACTOR");
   plataforma::PrepararEscala(argc, argv);
   plataforma::Aplicacion app(argc, argv);
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-  plataforma::InstalarModoPrueba();
+  PrepararAplicacionDePrueba();
   ::testing::InitGoogleTest(&argc, argv);
   if (antesDeCada) ::testing::UnitTest::GetInstance()->listeners().Append(antesDeCada);
   return RUN_ALL_TESTS();
