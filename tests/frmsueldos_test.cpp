@@ -308,6 +308,12 @@ TEST_F(Sueldos, TodosLosEmpleadosSinEditarPorcentajes) {
   EXPECT_EQ(Mensaje(), kFrameSoloIndividuales);
   EXPECT_EQ(Porcentaje("S", "1", "1"), "10");
   EXPECT_EQ(Porcentaje("S", "2", "2"), "15");
+  // One employee's settlement again: the percentages are back in sight.
+  V().Check1(0)->click();
+  V().Text2(2)->setText("ana");
+  Enviar(frmSueldos::Orden::kCalcular);
+  EXPECT_EQ(g->TextMatrix(0, 2), "Porcentaje");
+  EXPECT_GT(g->ColWidth(2), 0);
 }
 
 TEST_F(Sueldos, UnPeriodoSinFacturacion) {
