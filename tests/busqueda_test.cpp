@@ -240,9 +240,7 @@ TEST(ActualizarBd, UnaBaseAnteriorRecibeLasClavesAlAbrirse) {
   for (const char* n : nuevos) EXPECT_FALSE(hay(n)) << n;
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
-    bd::CerrarTodas();
-    bd::conexion::Cerrar();
-    ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+    ASSERT_TRUE(base.Reabrir());
     EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).isEmpty());
     for (const char* n : nuevos) EXPECT_TRUE(hay(n)) << n;
     for (const char* n : viejos) EXPECT_FALSE(hay(n)) << n;

@@ -454,9 +454,7 @@ TEST(FacturacionTextos, UnaBaseAnteriorRecibeElAvisoDeFechaNuevo) {
     base.Ejecutar(QStringLiteral("DROP VIEW vTextoFechaTecleable; UPDATE tblIdioma SET Esp = '%1' WHERE Codigo = 3141;")
                       .arg(QString::fromUtf8(c.antes)));
     for (int vez = 0; vez < 2; ++vez) {
-      bd::CerrarTodas();
-      bd::conexion::Cerrar();
-      ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+      ASSERT_TRUE(base.Reabrir());
       EXPECT_EQ(FilasDe("SELECT Esp FROM tblIdioma WHERE Codigo = 3141"), QStringList{QString::fromUtf8(c.despues)});
     }
   }

@@ -194,9 +194,7 @@ TEST(Llamadas, UnaBaseAnteriorRecibeLaClaveDeLosTelefonosAlAbrirse) {
       "'')");
   for (int vez = 0; vez < 2; ++vez) {
     SCOPED_TRACE(vez);
-    bd::CerrarTodas();
-    bd::conexion::Cerrar();
-    ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+    ASSERT_TRUE(base.Reabrir());
     EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).isEmpty());
     EXPECT_EQ(llamadas::BuscarLlamador("6525").id, "1");
     EXPECT_EQ(llamadas::BuscarLlamador("4426525").id, "1");

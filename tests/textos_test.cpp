@@ -81,9 +81,7 @@ TEST(Textos, UnaBaseAnteriorRecibeLosTextosCorregidosAlAbrirse) {
       "UPDATE tblIdioma SET Esp = 'Servicio:' WHERE Codigo = 374;"
       "UPDATE tblIdioma SET Eng = 'You need an internet connection to use QZ' WHERE Codigo = 647;");
   for (int vez = 0; vez < 2; ++vez) {
-    bd::CerrarTodas();
-    bd::conexion::Cerrar();
-    ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+    ASSERT_TRUE(base.Reabrir());
     EXPECT_EQ(FilasDe("SELECT Codigo, Esp FROM tblIdioma WHERE Codigo IN (374, 399, 648) ORDER BY Codigo"),
               (QStringList{"374|Servicio:", "399|Datos principales:", "648|Ruta de la base de datos:"}));
     EXPECT_EQ(FilasDe("SELECT Eng FROM tblIdioma WHERE Codigo = 647"),
@@ -98,11 +96,7 @@ TEST(Textos, UnaBaseQueYaTomoLosPrimerosTextosRecibeLosNuevos) {
   base.Ejecutar(
       "DROP VIEW IF EXISTS vTextosMendados2;"
       "UPDATE tblIdioma SET Esp = 'No Shows:' WHERE Codigo = 345;");
-  const auto reabrir = [&] {
-    bd::CerrarTodas();
-    bd::conexion::Cerrar();
-    ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
-  };
+  const auto reabrir = [&] { ASSERT_TRUE(base.Reabrir()); };
   reabrir();
   EXPECT_EQ(FilasDe("SELECT Esp FROM tblIdioma WHERE Codigo = 345"), QStringList{"Ausencias:"});
   base.Ejecutar("UPDATE tblIdioma SET Esp = 'Faltas:' WHERE Codigo = 345");

@@ -30,6 +30,12 @@ BaseDatosPrueba::~BaseDatosPrueba() { bd::CerrarTodas(); }
 QString BaseDatosPrueba::Carpeta() const { return dir_.path(); }
 QString BaseDatosPrueba::RutaBd() const { return dir_.path() + QStringLiteral("/data.mdb"); }
 
+bool BaseDatosPrueba::Reabrir() {
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+  return bd::conexion::Abrir(RutaBd());
+}
+
 void BaseDatosPrueba::Ejecutar(const QString& sql) {
   char* err = nullptr;
   if (sqlite3_exec(bd::conexion::Crudo(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {

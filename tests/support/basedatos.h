@@ -16,6 +16,9 @@ class BaseDatosPrueba {
   QString Carpeta() const;            // native path
   QString RutaBd() const;             // native path of data.mdb
   void Ejecutar(const QString& sql);  // raw SQL for fixtures (no values from outside)
+  // Closes every connection and opens the file again as a start does (its
+  // pending steps run); false when it does not open.
+  bool Reabrir();
 
  private:
   QTemporaryDir dir_;
