@@ -189,7 +189,13 @@ void Main() {
   if (const QString respaldo = rutas::Nativa(CarpetaApp); Compactacion::HayRespaldoAnterior(respaldo))
     plataforma::EjecutarAparte<bool>(
         plataforma::Duracion::Larga, "FuncLang::Main / RespaldoAnterior", QCoreApplication::instance(),
-        [respaldo] { return Compactacion::BorrarRespaldoAnterior(respaldo); }, [](bool) {});
+        [respaldo] { return Compactacion::BorrarRespaldoAnterior(respaldo); },
+        [](bool borrado) {
+          // Left, it only holds disk room: the log says so, the next start tries again.
+          if (!borrado)
+            plataforma::RegistrarError("FuncLang::Main / RespaldoAnterior",
+                                       "no se pudo borrar Backup.dat.anterior, la copia de seguridad reemplazada");
+        });
   bool aparte = false;
   PasoDelArranque([&] {
     BorrarSiExiste(rutas::Nativa(CarpetaApp + QStringLiteral("\\install_flash_player.exe")));

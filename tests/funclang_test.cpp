@@ -377,6 +377,16 @@ TEST_F(Arranque, LosRestosSeBorranYLaBaseSeAbre) {
   EXPECT_FALSE(QFile::exists(dir_.path() + "/QZ.ini"));
 }
 
+// A replaced backup that cannot be freed (here a folder with something in it
+// under its name) is told in the log, and the start goes on.
+TEST_F(Arranque, UnRespaldoAnteriorQueNoSeBorraSeDiceEnElRegistro) {
+  CopiarBase(dir_.path());
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("Backup.dat.anterior/x"));
+  EXPECT_EQ(Arrancar(), "");
+  EXPECT_TRUE(EsperarHasta([&] { return Leer(dir_.path() + "/Errores.log").contains("Backup.dat.anterior"); }));
+  EXPECT_TRUE(bd::conexion::Abierta());
+}
+
 // A missing database ends the start saying what the desk can do: the
 // program has no recovery of its own, only the last backup copy put back by
 // hand.
