@@ -13,6 +13,7 @@
 // opening.
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
@@ -327,6 +328,16 @@ std::vector<Ventana> Ventanas() {
        [] { plataforma::Ventana<frmCaja>().SFBotonera->Enviar(frmCaja::Orden::kEfectivo); }, AlMenu, "frmCaja"},
       {"Stock", [] { Fichas(frmCli::Orden::kProductos); }, [] { EnFichas(frmCli::Orden::kStock); }, AlMenu, "frmStock"},
       {"Panel", nada, [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, AlMenu, "frmPanel"},
+      // The settings panel's folder chooser, painted (its listing of the
+      // folder fills in afterwards, apart, as the toolkit reads it).
+      {"CarpetaPanel", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); },
+       [] { plataforma::Ventana<frmPanel>().SFBotonera->Enviar(frmPanel::Orden::kCarpeta); },
+       [] {
+         if (QFileDialog* d = plataforma::Ventana<frmPanel>().CommonDialog1) d->reject();
+         Pintar();
+         AlMenu();
+       },
+       "frmPanel"},
       {"Listas", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); },
        [] { plataforma::Ventana<frmPanel>().SFBotonera->Enviar(frmPanel::Orden::kServicios); }, AlMenu, "frmLists"},
       {"Buscar", [] { Fichas(frmCli::Orden::kClientes); }, [] { frmBuscar::Abrir(); }, AlMenu, "frmBuscar"},
