@@ -347,6 +347,9 @@ void frmPrincipal::Valor() {
         case FuncLang::BaseInservible::No:
           return;
       }
+      // A file the program cannot use: the start went no further, and the
+      // boxes of how far it came would only stand over the notice.
+      MostrarProgreso(-1);
       DarDatosAPeli(ingresoNegado_);
     }
   };
@@ -383,7 +386,10 @@ void frmPrincipal::PrimerIngreso() {
 }
 
 void frmPrincipal::ReservarParaLlamada(const QString& numero) {
-  const principal::ClienteLlamada c = principal::ClientePorTelefono(numero);
+  // "Agendar" books the client the caller's window names: the same lookup,
+  // by the phones' digits.
+  const principal::ClienteLlamada c =
+      Servicio().clienteDeLlamada ? Servicio().clienteDeLlamada(numero) : principal::ClienteLlamada{};
   if (Servicio().reservarLlamada) Servicio().reservarLlamada(c.nombre, c.apellido, numero);
   if (Enlace().abrirFichaNueva)
     Enlace().abrirFichaNueva(c.id);

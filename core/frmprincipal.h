@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/principal.h"
 #include "platform/forma.h"
 
 namespace peli {
@@ -186,6 +187,10 @@ class frmPrincipal : public plataforma::Forma {
     std::function<bool()> grillaSinEmpleados;
     // Entry 11: the commission settlement, prepared for the level-2 code.
     std::function<plataforma::Forma*()> prepararSueldos;
+    // The client behind a caller's number, found as the caller's window
+    // finds the one it names (none when it is not filled: the card opens with
+    // the number alone).
+    std::function<principal::ClienteLlamada(const QString& numero)> clienteDeLlamada;
     // A caller's name, surname and number handed to the appointment card
     // before it opens.
     std::function<void(const QString& nombre, const QString& apellido, const QString& telefono)> reservarLlamada;

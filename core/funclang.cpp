@@ -104,20 +104,24 @@ void Seguir(const QStringList& avisos) {
   });
 }
 
-// A file made by an earlier version takes what db/ adds when the program's
-// connection opens it, on the screen's thread: on years of movements that
-// took seconds of a dark screen. The file is looked at first; when it needs
-// anything the work runs once, apart, on a connection of its own while a
-// window says so, and `seguir` goes on from the event loop once it ended. A
-// file the work could not bring up to date is not used (an older copy's
-// triggers left in it would count every cash movement twice; a full disk
-// would refuse every save): the start ends saying what stopped it and what to
-// do, and the next start tries again. Otherwise the program's open finds
-// nothing left to do, or says what it finds (a file the work could not open).
-// False when the file needs nothing: the start goes on at once.
+// A file made by an earlier version takes what db/ adds before the program
+// uses it: on years of movements that takes seconds, so the file is looked at
+// first; when it needs anything the work runs once, apart, on a connection of
+// its own while a window says so, and `seguir` goes on from the event loop
+// once it ended. A file the start could not look at (held by another program
+// past the wait, missing, damaged) or the work could not bring up to date is
+// not used (an older copy's triggers left in it would count every cash
+// movement twice; a full disk would refuse every save; a missing key would
+// fail the searches): the start ends saying what stopped it and what to do,
+// and the next start tries again. The program's own open never runs these
+// steps. False when the file needs nothing: the start goes on at once.
 bool PonerAlDiaAparte(std::function<void()> seguir) {
   const QString ruta = bd::conexion::Archivo();
   const PuestaAlDia::Mirada m = PuestaAlDia::Mirar(ruta);
+  if (!m.abierta) {
+    PasoDelArranque([&] { throw bd::conexion::ErrorDeApertura(ruta, m.motivo, m.tropiezo); });
+    return true;
+  }
   if (m.pendientes.isEmpty()) return false;
   frmAguarde& aguarde = plataforma::Ventana<frmAguarde>();
   aguarde.SoloMensaje(m.aviso);
@@ -125,16 +129,19 @@ bool PonerAlDiaAparte(std::function<void()> seguir) {
   const auto terminar = [ruta, seguir = std::move(seguir)](const PuestaAlDia::Resultado& r) {
     // The program's connection opens while the window still says why the
     // desk waits.
+    bool sigue = false;
     PasoDelArranque([&] {
+      if (!r.abierta) throw bd::conexion::ErrorDeApertura(ruta, r.motivo, r.tropiezo);
       if (r.fallo) {
         // What the work found is logged here, on the screen's thread.
         plataforma::RegistrarError("ActualizarBD", r.fallo->Texto().toUtf8().constData());
-        throw bd::ErrorSinBase(bd::MensajeBaseSinActualizar(ruta, r.fallo->codigo));
+        throw bd::ErrorSinBase(bd::MensajeBaseSinActualizar(ruta, r.fallo->codigo, r.fallo->archivo));
       }
       bd::conexion::Asegurar();
+      sigue = true;
     });
     PilaVentanas::CerrarForm(plataforma::Ventana<frmAguarde>());
-    seguir();
+    if (sigue) seguir();
   };
   plataforma::EjecutarAparte<PuestaAlDia::Resultado>(
       plataforma::Duracion::Larga, "FuncLang::Main / PuestaAlDia", QCoreApplication::instance(),

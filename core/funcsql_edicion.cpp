@@ -68,13 +68,6 @@ bool EsNumeroComoTexto(const QString& columna) {
   return false;
 }
 
-// Phones: digits kept as the text typed.
-bool EsTelefono(const QString& columna) {
-  for (const char* c : {"tel1", "tel2", "tel3", "telcasa", "telmovil"})
-    if (columna.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 // What the editor knows of a column: its name and how its boxes are read.
 enum class Clase { Texto, Entero, Numero, Hora, NumeroComoTexto, Telefono };
 struct Columna {
@@ -238,6 +231,12 @@ void TomarEscritura(const QString& t) {
 }
 
 }  // namespace
+
+bool EsTelefono(const QString& columna) {
+  for (const char* c : {"tel1", "tel2", "tel3", "telcasa", "telmovil"})
+    if (columna.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
 
 const TablaMaestra* Maestra(const QString& tabla) {
   for (const TablaMaestra& m : kMaestras)

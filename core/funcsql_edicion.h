@@ -35,6 +35,9 @@ const TablaMaestra* MaestraDeTipo(const QString& tipo);
 // kept as the text typed (its leading zeros too), the box dropping any other
 // key. A number and a phone are typed on the digits pad.
 enum class Toma { Texto, Numero, Digitos };
+// Whether a master table's column is a phone (Toma::Digitos): its digits are
+// what the desk types and what the searches compare.
+bool EsTelefono(const QString& columna);
 // For each bound box of a master table, in column order; empty for another
 // table.
 std::vector<Toma> TomaDeCajas(const QString& tabla);

@@ -1,6 +1,6 @@
 // What the main window works out from the data before it shows it: the
-// version as the front desk reads it, and the client behind a caller's
-// number. The window itself is on the screen side (frmprincipal.h).
+// version as the front desk reads it. The window itself is on the screen side
+// (frmprincipal.h).
 #pragma once
 
 #include <QString>
@@ -11,11 +11,10 @@ namespace principal {
 // "v 2.10" (its first character, a blank, its second, "." and the rest).
 QString TextoVersion(const QString& version);
 
-// The first client whose home, work or mobile phone is the number; empty
-// fields when none is.
+// The client a caller's window names for a number; empty fields for a number
+// no client holds.
 struct ClienteLlamada {
   QString id, nombre, apellido;
 };
-ClienteLlamada ClientePorTelefono(const QString& numero);
 
 }  // namespace principal

@@ -31,8 +31,9 @@ QLocale::Language Lengua(sqlite3* db) {
 
 Mirada Mirar(const QString& ruta) {
   Mirada m;
-  sqlite3* db = bd::conexion::AbrirPropia(ruta);
+  sqlite3* db = bd::conexion::AbrirPropia(ruta, &m.motivo, &m.tropiezo);
   if (!db) return m;
+  m.abierta = true;
   m.pendientes = bd::conexion::Pendientes(db);
   if (!m.pendientes.isEmpty())
     m.aviso = Lengua(db) == QLocale::Spanish ? QStringLiteral("Actualizando la Base de Datos…")
@@ -43,7 +44,7 @@ Mirada Mirar(const QString& ruta) {
 
 Resultado Actualizar(const QString& ruta) {
   Resultado r;
-  sqlite3* db = bd::conexion::AbrirPropia(ruta);
+  sqlite3* db = bd::conexion::AbrirPropia(ruta, &r.motivo, &r.tropiezo);
   if (!db) return r;
   r.abierta = true;
   try {

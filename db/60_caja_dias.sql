@@ -25,6 +25,11 @@
 -- movement is what the count does with it. Every change of a movement counts
 -- it by the method it holds then, the one the desk picked.
 --
+-- A movement already counted keeps the group it was counted in, whatever its
+-- method says: a day the drawer was counted with never changes when a file is
+-- brought up to date. Its method is only renamed where a name of that group
+-- can be given without claiming more than the row had.
+--
 -- A data.mdb made before takes this file when it is opened. One made by the
 -- version that kept the drawer's cash by the methods alone has that version's
 -- triggers replaced and its day table worked out again from the movements;
@@ -38,11 +43,15 @@
 -- group while its method's text stayed (so an account payment still saying
 -- cash went on counting with a payment after it that the desk had moved to
 -- another method since), takes it once more for vCajaCuentaContada and
--- trCajaGruposCambioPorForma.
+-- trCajaGruposCambioPorForma. One that took it with vCajaCuentaContada (which
+-- named such a payment by the first other method of the list, and counted it
+-- as cash again where the list had none) takes it once more for
+-- vCajaCuentaNombrada.
 DROP TRIGGER IF EXISTS trCajaDiasAlta;
 DROP TRIGGER IF EXISTS trCajaDiasBaja;
 DROP TRIGGER IF EXISTS trCajaDiasCambio;
 DROP TRIGGER IF EXISTS trCajaGruposCambio;
+DROP VIEW IF EXISTS vCajaCuentaContada;
 
 CREATE TABLE IF NOT EXISTS tblCajaDias (
   fecha    DATE NOT NULL PRIMARY KEY,
@@ -118,11 +127,12 @@ WHERE MovNro IN (SELECT s.MovNro FROM vCajaCuentaConPago s LEFT JOIN tblCajaGrup
 
 -- The account payments that still say cash while they count with the card or
 -- another method (counted with the payment after them, which the desk has
--- moved to another method since), each with the method it counts with: that
--- payment's while it is still of its group; otherwise the card, or the first
--- other method of tblFPagos (by no name of cash or card), in the language its
--- cash was written in.
-CREATE VIEW IF NOT EXISTS vCajaCuentaContada AS
+-- moved to another method since), each with a name of the group it counts
+-- in: that payment's method while it is still of its group; otherwise the
+-- card, or for the other methods the one of tblFPagos that says only that
+-- ("Otros", "Other"), in the language its cash was written in. A list without
+-- such a name gives none: the payment keeps the word it has.
+CREATE VIEW IF NOT EXISTS vCajaCuentaNombrada AS
 SELECT g.MovNro,
        COALESCE((SELECT s.fpago FROM vCajaCuentaConPago s WHERE s.MovNro = g.MovNro AND s.grupo = g.grupo),
                 CASE WHEN c.fpago = (SELECT p.Esp FROM tblFPagos p WHERE p.id = 1) THEN f.Esp ELSE f.Eng END) AS fpago
@@ -132,17 +142,16 @@ JOIN tblCaja c ON c.MovNro = g.MovNro
 LEFT JOIN tblFPagos f ON f.id = (SELECT MIN(o.id) FROM tblFPagos o
                                  WHERE CASE
                                          WHEN g.grupo = 1 THEN o.id = 2
-                                         ELSE o.id > 2 AND NOT EXISTS (
+                                         ELSE o.id > 2 AND (o.Esp = 'Otros' OR o.Eng = 'Other') AND NOT EXISTS (
                                                 SELECT 1 FROM tblFPagos k
                                                 WHERE k.id IN (1, 2) AND (k.Esp IN (o.Esp, o.Eng) OR k.Eng IN (o.Esp, o.Eng)))
                                        END)
 WHERE g.tipo = 'CC' AND g.grupo IN (1, 2) AND v.grupo = 0;
 
--- Each says what it counts, as the drawer was counted. One left with no
--- method to say counts as the cash it says.
-UPDATE tblCaja SET fpago = (SELECT n.fpago FROM vCajaCuentaContada n WHERE n.MovNro = tblCaja.MovNro)
-WHERE MovNro IN (SELECT n.MovNro FROM vCajaCuentaContada n WHERE n.fpago <> '');
-DELETE FROM tblCajaGrupos WHERE MovNro IN (SELECT n.MovNro FROM vCajaCuentaContada n);
+-- Each that can be named says what it counts, as the drawer was counted; its
+-- group stays as it is either way.
+UPDATE tblCaja SET fpago = (SELECT n.fpago FROM vCajaCuentaNombrada n WHERE n.MovNro = tblCaja.MovNro)
+WHERE MovNro IN (SELECT n.MovNro FROM vCajaCuentaNombrada n WHERE n.fpago <> '');
 
 -- The movements of the file not counted yet, each by its own method (those
 -- already counted are passed over before their group is worked out).

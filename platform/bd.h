@@ -71,11 +71,12 @@ QString MensajeSinBase(const QString& ruta);
 QString MensajeBaseDanada(const QString& ruta, bool enElPrograma = false);
 QString MensajeBaseIncompleta(const QString& ruta, bool enElPrograma = false);
 // The message of a file the start could not bring up to date
-// (conexion::Actualizar; `codigo` the engine's result code of the failure):
-// the program does not use it; a full disk is to be freed, a damaged file is
-// said as MensajeBaseDanada, anything else with the way back; the next start
-// tries again.
-QString MensajeBaseSinActualizar(const QString& ruta, int codigo);
+// (conexion::Actualizar; `codigo` the engine's result code of the failure,
+// `paso` the file of db/ that failed): the program does not use it; a full
+// disk is to be freed, a file in use closed elsewhere, a damaged file is said
+// as MensajeBaseDanada, a read-only one and anything else (which step failed)
+// are the technician's; the next start tries again.
+QString MensajeBaseSinActualizar(const QString& ruta, int codigo, const QString& paso);
 // How the last backup copy is put in place of the database, with the
 // program closed.
 QString ComoRestaurarRespaldo();
@@ -204,24 +205,31 @@ class Fila {
 
 // The one connection to the database file.
 namespace conexion {
+// Why a file could not be opened, for what the desk is told: the file missing
+// or damaged (the way back to the backup copy mends it), lacking one of the
+// language tables (said as a file that lacks a table, with the same way back),
+// held by another program, or anything else (said as it is).
+enum class Tropiezo { Otro, Recuperable, Incompleta, EnUso };
 // Opens an existing database file read-write (never creates one) once it has
 // checked that it is a database of the program: at least one page long, the
-// engine's header, readable, not locked by another program, and holding the
-// language tables (tblIdioma, tblLangs). Returns false, with the file left
-// byte for byte as it was and nothing made beside it, when it is not.
-// `recuperable` says whether the trouble is one the recovery mends (the file
-// missing or damaged) rather than one to say as it is. The file then takes
-// what it lacks of db/ (Actualizar); a failure there is logged and the file
-// used as it is (the start brings the file up to date before, apart, and
-// refuses it when that fails: PuestaAlDia).
-bool Abrir(const QString& rutaNativa, QString* error = nullptr, bool* recuperable = nullptr);
+// engine's header, readable, not locked by another program (waited for a
+// while), and holding the language tables (tblIdioma, tblLangs). Returns
+// false, with the file left byte for byte as it was and nothing made beside
+// it, when it is not. `tropiezo` says which kind of trouble it was. It never
+// runs what db/ adds: the start brought the file up to date before, apart, or
+// refused it (PuestaAlDia).
+bool Abrir(const QString& rutaNativa, QString* error = nullptr, Tropiezo* tropiezo = nullptr);
 // A connection of the caller's own to the file, checked and set as Abrir
 // checks and sets the program's (its text order and functions registered),
-// but not brought up to date: for work on the file beside the program's
-// connection, used on one thread at a time. nullptr, with the reason as Abrir
-// gives it, when the file cannot be used. The caller closes it
-// (sqlite3_close_v2).
-sqlite3* AbrirPropia(const QString& rutaNativa, QString* error = nullptr, bool* recuperable = nullptr);
+// but neither brought up to date nor checked for it: for work on the file
+// beside the program's connection, used on one thread at a time. nullptr,
+// with the reason as Abrir gives it, when the file cannot be used. The caller
+// closes it (sqlite3_close_v2).
+sqlite3* AbrirPropia(const QString& rutaNativa, QString* error = nullptr, Tropiezo* tropiezo = nullptr);
+// What the desk is told of a file that could not be opened (`motivo` as
+// Abrir gives it), as the error that ends what needed it; the reason is
+// logged for the technician.
+ErrorSinBase ErrorDeApertura(const QString& rutaNativa, const QString& motivo, Tropiezo tropiezo);
 bool Abierta();
 void Cerrar();
 // The file the handles open when the connection is not open yet (the data

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "platform/bd.h"
 
@@ -24,62 +26,83 @@ const Actualizacion kActualizaciones[] = {
 #include "bd_actualizaciones.inc"
 };
 
-// The names of what a script makes.
-QStringList Objetos(const QString& sql) {
-  static const QRegularExpression re(
-      QStringLiteral("CREATE\\s+(?:UNIQUE\\s+)?(?:INDEX|TABLE|TRIGGER|VIEW)\\s+IF\\s+NOT\\s+EXISTS\\s+(\\w+)"),
+// An object of the schema: its kind ("index", "table", "trigger", "view") and
+// its name.
+struct Objeto {
+  QString tipo, nombre;
+};
+
+// The objects a script makes, or (`quita`) those it takes away: what an older
+// version made and this one replaces.
+std::vector<Objeto> Objetos(const QString& sql, bool quita) {
+  static const QRegularExpression hace(
+      QStringLiteral("CREATE\\s+(?:UNIQUE\\s+)?(INDEX|TABLE|TRIGGER|VIEW)\\s+IF\\s+NOT\\s+EXISTS\\s+(\\w+)"),
       QRegularExpression::CaseInsensitiveOption);
-  QStringList r;
-  for (auto it = re.globalMatch(sql); it.hasNext();) r << it.next().captured(1);
+  static const QRegularExpression deshace(
+      QStringLiteral("DROP\\s+(INDEX|TABLE|TRIGGER|VIEW)\\s+IF\\s+EXISTS\\s+(\\w+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  std::vector<Objeto> r;
+  for (auto it = (quita ? deshace : hace).globalMatch(sql); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    r.push_back({m.captured(1).toLower(), m.captured(2)});
+  }
   return r;
 }
 
-// The names of what a script takes away: what an older version made and this
-// one replaces.
-QStringList Quitados(const QString& sql) {
-  static const QRegularExpression re(QStringLiteral("DROP\\s+(?:INDEX|TABLE|TRIGGER|VIEW)\\s+IF\\s+EXISTS\\s+(\\w+)"),
-                                     QRegularExpression::CaseInsensitiveOption);
-  QStringList r;
-  for (auto it = re.globalMatch(sql); it.hasNext();) r << it.next().captured(1);
-  return r;
-}
-
-bool Existe(sqlite3* db, const QString& nombre) {
+// Whether the schema holds the object, of its kind: a name taken by another
+// kind of object (a table where an index belongs) does not make the index.
+bool Existe(sqlite3* db, const Objeto& o) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", -1, &st, nullptr) !=
-      SQLITE_OK)
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE", -1, &st,
+                         nullptr) != SQLITE_OK)
     return false;
-  const QByteArray n = nombre.toUtf8();
-  sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+  const QByteArray t = o.tipo.toUtf8(), n = o.nombre.toUtf8();
+  sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(st, 2, n.constData(), int(n.size()), SQLITE_TRANSIENT);
   const bool hay = sqlite3_step(st) == SQLITE_ROW;
   sqlite3_finalize(st);
   return hay;
+}
+
+// What each file of db/ makes and takes away, read from its text once.
+struct Marcas {
+  std::vector<Objeto> hechos, quitados;
+};
+const std::vector<Marcas>& MarcasDeArchivos() {
+  static const std::vector<Marcas> marcas = [] {
+    std::vector<Marcas> r;
+    for (const Actualizacion& a : kActualizaciones) {
+      const QString sql = QString::fromUtf8(a.sql);
+      r.push_back({Objetos(sql, false), Objetos(sql, true)});
+    }
+    return r;
+  }();
+  return marcas;
 }
 
 // A file runs while an object it makes is missing, and again whenever one it
 // takes away is there: an older copy of the program that opens the file puts
 // its own objects back (its triggers beside this version's would count every
 // movement twice), and every start takes them away once more.
-bool Pendiente(sqlite3* db, const Actualizacion& a) {
-  const QString sql = QString::fromUtf8(a.sql);
-  const QStringList hechos = Objetos(sql);
-  const QStringList quitados = Quitados(sql);
-  return !std::all_of(hechos.begin(), hechos.end(), [&](const QString& o) { return Existe(db, o); }) ||
-         std::any_of(quitados.begin(), quitados.end(), [&](const QString& o) { return Existe(db, o); });
+bool Pendiente(sqlite3* db, size_t archivo) {
+  const Marcas& m = MarcasDeArchivos()[archivo];
+  return !std::all_of(m.hechos.begin(), m.hechos.end(), [&](const Objeto& o) { return Existe(db, o); }) ||
+         std::any_of(m.quitados.begin(), m.quitados.end(), [&](const Objeto& o) { return Existe(db, o); });
 }
 
 }  // namespace
 
 QStringList Pendientes(sqlite3* db) {
   QStringList r;
-  for (const Actualizacion& a : kActualizaciones)
-    if (Pendiente(db, a)) r << QString::fromUtf8(a.archivo);
+  for (size_t i = 0; i < std::size(kActualizaciones); ++i)
+    if (Pendiente(db, i)) r << QString::fromUtf8(kActualizaciones[i].archivo);
   return r;
 }
 
 std::optional<FalloActualizacion> Actualizar(sqlite3* db) {
-  for (const Actualizacion& a : kActualizaciones) {
-    if (!Pendiente(db, a)) continue;
+  for (size_t i = 0; i < std::size(kActualizaciones); ++i) {
+    const Actualizacion& a = kActualizaciones[i];
+    if (!Pendiente(db, i)) continue;
     // All of a file or none of it; the keys of every row are computed once
     // here, in one transaction.
     char* error = nullptr;

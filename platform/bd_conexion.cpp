@@ -50,33 +50,34 @@ void SoloDelDueno(const QString& ruta) {
 }
 }  // namespace
 
-sqlite3* AbrirPropia(const QString& ruta, QString* error, bool* recuperable) {
-  if (recuperable) *recuperable = false;
+sqlite3* AbrirPropia(const QString& ruta, QString* error, Tropiezo* tropiezo) {
+  if (tropiezo) *tropiezo = Tropiezo::Otro;
   // What went wrong, in the desk's words: the missing or damaged file is the
   // recovery's; the others are said as they are.
-  auto falla = [&](sqlite3* db, const QString& m, bool paraRecuperar) -> sqlite3* {
+  auto falla = [&](sqlite3* db, const QString& m, Tropiezo t) -> sqlite3* {
     if (error) *error = m;
-    if (recuperable) *recuperable = paraRecuperar;
+    if (tropiezo) *tropiezo = t;
     if (db) sqlite3_close_v2(db);
     return nullptr;
   };
+  const Tropiezo paraRecuperar = Tropiezo::Recuperable, otro = Tropiezo::Otro;
   auto fallaMotor = [&](sqlite3* db) {
     const int rc = db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN;
     const QString detalle = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("no se puede abrir");
     switch (rc & 0xff) {
       case SQLITE_NOTADB:
       case SQLITE_CORRUPT:
-        return falla(db, QStringLiteral("el archivo está dañado (%1)").arg(detalle), true);
+        return falla(db, QStringLiteral("el archivo está dañado (%1)").arg(detalle), paraRecuperar);
       case SQLITE_READONLY:
-        return falla(db, QStringLiteral("el archivo o su carpeta son de solo lectura"), false);
+        return falla(db, QStringLiteral("el archivo o su carpeta son de solo lectura"), otro);
       case SQLITE_FULL:
-        return falla(db, QStringLiteral("el disco de la carpeta de datos está lleno"), false);
+        return falla(db, QStringLiteral("el disco de la carpeta de datos está lleno"), otro);
       case SQLITE_BUSY:
       case SQLITE_LOCKED:
-        return falla(db, QStringLiteral("otro programa lo tiene en uso"), false);
+        return falla(db, QStringLiteral("otro programa lo tiene en uso"), Tropiezo::EnUso);
       case SQLITE_PERM:
       case SQLITE_AUTH:
-        return falla(db, QStringLiteral("no hay permiso para usarlo"), false);
+        return falla(db, QStringLiteral("no hay permiso para usarlo"), otro);
       default:
         break;
     }
@@ -84,26 +85,26 @@ sqlite3* AbrirPropia(const QString& ruta, QString* error, bool* recuperable) {
         rc == SQLITE_IOERR_SHMSIZE) {
       // A write that failed while making the side files: most often no room.
       return falla(db, QStringLiteral("no se pudo escribir junto a él (%1); el disco puede estar lleno").arg(detalle),
-                   false);
+                   otro);
     }
-    return falla(db, detalle, false);
+    return falla(db, detalle, otro);
   };
   // Nothing is written, and no file made beside it, until the file has shown
   // it is a database of the program: the one that comes to recovery is the
   // file as it was. Opening never creates the file.
   const QFileInfo info(ruta);
-  if (info.isDir()) return falla(nullptr, QStringLiteral("hay una carpeta con ese nombre"), false);
-  if (!info.exists()) return falla(nullptr, QStringLiteral("no existe el archivo"), true);
-  if (!info.isFile()) return falla(nullptr, QStringLiteral("no es un archivo común"), false);
+  if (info.isDir()) return falla(nullptr, QStringLiteral("hay una carpeta con ese nombre"), otro);
+  if (!info.exists()) return falla(nullptr, QStringLiteral("no existe el archivo"), paraRecuperar);
+  if (!info.isFile()) return falla(nullptr, QStringLiteral("no es un archivo común"), otro);
   {
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return falla(nullptr, QStringLiteral("no hay permiso para leerlo"), false);
+    if (!f.open(QIODevice::ReadOnly)) return falla(nullptr, QStringLiteral("no hay permiso para leerlo"), otro);
     if (f.size() < kMenorBase)
-      return falla(nullptr, QStringLiteral("el archivo es demasiado corto para ser una base de datos"), true);
+      return falla(nullptr, QStringLiteral("el archivo es demasiado corto para ser una base de datos"), paraRecuperar);
     if (f.read(kCabecera.size()) != kCabecera)
-      return falla(nullptr, QStringLiteral("el archivo no es una base de datos"), true);
+      return falla(nullptr, QStringLiteral("el archivo no es una base de datos"), paraRecuperar);
   }
-  if (!info.isWritable()) return falla(nullptr, QStringLiteral("el archivo es de solo lectura"), false);
+  if (!info.isWritable()) return falla(nullptr, QStringLiteral("el archivo es de solo lectura"), otro);
   sqlite3* db = nullptr;
   const std::string r = ruta.toStdString();
   if (sqlite3_open_v2(r.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
@@ -123,8 +124,11 @@ sqlite3* AbrirPropia(const QString& ruta, QString* error, bool* recuperable) {
   const int tablas = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
   sqlite3_finalize(st);
   if (rc != SQLITE_ROW) return fallaMotor(db);
-  if (tablas != 2)
-    return falla(db, QStringLiteral("es la base de datos de otro programa: no tiene las tablas del idioma"), false);
+  if (tablas == 0)
+    return falla(db, QStringLiteral("es la base de datos de otro programa: no tiene las tablas del idioma"), otro);
+  // One of the two gone is the program's file changed or restored by hand,
+  // said as any other table it lacks.
+  if (tablas != 2) return falla(db, QStringLiteral("le falta una tabla del idioma"), Tropiezo::Incompleta);
   SoloDelDueno(ruta);
   // Write-ahead log with full sync: a power cut neither corrupts the file nor
   // loses a committed transaction. Taking the write lock once proves the file
@@ -139,14 +143,31 @@ sqlite3* AbrirPropia(const QString& ruta, QString* error, bool* recuperable) {
   return db;
 }
 
-bool Abrir(const QString& ruta, QString* error, bool* recuperable) {
+bool Abrir(const QString& ruta, QString* error, Tropiezo* tropiezo) {
   Cerrar();
-  sqlite3* db = AbrirPropia(ruta, error, recuperable);
+  sqlite3* db = AbrirPropia(ruta, error, tropiezo);
   if (!db) return false;
-  if (const auto fallo = Actualizar(db))
-    plataforma::RegistrarError("ActualizarBD", fallo->Texto().toUtf8().constData());
   E().db = db;
   return true;
+}
+
+ErrorSinBase ErrorDeApertura(const QString& ruta, const QString& motivo, Tropiezo tropiezo) {
+  // The reason is kept for the technician whatever the desk is told.
+  plataforma::RegistrarError("AbrirBD", QStringLiteral("%1: %2").arg(ruta, motivo).toUtf8().constData());
+  switch (tropiezo) {
+    case Tropiezo::Recuperable:
+      return ErrorSinBase(QFileInfo::exists(ruta) ? MensajeBaseDanada(ruta) : MensajeSinBase(ruta));
+    case Tropiezo::Incompleta:
+      return ErrorSinBase(MensajeBaseIncompleta(ruta));
+    case Tropiezo::EnUso:
+      return ErrorSinBase(QStringLiteral("Otro programa tiene en uso la Base de Datos \"%1\" y Tremalo no puede "
+                                         "usarla. Cierre ese programa y vuelva a abrir Tremalo.")
+                              .arg(ruta));
+    case Tropiezo::Otro:
+      break;
+  }
+  return ErrorSinBase(
+      QStringLiteral("No se puede usar la Base de Datos \"%1\": %2. Avise al servicio técnico.").arg(ruta, motivo));
 }
 
 bool Abierta() { return E().db != nullptr; }
@@ -158,14 +179,9 @@ void Asegurar() {
   if (E().db) return;
   if (E().archivo.isEmpty()) throw ErrorSinBase(MensajeSinBase(QStringLiteral("data.mdb")));
   QString motivo;
-  bool recuperable = false;
-  if (Abrir(E().archivo, &motivo, &recuperable)) return;
-  // The reason is kept for the technician whatever the desk is told.
-  plataforma::RegistrarError("AbrirBD", QStringLiteral("%1: %2").arg(E().archivo, motivo).toUtf8().constData());
-  if (recuperable)
-    throw ErrorSinBase(QFileInfo::exists(E().archivo) ? MensajeBaseDanada(E().archivo) : MensajeSinBase(E().archivo));
-  throw ErrorSinBase(QStringLiteral("No se puede usar la Base de Datos \"%1\": %2. Avise al servicio técnico.")
-                         .arg(E().archivo, motivo));
+  Tropiezo tropiezo = Tropiezo::Otro;
+  if (Abrir(E().archivo, &motivo, &tropiezo)) return;
+  throw ErrorDeApertura(E().archivo, motivo, tropiezo);
 }
 
 sqlite3* Crudo() { return E().db; }

@@ -112,7 +112,7 @@ QString MensajeBaseIncompleta(const QString& ruta, bool enElPrograma) {
                     ruta, enElPrograma ? QStringLiteral("incompleta") : QString());
 }
 
-QString MensajeBaseSinActualizar(const QString& ruta, int codigo) {
+QString MensajeBaseSinActualizar(const QString& ruta, int codigo, const QString& paso) {
   // A damaged file is said as when it is opened.
   if ((codigo & 0xff) == SQLITE_CORRUPT || (codigo & 0xff) == SQLITE_NOTADB) return MensajeBaseDanada(ruta);
   const QString que =
@@ -141,11 +141,12 @@ QString MensajeBaseSinActualizar(const QString& ruta, int codigo) {
                "no se pudo escribir en el disco de la carpeta de datos, que puede estar lleno. Libere lugar "
                "en ese disco") +
            otraVez;
-  return que +
-         QStringLiteral(
-             "ocurrió un error (el detalle quedó en Errores.log, en la carpeta de datos). Vuelva a abrir el "
-             "programa; si vuelve a pasar, avise al servicio técnico. ") +
-         ComoRestaurarRespaldo();
+  // Anything else is the file's own (a name of the program's taken by hand,
+  // say): a copy of the same file has it too, and there may be none.
+  return que + QStringLiteral(
+                   "falló su paso «%1» (el detalle quedó en Errores.log, en la carpeta de datos). Avise al servicio "
+                   "técnico: ni volver a abrir el programa ni poner la copia de seguridad en su lugar lo arregla.")
+                   .arg(paso.isEmpty() ? QStringLiteral("?") : paso);
 }
 
 }  // namespace bd

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -50,6 +51,24 @@ bool SoloRelleno(const char* p) {
   throw ErrorBD(que + " [" + sql.toStdString() + "]", codigo);
 }
 
+// A statement that names the key a long list is walked on, on a file that
+// lacks it (lost or taken by hand): the same statement without naming it,
+// which the engine answers by another way, slower; empty when the failure is
+// another. The technician hears of it in the error log.
+std::string SinIndiceFaltante(sqlite3* db, const std::string& texto) {
+  static const char kFalta[] = "no such index: ";
+  const char* m = sqlite3_errmsg(db);
+  if (std::strncmp(m, kFalta, sizeof kFalta - 1) != 0) return {};
+  const QString indice = QString::fromUtf8(m + sizeof kFalta - 1);
+  const QRegularExpression clausula(
+      QStringLiteral("\\s+INDEXED\\s+BY\\s+") + QRegularExpression::escape(indice) + QStringLiteral("\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  QString sin = QString::fromStdString(texto);
+  if (sin.remove(clausula).size() == qsizetype(texto.size())) return {};
+  plataforma::RegistrarError("bd", ("falta el índice " + indice + "; la consulta sigue sin él").toUtf8().constData());
+  return sin.toStdString();
+}
+
 }  // namespace
 
 // Prepares (once, then from the cache), binds and steps one statement.
@@ -64,11 +83,18 @@ class Sentencia {
       prep_ = &*it->second;
       st_ = prep_->st;
     } else {
-      const std::string texto = sql.toStdString();
+      std::string texto = sql.toStdString();
       const char* resto = nullptr;
-      if (sqlite3_prepare_v3(e.db, texto.c_str(), static_cast<int>(texto.size()), SQLITE_PREPARE_PERSISTENT, &st_,
-                             &resto) != SQLITE_OK)
-        Fallar(sqlite3_errmsg(e.db), sql, sqlite3_extended_errcode(e.db));
+      const auto preparar = [&] {
+        return sqlite3_prepare_v3(e.db, texto.c_str(), static_cast<int>(texto.size()), SQLITE_PREPARE_PERSISTENT, &st_,
+                                  &resto) == SQLITE_OK;
+      };
+      if (!preparar()) {
+        std::string sin = SinIndiceFaltante(e.db, texto);
+        if (sin.empty()) Fallar(sqlite3_errmsg(e.db), sql, sqlite3_extended_errcode(e.db));
+        texto = std::move(sin);
+        if (!preparar()) Fallar(sqlite3_errmsg(e.db), sql, sqlite3_extended_errcode(e.db));
+      }
       if (!st_) Fallar("sentencia vacía", sql);
       if (resto && !SoloRelleno(resto)) {
         sqlite3_finalize(st_);

@@ -44,6 +44,7 @@
 #include "records/frmrecomend.h"
 #include "records/globales.h"
 #include "records/globales_pantalla.h"
+#include "records/llamadas.h"
 #include "sales/cierreticket_pantalla.h"
 #include "sales/frmcaja.h"
 #include "sales/frmcreaticket.h"
@@ -202,6 +203,10 @@ void ComponerServicios() {
   // The commission settlement, behind the level-2 code like the other
   // windows of money and settings.
   s.prepararSueldos = []() -> plataforma::Forma* { return frmSueldos::Preparar(); };
+  s.clienteDeLlamada = [](const QString& numero) {
+    const llamadas::Llamador l = llamadas::BuscarLlamador(numero);
+    return principal::ClienteLlamada{l.id, l.nombre, l.apellido};
+  };
   s.reservarLlamada = [](const QString& nombre, const QString& apellido, const QString& telefono) {
     NombreCliTurno = nombre;
     ApellidoCliTurno = apellido;

@@ -152,7 +152,13 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
   // the text order sets accents aside before it looks at them, so the texts
   // that begin with the key but for its accents are one range of it, from
   // the key without accents on.
-  if (!clave.isEmpty() && EsTexto(m, columna)) {
+  // A phone is compared by its digits, as the desk types it on the digits
+  // pad: "5352472" finds "535-2472" and "(535) 247 2" alike.
+  const QString cifras = FuncSql::EsTelefono(columna) ? bd::Cifras(clave) : QString();
+  if (!cifras.isEmpty()) {
+    FuncSql::BdEdicion.Recorrer(leer + QStringLiteral("instr(cifras(") + col + QStringLiteral("), ?) = 1"), {cifras},
+                                anotar);
+  } else if (!clave.isEmpty() && EsTexto(m, columna)) {
     const QString b = bd::Buscable(clave);
     FuncSql::BdEdicion.Recorrer(leer + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND buscable(") +
                                     col + QStringLiteral(") LIKE ? ESCAPE '\\'"),

@@ -30,7 +30,9 @@ QString CampoDeCriterio(const QString& maestra, const QString& etiqueta);
 // Makes tblIndex anew: the rows of the master table whose criterion column,
 // in its text form, begins with the key (letters in any case; in a text
 // column without accents, typed either way, ñ a letter of its own:
-// bd::Buscable); an empty key takes every row whose column holds a value.
+// bd::Buscable; in a phone, its digits alone begin with the key's digits,
+// "5352472" finding "535-2472"); an empty key takes every row whose column
+// holds a value.
 // Returns the hits. tblIndex reads the master table itself, ordered by id as
 // the table is: a hit edited or deleted meanwhile shows as it is now. A
 // search that cannot run (no criterion) leaves tblIndex empty and counts as

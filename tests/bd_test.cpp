@@ -186,9 +186,15 @@ class AbrirBd : public ::testing::Test {
   void TearDown() override { bd::CerrarTodas(); }
   // The typed error the program's boundary shows before it ends: what to do
   // for a missing or a damaged file, else what the trouble is.
-  void EsperarFin(const QString& motivo) {
-    EsperarMensaje(QStringLiteral("No se puede usar la Base de Datos \"%1\": %2. Avise al servicio técnico.")
-                       .arg(QDir::toNativeSeparators(dir_.path() + "/data.mdb"), motivo));
+  void EsperarFin(const QString& motivo) { EsperarMensaje(Fin(motivo)); }
+  QString Fin(const QString& motivo) const {
+    return QStringLiteral("No se puede usar la Base de Datos \"%1\": %2. Avise al servicio técnico.")
+        .arg(Ruta(), motivo);
+  }
+  // Another program holding the file: closing it is what to do.
+  QString EnUso() const {
+    return "Otro programa tiene en uso la Base de Datos \"" + Ruta() +
+           "\" y Tremalo no puede usarla. Cierre ese programa y vuelva a abrir Tremalo.";
   }
   void EsperarMensaje(const QString& mensaje) {
     bd::Bd b("prueba");
@@ -231,7 +237,7 @@ TEST_F(AbrirBd, UnaBaseBloqueadaPorOtroProgramaSeRechaza) {
   ASSERT_EQ(sqlite3_exec(otro, "CREATE TABLE t(a); PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
                          nullptr),
             SQLITE_OK);
-  EsperarFin("otro programa lo tiene en uso");
+  EsperarMensaje(EnUso());
   sqlite3_exec(otro, "ROLLBACK;", nullptr, nullptr, nullptr);
   sqlite3_close(otro);
 }
@@ -280,12 +286,15 @@ TEST_F(AbrirBd, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
   };
   QByteArray cabecera("SQLite format 3", 16);
   // A file that is no database, or a damaged one, is said to be damaged,
-  // with what to do; a database of another program is said as such.
-  const QString ajena = "es la base de datos de otro programa: no tiene las tablas del idioma";
+  // with what to do; a database of another program is said as such; one of
+  // the program's that lacks one of the two language tables (changed by
+  // hand) as a file that lacks a table, with the same way back.
+  const QString ajena = Fin("es la base de datos de otro programa: no tiene las tablas del idioma");
+  const QString incompleta = bd::MensajeBaseIncompleta(Ruta());
   struct Caso {
     const char* que;
     std::function<void()> preparar;
-    QString motivo;  // empty: the damaged file's message
+    QString mensaje;  // empty: the damaged file's message
   } casos[] = {
       {"vacío", [&] { escribir({}); }, {}},
       {"más corto que una página", [&] { escribir(cabecera + QByteArray(100, '\0')); }, {}},
@@ -294,8 +303,8 @@ TEST_F(AbrirBd, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
        [&] { escribir("SQLite format 2" + QByteArray(8192, '\0')); },
        {}},
       {"una base sin las tablas del idioma", [&] { base("CREATE TABLE tblClientes (id TEXT);"); }, ajena},
-      {"una base sin tblLangs", [&] { base("CREATE TABLE tblIdioma (Codigo INTEGER);"); }, ajena},
-      {"una base sin tblIdioma", [&] { base("CREATE TABLE tblLangs (CodLang TEXT);"); }, ajena},
+      {"una base sin tblLangs", [&] { base("CREATE TABLE tblIdioma (Codigo INTEGER);"); }, incompleta},
+      {"una base sin tblIdioma", [&] { base("CREATE TABLE tblLangs (CodLang TEXT);"); }, incompleta},
       {"una base en modo de registro previo sin las tablas del idioma",
        [&] { base("PRAGMA journal_mode=WAL; CREATE TABLE tblClientes (id TEXT);"); }, ajena},
   };
@@ -308,10 +317,7 @@ TEST_F(AbrirBd, UnArchivoInservibleQuedaComoEstabaYSinArchivosAlLado) {
     const QByteArray antes = f.readAll();
     f.close();
     const QStringList archivos = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
-    if (c.motivo.isEmpty())
-      EsperarMensaje(bd::MensajeBaseDanada(Ruta()));
-    else
-      EsperarFin(c.motivo);
+    EsperarMensaje(c.mensaje.isEmpty() ? bd::MensajeBaseDanada(Ruta()) : c.mensaje);
     bd::CerrarTodas();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
@@ -334,7 +340,7 @@ TEST_F(AbrirBd, UnaBaseBloqueadaQuedaComoEstabaYSinArchivosAlLado) {
   const QByteArray antes = f.readAll();
   f.close();
   const QStringList archivos = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
-  EsperarFin("otro programa lo tiene en uso");
+  EsperarMensaje(EnUso());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), antes);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), archivos);

@@ -261,6 +261,30 @@ TEST(ActualizarBd, UnaBaseAnteriorRecibeLasClavesAlAbrirse) {
   }
 }
 
+// A file that lost the keys the list walks (dropped by hand while the
+// program had it open) still answers every search, slower, with the same
+// clients in the same order; the error log names the missing key.
+TEST_F(Busqueda, SinSusClavesLaBusquedaContestaIgual) {
+  const char* casos[][3] = {{"mar", "", ""}, {"", "pér", ""}, {"ma", "pé", "5"}, {"", "", "555-1"}};
+  std::vector<QStringList> antes;
+  for (auto& c : casos) antes.push_back(Ids(c[0], c[1], c[2]));
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(base_.RutaBd().toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "DROP INDEX ixClientesOrden; DROP INDEX ixClientesApellidoBuscable; "
+                           "DROP INDEX ixClientesTelCifras;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  ASSERT_TRUE(bd::conexion::Abrir(base_.RutaBd()));
+  for (size_t i = 0; i < std::size(casos); ++i)
+    EXPECT_EQ(Ids(casos[i][0], casos[i][1], casos[i][2]), antes[i]) << casos[i][0] << "|" << casos[i][1];
+}
+
 // A run of clients is sought through its index in first-name order: no
 // statement of a search sorts rows or walks the table.
 TEST_F(Busqueda, CadaSentenciaBuscaEnSuIndiceSinOrdenar) {

@@ -153,7 +153,7 @@ const char kQuitarGrupos[] =
     "DROP TRIGGER IF EXISTS trCajaGruposCambio; DROP TRIGGER IF EXISTS trCajaGruposCambioPorForma; "
     "DROP TRIGGER IF EXISTS trCajaDiasAlta; DROP TRIGGER IF EXISTS trCajaDiasBaja; "
     "DROP TRIGGER IF EXISTS trCajaDiasCambio; DROP VIEW IF EXISTS vCajaCuentaConPago; "
-    "DROP VIEW IF EXISTS vCajaCuentaContada; DROP VIEW IF EXISTS vCajaGrupo; "
+    "DROP VIEW IF EXISTS vCajaCuentaNombrada; DROP VIEW IF EXISTS vCajaGrupo; "
     "DROP TABLE IF EXISTS tblCajaGrupos; DROP TABLE IF EXISTS tblCajaDias;";
 
 class CajaDias : public ::testing::Test {
@@ -176,9 +176,7 @@ class CajaDias : public ::testing::Test {
 
   // The file closed and opened again, as the program opens it.
   void Reabrir() {
-    bd::CerrarTodas();
-    bd::conexion::Cerrar();
-    ASSERT_TRUE(bd::conexion::Abrir(base_.RutaBd()));
+    ASSERT_TRUE(base_.Reabrir());
     FuncSql::CargarIdioma();
   }
   // A movement as a version of the program wrote it, numbered by hand.
@@ -326,9 +324,10 @@ TEST_F(CajaDias, UnArchivoAnteriorCuentaSusPagosACuentaConElPagoQueLosSigue) {
 // the card to a cheque and Eva's from a transfer to the card, and gave Luis
 // cash (by way of the card, the only way it could), and the last version
 // started on it and left them so. Opened now, each says what the count does
-// with it: Ana the card, Eva the first other method; Luis stays cash. Cash
-// picked in the detail makes Ana cash, today and in the next morning's
-// drawer.
+// with it: Ana the card, Eva "Otros", which claims no more than the count
+// knows (not the first other method, a cheque she never gave); Luis stays
+// cash. Cash picked in the detail makes Ana cash, today and in the next
+// morning's drawer.
 TEST_F(CajaDias, UnPagoACuentaQueSeContabaConOtraFormaDiciendoEfectivoDiceLaQueCuenta) {
   const QString luis = QStringLiteral("(43) Luis Gil");
   const QString eva = QStringLiteral("(44) Eva Sol");
@@ -346,7 +345,7 @@ TEST_F(CajaDias, UnPagoACuentaQueSeContabaConOtraFormaDiciendoEfectivoDiceLaQueC
   // movement's group while its method's text stayed.
   base_.Ejecutar(
       "DROP TRIGGER IF EXISTS trCajaGruposCambioPorForma; DROP TRIGGER IF EXISTS trCajaGruposCambio; "
-      "UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC'; DROP VIEW IF EXISTS vCajaCuentaContada;");
+      "UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC'; DROP VIEW IF EXISTS vCajaCuentaNombrada;");
   base_.Ejecutar(kCambioAnterior);
   ASSERT_EQ(FilasDe("SELECT MovNro, fpago, grupo FROM tblCaja c JOIN tblCajaGrupos USING (MovNro) WHERE c.Tipo = 'CC'"),
             (QStringList{"2|Efectivo|1", "4|Efectivo|1", "6|Efectivo|2"}));
@@ -358,10 +357,56 @@ TEST_F(CajaDias, UnPagoACuentaQueSeContabaConOtraFormaDiciendoEfectivoDiceLaQueC
   frmCaja::Abrir();
   Comprobar(11200, 9000, 5700, "al abrirse");
   EXPECT_EQ(Forma(kDeuda), "Tarjeta");
-  EXPECT_EQ(Forma(eva), "Cheque");
+  EXPECT_EQ(Forma(eva), "Otros");
   EXPECT_EQ(Forma(luis), "Efectivo");
   CambiarForma(kDeuda, "Efectivo");
   Comprobar(14200, 6000, 5700, "dado en efectivo");
+}
+
+// A file of the version before whose list of payment methods holds only the
+// cash and the card (an older or hand-kept file: no screen edits the list).
+// Its account payments said cash while they counted with the payment after
+// them, for years; the desk has since moved those payments to other methods.
+// The start names what it can (the card) and leaves the others' word as it
+// is, and no day's cash, nor any morning's Saldo Inicial, moves.
+TEST_F(CajaDias, UnArranqueNoMueveElDineroDeUnDiaYaContado) {
+  const QDate antes = hoy_.addDays(-3), anteayer = hoy_.addDays(-2);
+  base_.Ejecutar(kQuitarGrupos);
+  Fila(1, antes, "F", "100", "Efectivo", "T-1");
+  Fila(2, anteayer, "CC", "30", "Efectivo", "(42) Ana Pérez");
+  Fila(3, anteayer, "F", "50", "Transferencia", "T-7");
+  Fila(4, ayer_, "CC", "12", "Efectivo", "(43) Luis Gil");
+  Fila(5, ayer_, "F", "20", "Tarjeta", "T-8");
+  Fila(6, hoy_, "CC", "7", "Efectivo", "(44) Eva Sol");
+  Fila(7, hoy_, "F", "40", "Otros", "T-9");
+  Fila(8, hoy_, "I", "5", "Efectivo", "Propina");
+  Reabrir();
+  // As the version before left it.
+  base_.Ejecutar(
+      "DROP TRIGGER IF EXISTS trCajaGruposCambioPorForma; DROP VIEW IF EXISTS vCajaCuentaNombrada; "
+      "UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC';");
+  base_.Ejecutar(kCambioAnterior);
+  base_.Ejecutar(
+      "UPDATE tblCaja SET fpago = 'Efectivo' WHERE MovNro = 3; UPDATE tblCaja SET fpago = 'Efectivo' WHERE MovNro = 5;"
+      "UPDATE tblCaja SET fpago = 'Tarjeta' WHERE MovNro = 7; DELETE FROM tblFPagos WHERE id > 2;");
+  ASSERT_EQ(FilasDe("SELECT MovNro, fpago, grupo FROM tblCaja c JOIN tblCajaGrupos USING (MovNro) WHERE c.Tipo = 'CC'"),
+            (QStringList{"2|Efectivo|2", "4|Efectivo|1", "6|Efectivo|2"}));
+  const auto contado = [&] {
+    QStringList r = FilasDe("SELECT fecha, efectivo FROM tblCajaDias ORDER BY fecha");
+    for (QDate d = antes; d <= hoy_.addDays(1); d = d.addDays(1))
+      r << d.toString(Qt::ISODate) + " " + Dinero::Texto(FuncCaja::CalcEstadoCaja(d).saldoInicial) + " " +
+               Dinero::Texto(FuncCaja::CalcEstadoCaja(d).saldo);
+    return r;
+  };
+  const QStringList antesDeEmpezar = contado();
+  ASSERT_EQ(FuncCaja::CalcArqueo(hoy_), (std::array<qint64, 3>{17500, 4000, 700}));
+
+  Reabrir();
+  EXPECT_EQ(contado(), antesDeEmpezar);
+  EXPECT_EQ(FuncCaja::CalcArqueo(hoy_), (std::array<qint64, 3>{17500, 4000, 700}));
+  EXPECT_EQ(FilasDe("SELECT MovNro, fpago, grupo FROM tblCaja c JOIN tblCajaGrupos USING (MovNro) WHERE c.Tipo = 'CC'"),
+            (QStringList{"2|Efectivo|2", "4|Tarjeta|1", "6|Efectivo|2"}));
+  EXPECT_EQ(bd::conexion::Pendientes(bd::conexion::Crudo()), QStringList());
 }
 
 // A payment that says cash while it counts with the card, however a file came

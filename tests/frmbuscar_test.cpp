@@ -152,9 +152,10 @@ TEST(BusquedaAvanzadaDatos, LosHalladosNoSeEscribenEnElArchivoYSeRecorrenPorId) 
   BaseDatosPrueba base;
   FuncSql::CargarIdioma();
   base.Ejecutar(
-      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, Balance) VALUES "
-      "('9', 'Marta', 'Ruiz', '555', 0), ('10', 'mario', 'Sol', '556', 2), ('100', 'Ana', 'Mar', '557', 0),"
-      "('2', 'MARÍA', 'Paz', NULL, 0), ('35', 'Ñandú', 'Gómez', '123', 1.5), ('4', 'Mar_a', 'Díaz', '558', 0);"
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel3, Balance) VALUES "
+      "('9', 'Marta', 'Ruiz', '555-2472', '', 0), ('10', 'mario', 'Sol', '556', '535-2472', 2),"
+      "('100', 'Ana', 'Mar', '557', '(535) 247 2', 0), ('2', 'MARÍA', 'Paz', NULL, '5352', 0),"
+      "('35', 'Ñandú', 'Gómez', '123', '', 1.5), ('4', 'Mar_a', 'Díaz', '558', '', 0);"
       "CREATE TABLE tblIndex (id TEXT, Nombre TEXT);"
       "INSERT INTO tblIndex VALUES ('77', 'de una búsqueda de antes');");
   const struct {
@@ -171,6 +172,11 @@ TEST(BusquedaAvanzadaDatos, LosHalladosNoSeEscribenEnElArchivoYSeRecorrenPorId) 
       {"Nombre", "x", {}},
       {"Apellido", "", {"10", "100", "2", "35", "4", "9"}},
       {"Teléfono Casa", "55", {"10", "100", "4", "9"}},
+      // A phone by its digits, however it was written.
+      {"Teléfono Casa", "5552472", {"9"}},
+      {"Teléfono Celular", "5352472", {"10", "100"}},
+      {"Teléfono Celular", "535-24", {"10", "100"}},
+      {"Teléfono Celular", "352", {}},
       {"ID Cliente", "1", {"10", "100"}},
   };
   for (const auto& c : casos) {

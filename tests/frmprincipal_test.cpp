@@ -30,6 +30,7 @@
 #include "platform/fin.h"
 #include "platform/pelicula.h"
 #include "platform/ventanas.h"
+#include "records/frmcallid.h"
 #include "records/frmcli.h"
 #include "records/frmrecomend.h"
 #include "records/funccontrols_edicion_pantalla.h"
@@ -373,6 +374,29 @@ TEST_F(VentanaPrincipal, LasEleccionesDeLaPantallaPrincipal) {
   EXPECT_EQ(f.ModoBusqueda, 2);
 }
 
+// "Agendar" on a caller's notice books the client the notice names, found by
+// the phone's digits as the caller's window finds it: a phone stored with a
+// dash is the caller's; of two clients with the number, the first written.
+TEST_F(VentanaPrincipal, AgendarReservaAlClienteQueNombraLaLlamada) {
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  base_.Ejecutar(
+      "UPDATE tblConfig SET valorT = '/dev/tremalo-sin-puerto' WHERE Ref = 'puertoscid';"
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel2, tel3) VALUES "
+      "('9', 'Jorge', 'Martín', '535-2472', '', ''), ('4', 'Eva', 'Sol', '', '(535) 2472', '')");
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
+  hechos_.clear();
+  plataforma::Ventana<frmCallID>().Llamada("5352472");
+  ASSERT_EQ(f.Peli()->LlamadasMostradas(), 1);
+  const QRect agendar = f.Peli()->RectDe("llamada:5352472");
+  ASSERT_FALSE(agendar.isEmpty());
+  QTest::mouseClick(f.Peli(), Qt::LeftButton, {}, agendar.center());
+  ASSERT_TRUE(EsperarHasta([this] { return !hechos_.isEmpty(); }));
+  EXPECT_EQ(hechos_, QStringList{"FichaNueva:9"});
+  EXPECT_EQ(NombreCliTurno + " " + ApellidoCliTurno, "Jorge Martín");
+  EXPECT_EQ(TelCliTurno, "5352472");
+}
+
 // The program's own modules answer what no one else does: the message
 // catalogue and the supervisor code; a window of a module the program does
 // not have yet is announced as not available.
@@ -591,6 +615,8 @@ TEST_F(VentanaPrincipal, UnaBaseDanadaAlArrancarSeDiceEnCastellanoConQueHacer) {
   EXPECT_FALSE(aviso.contains("malformed") || aviso.contains("SELECT") || aviso.contains("tblConfig"))
       << aviso.toStdString();
   EXPECT_TRUE(Comprobacion::ComprobacionExigida());
+  // No box of how far the start came stands over the notice.
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(f.Picture1(i)->isVisible()) << i;
   ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));
   EXPECT_EQ(Teclear(f, "1234"), "La Base de Datos está dañada.");
   EXPECT_EQ(SesionIniciada, 0);
@@ -614,6 +640,7 @@ TEST_F(VentanaPrincipal, UnaBaseSinUnaTablaAlArrancarSeDiceComoUnaDanada) {
   EXPECT_TRUE(aviso.endsWith(bd::ComoRestaurarRespaldo())) << aviso.toStdString();
   EXPECT_FALSE(aviso.contains("no such table") || aviso.contains("SELECT") || aviso.contains("tblConfig"))
       << aviso.toStdString();
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(f.Picture1(i)->isVisible()) << i;
   // Read whole: taller than the room under the brand, it rises over it.
   EXPECT_TRUE(f.rect().contains(f.RectAviso())) << f.RectAviso().bottom() << " " << f.height();
   ASSERT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() == PeliMenu::Escena::Ingreso; }));

@@ -323,6 +323,16 @@ TEST_F(Arranque, SoloUnPermisoNegadoPidePrivilegiosYLoDemasDiceQueFallo) {
          FuncLang::LeerImpuesto();
        },
        bd::MensajeBaseIncompleta(base), "no such table: tblConfig"},
+      // One of the language tables gone is told as any other table, with the
+      // same way back, before anything reads the file.
+      {"tabla del idioma que falta",
+       [this] {
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(QFile::encodeName(dir_.path() + "/data.mdb").constData(), &db), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(db, "DROP TABLE tblIdioma", nullptr, nullptr, nullptr), SQLITE_OK);
+         sqlite3_close(db);
+       },
+       [] { FuncSql::CargarIdioma(); }, bd::MensajeBaseIncompleta(base), "tabla del idioma"},
   };
   CopiarBase(dir_.path());
   for (const Caso& c : casos) {
@@ -634,6 +644,62 @@ TEST_F(Arranque, UnaPuestaAlDiaQueFallaSeIntentaUnaVezYSeDice) {
   EXPECT_TRUE(MensajesMostrados().empty());
   EXPECT_EQ(disparadores(), QStringList());
   EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).isEmpty());
+}
+
+// A file whose key's name was taken by hand (a table where an index goes),
+// in write-ahead mode, while another program holds its write lock longer than
+// the start waits: the start cannot look at it, so it is refused as in use,
+// never used as it is; nothing runs on it. Once the other program lets go,
+// the next start tries to bring it up to date once, apart: the step fails on
+// the taken name, and the desk is told which step failed and to call the
+// technician (restoring the backup is no way back for the file's own fault).
+// The program's connection never opens.
+TEST_F(Arranque, UnaBaseQueNoSePudoMirarNoSeUsaTalCual) {
+  CopiarBase(dir_.path());
+  const QString ruta = dir_.path() + "/data.mdb";
+  sqlite3* otro = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &otro), SQLITE_OK);
+  bd::conexion::RegistrarFunciones(otro);
+  ASSERT_EQ(sqlite3_exec(otro,
+                         "PRAGMA journal_mode=WAL; DROP INDEX ixClientesTelCifras; "
+                         "CREATE TABLE ixClientesTelCifras(x); DROP INDEX ixClientesApellidoBuscable;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::atomic<int> apartes{0};
+  plataforma::CompuertaAparte() = [&apartes](const char* donde) {
+    if (QByteArray(donde).contains("PuestaAlDia")) ++apartes;
+  };
+  PantallaDePrueba();
+  FuncLang::FijarArranque(FuncSql::CargarIdioma,
+                          [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmPrincipal>()); });
+  frmPrincipal::Enlace().iniciarEscucha = [] {};
+  frmPrincipal::Enlace().precargarLlamadas = [] {};
+
+  ASSERT_EQ(sqlite3_exec(otro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const QString enUso = Arrancar();
+  ASSERT_EQ(sqlite3_exec(otro, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_TRUE(enUso.startsWith("Otro programa tiene en uso la Base de Datos \"" + ruta + "\"")) << enUso.toStdString();
+  EXPECT_FALSE(bd::conexion::Abierta());
+  EXPECT_FALSE(plataforma::EstaCargada<frmPrincipal>());
+  EXPECT_FALSE(EntregarLoApartado());
+  EXPECT_EQ(apartes, 0);
+  EXPECT_FALSE(Leer(dir_.path() + "/Errores.log").contains("ActualizarBD"));
+
+  MensajesMostrados().clear();
+  EXPECT_EQ(Arrancar(), "");
+  EXPECT_TRUE(EntregarLoApartado());
+  plataforma::CompuertaAparte() = {};
+  EXPECT_EQ(apartes, 1);
+  ASSERT_EQ(MensajesMostrados().size(), 1u);
+  const QString m = MensajesMostrados()[0].texto;
+  EXPECT_TRUE(m.startsWith("No se pudo poner al día la Base de Datos \"" + ruta + "\"")) << m.toStdString();
+  EXPECT_TRUE(m.contains("falló su paso «60_list_keys.sql»")) << m.toStdString();
+  EXPECT_TRUE(m.contains("Avise al servicio técnico")) << m.toStdString();
+  EXPECT_FALSE(m.contains(bd::ComoRestaurarRespaldo())) << m.toStdString();
+  EXPECT_EQ(Leer(dir_.path() + "/Errores.log").count("ActualizarBD"), 1);
+  EXPECT_FALSE(bd::conexion::Abierta());
+  EXPECT_FALSE(plataforma::EstaCargada<frmPrincipal>());
+  sqlite3_close(otro);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/funcsql.h"
 #include "core/globales.h"
+#include "core/puestaaldia.h"
 #include "platform/bd.h"
 #include "platform/rutas.h"
 
@@ -33,6 +34,10 @@ QString BaseDatosPrueba::RutaBd() const { return dir_.path() + QStringLiteral("/
 bool BaseDatosPrueba::Reabrir() {
   bd::CerrarTodas();
   bd::conexion::Cerrar();
+  // As a start does: what the file still needs of db/ first, on a connection
+  // of its own, then the program's open.
+  const PuestaAlDia::Resultado r = PuestaAlDia::Actualizar(RutaBd());
+  if (!r.abierta || r.fallo) return false;
   return bd::conexion::Abrir(RutaBd());
 }
 
