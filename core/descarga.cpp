@@ -1,10 +1,13 @@
 #include "core/descarga.h"
 
 #include <QCoreApplication>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace Descarga {
 
@@ -21,18 +24,76 @@ bool MismoServidor(const QUrl& a, const QUrl& b) {
   return a.scheme() == b.scheme() && a.host() == b.host() && Puerto(a) == Puerto(b);
 }
 
+// The server as a request names it: the host (an IPv6 address in brackets)
+// and, with `puerto`, the port, else the port only when the address gives one.
+QByteArray Servidor(const QUrl& u, bool puerto) {
+  QByteArray host = u.host(QUrl::FullyEncoded).toLatin1();
+  if (host.contains(':')) host = '[' + host + ']';
+  if (puerto || u.port() != -1) host += ':' + QByteArray::number(Puerto(u));
+  return host;
+}
+
 // The request: the bytes as the server keeps them (nothing inflated on the
 // way: a small compressed answer could fill the memory, and the sum is of the
-// stored bytes), and the connection closed after the answer.
-QByteArray PedidoGet(const QUrl& u) {
+// stored bytes), and the connection closed after the answer. To an HTTP proxy
+// the request line carries the whole address, for the proxy to know where to
+// ask.
+QByteArray PedidoGet(const QUrl& u, bool alProxy) {
   QByteArray ruta = u.path(QUrl::FullyEncoded).toLatin1();
   if (ruta.isEmpty()) ruta = "/";
   if (u.hasQuery()) ruta += '?' + u.query(QUrl::FullyEncoded).toLatin1();
-  QByteArray host = u.host(QUrl::FullyEncoded).toLatin1();
-  if (host.contains(':')) host = '[' + host + ']';
-  if (u.port() != -1) host += ':' + QByteArray::number(u.port());
+  const QByteArray host = Servidor(u, false);
+  if (alProxy) ruta = u.scheme().toLatin1() + "://" + host + ruta;
   return "GET " + ruta + " HTTP/1.1\r\nHost: " + host +
          "\r\nUser-Agent: Mozilla/5.0\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+}
+
+// What asks an HTTP proxy for a tunnel to the server, TLS then running
+// through it from end to end.
+QByteArray PedidoTunel(const QUrl& u) {
+  const QByteArray host = Servidor(u, true);
+  return "CONNECT " + host + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: Mozilla/5.0\r\n\r\n";
+}
+
+// The way to the server.
+struct Camino {
+  enum class Via { Directa, ProxyHttp, Socks } via = Via::Directa;
+  QNetworkProxy proxy;  // for a proxy: where it is, without credentials
+};
+
+// The proxy the program's settings give for this very address (when the
+// program sets none of its own, the system's: the environment's proxy for the
+// address's scheme, https_proxy for https, unless no_proxy names the host;
+// one on this machine is never asked), the first of them this connection can
+// use: an HTTP proxy tunnels https and takes http in the request line, a
+// SOCKS5 proxy carries either. None when none of them fits. Whatever
+// credentials the settings hold stay out: none is ever sent.
+std::optional<Camino> CaminoPara(const QUrl& u) {
+  for (const QNetworkProxy& p : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(u))) {
+    const QNetworkProxy::Capabilities puede = p.capabilities();
+    Camino c;
+    switch (p.type()) {
+      case QNetworkProxy::NoProxy:
+        return c;
+      case QNetworkProxy::HttpProxy:
+      case QNetworkProxy::HttpCachingProxy:
+        if (Tls(u) ? p.type() != QNetworkProxy::HttpProxy || !(puede & QNetworkProxy::TunnelingCapability)
+                   : !(puede & QNetworkProxy::CachingCapability))
+          continue;
+        c.via = Camino::Via::ProxyHttp;
+        break;
+      case QNetworkProxy::Socks5Proxy:
+        if (!(puede & QNetworkProxy::TunnelingCapability)) continue;
+        c.via = Camino::Via::Socks;
+        break;
+      default:
+        continue;
+    }
+    c.proxy = QNetworkProxy(p.type(), p.hostName(), p.port());
+    c.proxy.setCapabilities(puede);
+    return c;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -54,17 +115,31 @@ void Pedido::Conectar(const QUrl& direccion) {
   }
   direccion_ = direccion;
   respuesta_ = Respuesta();
+  tunel_ = false;
   if (!Tls(direccion) && direccion.scheme() != QLatin1String("http"))
     return Terminar(QCoreApplication::translate("QHttp", "Unknown protocol specified"));
+  // Asked at every connection: a redirect is another address.
+  const std::optional<Camino> camino = CaminoPara(direccion);
+  if (!camino) return Terminar(QCoreApplication::translate("QNetworkAccessHttpBackend", "No suitable proxy found"));
+  const bool proxyHttp = camino->via == Camino::Via::ProxyHttp;
   QTcpSocket* s = nullptr;
   QSslSocket* tls = nullptr;
   if (Tls(direccion)) {
     s = tls = new QSslSocket(this);
-    connect(tls, &QSslSocket::encrypted, this, [this, tls] { tls->write(PedidoGet(direccion_)); });
+    connect(tls, &QSslSocket::encrypted, this, [this, tls] { tls->write(PedidoGet(direccion_, false)); });
   } else {
     s = new QTcpSocket(this);
-    connect(s, &QTcpSocket::connected, this, [this, s] { s->write(PedidoGet(direccion_)); });
   }
+  // To an HTTP proxy the connection is a plain one to the proxy itself; it
+  // asks for the tunnel (https) or the address (http) on its own, and the
+  // proxy's answer is read as any other.
+  if (!tls || proxyHttp)
+    connect(s, &QTcpSocket::connected, this,
+            [this, s, tls, proxyHttp] { s->write(tls ? PedidoTunel(direccion_) : PedidoGet(direccion_, proxyHttp)); });
+  tunel_ = tls && proxyHttp;
+  // Never the toolkit's default for a socket, which asks the settings without
+  // the address's scheme (only http_proxy, not https_proxy).
+  s->setProxy(camino->via == Camino::Via::Socks ? camino->proxy : QNetworkProxy(QNetworkProxy::NoProxy));
   conexion_ = s;
   // Set before connecting: from the first byte the socket stops reading from
   // the network while this much waits unread.
@@ -80,7 +155,9 @@ void Pedido::Conectar(const QUrl& direccion) {
     // The server hanging up may be how its answer ends: told as it disconnects.
     if (e != QAbstractSocket::RemoteHostClosedError) Terminar(s->errorString());
   });
-  if (tls)
+  if (proxyHttp)
+    s->connectToHost(camino->proxy.hostName(), camino->proxy.port());
+  else if (tls)
     tls->connectToHostEncrypted(direccion.host(), quint16(Puerto(direccion)));
   else
     s->connectToHost(direccion.host(), quint16(Puerto(direccion)));
@@ -97,8 +174,16 @@ void Pedido::Leer() {
       resto = resto.sliced(respuesta_.Tomar(resto, cuerpo));
       if (respuesta_.Fallida()) return Terminar(QCoreApplication::translate("QHttp", "Data corrupted"));
       if (!antes && respuesta_.Encabezada()) {
-        // What is left of a redirect's connection is never read.
-        if (Redirigir()) return;
+        if (tunel_) {
+          tunel_ = false;
+          // The tunnel is open: TLS to the server through it. Any other
+          // answer of the proxy (a refusal, a demand for credentials) is the
+          // one the GET ends with, never followed elsewhere.
+          if (respuesta_.Estado() / 100 == 2) return Cifrar(resto);
+        } else if (Redirigir()) {
+          // What is left of a redirect's connection is never read.
+          return;
+        }
         if (oyentes_.encabezada) oyentes_.encabezada(respuesta_);
       }
       if (!cuerpo.isEmpty() && !terminado_ && oyentes_.datos) oyentes_.datos(cuerpo);
@@ -107,6 +192,18 @@ void Pedido::Leer() {
       if (resto.isEmpty()) break;
     }
   }
+}
+
+void Pedido::Cifrar(QByteArrayView resto) {
+  // The server speaks only once it has the client's greeting: bytes before
+  // it are not the server's.
+  if (!resto.isEmpty() || conexion_->bytesAvailable() > 0)
+    return Terminar(QCoreApplication::translate("QHttp", "Data corrupted"));
+  respuesta_ = Respuesta();
+  auto* tls = static_cast<QSslSocket*>(conexion_);
+  // The certificate is checked against the server's name, not the proxy's.
+  tls->setPeerVerifyName(direccion_.host());
+  tls->startClientEncryption();
 }
 
 bool Pedido::Redirigir() {

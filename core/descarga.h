@@ -6,9 +6,18 @@
 // such a challenge without end would fill the memory, and the manager heeds
 // an abort only once that reading pauses. Here the status is known as soon as
 // the headers are in, and Abortar closes the connection there and then.
+//
+// Each connection goes the way the program's proxy settings give for its
+// very address (by default the system's: the environment's proxy for the
+// address's scheme, https_proxy for https and http_proxy for http, with
+// no_proxy heeded), asked again at every connection: straight, through an
+// HTTP proxy (https in a tunnel the program asks for and reads itself, so the
+// proxy's answer is held to the same bounds and rules as the server's; http
+// with the whole address in the request line), or through a SOCKS5 proxy.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -25,10 +34,12 @@ inline constexpr int kRedirecciones = 10;
 
 // A redirect (301, 302, 303, 307, 308) is followed only within the same
 // scheme, host and port, on a new connection; the answer the GET stops at is
-// the final one. No credentials are ever sent. At most `enEspera` bytes wait
-// in the connection's buffer: it takes nothing more from the network until
-// they are read, and each piece of the body is handed on as it is read. The
-// object deletes itself once it ended.
+// the final one. A proxy's refusal of the tunnel is the answer the GET ends
+// with. No credentials are ever sent, to a server or to a proxy, not even
+// those a proxy's address carries. At most `enEspera` bytes wait in the
+// connection's buffer: it takes nothing more from the network until they are
+// read, and each piece of the body is handed on as it is read. The object
+// deletes itself once it ended.
 class Pedido : public QObject {
  public:
   struct Oyentes {
@@ -53,6 +64,7 @@ class Pedido : public QObject {
  private:
   void Conectar(const QUrl& direccion);
   void Leer();
+  void Cifrar(QByteArrayView resto);
   bool Redirigir();
   void Terminar(const QString& error);
 
@@ -62,6 +74,9 @@ class Pedido : public QObject {
   int redirecciones_ = 0;
   QTcpSocket* conexion_ = nullptr;
   Respuesta respuesta_;
+  // The connection is to an HTTP proxy, whose answer to the tunnel is
+  // awaited.
+  bool tunel_ = false;
   bool terminado_ = false;
 };
 

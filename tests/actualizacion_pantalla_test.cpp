@@ -3,7 +3,8 @@
 // archive unpacked flat with the updater started and the shutdown asked for;
 // a wrong sum, an entry that climbs out of the folder, a damaged archive, a
 // redirect to another server and a server that fails each told in a message
-// frame, with the program going on; the unpacking off the screen's thread.
+// frame, with the program going on; the unpacking off the screen's thread;
+// the downloads through the proxy the environment names for their scheme.
 #include "core/actualizacion_pantalla.h"
 
 #include <arpa/inet.h>
@@ -24,6 +25,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <optional>
 #include <thread>
@@ -701,6 +703,243 @@ TEST_F(ActualizarVentana, UnaRespuestaCortaDiceQueNoHayActualizacion) {
   Aceptar();
   EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
   EsperarFallo("el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización).");
+}
+
+// A proxy of the loopback: it notes all that each connection sends it and
+// hands what came so far to `atender`, which answers on that connection; it
+// counts the connections that closed.
+class ProxyFalso {
+ public:
+  using Atender = std::function<void(QTcpSocket* s, const QByteArray& recibido)>;
+  explicit ProxyFalso(Atender atender) : atender_(std::move(atender)) {
+    QObject::connect(&servidor_, &QTcpServer::newConnection, &servidor_, [this] {
+      while (QTcpSocket* s = servidor_.nextPendingConnection()) {
+        const qsizetype i = recibido_.size();
+        recibido_.append(QByteArray());
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, i] {
+          recibido_[i] += s->readAll();
+          atender_(s, recibido_[i]);
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
+          ++cerradas_;
+          s->deleteLater();
+        });
+      }
+    });
+    servidor_.listen(QHostAddress::LocalHost, 0);
+  }
+  QByteArray HostYPuerto() const { return "127.0.0.1:" + QByteArray::number(servidor_.serverPort()); }
+  // What each connection sent, in order.
+  QList<QByteArray> Recibido() const { return recibido_; }
+  int Cerradas() const { return cerradas_; }
+
+ private:
+  Atender atender_;
+  QList<QByteArray> recibido_;
+  int cerradas_ = 0;
+  // Last, so its connections go before what they note.
+  QTcpServer servidor_;
+};
+
+// The head of a request, once it is whole (empty until then).
+QByteArray Cabeza(const QByteArray& recibido) {
+  const qsizetype fin = recibido.indexOf("\r\n\r\n");
+  return fin < 0 ? QByteArray() : recibido.left(fin + 4);
+}
+
+// The first line of each request the proxy got.
+QList<QByteArray> Lineas(const ProxyFalso& proxy) {
+  QList<QByteArray> lineas;
+  for (const QByteArray& r : proxy.Recibido()) lineas << r.left(r.indexOf("\r\n"));
+  return lineas;
+}
+
+// Whether anything the proxy got carries the credentials its address named
+// ("usuario:secreto"), in clear or as a proxy's authorization.
+bool LlevaCredenciales(const ProxyFalso& proxy) {
+  for (const QByteArray& r : proxy.Recibido())
+    if (r.contains("Proxy-Authorization") || r.contains("secreto") ||
+        r.contains(QByteArray("usuario:secreto").toBase64()))
+      return true;
+  return false;
+}
+
+// A proxy's answers. To a tunnel: open, then the connection closed once the
+// client's first TLS record is in.
+void AbrirTunel(QTcpSocket* s, const QByteArray& recibido) {
+  const QByteArray cabeza = Cabeza(recibido);
+  if (cabeza.isEmpty()) return;
+  if (recibido.size() == cabeza.size()) return void(s->write("HTTP/1.1 200 Connection established\r\n\r\n"));
+  const QByteArray tls = recibido.mid(cabeza.size());
+  if (tls.size() >= 5 && tls.size() >= 5 + ((uchar(tls[3]) << 8) | uchar(tls[4]))) s->disconnectFromHost();
+}
+
+// To any request: credentials asked for, with a page far longer than any
+// test, the connection held open.
+void ExigirCredenciales(QTcpSocket* s, const QByteArray& recibido) {
+  if (Cabeza(recibido).size() != recibido.size()) return;
+  s->write(
+      "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"qz\"\r\n"
+      "Content-Length: 1000000000\r\n\r\n" +
+      QByteArray(16 << 10, 'p'));
+}
+
+// The proxy variables of the environment, empty for the test and put back as
+// they were after it. "{proxy}" in a value is where the proxy listens.
+class EntornoProxy {
+ public:
+  EntornoProxy() {
+    for (const char* n : kNombres)
+      if (qEnvironmentVariableIsSet(n)) antes_[n] = qgetenv(n);
+    Vaciar();
+  }
+  ~EntornoProxy() {
+    Vaciar();
+    for (const auto& [n, v] : antes_) qputenv(n, v);
+  }
+  void Poner(const ProxyFalso& proxy, QByteArray http, QByteArray https, const QByteArray& sinProxy) {
+    Vaciar();
+    if (!http.isEmpty()) qputenv("http_proxy", http.replace("{proxy}", proxy.HostYPuerto()));
+    if (!https.isEmpty()) qputenv("https_proxy", https.replace("{proxy}", proxy.HostYPuerto()));
+    if (!sinProxy.isEmpty()) qputenv("no_proxy", sinProxy);
+  }
+  void Vaciar() {
+    for (const char* n : kNombres) qunsetenv(n);
+  }
+
+ private:
+  static constexpr const char* kNombres[] = {"http_proxy", "https_proxy", "no_proxy", "all_proxy",
+                                             "HTTP_PROXY", "HTTPS_PROXY", "NO_PROXY", "ALL_PROXY"};
+  std::map<const char*, QByteArray> antes_;
+};
+
+// The announcement of an https server goes through the proxy https_proxy
+// names (alone, without http_proxy): a tunnel to the server's port, TLS to
+// the server's own name inside it. The proxy's answer is held to the
+// server's rules: a demand for credentials ends it on its status, its page
+// unread, and the credentials the proxy's address carries are never sent.
+// The host is made up: with a proxy it is never looked up here.
+TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
+  Actualizacion::FijarEsperaDescarga(3600 * 1000);
+  QTemporaryDir dir;
+  const QString registro = dir.filePath("errores.log");
+  plataforma::FijarArchivoErrores(registro);
+  EntornoProxy entorno;
+  struct Caso {
+    QByteArray https;  // the environment's https_proxy
+    QString servidor;
+    bool abre;         // the proxy opens the tunnel; otherwise it asks for credentials
+    QByteArray linea;  // the request line the proxy gets
+    QString motivo;    // how the log's last line goes on after the caller's name
+  } casos[] = {
+      {"http://{proxy}", "https://actualizaciones.prueba/qz", true, "CONNECT actualizaciones.prueba:443 HTTP/1.1",
+       "no se pudo descargar el archivo ("},
+      {"http://usuario:secreto@{proxy}", "https://actualizaciones.prueba:8443/qz", false,
+       "CONNECT actualizaciones.prueba:8443 HTTP/1.1", "el servidor se negó a enviarla (HTTP 407)."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.https.toStdString());
+    ProxyFalso proxy(c.abre ? ProxyFalso::Atender(AbrirTunel) : ProxyFalso::Atender(ExigirCredenciales));
+    entorno.Poner(proxy, {}, c.https, {});
+    Configurar(c.servidor);
+    ActualizacionAnunciada = 0;
+    Actualizacion::ComprobarAnuncio();
+    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+    entorno.Vaciar();
+    EXPECT_EQ(Lineas(proxy), QList<QByteArray>{c.linea});
+    EXPECT_FALSE(LlevaCredenciales(proxy));
+    EXPECT_EQ(ActualizacionAnunciada, 0);
+    const QByteArray ultima = Leer(registro).trimmed().split('\n').last();
+    EXPECT_TRUE(QString::fromUtf8(ultima).contains(" Actualizacion::ComprobarAnuncio: " + c.motivo))
+        << ultima.toStdString();
+    if (c.abre) {
+      const QByteArray recibido = proxy.Recibido().value(0);
+      const QByteArray tls = recibido.mid(Cabeza(recibido).size());
+      EXPECT_TRUE(tls.startsWith("\x16\x03")) << tls.toHex().toStdString();
+      EXPECT_TRUE(tls.contains("actualizaciones.prueba"));
+    } else {
+      // The program hung up on the proxy's page.
+      EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == 1; }));
+    }
+  }
+  plataforma::FijarArchivoErrores(QString());
+}
+
+// An archive over http goes to the proxy http_proxy names, the whole address
+// in the request line, and the proxy's answer is read as the server's: a
+// redirect followed through it, the archive it brings installed; a demand
+// for credentials ends the download on its status, its page unread, without
+// sending the credentials the proxy's address carries. A host no_proxy names
+// is reached straight, though both proxies are named. The host is made up;
+// 0.0.0.0 reaches this machine, and unlike a loopback address the toolkit
+// asks the proxy settings about it.
+TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
+  const QByteArray zip = ArchivoBueno();
+  Anunciar(zip);
+  Actualizacion::FijarEsperaDescarga(3600 * 1000);
+  servidor_.Poner("/qz/00Full/corto.zip", "no es una actualización");
+  EntornoProxy entorno;
+  // Acts as the server: the archive by another name, after a redirect.
+  const auto sirve = [&zip](QTcpSocket* s, const QByteArray& recibido) {
+    const QByteArray cabeza = Cabeza(recibido);
+    if (cabeza.isEmpty()) return;
+    if (cabeza.split(' ').value(1).endsWith("/qz101.zip"))
+      s->write("HTTP/1.1 302 Found\r\nLocation: /qz/00Full/movido.zip\r\nContent-Length: 0\r\n\r\n");
+    else
+      s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(zip.size()) + "\r\n\r\n" + zip);
+    s->disconnectFromHost();
+  };
+  struct Caso {
+    QByteArray http, https, sinProxy;  // the environment
+    QString direccion;                 // "{puerto}": the loopback server's
+    bool exige;                        // the proxy asks for credentials; otherwise it serves the archive
+    QList<QByteArray> lineas;          // the request lines the proxy gets
+    QString motivo;                    // the failure told; empty: installed
+  } casos[] = {
+      {"http://usuario:secreto@{proxy}",
+       {},
+       {},
+       "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip",
+       true,
+       {"GET http://actualizaciones.prueba:8080/qz/00Full/qz101.zip HTTP/1.1"},
+       "el servidor se negó a enviarla (HTTP 407)."},
+      {"http://{proxy}",
+       "http://{proxy}",
+       "actualizaciones.prueba,0.0.0.0",
+       "http://0.0.0.0:{puerto}/qz/00Full/corto.zip",
+       false,
+       {},
+       "el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización)."},
+      {"http://{proxy}",
+       {},
+       {},
+       "http://actualizaciones.prueba/qz/00Full/qz101.zip",
+       false,
+       {"GET http://actualizaciones.prueba/qz/00Full/qz101.zip HTTP/1.1",
+        "GET http://actualizaciones.prueba/qz/00Full/movido.zip HTTP/1.1"},
+       {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.direccion.toStdString());
+    ProxyFalso proxy(c.exige ? ProxyFalso::Atender(ExigirCredenciales) : ProxyFalso::Atender(sirve));
+    entorno.Poner(proxy, c.http, c.https, c.sinProxy);
+    const int antes = servidor_.Pedidos().size();
+    Actualizacion::UpdateQZ(QString(c.direccion).replace("{puerto}", QString::number(servidor_.Puerto())),
+                            Ruta("qzup.zip"));
+    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+    entorno.Vaciar();
+    EXPECT_EQ(Lineas(proxy), c.lineas);
+    EXPECT_FALSE(LlevaCredenciales(proxy));
+    for (const QByteArray& r : proxy.Recibido()) EXPECT_TRUE(Cabeza(r).contains("\r\nHost: actualizaciones.prueba"));
+    if (c.lineas.isEmpty()) EXPECT_EQ(servidor_.Pedidos().mid(antes), QStringList{"/qz/00Full/corto.zip"});
+    if (c.exige) EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == 1; }));
+    if (!c.motivo.isEmpty()) {
+      EsperarFallo(c.motivo);
+      continue;
+    }
+    EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
+    EXPECT_EQ(cierres_, 1);
+  }
 }
 
 }  // namespace
