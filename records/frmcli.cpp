@@ -294,6 +294,20 @@ void frmCli::PonerPagina(int pagina) {
   Frame2(contenedor)->raise();
 }
 
+int frmCli::PaginaDe(const QWidget* caja) const {
+  if (!caja) return -1;
+  for (auto [comando, pagina] : kPaginas) {
+    (void)comando;
+    if (Frame2(pagina)->isAncestorOf(caja)) return pagina;
+  }
+  return -1;
+}
+
+void frmCli::MostrarPaginaDe(const QWidget* caja) {
+  const int pagina = PaginaDe(caja);
+  if (pagina >= 0) PonerPagina(pagina);
+}
+
 void frmCli::ComandoClase(const Clase& c) {
   if (Editando == 1) {
     FuncSql::AvisarEdicion();
@@ -350,8 +364,8 @@ void frmCli::Accion(const QString& comando) {
     }
     FuncSql::BorrarRegistro(TablaReg, 0);
   } else if (comando == Orden::kGuardar) {
-    // Hidden first: the saved message freezes the window as it is.
-    MostrarBotonesTexto(false);
+    // The save hides the captioned buttons itself once the record is saved;
+    // a refused save leaves the form as it was, still being edited.
     FuncSql::GuardarRegistro(TablaReg, 0);
   } else if (comando == Orden::kEditar) {
     // Edit while creating keeps the insert: the record has no row yet.
@@ -629,9 +643,10 @@ void frmCli::RegistrarRespuestas() {
   frmMsgBox::Registrar(kFrameGuardarRegistro, Respuesta::Aceptar,
                        {{},
                         [] {
-                          FuncSql::GuardarRegistro(TablaReg, 0);
-                          if (plataforma::EstaCargada<frmCli>())
-                            plataforma::Ventana<frmCli>().MostrarBotonesTexto(false);
+                          // A refused save keeps the record being edited, as
+                          // typed: its message names the box, and the next
+                          // command that would leave it asks again.
+                          if (!FuncSql::GuardarRegistro(TablaReg, 0)) return;
                           Editando = 0;
                         }},
                        kNombre);

@@ -164,6 +164,14 @@ class frmCli : public plataforma::Forma {
   // it (records/funcsql_edicion_pantalla.h).
   std::vector<QString> TextosCargados;
 
+  // The page that holds a box of the form (its Frame2 index), -1 for a box
+  // on no page.
+  int PaginaDe(const QWidget* caja) const;
+  // Brings the page that holds the box into sight, as its page's command
+  // does (a box on no page changes nothing): a message that names the box
+  // shows it.
+  void MostrarPaginaDe(const QWidget* caja);
+
   // The eight captioned buttons (date stamp, the lists' add and clear, the
   // working hours, the photo): shown while a record is new or edited.
   void MostrarBotonesTexto(bool mostrar);

@@ -169,11 +169,17 @@ bool GuardarRegistro(const QString& tabla, int silencio) {
       // be typed again.
       const TablaMaestra* m = Maestra(tabla);
       QWidget* caja = r.caja >= 0 && r.caja < ColeccionEdicion.size() ? ColeccionEdicion.at(r.caja).data() : nullptr;
+      // Its page first, so the message shows over the box it names, saved
+      // from whichever page was on show.
+      f.MostrarPaginaDe(caja);
       MostrarDatoInvalido(TextoRechazo(r, f, m ? m->coleccion : 0), caja);
     }
     return false;
   }
   EditaExistente = 0;
+  // Saved: the buttons of editing go before the saved message freezes the
+  // window as it is.
+  f.MostrarBotonesTexto(false);
   if (!e.existente) {
     const QString nuevo = LineaLog(tabla, r.id, 556);
     if (!nuevo.isEmpty()) Bitacora::AgregarLog(nuevo);

@@ -28,9 +28,12 @@ void AsignarNuevoId(const QString& tabla);
 
 // Saves the bound boxes as typed (apostrophes too) with the record
 // editor's checks; a box of an edited record still showing what was loaded
-// is kept as the record held it, whatever it holds. A refusal shows its
-// message and writes nothing. A saved record is shown locked and, with
-// silencio 0, the saved message (frame 12) follows; a client saved for the
+// is kept as the record held it, whatever it holds. A refusal writes
+// nothing and leaves the form as it was, still being edited; a refused box
+// is brought into sight (its page shown), its message names it and, once
+// answered, gives it the focus back. A saved record is shown locked,
+// without the captioned buttons of editing, and, with silencio 0, the
+// saved message (frame 12) follows; a client saved for the
 // ticket goes to the ticket. The log says "<kind>: <id> nuevo registro" for
 // a new record, then "<kind>: <id> guardado", with the id saved. True when
 // the record was saved.

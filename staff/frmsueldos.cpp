@@ -49,6 +49,9 @@ const std::vector<double> kAnchosLiquidacion = {3500, 1380, 1300, 1380};
 // differs): its column is left out of sight rather than shown headless.
 const std::vector<double> kAnchosTodos = {4800, 1380, 0, 1380};
 const std::vector<double> kAnchosAsistencia = {800, 2600, 1400, 700, 700, 700, 700};
+// The heading row of both grids (twips), taller than the rows under it: a
+// capital's accent ("Ítem") is drawn whole above the letter.
+constexpr double kAltoEncabezado = 300;
 const QString kSinLiquidar = QStringLiteral("1,1,0,0,1,0");
 const QString kLiquidado = QStringLiteral("1,1,0,1,1,0");
 const QString kEditado = QStringLiteral("1,1,1,1,1,0");
@@ -160,6 +163,7 @@ plataforma::Grilla* frmSueldos::NuevaGrilla(const char* nombre, const std::vecto
   g->SetRows(kFilasAsistencia);
   g->SetFixedRows(1);
   g->SetFixedCols(0);
+  g->SetRowHeight(0, kAltoEncabezado);
   for (size_t c = 0; c < anchos.size(); ++c) g->SetColWidth(int(c), anchos[c]);
   return g;
 }

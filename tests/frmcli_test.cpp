@@ -25,6 +25,7 @@
 #include "core/frmcodsuperv.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
+#include "core/frmteclado.h"
 #include "core/funccam_pantalla.h"
 #include "core/funccombo.h"
 #include "core/globales_pantalla.h"
@@ -157,6 +158,11 @@ class RegistroCli : public ::testing::Test {
     QApplication::sendEvent(w, &e);
   }
   static int FrameEnPantalla() { return Arriba() == "frmMsgBox" ? M().FrameAct : 0; }
+  // A tap on a box, as the desk gives it the focus.
+  static void Tocar(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    Asentar();
+  }
   void Paginas(int ancho, int alto);
   BaseDatosPrueba base_;
 };
@@ -291,12 +297,13 @@ TEST_F(RegistroCli, UnEmpleadoRechazadoNoEscribeNadaYSigueEnAlta) {
     Responder(frmMsgBox::Orden::kAceptar);
     EXPECT_EQ(Uno("SELECT count(*) FROM tblEmpleados"), "1");
     EXPECT_EQ(Uno("SELECT count(*) FROM tblServDisp"), "0");
-    // Still creating: the boxes keep what was typed, the buttons are hidden.
+    // Still creating: the boxes keep what was typed, the captioned buttons
+    // stay.
     EXPECT_EQ(Editando, 1);
     EXPECT_EQ(EditaExistente, 0);
     EXPECT_TRUE(F().Text4(1)->isEnabled());
     EXPECT_EQ(TextoCaja(F().Text4(1)), "Luisa");
-    EXPECT_FALSE(F().BotonesTextoVisibles());
+    EXPECT_TRUE(F().BotonesTextoVisibles());
     // Frame 13 "1" drops the edit for the next case.
     Cmd(frmCli::Orden::kVolver);
     EXPECT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
@@ -339,6 +346,105 @@ TEST_F(RegistroCli, UnNumeroConTextoSeRechazaNombrandoLaCaja) {
   // Shown again as saved: the price as money, the stock as a count.
   EXPECT_EQ(TextoCaja(F().Text2(3)), "12.50");
   EXPECT_EQ(TextoCaja(F().Text2(4)), "3");
+}
+
+// No edit is lost to a refused save. The desk edits a product's price on
+// one page and types words into a price on the other; leaving asks to save,
+// the save is refused and names the box: the form goes on editing, with its
+// captioned buttons, the box in sight and with the focus, and leaving asks
+// again. Saved from the page without the box, the refusal brings that page.
+// Corrected, the record saves with both prices.
+TEST_F(RegistroCli, UnGuardadoRechazadoSigueEditandoYMuestraLaCajaRechazada) {
+  base_.Ejecutar(
+      "INSERT INTO tblProductos (id, Descripcion, Preciovta, preciocomp, cantactual) VALUES "
+      "('1', 'Laca', 6.5, '5', 3)");
+  using O = frmCli::Orden;
+  const auto teclear = [](std::initializer_list<const char*> teclas) {
+    Cmd("teclado");
+    frmTeclado& t = plataforma::Ventana<frmTeclado>();
+    ASSERT_TRUE(t.isVisible());
+    for (const char* k : teclas) t.SFTeclado->Enviar(k);
+    Cmd("teclado");
+    ASSERT_FALSE(t.isVisible());
+  };
+  const auto guardado = [] { return Uno("SELECT Preciovta || '|' || preciocomp FROM tblProductos WHERE id = '1'"); };
+  Abrir("p");
+  QWidget* venta = F().Text2(3);   // Precio de Venta, on the product's page
+  QWidget* compra = F().Text2(8);  // Precio de Compra, on the order's page
+  ASSERT_TRUE(F().Frame2(8)->isAncestorOf(venta));
+  ASSERT_TRUE(F().Frame2(9)->isAncestorOf(compra));
+  Cmd(O::kEditar);
+  ASSERT_TRUE(F().BotonesTextoVisibles());
+  // The price on the keyboard's digits: the tap selects the number, the
+  // digits replace it.
+  Tocar(venta);
+  teclear({"1", "4"});
+  EXPECT_EQ(TextoCaja(venta), "14");
+  Cmd(O::kPedido);
+  ASSERT_TRUE(compra->isVisible());
+  // Words typed on the keys into the purchase price.
+  Tocar(compra);
+  QTest::keyClicks(compra, "doce");
+  EXPECT_EQ(TextoCaja(compra), "Doce");
+
+  Cmd(O::kSalir);
+  ASSERT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
+  Responder(frmMsgBox::Orden::kAceptar);
+  ASSERT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
+  EXPECT_TRUE(M().TextoFrame(FuncSql::kFrameDatoInvalido)->text().contains("Precio de Compra"));
+  Responder(frmMsgBox::Orden::kAceptar);
+  ASSERT_TRUE(plataforma::EstaCargada<frmCli>());
+  EXPECT_EQ(Arriba(), "frmCli");
+  EXPECT_TRUE(F().Frame2(9)->isVisible());
+  EXPECT_TRUE(EsperarHasta([&] { return compra->hasFocus(); }));
+  // Still editing, nothing written, nothing lost.
+  EXPECT_EQ(Editando, 1);
+  EXPECT_EQ(EditaExistente, 1);
+  EXPECT_TRUE(F().BotonesTextoVisibles());
+  EXPECT_TRUE(compra->isEnabled());
+  EXPECT_EQ(guardado(), "6.5|5");
+  EXPECT_EQ(TextoCaja(venta), "14");
+  EXPECT_EQ(TextoCaja(compra), "Doce");
+  // Leaving asks again.
+  Cmd(O::kSalir);
+  ASSERT_TRUE(plataforma::EstaCargada<frmCli>());
+  ASSERT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
+  Responder(frmMsgBox::Orden::kAceptar);
+  ASSERT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
+  Responder(frmMsgBox::Orden::kAceptar);
+  EXPECT_EQ(Editando, 1);
+
+  // Saved from the product's page: the refusal shows the order's page, with
+  // the form as it was, and the answer puts the focus in the box.
+  Cmd(O::kProducto);
+  ASSERT_FALSE(compra->isVisible());
+  Cmd(O::kGuardar);
+  ASSERT_EQ(FrameEnPantalla(), FuncSql::kFrameDatoInvalido);
+  EXPECT_TRUE(F().Frame2(9)->isVisible());
+  EXPECT_FALSE(F().Frame2(8)->isVisible());
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmcli_rechazo_otra_pagina");
+  EXPECT_TRUE(F().BotonesTextoVisibles());
+  EXPECT_TRUE(F().ShockwaveFlash3(7)->isVisibleTo(&F()));
+  Responder(frmMsgBox::Orden::kAceptar);
+  EXPECT_TRUE(compra->isVisible());
+  EXPECT_TRUE(EsperarHasta([&] { return compra->hasFocus(); }));
+  EXPECT_EQ(Editando, 1);
+  EXPECT_TRUE(F().ShockwaveFlash3(7)->isVisible());
+  EXPECT_EQ(guardado(), "6.5|5");
+
+  // Corrected on the digits, the record saves both prices.
+  Tocar(compra);
+  teclear({"1", "2"});
+  EXPECT_EQ(TextoCaja(compra), "12");
+  Cmd(O::kGuardar);
+  ASSERT_EQ(FrameEnPantalla(), kFrameDatosGuardados);
+  EXPECT_FALSE(F().BotonesTextoVisibles());
+  Responder(frmMsgBox::Orden::kAceptar);
+  EXPECT_EQ(guardado(), "14.0|12");
+  EXPECT_EQ(Editando, 0);
+  EXPECT_EQ(TextoCaja(venta), "14.00");
+  Cmd(O::kSalir);
+  EXPECT_FALSE(plataforma::EstaCargada<frmCli>());
 }
 
 TEST_F(RegistroCli, ElDineroConDosDecimalesYLasCantidadesEnterasEnCadaPagina) {

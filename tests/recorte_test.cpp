@@ -279,6 +279,19 @@ std::vector<Ventana> Ventanas() {
        },
        "frmComboLoco"},
       {"Sueldos", [] { PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos()); }, "frmSueldos"},
+      {"SueldosEmpleado",
+       [] {
+         PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos());
+         Pintar();
+         // The employee chosen on the picker, her settlement on the grid.
+         frmSueldos& s = plataforma::Ventana<frmSueldos>();
+         s.SFBotonera->Enviar(frmSueldos::Orden::kElegirProfesional);
+         Pintar();
+         plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+         Pintar();
+         s.SFBotonera->Enviar(frmSueldos::Orden::kCalcular);
+       },
+       "frmSueldos"},
       {"SueldosTodos",
        [] {
          PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos());
@@ -488,6 +501,36 @@ TEST_F(RecortesMensajes, UnTextoLargoSeAcortaYSeConserva) {
   ASSERT_TRUE(ml->text().endsWith(QChar(0x2026)));
   const QRect zona = l->geometry();
   EXPECT_EQ(w.grab(zona).toImage(), m.grab(zona).toImage());
+}
+
+// A grid row too low for its letters cuts them where the row ends: an
+// accent over a capital, in the heading and in the body alike. Rows tall
+// enough show them whole.
+TEST_F(RecortesMensajes, UnaLetraQueSaleDeSuFilaSeVeCortada) {
+  QWidget w;
+  w.resize(300, 120);
+  auto* g = new plataforma::Grilla(&w);
+  g->setGeometry(0, 0, 300, 120);
+  g->SetCols(2);
+  g->SetRows(3);
+  g->SetFixedRows(1);
+  g->SetFixedCols(0);
+  g->SetTextMatrix(0, 0, QStringLiteral("Ítem"));
+  g->SetTextMatrix(0, 1, QStringLiteral("Base"));
+  g->SetTextMatrix(1, 0, QStringLiteral("Álvarez"));
+  g->SetTextMatrix(1, 1, QStringLiteral("28.93"));
+  for (int f = 0; f < 3; ++f) g->SetRowHeight(f, 195);
+  w.show();
+  Pintar();
+  const QStringList bajas = recortes::Recortados(&w);
+  for (const char* t : {"Ítem", "Álvarez"})
+    EXPECT_TRUE(std::any_of(bajas.begin(), bajas.end(),
+                            [&](const QString& l) { return l.contains(QStringLiteral("\"%1\" (sale").arg(t)); }))
+        << t << " " << bajas.join(" | ").toStdString();
+  EXPECT_FALSE(bajas.join(' ').contains("Base")) << bajas.join(" | ").toStdString();
+  for (int f = 0; f < 3; ++f) g->SetRowHeight(f, 300);
+  Pintar();
+  EXPECT_EQ(recortes::Recortados(&w), QStringList());
 }
 
 // What the desk does to read a shortened box: it touches it, and the box,

@@ -1,25 +1,32 @@
 // The texts a window shows cut: every label, check box, option, button, box
-// and grid cell on show whose text is wider than the room it has, and every
-// wrapped label taller than its box. The room is what the parents show and
-// what a box or filled control laid over it from one side leaves. A text the
-// control shortens with "…" counts as fitting, the whole text in its tip (a
-// grid's body cell says so in its tip); a grid's headings must fit whole, and
-// a heading row with any heading heads every column it shows. Each as
-// "window/control: "text" (needs N px, has M)".
+// and grid cell on show whose text is wider than the room it has, every grid
+// cell whose letters reach above or below its row (an accent over a
+// capital), and every wrapped label taller than its box. The room is what
+// the parents show and what a box, filled control or grid laid over it from
+// one side leaves. A text the control shortens with "…" counts as fitting,
+// the whole text in its tip (a grid's body cell says so in its tip); a
+// grid's headings must fit whole, and a heading row with any heading heads
+// every column it shows. Each as "window/control: "text" (needs N px, has
+// M)", a cell's letters out of its row as "(goes N px above and M below its
+// row of H px)".
 #pragma once
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextDocument>
+#include <cmath>
 
 #include "platform/grilla.h"
 #include "platform/recorte.h"
@@ -34,27 +41,31 @@ inline QString Nombre(const QWidget* w, const QWidget* ventana) {
 }
 
 // The part of the control the window shows: its own rectangle cut by every
-// parent's up to the window, and by a box or filled control laid over it
-// from one side across its whole height, in the control's coordinates.
+// parent's up to the window, and by a box, a filled control or a grid laid
+// over it or over one of its parents from one side across its whole height,
+// in the control's coordinates.
 inline QRect Visible(const QWidget* w, const QWidget* ventana) {
   QRect r = w->rect();
   for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
     r &= QRect(w->mapFrom(p, QPoint(0, 0)), p->size());
     if (p == ventana) break;
   }
-  const QWidget* p = w->parentWidget();
-  if (!p || w == ventana) return r;
-  const QObjectList& hermanos = p->children();
-  for (qsizetype k = hermanos.indexOf(w) + 1; k < hermanos.size(); ++k) {
-    const auto* s = qobject_cast<const QWidget*>(hermanos[k]);
-    if (!s || s->isWindow() || !s->isVisibleTo(ventana)) continue;
-    if (!qobject_cast<const QLineEdit*>(s) && !s->autoFillBackground()) continue;
-    const QRect encima(w->mapFrom(p, s->pos()), s->size());
-    if (!encima.intersects(r) || encima.top() > r.top() || encima.bottom() < r.bottom()) continue;
-    if (encima.left() <= r.left())
-      r.setLeft(encima.right() + 1);
-    else if (encima.right() >= r.right())
-      r.setRight(encima.left() - 1);
+  for (const QWidget* a = w; a != ventana; a = a->parentWidget()) {
+    const QWidget* p = a->parentWidget();
+    if (!p) break;
+    const QObjectList& hermanos = p->children();
+    for (qsizetype k = hermanos.indexOf(a) + 1; k < hermanos.size(); ++k) {
+      const auto* s = qobject_cast<const QWidget*>(hermanos[k]);
+      if (!s || s->isWindow() || !s->isVisibleTo(ventana)) continue;
+      if (!qobject_cast<const QLineEdit*>(s) && !qobject_cast<const plataforma::Grilla*>(s) && !s->autoFillBackground())
+        continue;
+      const QRect encima(w->mapFrom(p, s->pos()), s->size());
+      if (!encima.intersects(r) || encima.top() > r.top() || encima.bottom() < r.bottom()) continue;
+      if (encima.left() <= r.left())
+        r.setLeft(encima.right() + 1);
+      else if (encima.right() >= r.right())
+        r.setRight(encima.left() - 1);
+    }
   }
   return r;
 }
@@ -136,6 +147,67 @@ inline void Caja(const QLineEdit* t, const QWidget* ventana, const QStringList& 
     r << Falla(t, ventana, t->text(), ancho, tiene);
 }
 
+// How far a cell's text, drawn as the view draws it, reaches out of its
+// cell above (`arriba`) and below (`abajo`), in pixels: the view stops it
+// at the cell's edges, so what reaches out is not seen (a capital's accent
+// over a short row). The text is drawn by the view's style in a cell taller
+// by its own height on the sides its alignment leaves free, where it lands
+// on the same place and nothing stops it, and its ink is looked for outside
+// the real cell's rows. A quarter of a pixel's ink or more counts.
+inline void Sobresale(const QAbstractItemView* v, const QModelIndex& i, const QRect& celda, const QFont& fuente,
+                      int& arriba, int& abajo) {
+  arriba = abajo = 0;
+  QStyleOptionViewItem o;
+  o.initFrom(v);
+  o.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected | QStyle::State_MouseOver);
+  o.features = QStyleOptionViewItem::HasDisplay;
+  if (const auto* t = qobject_cast<const QTableView*>(v); t && t->wordWrap())
+    o.features |= QStyleOptionViewItem::WrapText;
+  o.text = i.data(Qt::DisplayRole).toString();
+  o.font = fuente;
+  o.fontMetrics = QFontMetrics(fuente);
+  const QVariant a = i.data(Qt::TextAlignmentRole);
+  o.displayAlignment = a.isValid() ? Qt::Alignment(a.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+  o.textElideMode = v->textElideMode();
+  o.widget = v;
+  for (QPalette::ColorRole rol : {QPalette::Text, QPalette::HighlightedText, QPalette::WindowText})
+    o.palette.setColor(rol, Qt::black);
+  const int h = celda.height();
+  const Qt::Alignment vertical = o.displayAlignment & Qt::AlignVertical_Mask;
+  const int sobre = vertical == Qt::AlignTop ? 0 : h;
+  const int bajo = vertical == Qt::AlignBottom ? 0 : h;
+  o.rect = QRect(0, 0, celda.width(), sobre + h + bajo);
+  // Drawn on the same fraction of a device pixel as on the screen: on a
+  // scaled screen a letter is drawn a little differently on each.
+  const qreal dpr = v->devicePixelRatioF();
+  const qreal y = v->viewport()->mapTo(v->window(), celda.topLeft()).y() - sobre;
+  const qreal d = std::floor(y * dpr);
+  QImage img(int(std::ceil(o.rect.width() * dpr)), int(std::ceil(o.rect.height() * dpr)) + 2,
+             QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    p.translate(0, y - d / dpr);
+    v->style()->drawControl(QStyle::CE_ItemViewItem, &o, &p, v);
+  }
+  // The real cell's rows on the picture, as the view's clip rounds them.
+  const int desde = qRound((y + sobre) * dpr) - int(d), hasta = desde + qRound(h * dpr);
+  int primera = -1, ultima = -1;
+  for (int fy = 0; fy < img.height(); ++fy) {
+    const auto* fila = reinterpret_cast<const QRgb*>(img.constScanLine(fy));
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(fila[x]) >= 64) {
+        if (primera < 0) primera = fy;
+        ultima = fy;
+        break;
+      }
+  }
+  if (primera < 0) return;
+  if (primera < desde) arriba = int(std::ceil((desde - primera) / dpr));
+  if (ultima >= hasta) abajo = int(std::ceil((ultima + 1 - hasta) / dpr));
+}
+
 inline void Celdas(const QAbstractItemView* v, const QWidget* ventana, const QStringList& enteros, QStringList& r) {
   const QAbstractItemModel* m = v->model();
   if (!m) return;
@@ -161,6 +233,17 @@ inline void Celdas(const QAbstractItemView* v, const QWidget* ventana, const QSt
       if (texto.isEmpty()) continue;
       const QVariant fv = i.data(Qt::FontRole);
       const QFont fuente = fv.isValid() ? fv.value<QFont>() : v->font();
+      // Up and down the text is never shortened: a row too low for it cuts it.
+      int arriba = 0, abajo = 0;
+      Sobresale(v, i, celda, fuente, arriba, abajo);
+      if (arriba > 0 || abajo > 0)
+        r << QStringLiteral("%1: \"%2\" (sale %3 px por arriba y %4 por abajo de su fila de %5 px) [%6,%7]")
+                 .arg(Nombre(v, ventana), texto)
+                 .arg(arriba)
+                 .arg(abajo)
+                 .arg(celda.height())
+                 .arg(f)
+                 .arg(c);
       const int ancho = Ancho(fuente, texto);
       const int room = std::min(celda.width(), vista.right() + 1 - celda.left()) - margen;
       if (ancho <= room) continue;
