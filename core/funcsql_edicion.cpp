@@ -18,10 +18,10 @@ namespace FuncSql {
 namespace {
 
 constexpr std::array<TablaMaestra, 4> kMaestras = {{
-    {"tblClientes", "c", 1, 29, 100},
-    {"tblProductos", "p", 2, 11, 557},
-    {"tblServicios", "s", 3, 10, 288},
-    {"tblEmpleados", "e", 4, 24, 230},
+    {"tblClientes", "c", 1, 29, 100, "tblClientesTelCifras"},
+    {"tblProductos", "p", 2, 11, 557, nullptr},
+    {"tblServicios", "s", 3, 10, 288, nullptr},
+    {"tblEmpleados", "e", 4, 24, 230, nullptr},
 }};
 
 // A table's name for the SQL text: the four master tables are the editor's

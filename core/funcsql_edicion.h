@@ -24,6 +24,10 @@ struct TablaMaestra {
   int coleccion;      // 1 to 4, the record form's kind number
   int cajas;          // bound boxes: columns 0 to cajas - 1
   int codigoLog;      // language text that names the kind in a log line
+  // The key of every ending of its phones' digits with the row it belongs to
+  // (columns final, fila), kept by the table's writes; none for a table of a
+  // few rows, whose phones are read one by one.
+  const char* cifrasTelefonos;
 };
 // Null for a table that is none of the four.
 const TablaMaestra* Maestra(const QString& tabla);

@@ -10,6 +10,7 @@
 #include "core/globales.h"
 #include "platform/bd.h"
 #include "records/busqueda.h"
+#include "records/llamadas.h"
 
 namespace BusquedaAvanzada {
 
@@ -153,11 +154,18 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
   // that begin with the key but for its accents are one range of it, from
   // the key without accents on.
   // A phone is compared by its digits, as the desk types it on the digits
-  // pad: "5352472" finds "535-2472" and "(535) 247 2" alike.
+  // pad: "5352472" finds "535-2472" and "(535) 247 2" alike. Where the table
+  // keeps the endings of its phones' digits, the rows whose phones hold the
+  // digits somewhere are one range of that key, and only they are read.
   const QString cifras = FuncSql::EsTelefono(columna) ? bd::Cifras(clave) : QString();
-  if (!cifras.isEmpty()) {
-    FuncSql::BdEdicion.Recorrer(leer + QStringLiteral("instr(cifras(") + col + QStringLiteral("), ?) = 1"), {cifras},
-                                anotar);
+  const char* finales = FuncSql::Maestra(m) ? FuncSql::Maestra(m)->cifrasTelefonos : nullptr;
+  const QString empieza = QStringLiteral("instr(cifras(") + col + QStringLiteral("), ?1) = 1");
+  if (!cifras.isEmpty() && finales) {
+    FuncSql::BdEdicion.Recorrer(leer + QStringLiteral("rowid IN (SELECT fila FROM ") + QLatin1String(finales) +
+                                    QStringLiteral(" WHERE final >= ?1 AND final < ?2) AND ") + empieza,
+                                {cifras, llamadas::Tope(cifras)}, anotar);
+  } else if (!cifras.isEmpty()) {
+    FuncSql::BdEdicion.Recorrer(leer + empieza, {cifras}, anotar);
   } else if (!clave.isEmpty() && EsTexto(m, columna)) {
     const QString b = bd::Buscable(clave);
     FuncSql::BdEdicion.Recorrer(leer + col + QStringLiteral(" >= ? AND ") + col + QStringLiteral(" < ? AND buscable(") +

@@ -11,27 +11,50 @@
 #include "core/idioma.h"
 #include "records/buscar.h"
 #include "records/busqueda.h"
+#include "records/llamadas.h"
 #include "records/stock.h"
 
 namespace {
 
-// What the desk types: a common first-name beginning and a rare one.
-constexpr const char* kClaves[] = {"Mar", "Ñ"};
+// What the desk types: a common first-name beginning and a rare one, and a
+// mobile phone's first digits and a whole number, as the digits pad types
+// them.
+struct Clave {
+  const char* criterio;
+  const char* columna;
+  const char* clave;
+};
+constexpr Clave kClaves[] = {{"Nombre", "Nombre", "Mar"},
+                             {"Nombre", "Nombre", "Ñ"},
+                             {"Teléfono Celular", "tel3", "655"},
+                             {"Teléfono Celular", "tel3", "6551511"}};
 
 void Ejecutar(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // The bare work of one search: the criterion's column, the hits' row numbers
-// read from the first name's index (the key as the desk types it, accents
-// aside), and the first hit in id order read whole.
-void BusquedaCruda(sqlite3* db, const QString& clave, const QString& primero) {
-  benchdb::ConsultaCruda(db, "SELECT Libre FROM tblCamposClientes WHERE Esp = ? ORDER BY Nro LIMIT 1", {"Nombre"})
+// (a name read from its index, the key as the desk types it, accents aside; a
+// phone by its digits, from the key of its digits' endings), and the first
+// hit in id order read whole.
+void BusquedaCruda(sqlite3* db, const Clave& c, const QString& primero) {
+  benchdb::ConsultaCruda(db, "SELECT Libre FROM tblCamposClientes WHERE Esp = ? ORDER BY Nro LIMIT 1",
+                         {QString::fromUtf8(c.criterio)})
       .Ejecutar();
-  const QString b = bd::Buscable(clave);
-  benchdb::ConsultaCruda(db,
-                         "SELECT rowid FROM main.tblClientes WHERE Nombre >= ? AND Nombre < ? AND buscable(Nombre) "
-                         "LIKE ? ESCAPE '\\'",
-                         {b, busqueda::Tope(b), bd::EscaparLike(b) + QStringLiteral("%")})
-      .Ejecutar();
+  const QString clave = QString::fromUtf8(c.clave);
+  if (FuncSql::EsTelefono(QLatin1String(c.columna))) {
+    const QString cifras = bd::Cifras(clave);
+    benchdb::ConsultaCruda(db,
+                           "SELECT rowid FROM main.tblClientes WHERE rowid IN (SELECT fila FROM tblClientesTelCifras "
+                           "WHERE final >= ?1 AND final < ?2) AND instr(cifras(tel3), ?1) = 1",
+                           {cifras, llamadas::Tope(cifras)})
+        .Ejecutar();
+  } else {
+    const QString b = bd::Buscable(clave);
+    benchdb::ConsultaCruda(db,
+                           "SELECT rowid FROM main.tblClientes WHERE Nombre >= ? AND Nombre < ? AND buscable(Nombre) "
+                           "LIKE ? ESCAPE '\\'",
+                           {b, busqueda::Tope(b), bd::EscaparLike(b) + QStringLiteral("%")})
+        .Ejecutar();
+  }
   benchdb::ConsultaCruda(db, "SELECT * FROM tblClientes WHERE id = ?", {primero}).Ejecutar();
 }
 
@@ -39,10 +62,11 @@ void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
   benchdb::Copia copia;
   if (!copia.Abrir(state)) return;
   FuncSql::CargarIdioma();
-  const QString clave = QString::fromUtf8(kClaves[state.range(0)]);
+  const Clave& c = kClaves[state.range(0)];
+  const QString criterio = QString::fromUtf8(c.criterio), clave = QString::fromUtf8(c.clave);
   sqlite3* db = benchdb::AbrirCruda(copia.Ruta());
   // The first hit, as the search finds it.
-  BusquedaAvanzada::Buscar("tblClientes", "Nombre", clave);
+  BusquedaAvanzada::Buscar("tblClientes", criterio, clave);
   FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
   const QString primero = IdEdicion;
   benchdb::Rondas rondas(state);
@@ -56,26 +80,26 @@ void BM_BusquedaAvanzada(benchmark::State& state, bool primeraVez) {
       db = benchdb::AbrirCruda(copia.Ruta());
     }
     rondas.Nuestra([&] {
-      hallados = BusquedaAvanzada::Buscar("tblClientes", "Nombre", clave);
+      hallados = BusquedaAvanzada::Buscar("tblClientes", criterio, clave);
       FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
       benchmark::DoNotOptimize(FuncSql::LeerRegistro());
     });
-    rondas.Cruda([&] { BusquedaCruda(db, clave, primero); });
+    rondas.Cruda([&] { BusquedaCruda(db, c, primero); });
   }
   sqlite3_close(db);
   rondas.Contar();
   state.counters["hallados"] = double(hallados);
-  state.SetLabel("Nombre='" + clave.toStdString() + "'");
+  state.SetLabel(criterio.toStdString() + "='" + clave.toStdString() + "'");
 }
 void BM_BusquedaAvanzadaRepetida(benchmark::State& state) { BM_BusquedaAvanzada(state, false); }
 void BM_BusquedaAvanzadaPrimeraVez(benchmark::State& state) { BM_BusquedaAvanzada(state, true); }
 BENCHMARK(BM_BusquedaAvanzadaRepetida)
-    ->DenseRange(0, 1)
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);
 BENCHMARK(BM_BusquedaAvanzadaPrimeraVez)
-    ->DenseRange(0, 1)
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(20);
