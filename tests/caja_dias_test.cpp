@@ -240,6 +240,16 @@ class CajaDias : public ::testing::Test {
     // The state panel shows the day the count is set against.
     EXPECT_EQ(C().Label1(6)->text(), Dinero::Texto(FuncCaja::CalcEstadoCaja(hoy_).saldo));
   }
+  // The file as the versions before left it, once it had taken the day
+  // table: the account payments saying cash and counted with the payment
+  // after them, and their change trigger, which kept a movement's group
+  // while its method's text stayed.
+  void ComoLaVersionAnterior() {
+    base_.Ejecutar(
+        "DROP TRIGGER IF EXISTS trCajaGruposCambioPorForma; DROP TRIGGER IF EXISTS trCajaGruposCambio; "
+        "DROP VIEW IF EXISTS vCajaCuentaNombrada; UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC';");
+    base_.Ejecutar(kCambioAnterior);
+  }
   void Borrar(const QString& detalle) {
     bd::Uso uso(FuncCaja::BdCaja);
     FuncCaja::BdCaja.Execute(QStringLiteral("DELETE FROM tblCaja WHERE detalle = ?"), {detalle});
@@ -340,13 +350,7 @@ TEST_F(CajaDias, UnPagoACuentaQueSeContabaConOtraFormaDiciendoEfectivoDiceLaQueC
   Fila(6, hoy_, "CC", "7", "Efectivo", eva.toUtf8().constData());
   Fila(7, hoy_, "F", "40", "Transferencia", "T-9");
   Reabrir();
-  // As those versions left it: the account payments saying cash and counted
-  // with the payment after them, and their change trigger, which kept a
-  // movement's group while its method's text stayed.
-  base_.Ejecutar(
-      "DROP TRIGGER IF EXISTS trCajaGruposCambioPorForma; DROP TRIGGER IF EXISTS trCajaGruposCambio; "
-      "UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC'; DROP VIEW IF EXISTS vCajaCuentaNombrada;");
-  base_.Ejecutar(kCambioAnterior);
+  ComoLaVersionAnterior();
   ASSERT_EQ(FilasDe("SELECT MovNro, fpago, grupo FROM tblCaja c JOIN tblCajaGrupos USING (MovNro) WHERE c.Tipo = 'CC'"),
             (QStringList{"2|Efectivo|1", "4|Efectivo|1", "6|Efectivo|2"}));
   base_.Ejecutar(
@@ -381,11 +385,7 @@ TEST_F(CajaDias, UnArranqueNoMueveElDineroDeUnDiaYaContado) {
   Fila(7, hoy_, "F", "40", "Otros", "T-9");
   Fila(8, hoy_, "I", "5", "Efectivo", "Propina");
   Reabrir();
-  // As the version before left it.
-  base_.Ejecutar(
-      "DROP TRIGGER IF EXISTS trCajaGruposCambioPorForma; DROP VIEW IF EXISTS vCajaCuentaNombrada; "
-      "UPDATE tblCaja SET fpago = 'Efectivo' WHERE Tipo = 'CC';");
-  base_.Ejecutar(kCambioAnterior);
+  ComoLaVersionAnterior();
   base_.Ejecutar(
       "UPDATE tblCaja SET fpago = 'Efectivo' WHERE MovNro = 3; UPDATE tblCaja SET fpago = 'Efectivo' WHERE MovNro = 5;"
       "UPDATE tblCaja SET fpago = 'Tarjeta' WHERE MovNro = 7; DELETE FROM tblFPagos WHERE id > 2;");
