@@ -48,7 +48,10 @@ const std::vector<double> kAnchosLiquidacion = {3500, 1380, 1300, 1380};
 // The settlement of every employee has no percentage of its own (each item's
 // differs): its column is left out of sight rather than shown headless.
 const std::vector<double> kAnchosTodos = {4800, 1380, 0, 1380};
-const std::vector<double> kAnchosAsistencia = {800, 2600, 1400, 700, 700, 700, 700};
+// The four marks' columns as wide as their widest heading ("Descanso") needs;
+// the nick's, short as a nick is, leaves them that room beside the grid's
+// scroll bar.
+const std::vector<double> kAnchosAsistencia = {800, 1500, 1400, 1000, 1000, 1000, 1000};
 // The heading row of both grids (twips), taller than the rows under it: a
 // capital's accent ("Ítem") is drawn whole above the letter.
 constexpr double kAltoEncabezado = 300;

@@ -112,6 +112,16 @@ void NombresLargos(BaseDatosPrueba& b) {
       "UPDATE tblServicios SET comisserv = 10 WHERE id = '8';"
       "INSERT INTO tblFact (IdTReal, Item, status, fecha, Emp, Descrip, TotalComis) VALUES "
       "(3, 1, 2, '2025-06-17', 'ana', 'Corte de caballero con diseño', 28.93);"
+      // Ana's attendance this month: the first days marked while her nick was
+      // still the long one she changed since (the row keeps the nick it was
+      // made with); a day with no break, one she has not left yet.
+      "INSERT INTO tblPresent (IDEmp, Nick, fecha, hora1, hora2, hora3, hora4) VALUES "
+      "('1', 'Maximiliana', '2025-06-02', '09:58:00', '13:00:00', '13:45:00', '18:04:00'),"
+      "('1', 'Maximiliana', '2025-06-03', '10:02:00', '13:10:00', '13:55:00', '18:00:00'),"
+      "('1', 'Maximiliana', '2025-06-04', '09:55:00', NULL, NULL, '14:00:00'),"
+      "('1', 'ana', '2025-06-10', '10:00:00', '12:58:00', '13:40:00', '18:12:00'),"
+      "('1', 'ana', '2025-06-16', '09:49:00', '13:05:00', '13:50:00', '18:00:00'),"
+      "('1', 'ana', '2025-06-17', '09:57:00', NULL, NULL, NULL);"
       // Ana's queue: an open ticket's line.
       "INSERT INTO tblFact (Emp, STime, IdServ, FTime, TipoServ, Descrip, Precio, CantComp, CantUs, Descuento, "
       "Total, TotalComis, IdTReal, status, fecha, Item, ClienteID, NombCli, ApeCli, TelCli, Realizado) VALUES "
@@ -292,6 +302,29 @@ std::vector<Ventana> Ventanas() {
          s.SFBotonera->Enviar(frmSueldos::Orden::kCalcular);
        },
        "frmSueldos"},
+      {"SueldosAsistencia",
+       [] {
+         PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos());
+         Pintar();
+         // From the first of the month on the calendar, the employee on the
+         // picker, her settlement and then her attendance.
+         frmSueldos& s = plataforma::Ventana<frmSueldos>();
+         s.SFBotonera->Enviar(frmSueldos::Orden::kFechaDesde);
+         Pintar();
+         frmCalend& c = plataforma::Ventana<frmCalend>();
+         c.Calendario1->setSelectedDate(QDate(2025, 6, 1));
+         c.SFBotonera->Enviar(frmCalend::Orden::kAceptar);
+         Pintar();
+         s.SFBotonera->Enviar(frmSueldos::Orden::kElegirProfesional);
+         Pintar();
+         plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+         Pintar();
+         s.SFBotonera->Enviar(frmSueldos::Orden::kCalcular);
+         Pintar();
+         s.SFBotonera->Enviar(frmSueldos::Orden::kAsistencia);
+       },
+       "frmSueldos",
+       {"Maximiliana"}},
       {"SueldosTodos",
        [] {
          PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos());
@@ -429,6 +462,16 @@ TEST_P(Recortes, NadaSeVeCortado) {
     const int larga = h.IndiceDe(1010);
     ASSERT_GT(larga, 0);
     EXPECT_TRUE(h.Tarjetas()[size_t(larga - 1)].Caption().endsWith(QStringLiteral("Esmaltado semipermanente")));
+  }
+  // The attendance is the grid in front, with the month's marks on it.
+  if (QString::fromLatin1(v.nombre) == QStringLiteral("SueldosAsistencia")) {
+    const frmSueldos& s = plataforma::Ventana<frmSueldos>();
+    ASSERT_NE(s.MSFlexGrid2, nullptr);
+    EXPECT_TRUE(recortes::Visible(s.MSFlexGrid1, f).isEmpty());
+    EXPECT_EQ(recortes::Visible(s.MSFlexGrid2, f), s.MSFlexGrid2->rect());
+    EXPECT_EQ(s.MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("Maximiliana"));
+    EXPECT_EQ(s.MSFlexGrid2->TextMatrix(6, 2), QStringLiteral("17/06/2025"));
+    EXPECT_EQ(s.MSFlexGrid2->TextMatrix(2, 4), QStringLiteral("13:10"));
   }
 }
 
