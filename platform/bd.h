@@ -374,13 +374,23 @@ QByteArray Sucesor(QByteArray p);
 // What the desk's typed searches compare, whose on-screen keyboard has ñ but
 // no accents: Buscable, the text with its letters case-folded and without
 // their accents (á, é, ü, à, â as their plain vowel), ñ kept as a letter of
-// its own (SQL: buscable(x), its UTF-8 bytes); LetraBuscable, one character
-// so. Cifras: a phone's digits alone, its spaces, dashes and brackets left
-// out (SQL: cifras(x), as bytes). The stored texts, their order and every
-// other comparison keep their accents.
+// its own, a letter stored as its base and a combining mark taken as the
+// letter they make ("N" + U+0303 is ñ) (SQL: buscable(x), its UTF-8 bytes);
+// LetraBuscable, one character so, for a text of no character from U+0300
+// on (another may need composing: Buscable). Cifras: a phone's digits alone,
+// its spaces, dashes and brackets left out (SQL: cifras(x), as bytes). The
+// stored texts, their order and every other comparison keep their accents.
 QString Buscable(const QString& s);
 QChar LetraBuscable(QChar c);
 QString Cifras(const QString& s);
+// The version of the folding that ClaveOrden, Buscable and the UNOCASE
+// order share (platform/bd_claves.cpp). A file's indexes hold keys folded
+// as they were when written: a change of what any of them gives a text
+// (the toolkit's Unicode tables included) raises this version, and
+// db/60_zzz_plegado.sql then rebuilds those indexes once in every file made
+// before, marking it with the view vPlegado<version> in place of the one
+// before.
+inline constexpr int kVersionPlegado = 2;
 namespace conexion {
 // Registers clave_unocase, plegado, buscable and cifras on a connection
 // (RegistrarFunciones does).

@@ -3,6 +3,11 @@
 // the case-folded text that LIKE compares, the form the desk's typed searches
 // compare (accents off, ñ kept) and the digits of a phone.
 //
+// The order and the searches' form fold a text the same way (its letters
+// case-folded, then composed, then without accents): what the indexes of a
+// file hold was folded so when it was written, so any change of the folding
+// raises kVersionPlegado (platform/bd.h) and db/60_zzz_plegado.sql with it.
+//
 // The same file is built into the program and into the engine's loadable
 // extension (bd_extension.cpp), so a file checked or edited with the stock
 // sqlite3 shell orders and keys its texts exactly as the program does.
@@ -46,6 +51,24 @@ QChar Letra(QChar c) {
   return c.unicode() < kLatinas ? QChar(tabla[c.unicode()]) : SinAcento(c.toCaseFolded());
 }
 
+// A letter may be stored as its base letter and a combining mark after it
+// (as some keyboards and imported lists leave it): such a text is composed
+// before it is folded, so that "Marti" + U+0301 + "nez" folds as "Martínez"
+// and "N" + U+0303 as "Ñ", not as "N". Only a character from U+0300 on (the
+// first combining mark) can be composed or compose with the one before it:
+// a text of none, as the Latin names are, is taken as it is, letter by
+// letter.
+constexpr char16_t kPrimeraMarca = 0x300;
+bool PuedeComponerse(const QString& s) {
+  return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= kPrimeraMarca; });
+}
+// A case-folded text, composed where it may need it. Folded first, so that
+// texts equal but for their case (the collation's equality) are composed to
+// the same letters; a character beyond the first plane folds as a pair.
+QString Compuesto(const QString& plegado) {
+  return PuedeComponerse(plegado) ? plegado.normalized(QString::NormalizationForm_C) : plegado;
+}
+
 // The order key of one UTF-16 unit: case folded, accents off, ñ kept as its
 // own letter after n (as the collation orders it).
 void Primaria(QChar c, QString* out) {
@@ -75,12 +98,12 @@ int CompararAscii(const char* a, int na, const char* b, int nb) {
   return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
-// The primary key of a text for ordering: every letter case folded, accents
-// off, but ñ kept as its own letter between n and o, as Spanish sorts it.
-void ClavePrimaria(const QString& s, QString* out) {
+// The primary key of a case-folded text for ordering: composed, accents off,
+// but ñ kept as its own letter between n and o, as Spanish sorts it.
+void ClavePrimaria(const QString& plegado, QString* out) {
   out->clear();
-  out->reserve(s.size() + 2);
-  for (QChar c : s) Primaria(c, out);
+  out->reserve(plegado.size() + 2);
+  for (QChar c : Compuesto(plegado)) Primaria(c, out);
 }
 
 void AgregarUtf16(const QString& s, QByteArray* out) {
@@ -142,8 +165,8 @@ int CompararTexto(const QString& a, const QString& b) {
   const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
   if (fa == fb) return 0;
   QString pa, pb;
-  ClavePrimaria(a, &pa);
-  ClavePrimaria(b, &pb);
+  ClavePrimaria(fa, &pa);
+  ClavePrimaria(fb, &pb);
   const int c = pa.compare(pb);
   if (c != 0) return c < 0 ? -1 : 1;
   return fa < fb ? -1 : 1;
@@ -159,21 +182,21 @@ int Colacion(void*, int na, const void* a, int nb, const void* b) {
 }
 
 QByteArray ClaveOrden(const QString& s) {
+  const QString plegado = s.toCaseFolded();
   QString primaria;
-  primaria.reserve(s.size() + 2);
-  for (QChar c : s) Primaria(c, &primaria);
+  ClavePrimaria(plegado, &primaria);
   QByteArray k;
-  k.reserve(2 * (primaria.size() + s.size() + 1));
+  k.reserve(2 * (primaria.size() + plegado.size() + 1));
   AgregarUtf16(primaria, &k);
   k.append('\0');
   k.append('\0');
-  AgregarUtf16(s.toCaseFolded(), &k);
+  AgregarUtf16(plegado, &k);
   return k;
 }
 
 QByteArray ClaveOrdenPrefijo(const QString& prefijo) {
   QString primaria;
-  for (QChar c : prefijo.toCaseFolded()) Primaria(c, &primaria);
+  ClavePrimaria(prefijo.toCaseFolded(), &primaria);
   QByteArray k;
   AgregarUtf16(primaria, &k);
   return k;
@@ -184,11 +207,10 @@ QByteArray Plegado(const QString& s) { return s.toCaseFolded().toUtf8(); }
 QChar LetraBuscable(QChar c) { return Letra(c); }
 
 QString Buscable(const QString& s) {
-  // A character beyond the first plane folds as a pair: such a text is
-  // folded whole first.
-  const bool pares = std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
-  QString r = pares ? s.toCaseFolded() : s;
-  for (QChar& c : r) c = pares ? SinAcento(c) : Letra(c);
+  // A text that may need composing is folded whole and composed first (Letra
+  // folds the rest letter by letter, as folding the whole would).
+  QString r = PuedeComponerse(s) ? Compuesto(s.toCaseFolded()) : s;
+  for (QChar& c : r) c = Letra(c);
   return r;
 }
 

@@ -48,7 +48,7 @@ class ExtensionSqlite : public ::testing::Test {
     base_.Ejecutar(
         "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
         "('1', 'Ñandú', 'Pérez', '4455'), ('2', 'nora', 'Álvarez', '4456'), ('3', 'Nuria', 'perez', '99'), "
-        "('4', 'Ángela', 'Oña', '12')");
+        "('4', 'Ángela', 'Oña', '12'), ('5', 'N\u0303u', 'Pa\u0301ez', '13')");
     bd::CerrarTodas();
   }
   BaseDatosPrueba base_;
@@ -69,13 +69,18 @@ TEST_F(ExtensionSqlite, ElShellCompruebaYEditaLaBaseYSuCopia) {
               "pragma integrity_check");
     EXPECT_EQ(s.codigo, 0);
     EXPECT_EQ(s.texto, "ok");
-    // The program's order: accents and case aside, ñ after n.
+    // The program's order: accents and case aside, ñ after n, a letter
+    // stored as its base and a combining mark as the letter they make.
     s = Shell(archivo, "SELECT group_concat(Nombre, ',') FROM (SELECT Nombre FROM tblClientes ORDER BY Nombre)");
-    EXPECT_EQ(s.texto, "Ángela,nora,Ñandú,Ñoño");
+    EXPECT_EQ(s.texto, "Ángela,nora,Ñandú,Ñoño,N\u0303u");
     // The keys the shell wrote are the ones the program seeks.
-    s = Shell(archivo, "SELECT hex(clave_unocase('Ñoño')), hex(plegado('Núñez'))");
+    s = Shell(archivo,
+              "SELECT hex(clave_unocase('Ñoño')), hex(plegado('Núñez')), hex(clave_unocase('N\u0303u')), "
+              "hex(buscable('Pa\u0301ez'))");
     EXPECT_EQ(s.texto, QString::fromLatin1(bd::ClaveOrden("Ñoño").toHex().toUpper() + "|" +
-                                           bd::Plegado("Núñez").toHex().toUpper()));
+                                           bd::Plegado("Núñez").toHex().toUpper() + "|" +
+                                           bd::ClaveOrden("N\u0303u").toHex().toUpper() + "|" +
+                                           bd::Buscable("Pa\u0301ez").toUtf8().toHex().toUpper()));
   }
 }
 

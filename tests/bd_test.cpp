@@ -54,18 +54,23 @@ TEST_F(Bd, LaComparacionDeTextosNoDistingueMayusculasNiEnAcentosNiEnLaEnie) {
   Insertar("1", "Ñandú Álvarez");
   for (const char* buscado : {"ñandú álvarez", "ÑANDÚ ÁLVAREZ", "Ñandú Álvarez"})
     EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {buscado}).RecordCount(), 1) << buscado;
-  // An accent is a different letter for equality.
-  EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {"Nandu Alvarez"}).RecordCount(), 0);
+  // An accent is a different letter for equality, and so is a letter stored
+  // as its base and a combining mark.
+  for (const char* otro : {"Nandu Alvarez", "N\u0303andu\u0301 A\u0301lvarez"})
+    EXPECT_EQ(b_.OpenRecordset("SELECT * FROM tblClientes WHERE Nombre = ?", {otro}).RecordCount(), 0) << otro;
 }
 
+// A letter stored as its base and a combining mark sorts as the letter they
+// make.
 TEST_F(Bd, ElOrdenPoneLosAcentosJuntoASuLetraYLaEnieTrasLaN) {
-  const char* nombres[] = {"Zapata", "Álvarez", "ñoño", "Nuñez", "oliva", "alba", "Beto"};
+  const char* nombres[] = {"Zapata", "Álvarez", "ñoño", "Nuñez", "oliva", "alba", "Beto", "A\u0301baco", "N\u0303u"};
   int i = 0;
   for (const char* n : nombres) Insertar(QString::number(++i), n);
   bd::Recordset rs = b_.OpenRecordset("SELECT Nombre FROM tblClientes ORDER BY Nombre");
   QStringList orden;
   for (; !rs.Eof(); rs.MoveNext()) orden << rs[0].Texto();
-  EXPECT_EQ(orden, (QStringList{"alba", "Álvarez", "Beto", "Nuñez", "ñoño", "oliva", "Zapata"}));
+  EXPECT_EQ(orden,
+            (QStringList{"A\u0301baco", "alba", "Álvarez", "Beto", "Nuñez", "ñoño", "N\u0303u", "oliva", "Zapata"}));
 }
 
 TEST_F(Bd, LikeNoDistingueMayusculasYTomaLiteralesLosComodinesDelUsuario) {

@@ -7,7 +7,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
+#include <map>
+
+#include "core/idioma.h"
+#include "core/puestaaldia.h"
 #include "platform/bd.h"
+#include "records/buscar.h"
+#include "staff/catalogo.h"
 #include "tests/support/basedatos.h"
 
 namespace {
@@ -69,30 +76,38 @@ TEST_F(Busqueda, PorElComienzoDeCadaColumnaEnCualquierLetraYPorNombre) {
 // The desk's keyboard has ñ but no accents and no dash: a name typed without
 // its accents finds it written with them (and typed with them, without), a
 // phone typed as its digits finds it written with spaces, dashes or brackets;
-// n is not ñ. Each search in the list's order, by first name.
+// n is not ñ. A letter stored as its base and a combining mark after it (as
+// some keyboards and imported lists leave it) is the letter they make. Each
+// search in the list's order, by first name.
 TEST(BusquedaTecleada, LosNombresSinAcentosYLosTelefonosPorSusCifras) {
   BaseDatosPrueba base;
   base.Ejecutar(
       "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
       "('1', 'Sofía', 'Martínez', '535-2472'), ('2', 'Inés', 'Gómez', '91 555 12 34'),"
       "('3', 'Iván', 'Castro', '(11) 4444'), ('4', 'Ñusta', 'Núñez', '600'), ('5', 'Nora', 'Nuñez', '601'),"
-      "('6', 'Zoë', 'Über', '+34 600-12'), ('7', 'MARTÍN', 'Martinez', '535 2473'), ('8', 'Ines', 'Gomez', '9')");
+      "('6', 'Zoë', 'Über', '+34 600-12'), ('7', 'MARTÍN', 'Martinez', '535 2473'), ('8', 'Ines', 'Gomez', '9'),"
+      "('9', 'Iva\u0301n', 'Marti\u0301nez', '602'), ('10', 'N\u0303usta', 'Nun\u0303ez', '603'),"
+      "('11', 'Marti\u0301nez', 'Ruiz', '604')");
   const struct {
     const char *nombre, *apellido, *telefono;
     QStringList ids;
   } casos[] = {
       {"sofia", "", "", {"1"}},
-      {"", "martinez", "", {"7", "1"}},
-      {"", "MARTÍNEZ", "", {"7", "1"}},
+      {"", "martinez", "", {"9", "7", "1"}},
+      {"", "MARTÍNEZ", "", {"9", "7", "1"}},
       {"ivan", "castro", "", {"3"}},
+      {"ivan", "", "", {"9", "3"}},
+      {"iván", "martinez", "", {"9"}},
       {"ines", "gomez", "", {"8", "2"}},
       {"inés", "", "", {"8", "2"}},
       {"zoe", "uber", "", {"6"}},
-      {"marti", "", "", {"7"}},
-      {"ñ", "", "", {"4"}},
-      {"Ñusta", "", "", {"4"}},
+      {"marti", "", "", {"7", "11"}},
+      {"martinez", "", "", {"11"}},
+      {"ñ", "", "", {"10", "4"}},
+      {"Ñusta", "", "", {"10", "4"}},
+      {"N\u0303", "", "", {"10", "4"}},
       {"n", "", "", {"5"}},
-      {"", "nuñez", "", {"5", "4"}},
+      {"", "nuñez", "", {"5", "10", "4"}},
       {"", "nunez", "", {}},
       {"", "", "5352472", {"1"}},
       {"", "", "53524", {"7", "1"}},
@@ -136,9 +151,39 @@ TEST_F(Busqueda, LoEscritoEsSoloUnComienzo) {
 // A search by surname or phone is ordered by the program, not by the
 // database: in the database's own order of first names all the same.
 TEST_F(Busqueda, OrdenaComoLaBaseDeDatos) {
-  const char* nombres[] = {"Ángel", "ana", "Ana",  "Anabel", "Ñandú", "Nora",  "nuria", "Ñoño", "Élida",  "Eva",
-                           "Zoë",   "Zoe", "Ömer", "Oscar",  "María", "Mario", "mario", "Mar",  "Martín", "marta",
-                           "ÉVA",   "Ñ",   "n",    "Lucía",  "Lucia", "LUCÍA", "Inés",  "Ines", "Iñaki",  "Ina"};
+  const char* nombres[] = {"Ángel",
+                           "ana",
+                           "Ana",
+                           "Anabel",
+                           "Ñandú",
+                           "Nora",
+                           "nuria",
+                           "Ñoño",
+                           "Élida",
+                           "Eva",
+                           "Zoë",
+                           "Zoe",
+                           "Ömer",
+                           "Oscar",
+                           "María",
+                           "Mario",
+                           "mario",
+                           "Mar",
+                           "Martín",
+                           "marta",
+                           "ÉVA",
+                           "Ñ",
+                           "n",
+                           "Lucía",
+                           "Lucia",
+                           "LUCÍA",
+                           "Inés",
+                           "Ines",
+                           "Iñaki",
+                           "Ina",
+                           "Mari\u0301a",
+                           "N\u0303andu\u0301",
+                           "I\u0301n\u0303igo"};
   base_.Ejecutar("DELETE FROM tblClientes");
   int id = 0;
   for (const char* n : nombres) {
@@ -152,15 +197,16 @@ TEST_F(Busqueda, OrdenaComoLaBaseDeDatos) {
   EXPECT_EQ(Ids("", "zed", ""), enBase);
   EXPECT_EQ(Ids("", "", "77"), enBase);
   // Ordered by the database too when a first name is typed.
-  EXPECT_EQ(Ids("ma", "zed", ""), (QStringList{"18", "15", "16", "17", "20", "19"}));
+  EXPECT_EQ(Ids("ma", "zed", ""), (QStringList{"18", "31", "15", "16", "17", "20", "19"}));
 }
 
 // A long list is read a page at a time, whichever index answers: the first
 // names' walked in order, or a short range of surnames or phones read whole.
 // The pages, one after another, are the list the database orders itself.
 TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
-  const char* nombres[] = {"María", "maria", "MARÍA", "Mario",  "Ana",     "Ángel",  "Ñusta", "Nora",
-                           "Zoë",   "zoe",   "Élida", "Martín", "Martina", "MARTÍN", "Martí"};
+  const char* nombres[] = {"María", "maria",       "MARÍA",       "Mario",        "Ana",      "Ángel",   "Ñusta",
+                           "Nora",  "Zoë",         "zoe",         "Élida",        "Martín",   "Martina", "MARTÍN",
+                           "Martí", "Mari\u0301a", "N\u0303usta", "Marti\u0301n", "Zoe\u0308"};
   base_.Ejecutar("DELETE FROM tblClientes");
   {
     bd::Bd b("prueba");
@@ -176,7 +222,7 @@ TEST_F(Busqueda, PaginasSeguidasSonLaListaEntera) {
       const QString tel =
           i % 5 == 4 ? QStringLiteral("44-%1").arg(i) : QStringLiteral("555-%1").arg(i % 30 == 0 ? 1 : 2);
       b.Execute("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES (?, ?, ?, ?)",
-                {QString::number(i + 1), QString::fromUtf8(nombres[(i * 7) % 15]), apellido, tel});
+                {QString::number(i + 1), QString::fromUtf8(nombres[(i * 7) % std::size(nombres)]), apellido, tel});
     }
     b.Execute("COMMIT");
   }
@@ -259,6 +305,154 @@ TEST(ActualizarBd, UnaBaseAnteriorRecibeLasClavesAlAbrirse) {
     }
     EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
   }
+}
+
+// What a version that folded each character alone (a letter stored as its
+// base and a combining mark kept apart) wrote in the indexes for a text of
+// plain letters and combining marks: its letters case-folded, each mark kept
+// where it stands, in the order (clave_unocase, the UNOCASE collation) and
+// in the searches' form (buscable) alike.
+QString PlegadoSinComponer(const void* t, int n) {
+  return QString::fromUtf8(static_cast<const char*>(t), n).toCaseFolded();
+}
+QString PlegadoSinComponer(sqlite3_value* v) {
+  return PlegadoSinComponer(sqlite3_value_text(v), sqlite3_value_bytes(v));
+}
+void Blob(sqlite3_context* ctx, const QByteArray& b) {
+  sqlite3_result_blob(ctx, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+}
+void ClaveSinComponer(sqlite3_context* ctx, int, sqlite3_value** v) {
+  QByteArray k;
+  for (QChar c : PlegadoSinComponer(v[0])) k.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+  Blob(ctx, k + QByteArray(2, '\0') + k);
+}
+void BuscableSinComponer(sqlite3_context* ctx, int, sqlite3_value** v) { Blob(ctx, PlegadoSinComponer(v[0]).toUtf8()); }
+int ColacionSinComponer(void*, int na, const void* a, int nb, const void* b) {
+  const QString x = PlegadoSinComponer(a, na), y = PlegadoSinComponer(b, nb);
+  return x == y ? 0 : (x < y ? -1 : 1);
+}
+void RegistrarPlegadoSinComponer(sqlite3* db) {
+  const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  sqlite3_create_function(db, "clave_unocase", 1, flags, nullptr, &ClaveSinComponer, nullptr, nullptr);
+  sqlite3_create_function(db, "buscable", 1, flags, nullptr, &BuscableSinComponer, nullptr, nullptr);
+  sqlite3_create_collation_v2(db, "UNOCASE", SQLITE_UTF8, nullptr, &ColacionSinComponer, nullptr);
+}
+
+// A file whose keys a version that did not compose wrote takes them again,
+// once, at its first start: the first names, surnames and ticket
+// descriptions stored as a letter and a combining mark are then found by
+// their plain letters, "n" still not finding "N" + U+0303. Opened again,
+// nothing is left to do.
+TEST(ActualizarBd, LasClavesDeUnPlegadoAnteriorSeRehacenUnaVezAlArrancar) {
+  BaseDatosPrueba base;
+  const QString marca = QStringLiteral("vPlegado%1").arg(bd::kVersionPlegado);
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(base.RutaBd().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    bd::conexion::RegistrarFunciones(db);
+    RegistrarPlegadoSinComponer(db);
+    const QByteArray sql = QStringLiteral(
+                               "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
+                               "('1', 'Marti\u0301nez', 'Iva\u0301n', '600'), ('2', 'N\u0303usta', "
+                               "'Marti\u0301nez', '601'), ('3', 'Nora', 'Ruiz', '602'), ('4', 'Ana', 'Gomez', '603'), "
+                               "('5', 'A\u0301gata', 'Sol', '604'), ('6', 'Alba', 'Sol', '605');"
+                               "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio) VALUES "
+                               "(1, 1, '2025-06-17', 2, 'Champu\u0301', 1, 6), (1, 2, '2025-06-17', 2, 'Corte', 1, 9);"
+                               "DROP VIEW IF EXISTS %1;")
+                               .arg(marca)
+                               .toUtf8();
+    ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    // Read with the program's folding, the file's keys are not the ones it
+    // seeks, and its start has the step to take.
+    bd::conexion::RegistrarFunciones(db);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STRNE(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok");
+    sqlite3_finalize(st);
+    EXPECT_TRUE(bd::conexion::Pendientes(db).contains("60_zzz_plegado.sql"));
+    sqlite3_close(db);
+  }
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    // A start: the file brought up to date, then opened.
+    const PuestaAlDia::Resultado r = PuestaAlDia::Actualizar(base.RutaBd());
+    ASSERT_TRUE(r.abierta);
+    ASSERT_FALSE(r.fallo.has_value()) << r.fallo->archivo.toStdString() << ": " << r.fallo->detalle.toStdString();
+    ASSERT_TRUE(base.Reabrir());
+    FuncSql::CargarIdioma();
+    EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
+    EXPECT_EQ(FilasDe("SELECT name FROM sqlite_master WHERE name LIKE 'vPlegado%'"), QStringList{marca});
+    // Walked on keys that are not the ones they seek, the lists would not
+    // end: checked first.
+    ASSERT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+    const struct {
+      const char *nombre, *apellido;
+      QStringList ids;
+    } casos[] = {{"martinez", "", {"1"}}, {"", "martinez", {"2"}}, {"", "ivan", {"1"}},
+                 {"n", "", {"3"}},        {"ñ", "", {"2"}},        {"", "", {"5", "6", "4", "1", "3", "2"}}};
+    for (const auto& c : casos) {
+      QStringList ids;
+      for (const busqueda::FilaCliente& f :
+           busqueda::Clientes(QString::fromUtf8(c.nombre), QString::fromUtf8(c.apellido), "").filas)
+        ids << f.id;
+      EXPECT_EQ(ids, c.ids) << c.nombre << "|" << c.apellido;
+    }
+    EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Nombre", "martinez"), 1);
+    EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Nombre", "agata"), 1);
+    EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Nombre", "n"), 1);
+    EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Apellido", "martinez"), 1);
+    EXPECT_EQ(Catalogo::BuscarVentas("champu", 0).filas.size(), 1u);
+  }
+}
+
+// The folding's version changes with what the folding gives and names the
+// view that marks a file whose keys were made with it. The fingerprint of
+// each version is that of its keys of every character of the first plane
+// and of each letter followed by each combining mark (the toolkit's Unicode
+// tables are part of it): a change of the folding that leaves the version as
+// it was fails here, and so does a new version that folds as the one before.
+TEST(ActualizarBd, LaVersionDelPlegadoCambiaConElYNombraSuMarca) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  QString anterior;
+  const auto agregar = [&](const QString& t) {
+    h.addData(bd::ClaveOrden(t));
+    h.addData(QByteArrayView("\xff", 1));
+    h.addData(bd::Buscable(t).toUtf8());
+    const char orden = char('1' + bd::CompararTexto(anterior, t));
+    h.addData(QByteArrayView(&orden, 1));
+    anterior = t;
+  };
+  for (char32_t u = 0; u < 0x10000; ++u)
+    if (!QChar::isSurrogate(u)) agregar(QString(QChar(char16_t(u))));
+  const QString letras = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZñÑ");
+  for (QChar l : letras)
+    for (char16_t m = 0x300; m < 0x370; ++m) agregar(QString(l) + QChar(m));
+  const QByteArray huella = h.result().toHex().left(16);
+  const std::map<int, QByteArray> huellas = {
+      {1, "899f13c3982427eb"},  // each character folded alone
+      {2, "d6c11a242d4ab75c"},  // a letter and its combining marks composed first
+  };
+  EXPECT_EQ(huellas.rbegin()->first, bd::kVersionPlegado);
+  EXPECT_EQ(huella, huellas.rbegin()->second)
+      << "the folding changed: raise bd::kVersionPlegado and the marker view of db/60_zzz_plegado.sql, and add this "
+         "fingerprint for it";
+  for (const auto& [version, otra] : huellas) {
+    if (version != huellas.rbegin()->first) {
+      EXPECT_NE(otra, huellas.rbegin()->second) << version;
+    }
+  }
+
+  // The shipped file is marked with this version alone; without the mark it
+  // takes the step that rebuilds the keys.
+  BaseDatosPrueba base;
+  const QString marca = QStringLiteral("vPlegado%1").arg(bd::kVersionPlegado);
+  EXPECT_EQ(FilasDe("SELECT name FROM sqlite_master WHERE name LIKE 'vPlegado%'"), QStringList{marca});
+  EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
+  base.Ejecutar("DROP VIEW " + marca);
+  EXPECT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, QStringList{"60_zzz_plegado.sql"});
 }
 
 // A file that lost the keys the list walks (dropped by hand while the

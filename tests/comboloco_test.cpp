@@ -22,7 +22,8 @@ class ComboLocoDatos : public ::testing::Test {
   void SetUp() override {
     base_.Ejecutar(
         "INSERT INTO tblServicios (id, Descripcion, Precio, Duracion) VALUES ('3', 'Corte dama', 20, '00:45:00'),"
-        "('4', 'Brushing', 15, '00:30:00'), ('12', 'Corte niño', 10, '00:20:00'), ('7', '100% color', 30, '01:00:00');"
+        "('4', 'Brushing', 15, '00:30:00'), ('12', 'Corte niño', 10, '00:20:00'), ('7', '100% color', 30, '01:00:00'),"
+        "('9', 'Peinado nin\u0303a', 12, '00:30:00');"
         "INSERT INTO tblProductos (id, Descripcion, Preciovta, cantactual) VALUES ('P1', 'Cera corte', 8.5, 4),"
         "('P2', 'Champú', 6, 10), ('P3', 'Laca_fuerte', 5, 2);"
         "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Ana María', 'Ana'), ('2', 'Beatriz', 'Bea'),"
@@ -46,8 +47,9 @@ TEST_F(ComboLocoDatos, ServiciosYDebajoProductosPorDescripcionOId) {
       {"champu", "P2"},                       // the description's accents aside, typed either way
       {"CHAMPÚ", "P2"},    {"nino", ""},      // ñ is a letter of its own
       {"niño", "12"},      {"1", "7,12,P1"},  // "100% color", then ids holding it (12, P1)
+      {"niña", "9"},       {"nin", ""},       // an ñ stored as n and its combining tilde is ñ
       {"%", "7"},                             // a wildcard is a letter
-      {"_", "P3"},         {"' OR '1'='1", ""}, {"", "7,4,3,12,P1,P2,P3"},  // an empty box lists everything
+      {"_", "P3"},         {"' OR '1'='1", ""}, {"", "7,4,3,12,9,P1,P2,P3"},  // an empty box lists everything
   };
   for (const auto& c : casos) {
     const std::vector<FilaComboLoco> f = FuncTicket::BuscarItemsLoco(c.texto);

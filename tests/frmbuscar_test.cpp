@@ -155,22 +155,24 @@ TEST(BusquedaAvanzadaDatos, LosHalladosNoSeEscribenEnElArchivoYSeRecorrenPorId) 
       "INSERT INTO tblClientes (id, Nombre, Apellido, tel1, tel3, Balance) VALUES "
       "('9', 'Marta', 'Ruiz', '555-2472', '', 0), ('10', 'mario', 'Sol', '556', '535-2472', 2),"
       "('100', 'Ana', 'Mar', '557', '(535) 247 2', 0), ('2', 'MARÍA', 'Paz', NULL, '5352', 0),"
-      "('35', 'Ñandú', 'Gómez', '123', '', 1.5), ('4', 'Mar_a', 'Díaz', '558', '', 0);"
+      "('35', 'Ñandú', 'Gómez', '123', '', 1.5), ('4', 'Mar_a', 'Díaz', '558', '', 0),"
+      "('36', 'N\u0303usta', 'Marti\u0301nez', '700', '', 0), ('37', 'Mari\u0301a', 'Ruiz', '701', '', 0);"
       "CREATE TABLE tblIndex (id TEXT, Nombre TEXT);"
       "INSERT INTO tblIndex VALUES ('77', 'de una búsqueda de antes');");
   const struct {
     const char *criterio, *clave;
     QStringList ids;
   } casos[] = {
-      {"Nombre", "mar", {"10", "2", "4", "9"}},
-      {"Nombre", "MARÍ", {"10", "2"}},  // accents aside, typed either way
-      {"Nombre", "maria", {"2"}},
+      {"Nombre", "mar", {"10", "2", "37", "4", "9"}},
+      {"Nombre", "MARÍ", {"10", "2", "37"}},  // accents aside, typed either way, stored either way
+      {"Nombre", "maria", {"2", "37"}},
       {"Nombre", "mar_", {"4"}},
-      {"Nombre", "ñ", {"35"}},
+      {"Nombre", "ñ", {"35", "36"}},
       {"Nombre", "n", {}},  // ñ is a letter of its own
       {"Apellido", "gomez", {"35"}},
+      {"Apellido", "martinez", {"36"}},
       {"Nombre", "x", {}},
-      {"Apellido", "", {"10", "100", "2", "35", "4", "9"}},
+      {"Apellido", "", {"10", "100", "2", "35", "36", "37", "4", "9"}},
       {"Teléfono Casa", "55", {"10", "100", "4", "9"}},
       // A phone by its digits, however it was written.
       {"Teléfono Casa", "5552472", {"9"}},

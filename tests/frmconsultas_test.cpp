@@ -103,10 +103,15 @@ TEST_F(Consultas, ElCatalogoMientrasSeEscribe) {
   Escribir("zzz");
   EXPECT_EQ(Columna(0), QStringList({"30", "7"}));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "frmconsultas_catalogo");
-  // A description stored with its accent, typed as the keyboard types it.
-  base_.Ejecutar("UPDATE tblProductos SET Descripcion = 'Champú' WHERE id = '12'");
+  // A description stored with its accent, typed as the keyboard types it;
+  // an accent stored as a combining mark after its letter too.
+  base_.Ejecutar(
+      "UPDATE tblProductos SET Descripcion = CASE id WHEN '12' THEN 'Champú' ELSE 'Champu\u0301 seco' END "
+      "WHERE id IN ('12', '30')");
   Escribir("champu");
-  EXPECT_EQ(Columna(1), QStringList({"Champú"}));
+  EXPECT_EQ(Columna(1), QStringList({"Champú", "Champu\u0301 seco"}));
+  Escribir("champu seco");
+  EXPECT_EQ(Columna(1), QStringList({"Champu\u0301 seco"}));
 
   // Services, then typing searches services and enables low stock.
   Enviar(frmConsultas::Orden::kServicios);
@@ -208,14 +213,15 @@ TEST_F(Consultas, ElListadoDeLaCajaYLaImpresion) {
 // whose description contains the text (letters in any case and without
 // accents, ñ a letter of its own, wildcards as letters), in the listing's
 // order for each column, with ties broken by ticket and line; a description
-// that only differs in case is the same.
+// that only differs in case is the same. The last few lines hold an accent
+// stored as a combining mark after its letter.
 TEST(VentasDeUnItem, LasPaginasJuntasSonTodasLasLineasEnSuOrden) {
   BaseDatosPrueba base;
   FuncSql::CargarIdioma();
   QString valores;
   const char* descripciones[] = {"Corte dama", "CORTE DAMA", "Corte niño", "Recorte",
                                  "Brushing",   "Corte 100%", "córte"};
-  for (int i = 0; i < 70; ++i) {
+  for (int i = 0; i < 75; ++i) {
     // A ticket's lines share its date; a few tickets have none.
     const QString fecha =
         i / 3 % 5 == 0 ? QStringLiteral("NULL") : QStringLiteral("'2026-03-%1'").arg(1 + i / 3 % 4, 2, 10, QChar('0'));
@@ -227,7 +233,7 @@ TEST(VentasDeUnItem, LasPaginasJuntasSonTodasLasLineasEnSuOrden) {
                    .arg(i % 5)
                    .arg(i % 4)
                    .arg(i % 6)
-                   .arg(QString::fromUtf8(descripciones[i % 7]))
+                   .arg(QString::fromUtf8(i < 70 ? descripciones[i % 7] : "Co\u0301rte"))
                    .arg(1 + i % 2)
                    .arg(10 + i % 8);
   }
@@ -266,7 +272,7 @@ TEST(VentasDeUnItem, LasPaginasJuntasSonTodasLasLineasEnSuOrden) {
       }
     }
   }
-  EXPECT_EQ(Catalogo::BuscarVentas("corte", 0).filas.size(), 60u);
+  EXPECT_EQ(Catalogo::BuscarVentas("corte", 0).filas.size(), 65u);
 }
 
 }  // namespace

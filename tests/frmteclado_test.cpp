@@ -818,13 +818,15 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
 }
 
 // The desk's keyboard has ñ but no accents and no dash: the names typed on it
-// find the ones stored with accents, and the digits the phones stored with
-// separators, in the client list opened from "Nuevo Ticket", in the advanced
-// search and in the quick line picker; n does not find ñ.
+// find the ones stored with accents (a letter stored as its base and a
+// combining mark too), and the digits the phones stored with separators, in
+// the client list opened from "Nuevo Ticket", in the advanced search and in
+// the quick line picker; n does not find ñ, however it is stored.
 TEST_F(TecladoEnVentanas, SinAcentosNiGuionHallaLoGuardadoConEllos) {
   base_.Ejecutar(
       "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Iván', 'Castro', '535-2472'),"
-      "('2', 'Sofía', 'Martínez', '91 555 12 34'), ('3', 'Ñusta', 'Gómez', '(11) 4444'), ('4', 'Nora', 'Ruiz', '600');"
+      "('2', 'Sofía', 'Martínez', '91 555 12 34'), ('3', 'Ñusta', 'Gómez', '(11) 4444'), ('4', 'Nora', 'Ruiz', '600'),"
+      "('5', 'Iva\u0301n', 'Marti\u0301nez', '601'), ('6', 'N\u0303usta', 'Paz', '602');"
       "INSERT INTO tblProductos (id, Descripcion, Preciovta, cantactual) VALUES ('P2', 'Champú', 6, 10)");
   const auto teclear = [](QLineEdit* caja, const char* teclas) {
     caja->clear();
@@ -848,8 +850,8 @@ TEST_F(TecladoEnVentanas, SinAcentosNiGuionHallaLoGuardadoConEllos) {
     int caja;
     const char* teclas;
     QStringList ids;
-  } casos[] = {{1, "ivan", {"1"}},    {2, "martinez", {"2"}},  {1, "ñ", {"3"}},     {1, "n", {"4"}},
-               {3, "5352472", {"1"}}, {3, "915551234", {"2"}}, {3, "114444", {"3"}}};
+  } casos[] = {{1, "ivan", {"5", "1"}}, {2, "martinez", {"5", "2"}}, {1, "ñ", {"6", "3"}}, {1, "n", {"4"}},
+               {3, "5352472", {"1"}},   {3, "915551234", {"2"}},     {3, "114444", {"3"}}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.teclas);
     for (int i = 1; i <= 3; ++i) l.Text1(i)->clear();
@@ -868,7 +870,9 @@ TEST_F(TecladoEnVentanas, SinAcentosNiGuionHallaLoGuardadoConEllos) {
   b.SFBotonera->Enviar("teclado");  // closing the list hid the keys
   Descargas();
   for (const auto& [criterio, teclas, hallados] :
-       {std::tuple{"Nombre", "sofia", "1"}, std::tuple{"Nombre", "n", "1"}, std::tuple{"Apellido", "gomez", "1"}}) {
+       {std::tuple{"Nombre", "sofia", "1"}, std::tuple{"Nombre", "n", "1"}, std::tuple{"Nombre", "ñ", "2"},
+        std::tuple{"Nombre", "ivan", "2"}, std::tuple{"Apellido", "gomez", "1"},
+        std::tuple{"Apellido", "martinez", "2"}}) {
     SCOPED_TRACE(teclas);
     b.Text1(0)->setText(QString::fromUtf8(criterio));  // as its picker writes it
     teclear(b.Text1(1), teclas);
