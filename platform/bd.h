@@ -414,6 +414,13 @@ std::optional<FalloActualizacion> Actualizar(sqlite3* db);
 // The names of the files of db/ that Actualizar would run on this database
 // (none: it is up to date), found without writing anything.
 QStringList Pendientes(sqlite3* db);
+// A walk over a key of the folding (clave_unocase, buscable) met a row whose
+// key in the index is not the one the program folds its text to now: written
+// by a copy of the program that folds another way. The walk stops there
+// instead of finding the row again without end; this says so in the error
+// log (once for each index) and takes the folding's mark off the file
+// (vPlegado<kVersionPlegado>), so the next start rebuilds its keys.
+void ClaveDesfasada(const char* indice);
 }  // namespace conexion
 
 }  // namespace bd

@@ -6,9 +6,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/bd.h"
+#include "platform/errores.h"
 
 namespace bd {
 
@@ -117,6 +120,21 @@ std::optional<FalloActualizacion> Actualizar(sqlite3* db) {
     return f;
   }
   return std::nullopt;
+}
+
+void ClaveDesfasada(const char* indice) {
+  static std::set<std::string> dichas;
+  if (!dichas.insert(indice).second) return;
+  plataforma::RegistrarError(
+      "bd", QStringLiteral("la clave %1 guarda textos plegados de otro modo (escritos por una copia anterior del "
+                           "programa): se rehace al volver a abrir el programa")
+                .arg(QLatin1String(indice))
+                .toUtf8()
+                .constData());
+  if (sqlite3* db = Crudo()) {
+    const QByteArray sql = "DROP VIEW IF EXISTS vPlegado" + QByteArray::number(kVersionPlegado);
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+  }
 }
 
 }  // namespace conexion

@@ -137,7 +137,15 @@ Listado BuscarVentas(const QString& texto, int columna, int desde, int cuantas) 
             "WHERE clave_unocase(Descrip) > CAST(?1 AS BLOB) ORDER BY clave_unocase(Descrip) LIMIT 1"),
         {ValorClave(anterior), patron});
     if (rs.Vacio()) break;
-    anterior = bd::ClaveOrden(rs[0].Texto());
+    // The next description's key is past the last one's; a key in the index
+    // that is not (written by a copy that folds another way) would bring the
+    // same description back without end.
+    const QByteArray clave = bd::ClaveOrden(rs[0].Texto());
+    if (!anterior.isEmpty() && clave <= anterior) {
+      bd::conexion::ClaveDesfasada("ixFactDescripClave");
+      break;
+    }
+    anterior = clave;
     if (rs[1].Entero() == 1) descripciones << rs[0].Texto();
   }
   // An empty description contains no text.

@@ -408,6 +408,39 @@ TEST(ActualizarBd, LasClavesDeUnPlegadoAnteriorSeRehacenUnaVezAlArrancar) {
   }
 }
 
+// Keys a copy that folds another way wrote into a file already brought up
+// to date (its mark there): the searches still end, the walk over an item's
+// descriptions stopping at the first key out of order instead of finding it
+// again without end; the error log says so and the file takes the rebuild
+// of its keys at the next start.
+TEST(ActualizarBd, UnaClaveDeOtroPlegadoNoDejaSinFinLaBusqueda) {
+  BaseDatosPrueba base;
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(base.RutaBd().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    bd::conexion::RegistrarFunciones(db);
+    RegistrarPlegadoSinComponer(db);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
+                     "('1', 'Nora', 'Ruiz', '600'), ('2', 'N\u0303usta', 'Marti\u0301nez', '601'), "
+                     "('3', 'O\u0301scar', 'Sol', '602'), ('4', 'Pia', 'Sol', '603');"
+                     "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio) VALUES "
+                     "(1, 1, '2025-06-17', 2, 'Champu\u0301', 1, 6), (1, 2, '2025-06-17', 2, 'Champu seco', 1, 9),"
+                     "(1, 3, '2025-06-17', 2, 'Corte', 1, 9);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+  }
+  ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd()));
+  FuncSql::CargarIdioma();
+  for (const char* nombre : {"", "n", "o", "p"}) busqueda::Clientes(QString::fromUtf8(nombre), "", "", nullptr, 10);
+  Catalogo::BuscarVentas("champu", 0);
+  EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).contains("60_zzz_plegado.sql"));
+}
+
 // The folding's version changes with what the folding gives and names the
 // view that marks a file whose keys were made with it. The fingerprint of
 // each version is that of its keys of every character of the first plane
