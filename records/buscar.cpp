@@ -111,6 +111,31 @@ void RegistrarHallado() {
   if (!hay) sqlite3_create_function(db, "hallado_busqueda", 1, SQLITE_UTF8, nullptr, &FuncionHallado, nullptr, nullptr);
 }
 
+// The master table seen through the hits, with its own columns, types and
+// text order; the record form walks it by id on the table's key. Many hits
+// are told by hallado_busqueda(rowid), so the walk by id finds the next one
+// a few rows on; a few are named by their row numbers, so the engine reads
+// them alone instead of walking the ids until it meets one. Made again only
+// when it changes: a change of the schema makes the statements that read it
+// be prepared again.
+void Mostrar(const QString& maestra) {
+  QString donde = QStringLiteral("hallado_busqueda(rowid)");
+  if (gHallados.size() <= size_t(kHalladosPorNumero)) {
+    QStringList filas;
+    for (qint64 f : gHallados) filas << QString::number(f);
+    donde = QStringLiteral("rowid IN (") + filas.join(QChar(',')) + QChar(')');
+  }
+  const QString vista = QStringLiteral("CREATE VIEW ") + QLatin1String(kTablaIndice) +
+                        QStringLiteral(" AS SELECT * FROM main.") + maestra + QStringLiteral(" WHERE ") + donde;
+  if (FuncSql::BdEdicion
+          .Escalar(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE name = ?"),
+                   {QString::fromLatin1(kTablaIndice)})
+          .Texto() != vista) {
+    FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
+    FuncSql::BdEdicion.Execute(QStringLiteral("CREATE TEMP") + vista.mid(6));
+  }
+}
+
 }  // namespace
 
 qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& clave) {
@@ -127,22 +152,11 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
     FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
     return 0;
   }
-  // The master table seen through the hits, with its own columns, types and
-  // text order; the record form walks it by id on the table's key. Made
-  // again only for another table: a change of the schema would make the
-  // connection prepare its statements again.
-  const QString vista = QStringLiteral("CREATE VIEW ") + QLatin1String(kTablaIndice) +
-                        QStringLiteral(" AS SELECT * FROM main.") + m +
-                        QStringLiteral(" WHERE hallado_busqueda(rowid)");
-  if (FuncSql::BdEdicion
-          .Escalar(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE name = ?"),
-                   {QString::fromLatin1(kTablaIndice)})
-          .Texto() != vista) {
-    FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
-    FuncSql::BdEdicion.Execute(QStringLiteral("CREATE TEMP") + vista.mid(6));
-  }
   // Nothing to search: no hits, so that nothing earlier is shown.
-  if (columna.isEmpty()) return 0;
+  if (columna.isEmpty()) {
+    Mostrar(m);
+    return 0;
+  }
   const QString col = bd::NombreColumna(m, columna);
   const QString leer = QStringLiteral("SELECT rowid FROM main.") + m + QStringLiteral(" WHERE ");
   const auto anotar = [](const bd::Fila& f) { gHallados.push_back(f.Entero(0)); };
@@ -176,6 +190,7 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
                                 {bd::EscaparLike(clave) + QStringLiteral("%")}, anotar);
   }
   std::sort(gHallados.begin(), gHallados.end());
+  Mostrar(m);
   return qint64(gHallados.size());
 }
 

@@ -4,9 +4,11 @@
 // tblIndex, a view of the program's connection alone (its temporary schema)
 // with the master table's columns, types and text order, for the record form
 // to browse: a search writes nothing, and its time does not grow with what
-// the hits' rows hold. The table comes only from the four master tables and
-// the column only from the criteria's own list; the key is a bound value, a
-// beginning whose wildcard characters are taken literally.
+// the hits' rows hold (a few hits are named by their row numbers in the view
+// itself, so the record form reads them alone). The table comes only from
+// the four master tables and the column only from the criteria's own list;
+// the key is a bound value, a beginning whose wildcard characters are taken
+// literally.
 #pragma once
 
 #include <QString>
@@ -14,6 +16,10 @@
 namespace BusquedaAvanzada {
 
 inline constexpr const char* kTablaIndice = "tblIndex";
+// Up to this many hits tblIndex names them by their row numbers (read alone,
+// then put in id order); more are walked in id order and told by the row
+// numbers kept in memory.
+inline constexpr int kHalladosPorNumero = 1000;
 
 // The criteria table of a master table ("tblClientes" gives
 // "tblCamposClientes"); "" for any other table.

@@ -202,4 +202,31 @@ TEST(BusquedaAvanzadaDatos, LosHalladosNoSeEscribenEnElArchivoYSeRecorrenPorId) 
   EXPECT_EQ(r.Valor("Apellido"), "Luna");
 }
 
+// More hits than a view names one by one are told by the row numbers kept
+// in memory: the record form still steps through them in id order, and a
+// search after it with a few hits shows those alone.
+TEST(BusquedaAvanzadaDatos, MuchosHalladosSeRecorrenIgualQuePocos) {
+  BaseDatosPrueba base;
+  FuncSql::CargarIdioma();
+  const int muchos = BusquedaAvanzada::kHalladosPorNumero + 5;
+  base.Ejecutar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "INSERT INTO tblClientes (id, Nombre, Apellido, tel3) "
+                               "SELECT printf('z%05d', %1 - i), 'Zoe', 'Paz', printf('600-%04d', i) FROM n")
+                    .arg(muchos));
+  const auto primeros = [] {
+    FuncSql::LeerTabla(QLatin1String(BusquedaAvanzada::kTablaIndice));
+    QStringList r{IdEdicion};
+    for (int k = 0; k < 2; ++k) {
+      FuncSql::MoverRegistro(1);
+      r << IdEdicion;
+    }
+    return r;
+  };
+  EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Nombre", "zoe"), muchos);
+  EXPECT_EQ(primeros(), (QStringList{"z00000", "z00001", "z00002"}));
+  EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Teléfono Celular", "6000012"), 1);
+  const QString uno = QStringLiteral("z%1").arg(muchos - 12, 5, 10, QChar('0'));
+  EXPECT_EQ(primeros(), (QStringList{uno, uno, uno}));
+}
+
 }  // namespace
