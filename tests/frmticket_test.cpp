@@ -246,7 +246,8 @@ TEST_F(Ticket, LaDescripcionLlenaLaLineaEnSuOrden) {
   EXPECT_EQ(V().Texto(n, kTotal), "3.12");
   EXPECT_EQ(V().Texto(n, kTotalComis), "14.88");
   const QTime inicio = vb::LeerHora(QStringView(V().Texto(n, kSTime)));
-  EXPECT_EQ(inicio.secsTo(vb::LeerHora(QStringView(V().Texto(n, kFTime)))) % 86400, 45 * 60);
+  // 45 minutes on, past midnight too (a start after 23:15 ends the next day).
+  EXPECT_EQ((inicio.secsTo(vb::LeerHora(QStringView(V().Texto(n, kFTime)))) + 86400) % 86400, 45 * 60);
   EXPECT_EQ(Etiqueta(30), "14.88");
   EXPECT_EQ(Etiqueta(26), "3.12");
   EXPECT_EQ(Etiqueta(13), "18.00");
