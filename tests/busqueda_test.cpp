@@ -338,6 +338,22 @@ void RegistrarPlegadoSinComponer(sqlite3* db) {
   sqlite3_create_collation_v2(db, "UNOCASE", SQLITE_UTF8, nullptr, &ColacionSinComponer, nullptr);
 }
 
+// The file closed to the program and opened on a connection of its own that
+// writes the keys as that version folded them (nullptr when it does not
+// open).
+sqlite3* AbrirConPlegadoSinComponer(const BaseDatosPrueba& base) {
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(base.RutaBd().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  bd::conexion::RegistrarFunciones(db);
+  RegistrarPlegadoSinComponer(db);
+  return db;
+}
+
 // A file whose keys a version that did not compose wrote takes them again,
 // once, at its first start: the first names, surnames and ticket
 // descriptions stored as a letter and a combining mark are then found by
@@ -346,13 +362,9 @@ void RegistrarPlegadoSinComponer(sqlite3* db) {
 TEST(ActualizarBd, LasClavesDeUnPlegadoAnteriorSeRehacenUnaVezAlArrancar) {
   BaseDatosPrueba base;
   const QString marca = QStringLiteral("vPlegado%1").arg(bd::kVersionPlegado);
-  bd::CerrarTodas();
-  bd::conexion::Cerrar();
   {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(base.RutaBd().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    bd::conexion::RegistrarFunciones(db);
-    RegistrarPlegadoSinComponer(db);
+    sqlite3* db = AbrirConPlegadoSinComponer(base);
+    ASSERT_NE(db, nullptr);
     const QByteArray sql = QStringLiteral(
                                "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
                                "('1', 'Marti\u0301nez', 'Iva\u0301n', '600'), ('2', 'N\u0303usta', "
@@ -415,13 +427,9 @@ TEST(ActualizarBd, LasClavesDeUnPlegadoAnteriorSeRehacenUnaVezAlArrancar) {
 // of its keys at the next start.
 TEST(ActualizarBd, UnaClaveDeOtroPlegadoNoDejaSinFinLaBusqueda) {
   BaseDatosPrueba base;
-  bd::CerrarTodas();
-  bd::conexion::Cerrar();
   {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(base.RutaBd().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    bd::conexion::RegistrarFunciones(db);
-    RegistrarPlegadoSinComponer(db);
+    sqlite3* db = AbrirConPlegadoSinComponer(base);
+    ASSERT_NE(db, nullptr);
     ASSERT_EQ(
         sqlite3_exec(db,
                      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES "
