@@ -363,27 +363,43 @@ QStringList Columnas(const QString& tabla) {
   return r;
 }
 
+namespace {
+
+// Whether the schema the engine keeps in memory holds the table (and its
+// column, when one is named), without a statement: names are checked before
+// most statements that vary. Views, the engine's own tables and the row
+// number's own names (which the engine answers for every table) are not
+// found here.
+bool EnMemoria(const QString& tabla, const QString& columna = QString()) {
+  const std::string t = tabla.toStdString(), c = columna.toStdString();
+  for (const char* fila : {"rowid", "oid", "_rowid_"})
+    if (columna.compare(QLatin1String(fila), Qt::CaseInsensitive) == 0) return false;
+  return E().db && !t.empty() && t.find('\0') == std::string::npos && c.find('\0') == std::string::npos &&
+         !tabla.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) &&
+         sqlite3_table_column_metadata(E().db, nullptr, t.c_str(), columna.isEmpty() ? nullptr : c.c_str(), nullptr,
+                                       nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
 bool ExisteTabla(const QString& tabla) {
   if (!E().db) return false;
-  // A table is found in the schema the engine keeps in memory, without a
-  // statement (names are checked before most statements that vary); views,
-  // and names not found, are looked up in the schema tables (the file's and
-  // the connection's own temporary one).
-  const std::string t = tabla.toStdString();
-  const bool interna = tabla.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
-  if (!t.empty() && t.find('\0') == std::string::npos && !interna &&
-      sqlite3_table_column_metadata(E().db, nullptr, t.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) ==
-          SQLITE_OK)
-    return true;
-  Recordset rs = Sentencia(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ?1 "
-                                          "COLLATE NOCASE UNION ALL SELECT 1 FROM sqlite_temp_master WHERE type IN "
-                                          "('table','view') AND name = ?1 COLLATE NOCASE"),
-                           {tabla})
-                     .Leer();
-  return !rs.Vacio();
+  if (EnMemoria(tabla)) return true;
+  // Views, and names not found, are looked up in the schema tables: the
+  // connection's own first, as it holds a few views (the search's), while
+  // the file's holds every table, key and trigger.
+  for (const char* esquema : {"sqlite_temp_master", "sqlite_master"})
+    if (!Sentencia(QStringLiteral("SELECT 1 FROM ") + QLatin1String(esquema) +
+                       QStringLiteral(" WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
+                   {tabla})
+             .Leer()
+             .Vacio())
+      return true;
+  return false;
 }
 
 bool ExisteColumna(const QString& tabla, const QString& columna) {
+  if (!columna.isEmpty() && EnMemoria(tabla, columna)) return true;
   for (const QString& c : Columnas(tabla))
     if (c.compare(columna, Qt::CaseInsensitive) == 0) return true;
   return false;

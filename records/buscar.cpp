@@ -51,11 +51,10 @@ bool EsTexto(const QString& tabla, const QString& columna) {
 // data lingers there (the hits are now shown through tblIndex of this
 // connection).
 void QuitarCopiaAntigua() {
-  const bool hay = !FuncSql::BdEdicion
-                        .Escalar(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ? "
-                                                "COLLATE NOCASE"),
-                                 {QString::fromLatin1(kTablaIndice)})
-                        .EsNulo();
+  // Looked up in the schema the engine keeps in memory: no statement on
+  // every search for a copy that is there once at most.
+  const bool hay = sqlite3_table_column_metadata(bd::conexion::Crudo(), "main", kTablaIndice, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr) == SQLITE_OK;
   if (hay) {
     bd::Transaccion t;
     FuncSql::BdEdicion.Execute(QStringLiteral("DROP TABLE main.") + QLatin1String(kTablaIndice));
@@ -127,11 +126,11 @@ void Mostrar(const QString& maestra) {
   }
   const QString vista = QStringLiteral("CREATE VIEW ") + QLatin1String(kTablaIndice) +
                         QStringLiteral(" AS SELECT * FROM main.") + maestra + QStringLiteral(" WHERE ") + donde;
-  if (FuncSql::BdEdicion
-          .Escalar(QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE name = ?"),
-                   {QString::fromLatin1(kTablaIndice)})
-          .Texto() != vista) {
-    FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QLatin1String(kTablaIndice));
+  const bd::Valor antes = FuncSql::BdEdicion.Escalar(
+      QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE name = ?"), {QString::fromLatin1(kTablaIndice)});
+  if (antes.EsNulo() || antes.Texto() != vista) {
+    if (!antes.EsNulo())
+      FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW temp.") + QLatin1String(kTablaIndice));
     FuncSql::BdEdicion.Execute(QStringLiteral("CREATE TEMP") + vista.mid(6));
   }
 }

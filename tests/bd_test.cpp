@@ -162,10 +162,34 @@ TEST_F(Bd, LasTransaccionesSonTodoONadaYSeAnidan) {
   EXPECT_THROW(Insertar("1", "dup"), bd::ErrorBD);
 }
 
+// Names put into SQL text are checked first: a table's and its columns' in
+// any case, a view's of the file or of the connection; the row number's own
+// names are no column.
 TEST_F(Bd, LosNombresQueVarianSeCotejanConElEsquema) {
   EXPECT_EQ(bd::NombreColumna("tblClientes", "Nombre"), "\"Nombre\"");
   EXPECT_THROW(bd::NombreColumna("tblClientes", "Nombre; DROP TABLE x"), bd::ErrorBD);
   EXPECT_THROW(bd::NombreTabla("tblNoExiste"), bd::ErrorBD);
+  b_.Execute("CREATE VIEW vNombres AS SELECT id, Nombre AS apodo FROM tblClientes");
+  b_.Execute("CREATE TEMP VIEW tblIndex AS SELECT * FROM tblClientes WHERE rowid IN (1)");
+  const struct {
+    const char* tabla;
+    bool existe;
+    const char* columna;
+    bool columnaExiste;
+  } casos[] = {
+      {"tblClientes", true, "Nombre", true},   {"TBLCLIENTES", true, "nombre", true},
+      {"tblClientes", true, "Apellido", false}, {"tblClientes", true, "rowid", false},
+      {"tblClientes", true, "_ROWID_", false},  {"vNombres", true, "APODO", true},
+      {"vnombres", true, "Nombre", false},      {"tblIndex", true, "saldo", true},
+      {"TBLINDEX", true, "oid", false},         {"tblOtra", false, "id", false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(bd::ExisteTabla(c.tabla), c.existe) << c.tabla;
+    EXPECT_EQ(bd::ExisteColumna(c.tabla, c.columna), c.columnaExiste) << c.tabla << "." << c.columna;
+  }
+  b_.Execute("DROP VIEW temp.tblIndex");
+  EXPECT_FALSE(bd::ExisteTabla("tblIndex"));
+  EXPECT_FALSE(bd::ExisteColumna("tblIndex", "saldo"));
 }
 
 TEST_F(Bd, ElIdNuevoEsElMayorNumericoMasUno) {
