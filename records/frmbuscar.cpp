@@ -44,6 +44,12 @@ void frmBuscar::Cargar() {
   } etiquetas[] = {{1, 164, "Seleccione el criterio de su busqueda", 150, 720, 4500},
                    {4, 167, "Clave a buscar", 150, 2055, 4500},
                    {2, 165, "Registros Encontrados:", 600, 3195, 2400}};
+  // The array's first label holds the title's text and is never shown; the
+  // labels are put into the language, and coloured, from it on, so without
+  // it the others stayed in the design's words, black on the black window.
+  QLabel* oculta = Label1.Agregar(0, new QLabel(QStringLiteral("Sistema de Busqueda Avanzada"), this));
+  oculta->setProperty("Tag", QStringLiteral("!163"));
+  oculta->hide();
   for (const auto& e : etiquetas) {
     QLabel* l = Label1.Agregar(e.i, new QLabel(QString::fromUtf8(e.diseno), this));
     l->setProperty("Tag", QStringLiteral("!%1").arg(e.texto));

@@ -1,6 +1,7 @@
 // Nothing shown cut: every window, opened as the desk opens it on a salon
 // with long names, shows each label's, box's and cell's text whole or
-// shortened at its end with "…", and a wrapped text inside its box. The same
+// shortened at its end with "…", and a wrapped text inside its box; no
+// label's text drawn in the colour of what is under it. The same
 // program is built twice: on a 1024 x 768 screen and on a 1920 x 1080 one,
 // where every letter is drawn 1.40625 times larger (TAMANO_PANTALLA).
 #include "platform/recorte.h"
@@ -447,6 +448,7 @@ TEST_P(Recortes, NadaSeVeCortado) {
                                                          .arg(QString::fromLatin1(v.nombre))
                                                          .arg(QGuiApplication::primaryScreen()->geometry().width()));
   EXPECT_EQ(recortes::Recortados(f, v.enteros), QStringList()) << v.nombre;
+  EXPECT_EQ(recortes::SinContraste(f), QStringList()) << v.nombre;
   // The window and the frame drawn around it on the screen, top to bottom.
   if (!f->OcupaPantalla()) {
     const int alcance = peli::MarcosVentanas::kAlcance;

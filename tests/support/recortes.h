@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <cmath>
+#include <map>
 
 #include "platform/grilla.h"
 #include "platform/recorte.h"
@@ -271,6 +272,43 @@ inline QStringList Recortados(const QWidget* ventana, const QStringList& enteros
       Caja(t, ventana, enteros, r);
     else if (auto* v = qobject_cast<const QAbstractItemView*>(w))
       Celdas(v, ventana, enteros, r);
+  }
+  return r;
+}
+
+// The labels whose text hardly shows on what is drawn under it: the label's
+// text colour against the colour most of its visible part shows in the
+// window as drawn, by the contrast ratio of their luminances, under 1.5 (the
+// darkest a design puts on black, the ticket's blue sum paid, is 1.76).
+inline QStringList SinContraste(QWidget* ventana) {
+  const auto luz = [](const QColor& c) {
+    const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+  };
+  const QImage dibujo = ventana->grab().toImage();
+  QStringList r;
+  for (const QLabel* l : ventana->findChildren<QLabel*>()) {
+    if (l->text().isEmpty() || !l->pixmap().isNull() || !l->isVisibleTo(ventana)) continue;
+    const QRect vis = Visible(l, ventana);
+    if (vis.isEmpty()) continue;
+    const double escala = dibujo.devicePixelRatio();
+    const QRect zona = QRectF(QPointF(l->mapTo(ventana, vis.topLeft())) * escala, QSizeF(vis.size()) * escala)
+                           .toAlignedRect() &
+                       dibujo.rect();
+    std::map<QRgb, int> cuenta;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+      for (int x = zona.left(); x <= zona.right(); ++x) ++cuenta[dibujo.pixel(x, y)];
+    if (cuenta.empty()) continue;
+    const QColor bajo(std::max_element(cuenta.begin(), cuenta.end(), [](const auto& x, const auto& y) {
+                        return x.second < y.second;
+                      })->first);
+    const QColor texto = l->palette().color(QPalette::WindowText);
+    const double a = luz(texto), b = luz(bajo);
+    const double contraste = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    if (contraste < 1.5)
+      r << QStringLiteral("%1: \"%2\" en %3 sobre %4 (%5)")
+               .arg(Nombre(l, ventana), l->text(), texto.name(), bajo.name())
+               .arg(contraste, 0, 'f', 2);
   }
   return r;
 }
