@@ -390,11 +390,12 @@ class ServidorSinFin {
       }
       const QByteArray cabecera = "HTTP/1.1 " + estado + "\r\nConnection: close\r\n\r\n";
       if (retener) {
-        // The headers and the first part in one go: the program cannot hang
-        // up between them.
+        // The headers and the first part in one go. A program that hangs up
+        // once it has read the headers may do so while the part is still
+        // going out: what went is counted, never more than the part.
         const QByteArray primera = cabecera + QByteArray(int(kPrimeraParte), 'p');
-        if (::send(s, primera.constData(), size_t(primera.size()), MSG_NOSIGNAL) == primera.size())
-          enviados_ += kPrimeraParte;
+        const ssize_t n = ::send(s, primera.constData(), size_t(primera.size()), MSG_NOSIGNAL);
+        if (n > cabecera.size()) enviados_ += n - cabecera.size();
         pollfd p[2] = {{s, POLLIN | POLLRDHUP, 0}, {soltar_, POLLIN, 0}};
         while (::poll(p, 2, -1) >= 0 && !(p[1].revents & POLLIN)) {
           if (p[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) {
@@ -619,7 +620,7 @@ TEST_F(ActualizarVentana, UnaRespuestaNegadaTerminaConSuEstadoSinLeerLaRespuesta
         Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
       }
       ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
-      EXPECT_EQ(servidor.Enviados(), ServidorSinFin::kPrimeraParte);
+      EXPECT_LE(servidor.Enviados(), ServidorSinFin::kPrimeraParte);
       EXPECT_TRUE(EsperarHasta([&] { return servidor.Colgo(); }));
       if (anuncio) {
         EXPECT_EQ(ActualizacionAnunciada, 0);
