@@ -129,8 +129,7 @@ void Mostrar(const QString& maestra) {
   const bd::Valor antes = FuncSql::BdEdicion.Escalar(
       QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE name = ?"), {QString::fromLatin1(kTablaIndice)});
   if (antes.EsNulo() || antes.Texto() != vista) {
-    if (!antes.EsNulo())
-      FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW temp.") + QLatin1String(kTablaIndice));
+    if (!antes.EsNulo()) FuncSql::BdEdicion.Execute(QStringLiteral("DROP VIEW temp.") + QLatin1String(kTablaIndice));
     FuncSql::BdEdicion.Execute(QStringLiteral("CREATE TEMP") + vista.mid(6));
   }
 }

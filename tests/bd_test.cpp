@@ -177,7 +177,7 @@ TEST_F(Bd, LosNombresQueVarianSeCotejanConElEsquema) {
     const char* columna;
     bool columnaExiste;
   } casos[] = {
-      {"tblClientes", true, "Nombre", true},   {"TBLCLIENTES", true, "nombre", true},
+      {"tblClientes", true, "Nombre", true},    {"TBLCLIENTES", true, "nombre", true},
       {"tblClientes", true, "Apellido", false}, {"tblClientes", true, "rowid", false},
       {"tblClientes", true, "_ROWID_", false},  {"vNombres", true, "APODO", true},
       {"vnombres", true, "Nombre", false},      {"tblIndex", true, "saldo", true},

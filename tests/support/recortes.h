@@ -292,9 +292,9 @@ inline QStringList SinContraste(QWidget* ventana) {
     const QRect vis = Visible(l, ventana);
     if (vis.isEmpty()) continue;
     const double escala = dibujo.devicePixelRatio();
-    const QRect zona = QRectF(QPointF(l->mapTo(ventana, vis.topLeft())) * escala, QSizeF(vis.size()) * escala)
-                           .toAlignedRect() &
-                       dibujo.rect();
+    const QRect zona =
+        QRectF(QPointF(l->mapTo(ventana, vis.topLeft())) * escala, QSizeF(vis.size()) * escala).toAlignedRect() &
+        dibujo.rect();
     std::map<QRgb, int> cuenta;
     for (int y = zona.top(); y <= zona.bottom(); ++y)
       for (int x = zona.left(); x <= zona.right(); ++x) ++cuenta[dibujo.pixel(x, y)];
