@@ -4,10 +4,10 @@
 // cheaply and without writing, whether the file needs any; when it does, the
 // work runs once, on a connection of its own off the screen's thread, while a
 // window says so. This is the one way a file is brought up to date: the
-// program's own open never runs those steps. A file the start could not look at (held by another program
-// past the wait, missing, damaged) or the work could not bring up to date is
-// not used: the start ends saying what stopped it and what to do, and the
-// next start tries again.
+// program's own open never runs those steps. A file the start could not look
+// at (held by another program past the wait, missing, damaged) or the work
+// could not bring up to date is not used: the start ends saying what stopped
+// it and what to do, and the next start tries again.
 #pragma once
 
 #include <QString>

@@ -63,8 +63,9 @@ std::string SinIndiceFaltante(sqlite3* db, const std::string& texto) {
   const QRegularExpression clausula(
       QStringLiteral("\\s+INDEXED\\s+BY\\s+") + QRegularExpression::escape(indice) + QStringLiteral("\\b"),
       QRegularExpression::CaseInsensitiveOption);
-  QString sin = QString::fromStdString(texto);
-  if (sin.remove(clausula).size() == qsizetype(texto.size())) return {};
+  const QString antes = QString::fromStdString(texto);
+  const QString sin = QString(antes).remove(clausula);
+  if (sin.size() == antes.size()) return {};
   plataforma::RegistrarError("bd", ("falta el índice " + indice + "; la consulta sigue sin él").toUtf8().constData());
   return sin.toStdString();
 }
@@ -89,11 +90,11 @@ class Sentencia {
         return sqlite3_prepare_v3(e.db, texto.c_str(), static_cast<int>(texto.size()), SQLITE_PREPARE_PERSISTENT, &st_,
                                   &resto) == SQLITE_OK;
       };
-      if (!preparar()) {
+      // Each key the file lacks is left out in turn, as the engine names it.
+      while (!preparar()) {
         std::string sin = SinIndiceFaltante(e.db, texto);
         if (sin.empty()) Fallar(sqlite3_errmsg(e.db), sql, sqlite3_extended_errcode(e.db));
         texto = std::move(sin);
-        if (!preparar()) Fallar(sqlite3_errmsg(e.db), sql, sqlite3_extended_errcode(e.db));
       }
       if (!st_) Fallar("sentencia vacía", sql);
       if (resto && !SoloRelleno(resto)) {

@@ -192,6 +192,30 @@ TEST_F(Bd, LosNombresQueVarianSeCotejanConElEsquema) {
   EXPECT_FALSE(bd::ExisteColumna("tblIndex", "saldo"));
 }
 
+// A statement that names keys the file lacks is answered without them, each
+// said in the error log; a failure that is not such a key (a name the engine
+// does not take as one, here quoted) fails as it is, and no key is said
+// missing for it.
+TEST_F(Bd, UnaConsultaSinSusClavesContestaSinEllas) {
+  Insertar("1", "Ñandú");
+  Insertar("2", "Ana");
+  const QString log = dir_.path() + "/Errores.log";
+  plataforma::FijarArchivoErrores(log);
+  EXPECT_EQ(b_.OpenRecordset("SELECT id FROM tblClientes INDEXED BY ixUno WHERE Nombre = 'Ñandú' UNION ALL "
+                             "SELECT id FROM tblClientes INDEXED BY ixDos WHERE Nombre = 'ana' ORDER BY 1")
+                .RecordCount(),
+            2);
+  EXPECT_THROW(b_.OpenRecordset("SELECT id FROM tblClientes INDEXED BY \"ixTres\" WHERE Nombre = 'Ñandú'"),
+               bd::ErrorBD);
+  plataforma::FijarArchivoErrores(QString());
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString escrito = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(escrito.contains("falta el índice ixUno")) << escrito.toStdString();
+  EXPECT_TRUE(escrito.contains("falta el índice ixDos")) << escrito.toStdString();
+  EXPECT_FALSE(escrito.contains("ixTres")) << escrito.toStdString();
+}
+
 TEST_F(Bd, ElIdNuevoEsElMayorNumericoMasUno) {
   EXPECT_EQ(FuncSql::NuevoId("tblClientes"), "1");
   for (int i = 1; i <= 9; ++i) Insertar(QString::number(i), "x");

@@ -184,6 +184,17 @@ void Fichas(const char* tipo, const char* pagina = nullptr) {
 
 void Asistir(const char* c) { plataforma::Ventana<TfrmTomaTurnos>().SFBotonera->Enviar(QString::fromLatin1(c)); }
 
+// On the settlement: the employee the picker offers first chosen, her
+// settlement on the grid.
+void LiquidarLaPrimera() {
+  frmSueldos& s = plataforma::Ventana<frmSueldos>();
+  s.SFBotonera->Enviar(frmSueldos::Orden::kElegirProfesional);
+  Pintar();
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+  Pintar();
+  s.SFBotonera->Enviar(frmSueldos::Orden::kCalcular);
+}
+
 std::vector<Ventana> Ventanas() {
   return {
       {"Asistente", [] { frmPrincipal::Enlace().abrirTomaTurnos(); }, "TfrmTomaTurnos"},
@@ -294,13 +305,7 @@ std::vector<Ventana> Ventanas() {
        [] {
          PilaVentanas::MostrarForm(*frmPrincipal::Servicio().prepararSueldos());
          Pintar();
-         // The employee chosen on the picker, her settlement on the grid.
-         frmSueldos& s = plataforma::Ventana<frmSueldos>();
-         s.SFBotonera->Enviar(frmSueldos::Orden::kElegirProfesional);
-         Pintar();
-         plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
-         Pintar();
-         s.SFBotonera->Enviar(frmSueldos::Orden::kCalcular);
+         LiquidarLaPrimera();
        },
        "frmSueldos"},
       {"SueldosAsistencia",
@@ -316,11 +321,7 @@ std::vector<Ventana> Ventanas() {
          c.Calendario1->setSelectedDate(QDate(2025, 6, 1));
          c.SFBotonera->Enviar(frmCalend::Orden::kAceptar);
          Pintar();
-         s.SFBotonera->Enviar(frmSueldos::Orden::kElegirProfesional);
-         Pintar();
-         plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
-         Pintar();
-         s.SFBotonera->Enviar(frmSueldos::Orden::kCalcular);
+         LiquidarLaPrimera();
          Pintar();
          s.SFBotonera->Enviar(frmSueldos::Orden::kAsistencia);
        },
