@@ -67,9 +67,6 @@ void PasoDelArranque(F&& paso) {
   } catch (const plataforma::ErrorFatal& e) {
     plataforma::TerminarPorError(e);
   } catch (const std::exception& e) {
-    // The detail goes to Errores.log also when the step that failed came
-    // before the log was named.
-    plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
     plataforma::RegistrarError("FuncLang::Main", e.what());
     plataforma::MsgBox(MensajeDeArranqueFallido(e));
     plataforma::TerminarPrograma(1);
@@ -191,6 +188,9 @@ void Main() {
   if (CarpetaDatos != carpetaAntes) tomarCandado();
   avisos << ModUnZip::TerminarCambioPendiente(rutas::Nativa(CarpetaApp));
   avisos.removeAll(QString());
+  // The data folder is settled: from here on every failure, the answers of
+  // the works apart among them, is written where the technician looks.
+  plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
   // The backup the last "Salir" replaced is freed apart, while the desk
   // works: freeing a big file's blocks was most of a second of that wait.
   if (const QString respaldo = rutas::Nativa(CarpetaApp); Compactacion::HayRespaldoAnterior(respaldo))
@@ -210,7 +210,6 @@ void Main() {
     plataforma::EjecutarEventosPendientes();
     modSS::CheqRequisitos();
     bd::conexion::FijarArchivo(FuncSql::RutaBD());
-    plataforma::FijarArchivoErrores(rutas::Nativa(CarpetaDatos + QStringLiteral("\\Errores.log")));
     // The business is the owner's alone from the first start: the data folder
     // and the program folder (pictures, item files). A folder that cannot be
     // made so is said in the error log; the program goes on.

@@ -12,11 +12,13 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "core/bitacora.h"
 #include "core/frmaguarde.h"
@@ -388,12 +390,30 @@ TEST_F(Arranque, LosRestosSeBorranYLaBaseSeAbre) {
 }
 
 // A replaced backup that cannot be freed (here a folder with something in it
-// under its name) is told in the log, and the start goes on.
+// under its name) is told in the log, and the start goes on. The work apart
+// answers as early as it can: at the first events the start lets run, the
+// work held until it has ended and its answer handed over there.
 TEST_F(Arranque, UnRespaldoAnteriorQueNoSeBorraSeDiceEnElRegistro) {
   CopiarBase(dir_.path());
   ASSERT_TRUE(QDir(dir_.path()).mkpath("Backup.dat.anterior/x"));
+  CompuertaPrueba compuerta("FuncLang::Main / RespaldoAnterior");
+  bool entregado = false;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [&] {
+        // Here the screen's thread is inside the start: it waits, without
+        // running events, for the work to have been handed over.
+        for (int i = 0; i < 6000 && compuerta.Llegadas() == 0; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        compuerta.Abrir();
+        plataforma::PoolDeEsperas().waitForDone();
+        QCoreApplication::sendPostedEvents();
+        entregado = true;
+      },
+      Qt::QueuedConnection);
   EXPECT_EQ(Arrancar(), "");
-  EXPECT_TRUE(EsperarHasta([&] { return Leer(dir_.path() + "/Errores.log").contains("Backup.dat.anterior"); }));
+  ASSERT_TRUE(entregado);
+  EXPECT_TRUE(Leer(dir_.path() + "/Errores.log").contains("no se pudo borrar Backup.dat.anterior"));
   EXPECT_TRUE(bd::conexion::Abierta());
 }
 
