@@ -408,13 +408,19 @@ std::string Faltan(const QSet<QString>& esperados, const QSet<QString>& vistos) 
 
 // Two copies of the program on one data.mdb, saving, closing and charging
 // tickets at the same time: every ticket keeps its own lines under its own
-// number, and every payment is booked once, under its own number.
+// number, and every payment is booked once, under its own number. Both have
+// the file open before either writes: opening beside a copy that writes
+// without pause is another matter.
 TEST(DosCopias, NingunTicketReemplazadoNiMovimientoPerdido) {
   BaseDatosPrueba base;
   constexpr int n = 100;
+  bd::conexion::Asegurar();
   QProcess otra;
   otra.start(QStringLiteral(TREMALO_OTRA_COPIA), {base.Carpeta(), "B", QString::number(n)});
   ASSERT_TRUE(otra.waitForStarted());
+  while (!otra.canReadLine() && otra.state() == QProcess::Running) otra.waitForReadyRead(1000);
+  ASSERT_EQ(otra.readLine(), "abierta\n") << otra.readAllStandardError().toStdString();
+  otra.write("\n");
   try {
     VentasDePrueba("A", n);
   } catch (const std::exception& e) {

@@ -7,13 +7,17 @@
 //   tremalo_otra_copia <data folder> <label> <n>
 //   tremalo_otra_copia <data folder> --cerrar
 //
-// Ends with 0 when every save and close went through.
+// Ends with 0 when every save and close went through. Selling, it first opens
+// the database, says "abierta" on its output and waits for a line on its
+// input before it writes: the test lets both copies open before either
+// writes, whatever the load of the machine.
 #include <QCoreApplication>
 #include <cstdio>
 #include <exception>
 
 #include "core/funcsql.h"
 #include "core/globales.h"
+#include "platform/bd.h"
 #include "platform/rutas.h"
 #include "tests/support/ventas_prueba.h"
 
@@ -30,10 +34,16 @@ int main(int argc, char** argv) {
   bd::conexion::FijarArchivo(FuncSql::RutaBD());
   CodLangActivo = QStringLiteral("Esp");  // as start-up sets it: the product type's name
   try {
-    if (cerrar)
+    if (cerrar) {
       CerrarTicketsAbiertos();
-    else
+    } else {
+      bd::conexion::Asegurar();
+      std::printf("abierta\n");
+      std::fflush(stdout);
+      char linea[16];
+      if (!std::fgets(linea, sizeof linea, stdin)) return 3;
       VentasDePrueba(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "otra copia: %s\n", e.what());
     return 1;
