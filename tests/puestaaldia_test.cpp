@@ -121,4 +121,35 @@ TEST(PuestaAlDia, ActualizarDejaElArchivoAlDiaConSuPropiaConexion) {
   EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
 }
 
+// The program's own open uses a file as it finds it: an older file keeps
+// every object and step it lacks, and only the start's work (above) brings it
+// up to date.
+TEST(PuestaAlDia, LaAperturaDelProgramaNoPoneAlDiaElArchivo) {
+  BaseDatosPrueba base;
+  base.Ejecutar("DROP TABLE tblCajaDias; DROP INDEX ixClientesOrden; DROP VIEW vPlegado2;");
+  bd::conexion::Cerrar();
+  const auto esquema = [&] {
+    QStringList r;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(base.RutaBd()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT type || ' ' || name FROM sqlite_master ORDER BY 1", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return r;
+  };
+  const QStringList antes = esquema();
+  const QStringList pendientes = PuestaAlDia::Mirar(base.RutaBd()).pendientes;
+  ASSERT_EQ(pendientes, (QStringList{"60_caja_dias.sql", "60_list_keys.sql", "60_zzz_plegado.sql"}));
+  QString motivo;
+  ASSERT_TRUE(bd::conexion::Abrir(base.RutaBd(), &motivo)) << motivo.toStdString();
+  EXPECT_EQ(FilasDe("SELECT count(*) FROM tblClientes WHERE id = '1'"), QStringList{"0"});
+  bd::conexion::Cerrar();
+  EXPECT_EQ(esquema(), antes);
+  EXPECT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, pendientes);
+}
+
 }  // namespace
