@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <exception>
+#include <new>
 
 #include "core/idioma.h"
 #include "platform/bd.h"
@@ -47,10 +48,14 @@ Resultado Actualizar(const QString& ruta) {
   sqlite3* db = bd::conexion::AbrirPropia(ruta, &r.motivo, &r.tropiezo);
   if (!db) return r;
   r.abierta = true;
+  // What the work threw is no fault of the file: a lack of memory is said as
+  // the engine's own, anything else as a fault the next start may not meet.
   try {
     r.fallo = bd::conexion::Actualizar(db);
+  } catch (const std::bad_alloc& e) {
+    r.fallo = bd::conexion::FalloActualizacion{QString(), SQLITE_NOMEM, QString::fromUtf8(e.what())};
   } catch (const std::exception& e) {
-    r.fallo = bd::conexion::FalloActualizacion{QString(), SQLITE_ERROR, QString::fromUtf8(e.what())};
+    r.fallo = bd::conexion::FalloActualizacion{QString(), SQLITE_INTERNAL, QString::fromUtf8(e.what())};
   }
   sqlite3_close_v2(db);
   return r;

@@ -73,9 +73,11 @@ QString MensajeBaseIncompleta(const QString& ruta, bool enElPrograma = false);
 // The message of a file the start could not bring up to date
 // (conexion::Actualizar; `codigo` the engine's result code of the failure,
 // `paso` the file of db/ that failed): the program does not use it; a full
-// disk is to be freed, a file in use closed elsewhere, a damaged file is said
-// as MensajeBaseDanada, a read-only one and anything else (which step failed)
-// are the technician's; the next start tries again.
+// disk is to be freed, a file in use closed elsewhere, a lack of memory is
+// met by closing other programs, a damaged file is said as MensajeBaseDanada,
+// a read-only one and a step the file's own contents refuse (which step
+// failed) are the technician's; anything else is tried again at the next
+// start, and the technician called if it fails again.
 QString MensajeBaseSinActualizar(const QString& ruta, int codigo, const QString& paso);
 // How the last backup copy is put in place of the database, with the
 // program closed.

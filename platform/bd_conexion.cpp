@@ -194,6 +194,7 @@ void Cerrar() {
   if (e.db) sqlite3_close_v2(e.db);
   e.db = nullptr;
   e.savepoints = 0;
+  e.sinIndice.clear();
 }
 
 }  // namespace conexion

@@ -141,12 +141,30 @@ QString MensajeBaseSinActualizar(const QString& ruta, int codigo, const QString&
                "no se pudo escribir en el disco de la carpeta de datos, que puede estar lleno. Libere lugar "
                "en ese disco") +
            otraVez;
-  // Anything else is the file's own (a name of the program's taken by hand,
-  // say): a copy of the same file has it too, and there may be none.
-  return que + QStringLiteral(
-                   "falló su paso «%1» (el detalle quedó en Errores.log, en la carpeta de datos). Avise al servicio "
-                   "técnico: ni volver a abrir el programa ni poner la copia de seguridad en su lugar lo arregla.")
-                   .arg(paso.isEmpty() ? QStringLiteral("?") : paso);
+  const QString detalle =
+      (paso.isEmpty() ? QStringLiteral("falló uno de sus pasos") : QStringLiteral("falló su paso «%1»").arg(paso)) +
+      QStringLiteral(" (el detalle quedó en Errores.log, en la carpeta de datos)");
+  switch (codigo & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+      // What the file holds refuses the step (a name of the program's taken
+      // by hand, say): a copy of the same file has it too, and there may be
+      // none.
+      return que + detalle +
+             QStringLiteral(
+                 ". Avise al servicio técnico: ni volver a abrir el programa ni poner la copia de seguridad en su "
+                 "lugar lo arregla.");
+    case SQLITE_NOMEM:
+      return que + QStringLiteral("no hubo memoria suficiente. Cierre otros programas") + otraVez;
+    default:
+      // A read that failed, an interruption, a fault of the program: the
+      // file itself may be sound, and the next try may go through.
+      return que + detalle +
+             QStringLiteral(
+                 ". Vuelva a abrir el programa, que lo intentará otra vez; si vuelve a fallar, avise al "
+                 "servicio técnico.");
+  }
 }
 
 }  // namespace bd

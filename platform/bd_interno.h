@@ -13,6 +13,7 @@
 #include <QString>
 #include <list>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct Estado {
   std::vector<Bd*> handles;
   int savepoints = 0;
   QString archivo;
+  // The keys the open file lacks that the error log has already named.
+  std::set<QString> sinIndice;
 
   void Recortar() {
     auto it = usadas.end();

@@ -54,7 +54,9 @@ bool SoloRelleno(const char* p) {
 // A statement that names the key a long list is walked on, on a file that
 // lacks it (lost or taken by hand): the same statement without naming it,
 // which the engine answers by another way, slower; empty when the failure is
-// another. The technician hears of it in the error log.
+// another. The technician hears of it in the error log, once for each key
+// while the file is open: every statement that names it is prepared again
+// without it.
 std::string SinIndiceFaltante(sqlite3* db, const std::string& texto) {
   static const char kFalta[] = "no such index: ";
   const char* m = sqlite3_errmsg(db);
@@ -66,7 +68,9 @@ std::string SinIndiceFaltante(sqlite3* db, const std::string& texto) {
   const QString antes = QString::fromStdString(texto);
   const QString sin = QString(antes).remove(clausula);
   if (sin.size() == antes.size()) return {};
-  plataforma::RegistrarError("bd", ("falta el índice " + indice + "; la consulta sigue sin él").toUtf8().constData());
+  if (E().sinIndice.insert(indice).second)
+    plataforma::RegistrarError("bd",
+                               ("falta el índice " + indice + "; las consultas siguen sin él").toUtf8().constData());
   return sin.toStdString();
 }
 

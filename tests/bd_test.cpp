@@ -193,9 +193,9 @@ TEST_F(Bd, LosNombresQueVarianSeCotejanConElEsquema) {
 }
 
 // A statement that names keys the file lacks is answered without them, each
-// said in the error log; a failure that is not such a key (a name the engine
-// does not take as one, here quoted) fails as it is, and no key is said
-// missing for it.
+// said once in the error log, however many statements name it; a failure
+// that is not such a key (a name the engine does not take as one, here
+// quoted) fails as it is, and no key is said missing for it.
 TEST_F(Bd, UnaConsultaSinSusClavesContestaSinEllas) {
   Insertar("1", "Ñandú");
   Insertar("2", "Ana");
@@ -205,15 +205,44 @@ TEST_F(Bd, UnaConsultaSinSusClavesContestaSinEllas) {
                              "SELECT id FROM tblClientes INDEXED BY ixDos WHERE Nombre = 'ana' ORDER BY 1")
                 .RecordCount(),
             2);
+  EXPECT_EQ(b_.OpenRecordset("SELECT id FROM tblClientes INDEXED BY ixUno WHERE Nombre = 'ana'").RecordCount(), 1);
   EXPECT_THROW(b_.OpenRecordset("SELECT id FROM tblClientes INDEXED BY \"ixTres\" WHERE Nombre = 'Ñandú'"),
                bd::ErrorBD);
   plataforma::FijarArchivoErrores(QString());
   QFile f(log);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString escrito = QString::fromUtf8(f.readAll());
-  EXPECT_TRUE(escrito.contains("falta el índice ixUno")) << escrito.toStdString();
-  EXPECT_TRUE(escrito.contains("falta el índice ixDos")) << escrito.toStdString();
+  EXPECT_EQ(escrito.count("falta el índice ixUno"), 1) << escrito.toStdString();
+  EXPECT_EQ(escrito.count("falta el índice ixDos"), 1) << escrito.toStdString();
   EXPECT_FALSE(escrito.contains("ixTres")) << escrito.toStdString();
+}
+
+// A step the start could not run is told by what may mend it: only a step
+// the file's own contents refuse is beyond opening the program again and
+// beyond the backup copy.
+TEST(MensajeBaseSinActualizar, DiceQueLoArreglaSoloDondeEsCierto) {
+  const QString ninguno = "ni volver a abrir el programa ni poner la copia de seguridad en su lugar lo arregla";
+  const QString otraVez = "vuelva a abrir el programa, que lo intentará otra vez";
+  struct Caso {
+    int codigo;
+    const char* paso;
+    const char* dice;
+    bool sinArreglo;
+  } casos[] = {
+      {SQLITE_ERROR, "60_list_keys.sql", "falló su paso «60_list_keys.sql»", true},
+      {SQLITE_CONSTRAINT_UNIQUE, "60_caja_dias.sql", "falló su paso «60_caja_dias.sql»", true},
+      {SQLITE_NOMEM, "60_caja_dias.sql", "no hubo memoria suficiente. Cierre otros programas", false},
+      {SQLITE_IOERR_READ, "60_list_keys.sql", "falló su paso «60_list_keys.sql»", false},
+      {SQLITE_INTERRUPT, "60_list_keys.sql", "si vuelve a fallar, avise al servicio técnico", false},
+      {SQLITE_INTERNAL, "", "falló uno de sus pasos", false},
+  };
+  for (const Caso& c : casos) {
+    const QString m = bd::MensajeBaseSinActualizar("/datos/data.mdb", c.codigo, QString::fromUtf8(c.paso));
+    EXPECT_TRUE(m.startsWith("No se pudo poner al día la Base de Datos \"/datos/data.mdb\"")) << m.toStdString();
+    EXPECT_TRUE(m.contains(QString::fromUtf8(c.dice))) << m.toStdString();
+    EXPECT_EQ(m.contains(ninguno), c.sinArreglo) << m.toStdString();
+    EXPECT_EQ(m.contains(otraVez, Qt::CaseInsensitive), !c.sinArreglo) << m.toStdString();
+  }
 }
 
 TEST_F(Bd, ElIdNuevoEsElMayorNumericoMasUno) {
