@@ -173,9 +173,9 @@ qint64 Buscar(const QString& maestra, const QString& etiqueta, const QString& cl
   const char* finales = FuncSql::Maestra(m) ? FuncSql::Maestra(m)->cifrasTelefonos : nullptr;
   const QString empieza = QStringLiteral("instr(cifras(") + col + QStringLiteral("), ?1) = 1");
   if (!cifras.isEmpty() && finales) {
-    FuncSql::BdEdicion.Recorrer(leer + QStringLiteral("rowid IN (SELECT fila FROM ") + QLatin1String(finales) +
-                                    QStringLiteral(" WHERE final >= ?1 AND final < ?2) AND ") + empieza,
-                                {cifras, llamadas::Tope(cifras)}, anotar);
+    FuncSql::BdEdicion.Recorrer(
+        leer + QStringLiteral("rowid IN (") + llamadas::SqlFilasConCifras(finales) + QStringLiteral(") AND ") + empieza,
+        {cifras, llamadas::Tope(cifras)}, anotar);
   } else if (!cifras.isEmpty()) {
     FuncSql::BdEdicion.Recorrer(leer + empieza, {cifras}, anotar);
   } else if (!clave.isEmpty() && EsTexto(m, columna)) {

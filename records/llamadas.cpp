@@ -115,6 +115,17 @@ bool SoloCifras(const QString& numero) {
   return true;
 }
 
+QString SqlFilasConCifras(const char* tablaDeFinales) {
+  return QStringLiteral("SELECT fila FROM %1 WHERE final >= ?1 AND final < ?2").arg(QLatin1String(tablaDeFinales));
+}
+
+QString SqlLlamador() {
+  static const QString sql =
+      QStringLiteral("SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE rowid = (SELECT min(fila) FROM (%1))")
+          .arg(SqlFilasConCifras("tblClientesTelCifras"));
+  return sql;
+}
+
 QString Tope(const QString& numero) {
   // Digits only: the last one plus one is still one byte (':' follows '9').
   QString t = numero;
@@ -128,7 +139,7 @@ Llamador BuscarLlamador(const QString& numero) {
   bd::Uso u(BdLlamada);
   // The number is a bound value: no pattern to escape.
   const bd::Recordset rs = SoloCifras(numero)
-                               ? BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamador), {numero, Tope(numero)})
+                               ? BdLlamada.OpenRecordset(SqlLlamador(), {numero, Tope(numero)})
                                : BdLlamada.OpenRecordset(QString::fromLatin1(kSqlLlamadorTexto), {numero});
   if (rs.Vacio()) return r;
   r.hallado = true;

@@ -94,14 +94,17 @@ struct Llamador {
 };
 Llamador BuscarLlamador(const QString& numero);
 
-// Its statement for a number of digits, as the modem gives it, with the
-// number and Tope(numero) as its values: a phone's digits contain the number
-// when one of their endings begins with it, and every ending of the phones'
-// digits is a key (db/60_zz_llamador.sql), so the lookup is one range of that
-// key.
-inline constexpr const char* kSqlLlamador =
-    "SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE rowid = (SELECT min(fila) FROM tblClientesTelCifras "
-    "WHERE final >= ?1 AND final < ?2)";
+// The rows (column fila) of a table of the endings of phones' digits
+// (columns final, fila, kept by the table's writes: db/60_zz_llamador.sql)
+// whose phones' digits contain a number of digits, with the number and
+// Tope(numero) as the statement's values ?1 and ?2: a phone's digits contain
+// the number when one of their endings begins with it, and every ending is a
+// key, so those rows are one range of it. The caller's lookup and the
+// advanced search's phone criteria both read them so.
+QString SqlFilasConCifras(const char* tablaDeFinales);
+// The caller's statement for a number of digits, as the modem gives it: the
+// first client written among those rows.
+QString SqlLlamador();
 // The end of the range of a number of digits: the first text in byte order
 // after every text that begins with it.
 QString Tope(const QString& numero);

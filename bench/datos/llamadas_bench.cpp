@@ -30,7 +30,10 @@ benchdb::Armar Buscar(bool existe) {
       }
     }
     p.nuestra = [numero] { benchmark::DoNotOptimize(llamadas::BuscarLlamador(numero)); };
-    p.crudas = {{llamadas::kSqlLlamador, {numero, llamadas::Tope(numero)}}};
+    p.crudas = {
+        {"SELECT id, Nombre, Apellido, Foto FROM tblClientes WHERE rowid = (SELECT min(fila) FROM "
+         "tblClientesTelCifras WHERE final >= ?1 AND final < ?2)",
+         {numero, llamadas::Tope(numero)}}};
     p.contar = [numero](benchmark::State& s) {
       s.counters["hallado"] = llamadas::BuscarLlamador(numero).hallado ? 1 : 0;
     };
