@@ -30,7 +30,7 @@
 -- brought up to date. Its method is only renamed where a name of that group
 -- can be given without claiming more than the row had.
 --
--- A data.mdb made before takes this file when it is opened. One made by the
+-- A data.mdb made before takes this file at its first start. One made by the
 -- version that kept the drawer's cash by the methods alone has that version's
 -- triggers replaced and its day table worked out again from the movements;
 -- so does a file of this version whose triggers an older copy of the program

@@ -1,6 +1,6 @@
 -- Keys that let the long lists read only the rows they show, whatever the
--- years of history. A data.mdb made before them takes this file when it is
--- opened: every statement may run on a file that has it already.
+-- years of history. A data.mdb made before them takes this file at its first
+-- start: every statement may run on a file that has it already.
 --
 -- clave_unocase(x) is a text's key in the order of the UNOCASE collation
 -- (equal for the texts it holds equal); buscable(x) the text as the desk's

@@ -6,7 +6,7 @@
 -- row number, and the lookup is one range of this key however many clients
 -- there are. The writes of the client table keep it, so any connection that
 -- registers the program's keys (cifras(x), the digits of a text) may write
--- the clients. A data.mdb made before it takes this file when it is opened:
+-- the clients. A data.mdb made before it takes this file at its first start:
 -- every statement may run on a file that has it already.
 --
 -- The key of the version before held the endings of the phones as written,

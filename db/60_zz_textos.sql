@@ -1,7 +1,7 @@
 -- Texts the desk reads, mended after files were made with them: Spanish
 -- captions for those that were left in English, and the program's name in
 -- the English notice of a missing internet connection. A data.mdb made before
--- takes this file once, when it is opened (the view at its end says it was
+-- takes this file once, at its first start (the view at its end says it was
 -- taken); a text changes only while it is still the one shipped before, so a
 -- text the salon wrote itself stays.
 UPDATE tblIdioma SET Esp = 'Datos del servicio:' WHERE Codigo = 374 AND Esp = 'Data Servicio:';
