@@ -59,19 +59,7 @@
 namespace {
 
 // The engine's own whole check of a file, with the program's text order.
-QString IntegrityCheck(const QString& ruta) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "no abre";
-  bd::conexion::RegistrarFunciones(db);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
-  QString r;
-  while (sqlite3_step(st) == SQLITE_ROW)
-    r += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return r;
-}
+QString IntegrityCheck(const QString& ruta) { return FilasDelArchivo(ruta, "PRAGMA integrity_check").join(""); }
 
 // The day's whole check held at a gate part-way: each part that passes is
 // noted, and the thread that passed it waits there until the check is

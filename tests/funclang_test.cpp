@@ -619,17 +619,7 @@ TEST_F(Arranque, UnaPuestaAlDiaQueFallaSeIntentaUnaVezYSeDice) {
   }
   ASSERT_EQ(PuestaAlDia::Mirar(ruta).pendientes, QStringList{"60_caja_dias.sql"});
   const auto disparadores = [&] {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE name LIKE 'trCajaDias%' ORDER BY name", -1, &st,
-                       nullptr);
-    QStringList r;
-    while (sqlite3_step(st) == SQLITE_ROW)
-      r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return r;
+    return FilasDelArchivo(ruta, "SELECT name FROM sqlite_master WHERE name LIKE 'trCajaDias%' ORDER BY name");
   };
   const QStringList antes = disparadores();
   ASSERT_EQ(antes, (QStringList{"trCajaDiasAlta", "trCajaDiasBaja"}));

@@ -129,17 +129,7 @@ TEST(PuestaAlDia, LaAperturaDelProgramaNoPoneAlDiaElArchivo) {
   base.Ejecutar("DROP TABLE tblCajaDias; DROP INDEX ixClientesOrden; DROP VIEW vPlegado2;");
   bd::conexion::Cerrar();
   const auto esquema = [&] {
-    QStringList r;
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(base.RutaBd()).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT type || ' ' || name FROM sqlite_master ORDER BY 1", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-      r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return r;
+    return FilasDelArchivo(base.RutaBd(), "SELECT type || ' ' || name FROM sqlite_master ORDER BY 1");
   };
   const QStringList antes = esquema();
   const QStringList pendientes = PuestaAlDia::Mirar(base.RutaBd()).pendientes;

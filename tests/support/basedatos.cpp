@@ -62,3 +62,29 @@ QStringList FilasDe(const QString& sql) {
   }
   return r;
 }
+
+QStringList FilasDelArchivo(const QString& ruta, const QString& sql) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return {QStringLiteral("no abre")};
+  }
+  bd::conexion::RegistrarFunciones(db);
+  QStringList r;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      QStringList c;
+      for (int k = 0; k < sqlite3_column_count(st); ++k)
+        c << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, k)));
+      r << c.join('|');
+    }
+    if (rc != SQLITE_DONE) r << QString::fromUtf8(sqlite3_errmsg(db));
+  } else {
+    r << QString::fromUtf8(sqlite3_errmsg(db));
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return r;
+}

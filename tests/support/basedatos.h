@@ -27,3 +27,7 @@ class BaseDatosPrueba {
 // The rows of a query on the open database, each as its columns' texts joined
 // by "|" (NULL as ""), for comparing what was written.
 QStringList FilasDe(const QString& sql);
+// The same on a file, read on a connection of its own that writes nothing
+// (with the program's text order and keys), the program's connection open or
+// not; a failure gives the engine's message as the last row.
+QStringList FilasDelArchivo(const QString& ruta, const QString& sql);
