@@ -1,10 +1,16 @@
 #include "bench/comun.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +19,7 @@
 #include "appointments/turnos.h"
 #include "bench/gen/parametros.h"
 #include "core/globales.h"
+#include "platform/errores.h"
 #include "platform/rutas.h"
 #include "sales/functicket.h"
 
@@ -51,14 +58,72 @@ void CerrarCrudas(const QString& ruta) {
   }
 }
 
+// The working copy's folder, for a run interrupted by a signal: the
+// handler removes it with rm, as a handler may (fork and exec), and ends the
+// program as the signal would have.
+char gCarpetaDeTrabajo[4096];
+
+void BorrarAlInterrumpir(int senal) {
+  if (gCarpetaDeTrabajo[0] != 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execlp("rm", "rm", "-rf", "--", gCarpetaDeTrabajo, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    if (pid > 0) waitpid(pid, nullptr, 0);
+  }
+  std::signal(senal, SIG_DFL);
+  std::raise(senal);
+}
+
+// The working copy (see RutaBd), made at the first call.
+const QString& CopiaDeTrabajo() {
+  static std::unique_ptr<QTemporaryDir> carpeta;
+  static const QString ruta = []() -> QString {
+    const QFileInfo medido(ArchivoMedido());
+    if (!medido.isFile()) return {};
+    const auto inicio = Reloj::now();
+    // Beside the file, on the disk it was put on, when that folder takes it.
+    auto dir = std::make_unique<QTemporaryDir>(medido.absolutePath() + QStringLiteral("/tremalo-bench-XXXXXX"));
+    if (!dir->isValid()) dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid()) return {};
+    const QString copia = dir->filePath(QStringLiteral("data.mdb"));
+    // What a write-ahead log left beside it belongs to the file.
+    for (const QString& sufijo : {QString(), QStringLiteral("-wal")}) {
+      const QString desde = medido.absoluteFilePath() + sufijo;
+      if (!sufijo.isEmpty() && !QFile::exists(desde)) continue;
+      if (!QFile::copy(desde, copia + sufijo)) return {};
+      QFile::setPermissions(copia + sufijo, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const QByteArray nativa = QFile::encodeName(dir->path());
+    if (size_t(nativa.size()) < sizeof gCarpetaDeTrabajo) {
+      std::memcpy(gCarpetaDeTrabajo, nativa.constData(), size_t(nativa.size()) + 1);
+      for (const int senal : {SIGINT, SIGTERM, SIGHUP}) std::signal(senal, BorrarAlInterrumpir);
+    }
+    // The data folder, as the program's start sets it: what runs on its own
+    // (the weekly check a login schedules) works on the copy there.
+    CarpetaDatos = rutas::DePrograma(dir->path());
+    plataforma::FijarArchivoErrores(dir->filePath(QStringLiteral("Errores.log")));
+    std::fprintf(stderr, "%s copiado a %s (%.1f s)\n", qPrintable(medido.absoluteFilePath()), qPrintable(copia),
+                 Segundos(inicio));
+    carpeta = std::move(dir);
+    return copia;
+  }();
+  return ruta;
+}
+
 }  // namespace
 
 sqlite3* Cruda() { return CrudaDe(true); }
 
-QString RutaBd() {
-  if (!Desvio().isEmpty()) return Desvio();
+QString ArchivoMedido() {
   const QByteArray env = qgetenv("TREMALO_BENCH_DB");
   return env.isEmpty() ? QStringLiteral(TREMALO_BENCH_DB) : QString::fromLocal8Bit(env);
+}
+
+QString RutaBd() {
+  if (!Desvio().isEmpty()) return Desvio();
+  return CopiaDeTrabajo();
 }
 
 int Correr(int argc, char** argv) {
@@ -88,7 +153,8 @@ bool AbrirBd(benchmark::State& state) {
   QString error;
   if (!QFileInfo(RutaBd()).isFile() || !bd::conexion::Abrir(RutaBd(), &error)) {
     static std::string mensaje;
-    mensaje = ("no se puede abrir " + RutaBd() + " " + error + " (genérela con: cmake --build build --target bench10)")
+    mensaje = ("no se puede abrir " + (RutaBd().isEmpty() ? ArchivoMedido() : RutaBd()) + " " + error +
+               " (genérela con: cmake --build build --target bench10)")
                   .toStdString();
     state.SkipWithError(mensaje.c_str());
     return false;

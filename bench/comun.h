@@ -4,8 +4,9 @@
 // settings, to set each time against ("ratio": our time over the bare
 // query's). A read is measured twice: repeated on warm pages, and first after
 // the file is opened (nothing of it in the connection's page cache or
-// statement cache; the system's file cache is not emptied). Writes are
-// measured on a copy of the file.
+// statement cache; the system's file cache is not emptied). The file itself
+// is never opened: every benchmark measures a copy made once, and writes
+// a further copy of that.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -22,8 +23,19 @@
 
 namespace benchdb {
 
-// Path of the database: TREMALO_BENCH_DB, or build/bench10.mdb; while a
-// Copia is open, the copy.
+// The file the benchmarks stand for: TREMALO_BENCH_DB, or
+// build/bench10.mdb. Nothing opens it, not even to read: opening it as the
+// program does would write into it (the write-ahead log's mark in its
+// header, rows of its own a login's weekly check logs a minute later).
+QString ArchivoMedido();
+
+// Path of the database the benchmarks open: the working copy of
+// ArchivoMedido(), or, while a Copia is open, that copy. The working copy is
+// made at the first call, once for the run: data.mdb in a temporary folder
+// beside the file (or in the system's temporary folder when that one cannot
+// be written), which is set up as the program's start sets up its data
+// folder (CarpetaDatos, its Errores.log), and removed when the run ends or is
+// interrupted. Empty when the file cannot be copied.
 QString RutaBd();
 // Opens it as the program's connection (once); false when it is missing.
 bool AbrirBd(benchmark::State& state);

@@ -1,13 +1,18 @@
 #include "core/descarga.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <utility>
+
+#include "core/idioma.h"
 
 namespace Descarga {
 
@@ -55,23 +60,95 @@ QByteArray PedidoTunel(const QUrl& u) {
   return "CONNECT " + host + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: Mozilla/5.0\r\n\r\n";
 }
 
-// The way to the server.
-struct Camino {
-  enum class Via { Directa, ProxyHttp, Socks } via = Via::Directa;
-  QNetworkProxy proxy;  // for a proxy: where it is, without credentials
-};
+// Whether the host is this machine by its name or a loopback address: never
+// through a proxy, whatever the settings say (as the toolkit itself takes it).
+bool EsEstaMaquina(const QString& host) {
+  if (host == QLatin1String("localhost") || host.startsWith(QLatin1String("localhost.")) ||
+      host.endsWith(QLatin1String(".localhost")))
+    return true;
+  QHostAddress ip;
+  return ip.setAddress(host) && ip.isLoopback();
+}
 
-// The proxy the program's settings give for this very address (when the
-// program sets none of its own, the system's: the environment's proxy for the
-// address's scheme, https_proxy for https, unless no_proxy names the host;
-// one on this machine is never asked), the first of them this connection can
-// use: an HTTP proxy tunnels https and takes http in the request line, a
-// SOCKS5 proxy carries either. None when none of them fits. Whatever
-// credentials the settings hold stay out: none is ever sent.
-std::optional<Camino> CaminoPara(const QUrl& u) {
+// The value of the first of the environment's variables that is set (empty
+// ones too), as the system's settings read them.
+std::optional<std::pair<const char*, QByteArray>> Variable(std::initializer_list<const char*> nombres) {
+  for (const char* n : nombres)
+    if (qEnvironmentVariableIsSet(n)) return std::pair{n, qgetenv(n)};
+  return std::nullopt;
+}
+
+// A proxy's address as the log may show it: without the credentials it
+// carries (whatever comes before the last "@" of its server part).
+QString SinCredenciales(const QByteArray& valor) {
+  QString v = QString::fromLocal8Bit(valor);
+  const qsizetype esquema = v.indexOf(QLatin1String("://"));
+  const qsizetype inicio = esquema < 0 ? 0 : esquema + 3;
+  const qsizetype barra = v.indexOf(u'/', inicio);
+  const qsizetype arroba = v.left(barra < 0 ? v.size() : barra).lastIndexOf(u'@');
+  if (arroba >= inicio) v.remove(inicio, arroba + 1 - inicio);
+  return v;
+}
+
+}  // namespace
+
+bool NoProxyNombra(const QByteArray& lista, const QString& servidor) {
+  QString host = QString::fromLatin1(QUrl::toAce(servidor)).toLower();
+  if (host.isEmpty()) host = servidor.toLower();
+  if (host.endsWith(u'.')) host.chop(1);
+  QHostAddress ip;
+  const bool esIp = ip.setAddress(host);
+  for (const QByteArray& cruda : lista.split(',')) {
+    QString e = QString::fromUtf8(cruda.trimmed()).toLower();
+    if (e == QLatin1String("*")) return true;
+    if (e.startsWith(u'[') && e.endsWith(u']')) e = e.mid(1, e.size() - 2);
+    QHostAddress otra;
+    if (otra.setAddress(e)) {
+      // An address names only itself.
+      if (esIp && otra.isEqual(ip, QHostAddress::TolerantConversion)) return true;
+      continue;
+    }
+    if (esIp) continue;
+    if (e.startsWith(QLatin1String("*."))) e.remove(0, 1);
+    if (e.startsWith(u'.')) e.remove(0, 1);
+    if (e.endsWith(u'.')) e.chop(1);
+    if (e.isEmpty()) continue;
+    // An international name written either way.
+    const QString ace = QString::fromLatin1(QUrl::toAce(e));
+    for (const QString& d : {e, ace})
+      if (!d.isEmpty() && (host == d || host.endsWith(u'.' + d))) return true;
+  }
+  return false;
+}
+
+Camino CaminoPara(const QUrl& u) {
+  Camino c;
+  const QString host = u.host(QUrl::FullyEncoded).toLower();
+  if (EsEstaMaquina(host)) return c;
+  if (const auto sinProxy = Variable({"no_proxy", "NO_PROXY"}); sinProxy && NoProxyNombra(sinProxy->second, host))
+    return c;
+  // The environment's proxy for the address, as the system's settings take
+  // it: https_proxy for https, or http_proxy when neither https variable is
+  // set; http_proxy for http. One the program cannot use is not gone around.
+  const auto delEntorno = Tls(u) ? Variable({"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"})
+                                 : Variable({"http_proxy", "HTTP_PROXY"});
+  if (delEntorno && !delEntorno->second.isEmpty()) {
+    const QUrl p(QString::fromLocal8Bit(delEntorno->second), QUrl::StrictMode);
+    const QString esquema = p.scheme();
+    const bool sirve =
+        p.isValid() && !p.host().isEmpty() && p.port() > 0 &&
+        (esquema == QLatin1String("http") || esquema == QLatin1String("socks") || esquema == QLatin1String("socks5"));
+    if (!sirve) {
+      c.via = Camino::Via::Ninguna;
+      c.motivo = TextoIdioma(4320,
+                             "%1 indica un proxy que el programa no puede usar, %2; sirven los de http:// o "
+                             "socks5://, con su puerto")
+                     .arg(QString::fromLatin1(delEntorno->first), SinCredenciales(delEntorno->second));
+      return c;
+    }
+  }
   for (const QNetworkProxy& p : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(u))) {
     const QNetworkProxy::Capabilities puede = p.capabilities();
-    Camino c;
     switch (p.type()) {
       case QNetworkProxy::NoProxy:
         return c;
@@ -93,10 +170,10 @@ std::optional<Camino> CaminoPara(const QUrl& u) {
     c.proxy.setCapabilities(puede);
     return c;
   }
-  return std::nullopt;
+  c.via = Camino::Via::Ninguna;
+  c.motivo = QCoreApplication::translate("QNetworkAccessHttpBackend", "No suitable proxy found");
+  return c;
 }
-
-}  // namespace
 
 Pedido::Pedido(QObject* padre, Oyentes oyentes) : QObject(padre), oyentes_(std::move(oyentes)) {}
 
@@ -119,9 +196,9 @@ void Pedido::Conectar(const QUrl& direccion) {
   if (!Tls(direccion) && direccion.scheme() != QLatin1String("http"))
     return Terminar(QCoreApplication::translate("QHttp", "Unknown protocol specified"));
   // Asked at every connection: a redirect is another address.
-  const std::optional<Camino> camino = CaminoPara(direccion);
-  if (!camino) return Terminar(QCoreApplication::translate("QNetworkAccessHttpBackend", "No suitable proxy found"));
-  const bool proxyHttp = camino->via == Camino::Via::ProxyHttp;
+  const Camino camino = CaminoPara(direccion);
+  if (camino.via == Camino::Via::Ninguna) return Terminar(camino.motivo);
+  const bool proxyHttp = camino.via == Camino::Via::ProxyHttp;
   QTcpSocket* s = nullptr;
   QSslSocket* tls = nullptr;
   if (Tls(direccion)) {
@@ -139,7 +216,7 @@ void Pedido::Conectar(const QUrl& direccion) {
   tunel_ = tls && proxyHttp;
   // Never the toolkit's default for a socket, which asks the settings without
   // the address's scheme (only http_proxy, not https_proxy).
-  s->setProxy(camino->via == Camino::Via::Socks ? camino->proxy : QNetworkProxy(QNetworkProxy::NoProxy));
+  s->setProxy(camino.via == Camino::Via::Socks ? camino.proxy : QNetworkProxy(QNetworkProxy::NoProxy));
   conexion_ = s;
   // Set before connecting: from the first byte the socket stops reading from
   // the network while this much waits unread.
@@ -156,7 +233,7 @@ void Pedido::Conectar(const QUrl& direccion) {
     if (e != QAbstractSocket::RemoteHostClosedError) Terminar(s->errorString());
   });
   if (proxyHttp)
-    s->connectToHost(camino->proxy.hostName(), camino->proxy.port());
+    s->connectToHost(camino.proxy.hostName(), camino.proxy.port());
   else if (tls)
     tls->connectToHostEncrypted(direccion.host(), quint16(Puerto(direccion)));
   else

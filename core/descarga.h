@@ -7,17 +7,16 @@
 // an abort only once that reading pauses. Here the status is known as soon as
 // the headers are in, and Abortar closes the connection there and then.
 //
-// Each connection goes the way the program's proxy settings give for its
-// very address (by default the system's: the environment's proxy for the
-// address's scheme, https_proxy for https and http_proxy for http, with
-// no_proxy heeded), asked again at every connection: straight, through an
-// HTTP proxy (https in a tunnel the program asks for and reads itself, so the
-// proxy's answer is held to the same bounds and rules as the server's; http
-// with the whole address in the request line), or through a SOCKS5 proxy.
+// Each connection goes the way CaminoPara gives for its very address, asked
+// again at every connection: straight, through an HTTP proxy (https in a
+// tunnel the program asks for and reads itself, so the proxy's answer is held
+// to the same bounds and rules as the server's; http with the whole address
+// in the request line), or through a SOCKS5 proxy.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -28,6 +27,44 @@
 class QTcpSocket;
 
 namespace Descarga {
+
+// The way to a server, and the proxy it goes through (where it is, without
+// credentials).
+struct Camino {
+  enum class Via { Directa, ProxyHttp, Socks, Ninguna } via = Via::Directa;
+  QNetworkProxy proxy;
+  QString motivo;  // Ninguna: why no way fits, in the desk's words
+};
+
+// The way to the server of `direccion`:
+// - this machine (localhost, a loopback address): straight, always;
+// - a host the environment's no_proxy (else NO_PROXY) names: straight. The
+//   list is read as the command-line tools read it (NoProxyNombra), before
+//   the system's settings are asked, which read it their own way (on Linux
+//   "*" alone names no host there, and "example.com" not its subdomains);
+// - a proxy the environment gives for the address that the program cannot
+//   use (an https:// or socks4:// one, one without a scheme or a port): no
+//   way, with a reason that names the variable and the address (its
+//   credentials left out), which the callers write to Errores.log; the
+//   connection never goes around it, straight, as the toolkit would;
+// - otherwise the first way the system's settings give for the address that
+//   this connection can use: an HTTP proxy tunnels https and takes http in
+//   the request line, a SOCKS5 proxy carries either, none says straight.
+//   Those settings, from the environment, are https_proxy (else
+//   HTTPS_PROXY) for an https address, and http_proxy (else HTTP_PROXY) for
+//   an http one. An https address when neither https_proxy nor HTTPS_PROXY
+//   is set goes through the proxy http_proxy names, in a tunnel (where some
+//   command-line tools go straight).
+Camino CaminoPara(const QUrl& direccion);
+
+// Whether the no_proxy list `lista` names `host`: "*" names every host; an
+// entry names the host itself and every host under it ("example.com" and
+// ".example.com" alike name example.com and a.example.com, not
+// badexample.com; "*.example.com" is ".example.com"); an address (IPv4, or
+// IPv6 with or without brackets) names only that address, and a host given
+// by its address is named only by an address. Entries are separated by
+// commas, with blanks around them allowed, and read without regard to case.
+bool NoProxyNombra(const QByteArray& lista, const QString& host);
 
 // The redirects a GET follows at most.
 inline constexpr int kRedirecciones = 10;

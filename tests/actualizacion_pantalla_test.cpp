@@ -807,6 +807,8 @@ class EntornoProxy {
   void Vaciar() {
     for (const char* n : kNombres) qunsetenv(n);
   }
+  // One variable as it is given.
+  static void Fijar(const char* nombre, const QByteArray& valor) { qputenv(nombre, valor); }
 
  private:
   static constexpr const char* kNombres[] = {"http_proxy", "https_proxy", "no_proxy", "all_proxy",
@@ -815,11 +817,14 @@ class EntornoProxy {
 };
 
 // The announcement of an https server goes through the proxy https_proxy
-// names (alone, without http_proxy): a tunnel to the server's port, TLS to
-// the server's own name inside it. The proxy's answer is held to the
-// server's rules: a demand for credentials ends it on its status, its page
-// unread, and the credentials the proxy's address carries are never sent.
-// The host is made up: with a proxy it is never looked up here.
+// names (alone, without http_proxy), or through the one http_proxy names
+// when no https variable is set: a tunnel to the server's port, TLS to the
+// server's own name inside it. The proxy's answer is held to the server's
+// rules: a demand for credentials ends it on its status, its page unread, and
+// the credentials the proxy's address carries are never sent. A proxy the
+// program cannot use (an https:// one) is not gone around: the error log
+// says which, without its credentials. The host is made up: with a proxy it
+// is never looked up here.
 TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   Actualizacion::FijarEsperaDescarga(3600 * 1000);
   QTemporaryDir dir;
@@ -827,32 +832,56 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   plataforma::FijarArchivoErrores(registro);
   EntornoProxy entorno;
   struct Caso {
-    QByteArray https;  // the environment's https_proxy
+    QByteArray http, https;  // the environment's http_proxy and https_proxy
     QString servidor;
-    bool abre;         // the proxy opens the tunnel; otherwise it asks for credentials
-    QByteArray linea;  // the request line the proxy gets
-    QString motivo;    // how the log's last line goes on after the caller's name
+    bool abre;                 // the proxy opens the tunnel; otherwise it asks for credentials
+    QList<QByteArray> lineas;  // the request lines the proxy gets
+    QString motivo;            // how the log's last line goes on after the caller's name ("{proxy}": where it is)
   } casos[] = {
-      {"http://{proxy}", "https://actualizaciones.prueba/qz", true, "CONNECT actualizaciones.prueba:443 HTTP/1.1",
+      {{},
+       "http://{proxy}",
+       "https://actualizaciones.prueba/qz",
+       true,
+       {"CONNECT actualizaciones.prueba:443 HTTP/1.1"},
        "no se pudo descargar el archivo ("},
-      {"http://usuario:secreto@{proxy}", "https://actualizaciones.prueba:8443/qz", false,
-       "CONNECT actualizaciones.prueba:8443 HTTP/1.1", "el servidor se negó a enviarla (HTTP 407)."},
+      {{},
+       "http://usuario:secreto@{proxy}",
+       "https://actualizaciones.prueba:8443/qz",
+       false,
+       {"CONNECT actualizaciones.prueba:8443 HTTP/1.1"},
+       "el servidor se negó a enviarla (HTTP 407)."},
+      {"http://{proxy}",
+       {},
+       "https://actualizaciones.prueba/qz",
+       true,
+       {"CONNECT actualizaciones.prueba:443 HTTP/1.1"},
+       "no se pudo descargar el archivo ("},
+      {"http://127.0.0.1:1",
+       "https://usuario:secreto@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       true,
+       {},
+       "no se pudo descargar el archivo (https_proxy indica un proxy que el programa no puede usar, "
+       "https://{proxy}; sirven los de http:// o socks5://, con su puerto)."},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.https.toStdString());
+    SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString());
     ProxyFalso proxy(c.abre ? ProxyFalso::Atender(AbrirTunel) : ProxyFalso::Atender(ExigirCredenciales));
-    entorno.Poner(proxy, {}, c.https, {});
+    entorno.Poner(proxy, c.http, c.https, {});
     Configurar(c.servidor);
     ActualizacionAnunciada = 0;
     Actualizacion::ComprobarAnuncio();
     ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
     entorno.Vaciar();
-    EXPECT_EQ(Lineas(proxy), QList<QByteArray>{c.linea});
+    EXPECT_EQ(Lineas(proxy), c.lineas);
     EXPECT_FALSE(LlevaCredenciales(proxy));
     EXPECT_EQ(ActualizacionAnunciada, 0);
     const QByteArray ultima = Leer(registro).trimmed().split('\n').last();
-    EXPECT_TRUE(QString::fromUtf8(ultima).contains(" Actualizacion::ComprobarAnuncio: " + c.motivo))
+    EXPECT_TRUE(QString::fromUtf8(ultima).contains(" Actualizacion::ComprobarAnuncio: " +
+                                                   QString(c.motivo).replace("{proxy}", proxy.HostYPuerto())))
         << ultima.toStdString();
+    EXPECT_FALSE(ultima.contains("secreto"));
+    if (c.lineas.isEmpty()) continue;
     if (c.abre) {
       const QByteArray recibido = proxy.Recibido().value(0);
       const QByteArray tls = recibido.mid(Cabeza(recibido).size());
@@ -870,10 +899,10 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
 // in the request line, and the proxy's answer is read as the server's: a
 // redirect followed through it, the archive it brings installed; a demand
 // for credentials ends the download on its status, its page unread, without
-// sending the credentials the proxy's address carries. A host no_proxy names
-// is reached straight, though both proxies are named. The host is made up;
-// 0.0.0.0 reaches this machine, and unlike a loopback address the toolkit
-// asks the proxy settings about it.
+// sending the credentials the proxy's address carries. A host no_proxy names,
+// or any host with no_proxy "*", is reached straight, though both proxies are
+// named. The host is made up; 0.0.0.0 reaches this machine, and unlike a
+// loopback address it may go through a proxy.
 TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
   const QByteArray zip = ArchivoBueno();
   Anunciar(zip);
@@ -912,6 +941,13 @@ TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
        {},
        "el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización)."},
       {"http://{proxy}",
+       "http://{proxy}",
+       "*",
+       "http://0.0.0.0:{puerto}/qz/00Full/corto.zip",
+       false,
+       {},
+       "el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización)."},
+      {"http://{proxy}",
        {},
        {},
        "http://actualizaciones.prueba/qz/00Full/qz101.zip",
@@ -940,6 +976,127 @@ TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
     }
     EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
     EXPECT_EQ(cierres_, 1);
+  }
+}
+
+// Where the way to the server goes, for the proxy the environment names.
+QString Via(const Descarga::Camino& c) {
+  switch (c.via) {
+    case Descarga::Camino::Via::Directa:
+      return QStringLiteral("directa");
+    case Descarga::Camino::Via::ProxyHttp:
+      return QStringLiteral("http %1:%2").arg(c.proxy.hostName()).arg(c.proxy.port());
+    case Descarga::Camino::Via::Socks:
+      return QStringLiteral("socks %1:%2").arg(c.proxy.hostName()).arg(c.proxy.port());
+    case Descarga::Camino::Via::Ninguna:
+      return QStringLiteral("ninguna: ") + c.motivo;
+  }
+  return {};
+}
+
+// no_proxy as the command-line tools read it: "*" alone names every host; a
+// domain, with a leading dot or without, names itself and its subdomains but
+// not a name that only ends like it; blanks around the commas and letter
+// case do not matter; an address names only that address. The system's own
+// reading on Linux takes neither "*" nor a bare domain's subdomains. This
+// machine never goes through a proxy.
+TEST(CaminoDeDescarga, NoProxySeLeeComoLoLeenLasHerramientas) {
+  EntornoProxy entorno;
+  const QString proxy = QStringLiteral("http 192.0.2.1:3128");
+  const QString directa = QStringLiteral("directa");
+  struct Caso {
+    const char* variable;
+    QByteArray lista;
+    QString direccion;
+    bool porProxy;
+  } casos[] = {
+      {"no_proxy", "*", "https://upd.invalid/qz", false},
+      {"no_proxy", "*", "http://192.0.2.7/qz", false},
+      {"no_proxy", "invalid", "https://upd.invalid/qz", false},
+      {"no_proxy", "invalid", "http://invalid/qz", false},
+      {"no_proxy", "invalid", "http://a.upd.invalid:8080/qz", false},
+      {"no_proxy", "invalid", "http://badinvalid/qz", true},
+      {"no_proxy", "invalid", "http://invalid.example/qz", true},
+      {"no_proxy", ".invalid", "https://upd.invalid/qz", false},
+      {"no_proxy", ".invalid", "http://invalid/qz", false},
+      {"no_proxy", ".invalid", "http://badinvalid/qz", true},
+      {"no_proxy", "*.invalid", "https://upd.invalid/qz", false},
+      {"no_proxy", "example.org , invalid", "https://upd.invalid/qz", false},
+      {"no_proxy", " example.org,\t.invalid ", "https://upd.invalid/qz", false},
+      {"no_proxy", "example.org, example.net", "https://upd.invalid/qz", true},
+      {"no_proxy", "INVALID", "https://upd.invalid/qz", false},
+      {"no_proxy", "Upd.Invalid", "https://UPD.invalid/qz", false},
+      {"NO_PROXY", "invalid", "https://upd.invalid/qz", false},
+      {"no_proxy", "192.0.2.7", "http://192.0.2.7:8080/qz", false},
+      {"no_proxy", "192.0.2.7", "http://192.0.2.70/qz", true},
+      {"no_proxy", "0.2.7", "http://192.0.2.7/qz", true},
+      {"no_proxy", "192.0.2.7", "https://upd.invalid/qz", true},
+      {"no_proxy", "2001:db8::7", "http://[2001:db8::7]/qz", false},
+      {"no_proxy", "[2001:DB8::7]", "http://[2001:db8:0::7]/qz", false},
+      {"no_proxy", "2001:db8::7", "http://[2001:db8::70]/qz", true},
+      {"no_proxy", "", "https://upd.invalid/qz", true},
+      {"no_proxy", "example.org", "http://127.0.0.1:8080/qz", false},
+      {"no_proxy", "example.org", "http://localhost:8080/qz", false},
+      {"no_proxy", "example.org", "http://[::1]:8080/qz", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.variable) + "=" + c.lista.toStdString() + " " + c.direccion.toStdString());
+    entorno.Vaciar();
+    EntornoProxy::Fijar("http_proxy", "http://192.0.2.1:3128");
+    EntornoProxy::Fijar("https_proxy", "http://192.0.2.1:3128");
+    EntornoProxy::Fijar(c.variable, c.lista);
+    EXPECT_EQ(Via(Descarga::CaminoPara(QUrl(c.direccion))), c.porProxy ? proxy : directa);
+  }
+}
+
+// The proxy the environment gives for an address: https_proxy for https, and
+// http_proxy for https too when no https variable is set; http_proxy alone
+// for http. One the program cannot use (https://, socks4://, without a scheme
+// or a port) is a way to nowhere whose reason names the variable and the
+// proxy without its credentials, never a connection straight to the server;
+// a host no_proxy names and this machine never ask for it.
+TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
+  EntornoProxy entorno;
+  const QString nadie = QStringLiteral(
+      "ninguna: %1 indica un proxy que el programa no puede usar, %2; sirven los de http:// o socks5://, con su "
+      "puerto");
+  struct Caso {
+    QByteArray http, https, sinProxy;
+    QString direccion;
+    QString via;
+  } casos[] = {
+      {"http://192.0.2.1:3128", {}, {}, "https://upd.invalid/qz", "http 192.0.2.1:3128"},
+      {"http://192.0.2.1:3128", {}, {}, "http://upd.invalid/qz", "http 192.0.2.1:3128"},
+      {{}, "http://192.0.2.2:3129", {}, "http://upd.invalid/qz", "directa"},
+      {"http://192.0.2.1:3128", "http://192.0.2.2:3129", {}, "https://upd.invalid/qz", "http 192.0.2.2:3129"},
+      {{}, "socks5://192.0.2.3:1080", {}, "https://upd.invalid/qz", "socks 192.0.2.3:1080"},
+      {"http://192.0.2.1:3128",
+       "https://usuario:secreto@proxy.invalid:3129",
+       {},
+       "https://upd.invalid/qz",
+       nadie.arg("https_proxy", "https://proxy.invalid:3129")},
+      {{},
+       "socks4://proxy.invalid:1080",
+       {},
+       "https://upd.invalid/qz",
+       nadie.arg("https_proxy", "socks4://proxy.invalid:1080")},
+      {{}, "http://proxy.invalid", {}, "https://upd.invalid/qz", nadie.arg("https_proxy", "http://proxy.invalid")},
+      {"usuario:secreto@proxy.invalid:3128",
+       {},
+       {},
+       "http://upd.invalid/qz",
+       nadie.arg("http_proxy", "proxy.invalid:3128")},
+      {"http://192.0.2.1:3128", "https://proxy.invalid:3129", {}, "http://upd.invalid/qz", "http 192.0.2.1:3128"},
+      {{}, "https://proxy.invalid:3129", "invalid", "https://upd.invalid/qz", "directa"},
+      {{}, "https://proxy.invalid:3129", {}, "https://127.0.0.1:8443/qz", "directa"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString() + " " + c.direccion.toStdString());
+    entorno.Vaciar();
+    if (!c.http.isEmpty()) EntornoProxy::Fijar("http_proxy", c.http);
+    if (!c.https.isEmpty()) EntornoProxy::Fijar("https_proxy", c.https);
+    if (!c.sinProxy.isEmpty()) EntornoProxy::Fijar("no_proxy", c.sinProxy);
+    EXPECT_EQ(Via(Descarga::CaminoPara(QUrl(c.direccion))), c.via);
   }
 }
 

@@ -1,6 +1,6 @@
-// tremalo_bench: the program's engines on the database of a busy salon
-// (TREMALO_BENCH_DB, by default the ten-year build/bench10.mdb; bench1 and
-// bench30 hold one and thirty years). Goal: each one within twice its bare
+// tremalo_bench: the program's engines on the database of a busy salon (a
+// copy of TREMALO_BENCH_DB, by default the ten-year build/bench10.mdb, made
+// once at the start; bench1 and bench30 hold one and thirty years). Goal: each one within twice its bare
 // query ("ratio") and under 16 ms; the password check of the login under
 // 300 ms. The windows' steps are in tremalo_bench_ventanas.
 #include <QCoreApplication>

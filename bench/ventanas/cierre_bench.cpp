@@ -177,6 +177,14 @@ bool CerrarPrograma(const QString& carpeta, int dias, benchdb::Rondas* rondas) {
 }
 
 void Cierre(benchmark::State& state, int dias) {
+  // The run's data folder back afterwards, however it ends.
+  struct Carpetas {
+    QString app = CarpetaApp, datos = CarpetaDatos;
+    ~Carpetas() {
+      CarpetaApp = app;
+      CarpetaDatos = datos;
+    }
+  } carpetas;
   const bool completa = dias >= Comprobacion::kDiasComprobacionEnCierre;
   const bool frio = state.range(0) == 1;
   plataforma::InstalarModoPrueba();  // the end of the program comes back here
@@ -217,8 +225,6 @@ void Cierre(benchmark::State& state, int dias) {
   rondas.Contar();
   // The other benchmarks read the database itself.
   bd::CerrarTodas();
-  CarpetaApp.clear();
-  CarpetaDatos.clear();
   NoDescargar = 1;
   CierreEnCurso = 0;
 }

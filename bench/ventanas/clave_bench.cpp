@@ -19,6 +19,7 @@
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
 #include "core/clave.h"
+#include "core/comprobacion_pantalla.h"
 #include "core/frmprincipal.h"
 #include "core/funcserver.h"
 #include "core/globales.h"
@@ -85,13 +86,16 @@ double CpuDelHilo() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Every window unloaded and nobody logged in, as before a start.
+// Every window unloaded and nobody logged in, as before a start: the
+// listener and the weekly check the login started (due a minute later, when
+// it would run beside the benchmarks that follow) stopped.
 void DescargarTodo() {
   PilaForms.clear();
   for (plataforma::Forma* f : plataforma::Cargadas()) delete f;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   PeliMenu = nullptr;
   FuncServer::DetenerEscucha();
+  Comprobacion::DetenerComprobacionDeFondo();
   SesionIniciada = 0;
   Iniciado = 0;
   NivelUsuario = 0;

@@ -1,7 +1,7 @@
 // tremalo_bench_ventanas: the windows' steps (start-up, login, the tick,
 // shutdown, the ticket window, the pickers, the client list, the working
-// hours) on the database of a busy salon (TREMALO_BENCH_DB, by default the
-// ten-year build/bench10.mdb). Goal: each step within twice its bare query
+// hours) on the database of a busy salon (a copy of TREMALO_BENCH_DB, by
+// default the ten-year build/bench10.mdb, made once at the start). Goal: each step within twice its bare query
 // ("ratio") and under 16 ms; every window open and painted under 50 ms, a
 // whole booking under 200 ms; the start-up to the login panel under half a
 // second, the login with 50 employees under 300 ms, the shutdown under 2 s at
