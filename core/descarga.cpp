@@ -133,7 +133,11 @@ Camino CaminoPara(const QUrl& u) {
   const auto delEntorno = Tls(u) ? Variable({"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"})
                                  : Variable({"http_proxy", "HTTP_PROXY"});
   if (delEntorno && !delEntorno->second.isEmpty()) {
-    const QUrl p(QString::fromLocal8Bit(delEntorno->second), QUrl::StrictMode);
+    // One written without a scheme ("proxy:3128") is an HTTP proxy, as the
+    // command-line tools take it; the system's settings would pass it over.
+    const QString valor = QString::fromLocal8Bit(delEntorno->second);
+    const bool sinEsquema = !valor.contains(QLatin1String("://"));
+    const QUrl p(sinEsquema ? QStringLiteral("http://") + valor : valor, QUrl::StrictMode);
     const QString esquema = p.scheme();
     const bool sirve =
         p.isValid() && !p.host().isEmpty() && p.port() > 0 &&
@@ -144,6 +148,11 @@ Camino CaminoPara(const QUrl& u) {
                              "%1 indica un proxy que el programa no puede usar, %2; sirven los de http:// o "
                              "socks5://, con su puerto")
                      .arg(QString::fromLatin1(delEntorno->first), SinCredenciales(delEntorno->second));
+      return c;
+    }
+    if (sinEsquema) {
+      c.via = Camino::Via::ProxyHttp;
+      c.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, p.host(), quint16(p.port()));
       return c;
     }
   }

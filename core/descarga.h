@@ -43,10 +43,11 @@ struct Camino {
 //   the system's settings are asked, which read it their own way (on Linux
 //   "*" alone names no host there, and "example.com" not its subdomains);
 // - a proxy the environment gives for the address that the program cannot
-//   use (an https:// or socks4:// one, one without a scheme or a port): no
-//   way, with a reason that names the variable and the address (its
-//   credentials left out), which the callers write to Errores.log; the
-//   connection never goes around it, straight, as the toolkit would;
+//   use (an https:// or socks4:// one, one without a port): no way, with a
+//   reason that names the variable and the address (its credentials left
+//   out), which the callers write to Errores.log; the connection never goes
+//   around it, straight, as the toolkit would. One written without a scheme
+//   ("proxy:3128") is an HTTP proxy, as the command-line tools take it;
 // - otherwise the first way the system's settings give for the address that
 //   this connection can use: an HTTP proxy tunnels https and takes http in
 //   the request line, a SOCKS5 proxy carries either, none says straight.
