@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <map>
 
 #include "core/idioma.h"
@@ -688,6 +689,8 @@ TEST(ActualizarBd, UnArranqueMatadoAlRehacerLasClavesLoTerminaElSiguiente) {
   int estado = 0;
   ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
   ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
+  // What was rebuilt went to the log, never committed.
+  EXPECT_GT(QFileInfo(base.RutaBd() + QStringLiteral("-wal")).size(), 0);
   EXPECT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, QStringList{"60_zzz_plegado.sql"});
   const PuestaAlDia::Resultado r = PuestaAlDia::Actualizar(base.RutaBd());
   ASSERT_FALSE(r.fallo.has_value()) << r.fallo->Texto().toStdString();
@@ -699,6 +702,26 @@ TEST(ActualizarBd, UnArranqueMatadoAlRehacerLasClavesLoTerminaElSiguiente) {
   for (const busqueda::FilaCliente& f : busqueda::Clientes("martinez", "", "").filas) ids << f.id;
   EXPECT_EQ(ids, QStringList{"1"});
   EXPECT_EQ(Catalogo::BuscarVentas("champu", 0).filas.size(), 1u);
+}
+
+// The one test of a text the folding composes gives the same answer on its
+// characters (the folding) and on its stored bytes (the client search's
+// reader, the start's check), for every character, and componible(x) says
+// it in SQL: 0 for NULL, a number or a text of none.
+TEST(ActualizarBd, UnTextoComponibleLoEsEnSusBytesYEnSql) {
+  for (char32_t u = 1; u < 0x110000; ++u) {
+    if (u >= 0xD800 && u < 0xE000) continue;
+    QString t = QStringLiteral("a");
+    t += QStringView(QChar::fromUcs4(u));
+    t += QLatin1Char('b');
+    ASSERT_EQ(bd::Componible(QStringView(t)), bd::Componible(QByteArrayView(t.toUtf8()))) << unsigned(u);
+    ASSERT_EQ(bd::Componible(QStringView(t)), u >= bd::kPrimeraMarca) << unsigned(u);
+  }
+  BaseDatosPrueba base;
+  EXPECT_EQ(FilasDe(QStringLiteral("SELECT componible(NULL), componible(12), componible(1.5), componible('Martínez'), "
+                                   "componible('Marti\u0301nez'), componible(CAST('Ñandú' AS BLOB)), "
+                                   "componible(CAST('N\u0303u' AS BLOB)), componible('\u02FF'), componible('')")),
+            QStringList{"0|0|0|0|1|0|1|0|0"});
 }
 
 // The folding's version changes with what the folding gives and names the
