@@ -1,22 +1,22 @@
 -- The keys the program folds a text into (platform/bd_claves.cpp: the
 -- UNOCASE order, clave_unocase(x), buscable(x)) are kept in the indexes as
 -- they were folded when each row was written. When the folding changes
--- (bd::kVersionPlegado), a file made before takes this file once when it is
--- opened: every index the folding orders or keys is made again from its
--- rows, and the view at the end, named after the version, says it was.
+-- (bd::kVersionPlegado), a file made before takes this file once, at the
+-- start (PuestaAlDia), before the program uses it; the view at the end,
+-- named after the version, says it did.
 -- Version 2 composes a letter stored as its base letter and a combining mark
 -- (as some keyboards and imported lists leave it) before folding it.
+--
+-- Before the statement below, in the same transaction, the program rebuilds
+-- each index of the folding (on a column of the UNOCASE order, or on a call
+-- of its functions) that holds a text the versions fold otherwise (one with
+-- a combining mark): the others hold the keys this version makes, and a file
+-- without such a text (most of them) is only read once
+-- (platform/bd_actualizar.cpp, RehacerClavesDelPlegado). No statement here
+-- can choose which indexes to rebuild.
 --
 -- On the next change of the folding the view below takes that version's
 -- number and the one it replaces is dropped here: a file that an older copy
 -- of the program opened meanwhile (its keys folded its own way, its view
 -- put back) takes this file again.
---
--- The indexes on a column of the UNOCASE order, then the ones on the keys.
-REINDEX UNOCASE;
-REINDEX ixClientesOrden;
-REINDEX ixClientesApellidoBuscable;
-REINDEX ixClientesTelCifras;
-REINDEX ixFactDescripClave;
-REINDEX ixFactDescripPrecio;
 CREATE VIEW IF NOT EXISTS vPlegado2 AS SELECT 2 AS version;

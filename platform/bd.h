@@ -378,24 +378,47 @@ QByteArray Sucesor(QByteArray p);
 // their accents (á, é, ü, à, â as their plain vowel), ñ kept as a letter of
 // its own, a letter stored as its base and a combining mark taken as the
 // letter they make ("N" + U+0303 is ñ) (SQL: buscable(x), its UTF-8 bytes);
-// LetraBuscable, one character so, for a text of no character from U+0300
-// on (another may need composing: Buscable). Cifras: a phone's digits alone,
+// LetraBuscable, one character so, for a text that is not Componible
+// (below; another may need composing: Buscable). Cifras: a phone's digits alone,
 // its spaces, dashes and brackets left out (SQL: cifras(x), as bytes). The
 // stored texts, their order and every other comparison keep their accents.
 QString Buscable(const QString& s);
 QChar LetraBuscable(QChar c);
 QString Cifras(const QString& s);
+// A character from U+0300 on (the first combining mark) may make a letter
+// with the one before it, or be made of a letter and a mark itself: a text
+// that holds one is composed before it is folded, one that holds none is
+// folded as it is, letter by letter (Componible). In UTF-8 every character
+// from U+0300 on, and no other byte of a text, begins with a byte from
+// kPrimerByteMarca on (InicioDeMarca): the bytes of a stored text say it
+// without reading it as text.
+inline constexpr char16_t kPrimeraMarca = 0x300;
+inline constexpr unsigned char kPrimerByteMarca = 0xC0 | (kPrimeraMarca >> 6);
+static_assert(kPrimeraMarca % 0x40 == 0 && kPrimeraMarca < 0x800,
+              "the first of the two-byte characters of a lead byte");
+inline bool Componible(QChar c) { return c.unicode() >= kPrimeraMarca; }
+inline bool InicioDeMarca(unsigned char b) { return b >= kPrimerByteMarca; }
+bool Componible(QStringView s);
+bool Componible(QByteArrayView utf8);
 // The version of the folding that ClaveOrden, Buscable and the UNOCASE
 // order share (platform/bd_claves.cpp). A file's indexes hold keys folded
 // as they were when written: a change of what any of them gives a text
 // (the toolkit's Unicode tables included) raises this version, and
-// db/60_zzz_plegado.sql then rebuilds those indexes once in every file made
-// before, marking it with the view vPlegado<version> in place of the one
-// before.
+// db/60_zzz_plegado.sql then takes it once to every file made before, at its
+// start, marking it with the view vPlegado<version> in place of the one
+// before. Of the indexes that hold keys of the folding (on a column of the
+// UNOCASE order, or on a call of one of kFuncionesDelPlegado, found from the
+// file's schema), that step rebuilds those that hold a text an earlier
+// version folded otherwise (for version 2, a Componible one; the step's
+// test of it, bd_actualizar.cpp, grows with each change), and every one in
+// a file that a later version marked.
 inline constexpr int kVersionPlegado = 2;
+// The SQL functions that give a text's keys of the folding (cifras keeps a
+// phone's digits and folds nothing).
+inline constexpr const char* kFuncionesDelPlegado[] = {"clave_unocase", "buscable", "plegado"};
 namespace conexion {
-// Registers clave_unocase, plegado, buscable and cifras on a connection
-// (RegistrarFunciones does).
+// Registers clave_unocase, plegado, buscable, cifras and componible (1 for a
+// text Componible, from its bytes) on a connection (RegistrarFunciones does).
 void RegistrarClaves(sqlite3* db);
 // A file of db/ that a database could not take: its name, the engine's
 // result code (extended) and message.

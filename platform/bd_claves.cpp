@@ -54,19 +54,15 @@ QChar Letra(QChar c) {
 // A letter may be stored as its base letter and a combining mark after it
 // (as some keyboards and imported lists leave it): such a text is composed
 // before it is folded, so that "Marti" + U+0301 + "nez" folds as "Martínez"
-// and "N" + U+0303 as "Ñ", not as "N". Only a character from U+0300 on (the
-// first combining mark) can be composed or compose with the one before it:
-// a text of none, as the Latin names are, is taken as it is, letter by
-// letter.
-constexpr char16_t kPrimeraMarca = 0x300;
-bool PuedeComponerse(const QString& s) {
-  return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= kPrimeraMarca; });
-}
+// and "N" + U+0303 as "Ñ", not as "N". Only a text that holds a character
+// from U+0300 on can change when composed (Componible, platform/bd.h): a
+// text of none, as the Latin names are, is taken as it is, letter by letter.
+//
 // A case-folded text, composed where it may need it. Folded first, so that
 // texts equal but for their case (the collation's equality) are composed to
 // the same letters; a character beyond the first plane folds as a pair.
 QString Compuesto(const QString& plegado) {
-  return PuedeComponerse(plegado) ? plegado.normalized(QString::NormalizationForm_C) : plegado;
+  return Componible(plegado) ? plegado.normalized(QString::NormalizationForm_C) : plegado;
 }
 
 // The order key of one UTF-16 unit: case folded, accents off, ñ kept as its
@@ -159,7 +155,28 @@ void FuncionCifras(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_blob(ctx, r, k, sqlite3_free);
 }
 
+// componible(x): 1 when the stored text (or blob) holds a character the
+// folding composes (Componible), read from its bytes; 0 otherwise and for a
+// number or NULL. What the start asks of every text an index of the folding
+// holds before it rebuilds that index (bd_actualizar.cpp).
+void FuncionComponible(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const int tipo = sqlite3_value_type(argv[0]);
+  if (tipo != SQLITE_TEXT && tipo != SQLITE_BLOB) return sqlite3_result_int(ctx, 0);
+  const void* b =
+      tipo == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(argv[0])) : sqlite3_value_blob(argv[0]);
+  const int n = sqlite3_value_bytes(argv[0]);
+  sqlite3_result_int(ctx, b && Componible(QByteArrayView(static_cast<const char*>(b), n)) ? 1 : 0);
+}
+
 }  // namespace
+
+bool Componible(QStringView s) {
+  return std::any_of(s.begin(), s.end(), [](QChar c) { return Componible(c); });
+}
+
+bool Componible(QByteArrayView utf8) {
+  return std::any_of(utf8.begin(), utf8.end(), [](char b) { return InicioDeMarca(static_cast<unsigned char>(b)); });
+}
 
 int CompararTexto(const QString& a, const QString& b) {
   const QString fa = a.toCaseFolded(), fb = b.toCaseFolded();
@@ -209,7 +226,7 @@ QChar LetraBuscable(QChar c) { return Letra(c); }
 QString Buscable(const QString& s) {
   // A text that may need composing is folded whole and composed first (Letra
   // folds the rest letter by letter, as folding the whole would).
-  QString r = PuedeComponerse(s) ? Compuesto(s.toCaseFolded()) : s;
+  QString r = Componible(s) ? Compuesto(s.toCaseFolded()) : s;
   for (QChar& c : r) c = Letra(c);
   return r;
 }
@@ -241,6 +258,7 @@ void RegistrarClaves(sqlite3* db) {
   sqlite3_create_function(db, "plegado", 1, flags, nullptr, &FuncionDeClave<Plegado>, nullptr, nullptr);
   sqlite3_create_function(db, "buscable", 1, flags, nullptr, &FuncionBuscable, nullptr, nullptr);
   sqlite3_create_function(db, "cifras", 1, flags, nullptr, &FuncionCifras, nullptr, nullptr);
+  sqlite3_create_function(db, "componible", 1, flags, nullptr, &FuncionComponible, nullptr, nullptr);
 }
 
 }  // namespace conexion

@@ -1,7 +1,7 @@
 // The engine's loadable extension "tremalo_sqlite": the program's text order
 // (the UNOCASE collation) and its keys (clave_unocase, plegado, buscable,
-// cifras), so the stock sqlite3 shell can check and edit data.mdb and
-// Backup.dat:
+// cifras, componible), so the stock sqlite3 shell can check and edit
+// data.mdb and Backup.dat:
 //   sqlite3 data.mdb -cmd ".load ./tremalo_sqlite" "pragma integrity_check"
 // Built from the program's own bd_claves.cpp; it lies beside the program.
 #include <sqlite3ext.h>

@@ -34,17 +34,16 @@ bool Empieza(const QString& texto, const QString& prefijoPlegado) {
 }
 // The same on the stored bytes, read character by character as far as the
 // prefix goes: most rows of a walk are turned away, and none needs a text
-// made for it. A character from U+0300 on (a combining mark may make a
-// letter with the one before it: "N" + U+0303 is ñ, not n), met in the
-// prefix's length or right after a letter read there, or bytes that are no
-// UTF-8, send the row to the text's own reading, which composes them.
+// made for it. A character the folding composes (from U+0300 on: a
+// combining mark may make a letter with the one before it, "N" + U+0303 is
+// ñ, not n), met in the prefix's length or right after a letter read there,
+// or bytes that are no UTF-8, send the row to the text's own reading, which
+// composes them.
 bool Empieza(QByteArrayView utf8, const QString& prefijo) {
-  // The first byte of every character from U+0300 on.
-  constexpr unsigned char kDesdeMarcas = 0xCC;
   const qsizetype n = utf8.size();
   const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(utf8[k]); };
   const auto sigue = [&](qsizetype k) { return k < n && (byte(k) & 0xC0) == 0x80; };
-  const auto marca = [&](qsizetype k) { return k < n && byte(k) >= kDesdeMarcas; };
+  const auto marca = [&](qsizetype k) { return k < n && bd::InicioDeMarca(byte(k)); };
   const auto porTexto = [&] { return Empieza(QString::fromUtf8(utf8), prefijo); };
   qsizetype i = 0;
   for (const QChar p : prefijo) {
@@ -54,7 +53,7 @@ bool Empieza(QByteArrayView utf8, const QString& prefijo) {
     if (b < 0x80) {
       c = (b >= 'A' && b <= 'Z') ? char16_t(b - 'A' + 'a') : char16_t(b);
       i += 1;
-    } else if (b >= 0xC2 && b < kDesdeMarcas && sigue(i + 1)) {
+    } else if (b >= 0xC2 && !bd::InicioDeMarca(b) && sigue(i + 1)) {
       c = bd::LetraBuscable(QChar(char16_t(((b & 0x1F) << 6) | (byte(i + 1) & 0x3F)))).unicode();
       i += 2;
     } else {

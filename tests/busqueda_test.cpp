@@ -5,9 +5,13 @@
 #include "records/busqueda.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <map>
 
 #include "core/idioma.h"
@@ -447,6 +451,277 @@ TEST(ActualizarBd, UnaClaveDeOtroPlegadoNoDejaSinFinLaBusqueda) {
   for (const char* nombre : {"", "n", "o", "p"}) busqueda::Clientes(QString::fromUtf8(nombre), "", "", nullptr, 10);
   Catalogo::BuscarVentas("champu", 0);
   EXPECT_TRUE(bd::conexion::Pendientes(bd::conexion::Crudo()).contains("60_zzz_plegado.sql"));
+}
+
+// A file of the version before: the keys of its rows written as that
+// version folded them (`sql`, on a connection that folds so), its mark of
+// the folding taken away.
+void EscribirConPlegadoSinComponer(const BaseDatosPrueba& base, const QString& sql) {
+  sqlite3* db = AbrirConPlegadoSinComponer(base);
+  ASSERT_NE(db, nullptr);
+  const QByteArray todo = (sql + QStringLiteral(";DROP VIEW IF EXISTS vPlegado%1;").arg(bd::kVersionPlegado)).toUtf8();
+  EXPECT_EQ(sqlite3_exec(db, todo.constData(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// The indexes the update rebuilds in the file, as the engine's authorizer
+// sees each rebuild asked for, sorted; the update's failure fails the test.
+QStringList IndicesRehechos(const BaseDatosPrueba& base) {
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+  sqlite3* db = bd::conexion::AbrirPropia(base.RutaBd());
+  if (!db) {
+    ADD_FAILURE() << "no abre";
+    return {};
+  }
+  QStringList r;
+  sqlite3_set_authorizer(
+      db,
+      [](void* p, int accion, const char* indice, const char*, const char*, const char*) {
+        if (accion == SQLITE_REINDEX) static_cast<QStringList*>(p)->append(QString::fromUtf8(indice));
+        return SQLITE_OK;
+      },
+      &r);
+  const auto fallo = bd::conexion::Actualizar(db);
+  EXPECT_FALSE(fallo.has_value()) << fallo->Texto().toStdString();
+  sqlite3_close_v2(db);
+  r.sort();
+  return r;
+}
+
+// A file of the version before whose texts hold no combining mark (most
+// files: letters with their accents typed as one character, ñ, digits, empty
+// and missing values) holds the keys this version makes: its start reads
+// them and rebuilds none, and the file is then marked and whole.
+TEST(ActualizarBd, SinMarcasCombinadasNoSeRehaceNingunaClave) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Martínez', 'Ñandú', '600'), "
+      "('2', 'Ágata', NULL, 601), ('3', 'ANA', '', '(0) 602'), ('4', 'Nora', 'Ruiz', NULL);"
+      "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'José', 'Pepé');"
+      "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
+      "(1, 1, '2025-06-17', 2, 'Champú', 1, 6, 'Pepé'), (1, 2, '2025-06-17', 2, 'Corte', 1, 9, 'Pepé');"
+      "DROP VIEW vPlegado2;");
+  EXPECT_EQ(IndicesRehechos(base), QStringList{});
+  EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
+  ASSERT_TRUE(base.Reabrir());
+  EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+}
+
+// A file of the version before with one text of a combining mark, in one
+// column or another, written as that version folded it: its start rebuilds
+// the indexes that hold that column's texts by the folding, and those
+// alone, and leaves every index whole.
+TEST(ActualizarBd, UnTextoConMarcaCombinadaRehaceSoloLasClavesQueLoGuardan) {
+  const char* clientes =
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Marta', 'Ruiz', '600'), "
+      "('2', 'Martina', 'Sol', '601'), ('3', 'Martinu', 'Paz', '602');"
+      "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Jose', 'Pepe');"
+      "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
+      "(1, 1, '2025-06-17', 2, 'Corte', 1, 9, 'Pepe');";
+  const struct {
+    const char* columna;
+    QString sql;
+    QStringList rehechos;
+  } casos[] = {
+      {"tblClientes.Nombre",
+       QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('4', 'Marti\u0301nez', 'Gil', "
+                      "'603')"),
+       {"ixClientesApellidoBuscable", "ixClientesNombre", "ixClientesOrden", "ixClientesTelCifras"}},
+      {"tblClientes.Apellido",
+       QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('4', 'Ivan', 'Iva\u0301n', "
+                      "'603')"),
+       {"ixClientesApellido", "ixClientesApellidoBuscable"}},
+      {"tblFact.Descrip",
+       QStringLiteral("INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
+                      "(1, 2, '2025-06-17', 2, 'Champu\u0301', 1, 6, 'Pepe')"),
+       {"ixFactDescripClave", "ixFactDescripPrecio"}},
+      {"tblFact.Emp",
+       QStringLiteral("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('2', 'Rene', 'Rene\u0301');"
+                      "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
+                      "(1, 2, '2025-06-17', 2, 'Corte', 1, 9, 'Rene\u0301')"),
+       {"ixFactEmp", "sqlite_autoindex_tblEmpleados_2"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.columna);
+    BaseDatosPrueba base;
+    EscribirConPlegadoSinComponer(base, QString::fromUtf8(clientes) + c.sql);
+    EXPECT_EQ(IndicesRehechos(base), c.rehechos);
+    EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
+    ASSERT_TRUE(base.Reabrir());
+    EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+  }
+}
+
+// An index added to the schema later is one of the folding's by the same
+// rule, found from its statement: an expression in the UNOCASE order (every
+// column it names read), a partial index whose condition compares texts
+// (the columns of its condition), a quoted name, a call of the folding on a
+// constant (rebuilt whatever the rows hold).
+TEST(ActualizarBd, UnIndiceNuevoDelPlegadoSeRehacePorLaMismaRegla) {
+  const char* indices =
+      "CREATE INDEX ixPruebaMinusculas ON tblClientes (lower(Nombre) COLLATE UNOCASE, tel1);"
+      "CREATE INDEX \"ix Prueba Parcial\" ON tblClientes (tel2 COLLATE BINARY) WHERE \"Apellido\" > 'M';"
+      "CREATE INDEX ixPruebaConstante ON tblFact (Item, buscable('Ñ'));"
+      "CREATE INDEX ixPruebaPlegado ON tblFact (fecha, [Emp] COLLATE BINARY, plegado(  Emp ));"
+      "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Marta', 'Ruiz', '600');";
+  const struct {
+    const char* caso;
+    QString sql;
+    QStringList rehechos;
+  } casos[] = {
+      {"sin marcas", QStringLiteral("UPDATE tblClientes SET tel1 = '601'"), {"ixPruebaConstante"}},
+      {"tblClientes.Nombre",
+       QStringLiteral("UPDATE tblClientes SET Nombre = 'Marti\u0301nez'"),
+       {"ixClientesApellidoBuscable", "ixClientesNombre", "ixClientesOrden", "ixClientesTelCifras", "ixPruebaConstante",
+        "ixPruebaMinusculas"}},
+      {"tblClientes.Apellido",
+       QStringLiteral("UPDATE tblClientes SET Apellido = 'Iva\u0301n'"),
+       {"ix Prueba Parcial", "ixClientesApellido", "ixClientesApellidoBuscable", "ixPruebaConstante"}},
+      {"tblFact.Emp",
+       QStringLiteral("INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
+                      "(1, 1, '2025-06-17', 2, 'Corte', 1, 9, 'Rene\u0301')"),
+       {"ixFactEmp", "ixPruebaConstante", "ixPruebaPlegado"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    BaseDatosPrueba base;
+    EscribirConPlegadoSinComponer(base, QString::fromUtf8(indices) + c.sql);
+    EXPECT_EQ(IndicesRehechos(base), c.rehechos);
+    ASSERT_TRUE(base.Reabrir());
+    EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+  }
+}
+
+// A file whose keys a later version of the folding made (its mark
+// vPlegado<later> in it), started by this older copy: what that version
+// folds otherwise is not known here, so every index of the folding is
+// rebuilt, those on a column of the UNOCASE order (as the engine's own
+// REINDEX UNOCASE finds them) and those on a call of the folding's
+// functions.
+TEST(ActualizarBd, UnaBaseDeUnPlegadoPosteriorRehaceTodasLasClavesDelPlegado) {
+  BaseDatosPrueba base;
+  QStringList esperados = {"ixClientesApellidoBuscable", "ixClientesOrden", "ixClientesTelCifras", "ixFactDescripClave",
+                           "ixFactDescripPrecio"};
+  {
+    bd::CerrarTodas();
+    bd::conexion::Cerrar();
+    sqlite3* db = bd::conexion::AbrirPropia(base.RutaBd());
+    ASSERT_NE(db, nullptr);
+    sqlite3_set_authorizer(
+        db,
+        [](void* p, int accion, const char* indice, const char*, const char*, const char*) {
+          if (accion == SQLITE_REINDEX) static_cast<QStringList*>(p)->append(QString::fromUtf8(indice));
+          return SQLITE_OK;
+        },
+        &esperados);
+    EXPECT_EQ(sqlite3_exec(db, "REINDEX UNOCASE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close_v2(db);
+  }
+  ASSERT_GT(esperados.size(), 5);
+  esperados.sort();
+  ASSERT_TRUE(base.Reabrir());
+  base.Ejecutar(QStringLiteral("DROP VIEW vPlegado%1; CREATE VIEW vPlegado%2 AS SELECT %2 AS version;")
+                    .arg(bd::kVersionPlegado)
+                    .arg(bd::kVersionPlegado + 1));
+  EXPECT_EQ(IndicesRehechos(base), esperados);
+}
+
+// One first name stored as a letter and a combining mark among plain ones,
+// in a file of the version before: after the start the desk finds it by its
+// plain letters and the list has it where its letters put it, before
+// "Martinu" (the version before put the mark after every letter).
+TEST(ActualizarBd, UnNombreConMarcaCombinadaSeEncuentraYSeOrdenaTrasElArranque) {
+  BaseDatosPrueba base;
+  EscribirConPlegadoSinComponer(
+      base, QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Marta', 'Ruiz', '600'), "
+                           "('2', 'Martinu', 'Sol', '601'), ('3', 'Marti\u0301nez', 'Paz', '602'), "
+                           "('4', 'Martina', 'Gil', '603'), ('5', 'Nora', 'Ruiz', '604')"));
+  const PuestaAlDia::Resultado r = PuestaAlDia::Actualizar(base.RutaBd());
+  ASSERT_TRUE(r.abierta);
+  ASSERT_FALSE(r.fallo.has_value()) << r.fallo->Texto().toStdString();
+  ASSERT_TRUE(base.Reabrir());
+  FuncSql::CargarIdioma();
+  ASSERT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+  const auto ids = [](const char* nombre) {
+    QStringList r;
+    for (const busqueda::FilaCliente& f : busqueda::Clientes(QString::fromUtf8(nombre), "", "").filas) r << f.id;
+    return r;
+  };
+  EXPECT_EQ(ids("martinez"), QStringList{"3"});
+  EXPECT_EQ(ids("marti"), (QStringList{"4", "3", "2"}));
+  EXPECT_EQ(ids(""), (QStringList{"1", "4", "3", "2", "5"}));
+  EXPECT_EQ(BusquedaAvanzada::Buscar("tblClientes", "Nombre", "martinez"), 1);
+}
+
+// A start killed while it rebuilds the keys (two indexes rebuilt, their
+// pages in the file's log, the transaction open) leaves the file as it was:
+// the next start finds the step still to take, takes it whole, and the name
+// is found.
+TEST(ActualizarBd, UnArranqueMatadoAlRehacerLasClavesLoTerminaElSiguiente) {
+  BaseDatosPrueba base;
+  EscribirConPlegadoSinComponer(
+      base, QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Marti\u0301nez', "
+                           "'Iva\u0301n', '600'), ('2', 'Nora', 'Ruiz', '601');"
+                           "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio) VALUES "
+                           "(1, 1, '2025-06-17', 2, 'Champu\u0301', 1, 6)"));
+  bd::CerrarTodas();
+  bd::conexion::Cerrar();
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    sqlite3* db = bd::conexion::AbrirPropia(base.RutaBd());
+    if (!db) ::_exit(2);
+    // A cache of a few pages: what is rebuilt goes to the log before the
+    // commit.
+    sqlite3_exec(db, "PRAGMA cache_size = 2", nullptr, nullptr, nullptr);
+    static int rehechos = 0;
+    sqlite3_set_authorizer(
+        db,
+        [](void*, int accion, const char*, const char*, const char*, const char*) {
+          if (accion == SQLITE_REINDEX && ++rehechos == 3) ::raise(SIGKILL);
+          return SQLITE_OK;
+        },
+        nullptr);
+    bd::conexion::Actualizar(db);
+    ::_exit(3);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
+  // What was rebuilt went to the log, never committed.
+  EXPECT_GT(QFileInfo(base.RutaBd() + QStringLiteral("-wal")).size(), 0);
+  EXPECT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, QStringList{"60_zzz_plegado.sql"});
+  const PuestaAlDia::Resultado r = PuestaAlDia::Actualizar(base.RutaBd());
+  ASSERT_FALSE(r.fallo.has_value()) << r.fallo->Texto().toStdString();
+  EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
+  ASSERT_TRUE(base.Reabrir());
+  FuncSql::CargarIdioma();
+  ASSERT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+  QStringList ids;
+  for (const busqueda::FilaCliente& f : busqueda::Clientes("martinez", "", "").filas) ids << f.id;
+  EXPECT_EQ(ids, QStringList{"1"});
+  EXPECT_EQ(Catalogo::BuscarVentas("champu", 0).filas.size(), 1u);
+}
+
+// The one test of a text the folding composes gives the same answer on its
+// characters (the folding) and on its stored bytes (the client search's
+// reader, the start's check), for every character, and componible(x) says
+// it in SQL: 0 for NULL, a number or a text of none.
+TEST(ActualizarBd, UnTextoComponibleLoEsEnSusBytesYEnSql) {
+  for (char32_t u = 1; u < 0x110000; ++u) {
+    if (u >= 0xD800 && u < 0xE000) continue;
+    QString t = QStringLiteral("a");
+    t += QStringView(QChar::fromUcs4(u));
+    t += QLatin1Char('b');
+    ASSERT_EQ(bd::Componible(QStringView(t)), bd::Componible(QByteArrayView(t.toUtf8()))) << unsigned(u);
+    ASSERT_EQ(bd::Componible(QStringView(t)), u >= bd::kPrimeraMarca) << unsigned(u);
+  }
+  BaseDatosPrueba base;
+  EXPECT_EQ(FilasDe(QStringLiteral("SELECT componible(NULL), componible(12), componible(1.5), componible('Martínez'), "
+                                   "componible('Marti\u0301nez'), componible(CAST('Ñandú' AS BLOB)), "
+                                   "componible(CAST('N\u0303u' AS BLOB)), componible('\u02FF'), componible('')")),
+            QStringList{"0|0|0|0|1|0|1|0|0"});
 }
 
 // The folding's version changes with what the folding gives and names the

@@ -91,6 +91,8 @@ class ProgramaAparte {
     return true;
   }
   void Fijar(const QString& variable, const QString& valor) { entorno_.insert(variable, valor); }
+  // The copy the program starts on.
+  QString Ruta() const { return copia_.Ruta(); }
   // Starts the program and reads its standard output until it holds `hasta`
   // (or the program ends or goes quiet for 20 s); gives the seconds from the
   // start to "ingreso" (negative when it never came) and the output. Whatever
@@ -140,11 +142,12 @@ void NoLlego(benchmark::State& state, const QByteArray& error) {
 // main window with its menu movie, the start-up sequence with its preloads,
 // the master counts and the grid layout, and the open-ticket board. The
 // counter "mediana_cpu_ms" is the program's own processor time, start to end.
-void BM_Arranque(benchmark::State& state) {
-  ProgramaAparte programa;
-  if (!programa.Preparar(state)) return;
+// The starts of the benchmark's rounds, each after `antes` (untimed; false:
+// the benchmark stops), timed to the login panel, with their medians.
+void Arranques(benchmark::State& state, ProgramaAparte& programa, const std::function<bool()>& antes = {}) {
   std::vector<double> tiempos, cpu;
   for (auto _ : state) {
+    if (antes && !antes()) break;
     const double c = CpuHijos();
     QByteArray salida, error;
     const double s = programa.Arrancar("ingreso", &salida, &error);
@@ -160,7 +163,50 @@ void BM_Arranque(benchmark::State& state) {
   // Up to its end, a little past the login panel.
   if (!cpu.empty()) state.counters["mediana_cpu_ms"] = benchdb::Mediana(cpu) * 1e3;
 }
+
+void BM_Arranque(benchmark::State& state) {
+  ProgramaAparte programa;
+  if (!programa.Preparar(state)) return;
+  Arranques(state, programa);
+}
 BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Runs statements on the copy, on a connection of its own with the
+// program's text order and keys, closed after; false when they failed.
+bool EnLaCopia(const QString& ruta, const char* sql) {
+  sqlite3* db = bd::conexion::AbrirPropia(ruta);
+  if (!db) return false;
+  const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close_v2(db);
+  return ok;
+}
+
+// The first start of a file made before the last change of the folding, as
+// BM_Arranque times the start of the same file up to date: before each start
+// the copy loses the view that marks its keys as this version's
+// (vPlegado<version>), as such a file lacks it, and the start takes
+// db/60_zzz_plegado.sql under its progress window before the login panel.
+// Argument 0: the file as generated, no text of a combining mark in it (as
+// in most salons' files), its keys read and none rebuilt. Argument 1: one
+// client's first name stored as a letter and a combining mark, so the
+// indexes on the clients' first names are rebuilt at each start.
+void BM_ArranqueAnteriorAlPlegado(benchmark::State& state) {
+  ProgramaAparte programa;
+  if (!programa.Preparar(state)) return;
+  if (state.range(0) == 1 && !EnLaCopia(programa.Ruta(),
+                                        "UPDATE tblClientes SET Nombre = 'Marti' || char(769) || 'nez' "
+                                        "WHERE rowid = (SELECT min(rowid) FROM tblClientes)")) {
+    state.SkipWithError("no se puede escribir el nombre en la copia");
+    return;
+  }
+  const QByteArray quitar = "DROP VIEW IF EXISTS vPlegado" + QByteArray::number(bd::kVersionPlegado);
+  Arranques(state, programa, [&] {
+    if (EnLaCopia(programa.Ruta(), quitar.constData())) return true;
+    state.SkipWithError("no se puede quitar la marca del plegado de la copia");
+    return false;
+  });
+}
+BENCHMARK(BM_ArranqueAnteriorAlPlegado)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The screen after the start: the program started as above watches its own
 // event loop for 5 s from the login panel drawn (TREMALO_PARADAS_MS,
