@@ -138,23 +138,59 @@ void Rotar(Obra& o) {
   o.r.resultado = ResultadoCompactar::Hecha;
 }
 
+// A step that fails while the check of the file runs beside it stops that
+// check (the whole one can take seconds) instead of waiting for its end.
+struct PararSiFalla {
+  explicit PararSiFalla(bd::respaldo::Seguimiento* s) : s(s) {}
+  ~PararSiFalla() {
+    if (!hecho) s->cancelar = true;
+  }
+  bd::respaldo::Seguimiento* s;
+  bool hecho = false;
+};
+
 // Nothing to gain by a rewrite: the backup is a copy of the file as it
 // stands, checked and forced to the disk before it takes the backup's name;
-// data.mdb is only read.
+// data.mdb is only read. The file is checked while it is copied: the copy's
+// read lock holds from before the first byte copied to the end of both, so
+// the bytes checked are the bytes copied, and the copy, once written, is read
+// back against the file byte for byte. A check of the copy could only start
+// once the copy was written, and read the whole file a second time in the
+// desk's wait. A copy that is not the file is checked itself, to say what is
+// wrong in it; it never takes the backup's name.
 void RespaldarSinCompactar(Obra& o) {
   o.copiando = o.backupNuevoHecho = true;
   Paso(PasoCompactar::Copia);
-  bd::respaldo::Copia copia(o.rutaBd, o.backupNuevo);
-  Paso(PasoCompactar::Comprobacion);
-  bool asentada = false;
+  bd::respaldo::Copia copia(o.rutaBd, o.backupNuevo, bd::respaldo::Copia::Retenida{});
   QString problema;
+  bool asentada = false;
+  qint64 diferencia = -1;
   {
-    // The disk writes the copy while the check reads it.
-    std::jthread asentar([&] { asentada = copia.Asentar(); });
-    problema = Comprobacion::ComprobarCopia(o.backupNuevo, o.debida, &o.r.completa, o.seguimiento);
+    std::jthread comprobar([&] {
+      problema = Comprobacion::ComprobarCopia(o.rutaBd, o.debida, &o.r.completa, o.seguimiento,
+                                              bd::respaldo::Lectura::SoloElArchivo);
+    });
+    PararSiFalla parar(o.seguimiento);
+    QString causa;
+    if (!copia.Copiar(&causa))
+      Fallar(QStringLiteral("no se pudo copiar %1 en %2: %3").arg(o.rutaBd, o.backupNuevo, causa));
+    Paso(PasoCompactar::Comprobacion);
+    {
+      // The disk writes the copy while it is read back.
+      std::jthread asentar([&] { asentada = copia.Asentar(); });
+      diferencia = copia.Diferencia();
+    }
+    parar.hecho = true;
+  }
+  copia.Soltar();
+  if (!problema.isEmpty()) FallarDanada(QStringLiteral("la base no pasó la comprobación completa: %1").arg(problema));
+  if (diferencia >= 0) {
+    const QString enLaCopia = Comprobacion::ComprobarCopia(o.backupNuevo, false, &o.r.completa);
+    if (!enLaCopia.isEmpty())
+      FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(enLaCopia));
+    Fallar(QStringLiteral("la copia no es igual a la base desde el byte %1").arg(diferencia));
   }
   copia.Cerrar();
-  if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
   BorrarLaterales(o.backupNuevo);
   if (!asentada) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(o.backupNuevo));
   if (o.r.completa) Comprobacion::RegistrarComprobacion(o.rutaBd, o.desde);

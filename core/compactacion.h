@@ -60,7 +60,10 @@ bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina);
 //
 // Without compaction data.mdb is only read: the backup is a copy of it made
 // under the engine's read lock beside the backup as "Backup.dat.nuevo",
-// forced to the disk and checked before one rename makes it Backup.dat. A
+// forced to the disk and checked before one rename makes it Backup.dat. The
+// check reads the file's bytes while they are copied, under the same read
+// lock, and the copy is then read back against the file byte for byte (a
+// copy that differs is checked itself, to say what is wrong, and fails). A
 // failure leaves data.mdb and the previous Backup.dat as they were.
 //
 // With compaction the database's own copy goes into NombreTemporal(ahora)

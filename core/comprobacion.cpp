@@ -124,17 +124,18 @@ QString ComprobarDeFondo(const QString& ruta, bd::respaldo::Seguimiento* seguimi
   return problema;
 }
 
-QString ComprobarCopia(const QString& ruta, bool debida, bool* completa, bd::respaldo::Seguimiento* seguimiento) {
+QString ComprobarCopia(const QString& ruta, bool debida, bool* completa, bd::respaldo::Seguimiento* seguimiento,
+                       bd::respaldo::Lectura lectura) {
   if (QString rechazo = CopiasRechazadas(); !rechazo.isEmpty()) return rechazo;
   if (!debida) {
-    if (bd::respaldo::ComprobacionRapida(ruta).isEmpty()) return {};
+    if (bd::respaldo::ComprobacionRapida(ruta, lectura).isEmpty()) return {};
     // What the quick check found is looked for everywhere.
     if (seguimiento) seguimiento->saltar.clear();
   }
   // A copy is always checked page by page: it is a new file.
   if (seguimiento) seguimiento->saltar.removeAll(QString::fromLatin1(bd::respaldo::kPartePaginas));
   *completa = true;
-  return bd::respaldo::ComprobacionCompleta(ruta, seguimiento);
+  return bd::respaldo::ComprobacionCompleta(ruta, seguimiento, lectura);
 }
 
 bool ComprobarArchivo(const QString& ruta, QString* problema) {

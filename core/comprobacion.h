@@ -26,7 +26,7 @@ bool ComprobacionCompletaDebida(const QString& ultima, const QDate& hoy);
 // The shutdown runs the whole check itself only when the one of the day could
 // not pass for kDiasComprobacionEnCierre days (a program always closed before
 // it ended), or when one during the day found something
-// (ExigirComprobacionCompleta), or when the quick check of the copy finds
+// (ExigirComprobacionCompleta), or when the quick check of what it copies finds
 // something. A database never checked whole (a fresh one) is left to the
 // background check.
 inline constexpr int kDiasComprobacionEnCierre = 14;
@@ -103,9 +103,11 @@ QString ComprobarDeFondo(const QString& rutaNativa, bd::respaldo::Seguimiento* s
 // parts of `seguimiento->saltar`, passed before, are left out when it is due
 // and the quick one found nothing). Empty when the copy is sound; *completa
 // tells whether the whole one ran. After RechazarCopias, its reason, with no
-// check run.
+// check run. With Lectura::SoloElArchivo it checks the bytes of a file a
+// Copia's read lock holds as they are copied.
 QString ComprobarCopia(const QString& rutaNativa, bool debida, bool* completa,
-                       bd::respaldo::Seguimiento* seguimiento = nullptr);
+                       bd::respaldo::Seguimiento* seguimiento = nullptr,
+                       bd::respaldo::Lectura lectura = bd::respaldo::Lectura::Normal);
 
 // The engine's whole integrity check of a database file, with the program's
 // text order registered, run on several threads (one table at a time, plus

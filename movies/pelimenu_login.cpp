@@ -1,8 +1,13 @@
 #include "movies/pelimenu_login.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -25,17 +30,22 @@ const char* const kTeclasLetras[] = {"1", "2", "3",   "4", "5", "6", "7", "8", "
 // "parada <from> <clock> <own> <processor>" for each stop of a frame or more
 // (milliseconds from the panel drawn; see plataforma::VigiaParadas), then
 // "paradas <longest own> <longest on the clock> <longest on a processor>".
+// With TREMALO_AVISAR_INGRESO=salir the program goes on instead, and a line
+// "salir" on its standard input touches the panel's "Salir" (a press and its
+// release at the button's centre): the whole shutdown, timed from outside as
+// the desk waits for it.
 class AvisoIngreso : public QObject {
  public:
-  using QObject::QObject;
+  AvisoIngreso(QWidget* panel, QWidget* salir) : QObject(panel), salir_(salir) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Paint && !visto_) {
       visto_ = true;
       o->removeEventFilter(this);
       // After the paint, once it is on the screen.
-      QTimer::singleShot(0, QCoreApplication::instance(), [] {
+      QTimer::singleShot(0, QCoreApplication::instance(), [salir = salir_] {
         std::fputs("ingreso\n", stdout);
         std::fflush(stdout);
+        if (qgetenv("TREMALO_AVISAR_INGRESO") == "salir") return EsperarSalir(salir);
         const int vigilar = qEnvironmentVariableIntValue("TREMALO_PARADAS_MS");
         if (vigilar <= 0) return QCoreApplication::quit();
         new plataforma::VigiaParadas(vigilar, &Informar, QCoreApplication::instance());
@@ -59,6 +69,25 @@ class AvisoIngreso : public QObject {
   static constexpr double kFotogramaMs = 16;
 
  private:
+  static void EsperarSalir(QPointer<QWidget> salir) {
+    auto* entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(entrada, &QSocketNotifier::activated, entrada, [entrada, salir] {
+      char linea[64];
+      const ssize_t n = ::read(STDIN_FILENO, linea, sizeof linea);
+      // The input closed: nothing more will come.
+      if (n <= 0) entrada->setEnabled(false);
+      if (n <= 0 || !QByteArray(linea, int(n)).contains("salir") || !salir) return;
+      entrada->setEnabled(false);
+      const QPointF centro = QRectF(salir->rect()).center();
+      const QPointF global = salir->mapToGlobal(centro);
+      QMouseEvent presion(QEvent::MouseButtonPress, centro, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(salir, &presion);
+      QMouseEvent suelta(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(salir, &suelta);
+    });
+  }
+
+  QPointer<QWidget> salir_;
   bool visto_ = false;
 };
 
@@ -109,7 +138,8 @@ void PeliMenu::CrearIngreso() {
   });
   volver_->hide();
   ingreso_->hide();
-  if (qEnvironmentVariableIsSet("TREMALO_AVISAR_INGRESO")) ingreso_->installEventFilter(new AvisoIngreso(ingreso_));
+  if (qEnvironmentVariableIsSet("TREMALO_AVISAR_INGRESO"))
+    ingreso_->installEventFilter(new AvisoIngreso(ingreso_, salir_));
 }
 
 void PeliMenu::Intro() {

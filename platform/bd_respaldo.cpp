@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -72,9 +73,13 @@ bool CopiarBytes(int origen, int destino, off_t tam) {
 
 // ---------------------------------------------------------------- connection
 
-Conexion::Conexion(const QString& ruta) {
-  const QByteArray r = ruta.toUtf8();
-  if (sqlite3_open_v2(r.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+Conexion::Conexion(const QString& ruta, Lectura lectura) {
+  // The file's bytes alone: the engine reads it as a file nobody changes,
+  // with no lock, no log and no shared memory beside it.
+  const bool soloArchivo = lectura == Lectura::SoloElArchivo;
+  const QByteArray r = soloArchivo ? QUrl::fromLocalFile(ruta).toEncoded() + "?immutable=1" : ruta.toUtf8();
+  const int modo = soloArchivo ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE;
+  if (sqlite3_open_v2(r.constData(), &db_, modo | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     const QString m = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sin memoria");
     Cerrar();
     Fallar(QStringLiteral("no se pudo abrir %1: %2").arg(ruta, m));
@@ -167,34 +172,86 @@ void VolcarRegistroPendiente(const QString& ruta) {
 }
 
 Copia::Copia(const QString& origen, const QString& destino) {
+  Bloquear(origen, destino);
+  QString causa;
+  const bool copiada = Copiar(&causa);
+  Soltar();
+  if (!copiada) {
+    Cerrar();
+    ::unlink(QFile::encodeName(destino).constData());
+    Fallar(QStringLiteral("no se pudo copiar %1 en %2: %3").arg(origen, destino, causa));
+  }
+}
+
+Copia::Copia(const QString& origen, const QString& destino, Retenida) { Bloquear(origen, destino); }
+
+void Copia::Bloquear(const QString& origen, const QString& destino) {
+  origen_ = origen;
+  destino_ = destino;
   VolcarRegistroPendiente(origen);
   // The engine's read lock: a writer of another copy of the program waits
   // (or, with a write-ahead log, writes only to its log) until it is let go.
-  Conexion c(origen);
-  c.Filas(QStringLiteral("BEGIN"));
-  c.Filas(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  lectura_ = std::make_unique<Conexion>(origen);
+  lectura_->Filas(QStringLiteral("BEGIN"));
+  lectura_->Filas(QStringLiteral("SELECT count(*) FROM sqlite_master"));
   // Pages committed to a log belong to the database but not to the file.
-  if (QFileInfo(origen + QStringLiteral("-wal")).size() > 0)
+  if (QFileInfo(origen + QStringLiteral("-wal")).size() > 0) {
+    lectura_.reset();
     Fallar(QStringLiteral("%1 está abierta en otro programa (tiene un registro de escritura pendiente)").arg(origen));
-
-  const QByteArray o = QFile::encodeName(origen), d = QFile::encodeName(destino);
-  const int fo = ::open(o.constData(), O_RDONLY | O_CLOEXEC);
-  if (fo < 0) Fallar(QStringLiteral("no se pudo leer %1: %2").arg(origen, ErrorDelSistema()));
+  }
+  fo_ = ::open(QFile::encodeName(origen).constData(), O_RDONLY | O_CLOEXEC);
   struct stat st {};
-  const bool medida = ::fstat(fo, &st) == 0;
-  fd_ = ::open(d.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  const bool copiada = medida && fd_ >= 0 && CopiarBytes(fo, fd_, st.st_size);
-  const QString causa = ErrorDelSistema();
+  if (fo_ >= 0 && ::fstat(fo_, &st) == 0) tam_ = st.st_size;
+  // Read and written: the copy is read back against the file.
+  if (tam_ >= 0) fd_ = ::open(QFile::encodeName(destino).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    const QString causa = ErrorDelSistema();
+    const bool leida = tam_ >= 0;
+    Soltar();
+    Fallar(leida ? QStringLiteral("no se pudo copiar %1 en %2: %3").arg(origen, destino, causa)
+                 : QStringLiteral("no se pudo leer %1: %2").arg(origen, causa));
+  }
+}
+
+bool Copia::Copiar(QString* causa) {
+  const bool copiada = fo_ >= 0 && fd_ >= 0 && CopiarBytes(fo_, fd_, tam_);
+  if (!copiada && causa) *causa = ErrorDelSistema();
+  return copiada;
+}
+
+qint64 Copia::Diferencia() {
+  if (fo_ < 0 || fd_ < 0) return 0;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return 0;
+  if (st.st_size != tam_) return std::min<qint64>(st.st_size, tam_);
+  constexpr size_t kTrozo = 1 << 20;
+  std::vector<char> a(kTrozo), b(kTrozo);
+  const auto leer = [](int fd, char* buf, size_t n, off_t desde) {
+    size_t hecho = 0;
+    while (hecho < n) {
+      const ssize_t r = ::pread(fd, buf + hecho, n - hecho, desde + off_t(hecho));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) return false;
+      hecho += size_t(r);
+    }
+    return true;
+  };
+  for (qint64 desde = 0; desde < tam_; desde += qint64(kTrozo)) {
+    const size_t n = size_t(std::min<qint64>(qint64(kTrozo), tam_ - desde));
+    if (!leer(fo_, a.data(), n, desde) || !leer(fd_, b.data(), n, desde)) return desde;
+    if (std::memcmp(a.data(), b.data(), n) == 0) continue;
+    return desde + (std::mismatch(a.begin(), a.begin() + qint64(n), b.begin()).first - a.begin());
+  }
+  return -1;
+}
+
+void Copia::Soltar() {
   // The engine's connection goes first (its read ends with it): closing
   // another descriptor of the file while the engine holds its lock would let
   // the lock go with it.
-  c.Cerrar();
-  ::close(fo);
-  if (!copiada) {
-    Cerrar();
-    ::unlink(d.constData());
-    Fallar(QStringLiteral("no se pudo copiar %1 en %2: %3").arg(origen, destino, causa));
-  }
+  lectura_.reset();
+  if (fo_ >= 0) ::close(fo_);
+  fo_ = -1;
 }
 
 Copia::~Copia() { Cerrar(); }
@@ -202,6 +259,7 @@ Copia::~Copia() { Cerrar(); }
 bool Copia::Asentar() { return fd_ >= 0 && ::fsync(fd_) == 0; }
 
 void Copia::Cerrar() {
+  Soltar();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -229,9 +287,9 @@ void Seguimiento::Pasada(const QString& parte) {
   if (alPasar) alPasar(*this, parte);
 }
 
-QString ComprobacionRapida(const QString& ruta) {
+QString ComprobacionRapida(const QString& ruta, Lectura lectura) {
   try {
-    Conexion c(ruta);
+    Conexion c(ruta, lectura);
     const QStringList r = c.Filas(QStringLiteral("PRAGMA quick_check"));
     if (r == QStringList{QStringLiteral("ok")}) return {};
     return r.isEmpty() ? QStringLiteral("PRAGMA quick_check") : r.join(QStringLiteral("; "));
@@ -240,14 +298,14 @@ QString ComprobacionRapida(const QString& ruta) {
   }
 }
 
-QString ComprobacionCompleta(const QString& ruta, Seguimiento* seguimiento) {
+QString ComprobacionCompleta(const QString& ruta, Seguimiento* seguimiento, Lectura lectura) {
   // The whole check of one file is the check of its pages (every page used
   // once, every tree sound) and, table by table, of its rows against their
   // indexes and constraints. The tables are independent, so they are checked
   // side by side: on a big file this takes a third of the time of one pass.
   QStringList trabajos{QStringLiteral("PRAGMA quick_check")}, partes{QString::fromLatin1(kPartePaginas)};
   try {
-    Conexion c(ruta);
+    Conexion c(ruta, lectura);
     for (const QString& t :
          c.Filas(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rootpage"))) {
       trabajos << QStringLiteral("PRAGMA integrity_check(%1)").arg(Identificador(t));
@@ -278,7 +336,7 @@ QString ComprobacionCompleta(const QString& ruta, Seguimiento* seguimiento) {
   const QString mapa = QStringLiteral("PRAGMA mmap_size=%1").arg(QFileInfo(ruta).size());
   auto trabajar = [&] {
     try {
-      Conexion c(ruta);
+      Conexion c(ruta, lectura);
       if (seguimiento) c.Interrumpible(&seguimiento->cancelar);
       c.Filas(mapa);
       for (int i = siguiente++; i < trabajos.size() && !parar(); i = siguiente++) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -26,11 +27,18 @@ class ErrorArchivo : public std::runtime_error {
   bool danada_;
 };
 
+// How a connection reads its file: as every connection does (through the
+// file's write-ahead log, with the engine's locks), or the file's own bytes
+// alone, read-only, with no lock and no log (SoloElArchivo): what a Copia
+// copies, for a check of the file while the copy's read lock keeps it as it
+// was copied.
+enum class Lectura { Normal, SoloElArchivo };
+
 // One raw connection to a file, with the program's text order and LIKE, so
 // the engine can rebuild and check the indexes over text. Throws ErrorArchivo.
 class Conexion {
  public:
-  explicit Conexion(const QString& rutaNativa);
+  explicit Conexion(const QString& rutaNativa, Lectura lectura = Lectura::Normal);
   ~Conexion();
   Conexion(const Conexion&) = delete;
   Conexion& operator=(const Conexion&) = delete;
@@ -68,17 +76,42 @@ Paginas LeerPaginas(Conexion& c);
 // until Asentar; its descriptor stays open until Cerrar (or the object's
 // end), so a check of the copy may run meanwhile without its locks being
 // dropped by a close. Throws ErrorArchivo; a partial copy is removed.
+//
+// Retenida: the read lock is taken and both files opened, but no byte is
+// copied until Copiar, and the lock holds until Soltar (or Cerrar, or the
+// object's end): meanwhile the file's bytes stay as they are (a writer of
+// another program writes only to its log, and no fold of the log reaches the
+// file), so the file may be checked (Lectura::SoloElArchivo) while it is
+// copied, and the copy compared with it afterwards.
 class Copia {
  public:
+  struct Retenida {};
   Copia(const QString& origen, const QString& destino);
+  Copia(const QString& origen, const QString& destino, Retenida);
   ~Copia();
   Copia(const Copia&) = delete;
   Copia& operator=(const Copia&) = delete;
+  // The file's bytes into the copy (Retenida); false, with the system's
+  // reason in *causa, when they could not all be written.
+  bool Copiar(QString* causa);
   // Writes the copy to the disk; false when the system could not.
   bool Asentar();
+  // Reads the copy back beside the file, while the read lock holds: -1 when
+  // they hold the same bytes, otherwise where they first differ (or the
+  // shorter one's length; the copy's size when a read failed).
+  qint64 Diferencia();
+  // Lets the read lock go (the engine's connection first: closing another
+  // descriptor of the file while the engine holds its lock would let the
+  // lock go with it); the copy stays open.
+  void Soltar();
   void Cerrar();
 
  private:
+  void Bloquear(const QString& origen, const QString& destino);
+  std::unique_ptr<Conexion> lectura_;
+  QString origen_, destino_;
+  int fo_ = -1;
+  qint64 tam_ = -1;
   int fd_ = -1;
 };
 
@@ -89,7 +122,7 @@ bool Asentar(const QString& ruta, bool carpeta);
 // The engine's quick check of a file (every page and tree sound, every row's
 // columns readable, without matching indexes to their rows). Empty when it
 // finds nothing; otherwise the first problem.
-QString ComprobacionRapida(const QString& rutaNativa);
+QString ComprobacionRapida(const QString& rutaNativa, Lectura lectura = Lectura::Normal);
 
 // The name of the whole check's first part, the check of the file's pages;
 // every other part is named after its table.
@@ -121,6 +154,7 @@ struct Seguimiento {
 // seguimiento->saltar names. Empty when it finds nothing; otherwise the first
 // problem (also when it was stopped through seguimiento->cancelar, which the
 // caller tells apart).
-QString ComprobacionCompleta(const QString& rutaNativa, Seguimiento* seguimiento = nullptr);
+QString ComprobacionCompleta(const QString& rutaNativa, Seguimiento* seguimiento = nullptr,
+                             Lectura lectura = Lectura::Normal);
 
 }  // namespace bd::respaldo

@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <mutex>
 #include <stdexcept>
 
 #include "core/archivobd.h"
@@ -369,6 +371,96 @@ TEST_F(Respaldo, UnaCopiaQueFallaLaRapidaPasaALaCompletaYSeDiceDanada) {
   EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
   EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), kAhora.date().addDays(-1).toString(Qt::ISODate));
+}
+
+// The files the engine is asked to check (quick or whole), by name, on every
+// connection opened while the object lives.
+class ComprobacionesVistas {
+ public:
+  ComprobacionesVistas() {
+    Archivos().clear();
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Instalar));
+  }
+  ~ComprobacionesVistas() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Instalar)); }
+  ComprobacionesVistas(const ComprobacionesVistas&) = delete;
+  ComprobacionesVistas& operator=(const ComprobacionesVistas&) = delete;
+  QStringList Vistos() const {
+    std::lock_guard<std::mutex> l(Cerrojo());
+    QStringList r = Archivos();
+    r.removeDuplicates();
+    r.sort();
+    return r;
+  }
+
+ private:
+  static std::mutex& Cerrojo() {
+    static std::mutex m;
+    return m;
+  }
+  static QStringList& Archivos() {
+    static QStringList a;
+    return a;
+  }
+  static int Instalar(sqlite3* db, const char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &AlEjecutar, nullptr);
+    return SQLITE_OK;
+  }
+  static int AlEjecutar(unsigned, void*, void* p, void*) {
+    auto* st = static_cast<sqlite3_stmt*>(p);
+    const QString sql = QString::fromUtf8(sqlite3_sql(st));
+    if (!sql.startsWith("PRAGMA quick_check") && !sql.startsWith("PRAGMA integrity_check")) return 0;
+    const QString archivo = QFileInfo(QString::fromUtf8(sqlite3_db_filename(sqlite3_db_handle(st), "main"))).fileName();
+    std::lock_guard<std::mutex> l(Cerrojo());
+    Archivos() << archivo;
+    return 0;
+  }
+};
+
+// The backup is the file the check passed, byte for byte. The file is checked
+// once in the desk's wait, while it is copied (the copy itself is not read
+// through the engine again), and the copy is then read back against it: a
+// copy that is not the file, even where no check looks (a letter inside a
+// row's text), never takes the backup's name and the desk is told the backup
+// could not be made.
+TEST_F(Respaldo, ElRespaldoEsLaBaseComprobadaByteAByte) {
+  Ejecutar(base_,
+           "INSERT INTO tblLogs (orden, fecha, hora, descrip) VALUES (99999, '2024-03-05', '10:00:00', "
+           "'marca del respaldo')");
+  const QString nuevo = base_.Carpeta() + "/Backup.dat.nuevo";
+  struct Caso {
+    const char* que;
+    bool alterar;
+    ResultadoCompactar resultado;
+  } casos[] = {{"la copia igual", false, ResultadoCompactar::Hecha},
+               {"una letra de la copia cambiada", true, ResultadoCompactar::SinCopia}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    Escribir(Backup(), "copia de la vez anterior");
+    const QByteArray antes = Antes();
+    Compactacion::FijarFallaDePrueba([&](PasoCompactar p) {
+      if (p != PasoCompactar::Comprobacion || !caso.alterar) return;
+      QFile f(nuevo);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      const qint64 donde = f.readAll().indexOf("marca del respaldo");
+      ASSERT_GE(donde, 0);
+      f.seek(donde);
+      f.write("M");
+    });
+    ComprobacionesVistas vistas;
+    const Compactacion::Informe c = Compactar();
+    Compactacion::FijarFallaDePrueba(nullptr);
+    EXPECT_EQ(c.resultado, caso.resultado) << c.motivo.toStdString();
+    EXPECT_EQ(Bytes(base_.RutaBd()), antes);
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+    if (!caso.alterar) {
+      EXPECT_EQ(vistas.Vistos(), QStringList{"data.mdb"});
+      EXPECT_EQ(Bytes(Backup()), antes);
+      EXPECT_EQ(Leer(Backup(), "SELECT descrip FROM tblLogs WHERE orden = 99999"), "marca del respaldo");
+    } else {
+      EXPECT_TRUE(c.motivo.contains("no es igual")) << c.motivo.toStdString();
+      EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
+    }
+  }
 }
 
 TEST_F(Respaldo, UnaFallaEnCadaPasoDejaTodoComoEstaba) {

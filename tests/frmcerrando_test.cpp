@@ -121,7 +121,9 @@ class ComprobacionesVistas {
   ~ComprobacionesVistas() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Instalar)); }
   ComprobacionesVistas(const ComprobacionesVistas&) = delete;
   ComprobacionesVistas& operator=(const ComprobacionesVistas&) = delete;
-  // The tables checked in the file of that name, in the order asked.
+  // The tables checked in the file of that name, in the order asked; a file
+  // read only for its bytes (the shutdown's check of the file it copies) is
+  // named with " (solo el archivo)" after it.
   QStringList Tablas(const QString& archivo) const {
     std::lock_guard<std::mutex> l(Cerrojo());
     return Registro().value(archivo);
@@ -145,7 +147,9 @@ class ComprobacionesVistas {
     static const QRegularExpression kTabla(QStringLiteral("^PRAGMA integrity_check\\(\"(.*)\"\\)$"));
     const QRegularExpressionMatch m = kTabla.match(QString::fromUtf8(sqlite3_sql(st)));
     if (!m.hasMatch()) return 0;
-    const QString archivo = QFileInfo(QString::fromUtf8(sqlite3_db_filename(sqlite3_db_handle(st), "main"))).fileName();
+    sqlite3* db = sqlite3_db_handle(st);
+    const QString archivo = QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).fileName() +
+                            (sqlite3_db_readonly(db, "main") == 1 ? QStringLiteral(" (solo el archivo)") : QString());
     std::lock_guard<std::mutex> l(Cerrojo());
     Registro()[archivo] << m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
     return 0;
@@ -599,8 +603,8 @@ TEST_F(Cierre, SalirDuranteLaComprobacionDelDiaSoloComprobaraLoQueFalta) {
 
   QStringList delDia = retenida.Pasadas();
   delDia.removeAll(QString::fromLatin1(bd::respaldo::kPartePaginas));
-  const QStringList alSalir = vistas.Tablas("Backup.dat.nuevo");
-  ASSERT_FALSE(alSalir.isEmpty());  // the shutdown's whole check ran on the copy
+  const QStringList alSalir = vistas.Tablas("data.mdb (solo el archivo)");
+  ASSERT_FALSE(alSalir.isEmpty());  // the shutdown's whole check ran on the bytes it copied
   for (const QString& t : delDia) EXPECT_FALSE(alSalir.contains(t)) << t.toStdString() << " comprobada dos veces";
   QStringList todas = delDia + alSalir;
   tablas.sort();

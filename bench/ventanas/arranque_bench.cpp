@@ -4,21 +4,16 @@
 // sequence's reads alone, first after opening the file and
 // repeated, beside the bare queries it needs; the appointment feed shown on
 // the main screen; and one idle second of the tick.
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 
 #include "appointments/globales.h"
 #include "appointments/noshows_pantalla.h"
 #include "appointments/turnos.h"
 #include "bench/comun.h"
 #include "bench/gen/parametros.h"
+#include "bench/ventanas/programa_aparte.h"
 #include "core/frmprincipal.h"
 #include "core/funclang.h"
 #include "core/globales_pantalla.h"
@@ -33,8 +28,10 @@
 namespace {
 
 using benchdb::ConsultaCruda;
-using benchdb::CopiarCarpeta;
+using benchdb::CpuHijos;
+using benchdb::NoLlego;
 using benchdb::Paso;
+using benchdb::ProgramaAparte;
 
 // The main window loaded on a 1024 x 768 screen, its movie's "Valor" already
 // handled once (so that the timed runs do not meet it).
@@ -48,92 +45,6 @@ bool Preparar(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
   return true;
-}
-
-// The program itself (build/app/tremalo) in a program folder of its own, the
-// copy of the database beside it, started with the environment it is given
-// plus TREMALO_AVISAR_INGRESO, which has it say "ingreso" on its standard
-// output once the login panel is drawn. Off screen, on a screen of 1024 x
-// 768, unless QT_QPA_PLATFORM names another platform.
-class ProgramaAparte {
- public:
-  bool Preparar(benchmark::State& state) {
-    if (!copia_.Abrir(state)) return false;
-    bd::CerrarTodas();  // the copy is the started program's alone
-    carpeta_ = QFileInfo(copia_.Ruta()).absolutePath();
-    programa_ = carpeta_ + QStringLiteral("/tremalo");
-    // The program's folder is where the program lies: the program linked
-    // there (copied when it cannot be), with the system's pictures and help.
-    const QByteArray desde = QFile::encodeName(QStringLiteral(TREMALO_PROGRAMA));
-    if (::link(desde.constData(), QFile::encodeName(programa_).constData()) != 0 &&
-        !QFile::copy(QStringLiteral(TREMALO_PROGRAMA), programa_)) {
-      state.SkipWithError("no se puede poner el programa junto a la copia");
-      return false;
-    }
-    const QString enviado = QFileInfo(QStringLiteral(TREMALO_SHIPPED_DB)).absolutePath();
-    CopiarCarpeta(enviado + QStringLiteral("/fotos"), carpeta_ + QStringLiteral("/fotos"));
-    QFile::copy(enviado + QStringLiteral("/help.xml"), carpeta_ + QStringLiteral("/help.xml"));
-    entorno_ = QProcessEnvironment::systemEnvironment();
-    entorno_.insert(QStringLiteral("TREMALO_AVISAR_INGRESO"), QStringLiteral("1"));
-    if (entorno_.value(QStringLiteral("QT_QPA_PLATFORM")) == QLatin1String("offscreen")) {
-      // The smallest screen the program accepts.
-      const QString pantalla = carpeta_ + QStringLiteral("/pantalla.json");
-      QFile f(pantalla);
-      if (!f.open(QIODevice::WriteOnly)) {
-        state.SkipWithError("no se puede escribir la pantalla");
-        return false;
-      }
-      f.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1024, "height": 768, )"
-              R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-      f.close();
-      entorno_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + pantalla);
-    }
-    return true;
-  }
-  void Fijar(const QString& variable, const QString& valor) { entorno_.insert(variable, valor); }
-  // The copy the program starts on.
-  QString Ruta() const { return copia_.Ruta(); }
-  // Starts the program and reads its standard output until it holds `hasta`
-  // (or the program ends or goes quiet for 20 s); gives the seconds from the
-  // start to "ingreso" (negative when it never came) and the output. Whatever
-  // follows is left to the program, which ends by itself.
-  double Arrancar(const QByteArray& hasta, QByteArray* salida, QByteArray* error) {
-    QProcess p;
-    p.setProcessEnvironment(entorno_);
-    p.setWorkingDirectory(carpeta_);
-    p.setProcessChannelMode(QProcess::SeparateChannels);
-    const auto t = benchdb::Reloj::now();
-    p.start(programa_, {});
-    double ingreso = -1;
-    salida->clear();
-    while (!salida->contains(hasta) && p.waitForReadyRead(20000)) {
-      *salida += p.readAllStandardOutput();
-      if (ingreso < 0 && salida->contains("ingreso")) ingreso = benchdb::Segundos(t);
-    }
-    p.waitForFinished(20000);
-    *salida += p.readAllStandardOutput();
-    *error = p.readAllStandardError();
-    return ingreso;
-  }
-
- private:
-  benchdb::Copia copia_;
-  QString carpeta_, programa_;
-  QProcessEnvironment entorno_;
-};
-
-// The started programs' own processor time (what they used of the machine,
-// beside what they waited for), from the children the system reaped.
-double CpuHijos() {
-  rusage r;
-  getrusage(RUSAGE_CHILDREN, &r);
-  return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
-}
-
-void NoLlego(benchmark::State& state, const QByteArray& error) {
-  static std::string m;
-  m = "el programa no llegó al ingreso: " + error.left(300).toStdString();
-  state.SkipWithError(m.c_str());
 }
 
 // The program's start as the desk waits for it, from the process started to
