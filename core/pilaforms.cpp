@@ -289,6 +289,10 @@ QPixmap Fotografiar(int alcance) {
   QWidget* origen = nullptr;
   if (alcance == 1) origen = VentanaActiva();
   if (!origen) origen = &plataforma::Pantalla::Instancia();
+  // What the window's movies are moving (the menu's board sliding in) is
+  // shown where it comes to rest: the picture stands for the window until the
+  // one above closes.
+  for (plataforma::Pelicula* p : origen->findChildren<plataforma::Pelicula*>()) p->Reposar();
   // The button that opened the new window is still lit by the press: the
   // picture shows it at rest, as it is once the window above closes.
   for (peli::Boton* b : origen->findChildren<peli::Boton*>()) {
