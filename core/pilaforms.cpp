@@ -285,7 +285,7 @@ void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre) {
   forma.SFondo->TPlay(QStringLiteral("_root.fifu6"));
 }
 
-QPixmap Fotografiar(int alcance) {
+QPixmap Fotografiar(int alcance, bool dejarCorrer) {
   QWidget* origen = nullptr;
   if (alcance == 1) origen = VentanaActiva();
   if (!origen) origen = &plataforma::Pantalla::Instancia();
@@ -303,7 +303,7 @@ QPixmap Fotografiar(int alcance) {
   QPixmap foto = ComoSeVe(*origen);
   if (foto.isNull()) foto = origen->grab();
   if (foto.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");
-  plataforma::EjecutarEventosPendientes();
+  if (dejarCorrer) plataforma::EjecutarEventosPendientes();
   return foto;
 }
 
