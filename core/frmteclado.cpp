@@ -179,7 +179,7 @@ void frmTeclado::MostrarMitad(bool teclado) {
 void frmTeclado::Fotear(plataforma::Forma& forma) {
   SFAyuda->SetVariable(QStringLiteral("form"), forma.Caption());
   SFAyuda->TPlay(QStringLiteral("_root.fifu"));
-  const QPixmap foto = PilaVentanas::Fotografiar(2);
+  const QPixmap foto = PilaVentanas::Fotografiar(2, false);
   picFondo->setPixmap(foto);
   picFondo->resize(foto.size());
 }
@@ -192,7 +192,6 @@ void frmTeclado::AlternarTeclado(plataforma::Forma& actual) {
     return;
   }
   t.MostrarMitad(true);
-  plataforma::EjecutarEventosPendientes();
   // Each opening starts on the pad of the box it will type into.
   t.ElegirPad(CajaDestino());
   if (AyudaVisible == 0) t.Fotear(actual);
@@ -200,6 +199,10 @@ void frmTeclado::AlternarTeclado(plataforma::Forma& actual) {
   t.raise();
   t.Activar();
   AyudaVisible = 0;
+  // Pending events run only now that the keys show: the desk taps them as
+  // soon as it sees them coming, and a touch let through while the picture
+  // behind them was taken would land on what lies under them, lost.
+  plataforma::EjecutarEventosPendientes();
 }
 
 void frmTeclado::AlternarAyuda(plataforma::Forma& actual) {
@@ -210,12 +213,13 @@ void frmTeclado::AlternarAyuda(plataforma::Forma& actual) {
     return;
   }
   t.MostrarMitad(false);
-  plataforma::EjecutarEventosPendientes();
   if (TecladoVisible == 0) t.Fotear(actual);
   t.show();
   t.raise();
   t.Activar();
   TecladoVisible = 0;
+  // As for the keyboard: a touch on the page as it comes up is the page's.
+  plataforma::EjecutarEventosPendientes();
 }
 
 void frmTeclado::Teclear(const QString& comando) {

@@ -34,7 +34,8 @@ class frmTeclado : public plataforma::Forma {
   plataforma::Pelicula* SFAyuda = nullptr;
 
   // Prepares the overlay for the calling window: its help page and a
-  // picture of the whole screen behind the overlay.
+  // picture of the whole screen behind the overlay, taken without letting
+  // events run (the toggles let them run once the overlay shows).
   void Fotear(plataforma::Forma& forma);
 
   // The toggles run by a window's toolbar for "teclado" and "ayuda".

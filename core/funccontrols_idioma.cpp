@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/globales.h"
+#include "platform/controles.h"
 #include "platform/forma.h"
 #include "platform/vb.h"
 
@@ -108,7 +109,7 @@ void PintarTextos(plataforma::Forma& forma) {
     for (int k = 1; k <= 7; ++k)
       Recorrer(forma, QStringLiteral("Text%1").arg(k), [](QWidget* w) {
         QPalette p = w->palette();
-        p.setColor(QPalette::Text, vb::ColorVB(0xFFFFFF));
+        plataforma::LetraCaja(p, QPalette::All, vb::ColorVB(0xFFFFFF));
         p.setColor(QPalette::Base, vb::ColorVB(0x606060));
         w->setPalette(p);
         w->setAutoFillBackground(true);

@@ -285,10 +285,14 @@ void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre) {
   forma.SFondo->TPlay(QStringLiteral("_root.fifu6"));
 }
 
-QPixmap Fotografiar(int alcance) {
+QPixmap Fotografiar(int alcance, bool dejarCorrer) {
   QWidget* origen = nullptr;
   if (alcance == 1) origen = VentanaActiva();
   if (!origen) origen = &plataforma::Pantalla::Instancia();
+  // What the window's movies are moving (the menu's board sliding in) is
+  // shown where it comes to rest: the picture stands for the window until the
+  // one above closes.
+  for (plataforma::Pelicula* p : origen->findChildren<plataforma::Pelicula*>()) p->Reposar();
   // The button that opened the new window is still lit by the press: the
   // picture shows it at rest, as it is once the window above closes.
   for (peli::Boton* b : origen->findChildren<peli::Boton*>()) {
@@ -299,7 +303,7 @@ QPixmap Fotografiar(int alcance) {
   QPixmap foto = ComoSeVe(*origen);
   if (foto.isNull()) foto = origen->grab();
   if (foto.isNull()) throw std::runtime_error("no se pudo tomar la imagen de la pantalla");
-  plataforma::EjecutarEventosPendientes();
+  if (dejarCorrer) plataforma::EjecutarEventosPendientes();
   return foto;
 }
 

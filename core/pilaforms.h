@@ -40,8 +40,10 @@ void AvisarVentanaNueva(plataforma::Forma& forma, double alto, double ancho, dou
 void AvisarVentanaCerrada(plataforma::Forma& forma, const QString& nombre);
 
 // Takes a picture, kept in memory only (it can show client data): alcance 1
-// the active window, 2 the whole screen. Throws when it cannot be taken.
-QPixmap Fotografiar(int alcance);
+// the active window, 2 the whole screen, and lets pending events run after
+// it unless told not to (the keyboard overlay lets them run once it shows).
+// Throws when it cannot be taken.
+QPixmap Fotografiar(int alcance, bool dejarCorrer = true);
 
 // What starts the normal shutdown when a window cannot be frozen (the
 // shutdown installs it; until then nothing happens after the message).

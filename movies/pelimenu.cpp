@@ -36,6 +36,7 @@ PeliMenu::PeliMenu(QWidget* padre) : Pelicula(padre) {
   CrearBotones();
 
   tablero_ = new menu::AreaTablero(this);
+  tablero_->setObjectName(QStringLiteral("tablero"));
   turnos_ = new menu::AreaTurnos(this);
   tira_ = new menu::AreaTira(this);
   log_ = new menu::AreaLog(this);
@@ -61,8 +62,14 @@ PeliMenu::PeliMenu(QWidget* padre) : Pelicula(padre) {
   entrada_.setEasingCurve(QEasingCurve::OutCubic);
   connect(&entrada_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
     // The board slides in from the right.
-    const int dx = qRound(v.toDouble() * width() * 0.35);
-    tablero_->move(panelTablero_.left() + Px(10, Escala()) + dx, tablero_->y());
+    DeslizarTablero(v.toDouble());
+  });
+  connect(&entrada_, &QVariantAnimation::finished, this, [this] {
+    if (!empezarPendiente_) return;
+    empezarPendiente_ = false;
+    // The slide can end inside a window's opening (the menu brought to rest
+    // for its picture): the window hears of the login once that is done.
+    QTimer::singleShot(0, this, [this] { Enviar(QStringLiteral("Empezar")); });
   });
 
   busqueda_.setDuration(260);
@@ -195,7 +202,29 @@ void PeliMenu::CambiarEscena(Escena e) {
 void PeliMenu::MostrarMenu(bool animado) {
   CambiarEscena(Escena::Menu);
   Disponer();
-  if (animado) entrada_.start();
+  if (!animado) return;
+  // The menu's first picture already has the board where its slide starts,
+  // not in its place for a frame before the first step moves it away.
+  DeslizarTablero(entrada_.startValue().toDouble());
+  entrada_.start();
+}
+
+void PeliMenu::DeslizarTablero(double resto) {
+  const int dx = qRound(resto * width() * 0.35);
+  tablero_->move(lugarTablero_.left() + dx, lugarTablero_.top());
+  // What has not reached the board's panel yet is not drawn: the cards come
+  // in over their own panel, never over the appointments beside it. (At the
+  // slide's start a part of the board is always in: the slide is a third of
+  // the screen, the board more than that.)
+  if (dx > 0)
+    tablero_->setMask(QRect(0, 0, std::max(1, lugarTablero_.width() - dx), tablero_->height()));
+  else
+    tablero_->clearMask();
+}
+
+void PeliMenu::Reposar() {
+  for (QVariantAnimation* a : {&entrada_, &sacudida_})
+    if (a->state() == QAbstractAnimation::Running) a->setCurrentTime(a->totalDuration());
 }
 
 void PeliMenu::Precalentar() {
@@ -270,7 +299,9 @@ void PeliMenu::Disponer() {
   panelTira_ = QRect(izq, bottom - altoTira, W - m - izq, altoTira);
   panelTurnos_ = QRect(W - m - anchoFeed, top, anchoFeed, panelTira_.top() - m - top);
   panelTablero_ = QRect(izq, top, panelTurnos_.left() - m - izq, panelTurnos_.height());
-  tablero_->setGeometry(panelTablero_.adjusted(Px(10, s), Px(40, s), -Px(6, s), -Px(10, s)));
+  lugarTablero_ = panelTablero_.adjusted(Px(10, s), Px(40, s), -Px(6, s), -Px(10, s));
+  tablero_->resize(lugarTablero_.size());
+  DeslizarTablero(entrada_.state() == QAbstractAnimation::Running ? entrada_.currentValue().toDouble() : 0);
   turnos_->setGeometry(panelTurnos_.adjusted(Px(4, s), Px(40, s), -Px(4, s), -Px(6, s)));
   tira_->setGeometry(panelTira_.adjusted(Px(96, s), Px(8, s), -Px(8, s), -Px(6, s)));
   const int bp = Px(34, s);
@@ -361,8 +392,15 @@ QRect PeliMenu::RectDe(const QString& nombre) const {
                                        : visible(paginaAnterior_, paginaAnterior_->Cuerpo());
   if (tipo == QLatin1String("ticket")) {
     const QRect r = tablero_->RectTicket(valor);
-    return tablero_->isVisible() && !r.isEmpty() ? r.translated(tablero_->pos()).intersected(tablero_->geometry())
-                                                 : QRect();
+    return tablero_->isVisible() && !r.isEmpty()
+               ? r.translated(tablero_->pos()).intersected(tablero_->geometry()).intersected(lugarTablero_)
+               : QRect();
+  }
+  if (tipo == QLatin1String("panel")) {
+    if (escena_ != Escena::Menu) return {};
+    if (valor == QLatin1String("tablero")) return panelTablero_;
+    if (valor == QLatin1String("turnos")) return panelTurnos_;
+    return {};
   }
   if (tipo == QLatin1String("turno")) {
     const QRect r = turnos_->RectTurno(valor);

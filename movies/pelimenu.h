@@ -71,6 +71,8 @@ class PeliMenu : public plataforma::Pelicula {
   ~PeliMenu() override;
 
   void SetVariable(const QString& nombre, const QString& valor) override;
+  // The board's slide and the login panel's shake jump to their end.
+  void Reposar() override;
 
   // The appointment feed handed over as values, one per appointment in each
   // list (the same as canttur, Tid, Tnombre, Tfecha, Thora, Trest and
@@ -108,7 +110,9 @@ class PeliMenu : public plataforma::Pelicula {
   // "ticket:<number>", "pagina:+" / "pagina:-", "turno:<id>", "emp:<nick>",
   // "tecla:<key>" ("1", "a", "ABC", "123", "borrar", "mayus"), "entrar",
   // "salir", "volver", "usuario", "llamada:<number>", "llamada_cerrar:<number>", "upd:si", "upd:no",
-  // "equipo" (the strip's badge, which counts the employees it shows).
+  // "equipo" (the strip's badge, which counts the employees it shows),
+  // "panel:tablero", "panel:turnos" (the open tickets' and the coming
+  // appointments' panels, their titles included).
   QRect RectDe(const QString& nombre) const;
   // The masked password box of the login panel.
   QLineEdit* CampoClave() const { return clave_; }
@@ -262,7 +266,12 @@ class PeliMenu : public plataforma::Pelicula {
 
   // Rectangles of the main screen, computed by Disponer.
   QRect cabecera_, panelMenu_, panelLog_, panelTablero_, panelTurnos_, panelTira_;
-  QRect pildora_;  // the search box's frame drawn by the movie
+  QRect lugarTablero_;  // where the board rests inside its panel
+  // The board slid right of its place by `resto` of its slide (1 where the
+  // slide starts, 0 at rest), showing only what has reached its panel.
+  void DeslizarTablero(double resto);
+  bool empezarPendiente_ = false;  // "Empezar" goes once the board is in
+  QRect pildora_;                  // the search box's frame drawn by the movie
   QRect tarjetaUsuario_;
   QRect rectIngreso_;
   peli::MarcosVentanas marcosVentanas_;

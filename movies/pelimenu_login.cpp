@@ -192,9 +192,10 @@ void PeliMenu::Respuesta() {
   clave_->clear();
   intro_.stop();
   progresoIntro_ = 1;
+  // The movie reports the login once its panel is gone and the board is in:
+  // when the board's slide ends, however long its frames took to draw.
+  empezarPendiente_ = true;
   MostrarMenu(true);
-  // The movie reports the login once its panel is gone and the board is in.
-  QTimer::singleShot(entrada_.duration() + 20, this, [this] { Enviar(QStringLiteral("Empezar")); });
 }
 
 void PeliMenu::Entrar() {

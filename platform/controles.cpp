@@ -37,12 +37,27 @@ void Pintar(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QCo
 
 void Pintar(QWidget* w, QPalette::ColorRole rol, const QColor& c) { Pintar(w, {{rol, c}}); }
 
+QColor ColorDeHint(const QColor& letra) {
+  QColor c = letra;
+  c.setAlphaF(letra.alphaF() * 3 / 4);
+  return c;
+}
+
 }  // namespace
 
+void LetraCaja(QPalette& p, QPalette::ColorGroup g, const QColor& c) {
+  p.setColor(g, QPalette::Text, c);
+  p.setColor(g, QPalette::PlaceholderText, ColorDeHint(c));
+}
+
 void PintarFondo(QWidget* w, std::uint32_t bgr) { Pintar(w, QPalette::Base, vb::ColorVB(bgr)); }
-void PintarLetraCaja(QWidget* w, const QColor& c) { Pintar(w, QPalette::Text, c); }
+void PintarLetraCaja(QWidget* w, const QColor& c) {
+  Pintar(w, {{QPalette::Text, c}, {QPalette::PlaceholderText, ColorDeHint(c)}});
+}
 void PintarCaja(QWidget* w, const QColor& letra, std::uint32_t fondo) {
-  Pintar(w, {{QPalette::Text, letra}, {QPalette::Base, vb::ColorVB(fondo)}});
+  Pintar(
+      w,
+      {{QPalette::Text, letra}, {QPalette::PlaceholderText, ColorDeHint(letra)}, {QPalette::Base, vb::ColorVB(fondo)}});
 }
 void PintarLetra(QWidget* w, const QColor& c) { Pintar(w, QPalette::WindowText, c); }
 

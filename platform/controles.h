@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <cstdint>
 #include <functional>
 
@@ -17,6 +18,11 @@ inline constexpr std::uint32_t kCajaSinFoco = 0x606060;
 
 // A box's background, in every state (enabled, inactive, disabled).
 void PintarFondo(QWidget* w, std::uint32_t bgr);
+// A box's letters in one state of a palette: the text typed (a password's
+// dots too), and the hint it shows while it is empty (the dots that say a
+// password is set) in the same colour a little softer. A hint left in the
+// palette's own colour would be dark on the program's dark boxes.
+void LetraCaja(QPalette& p, QPalette::ColorGroup g, const QColor& c);
 // A box's letters, in every state.
 void PintarLetraCaja(QWidget* w, const QColor& c);
 // Both at once, for a box being made.

@@ -32,6 +32,10 @@ class Pelicula : public QWidget {
   // Runs one of the movie's actions ("_root.fifu5", ...); each movie gives the
   // targets their own meaning. Unknown targets are ignored, as a player does.
   virtual void TPlay(const QString& destino);
+  // Brings what the movie is moving to where it comes to rest, at once: a
+  // picture taken of it next (its window frozen under another) shows it as
+  // it stays, not caught halfway. Nothing for a movie that moves nothing.
+  virtual void Reposar() {}
 
   // The calls are recorded only when a test asks for it: a movie of the
   // running program keeps no log. Grabar starts recording (or stops it) with

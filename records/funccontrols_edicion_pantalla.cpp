@@ -6,6 +6,7 @@
 #include "core/funcsql_edicion.h"
 #include "core/globales_pantalla.h"
 #include "movies/pelibotoncombo.h"
+#include "platform/controles.h"
 #include "platform/vb.h"
 #include "platform/ventanas.h"
 #include "records/frmcli.h"
@@ -22,7 +23,7 @@ void Pintar(QWidget* w, quint32 bgr) {
   QPalette p = w->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(g, QPalette::Base, vb::ColorVB(bgr));
-    p.setColor(g, QPalette::Text, g == QPalette::Disabled ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white));
+    plataforma::LetraCaja(p, g, g == QPalette::Disabled ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white));
   }
   w->setPalette(p);
 }

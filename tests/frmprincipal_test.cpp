@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QAbstractAnimation>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -237,6 +238,149 @@ TEST_F(VentanaPrincipal, ElPrimerIngresoArrancaElRelojYMuestraLasRecomendaciones
   EXPECT_TRUE(f.Text1->isVisible());
   EXPECT_EQ(f.Text1->text(), "Buscar...");
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "principal_menu");
+}
+
+// The program's animations on a clock of the test's own: each stands where it
+// is until the test moves the clock on, however fast the machine draws.
+class AnimacionesRetenidas : public QAnimationDriver {
+ public:
+  AnimacionesRetenidas() { install(); }
+  ~AnimacionesRetenidas() override { uninstall(); }
+  qint64 elapsed() const override { return ms_; }
+  void Avanzar(qint64 ms) {
+    ms_ += ms;
+    advance();
+  }
+
+ private:
+  qint64 ms_ = 0;
+};
+
+// A part of a picture of the window, in the window's pixels, as plain RGB.
+QImage Parte(const QImage& foto, const QRect& r) {
+  const qreal e = foto.devicePixelRatio();
+  return foto.copy(QRectF(QPointF(r.topLeft()) * e, QSizeF(r.size()) * e).toAlignedRect())
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The main screen's part as it draws now, and as it draws without the
+// ticket board: the two are the same where no card lies.
+QImage Dibujo(QWidget* peli, const QRect& r) { return Parte(peli->grab().toImage(), r); }
+QImage DibujoSinTablero(QWidget* peli, const QRect& r) {
+  QWidget* tablero = peli->findChild<QWidget*>(QStringLiteral("tablero"));
+  tablero->hide();
+  const QImage i = Dibujo(peli, r);
+  tablero->show();
+  return i;
+}
+
+class PrimerIngreso : public VentanaPrincipal, public ::testing::WithParamInterface<QSize> {
+ protected:
+  // Six open tickets, two rows of cards across the board.
+  void TicketsAbiertos() {
+    base_.Ejecutar(
+        "INSERT INTO tblFact (IdTReal, Item, status, NombCli, ApeCli, Descrip) VALUES "
+        "(1, 1, 1, 'Eva', 'Paz', 'Corte'), (2, 1, 1, 'Flor', 'Gil', 'Color'), (3, 1, 1, 'Inés', 'Sanz', 'Brushing'),"
+        "(4, 1, 1, 'Lía', 'Mora', 'Peinado'), (5, 1, 1, 'Olga', 'Ruiz', 'Manicura'), (6, 1, 1, 'Rosa', 'Vela', "
+        "'Barba')");
+  }
+  void Tocar(frmPrincipal& f, const QString& control) {
+    const QRect r = f.Peli()->RectDe(control);
+    ASSERT_FALSE(r.isEmpty()) << control.toStdString();
+    QTest::mouseClick(f.Peli(), Qt::LeftButton, {}, r.center());
+  }
+};
+
+// Behind the first login's recommendations the main screen is laid out as it
+// stays once they close: the open tickets' cards in their panel, none over the
+// coming appointments' panel beside it, from the menu's first picture (the
+// board only starting to slide in) to the frozen one the recommendations
+// stand on. The slide is held on the test's clock: the recommendations wait
+// for it to end, however long its frames take to draw.
+TEST_P(PrimerIngreso, LasTarjetasNoPisanLosTurnosDesdeElPrimerCuadro) {
+  const QSize tam = GetParam();
+  PantallaDePrueba(tam.width(), tam.height());
+  TicketsAbiertos();
+  frmPrincipal& f = Arrancar();
+  PeliMenu* m = f.Peli();
+  ASSERT_TRUE(EsperarHasta([&] { return m->EscenaActual() == PeliMenu::Escena::Ingreso; }));
+  for (const char* t : {"tecla:1", "tecla:2", "tecla:3", "tecla:4"}) Tocar(f, QString::fromLatin1(t));
+  AnimacionesRetenidas reloj;
+  Tocar(f, "entrar");
+  ASSERT_TRUE(EsperarHasta([&] { return m->EscenaActual() == PeliMenu::Escena::Menu; }));
+  ASSERT_EQ(m->TicketsMostrados(), 6);
+  const QRect tablero = m->RectDe("panel:tablero"), turnos = m->RectDe("panel:turnos");
+  ASSERT_FALSE(tablero.isEmpty());
+  ASSERT_FALSE(turnos.isEmpty());
+  // The menu's first picture: the board only starting to come in, from the
+  // right, its cards all within its own panel.
+  const QWidget* area = m->findChild<QWidget*>(QStringLiteral("tablero"));
+  ASSERT_NE(area, nullptr);
+  EXPECT_GT(area->x(), tablero.left() + tablero.width() / 4);
+  for (int id = 1; id <= 6; ++id) {
+    const QRect tarjeta = m->RectDe(QStringLiteral("ticket:%1").arg(id));
+    if (!tarjeta.isEmpty()) EXPECT_TRUE(tablero.contains(tarjeta)) << id;
+  }
+  EXPECT_EQ(Dibujo(m, turnos), DibujoSinTablero(m, turnos));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("principal_tablero_entrando_%1").arg(tam.width()));
+  // However long the slide's frames take (here it does not move at all), the
+  // login is not reported, nor the recommendations opened, before it ends:
+  // the screen waits longer than the slide lasts.
+  QTest::qWait(2 * 380);
+  EXPECT_EQ(Iniciado, 0);
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &f);
+  EXPECT_EQ(Dibujo(m, turnos), DibujoSinTablero(m, turnos));
+
+  // The board in: the login is reported, the recommendations open over the
+  // menu laid out as it stays.
+  for (int i = 0; i < 10 && Iniciado == 0; ++i) {
+    reloj.Avanzar(100);
+    Asentar();
+  }
+  ASSERT_TRUE(EsperarHasta([] { return Iniciado == 1; }));
+  ASSERT_EQ(PilaVentanas::VentanaActiva()->Name(), "frmRecomend");
+  const QImage foto = f.picFondo->pixmap().toImage();
+  ASSERT_FALSE(foto.isNull());
+  EXPECT_EQ(Parte(foto, turnos), DibujoSinTablero(m, turnos));
+  EXPECT_EQ(Parte(foto, tablero), Dibujo(m, tablero));
+  GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("principal_recomendaciones_%1").arg(tam.width()));
+
+  // Its one button closes it, leaving the search box in view and the cards
+  // taking touches.
+  plataforma::Ventana<frmRecomend>().ShockwaveFlash3->Enviar("ITEMN", "01");
+  EXPECT_EQ(PilaVentanas::VentanaActiva(), &f);
+  EXPECT_TRUE(f.Text1->isVisible());
+  hechos_.clear();
+  Tocar(f, "ticket:6");
+  EXPECT_EQ(hechos_, QStringList{"Ticket:6"});
+}
+
+INSTANTIATE_TEST_SUITE_P(DosPantallas, PrimerIngreso, ::testing::Values(QSize(1024, 768), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                           return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+// A window opened while the board still slides in (a menu entry touched at
+// once) freezes the main screen with the board in its place.
+TEST_F(PrimerIngreso, UnaVentanaAbiertaMientrasEntraElTableroLoCongelaEnSuLugar) {
+  TicketsAbiertos();
+  frmPrincipal& f = Arrancar();
+  Ingresar(f);
+  PilaVentanas::CerrarForm(plataforma::Ventana<frmRecomend>());
+  PeliMenu* m = f.Peli();
+  const QRect tablero = m->RectDe("panel:tablero");
+  const QImage quieto = Dibujo(m, tablero);
+  // Another employee logs in: the board slides in again, held at its start.
+  Tocar(f, "usuario");
+  AnimacionesRetenidas reloj;
+  EnviarClave(f, "1234");
+  ASSERT_TRUE(EsperarHasta([&] { return m->EscenaActual() == PeliMenu::Escena::Menu; }));
+  ASSERT_NE(Dibujo(m, tablero), quieto);
+  Demo<1>& v = plataforma::Ventana<Demo<1>>();
+  PilaVentanas::MostrarForm(v);
+  ASSERT_EQ(PilaVentanas::VentanaActiva(), &v);
+  EXPECT_EQ(Parte(f.picFondo->pixmap().toImage(), tablero), quieto);
+  PilaVentanas::CerrarForm(v);
 }
 
 // The command handler lets events through at its start: a command arriving

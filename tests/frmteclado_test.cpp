@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTimer>
 #include <tuple>
 
 #include "appointments/functablaturnos_ficha.h"
@@ -815,6 +816,46 @@ TEST_F(TecladoEnVentanas, CadaCajaAbreElTecladoQueLeSirveDesdeLaPrimeraVez) {
   Tocar(t.Text2(0));  // the amount is left
   EXPECT_EQ(VistaTicket(t).Importe1(), 8500);
   EXPECT_EQ(VistaTicket(t).Total(), 8500);
+}
+
+// A ticket's payment typed on the keyboard: the pad it opens on (the digits
+// on the amount's box touched first, the letters on the payment's type, the
+// box a ticket opens on) and the red key switching it at the first touch,
+// twice, and typing the amount. The desk taps the red key as soon as the
+// keyboard comes up: the touch reaches the program the first time it lets
+// events run once the icon's command is under way (while the picture behind
+// the keyboard is taken), or when the keyboard already shows.
+TEST_F(TecladoEnVentanas, ElPrimerToqueEnLaTeclaRojaCambiaElTeclado) {
+  struct Caso {
+    const char* que;
+    bool tocarImporte;
+    bool alAparecer;  // the touch made as the keyboard comes up
+  };
+  const Caso casos[] = {{"importe tocado, toque al aparecer", true, true},
+                        {"importe tocado, toque ya visible", true, false},
+                        {"sin tocar el importe, toque al aparecer", false, true},
+                        {"sin tocar el importe, toque ya visible", false, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Preparar();
+    frmTicket& t = UnTicket();
+    if (c.tocarImporte) Tocar(t.Text2(1));
+    bool tocada = false;
+    if (c.alAparecer) QTimer::singleShot(0, [&] { QTimer::singleShot(0, [&] { tocada = PulsarAqui(""); }); });
+    t.SFBotonera->Enviar("teclado");
+    Asentar();
+    ASSERT_EQ(TecladoVisible, 1);
+    if (!c.alAparecer) tocada = PulsarAqui("");
+    EXPECT_TRUE(tocada);
+    // One touch switched the pad the box opened it on.
+    EXPECT_EQ(Teclas().NumerosVisibles(), !c.tocarImporte);
+    GuardarCaptura(&Pant(), QStringLiteral("teclado_pago_%1").arg(c.tocarImporte ? "importe" : "tipo"));
+    EXPECT_TRUE(PulsarAqui(""));
+    EXPECT_EQ(Teclas().NumerosVisibles(), c.tocarImporte);
+    if (!c.tocarImporte) continue;
+    for (const char* k : {"4", "0"}) EXPECT_TRUE(PulsarAqui(k));
+    EXPECT_EQ(t.Text2(1)->text(), "40");
+  }
 }
 
 // The desk's keyboard has ñ but no accents and no dash: the names typed on it

@@ -41,6 +41,7 @@
 #include "core/pilaforms.h"
 #include "movies/marcosventanas.h"
 #include "platform/aplicacion.h"
+#include "platform/controles.h"
 #include "platform/fin.h"
 #include "programa/componer.h"
 #include "records/frmbuscar.h"
@@ -123,6 +124,8 @@ void NombresLargos(BaseDatosPrueba& b) {
       "('1', 'ana', '2025-06-10', '10:00:00', '12:58:00', '13:40:00', '18:12:00'),"
       "('1', 'ana', '2025-06-16', '09:49:00', '13:05:00', '13:50:00', '18:00:00'),"
       "('1', 'ana', '2025-06-17', '09:57:00', NULL, NULL, NULL);"
+      // Ana has a password: her options page shows the dots that say so.
+      "UPDATE tblEmpleados SET pass = '$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaGhhc2hoYXNo' WHERE id = '1';"
       // Ana's queue: an open ticket's line.
       "INSERT INTO tblFact (Emp, STime, IdServ, FTime, TipoServ, Descrip, Precio, CantComp, CantUs, Descuento, "
       "Total, TotalComis, IdTReal, status, fecha, Item, ClienteID, NombCli, ApeCli, TelCli, Realizado) VALUES "
@@ -547,6 +550,55 @@ TEST_F(RecortesMensajes, UnTextoLargoSeAcortaYSeConserva) {
   ASSERT_TRUE(ml->text().endsWith(QChar(0x2026)));
   const QRect zona = l->geometry();
   EXPECT_EQ(w.grab(zona).toImage(), m.grab(zona).toImage());
+}
+
+// A box's text is looked at as a label's is: what it shows (its text, a
+// password's dots, or the hint it shows while empty) in the colour it draws
+// it in, on the dark purple of the record form's boxes. The program's own
+// colouring of a box's letters takes its hint with them.
+TEST_F(RecortesMensajes, UnaCajaQueNoSeLeeSobreSuFondoSeDice) {
+  struct Caso {
+    const char* que;
+    QString texto, hint;
+    bool clave;
+    bool enabled;
+    bool pintada;  // its letters given the program's light colour
+    bool seDice;
+  };
+  const Caso casos[] = {
+      {"texto oscuro", "Ana", "", false, true, false, true},
+      {"clave tecleada oscura", "1234", "", true, true, false, true},
+      {"puntos de una clave guardada, en el color propio del hint", "", "••••••", true, false, false, true},
+      {"texto claro", "Ana", "", false, true, true, false},
+      {"clave tecleada clara", "1234", "", true, true, true, false},
+      {"puntos de una clave guardada, con la letra clara", "", "••••••", true, false, true, false},
+      {"vacía, sin hint", "", "", true, false, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    QWidget w;
+    w.resize(200, 40);
+    plataforma::FondoNegro(&w);
+    auto* t = new QLineEdit(c.texto, &w);
+    t->setObjectName(QStringLiteral("caja"));
+    t->setGeometry(0, 0, 160, 24);
+    t->setFrame(false);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setPlaceholderText(c.hint);
+    if (c.clave) t->setEchoMode(QLineEdit::Password);
+    QPalette p = t->palette();
+    p.setColor(QPalette::All, QPalette::Text, Qt::black);
+    p.setColor(QPalette::All, QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    t->setPalette(p);
+    plataforma::PintarFondo(t, 0x400040);
+    if (c.pintada) plataforma::PintarLetraCaja(t, c.enabled ? QColor(Qt::white) : QColor(0xC8, 0xC8, 0xC8));
+    t->setEnabled(c.enabled);
+    w.show();
+    Pintar();
+    const QStringList r = recortes::SinContraste(&w);
+    EXPECT_EQ(r.size(), c.seDice ? 1 : 0) << r.join(" | ").toStdString();
+    if (c.seDice && !r.isEmpty()) EXPECT_TRUE(r.first().startsWith(QStringLiteral("caja: \"")));
+  }
 }
 
 // A grid row too low for its letters cuts them where the row ends: an

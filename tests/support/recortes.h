@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,6 +27,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <cmath>
 #include <map>
 
@@ -276,38 +278,101 @@ inline QStringList Recortados(const QWidget* ventana, const QStringList& enteros
   return r;
 }
 
-// The labels whose text hardly shows on what is drawn under it: the label's
-// text colour against the colour most of its visible part shows in the
-// window as drawn, by the contrast ratio of their luminances, under 1.5 (the
-// darkest a design puts on black, the ticket's blue sum paid, is 1.76).
-inline QStringList SinContraste(QWidget* ventana) {
+// How well a text colour reads on another, by the contrast ratio of their
+// luminances (1 for the same colour, 21 for black on white).
+inline double Contraste(const QColor& texto, const QColor& fondo) {
   const auto luz = [](const QColor& c) {
     const auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
   };
+  const double a = luz(texto), b = luz(fondo);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The colour most of a control's visible part shows in the window as drawn.
+inline QColor ColorDebajo(const QWidget* w, const QWidget* ventana, const QImage& dibujo) {
+  const QRect vis = Visible(w, ventana);
+  if (vis.isEmpty()) return {};
+  const double escala = dibujo.devicePixelRatio();
+  const QRect zona =
+      QRectF(QPointF(w->mapTo(ventana, vis.topLeft())) * escala, QSizeF(vis.size()) * escala).toAlignedRect() &
+      dibujo.rect();
+  std::map<QRgb, int> cuenta;
+  for (int y = zona.top(); y <= zona.bottom(); ++y)
+    for (int x = zona.left(); x <= zona.right(); ++x) ++cuenta[dibujo.pixel(x, y)];
+  if (cuenta.empty()) return {};
+  return QColor(std::max_element(cuenta.begin(), cuenta.end(), [](const auto& x, const auto& y) {
+                  return x.second < y.second;
+                })->first);
+}
+
+// The palette group a control is drawn with now, as the style takes it.
+inline QPalette::ColorGroup GrupoDe(const QWidget* w) {
+  if (!w->isEnabled()) return QPalette::Disabled;
+  return w->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+
+// What a box shows as its text and the colour it draws it in: the typed text
+// (a password's dots), or, while the box is empty, the hint it shows instead
+// (the dots that say an employee's password is set); "" for none.
+inline QString TextoDeCaja(const QWidget* w, QColor& color) {
+  const QPalette::ColorGroup g = GrupoDe(w);
+  QString texto, hint;
+  if (auto* t = qobject_cast<const QLineEdit*>(w)) {
+    texto = t->displayText();
+    hint = t->placeholderText();
+  } else if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) {
+    texto = m->toPlainText();
+    hint = m->placeholderText();
+  } else if (auto* e = qobject_cast<const QTextEdit*>(w)) {
+    texto = e->toPlainText();
+    hint = e->placeholderText();
+  }
+  if (texto.trimmed().isEmpty() && !hint.trimmed().isEmpty()) {
+    color = w->palette().color(g, QPalette::PlaceholderText);
+    return hint;
+  }
+  color = w->palette().color(g, QPalette::Text);
+  return texto.trimmed();
+}
+
+// The labels and boxes whose text hardly shows on what is drawn under it: the
+// text colour (a label's; a box's text, password dots or hint, in the colours
+// of its state) against the colour most of its visible part shows in the
+// window as drawn, by their contrast ratio, under 1.5 (the darkest a design
+// puts on black, the ticket's blue sum paid, is 1.76).
+inline QStringList SinContraste(QWidget* ventana) {
   const QImage dibujo = ventana->grab().toImage();
   QStringList r;
-  for (const QLabel* l : ventana->findChildren<QLabel*>()) {
-    if (l->text().isEmpty() || !l->pixmap().isNull() || !l->isVisibleTo(ventana)) continue;
-    const QRect vis = Visible(l, ventana);
-    if (vis.isEmpty()) continue;
-    const double escala = dibujo.devicePixelRatio();
-    const QRect zona =
-        QRectF(QPointF(l->mapTo(ventana, vis.topLeft())) * escala, QSizeF(vis.size()) * escala).toAlignedRect() &
-        dibujo.rect();
-    std::map<QRgb, int> cuenta;
-    for (int y = zona.top(); y <= zona.bottom(); ++y)
-      for (int x = zona.left(); x <= zona.right(); ++x) ++cuenta[dibujo.pixel(x, y)];
-    if (cuenta.empty()) continue;
-    const QColor bajo(std::max_element(cuenta.begin(), cuenta.end(), [](const auto& x, const auto& y) {
-                        return x.second < y.second;
-                      })->first);
-    const QColor texto = l->palette().color(QPalette::WindowText);
-    const double a = luz(texto), b = luz(bajo);
-    const double contraste = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  for (const QWidget* w : ventana->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(ventana)) continue;
+    QString texto;
+    QColor color;
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+      if (!l->pixmap().isNull()) continue;
+      texto = l->text();
+      color = l->palette().color(QPalette::WindowText);
+    } else if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+               qobject_cast<const QTextEdit*>(w)) {
+      texto = TextoDeCaja(w, color);
+    } else {
+      continue;
+    }
+    if (texto.isEmpty()) continue;
+    const QColor bajo = ColorDebajo(w, ventana, dibujo);
+    if (!bajo.isValid()) continue;
+    // A colour drawn at part strength (a box's hint) is the mix it makes
+    // with what is under it.
+    if (color.alpha() < 255) {
+      const double a = color.alphaF();
+      color = QColor::fromRgbF(float(color.redF() * a + bajo.redF() * (1 - a)),
+                               float(color.greenF() * a + bajo.greenF() * (1 - a)),
+                               float(color.blueF() * a + bajo.blueF() * (1 - a)));
+    }
+    const double contraste = Contraste(color, bajo);
     if (contraste < 1.5)
       r << QStringLiteral("%1: \"%2\" en %3 sobre %4 (%5)")
-               .arg(Nombre(l, ventana), l->text(), texto.name(), bajo.name())
+               .arg(Nombre(w, ventana), texto, color.name(), bajo.name())
                .arg(contraste, 0, 'f', 2);
   }
   return r;
