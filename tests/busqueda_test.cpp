@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <initializer_list>
 #include <map>
 
 #include "core/idioma.h"
@@ -489,6 +490,29 @@ QStringList IndicesRehechos(const BaseDatosPrueba& base) {
   return r;
 }
 
+// One case of the rebuild: the rows of a file of the version before and
+// the indexes its start rebuilds, sorted.
+struct CasoDeRehechos {
+  const char* caso;
+  QString sql;
+  QStringList rehechos;
+};
+
+// Each case on a file of its own written as the version before folded
+// (`comun`, then the case's rows): its start rebuilds those indexes and no
+// other, leaves no step pending, and every index is whole afterwards.
+void ComprobarRehechos(const char* comun, std::initializer_list<CasoDeRehechos> casos) {
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    BaseDatosPrueba base;
+    EscribirConPlegadoSinComponer(base, QString::fromUtf8(comun) + c.sql);
+    EXPECT_EQ(IndicesRehechos(base), c.rehechos);
+    EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
+    ASSERT_TRUE(base.Reabrir());
+    EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
+  }
+}
+
 // A file of the version before whose texts hold no combining mark (most
 // files: letters with their accents typed as one character, ñ, digits, empty
 // and missing values) holds the keys this version makes: its start reads
@@ -519,38 +543,27 @@ TEST(ActualizarBd, UnTextoConMarcaCombinadaRehaceSoloLasClavesQueLoGuardan) {
       "INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('1', 'Jose', 'Pepe');"
       "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
       "(1, 1, '2025-06-17', 2, 'Corte', 1, 9, 'Pepe');";
-  const struct {
-    const char* columna;
-    QString sql;
-    QStringList rehechos;
-  } casos[] = {
-      {"tblClientes.Nombre",
-       QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('4', 'Marti\u0301nez', 'Gil', "
-                      "'603')"),
-       {"ixClientesApellidoBuscable", "ixClientesNombre", "ixClientesOrden", "ixClientesTelCifras"}},
-      {"tblClientes.Apellido",
-       QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('4', 'Ivan', 'Iva\u0301n', "
-                      "'603')"),
-       {"ixClientesApellido", "ixClientesApellidoBuscable"}},
-      {"tblFact.Descrip",
-       QStringLiteral("INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
-                      "(1, 2, '2025-06-17', 2, 'Champu\u0301', 1, 6, 'Pepe')"),
-       {"ixFactDescripClave", "ixFactDescripPrecio"}},
-      {"tblFact.Emp",
-       QStringLiteral("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('2', 'Rene', 'Rene\u0301');"
-                      "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
-                      "(1, 2, '2025-06-17', 2, 'Corte', 1, 9, 'Rene\u0301')"),
-       {"ixFactEmp", "sqlite_autoindex_tblEmpleados_2"}},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.columna);
-    BaseDatosPrueba base;
-    EscribirConPlegadoSinComponer(base, QString::fromUtf8(clientes) + c.sql);
-    EXPECT_EQ(IndicesRehechos(base), c.rehechos);
-    EXPECT_TRUE(PuestaAlDia::Mirar(base.RutaBd()).pendientes.isEmpty());
-    ASSERT_TRUE(base.Reabrir());
-    EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
-  }
+  ComprobarRehechos(
+      clientes,
+      {
+          {"tblClientes.Nombre",
+           QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('4', 'Marti\u0301nez', 'Gil', "
+                          "'603')"),
+           {"ixClientesApellidoBuscable", "ixClientesNombre", "ixClientesOrden", "ixClientesTelCifras"}},
+          {"tblClientes.Apellido",
+           QStringLiteral("INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('4', 'Ivan', 'Iva\u0301n', "
+                          "'603')"),
+           {"ixClientesApellido", "ixClientesApellidoBuscable"}},
+          {"tblFact.Descrip",
+           QStringLiteral("INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
+                          "(1, 2, '2025-06-17', 2, 'Champu\u0301', 1, 6, 'Pepe')"),
+           {"ixFactDescripClave", "ixFactDescripPrecio"}},
+          {"tblFact.Emp",
+           QStringLiteral("INSERT INTO tblEmpleados (id, Nombre, nick) VALUES ('2', 'Rene', 'Rene\u0301');"
+                          "INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
+                          "(1, 2, '2025-06-17', 2, 'Corte', 1, 9, 'Rene\u0301')"),
+           {"ixFactEmp", "sqlite_autoindex_tblEmpleados_2"}},
+      });
 }
 
 // An index added to the schema later is one of the folding's by the same
@@ -565,32 +578,22 @@ TEST(ActualizarBd, UnIndiceNuevoDelPlegadoSeRehacePorLaMismaRegla) {
       "CREATE INDEX ixPruebaConstante ON tblFact (Item, buscable('Ñ'));"
       "CREATE INDEX ixPruebaPlegado ON tblFact (fecha, [Emp] COLLATE BINARY, plegado(  Emp ));"
       "INSERT INTO tblClientes (id, Nombre, Apellido, tel1) VALUES ('1', 'Marta', 'Ruiz', '600');";
-  const struct {
-    const char* caso;
-    QString sql;
-    QStringList rehechos;
-  } casos[] = {
-      {"sin marcas", QStringLiteral("UPDATE tblClientes SET tel1 = '601'"), {"ixPruebaConstante"}},
-      {"tblClientes.Nombre",
-       QStringLiteral("UPDATE tblClientes SET Nombre = 'Marti\u0301nez'"),
-       {"ixClientesApellidoBuscable", "ixClientesNombre", "ixClientesOrden", "ixClientesTelCifras", "ixPruebaConstante",
-        "ixPruebaMinusculas"}},
-      {"tblClientes.Apellido",
-       QStringLiteral("UPDATE tblClientes SET Apellido = 'Iva\u0301n'"),
-       {"ix Prueba Parcial", "ixClientesApellido", "ixClientesApellidoBuscable", "ixPruebaConstante"}},
-      {"tblFact.Emp",
-       QStringLiteral("INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
-                      "(1, 1, '2025-06-17', 2, 'Corte', 1, 9, 'Rene\u0301')"),
-       {"ixFactEmp", "ixPruebaConstante", "ixPruebaPlegado"}},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.caso);
-    BaseDatosPrueba base;
-    EscribirConPlegadoSinComponer(base, QString::fromUtf8(indices) + c.sql);
-    EXPECT_EQ(IndicesRehechos(base), c.rehechos);
-    ASSERT_TRUE(base.Reabrir());
-    EXPECT_EQ(FilasDe("PRAGMA integrity_check"), QStringList{"ok"});
-  }
+  ComprobarRehechos(
+      indices,
+      {
+          {"sin marcas", QStringLiteral("UPDATE tblClientes SET tel1 = '601'"), {"ixPruebaConstante"}},
+          {"tblClientes.Nombre",
+           QStringLiteral("UPDATE tblClientes SET Nombre = 'Marti\u0301nez'"),
+           {"ixClientesApellidoBuscable", "ixClientesNombre", "ixClientesOrden", "ixClientesTelCifras",
+            "ixPruebaConstante", "ixPruebaMinusculas"}},
+          {"tblClientes.Apellido",
+           QStringLiteral("UPDATE tblClientes SET Apellido = 'Iva\u0301n'"),
+           {"ix Prueba Parcial", "ixClientesApellido", "ixClientesApellidoBuscable", "ixPruebaConstante"}},
+          {"tblFact.Emp",
+           QStringLiteral("INSERT INTO tblFact (IdTReal, Item, fecha, status, Descrip, CantComp, Precio, Emp) VALUES "
+                          "(1, 1, '2025-06-17', 2, 'Corte', 1, 9, 'Rene\u0301')"),
+           {"ixFactEmp", "ixPruebaConstante", "ixPruebaPlegado"}},
+      });
 }
 
 // A file whose keys a later version of the folding made (its mark
