@@ -19,7 +19,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
-#include <mutex>
 #include <stdexcept>
 
 #include "core/archivobd.h"
@@ -209,7 +208,9 @@ TEST(CuandoCompactar, LaComprobacionAtrasadaEmpiezaEnseguidaYElAvanceValeUnaSema
     const Comprobacion::Avance a = Comprobacion::AvanceDeTexto(c.texto, hoy);
     EXPECT_EQ(a.desde.toString(Qt::ISODate), c.desde) << c.texto;
     EXPECT_EQ(a.partes.size(), c.partes) << c.texto;
-    if (!a.Vacio()) EXPECT_EQ(Comprobacion::TextoAvance(a), c.texto);
+    if (!a.Vacio()) {
+      EXPECT_EQ(Comprobacion::TextoAvance(a), c.texto);
+    }
   }
 }
 
@@ -373,49 +374,6 @@ TEST_F(Respaldo, UnaCopiaQueFallaLaRapidaPasaALaCompletaYSeDiceDanada) {
   EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), kAhora.date().addDays(-1).toString(Qt::ISODate));
 }
 
-// The files the engine is asked to check (quick or whole), by name, on every
-// connection opened while the object lives.
-class ComprobacionesVistas {
- public:
-  ComprobacionesVistas() {
-    Archivos().clear();
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Instalar));
-  }
-  ~ComprobacionesVistas() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Instalar)); }
-  ComprobacionesVistas(const ComprobacionesVistas&) = delete;
-  ComprobacionesVistas& operator=(const ComprobacionesVistas&) = delete;
-  QStringList Vistos() const {
-    std::lock_guard<std::mutex> l(Cerrojo());
-    QStringList r = Archivos();
-    r.removeDuplicates();
-    r.sort();
-    return r;
-  }
-
- private:
-  static std::mutex& Cerrojo() {
-    static std::mutex m;
-    return m;
-  }
-  static QStringList& Archivos() {
-    static QStringList a;
-    return a;
-  }
-  static int Instalar(sqlite3* db, const char**, const sqlite3_api_routines*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &AlEjecutar, nullptr);
-    return SQLITE_OK;
-  }
-  static int AlEjecutar(unsigned, void*, void* p, void*) {
-    auto* st = static_cast<sqlite3_stmt*>(p);
-    const QString sql = QString::fromUtf8(sqlite3_sql(st));
-    if (!sql.startsWith("PRAGMA quick_check") && !sql.startsWith("PRAGMA integrity_check")) return 0;
-    const QString archivo = QFileInfo(QString::fromUtf8(sqlite3_db_filename(sqlite3_db_handle(st), "main"))).fileName();
-    std::lock_guard<std::mutex> l(Cerrojo());
-    Archivos() << archivo;
-    return 0;
-  }
-};
-
 // The backup is the file the check passed, byte for byte. The file is checked
 // once in the desk's wait, while it is copied (the copy itself is not read
 // through the engine again), and the copy is then read back against it: a
@@ -453,7 +411,7 @@ TEST_F(Respaldo, ElRespaldoEsLaBaseComprobadaByteAByte) {
     EXPECT_EQ(Bytes(base_.RutaBd()), antes);
     EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
     if (!caso.alterar) {
-      EXPECT_EQ(vistas.Vistos(), QStringList{"data.mdb"});
+      EXPECT_EQ(vistas.Archivos(), QStringList{"data.mdb"});
       EXPECT_EQ(Bytes(Backup()), antes);
       EXPECT_EQ(Leer(Backup(), "SELECT descrip FROM tblLogs WHERE orden = 99999"), "marca del respaldo");
     } else {

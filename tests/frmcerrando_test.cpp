@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,53 +106,6 @@ class ComprobacionRetenida {
     QStringList pasadas;
   };
   std::shared_ptr<Estado> estado_ = std::make_shared<Estado>();
-};
-
-// The tables the engine is asked to check whole, per file, on every
-// connection opened while the object lives (the engine's own hook on each
-// new connection and its trace of each statement), whichever thread runs it.
-class ComprobacionesVistas {
- public:
-  ComprobacionesVistas() {
-    Registro().clear();
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Instalar));
-  }
-  ~ComprobacionesVistas() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Instalar)); }
-  ComprobacionesVistas(const ComprobacionesVistas&) = delete;
-  ComprobacionesVistas& operator=(const ComprobacionesVistas&) = delete;
-  // The tables checked in the file of that name, in the order asked; a file
-  // read only for its bytes (the shutdown's check of the file it copies) is
-  // named with " (solo el archivo)" after it.
-  QStringList Tablas(const QString& archivo) const {
-    std::lock_guard<std::mutex> l(Cerrojo());
-    return Registro().value(archivo);
-  }
-
- private:
-  static std::mutex& Cerrojo() {
-    static std::mutex m;
-    return m;
-  }
-  static QHash<QString, QStringList>& Registro() {
-    static QHash<QString, QStringList> r;
-    return r;
-  }
-  static int Instalar(sqlite3* db, const char**, const sqlite3_api_routines*) {
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &AlEjecutar, nullptr);
-    return SQLITE_OK;
-  }
-  static int AlEjecutar(unsigned, void*, void* p, void*) {
-    auto* st = static_cast<sqlite3_stmt*>(p);
-    static const QRegularExpression kTabla(QStringLiteral("^PRAGMA integrity_check\\(\"(.*)\"\\)$"));
-    const QRegularExpressionMatch m = kTabla.match(QString::fromUtf8(sqlite3_sql(st)));
-    if (!m.hasMatch()) return 0;
-    sqlite3* db = sqlite3_db_handle(st);
-    const QString archivo = QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).fileName() +
-                            (sqlite3_db_readonly(db, "main") == 1 ? QStringLiteral(" (solo el archivo)") : QString());
-    std::lock_guard<std::mutex> l(Cerrojo());
-    Registro()[archivo] << m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    return 0;
-  }
 };
 
 // A working window that takes a picture of the closing screen as it goes.

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "core/funcsql.h"
@@ -87,4 +89,65 @@ QStringList FilasDelArchivo(const QString& ruta, const QString& sql) {
   sqlite3_finalize(st);
   sqlite3_close(db);
   return r;
+}
+
+ComprobacionesVistas::ComprobacionesVistas() {
+  {
+    std::lock_guard<std::mutex> l(Cerrojo());
+    Vistas().clear();
+  }
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Instalar));
+}
+
+ComprobacionesVistas::~ComprobacionesVistas() {
+  sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Instalar));
+}
+
+QStringList ComprobacionesVistas::Archivos() const {
+  std::lock_guard<std::mutex> l(Cerrojo());
+  QStringList r;
+  for (const Vista& v : Vistas()) r << v.archivo;
+  r.removeDuplicates();
+  r.sort();
+  return r;
+}
+
+QStringList ComprobacionesVistas::Tablas(const QString& archivo) const {
+  static const QRegularExpression kTabla(QStringLiteral("^PRAGMA integrity_check\\(\"(.*)\"\\)$"));
+  std::lock_guard<std::mutex> l(Cerrojo());
+  QStringList r;
+  for (const Vista& v : Vistas()) {
+    const QRegularExpressionMatch m = kTabla.match(v.sql);
+    const QString nombre = v.archivo + (v.soloLectura ? QStringLiteral(" (solo el archivo)") : QString());
+    if (m.hasMatch() && nombre == archivo) r << m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+  }
+  return r;
+}
+
+std::mutex& ComprobacionesVistas::Cerrojo() {
+  static std::mutex m;
+  return m;
+}
+
+QList<ComprobacionesVistas::Vista>& ComprobacionesVistas::Vistas() {
+  static QList<Vista> v;
+  return v;
+}
+
+int ComprobacionesVistas::Instalar(sqlite3* db, const char**, const sqlite3_api_routines*) {
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &AlEjecutar, nullptr);
+  return SQLITE_OK;
+}
+
+int ComprobacionesVistas::AlEjecutar(unsigned, void*, void* p, void*) {
+  auto* st = static_cast<sqlite3_stmt*>(p);
+  const QString sql = QString::fromUtf8(sqlite3_sql(st));
+  if (!sql.startsWith(QStringLiteral("PRAGMA quick_check")) &&
+      !sql.startsWith(QStringLiteral("PRAGMA integrity_check")))
+    return 0;
+  sqlite3* db = sqlite3_db_handle(st);
+  const QString archivo = QFileInfo(QString::fromUtf8(sqlite3_db_filename(db, "main"))).fileName();
+  std::lock_guard<std::mutex> l(Cerrojo());
+  Vistas().append({archivo, sqlite3_db_readonly(db, "main") == 1, sql});
+  return 0;
 }
