@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <functional>
 #include <initializer_list>
 #include <map>
 
@@ -465,9 +466,9 @@ void EscribirConPlegadoSinComponer(const BaseDatosPrueba& base, const QString& s
   sqlite3_close(db);
 }
 
-// The indexes the update rebuilds in the file, as the engine's authorizer
-// sees each rebuild asked for, sorted; the update's failure fails the test.
-QStringList IndicesRehechos(const BaseDatosPrueba& base) {
+// The indexes `hacer` rebuilds in the file, on a connection of its own, as
+// the engine's authorizer sees each rebuild asked for, sorted.
+QStringList IndicesRehechosPor(const BaseDatosPrueba& base, const std::function<void(sqlite3*)>& hacer) {
   bd::CerrarTodas();
   bd::conexion::Cerrar();
   sqlite3* db = bd::conexion::AbrirPropia(base.RutaBd());
@@ -483,11 +484,18 @@ QStringList IndicesRehechos(const BaseDatosPrueba& base) {
         return SQLITE_OK;
       },
       &r);
-  const auto fallo = bd::conexion::Actualizar(db);
-  EXPECT_FALSE(fallo.has_value()) << fallo->Texto().toStdString();
+  hacer(db);
   sqlite3_close_v2(db);
   r.sort();
   return r;
+}
+
+// The indexes the update rebuilds in the file; its failure fails the test.
+QStringList IndicesRehechos(const BaseDatosPrueba& base) {
+  return IndicesRehechosPor(base, [](sqlite3* db) {
+    const auto fallo = bd::conexion::Actualizar(db);
+    EXPECT_FALSE(fallo.has_value()) << fallo->Texto().toStdString();
+  });
 }
 
 // One case of the rebuild: the rows of a file of the version before and
@@ -604,23 +612,13 @@ TEST(ActualizarBd, UnIndiceNuevoDelPlegadoSeRehacePorLaMismaRegla) {
 // functions.
 TEST(ActualizarBd, UnaBaseDeUnPlegadoPosteriorRehaceTodasLasClavesDelPlegado) {
   BaseDatosPrueba base;
-  QStringList esperados = {"ixClientesApellidoBuscable", "ixClientesOrden", "ixClientesTelCifras", "ixFactDescripClave",
-                           "ixFactDescripPrecio"};
-  {
-    bd::CerrarTodas();
-    bd::conexion::Cerrar();
-    sqlite3* db = bd::conexion::AbrirPropia(base.RutaBd());
-    ASSERT_NE(db, nullptr);
-    sqlite3_set_authorizer(
-        db,
-        [](void* p, int accion, const char* indice, const char*, const char*, const char*) {
-          if (accion == SQLITE_REINDEX) static_cast<QStringList*>(p)->append(QString::fromUtf8(indice));
-          return SQLITE_OK;
-        },
-        &esperados);
-    EXPECT_EQ(sqlite3_exec(db, "REINDEX UNOCASE", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close_v2(db);
-  }
+  QStringList esperados = IndicesRehechosPor(
+      base, [](sqlite3* db) { EXPECT_EQ(sqlite3_exec(db, "REINDEX UNOCASE", nullptr, nullptr, nullptr), SQLITE_OK); });
+  esperados << "ixClientesApellidoBuscable"
+            << "ixClientesOrden"
+            << "ixClientesTelCifras"
+            << "ixFactDescripClave"
+            << "ixFactDescripPrecio";
   ASSERT_GT(esperados.size(), 5);
   esperados.sort();
   ASSERT_TRUE(base.Reabrir());
