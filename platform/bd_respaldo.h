@@ -97,8 +97,9 @@ class Copia {
   // Writes the copy to the disk; false when the system could not.
   bool Asentar();
   // Reads the copy back beside the file, while the read lock holds: -1 when
-  // they hold the same bytes, otherwise where they first differ (or the
-  // shorter one's length; the copy's size when a read failed).
+  // they hold the same bytes, otherwise where they first differ (the shorter
+  // one's length when their sizes differ; the start of the piece whose read
+  // failed, 0 when the copy could not be measured).
   qint64 Diferencia();
   // Lets the read lock go (the engine's connection first: closing another
   // descriptor of the file while the engine holds its lock would let the
