@@ -17,6 +17,7 @@
 #include "core/globales.h"
 #include "platform/errores.h"
 #include "platform/rutas.h"
+#include "tests/support/candado_prueba.h"
 
 namespace {
 
@@ -629,20 +630,25 @@ TEST_F(Bd, LaTransaccionTomaLaEscrituraDesdeSuComienzo) {
   }
   EXPECT_EQ(otraEscribe(), SQLITE_OK);
 
-  // A writer that holds the lock for a while is waited for, not failed.
+  // A writer that holds the lock for a while is waited for, not failed: it
+  // lets go only once ours is seen waiting for it.
   ASSERT_EQ(sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   std::atomic<bool> soltado = false;
   {
-    std::jthread soltar([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      soltado = true;
-      sqlite3_exec(otra, "INSERT INTO tblClientes (id, Nombre) VALUES ('2', 'b')", nullptr, nullptr, nullptr);
-      sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
-    });
-    bd::Transaccion t;
-    EXPECT_TRUE(soltado);
-    Insertar("3", "c");
-    t.Confirmar();
+    EsperaDelCandado espera;
+    {
+      std::jthread soltar([&] {
+        espera.Aguardar();
+        soltado = true;
+        sqlite3_exec(otra, "INSERT INTO tblClientes (id, Nombre) VALUES ('2', 'b')", nullptr, nullptr, nullptr);
+        sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
+      });
+      bd::Transaccion t;
+      EXPECT_TRUE(soltado);
+      Insertar("3", "c");
+      t.Confirmar();
+    }
+    EXPECT_TRUE(espera.Vista());
   }
   sqlite3_close(otra);
   EXPECT_EQ(b_.Escalar("SELECT group_concat(id) FROM (SELECT id FROM tblClientes ORDER BY id)").Texto(), "1,2,3");

@@ -21,6 +21,7 @@
 #include "platform/tecleo.h"
 #include "platform/vb.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/candado_prueba.h"
 
 namespace {
 
@@ -44,28 +45,32 @@ QStringList Clientes() {
 }
 
 // Another copy of the program: it takes the write lock, runs `sql` and holds
-// the lock for 300 ms before it commits, while `nuestra` runs here. False
-// when the other copy never took the lock.
+// the lock while `nuestra` runs here, until ours is seen waiting for it, and
+// only then commits. False when the other copy never took the lock or ours
+// never waited for it: then the two did not write at the same time.
 bool MientrasOtraCopiaEscribe(const QString& rutaBd, const char* sql, const std::function<void()>& nuestra) {
-  std::atomic<bool> bloqueada{false};
+  EsperaDelCandado espera;
+  std::atomic<bool> bloqueada{false}, fallida{false};
   std::thread otra([&] {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(rutaBd.toUtf8().constData(), &db), SQLITE_OK);
-    bd::conexion::RegistrarFunciones(db);
-    sqlite3_busy_timeout(db, 2000);
-    ASSERT_EQ(sqlite3_exec(db, (std::string("BEGIN IMMEDIATE; ") + sql).c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    bloqueada = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    fallida = sqlite3_open(rutaBd.toUtf8().constData(), &db) != SQLITE_OK;
+    if (!fallida) {
+      bd::conexion::RegistrarFunciones(db);
+      sqlite3_busy_timeout(db, 2000);
+      fallida =
+          sqlite3_exec(db, (std::string("BEGIN IMMEDIATE; ") + sql).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK;
+    }
+    if (!fallida) {
+      bloqueada = true;
+      espera.Aguardar();
+      EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
     sqlite3_close(db);
   });
-  // The minute only ends a run that is failing anyway: a loaded machine takes longer to open.
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!bloqueada && std::chrono::steady_clock::now() < limite)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!bloqueada && !fallida) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (bloqueada) nuestra();
   otra.join();
-  return bloqueada;
+  return bloqueada && espera.Vista();
 }
 
 class Saldo : public ::testing::Test {

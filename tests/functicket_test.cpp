@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QSet>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "core/globales.h"
 #include "platform/bd.h"
@@ -409,8 +411,9 @@ std::string Faltan(const QSet<QString>& esperados, const QSet<QString>& vistos) 
 // Two copies of the program on one data.mdb, saving, closing and charging
 // tickets at the same time: every ticket keeps its own lines under its own
 // number, and every payment is booked once, under its own number. Both have
-// the file open before either writes: opening beside a copy that writes
-// without pause is another matter.
+// the file open before either writes (opening beside a copy that writes
+// without pause is another matter), and they meet before each ticket, so
+// that both save their ticket i at the same moment on any machine.
 TEST(DosCopias, NingunTicketReemplazadoNiMovimientoPerdido) {
   BaseDatosPrueba base;
   constexpr int n = 100;
@@ -418,15 +421,29 @@ TEST(DosCopias, NingunTicketReemplazadoNiMovimientoPerdido) {
   QProcess otra;
   otra.start(QStringLiteral(TREMALO_OTRA_COPIA), {base.Carpeta(), "B", QString::number(n)});
   ASSERT_TRUE(otra.waitForStarted());
-  while (!otra.canReadLine() && otra.state() == QProcess::Running) otra.waitForReadyRead(1000);
-  ASSERT_EQ(otra.readLine(), "abierta\n") << otra.readAllStandardError().toStdString();
-  otra.write("\n");
+  // The other copy's next line, however long the machine takes to give it.
+  const auto linea = [&otra] {
+    while (!otra.canReadLine() && otra.state() == QProcess::Running) otra.waitForReadyRead(1000);
+    return otra.readLine();
+  };
+  ASSERT_EQ(linea(), "abierta\n") << otra.readAllStandardError().toStdString();
   try {
-    VentasDePrueba("A", n);
+    VentasDePrueba("A", n, [&](int i) {
+      // The other copy is at its ticket i too: it goes on as soon as its
+      // line is in its input, not when this copy next lets events run.
+      const QByteArray lista = linea();
+      if (lista != "lista " + QByteArray::number(i) + "\n")
+        throw std::runtime_error("la otra copia dijo \"" + lista.trimmed().toStdString() + "\" en el ticket " +
+                                 std::to_string(i));
+      if (otra.write("\n") != 1 || !otra.waitForBytesWritten(60000))
+        throw std::runtime_error("la otra copia no recibió el paso");
+    });
   } catch (const std::exception& e) {
     ADD_FAILURE() << e.what();
   }
-  ASSERT_TRUE(otra.waitForFinished(120000));
+  // Past its last ticket the other copy reads no more; short of it, it stops.
+  otra.closeWriteChannel();
+  ASSERT_TRUE(otra.state() == QProcess::NotRunning || otra.waitForFinished(120000));
   EXPECT_EQ(otra.exitCode(), 0) << otra.readAllStandardError().toStdString();
 
   QSet<QString> esperados;
@@ -447,6 +464,11 @@ TEST(DosCopias, NingunTicketReemplazadoNiMovimientoPerdido) {
     EXPECT_EQ(tickets.ValorEn(f, 6).Entero(), FuncTicket::kCerrado) << "ticket " << id.toStdString();
     EXPECT_EQ(tickets.ValorEn(f, 7).Entero(), 1) << "ticket " << id.toStdString();
     clientes << tickets.ValorEn(f, 2).Texto();
+    // The copies met before each ticket: tickets 2i - 1 and 2i are both
+    // copies' ticket i, saved in the same moment.
+    EXPECT_EQ(tickets.ValorEn(f, 0).Entero(), f + 1);
+    EXPECT_EQ(tickets.ValorEn(f, 2).Texto().section(' ', 1), QString::number(f / 2 + 1))
+        << "ticket " << id.toStdString();
   }
   EXPECT_EQ(tickets.RecordCount(), 2 * n);
   EXPECT_EQ(Faltan(esperados, clientes), "") << "tickets";

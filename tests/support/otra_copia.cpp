@@ -8,12 +8,14 @@
 //   tremalo_otra_copia <data folder> --cerrar
 //
 // Ends with 0 when every save and close went through. Selling, it first opens
-// the database, says "abierta" on its output and waits for a line on its
-// input before it writes: the test lets both copies open before either
-// writes, whatever the load of the machine.
+// the database and says "abierta" on its output; then, before it saves each
+// ticket, it says "lista <i>" and waits for a line on its input. The test
+// answers when its own copy is about to save its ticket i too: both save each
+// ticket at the same moment, whatever the load of the machine.
 #include <QCoreApplication>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "core/funcsql.h"
 #include "core/globales.h"
@@ -40,9 +42,12 @@ int main(int argc, char** argv) {
       bd::conexion::Asegurar();
       std::printf("abierta\n");
       std::fflush(stdout);
-      char linea[16];
-      if (!std::fgets(linea, sizeof linea, stdin)) return 3;
-      VentasDePrueba(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+      VentasDePrueba(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), [](int i) {
+        std::printf("lista %d\n", i);
+        std::fflush(stdout);
+        char linea[16];
+        if (!std::fgets(linea, sizeof linea, stdin)) throw std::runtime_error("la prueba no dio paso");
+      });
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "otra copia: %s\n", e.what());

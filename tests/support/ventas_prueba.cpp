@@ -19,7 +19,7 @@ FuncTicket::PagosTicket EnEfectivo(const QString& importe) {
 
 }  // namespace
 
-void VentasDePrueba(const QString& etiqueta, int n) {
+void VentasDePrueba(const QString& etiqueta, int n, const std::function<void(int)>& antesDeGuardar) {
   for (int i = 1; i <= n; ++i) {
     // The window shows the number the ticket will likely get while the lines
     // are added; the number itself is taken when the ticket is first written.
@@ -43,6 +43,7 @@ void VentasDePrueba(const QString& etiqueta, int n) {
                           QStringLiteral("%1 %2").arg(cliente).arg(k), QStringLiteral("10.00"), QStringLiteral("1.00"),
                           QStringLiteral("1.00"), QStringLiteral("0.00"), QStringLiteral("1.74"),
                           QStringLiteral("8.26")});
+    if (antesDeGuardar) antesDeGuardar(i);
     const FuncTicket::ResultadoGuardado g = FuncTicket::GuardarTicket(t, FuncTicket::Accion::Guardar);
     if (!g.Hecho()) throw std::runtime_error("ticket no guardado");
     t.cabecera.idTReal = g.idTReal;

@@ -4,13 +4,16 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "sales/cierreticket.h"
 
 // n times, a few milliseconds apart: a new ticket of three lines (client "<label> <i>", lines
 // "<label> <i> <k>") saved, then closed with one cash payment of 30.00, as the
 // ticket window's close does (the payment's "F" movement is "T-<ticket>").
-void VentasDePrueba(const QString& etiqueta, int n);
+// `antesDeGuardar`, when given, is called with i just before ticket i is
+// first saved: where two copies meet, so that they save at the same moment.
+void VentasDePrueba(const QString& etiqueta, int n, const std::function<void(int)>& antesDeGuardar = {});
 // Closes every open ticket of the database, in number order, each paid in
 // cash by exactly its total, as the ticket window's close does. Gives how many.
 int CerrarTicketsAbiertos();
