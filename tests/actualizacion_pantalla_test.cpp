@@ -968,8 +968,12 @@ TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
     EXPECT_EQ(Lineas(proxy), c.lineas);
     EXPECT_FALSE(LlevaCredenciales(proxy));
     for (const QByteArray& r : proxy.Recibido()) EXPECT_TRUE(Cabeza(r).contains("\r\nHost: actualizaciones.prueba"));
-    if (c.lineas.isEmpty()) EXPECT_EQ(servidor_.Pedidos().mid(antes), QStringList{"/qz/00Full/corto.zip"});
-    if (c.exige) EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == 1; }));
+    if (c.lineas.isEmpty()) {
+      EXPECT_EQ(servidor_.Pedidos().mid(antes), QStringList{"/qz/00Full/corto.zip"});
+    }
+    if (c.exige) {
+      EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == 1; }));
+    }
     if (!c.motivo.isEmpty()) {
       EsperarFallo(c.motivo);
       continue;

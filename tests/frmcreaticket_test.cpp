@@ -522,7 +522,9 @@ TEST_F(CreaTicket, CadaImporteEsLoQueSeTecleo) {
       }
       Responder(pago && !*c.texto ? frmMsgBox::Orden::kCancelar : frmMsgBox::Orden::kAceptar);
       ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmTicket"; }));
-      if (!(pago && !*c.texto)) EXPECT_EQ(T().focusWidget(), caja);
+      if (!(pago && !*c.texto)) {
+        EXPECT_EQ(T().focusWidget(), caja);
+      }
       EXPECT_EQ(Uno("SELECT COUNT(*) FROM tblFact"), "0");
       Salir();
     }

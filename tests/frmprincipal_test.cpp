@@ -113,7 +113,9 @@ class VentanaPrincipal : public ::testing::Test {
     frmPrincipal& f = plataforma::Ventana<frmPrincipal>();
     PilaVentanas::MostrarForm(f);
     EXPECT_TRUE(EsperarHasta([&] { return f.Peli()->EscenaActual() != PeliMenu::Escena::Inicio; }));
-    if (conLlamadas) EXPECT_TRUE(EsperarHasta([this] { return hechos_.contains("frmCallID"); }));
+    if (conLlamadas) {
+      EXPECT_TRUE(EsperarHasta([this] { return hechos_.contains("frmCallID"); }));
+    }
     return f;
   }
   void Enviar(frmPrincipal& f, const QString& c) { f.SFBotonera->Enviar(c); }
@@ -319,7 +321,9 @@ TEST_P(PrimerIngreso, LasTarjetasNoPisanLosTurnosDesdeElPrimerCuadro) {
   EXPECT_GT(area->x(), tablero.left() + tablero.width() / 4);
   for (int id = 1; id <= 6; ++id) {
     const QRect tarjeta = m->RectDe(QStringLiteral("ticket:%1").arg(id));
-    if (!tarjeta.isEmpty()) EXPECT_TRUE(tablero.contains(tarjeta)) << id;
+    if (!tarjeta.isEmpty()) {
+      EXPECT_TRUE(tablero.contains(tarjeta)) << id;
+    }
   }
   EXPECT_EQ(Dibujo(m, turnos), DibujoSinTablero(m, turnos));
   GuardarCaptura(&plataforma::Pantalla::Instancia(), QStringLiteral("principal_tablero_entrando_%1").arg(tam.width()));

@@ -103,7 +103,9 @@ TEST(LeyendaDeTarjeta, UnaPalabraMasAnchaQueLaTarjetaSeAcortaConPuntos) {
     // The client first, then the service, shortened at its end.
     const QString todo = l.lineas.join(' ');
     EXPECT_TRUE(todo.startsWith(c.envuelta ? "Carla Benítez Esmaltado semi" : "Carla")) << todo.toStdString();
-    if (!c.envuelta) EXPECT_TRUE(l.lineas.last().startsWith("Esmaltado")) << todo.toStdString();
+    if (!c.envuelta) {
+      EXPECT_TRUE(l.lineas.last().startsWith("Esmaltado")) << todo.toStdString();
+    }
     EXPECT_TRUE(todo.endsWith(QChar(0x2026))) << todo.toStdString();
   }
 }

@@ -81,7 +81,9 @@ void BaseAjena(const QString& carpeta, bool conArchivo) {
   DejarEnElRegistro(carpeta + "/data.mdb",
                     "PRAGMA journal_mode=WAL; CREATE TABLE ajena (x); INSERT INTO ajena VALUES (1);"
                     "PRAGMA wal_checkpoint(TRUNCATE); INSERT INTO ajena VALUES (2), (3);");
-  if (!conArchivo) ASSERT_TRUE(QFile::remove(carpeta + "/data.mdb"));
+  if (!conArchivo) {
+    ASSERT_TRUE(QFile::remove(carpeta + "/data.mdb"));
+  }
 }
 
 // The files of a folder (and of its folders, by relative path) with their bytes.
@@ -280,7 +282,9 @@ TEST_F(Mover, LoQueLaCarpetaNuevaTeniaDeUnaBaseQuedaApartadoYNoSeMezcla) {
     bd::CerrarTodas();
     EXPECT_EQ(Estado(carpeta.path() + "/data.mdb"), antes);
     // Set aside with its log, the other database keeps its last rows.
-    if (conArchivo) EXPECT_EQ(Estado(carpeta.path() + "/" + apartado + "/data.mdb"), "ok ajena=3");
+    if (conArchivo) {
+      EXPECT_EQ(Estado(carpeta.path() + "/" + apartado + "/data.mdb"), "ok ajena=3");
+    }
 
     // Back to the first folder for the next case.
     ASSERT_TRUE(QFile::rename(carpeta.path() + "/data.mdb", base_.RutaBd()));

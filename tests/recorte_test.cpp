@@ -597,7 +597,9 @@ TEST_F(RecortesMensajes, UnaCajaQueNoSeLeeSobreSuFondoSeDice) {
     Pintar();
     const QStringList r = recortes::SinContraste(&w);
     EXPECT_EQ(r.size(), c.seDice ? 1 : 0) << r.join(" | ").toStdString();
-    if (c.seDice && !r.isEmpty()) EXPECT_TRUE(r.first().startsWith(QStringLiteral("caja: \"")));
+    if (c.seDice && !r.isEmpty()) {
+      EXPECT_TRUE(r.first().startsWith(QStringLiteral("caja: \"")));
+    }
   }
 }
 
