@@ -555,24 +555,31 @@ TEST_F(RecortesMensajes, UnTextoLargoSeAcortaYSeConserva) {
 // A box's text is looked at as a label's is: what it shows (its text, a
 // password's dots, or the hint it shows while empty) in the colour it draws
 // it in, on the dark purple of the record form's boxes. The program's own
-// colouring of a box's letters takes its hint with them.
+// colouring of a box's letters takes its hint with them, whether it paints
+// the box or a palette of each state the box is then given.
 TEST_F(RecortesMensajes, UnaCajaQueNoSeLeeSobreSuFondoSeDice) {
+  enum class Letra { Propia, Pintada, PorEstado };
   struct Caso {
     const char* que;
     QString texto, hint;
     bool clave;
     bool enabled;
-    bool pintada;  // its letters given the program's light colour
+    Letra letra;  // the palette's own, or the program's light colour given to the box or to each state
     bool seDice;
   };
   const Caso casos[] = {
-      {"texto oscuro", "Ana", "", false, true, false, true},
-      {"clave tecleada oscura", "1234", "", true, true, false, true},
-      {"puntos de una clave guardada, en el color propio del hint", "", "••••••", true, false, false, true},
-      {"texto claro", "Ana", "", false, true, true, false},
-      {"clave tecleada clara", "1234", "", true, true, true, false},
-      {"puntos de una clave guardada, con la letra clara", "", "••••••", true, false, true, false},
-      {"vacía, sin hint", "", "", true, false, false, false},
+      {"texto oscuro", "Ana", "", false, true, Letra::Propia, true},
+      {"clave tecleada oscura", "1234", "", true, true, Letra::Propia, true},
+      {"puntos de una clave guardada, en el color propio del hint", "", "••••••", true, false, Letra::Propia, true},
+      {"texto claro", "Ana", "", false, true, Letra::Pintada, false},
+      {"clave tecleada clara", "1234", "", true, true, Letra::Pintada, false},
+      {"puntos de una clave guardada, con la letra clara", "", "••••••", true, false, Letra::Pintada, false},
+      {"texto claro de cada estado", "Ana", "", false, true, Letra::PorEstado, false},
+      {"puntos de una clave guardada, con la letra clara de cada estado", "", "••••••", true, true, Letra::PorEstado,
+       false},
+      {"puntos de una clave guardada y bloqueada, con la letra clara de cada estado", "", "••••••", true, false,
+       Letra::PorEstado, false},
+      {"vacía, sin hint", "", "", true, false, Letra::Propia, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -591,13 +598,23 @@ TEST_F(RecortesMensajes, UnaCajaQueNoSeLeeSobreSuFondoSeDice) {
     p.setColor(QPalette::All, QPalette::PlaceholderText, QColor(0, 0, 0, 128));
     t->setPalette(p);
     plataforma::PintarFondo(t, 0x400040);
-    if (c.pintada) plataforma::PintarLetraCaja(t, c.enabled ? QColor(Qt::white) : QColor(0xC8, 0xC8, 0xC8));
+    if (c.letra == Letra::Pintada)
+      plataforma::PintarLetraCaja(t, c.enabled ? QColor(Qt::white) : QColor(0xC8, 0xC8, 0xC8));
+    if (c.letra == Letra::PorEstado) {
+      // As the record form colours its boxes: a softer grey while locked.
+      QPalette e = t->palette();
+      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        plataforma::LetraCaja(e, g, g == QPalette::Disabled ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white));
+      t->setPalette(e);
+    }
     t->setEnabled(c.enabled);
     w.show();
     Pintar();
     const QStringList r = recortes::SinContraste(&w);
     EXPECT_EQ(r.size(), c.seDice ? 1 : 0) << r.join(" | ").toStdString();
-    if (c.seDice && !r.isEmpty()) EXPECT_TRUE(r.first().startsWith(QStringLiteral("caja: \"")));
+    if (c.seDice && !r.isEmpty()) {
+      EXPECT_TRUE(r.first().startsWith(QStringLiteral("caja: \"")));
+    }
   }
 }
 
