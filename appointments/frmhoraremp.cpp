@@ -44,7 +44,7 @@ void Fondo(QWidget* w, quint32 bgr) {
   plataforma::PintarFondo(w, bgr);
   QPalette p = w->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    plataforma::LetraCaja(p, g, g == QPalette::Disabled ? QColor(0xA0, 0xA0, 0xA0) : QColor(Qt::white));
+    plataforma::LetraCaja(p, g, g == QPalette::Disabled ? QColor(0xA0, 0xA0, 0xA0) : QColor(Qt::white), w);
   w->setPalette(p);
 }
 

@@ -128,7 +128,7 @@ void frmTextBox::Cargar() {
   plataforma::Negrita(Text1, 12);
   QPalette pc = Text1->palette();
   pc.setColor(QPalette::Base, vb::ColorVB(0x404040));
-  plataforma::LetraCaja(pc, QPalette::All, Qt::white);
+  plataforma::LetraCaja(pc, QPalette::All, Qt::white, Text1);
   Text1->setPalette(pc);
   Colocar(Text1, 210, 1020, 4560, 405);
   PrepararCaja(Text1, [this] {

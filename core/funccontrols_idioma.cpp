@@ -109,7 +109,7 @@ void PintarTextos(plataforma::Forma& forma) {
     for (int k = 1; k <= 7; ++k)
       Recorrer(forma, QStringLiteral("Text%1").arg(k), [](QWidget* w) {
         QPalette p = w->palette();
-        plataforma::LetraCaja(p, QPalette::All, vb::ColorVB(0xFFFFFF));
+        plataforma::LetraCaja(p, QPalette::All, vb::ColorVB(0xFFFFFF), w);
         p.setColor(QPalette::Base, vb::ColorVB(0x606060));
         w->setPalette(p);
         w->setAutoFillBackground(true);

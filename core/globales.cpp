@@ -5,15 +5,17 @@
 #include "core/comprobacion.h"
 #include "core/inicio.h"
 #include "core/sesion.h"
+#include "platform/bd.h"
 #include "platform/errores.h"
 
 void ReiniciarGlobales() {
   plataforma::OlvidarAvisos();
   // The tests' stand-ins for the machine (the desktop's locale, a failing
-  // step of the compaction, the free space of a folder) give way to the real
-  // ones.
+  // step of the compaction or of bringing the file up to date, the free
+  // space of a folder) give way to the real ones.
   FuncLang::FijarLocaleUsuario({});
   Compactacion::FijarFallaDePrueba(nullptr);
+  bd::conexion::FijarPasoDePrueba(nullptr);
   ArchivoBd::FijarEspacioLibreDePrueba(nullptr);
   Comprobacion::ExigirComprobacionCompleta(false);
   Comprobacion::RechazarCopias(QString());

@@ -436,6 +436,10 @@ struct FalloActualizacion {
 // while the database lacks an object it makes or holds one it takes away (an
 // older version's, put back by an older copy of the program).
 std::optional<FalloActualizacion> Actualizar(sqlite3* db);
+// Tests: called with each file of db/ that Actualizar runs, in its
+// transaction before its statements; the step fails as the function throws.
+// An empty function removes it.
+void FijarPasoDePrueba(std::function<void(const QString& archivo)> paso);
 // The names of the files of db/ that Actualizar would run on this database
 // (none: it is up to date), found without writing anything.
 QStringList Pendientes(sqlite3* db);

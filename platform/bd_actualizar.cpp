@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -319,9 +320,12 @@ int RehacerClavesDelPlegado(sqlite3* db) {
   return SQLITE_OK;
 }
 
+std::function<void(const QString&)> gPasoDePrueba;
+
 // What a file of db/ does before its statements, in its transaction, that a
 // statement cannot say.
 int Antes(sqlite3* db, const char* archivo) {
+  if (gPasoDePrueba) gPasoDePrueba(QString::fromUtf8(archivo));
   if (qstrcmp(archivo, "60_zzz_plegado.sql") == 0) return RehacerClavesDelPlegado(db);
   return SQLITE_OK;
 }
@@ -355,6 +359,8 @@ std::optional<FalloActualizacion> Actualizar(sqlite3* db) {
   }
   return std::nullopt;
 }
+
+void FijarPasoDePrueba(std::function<void(const QString&)> paso) { gPasoDePrueba = std::move(paso); }
 
 void ClaveDesfasada(const char* indice) {
   static std::set<std::string> dichas;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
@@ -37,7 +38,13 @@ void Pintar(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QCo
 
 void Pintar(QWidget* w, QPalette::ColorRole rol, const QColor& c) { Pintar(w, {{rol, c}}); }
 
-QColor ColorDeHint(const QColor& letra) {
+// A box's hint, a little softer than its letters. A password box's hint is
+// the dots that say a password is kept: softened, they would read worse than
+// its letters (white at three quarters is 2.7:1 on the orange of a box with
+// the focus, where white letters are 3.9:1), so they take the letters' colour.
+QColor ColorDeHint(const QWidget* caja, const QColor& letra) {
+  const auto* l = qobject_cast<const QLineEdit*>(caja);
+  if (l && l->echoMode() != QLineEdit::Normal) return letra;
   QColor c = letra;
   c.setAlphaF(letra.alphaF() * 3 / 4);
   return c;
@@ -45,19 +52,19 @@ QColor ColorDeHint(const QColor& letra) {
 
 }  // namespace
 
-void LetraCaja(QPalette& p, QPalette::ColorGroup g, const QColor& c) {
+void LetraCaja(QPalette& p, QPalette::ColorGroup g, const QColor& c, const QWidget* caja) {
   p.setColor(g, QPalette::Text, c);
-  p.setColor(g, QPalette::PlaceholderText, ColorDeHint(c));
+  p.setColor(g, QPalette::PlaceholderText, ColorDeHint(caja, c));
 }
 
 void PintarFondo(QWidget* w, std::uint32_t bgr) { Pintar(w, QPalette::Base, vb::ColorVB(bgr)); }
 void PintarLetraCaja(QWidget* w, const QColor& c) {
-  Pintar(w, {{QPalette::Text, c}, {QPalette::PlaceholderText, ColorDeHint(c)}});
+  Pintar(w, {{QPalette::Text, c}, {QPalette::PlaceholderText, ColorDeHint(w, c)}});
 }
 void PintarCaja(QWidget* w, const QColor& letra, std::uint32_t fondo) {
-  Pintar(
-      w,
-      {{QPalette::Text, letra}, {QPalette::PlaceholderText, ColorDeHint(letra)}, {QPalette::Base, vb::ColorVB(fondo)}});
+  Pintar(w, {{QPalette::Text, letra},
+             {QPalette::PlaceholderText, ColorDeHint(w, letra)},
+             {QPalette::Base, vb::ColorVB(fondo)}});
 }
 void PintarLetra(QWidget* w, const QColor& c) { Pintar(w, QPalette::WindowText, c); }
 

@@ -18,12 +18,13 @@ inline constexpr std::uint32_t kCajaSinFoco = 0x606060;
 
 // A box's background, in every state (enabled, inactive, disabled).
 void PintarFondo(QWidget* w, std::uint32_t bgr);
-// A box's letters in one state of a palette: the text typed (a password's
-// dots too), and the hint it shows while it is empty (the dots that say a
-// password is set) in the same colour a little softer. A hint left in the
-// palette's own colour would be dark on the program's dark boxes.
-void LetraCaja(QPalette& p, QPalette::ColorGroup g, const QColor& c);
-// A box's letters, in every state.
+// A box's letters in one state of a palette, the palette of `caja`: the text
+// typed (a password's dots too), and the hint it shows while it is empty in
+// the same colour a little softer. A password box's hint is the dots that say
+// a password is kept, read as its letters are: it takes their colour. A hint
+// left in the palette's own colour would be dark on the program's dark boxes.
+void LetraCaja(QPalette& p, QPalette::ColorGroup g, const QColor& c, const QWidget* caja);
+// A box's letters (and hint, as LetraCaja gives them), in every state.
 void PintarLetraCaja(QWidget* w, const QColor& c);
 // Both at once, for a box being made.
 void PintarCaja(QWidget* w, const QColor& letra, std::uint32_t fondo);

@@ -99,7 +99,7 @@ void frmStock::Cargar() {
   cant->setFont(grande);
   QPalette pc = cant->palette();
   pc.setColor(QPalette::Base, Qt::black);
-  plataforma::LetraCaja(pc, QPalette::All, vb::ColorVB(0x0080FF));
+  plataforma::LetraCaja(pc, QPalette::All, vb::ColorVB(0x0080FF), cant);
   cant->setPalette(pc);
   Colocar(cant, 960, 3825, 1575, 1155);
   QLineEdit* stock = Text1.Agregar(3, new QLineEdit(this));

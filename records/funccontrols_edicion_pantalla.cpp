@@ -23,7 +23,7 @@ void Pintar(QWidget* w, quint32 bgr) {
   QPalette p = w->palette();
   for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     p.setColor(g, QPalette::Base, vb::ColorVB(bgr));
-    plataforma::LetraCaja(p, g, g == QPalette::Disabled ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white));
+    plataforma::LetraCaja(p, g, g == QPalette::Disabled ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white), w);
   }
   w->setPalette(p);
 }

@@ -230,7 +230,7 @@ void frmEstad::Cargar() {
     plataforma::Negrita(t, 8.25);
     QPalette pt = t->palette();
     pt.setColor(QPalette::Base, Qt::white);
-    plataforma::LetraCaja(pt, QPalette::All, vb::ColorVB(vb::RGB(64, 64, 64)));
+    plataforma::LetraCaja(pt, QPalette::All, vb::ColorVB(vb::RGB(64, 64, 64)), t);
     t->setPalette(pt);
     t->setText(hoy);
   }

@@ -194,28 +194,41 @@ TEST_F(Bd, LosNombresQueVarianSeCotejanConElEsquema) {
 }
 
 // A statement that names keys the file lacks is answered without them, each
-// said once in the error log, however many statements name it; a failure
-// that is not such a key (a name the engine does not take as one, here
-// quoted) fails as it is, and no key is said missing for it.
+// said once in the error log while the file is open, however many statements
+// name it; once the file is closed and opened again it is said again (it may
+// have been lost since). A failure that is not such a key (a name the engine
+// does not take as one, here quoted) fails as it is, and no key is said
+// missing for it.
 TEST_F(Bd, UnaConsultaSinSusClavesContestaSinEllas) {
   Insertar("1", "Ñandú");
   Insertar("2", "Ana");
   const QString log = dir_.path() + "/Errores.log";
   plataforma::FijarArchivoErrores(log);
+  const auto escrito = [&] {
+    QFile f(log);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  };
+  const QString porUno = "SELECT id FROM tblClientes INDEXED BY ixUno WHERE Nombre = 'ana'";
   EXPECT_EQ(b_.OpenRecordset("SELECT id FROM tblClientes INDEXED BY ixUno WHERE Nombre = 'Ñandú' UNION ALL "
                              "SELECT id FROM tblClientes INDEXED BY ixDos WHERE Nombre = 'ana' ORDER BY 1")
                 .RecordCount(),
             2);
-  EXPECT_EQ(b_.OpenRecordset("SELECT id FROM tblClientes INDEXED BY ixUno WHERE Nombre = 'ana'").RecordCount(), 1);
+  EXPECT_EQ(b_.OpenRecordset(porUno).RecordCount(), 1);
   EXPECT_THROW(b_.OpenRecordset("SELECT id FROM tblClientes INDEXED BY \"ixTres\" WHERE Nombre = 'Ñandú'"),
                bd::ErrorBD);
+  QString e = escrito();
+  EXPECT_EQ(e.count("falta el índice ixUno"), 1) << e.toStdString();
+  EXPECT_EQ(e.count("falta el índice ixDos"), 1) << e.toStdString();
+  EXPECT_FALSE(e.contains("ixTres")) << e.toStdString();
+
+  bd::CerrarTodas();
+  FuncSql::AbrirBD(b_);
+  EXPECT_EQ(b_.OpenRecordset(porUno).RecordCount(), 1);
+  EXPECT_EQ(b_.OpenRecordset("SELECT id FROM tblClientes INDEXED BY ixUno WHERE Nombre = 'Ñandú'").RecordCount(), 1);
   plataforma::FijarArchivoErrores(QString());
-  QFile f(log);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString escrito = QString::fromUtf8(f.readAll());
-  EXPECT_EQ(escrito.count("falta el índice ixUno"), 1) << escrito.toStdString();
-  EXPECT_EQ(escrito.count("falta el índice ixDos"), 1) << escrito.toStdString();
-  EXPECT_FALSE(escrito.contains("ixTres")) << escrito.toStdString();
+  e = escrito();
+  EXPECT_EQ(e.count("falta el índice ixUno"), 2) << e.toStdString();
+  EXPECT_EQ(e.count("falta el índice ixDos"), 1) << e.toStdString();
 }
 
 // A step the start could not run is told by what may mend it: only a step

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "platform/bd.h"
 #include "platform/errores.h"
@@ -94,6 +96,38 @@ TEST(PuestaAlDia, UnaEscrituraNegadaSeDevuelveSinEscribirElRegistro) {
   EXPECT_TRUE((r.fallo->codigo & 0xff) == SQLITE_FULL || (r.fallo->codigo & 0xff) == SQLITE_IOERR) << r.fallo->codigo;
   EXPECT_FALSE(QFile::exists(dir.filePath("Errores.log")));
   EXPECT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, QStringList{"60_caja_dias.sql"});
+}
+
+// A step that throws is no fault of the file: the desk is told to free
+// memory, or that the next start tries again, never that only the technician
+// mends the file's contents; the file is left as it was.
+TEST(PuestaAlDia, UnPasoQueLanzaSeDiceComoLoQueLoArregla) {
+  struct Caso {
+    const char* que;
+    std::function<void()> lanzar;
+    const char* dice;
+  } casos[] = {
+      {"sin memoria", [] { throw std::bad_alloc(); },
+       "no hubo memoria suficiente. Cierre otros programas y vuelva a abrir el programa, que lo intentará otra vez."},
+      {"otro error", [] { throw std::runtime_error("índice fuera de rango"); },
+       "falló uno de sus pasos (el detalle quedó en Errores.log, en la carpeta de datos). Vuelva a abrir el "
+       "programa, que lo intentará otra vez; si vuelve a fallar, avise al servicio técnico."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    BaseDatosPrueba base;
+    base.Ejecutar("DROP TABLE tblCajaDias;");
+    bd::conexion::Cerrar();
+    bd::conexion::FijarPasoDePrueba([&](const QString&) { c.lanzar(); });
+    const PuestaAlDia::Resultado r = PuestaAlDia::Actualizar(base.RutaBd());
+    bd::conexion::FijarPasoDePrueba(nullptr);
+    EXPECT_TRUE(r.abierta);
+    ASSERT_TRUE(r.fallo.has_value());
+    const QString m = bd::MensajeBaseSinActualizar(base.RutaBd(), r.fallo->codigo, r.fallo->archivo);
+    EXPECT_TRUE(m.endsWith(QString::fromUtf8(c.dice))) << m.toStdString();
+    EXPECT_FALSE(m.contains("ni volver a abrir el programa")) << m.toStdString();
+    EXPECT_EQ(PuestaAlDia::Mirar(base.RutaBd()).pendientes, QStringList{"60_caja_dias.sql"});
+  }
 }
 
 // The work runs every file the look found on a connection of its own, with

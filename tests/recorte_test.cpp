@@ -261,6 +261,18 @@ std::vector<Ventana> Ventanas() {
       {"FichaEmpleadoServicios", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kServiciosEmpleado); },
        "frmCli"},
       {"FichaEmpleadoOpciones", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kOpciones); }, "frmCli"},
+      {"FichaEmpleadoClaveTocada",
+       [] {
+         // Editing, the box of her kept password touched: its dots on the
+         // focus colour.
+         Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kOpciones);
+         frmCli& f = plataforma::Ventana<frmCli>();
+         f.SFBotonera->Enviar(frmCli::Orden::kEditar);
+         Pintar();
+         QWidget* clave = f.Text4(19);
+         QTest::mouseClick(clave, Qt::LeftButton, {}, clave->rect().center());
+       },
+       "frmCli"},
       {"FichaEmpleadoCertificados", [] { Fichas(frmCli::Orden::kEmpleados, frmCli::Orden::kCertificados); }, "frmCli"},
       {"ListaClientes", [] { PilaVentanas::MostrarForm(plataforma::Ventana<frmListCli>()); }, "frmListCli"},
       {"Ticket", TicketConLineas, "frmTicket", {"Servicio", "Producto", "7790000149339", "Pago a Cuenta"}},
@@ -436,6 +448,10 @@ class Recortes : public ::testing::TestWithParam<Ventana> {
     TasaImpuesto = 0.21;
     NivelUsuario = 2;
     PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    // The program's one window is the active one, as on the desk, whatever
+    // window a test before showed and closed: a touched box takes the focus.
+    plataforma::Pantalla::Instancia().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plataforma::Pantalla::Instancia()));
   }
   void TearDown() override { LimpiarVentanas(); }
   BaseDatosPrueba base_;
@@ -555,24 +571,37 @@ TEST_F(RecortesMensajes, UnTextoLargoSeAcortaYSeConserva) {
 // A box's text is looked at as a label's is: what it shows (its text, a
 // password's dots, or the hint it shows while empty) in the colour it draws
 // it in, on the dark purple of the record form's boxes. The program's own
-// colouring of a box's letters takes its hint with them.
+// colouring of a box's letters takes its hint with them, whether it paints
+// the box or a palette of each state the box is then given. A hint may be
+// softer than the letters, but not the dots that say a password is kept.
 TEST_F(RecortesMensajes, UnaCajaQueNoSeLeeSobreSuFondoSeDice) {
+  enum class Letra { Propia, Pintada, PorEstado, HintTenue };
   struct Caso {
     const char* que;
     QString texto, hint;
     bool clave;
     bool enabled;
-    bool pintada;  // its letters given the program's light colour
+    // The palette's own; the program's light colour given to the box or to
+    // each state; or white letters with a hint at three quarters.
+    Letra letra;
     bool seDice;
   };
   const Caso casos[] = {
-      {"texto oscuro", "Ana", "", false, true, false, true},
-      {"clave tecleada oscura", "1234", "", true, true, false, true},
-      {"puntos de una clave guardada, en el color propio del hint", "", "••••••", true, false, false, true},
-      {"texto claro", "Ana", "", false, true, true, false},
-      {"clave tecleada clara", "1234", "", true, true, true, false},
-      {"puntos de una clave guardada, con la letra clara", "", "••••••", true, false, true, false},
-      {"vacía, sin hint", "", "", true, false, false, false},
+      {"texto oscuro", "Ana", "", false, true, Letra::Propia, true},
+      {"clave tecleada oscura", "1234", "", true, true, Letra::Propia, true},
+      {"puntos de una clave guardada, en el color propio del hint", "", "••••••", true, false, Letra::Propia, true},
+      {"texto claro", "Ana", "", false, true, Letra::Pintada, false},
+      {"clave tecleada clara", "1234", "", true, true, Letra::Pintada, false},
+      {"puntos de una clave guardada, con la letra clara", "", "••••••", true, false, Letra::Pintada, false},
+      {"texto claro de cada estado", "Ana", "", false, true, Letra::PorEstado, false},
+      {"puntos de una clave guardada, con la letra clara de cada estado", "", "••••••", true, true, Letra::PorEstado,
+       false},
+      {"puntos de una clave guardada y bloqueada, con la letra clara de cada estado", "", "••••••", true, false,
+       Letra::PorEstado, false},
+      {"puntos de una clave guardada, más tenues que su letra", "", "••••••", true, true, Letra::HintTenue, true},
+      {"hint de una caja común, más tenue que su letra", "", "Buscar…", false, true, Letra::HintTenue, false},
+      {"hint de una caja común, con la letra clara", "", "Buscar…", false, true, Letra::Pintada, false},
+      {"vacía, sin hint", "", "", true, false, Letra::Propia, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -591,7 +620,21 @@ TEST_F(RecortesMensajes, UnaCajaQueNoSeLeeSobreSuFondoSeDice) {
     p.setColor(QPalette::All, QPalette::PlaceholderText, QColor(0, 0, 0, 128));
     t->setPalette(p);
     plataforma::PintarFondo(t, 0x400040);
-    if (c.pintada) plataforma::PintarLetraCaja(t, c.enabled ? QColor(Qt::white) : QColor(0xC8, 0xC8, 0xC8));
+    if (c.letra == Letra::Pintada)
+      plataforma::PintarLetraCaja(t, c.enabled ? QColor(Qt::white) : QColor(0xC8, 0xC8, 0xC8));
+    if (c.letra == Letra::PorEstado) {
+      // As the record form colours its boxes: a softer grey while locked.
+      QPalette e = t->palette();
+      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        plataforma::LetraCaja(e, g, g == QPalette::Disabled ? QColor(0xC8, 0xC8, 0xC8) : QColor(Qt::white), t);
+      t->setPalette(e);
+    }
+    if (c.letra == Letra::HintTenue) {
+      QPalette e = t->palette();
+      e.setColor(QPalette::All, QPalette::Text, Qt::white);
+      e.setColor(QPalette::All, QPalette::PlaceholderText, QColor(255, 255, 255, 191));
+      t->setPalette(e);
+    }
     t->setEnabled(c.enabled);
     w.show();
     Pintar();

@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -336,11 +337,23 @@ inline QString TextoDeCaja(const QWidget* w, QColor& color) {
   return texto.trimmed();
 }
 
+// A colour drawn at part strength (a box's hint) as the mix it makes with
+// what is under it.
+inline QColor Mezcla(const QColor& color, const QColor& bajo) {
+  if (color.alpha() == 255) return color;
+  const double a = color.alphaF();
+  return QColor::fromRgbF(float(color.redF() * a + bajo.redF() * (1 - a)),
+                          float(color.greenF() * a + bajo.greenF() * (1 - a)),
+                          float(color.blueF() * a + bajo.blueF() * (1 - a)));
+}
+
 // The labels and boxes whose text hardly shows on what is drawn under it: the
 // text colour (a label's; a box's text, password dots or hint, in the colours
 // of its state) against the colour most of its visible part shows in the
 // window as drawn, by their contrast ratio, under 1.5 (the darkest a design
-// puts on black, the ticket's blue sum paid, is 1.76).
+// puts on black, the ticket's blue sum paid, is 1.76). The dots that say a
+// password is kept (a password box's hint) are held to its letters' own
+// contrast: they are what the box holds, not a hint that may be softer.
 inline QStringList SinContraste(QWidget* ventana) {
   const QImage dibujo = ventana->grab().toImage();
   QStringList r;
@@ -361,19 +374,17 @@ inline QStringList SinContraste(QWidget* ventana) {
     if (texto.isEmpty()) continue;
     const QColor bajo = ColorDebajo(w, ventana, dibujo);
     if (!bajo.isValid()) continue;
-    // A colour drawn at part strength (a box's hint) is the mix it makes
-    // with what is under it.
-    if (color.alpha() < 255) {
-      const double a = color.alphaF();
-      color = QColor::fromRgbF(float(color.redF() * a + bajo.redF() * (1 - a)),
-                               float(color.greenF() * a + bajo.greenF() * (1 - a)),
-                               float(color.blueF() * a + bajo.blueF() * (1 - a)));
-    }
+    color = Mezcla(color, bajo);
     const double contraste = Contraste(color, bajo);
-    if (contraste < 1.5)
-      r << QStringLiteral("%1: \"%2\" en %3 sobre %4 (%5)")
+    double piso = 1.5;
+    const auto* clave = qobject_cast<const QLineEdit*>(w);
+    if (clave && clave->echoMode() != QLineEdit::Normal && clave->displayText().isEmpty())
+      piso = std::max(piso, Contraste(Mezcla(w->palette().color(GrupoDe(w), QPalette::Text), bajo), bajo));
+    if (contraste < piso)
+      r << QStringLiteral("%1: \"%2\" en %3 sobre %4 (%5, necesita %6)")
                .arg(Nombre(w, ventana), texto, color.name(), bajo.name())
-               .arg(contraste, 0, 'f', 2);
+               .arg(contraste, 0, 'f', 2)
+               .arg(piso, 0, 'f', 2);
   }
   return r;
 }
