@@ -89,21 +89,61 @@ bool DemasiadoLenta(qint64 inicio, qint64 recibidos, qint64 total) {
   return recibidos <= 0 || pasado * total > kPlazoDescargaMs * recibidos;
 }
 
-// One GET in the background (Descarga::Pedido). Its answer goes into
-// `archivo` (owner-only from the first byte) when one is given, or into
-// memory otherwise, never past `limite` bytes, announced or received; any
-// answer but the file itself (a redirect within the server is followed) ends
-// as soon as its status is known, its body unread: an error page or an
-// authentication challenge is not the file, and the server may send it
-// without end. A server that brings less than kAvanceMinimo bytes in gEsperaMs
-// since it last did (nothing at all, or a trickle), or so slowly that it
-// cannot end within kPlazoDescargaMs, is dropped. At most kEsperaEnMemoria
-// bytes wait to be read: the connection stops taking what the server sends
-// until the program has read them.
+// What each download fetches, as its messages name it.
+QString ElAnuncio() { return TextoIdioma(4338, "el aviso de una versión nueva"); }
+QString ElArchivo() { return TextoIdioma(4339, "el archivo de la actualización"); }
+
+// A proxy asked for credentials: the program never gives any.
+QString PideContrasena(const QString& proxy, const QString& que, const QString& detalle) {
+  return TextoIdioma(4325,
+                     "%1 pidió una contraseña al pedir %2 (%3), y el programa no la da: use un proxy sin "
+                     "contraseña, o ponga el servidor en no_proxy.")
+      .arg(proxy, que, detalle);
+}
+
+// Why a download did not bring `que`, in the desk's words, from how it ended
+// (`final`, on the connection `pedido` ended with): whose the failure was and
+// what it was.
+QString Fallo(const QString& que, const Descarga::Final& final, const Descarga::Pedido& pedido) {
+  using Tipo = Descarga::Final::Tipo;
+  const bool delProxy = final.de == Descarga::De::Proxy;
+  const QString proxy = Descarga::NombreDelProxy(pedido.CaminoActual());
+  switch (final.tipo) {
+    case Tipo::Entera:
+      return {};
+    case Tipo::Abortada:
+      return final.texto;
+    case Tipo::SinCamino:
+      return TextoIdioma(4332, "no se pudo pedir %1 porque %2.").arg(que, final.texto);
+    case Tipo::NoEncontrado:
+      if (delProxy) return TextoIdioma(4331, "no se encontró %1 al pedir %2.").arg(proxy, que);
+      return TextoIdioma(4330, "no se encontró el servidor %1 al pedir %2.").arg(pedido.Direccion().host(), que);
+    case Tipo::Contrasena:
+      return PideContrasena(proxy, que, final.texto);
+    case Tipo::Conexion:
+      break;
+  }
+  if (delProxy) return TextoIdioma(4329, "no se pudo usar %1 al pedir %2 (%3).").arg(proxy, que, final.texto);
+  return TextoIdioma(4328, "no se pudo descargar %1 (%2).").arg(que, final.texto);
+}
+
+// One GET in the background (Descarga::Pedido) of `que` (its name in the
+// messages). Its answer goes into `archivo` (owner-only from the first byte)
+// when one is given, or into memory otherwise, never past `limite` bytes,
+// announced or received (past it the failure is `grande`); any answer but the
+// file itself (a redirect within the server is followed) ends as soon as its
+// status is known, its body unread: an error page or an authentication
+// challenge is not the file, and the server may send it without end. A
+// server that brings less than kAvanceMinimo bytes in gEsperaMs since it last
+// did (nothing at all, or a trickle), or so slowly that it cannot end within
+// kPlazoDescargaMs, is dropped; so is a proxy that does not answer within
+// gEsperaMs. At most kEsperaEnMemoria bytes wait to be read: the connection
+// stops taking what the server sends until the program has read them. Each
+// failure says whose it was, the proxy's or the server's.
 // `hecho` gets the bytes kept in memory, or the reason it failed (empty when
 // it did not); `cancelar`, when given, is set to the way to stop it.
-void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
-               std::function<void(const QByteArray& datos, const QString& error)> hecho,
+void Descargar(const QString& direccion, const QString& que, qint64 limite, const QString& grande,
+               const QString& archivo, std::function<void(const QByteArray& datos, const QString& error)> hecho,
                std::function<void()>* cancelar = nullptr,
                std::function<void(qint64 recibidos, qint64 total)> avance = {}) {
   struct Estado {
@@ -131,35 +171,48 @@ void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
     if (e->motivo.isEmpty()) e->motivo = motivo;
     if (e->pedido) e->pedido->Abortar(motivo);
   };
-  // Whether the rules of time end it: the wait since the last progress, then
-  // the time it would need at its pace.
-  const auto vencida = [e, detener] {
-    if (AhoraMs() - e->avanceMs >= gEsperaMs)
-      detener(TextoIdioma(4306, "el servidor dejó de enviarla (la descarga no avanzaba)."));
-    else if (DemasiadoLenta(e->inicio, e->recibidos, e->total))
-      detener(TextoIdioma(4309, "el servidor la enviaba tan despacio que no iba a terminar en 10 minutos."));
-    else
+  // Whether the rules of time end it: the wait since the last progress (a
+  // proxy that has not answered yet is the one silent), then the time it
+  // would need at its pace.
+  const auto vencida = [e, detener, que] {
+    if (AhoraMs() - e->avanceMs >= gEsperaMs) {
+      if (e->pedido && e->pedido->Esperando() == Descarga::De::Proxy)
+        detener(TextoIdioma(4322, "%1 no respondió al pedir %2 (la descarga no avanzaba).")
+                    .arg(Descarga::NombreDelProxy(e->pedido->CaminoActual()), que));
+      else
+        detener(TextoIdioma(4321, "el servidor dejó de enviar %1 (la descarga no avanzaba).").arg(que));
+    } else if (DemasiadoLenta(e->inicio, e->recibidos, e->total)) {
+      detener(TextoIdioma(4323, "el servidor enviaba %1 tan despacio que no iba a terminar en 10 minutos.").arg(que));
+    } else {
       return false;
+    }
     return true;
   };
   Descarga::Pedido::Oyentes oyentes;
   oyentes.llegada = [](qint64 enEspera) {
     if (gLlegada) gLlegada(enEspera);
   };
-  oyentes.encabezada = [e, limite, detener](const Descarga::Respuesta& r) {
+  oyentes.encabezada = [e, que, limite, grande, detener](const Descarga::Respuesta& r, Descarga::De de) {
     const int estado = r.Estado();
     const QString http = QStringLiteral("HTTP %1").arg(estado);
+    if (de == Descarga::De::Proxy) {
+      // A 401 to the tunnel asks for credentials too.
+      const QString proxy = Descarga::NombreDelProxy(e->pedido->CaminoActual());
+      if (estado == 407 || estado == 401) return detener(PideContrasena(proxy, que, http));
+      return detener(TextoIdioma(4326, "%1 respondió con un error al pedir %2 (%3).").arg(proxy, que, http));
+    }
     // A redirect that is not followed (to another server) brings no file.
     if (estado >= 300 && estado < 400)
-      return detener(TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(http));
-    if (estado != 200) return detener(TextoIdioma(4310, "el servidor se negó a enviarla (%1).").arg(http));
+      return detener(
+          TextoIdioma(4327, "el servidor no envió %1 sino una redirección que no se sigue (%2).").arg(que, http));
+    if (estado != 200) return detener(TextoIdioma(4324, "el servidor se negó a enviar %1 (%2).").arg(que, http));
     // An announced size past the limit is refused by its own rule.
-    if (r.Largo() > limite) return detener(Grande());
+    if (r.Largo() > limite) return detener(grande);
     e->total = std::max<qint64>(r.Largo(), 0);
   };
-  oyentes.datos = [e, limite, detener, vencida, avance](const QByteArray& parte) {
+  oyentes.datos = [e, limite, grande, detener, vencida, avance](const QByteArray& parte) {
     e->recibidos += parte.size();
-    if (e->recibidos > limite) return detener(Grande());
+    if (e->recibidos > limite) return detener(grande);
     if (e->recibidos - e->alAvance >= kAvanceMinimo) {
       e->alAvance = e->recibidos;
       e->avanceMs = AhoraMs();
@@ -173,11 +226,10 @@ void Descargar(const QString& direccion, qint64 limite, const QString& archivo,
     }
     if (avance) avance(e->recibidos, e->total);
   };
-  oyentes.fin = [e, hecho = std::move(hecho)](const QString& falla) {
+  oyentes.fin = [e, que, hecho = std::move(hecho)](const Descarga::Final& final) {
     --gDescargas;
     QString error = e->motivo;
-    if (error.isEmpty() && !falla.isEmpty())
-      error = TextoIdioma(2712, "no se pudo descargar el archivo (%1).").arg(falla);
+    if (error.isEmpty() && e->pedido) error = Fallo(que, final, *e->pedido);
     if (e->archivo) {
       const bool asentado = e->archivo->flush() && ::fsync(e->archivo->handle()) == 0;
       e->archivo->close();
@@ -282,12 +334,14 @@ bool Descargando() { return gDescargas > 0; }
 void ComprobarAnuncio() {
   const QString servidor = Servidor();
   if (servidor.isEmpty()) return;
-  Descargar(DireccionAnuncio(servidor), kLargoAnuncio, {}, [](const QByteArray& datos, const QString& error) {
-    // The desk is not troubled at every login: the log says why.
-    if (!error.isEmpty())
-      return plataforma::RegistrarError("Actualizacion::ComprobarAnuncio", error.toUtf8().constData());
-    if (const std::optional<Anuncio> a = LeerAnuncio(datos)) Anunciar(*a);
-  });
+  Descargar(DireccionAnuncio(servidor), ElAnuncio(), kLargoAnuncio,
+            TextoIdioma(4342, "el aviso de una versión nueva es más largo de lo que puede ser un aviso."), {},
+            [](const QByteArray& datos, const QString& error) {
+              // The desk is not troubled at every login: the log says why.
+              if (!error.isEmpty())
+                return plataforma::RegistrarError("Actualizacion::ComprobarAnuncio", error.toUtf8().constData());
+              if (const std::optional<Anuncio> a = LeerAnuncio(datos)) Anunciar(*a);
+            });
 }
 
 void UpdateNow() {
@@ -314,7 +368,7 @@ void UpdateQZ(const QString& direccion, const QString& archivo) {
   });
   PilaVentanas::MostrarForm(aguarde);
   Descargar(
-      direccion, gLimite, archivo,
+      direccion, ElArchivo(), gLimite, Grande(), archivo,
       [a = *a, archivo, cancelada](const QByteArray&, const QString& error) {
         frmAguarde& ag = plataforma::Ventana<frmAguarde>();
         ag.PermitirCancelar({});

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
+#include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <algorithm>
@@ -78,16 +79,67 @@ std::optional<std::pair<const char*, QByteArray>> Variable(std::initializer_list
   return std::nullopt;
 }
 
-// A proxy's address as the log may show it: without the credentials it
-// carries (whatever comes before the last "@" of its server part).
-QString SinCredenciales(const QByteArray& valor) {
-  QString v = QString::fromLocal8Bit(valor);
-  const qsizetype esquema = v.indexOf(QLatin1String("://"));
+// A proxy's host and port as a message shows them (an IPv6 address in
+// brackets).
+QString HostYPuerto(const QString& host, int puerto) {
+  QString r = host.contains(u':') ? u'[' + host + u']' : host;
+  if (puerto != -1) r += u':' + QString::number(puerto);
+  return r;
+}
+
+// The scheme of a proxy's address, when what comes before "://" is one
+// (letters, digits, "+", "-", "." after a letter); otherwise the credentials
+// may be there, and nothing of it is shown.
+QString Esquema(const QString& valor) {
+  static const QRegularExpression esquema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*$"));
+  const qsizetype fin = valor.indexOf(QLatin1String("://"));
+  return fin > 0 && esquema.match(valor.left(fin)).hasMatch() ? valor.left(fin) : QString();
+}
+
+// A proxy's address that cannot be read, as the log may show it: its scheme,
+// then what follows its last "@" up to the end of the server part. The
+// credentials, whatever they hold, come before that "@".
+QString Legible(const QString& valor) {
+  const qsizetype esquema = valor.indexOf(QLatin1String("://"));
   const qsizetype inicio = esquema < 0 ? 0 : esquema + 3;
-  const qsizetype barra = v.indexOf(u'/', inicio);
-  const qsizetype arroba = v.left(barra < 0 ? v.size() : barra).lastIndexOf(u'@');
-  if (arroba >= inicio) v.remove(inicio, arroba + 1 - inicio);
-  return v;
+  const qsizetype arroba = valor.lastIndexOf(u'@');
+  const qsizetype desde = arroba >= inicio ? arroba + 1 : inicio;
+  static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
+  const qsizetype hasta = valor.indexOf(finServidor, desde);
+  const QString resto = valor.mid(desde, hasta < 0 ? -1 : hasta - desde);
+  const QString e = Esquema(valor);
+  return e.isEmpty() ? resto : e + QLatin1String("://") + resto;
+}
+
+// Why the environment's proxy `valor` (in the variable `variable`) cannot be
+// used, in the desk's words; empty when it can. `p` is the address as read.
+QString ProxyInservible(const QString& variable, const QString& valor, const QUrl& p, bool sinEsquema) {
+  // An "@" past the server part means the credentials hold a character that
+  // ends it ("/", "?", "#"): what was read as the host and port is not the
+  // proxy's, and may be a piece of the password.
+  static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
+  const qsizetype fin = valor.indexOf(finServidor, sinEsquema ? 0 : valor.indexOf(QLatin1String("://")) + 3);
+  const bool arrobaFuera = fin >= 0 && valor.indexOf(u'@', fin) >= 0;
+  if (!p.isValid() || p.host().isEmpty() || p.port() == 0 || arrobaFuera) {
+    if (!valor.contains(u'@'))
+      return TextoIdioma(4335, "%1 indica un proxy cuya dirección no se puede leer (%2)").arg(variable, Legible(valor));
+    // The placeholders of the examples are filled at once, so none of them is
+    // taken for another.
+    return TextoIdioma(4336,
+                       "%1 indica un proxy cuya dirección no se puede leer (%2); en el usuario y la contraseña, "
+                       "los caracteres especiales se escriben como %3 (\"/\" como %4, \"@\" como %5)")
+        .arg(variable, Legible(valor), QStringLiteral("%XX"), QStringLiteral("%2F"), QStringLiteral("%40"));
+  }
+  const QString esquema = p.scheme();
+  const QString donde = (sinEsquema ? QString() : esquema + QLatin1String("://")) + HostYPuerto(p.host(), p.port());
+  if (esquema != QLatin1String("http") && esquema != QLatin1String("socks") && esquema != QLatin1String("socks5") &&
+      esquema != QLatin1String("socks5h"))
+    return TextoIdioma(4333,
+                       "%1 indica un proxy que el programa no puede usar (%2); sirven los de http://, socks5:// o "
+                       "socks5h://")
+        .arg(variable, donde);
+  if (p.port() == -1) return TextoIdioma(4334, "%1 indica un proxy sin su puerto (%2)").arg(variable, donde);
+  return {};
 }
 
 }  // namespace
@@ -132,34 +184,40 @@ Camino CaminoPara(const QUrl& u) {
   // set; http_proxy for http. One the program cannot use is not gone around.
   const auto delEntorno = Tls(u) ? Variable({"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"})
                                  : Variable({"http_proxy", "HTTP_PROXY"});
+  QUrl delVariable;
   if (delEntorno && !delEntorno->second.isEmpty()) {
     // One written without a scheme ("proxy:3128") is an HTTP proxy, as the
     // command-line tools take it; the system's settings would pass it over.
+    const QString variable = QString::fromLatin1(delEntorno->first);
     const QString valor = QString::fromLocal8Bit(delEntorno->second);
     const bool sinEsquema = !valor.contains(QLatin1String("://"));
     const QUrl p(sinEsquema ? QStringLiteral("http://") + valor : valor, QUrl::StrictMode);
-    const QString esquema = p.scheme();
-    const bool sirve =
-        p.isValid() && !p.host().isEmpty() && p.port() > 0 &&
-        (esquema == QLatin1String("http") || esquema == QLatin1String("socks") || esquema == QLatin1String("socks5"));
-    if (!sirve) {
+    if (const QString motivo = ProxyInservible(variable, valor, p, sinEsquema); !motivo.isEmpty()) {
       c.via = Camino::Via::Ninguna;
-      c.motivo = TextoIdioma(4320,
-                             "%1 indica un proxy que el programa no puede usar, %2; sirven los de http:// o "
-                             "socks5://, con su puerto")
-                     .arg(QString::fromLatin1(delEntorno->first), SinCredenciales(delEntorno->second));
+      c.motivo = motivo;
       return c;
     }
+    c.variable = variable;
     if (sinEsquema) {
       c.via = Camino::Via::ProxyHttp;
       c.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, p.host(), quint16(p.port()));
       return c;
     }
+    // The system's settings pass socks5h:// over too. The toolkit's SOCKS5
+    // proxy is given the name by this capability.
+    if (p.scheme() == QLatin1String("socks5h")) {
+      c.via = Camino::Via::Socks;
+      c.proxy = QNetworkProxy(QNetworkProxy::Socks5Proxy, p.host(), quint16(p.port()));
+      c.proxy.setCapabilities(QNetworkProxy::TunnelingCapability | QNetworkProxy::HostNameLookupCapability);
+      return c;
+    }
+    delVariable = p;
   }
   for (const QNetworkProxy& p : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(u))) {
     const QNetworkProxy::Capabilities puede = p.capabilities();
     switch (p.type()) {
       case QNetworkProxy::NoProxy:
+        c.variable.clear();
         return c;
       case QNetworkProxy::HttpProxy:
       case QNetworkProxy::HttpCachingProxy:
@@ -177,11 +235,22 @@ Camino CaminoPara(const QUrl& u) {
     }
     c.proxy = QNetworkProxy(p.type(), p.hostName(), p.port());
     c.proxy.setCapabilities(puede);
+    // The variable is named only for the proxy it gives.
+    if (delVariable.isEmpty() || p.hostName().compare(delVariable.host(), Qt::CaseInsensitive) != 0 ||
+        p.port() != delVariable.port())
+      c.variable.clear();
     return c;
   }
   c.via = Camino::Via::Ninguna;
-  c.motivo = QCoreApplication::translate("QNetworkAccessHttpBackend", "No suitable proxy found");
+  c.variable.clear();
+  c.motivo = TextoIdioma(4337, "los ajustes del sistema no indican ningún proxy que el programa pueda usar");
   return c;
+}
+
+QString NombreDelProxy(const Camino& camino) {
+  const QString donde = HostYPuerto(camino.proxy.hostName(), camino.proxy.port());
+  if (camino.variable.isEmpty()) return TextoIdioma(4341, "el proxy de los ajustes del sistema (%1)").arg(donde);
+  return TextoIdioma(4340, "el proxy de %1 (%2)").arg(camino.variable, donde);
 }
 
 Pedido::Pedido(QObject* padre, Oyentes oyentes) : QObject(padre), oyentes_(std::move(oyentes)) {}
@@ -191,23 +260,40 @@ void Pedido::Iniciar(const QUrl& direccion, qint64 enEspera) {
   Conectar(direccion);
 }
 
-void Pedido::Abortar(const QString& motivo) { Terminar(motivo.isEmpty() ? QStringLiteral("abortada") : motivo); }
+void Pedido::Abortar(const QString& motivo) {
+  Terminar({Final::Tipo::Abortada, Esperando(), motivo.isEmpty() ? QStringLiteral("abortada") : motivo});
+}
+
+De Pedido::Esperando() const {
+  switch (camino_.via) {
+    case Camino::Via::ProxyHttp:
+      return tunel_ || (!Tls(direccion_) && !oido_) ? De::Proxy : De::Servidor;
+    case Camino::Via::Socks:
+      return conexion_ && conexion_->state() != QAbstractSocket::ConnectedState ? De::Proxy : De::Servidor;
+    default:
+      return De::Servidor;
+  }
+}
 
 void Pedido::Conectar(const QUrl& direccion) {
   if (conexion_) {
     conexion_->disconnect(this);
     conexion_->abort();
     conexion_->deleteLater();
+    conexion_ = nullptr;
   }
   direccion_ = direccion;
   respuesta_ = Respuesta();
   tunel_ = false;
+  oido_ = false;
+  camino_ = Camino();
   if (!Tls(direccion) && direccion.scheme() != QLatin1String("http"))
-    return Terminar(QCoreApplication::translate("QHttp", "Unknown protocol specified"));
+    return Terminar(
+        {Final::Tipo::Conexion, De::Servidor, QCoreApplication::translate("QHttp", "Unknown protocol specified")});
   // Asked at every connection: a redirect is another address.
-  const Camino camino = CaminoPara(direccion);
-  if (camino.via == Camino::Via::Ninguna) return Terminar(camino.motivo);
-  const bool proxyHttp = camino.via == Camino::Via::ProxyHttp;
+  camino_ = CaminoPara(direccion);
+  if (camino_.via == Camino::Via::Ninguna) return Terminar({Final::Tipo::SinCamino, De::Proxy, camino_.motivo});
+  const bool proxyHttp = camino_.via == Camino::Via::ProxyHttp;
   QTcpSocket* s = nullptr;
   QSslSocket* tls = nullptr;
   if (Tls(direccion)) {
@@ -225,7 +311,7 @@ void Pedido::Conectar(const QUrl& direccion) {
   tunel_ = tls && proxyHttp;
   // Never the toolkit's default for a socket, which asks the settings without
   // the address's scheme (only http_proxy, not https_proxy).
-  s->setProxy(camino.via == Camino::Via::Socks ? camino.proxy : QNetworkProxy(QNetworkProxy::NoProxy));
+  s->setProxy(camino_.via == Camino::Via::Socks ? camino_.proxy : QNetworkProxy(QNetworkProxy::NoProxy));
   conexion_ = s;
   // Set before connecting: from the first byte the socket stops reading from
   // the network while this much waits unread.
@@ -235,14 +321,15 @@ void Pedido::Conectar(const QUrl& direccion) {
     Leer();
     if (terminado_) return;
     respuesta_.Cerrada();
-    Terminar(respuesta_.Terminada() ? QString() : QCoreApplication::translate("QHttp", "Connection closed"));
+    if (respuesta_.Terminada()) return Terminar({});
+    Fallar(QAbstractSocket::RemoteHostClosedError, QCoreApplication::translate("QHttp", "Connection closed"));
   });
   connect(s, &QAbstractSocket::errorOccurred, this, [this, s](QAbstractSocket::SocketError e) {
     // The server hanging up may be how its answer ends: told as it disconnects.
-    if (e != QAbstractSocket::RemoteHostClosedError) Terminar(s->errorString());
+    if (e != QAbstractSocket::RemoteHostClosedError) Fallar(e, s->errorString());
   });
   if (proxyHttp)
-    s->connectToHost(camino.proxy.hostName(), camino.proxy.port());
+    s->connectToHost(camino_.proxy.hostName(), camino_.proxy.port());
   else if (tls)
     tls->connectToHostEncrypted(direccion.host(), quint16(Puerto(direccion)));
   else
@@ -251,6 +338,7 @@ void Pedido::Conectar(const QUrl& direccion) {
 
 void Pedido::Leer() {
   while (!terminado_ && conexion_->bytesAvailable() > 0) {
+    oido_ = true;
     if (oyentes_.llegada) oyentes_.llegada(conexion_->bytesAvailable());
     const QByteArray bytes = conexion_->readAll();
     QByteArrayView resto(bytes);
@@ -258,19 +346,28 @@ void Pedido::Leer() {
       QByteArray cuerpo;
       const bool antes = respuesta_.Encabezada();
       resto = resto.sliced(respuesta_.Tomar(resto, cuerpo));
-      if (respuesta_.Fallida()) return Terminar(QCoreApplication::translate("QHttp", "Data corrupted"));
+      if (respuesta_.Fallida())
+        return Fallar(QAbstractSocket::UnknownSocketError, QCoreApplication::translate("QHttp", "Data corrupted"));
       if (!antes && respuesta_.Encabezada()) {
+        De de = De::Servidor;
         if (tunel_) {
-          tunel_ = false;
           // The tunnel is open: TLS to the server through it. Any other
           // answer of the proxy (a refusal, a demand for credentials) is the
           // one the GET ends with, never followed elsewhere.
           if (respuesta_.Estado() / 100 == 2) return Cifrar(resto);
+          tunel_ = false;
+          de = De::Proxy;
         } else if (Redirigir()) {
           // What is left of a redirect's connection is never read.
           return;
+        } else if (camino_.via == Camino::Via::ProxyHttp) {
+          // Through an HTTP proxy, a demand for its own credentials and a
+          // gateway's failure are the proxy's; anything else is the server's
+          // answer passed on.
+          const int estado = respuesta_.Estado();
+          if (estado == 407 || estado == 502 || estado == 504) de = De::Proxy;
         }
-        if (oyentes_.encabezada) oyentes_.encabezada(respuesta_);
+        if (oyentes_.encabezada) oyentes_.encabezada(respuesta_, de);
       }
       if (!cuerpo.isEmpty() && !terminado_ && oyentes_.datos) oyentes_.datos(cuerpo);
       if (terminado_) return;
@@ -282,9 +379,10 @@ void Pedido::Leer() {
 
 void Pedido::Cifrar(QByteArrayView resto) {
   // The server speaks only once it has the client's greeting: bytes before
-  // it are not the server's.
+  // it are the proxy's.
   if (!resto.isEmpty() || conexion_->bytesAvailable() > 0)
-    return Terminar(QCoreApplication::translate("QHttp", "Data corrupted"));
+    return Fallar(QAbstractSocket::UnknownSocketError, QCoreApplication::translate("QHttp", "Data corrupted"));
+  tunel_ = false;
   respuesta_ = Respuesta();
   auto* tls = static_cast<QSslSocket*>(conexion_);
   // The certificate is checked against the server's name, not the proxy's.
@@ -303,7 +401,33 @@ bool Pedido::Redirigir() {
   return true;
 }
 
-void Pedido::Terminar(const QString& error) {
+void Pedido::Fallar(QAbstractSocket::SocketError error, const QString& texto) {
+  De de = Esperando();
+  // Through SOCKS the socket tells the proxy's own failures apart; any other
+  // is the server's, as the proxy reported it.
+  if (camino_.via == Camino::Via::Socks) {
+    switch (error) {
+      case QAbstractSocket::ProxyAuthenticationRequiredError:
+      case QAbstractSocket::ProxyConnectionRefusedError:
+      case QAbstractSocket::ProxyConnectionClosedError:
+      case QAbstractSocket::ProxyConnectionTimeoutError:
+      case QAbstractSocket::ProxyNotFoundError:
+      case QAbstractSocket::ProxyProtocolError:
+        de = De::Proxy;
+        break;
+      default:
+        de = De::Servidor;
+    }
+  }
+  Final::Tipo tipo = Final::Tipo::Conexion;
+  if (error == QAbstractSocket::HostNotFoundError || error == QAbstractSocket::ProxyNotFoundError)
+    tipo = Final::Tipo::NoEncontrado;
+  else if (error == QAbstractSocket::ProxyAuthenticationRequiredError)
+    tipo = Final::Tipo::Contrasena;
+  Terminar({tipo, de, texto});
+}
+
+void Pedido::Terminar(const Final& final) {
   if (terminado_) return;
   terminado_ = true;
   if (conexion_) {
@@ -311,7 +435,7 @@ void Pedido::Terminar(const QString& error) {
     conexion_->abort();
   }
   deleteLater();
-  if (oyentes_.fin) oyentes_.fin(error);
+  if (oyentes_.fin) oyentes_.fin(final);
 }
 
 }  // namespace Descarga

@@ -11,9 +11,13 @@
 // again at every connection: straight, through an HTTP proxy (https in a
 // tunnel the program asks for and reads itself, so the proxy's answer is held
 // to the same bounds and rules as the server's; http with the whole address
-// in the request line), or through a SOCKS5 proxy.
+// in the request line), or through a SOCKS5 proxy. What it tells its
+// listeners says whose each answer or failure is, the proxy's or the
+// server's, so that a proxy's refusal or silence is never told as the
+// server's.
 #pragma once
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QNetworkProxy>
@@ -33,8 +37,13 @@ namespace Descarga {
 struct Camino {
   enum class Via { Directa, ProxyHttp, Socks, Ninguna } via = Via::Directa;
   QNetworkProxy proxy;
-  QString motivo;  // Ninguna: why no way fits, in the desk's words
+  QString variable;  // the environment's variable that named the proxy; empty: the system's settings
+  QString motivo;    // Ninguna: why no way fits, in the desk's words
 };
+
+// The proxy of a way as the messages name it: the variable that named it and
+// where it is ("el proxy de https_proxy (127.0.0.1:3128)").
+QString NombreDelProxy(const Camino& camino);
 
 // The way to the server of `direccion`:
 // - this machine (localhost, a loopback address): straight, always;
@@ -43,14 +52,21 @@ struct Camino {
 //   the system's settings are asked, which read it their own way (on Linux
 //   "*" alone names no host there, and "example.com" not its subdomains);
 // - a proxy the environment gives for the address that the program cannot
-//   use (an https:// or socks4:// one, one without a port): no way, with a
-//   reason that names the variable and the address (its credentials left
-//   out), which the callers write to Errores.log; the connection never goes
-//   around it, straight, as the toolkit would. One written without a scheme
-//   ("proxy:3128") is an HTTP proxy, as the command-line tools take it;
+//   use: no way, with a reason that names the variable, says what is wrong
+//   (a scheme other than http://, socks5:// or socks5h://, no port, or an
+//   address that cannot be read, such as one whose password holds a raw "/"
+//   or "@") and shows only what cannot hold credentials: the scheme, host
+//   and port, or for an address that cannot be read what follows its last
+//   "@". The callers write it to Errores.log and the standard error. The
+//   connection never goes around such a proxy, straight, as the toolkit
+//   would. One written without a scheme ("proxy:3128") is an HTTP proxy, as
+//   the command-line tools take it; a socks5h:// one is a SOCKS5 proxy that
+//   is given the server's name to look up (the system's settings pass it
+//   over);
 // - otherwise the first way the system's settings give for the address that
 //   this connection can use: an HTTP proxy tunnels https and takes http in
-//   the request line, a SOCKS5 proxy carries either, none says straight.
+//   the request line, a SOCKS5 proxy carries either (the toolkit's SOCKS5
+//   proxy, socks5:// too, is given the server's name), none says straight.
 //   Those settings, from the environment, are https_proxy (else
 //   HTTPS_PROXY) for an https address, and http_proxy (else HTTP_PROXY) for
 //   an http one. An https address when neither https_proxy nor HTTPS_PROXY
@@ -67,13 +83,37 @@ Camino CaminoPara(const QUrl& direccion);
 // commas, with blanks around them allowed, and read without regard to case.
 bool NoProxyNombra(const QByteArray& lista, const QString& host);
 
+// Whose an answer, a silence or a failure is: the proxy's own, or the
+// server's (straight, or through the proxy once the proxy has passed the
+// request on). Through an HTTP proxy, what happens before the proxy answered
+// is the proxy's (for https, until it opened the tunnel); through a SOCKS
+// proxy, a failure is the proxy's when the socket says it is (its proxy
+// errors), and any other is the server's, as the proxy told it.
+enum class De { Servidor, Proxy };
+
+// How a GET ended, as its listener is told.
+struct Final {
+  enum class Tipo {
+    Entera,        // the whole answer arrived
+    Conexion,      // the connection failed, or the answer was cut short or malformed
+    NoEncontrado,  // the host of the server or the proxy is not known
+    Contrasena,    // a SOCKS proxy asked for credentials
+    SinCamino,     // no way to the server: `texto` is the way's reason
+    Abortada,      // Abortar: `texto` is its reason
+  } tipo = Tipo::Entera;
+  De de = De::Servidor;
+  QString texto;  // the connection's own words, or the reason
+};
+
 // The redirects a GET follows at most.
 inline constexpr int kRedirecciones = 10;
 
 // A redirect (301, 302, 303, 307, 308) is followed only within the same
 // scheme, host and port, on a new connection; the answer the GET stops at is
 // the final one. A proxy's refusal of the tunnel is the answer the GET ends
-// with. No credentials are ever sent, to a server or to a proxy, not even
+// with, told as the proxy's; so is, for http through an HTTP proxy, a demand
+// for the proxy's credentials (407) or a gateway's failure (502, 504). No
+// credentials are ever sent, to a server or to a proxy, not even
 // those a proxy's address carries. At most `enEspera` bytes wait in the
 // connection's buffer: it takes nothing more from the network until they are
 // read, and each piece of the body is handed on as it is read. The object
@@ -83,35 +123,47 @@ class Pedido : public QObject {
   struct Oyentes {
     // Before each read: the bytes waiting in memory (a look for tests).
     std::function<void(qint64 enEspera)> llegada;
-    // The final answer's status and headers, before any of its body.
-    std::function<void(const Respuesta& respuesta)> encabezada;
+    // The final answer's status and headers, before any of its body, and
+    // whose answer it is.
+    std::function<void(const Respuesta& respuesta, De de)> encabezada;
     // Each piece of the final answer's body, in order.
     std::function<void(const QByteArray& parte)> datos;
-    // The end, told once: empty when the whole answer arrived; otherwise why
-    // not (the connection's error, an answer cut short or malformed, or the
-    // reason given to Abortar).
-    std::function<void(const QString& error)> fin;
+    // The end, told once.
+    std::function<void(const Final& final)> fin;
   };
 
   Pedido(QObject* padre, Oyentes oyentes);
   void Iniciar(const QUrl& direccion, qint64 enEspera);
   // Ends it now, from any of its listeners too: the connection is closed at
-  // once and `fin` is told `motivo` (never empty).
+  // once and `fin` is told it was aborted, with `motivo` (never empty).
   void Abortar(const QString& motivo);
+
+  // The connection under way: its address and its way (also while `fin` is
+  // told).
+  const QUrl& Direccion() const { return direccion_; }
+  const Camino& CaminoActual() const { return camino_; }
+  // Whose answer the connection awaits now: a proxy's until it has answered
+  // (an HTTP proxy's to the tunnel, or for http anything at all; a SOCKS
+  // proxy's until the connection through it is made), the server's after.
+  De Esperando() const;
 
  private:
   void Conectar(const QUrl& direccion);
   void Leer();
   void Cifrar(QByteArrayView resto);
   bool Redirigir();
-  void Terminar(const QString& error);
+  void Fallar(QAbstractSocket::SocketError error, const QString& texto);
+  void Terminar(const Final& final);
 
   Oyentes oyentes_;
   QUrl direccion_;
   qint64 enEspera_ = 0;
   int redirecciones_ = 0;
+  Camino camino_;
   QTcpSocket* conexion_ = nullptr;
   Respuesta respuesta_;
+  // Bytes came on this connection.
+  bool oido_ = false;
   // The connection is to an HTTP proxy, whose answer to the tunnel is
   // awaited.
   bool tunel_ = false;

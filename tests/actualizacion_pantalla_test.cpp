@@ -288,7 +288,7 @@ TEST_F(ActualizarVentana, UnaRedireccionSeSigueSoloDentroDelMismoServidor) {
   Anunciar(zip);
   servidor_.Redirigir("/qz/00Full/qz101.zip", otraDir + "/qz/00Full/qz101.zip");
   Aceptar();
-  EsperarFallo("no se pudo descargar el archivo (HTTP 302).");
+  EsperarFallo("el servidor no envió el archivo de la actualización sino una redirección que no se sigue (HTTP 302).");
   EXPECT_EQ(otro.Pedidos(), QStringList());
 
   servidor_.Poner("/qz/00Full/movido.zip", zip);
@@ -333,7 +333,7 @@ TEST_F(ActualizarVentana, UnServidorQueFallaOQueNoEstaSeDice) {
   Actualizacion::ComprobarAnuncio();
   ASSERT_TRUE(EsperarHasta([] { return ActualizacionAnunciada == 1; }));
   Aceptar();
-  EsperarFallo("el servidor se negó a enviarla (HTTP 404).");
+  EsperarFallo("el servidor se negó a enviar el archivo de la actualización (HTTP 404).");
   // No server set: nothing is asked and the prompt cannot be taken.
   ActualizacionAnunciada = 0;
   Configurar(QString());
@@ -357,6 +357,37 @@ TEST_F(ActualizarVentana, ElAnuncioViejoNoSeOfreceYElUpdDelMenuDescarga) {
   EXPECT_EQ(servidor_.Pedidos().last(), "/qz/00Full/qz101.zip");
   EXPECT_EQ(cierres_, 1);
 }
+
+// The proxy variables of the environment, empty for the test and put back as
+// they were after it. "{proxy}" in a value is where the proxy listens.
+class EntornoProxy {
+ public:
+  EntornoProxy() {
+    for (const char* n : kNombres)
+      if (qEnvironmentVariableIsSet(n)) antes_[n] = qgetenv(n);
+    Vaciar();
+  }
+  ~EntornoProxy() {
+    Vaciar();
+    for (const auto& [n, v] : antes_) qputenv(n, v);
+  }
+  void Poner(const QByteArray& proxy, QByteArray http, QByteArray https, const QByteArray& sinProxy) {
+    Vaciar();
+    if (!http.isEmpty()) qputenv("http_proxy", http.replace("{proxy}", proxy));
+    if (!https.isEmpty()) qputenv("https_proxy", https.replace("{proxy}", proxy));
+    if (!sinProxy.isEmpty()) qputenv("no_proxy", sinProxy);
+  }
+  void Vaciar() {
+    for (const char* n : kNombres) qunsetenv(n);
+  }
+  // One variable as it is given.
+  static void Fijar(const char* nombre, const QByteArray& valor) { qputenv(nombre, valor); }
+
+ private:
+  static constexpr const char* kNombres[] = {"http_proxy", "https_proxy", "no_proxy", "all_proxy",
+                                             "HTTP_PROXY", "HTTPS_PROXY", "NO_PROXY", "ALL_PROXY"};
+  std::map<const char*, QByteArray> antes_;
+};
 
 // A server of the loopback on a thread of its own that answers one GET with
 // a body without end and without a size, as fast as the connection takes it,
@@ -431,6 +462,7 @@ class ServidorSinFin {
   }
   QString Base() const { return QStringLiteral("http://127.0.0.1:%1/qz").arg(puerto_); }
   QString Direccion() const { return Base() + "/00Full/qz101.zip"; }
+  QByteArray HostYPuerto() const { return "127.0.0.1:" + QByteArray::number(puerto_); }
   qint64 Enviados() const { return enviados_; }
   // The body goes on after its first part.
   void Soltar() { ::eventfd_write(soltar_, 1); }
@@ -487,7 +519,7 @@ class Vistazos : public QObject {
 TEST_F(ActualizarVentana, UnaDescargaDesmedidaOTrabadaTerminaConSuMensajeYSinDejarNada) {
   using Modo = ServidorDificil::Modo;
   const QString grande = "el archivo de la actualización es más grande de lo que puede ser una actualización.";
-  const QString trabada = "el servidor dejó de enviarla (la descarga no avanzaba).";
+  const QString trabada = "el servidor dejó de enviar el archivo de la actualización (la descarga no avanzaba).";
   struct Caso {
     Modo modo;
     QString motivo;
@@ -548,7 +580,7 @@ TEST_F(ActualizarVentana, UnaDescargaQueSeCallaTerminaUnaEsperaDespuesDeSuUltimo
   ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
   EXPECT_TRUE(EsperarHasta([&] { return servidor.Colgo(); }));
   EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
-  EsperarFallo("el servidor dejó de enviarla (la descarga no avanzaba).");
+  EsperarFallo("el servidor dejó de enviar el archivo de la actualización (la descarga no avanzaba).");
 }
 
 // A server that sends without end and without a size, faster than the
@@ -596,32 +628,70 @@ TEST_F(ActualizarVentana, UnaRespuestaSinFinNoLlenaLaMemoria) {
 // (its own or a proxy's) sent without end: the announcement and the archive
 // each end on the answer's status while the server still holds all but the
 // first part of its page, and the program hangs up. The desk reads the
-// archive's status; the announcement's goes to the error log only. No wait
-// runs out meanwhile (each is longer than the test).
+// archive's status; the announcement's goes to the error log only. Through a
+// proxy (the loopback server standing for it), its answer to the tunnel is
+// the proxy's own, and so for http are a demand for its credentials and a
+// gateway's failure: each is told as the proxy's, with the variable that
+// named it and where it is. Any other answer to http is the server's, passed
+// on. An announcement over http is not asked of a host other than this
+// machine. No wait runs out meanwhile (each is longer than the test).
 TEST_F(ActualizarVentana, UnaRespuestaNegadaTerminaConSuEstadoSinLeerLaRespuesta) {
   Anunciar(ArchivoBueno());
   Actualizacion::FijarEsperaDescarga(3600 * 1000);
   QTemporaryDir dir;
   const QString registro = dir.filePath("errores.log");
   plataforma::FijarArchivoErrores(registro);
-  for (const char* estado :
-       {"404 Not Found", "503 Service Unavailable", "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"qz\"",
-        "407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"qz\""}) {
-    const QString motivo =
-        QStringLiteral("el servidor se negó a enviarla (HTTP %1).").arg(QString::fromLatin1(estado).left(3));
+  EntornoProxy entorno;
+  const QString negado = "el servidor se negó a enviar {que} (HTTP %1).";
+  const QString contrasena =
+      "el proxy de %1 ({proxy}) pidió una contraseña al pedir {que} (HTTP %2), y el programa no la da: use un proxy "
+      "sin contraseña, o ponga el servidor en no_proxy.";
+  const QString error = "el proxy de %1 ({proxy}) respondió con un error al pedir {que} (HTTP %2).";
+  const char* const k401 = "401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"qz\"";
+  const char* const k407 = "407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"qz\"";
+  struct Caso {
+    const char* estado;
+    const char* variable;  // the proxy's (the loopback server); none: the server itself
+    QString motivo;        // "{que}": what was asked; "{proxy}": where the proxy is
+  } casos[] = {
+      {"404 Not Found", nullptr, negado.arg(404)},
+      {"503 Service Unavailable", nullptr, negado.arg(503)},
+      {k401, nullptr, negado.arg(401)},
+      {k407, nullptr, negado.arg(407)},
+      {"404 Not Found", "http_proxy", negado.arg(404)},
+      {k401, "http_proxy", negado.arg(401)},
+      {k407, "http_proxy", contrasena.arg("http_proxy").arg(407)},
+      {"502 Bad Gateway", "http_proxy", error.arg("http_proxy").arg(502)},
+      {"504 Gateway Timeout", "http_proxy", error.arg("http_proxy").arg(504)},
+      {k401, "https_proxy", contrasena.arg("https_proxy").arg(401)},
+      {k407, "https_proxy", contrasena.arg("https_proxy").arg(407)},
+      {"503 Service Unavailable", "https_proxy", error.arg("https_proxy").arg(503)},
+  };
+  for (const Caso& c : casos) {
+    const QString variable = QString::fromLatin1(c.variable ? c.variable : "");
     for (const bool anuncio : {true, false}) {
-      SCOPED_TRACE(std::string(estado) + (anuncio ? " (anuncio)" : " (archivo)"));
-      ServidorSinFin servidor(estado, true);
+      if (anuncio && variable == "http_proxy") continue;
+      SCOPED_TRACE(std::string(c.estado) + " " + variable.toStdString() + (anuncio ? " (anuncio)" : " (archivo)"));
+      ServidorSinFin servidor(c.estado, true);
+      // A made-up host of the scheme the variable is for.
+      const QString base =
+          variable.isEmpty() ? servidor.Base() : variable.section('_', 0, 0) + "://actualizaciones.prueba/qz";
+      if (!variable.isEmpty()) EntornoProxy::Fijar(c.variable, "http://" + servidor.HostYPuerto());
       if (anuncio) {
-        Configurar(servidor.Base());
+        Configurar(base);
         ActualizacionAnunciada = 0;
         Actualizacion::ComprobarAnuncio();
       } else {
-        Actualizacion::UpdateQZ(servidor.Direccion(), Ruta("qzup.zip"));
+        Actualizacion::UpdateQZ(base + "/00Full/qz101.zip", Ruta("qzup.zip"));
       }
       ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+      entorno.Vaciar();
       EXPECT_LE(servidor.Enviados(), ServidorSinFin::kPrimeraParte);
       EXPECT_TRUE(EsperarHasta([&] { return servidor.Colgo(); }));
+      const QString motivo =
+          QString(c.motivo)
+              .replace("{que}", anuncio ? "el aviso de una versión nueva" : "el archivo de la actualización")
+              .replace("{proxy}", servidor.HostYPuerto());
       if (anuncio) {
         EXPECT_EQ(ActualizacionAnunciada, 0);
         EXPECT_EQ(PilaVentanas::VentanaActiva(), &plataforma::Ventana<Principal>());
@@ -669,7 +739,8 @@ TEST_F(ActualizarVentana, UnaDescargaQueNoTerminaraEnDiezMinutosSeCorta) {
     ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
     Actualizacion::FijarLlegadaDePrueba({});
     EXPECT_FALSE(QFile::exists(Ruta("qzup.zip")));
-    EsperarFallo("el servidor la enviaba tan despacio que no iba a terminar en 10 minutos.");
+    EsperarFallo(
+        "el servidor enviaba el archivo de la actualización tan despacio que no iba a terminar en 10 minutos.");
   }
   Actualizacion::FijarRelojDescarga({});
 }
@@ -748,21 +819,37 @@ QByteArray Cabeza(const QByteArray& recibido) {
   return fin < 0 ? QByteArray() : recibido.left(fin + 4);
 }
 
-// The first line of each request the proxy got.
+// The first line of each request the proxy got (a SOCKS client's bytes
+// whole).
 QList<QByteArray> Lineas(const ProxyFalso& proxy) {
   QList<QByteArray> lineas;
-  for (const QByteArray& r : proxy.Recibido()) lineas << r.left(r.indexOf("\r\n"));
+  for (const QByteArray& r : proxy.Recibido()) {
+    const qsizetype fin = r.indexOf("\r\n");
+    lineas << (fin < 0 ? r : r.left(fin));
+  }
   return lineas;
 }
 
-// Whether anything the proxy got carries the credentials its address named
-// ("usuario:secreto"), in clear or as a proxy's authorization.
+// Pieces of the credentials the tests' proxy addresses carry: none may be
+// sent, or written to the log or the standard error.
+const QByteArray kCredenciales[] = {"secreto", "tecnico", "on2024"};
+
+// Whether anything the proxy got carries the credentials its address named,
+// in clear or as a proxy's authorization.
 bool LlevaCredenciales(const ProxyFalso& proxy) {
-  for (const QByteArray& r : proxy.Recibido())
-    if (r.contains("Proxy-Authorization") || r.contains("secreto") ||
-        r.contains(QByteArray("usuario:secreto").toBase64()))
-      return true;
+  for (const QByteArray& r : proxy.Recibido()) {
+    if (r.contains("Proxy-Authorization") || r.contains(QByteArray("usuario:secreto").toBase64())) return true;
+    for (const QByteArray& c : kCredenciales)
+      if (r.contains(c)) return true;
+  }
   return false;
+}
+
+// The piece of the credentials a text carries (empty: none).
+QByteArray CredencialEn(const QByteArray& texto) {
+  for (const QByteArray& c : kCredenciales)
+    if (texto.contains(c)) return c;
+  return {};
 }
 
 // A proxy's answers. To a tunnel: open, then the connection closed once the
@@ -775,103 +862,162 @@ void AbrirTunel(QTcpSocket* s, const QByteArray& recibido) {
   if (tls.size() >= 5 && tls.size() >= 5 + ((uchar(tls[3]) << 8) | uchar(tls[4]))) s->disconnectFromHost();
 }
 
-// To any request: credentials asked for, with a page far longer than any
-// test, the connection held open.
-void ExigirCredenciales(QTcpSocket* s, const QByteArray& recibido) {
-  if (Cabeza(recibido).size() != recibido.size()) return;
-  s->write(
-      "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"qz\"\r\n"
-      "Content-Length: 1000000000\r\n\r\n" +
-      QByteArray(16 << 10, 'p'));
+// To any request: that status, with a page far longer than any test, the
+// connection held open.
+ProxyFalso::Atender Responder(const QByteArray& estado) {
+  return [estado](QTcpSocket* s, const QByteArray& recibido) {
+    if (Cabeza(recibido).size() != recibido.size()) return;
+    s->write("HTTP/1.1 " + estado + "\r\nContent-Length: 1000000000\r\n\r\n" + QByteArray(16 << 10, 'p'));
+  };
 }
+const ProxyFalso::Atender ExigirCredenciales =
+    Responder("407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"qz\"");
 
-// The proxy variables of the environment, empty for the test and put back as
-// they were after it. "{proxy}" in a value is where the proxy listens.
-class EntornoProxy {
- public:
-  EntornoProxy() {
-    for (const char* n : kNombres)
-      if (qEnvironmentVariableIsSet(n)) antes_[n] = qgetenv(n);
-    Vaciar();
-  }
-  ~EntornoProxy() {
-    Vaciar();
-    for (const auto& [n, v] : antes_) qputenv(n, v);
-  }
-  void Poner(const ProxyFalso& proxy, QByteArray http, QByteArray https, const QByteArray& sinProxy) {
-    Vaciar();
-    if (!http.isEmpty()) qputenv("http_proxy", http.replace("{proxy}", proxy.HostYPuerto()));
-    if (!https.isEmpty()) qputenv("https_proxy", https.replace("{proxy}", proxy.HostYPuerto()));
-    if (!sinProxy.isEmpty()) qputenv("no_proxy", sinProxy);
-  }
-  void Vaciar() {
-    for (const char* n : kNombres) qunsetenv(n);
-  }
-  // One variable as it is given.
-  static void Fijar(const char* nombre, const QByteArray& valor) { qputenv(nombre, valor); }
+// Nothing, ever.
+void Callar(QTcpSocket*, const QByteArray&) {}
 
- private:
-  static constexpr const char* kNombres[] = {"http_proxy", "https_proxy", "no_proxy", "all_proxy",
-                                             "HTTP_PROXY", "HTTPS_PROXY", "NO_PROXY", "ALL_PROXY"};
-  std::map<const char*, QByteArray> antes_;
-};
+// A SOCKS5 proxy: to the client's greeting (the ways it can authenticate),
+// that none will do, as a proxy that wants a password says...
+void SocksSinContrasena(QTcpSocket* s, const QByteArray& recibido) {
+  if (recibido.size() >= 2 && recibido.size() == 2 + uchar(recibido[1])) s->write("\x05\xff", 2);
+}
+// ...or that none is needed, and once the request is whole, that the server
+// refused the connection.
+void SocksRechazado(QTcpSocket* s, const QByteArray& recibido) {
+  if (recibido.size() < 2) return;
+  const qsizetype saludo = 2 + uchar(recibido[1]);
+  if (recibido.size() == saludo) return void(s->write("\x05\x00", 2));
+  const QByteArray pedido = recibido.mid(saludo);
+  if (pedido.size() >= 5 && pedido.size() == 5 + uchar(pedido[4]) + 2)
+    s->write(QByteArray("\x05\x05\x00\x01\x00\x00\x00\x00\x00\x00", 10));
+}
+// What a SOCKS5 client without credentials sends to reach `host` (by name)
+// on `puerto`.
+QByteArray SocksPorNombre(const QByteArray& host, quint16 puerto) {
+  return QByteArray("\x05\x01\x00\x05\x01\x00\x03", 7) + char(host.size()) + host + char(puerto >> 8) +
+         char(puerto & 0xff);
+}
 
 // The announcement of an https server goes through the proxy https_proxy
 // names (alone, without http_proxy), or through the one http_proxy names
 // when no https variable is set: a tunnel to the server's port, TLS to the
-// server's own name inside it. The proxy's answer is held to the server's
-// rules: a demand for credentials ends it on its status, its page unread, and
-// the credentials the proxy's address carries are never sent. A proxy the
-// program cannot use (an https:// one) is not gone around: the error log
-// says which, without its credentials. The host is made up: with a proxy it
-// is never looked up here.
+// server's own name inside it; through a socks5h:// one, the server's name
+// given to the proxy. The proxy's answer is held to the server's rules: a
+// demand for credentials ends it on its status, its page unread, and the
+// credentials the proxy's address carries are never sent. What the proxy
+// did is told as the proxy's, naming the variable and where the proxy is: a
+// demand for a password (an HTTP one, a SOCKS one), a silence past the wait,
+// a refusal to connect.
+// A proxy the program cannot use (an https:// one, an address whose password
+// holds a raw "/" or "@") is not gone around: the error log says why, and
+// neither it nor the standard error holds anything of the credentials; a
+// password with "/" written as %2F is read. The host is made up: with a proxy
+// it is never looked up here.
 TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
-  Actualizacion::FijarEsperaDescarga(3600 * 1000);
+  constexpr int kEspera = 3600 * 1000;
+  Actualizacion::FijarEsperaDescarga(kEspera);
+  qint64 ahora = 0;
+  Actualizacion::FijarRelojDescarga([&] { return ahora; });
+  Vistazos vistazos;
   QTemporaryDir dir;
   const QString registro = dir.filePath("errores.log");
   plataforma::FijarArchivoErrores(registro);
   EntornoProxy entorno;
+  const QString contrasena =
+      "el proxy de https_proxy ({proxy}) pidió una contraseña al pedir el aviso de una versión nueva (";
+  const QString ilegible =
+      "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy cuya dirección no se puede "
+      "leer (http://{proxy}); en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" "
+      "como %2F, \"@\" como %40).";
+  const QByteArray tunel = "CONNECT actualizaciones.prueba:443 HTTP/1.1";
+  enum class Hace { AbreTunel, PideContrasena, Calla, SocksPideContrasena, SocksRechaza };
   struct Caso {
     QByteArray http, https;  // the environment's http_proxy and https_proxy
     QString servidor;
-    bool abre;                 // the proxy opens the tunnel; otherwise it asks for credentials
+    Hace hace;                 // what the proxy does
     QList<QByteArray> lineas;  // the request lines the proxy gets
     QString motivo;            // how the log's last line goes on after the caller's name ("{proxy}": where it is)
   } casos[] = {
       {{},
        "http://{proxy}",
        "https://actualizaciones.prueba/qz",
-       true,
-       {"CONNECT actualizaciones.prueba:443 HTTP/1.1"},
-       "no se pudo descargar el archivo ("},
+       Hace::AbreTunel,
+       {tunel},
+       "no se pudo descargar el aviso de una versión nueva ("},
       {{},
        "http://usuario:secreto@{proxy}",
        "https://actualizaciones.prueba:8443/qz",
-       false,
+       Hace::PideContrasena,
        {"CONNECT actualizaciones.prueba:8443 HTTP/1.1"},
-       "el servidor se negó a enviarla (HTTP 407)."},
+       contrasena + "HTTP 407), y el programa no la da: use un proxy sin contraseña, o ponga el servidor en no_proxy."},
       {"http://{proxy}",
        {},
        "https://actualizaciones.prueba/qz",
-       true,
-       {"CONNECT actualizaciones.prueba:443 HTTP/1.1"},
-       "no se pudo descargar el archivo ("},
+       Hace::AbreTunel,
+       {tunel},
+       "no se pudo descargar el aviso de una versión nueva ("},
       {"http://127.0.0.1:1",
        "https://usuario:secreto@{proxy}",
        "https://actualizaciones.prueba/qz",
-       true,
+       Hace::AbreTunel,
        {},
-       "no se pudo descargar el archivo (https_proxy indica un proxy que el programa no puede usar, "
-       "https://{proxy}; sirven los de http:// o socks5://, con su puerto)."},
+       "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy que el programa no puede "
+       "usar (https://{proxy}); sirven los de http://, socks5:// o socks5h://."},
+      {{},
+       "http://{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::Calla,
+       {tunel},
+       "el proxy de https_proxy ({proxy}) no respondió al pedir el aviso de una versión nueva (la descarga no "
+       "avanzaba)."},
+      {{},
+       "socks5h://127.0.0.1:1",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       "no se pudo usar el proxy de https_proxy (127.0.0.1:1) al pedir el aviso de una versión nueva ("},
+      {{}, "http://tecnico:Sal/on2024@{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, ilegible},
+      {{}, "http://tecnico:Sal@on2024@{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, ilegible},
+      {{},
+       "http://tecnico:Sal%2Fon2024@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::PideContrasena,
+       {tunel},
+       contrasena + "HTTP 407)"},
+      {{},
+       "socks5h://{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksRechaza,
+       {SocksPorNombre("actualizaciones.prueba", 443)},
+       "no se pudo descargar el aviso de una versión nueva ("},
+      {{},
+       "socks5h://tecnico:Sal%2Fon2024@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksPideContrasena,
+       {QByteArray("\x05\x01\x00", 3)},
+       contrasena},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString());
-    ProxyFalso proxy(c.abre ? ProxyFalso::Atender(AbrirTunel) : ProxyFalso::Atender(ExigirCredenciales));
-    entorno.Poner(proxy, c.http, c.https, {});
+    const std::map<Hace, ProxyFalso::Atender> atender = {{Hace::AbreTunel, AbrirTunel},
+                                                         {Hace::PideContrasena, ExigirCredenciales},
+                                                         {Hace::Calla, Callar},
+                                                         {Hace::SocksPideContrasena, SocksSinContrasena},
+                                                         {Hace::SocksRechaza, SocksRechazado}};
+    ProxyFalso proxy(atender.at(c.hace));
+    entorno.Poner(proxy.HostYPuerto(), c.http, c.https, {});
     Configurar(c.servidor);
     ActualizacionAnunciada = 0;
+    testing::internal::CaptureStderr();
     Actualizacion::ComprobarAnuncio();
+    if (c.hace == Hace::Calla) {
+      // The wait passes once the proxy has the request.
+      ASSERT_TRUE(EsperarHasta([&] { return !Cabeza(proxy.Recibido().value(0)).isEmpty(); }));
+      ahora += kEspera;
+      EXPECT_EQ(vistazos.Mirar(), 1);
+    }
     ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
+    const QByteArray error = QByteArray::fromStdString(testing::internal::GetCapturedStderr());
     entorno.Vaciar();
     EXPECT_EQ(Lineas(proxy), c.lineas);
     EXPECT_FALSE(LlevaCredenciales(proxy));
@@ -880,15 +1026,17 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
     EXPECT_TRUE(QString::fromUtf8(ultima).contains(" Actualizacion::ComprobarAnuncio: " +
                                                    QString(c.motivo).replace("{proxy}", proxy.HostYPuerto())))
         << ultima.toStdString();
-    EXPECT_FALSE(ultima.contains("secreto"));
+    EXPECT_TRUE(error.contains(ultima)) << error.toStdString();
+    EXPECT_EQ(CredencialEn(Leer(registro)), QByteArray());
+    EXPECT_EQ(CredencialEn(error), QByteArray()) << error.toStdString();
     if (c.lineas.isEmpty()) continue;
-    if (c.abre) {
+    if (c.hace == Hace::AbreTunel) {
       const QByteArray recibido = proxy.Recibido().value(0);
       const QByteArray tls = recibido.mid(Cabeza(recibido).size());
       EXPECT_TRUE(tls.startsWith("\x16\x03")) << tls.toHex().toStdString();
       EXPECT_TRUE(tls.contains("actualizaciones.prueba"));
     } else {
-      // The program hung up on the proxy's page.
+      // The program hung up on the proxy.
       EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == 1; }));
     }
   }
@@ -897,20 +1045,27 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
 
 // An archive over http goes to the proxy http_proxy names, the whole address
 // in the request line, and the proxy's answer is read as the server's: a
-// redirect followed through it, the archive it brings installed; a demand
-// for credentials ends the download on its status, its page unread, without
-// sending the credentials the proxy's address carries. A host no_proxy names,
-// or any host with no_proxy "*", is reached straight, though both proxies are
-// named. The host is made up; 0.0.0.0 reaches this machine, and unlike a
-// loopback address it may go through a proxy.
+// redirect followed through it, the archive it brings installed, a refusal
+// told as the server's. A demand for the proxy's credentials, a gateway's
+// failure and a silence past the wait are the proxy's, told with the variable
+// that named it and where it is; a demand ends the download on its status,
+// its page unread, without sending the credentials the proxy's address
+// carries. A host no_proxy names, or any host with no_proxy "*", is reached
+// straight, though both proxies are named. The host is made up; 0.0.0.0
+// reaches this machine, and unlike a loopback address it may go through a
+// proxy.
 TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
   const QByteArray zip = ArchivoBueno();
   Anunciar(zip);
-  Actualizacion::FijarEsperaDescarga(3600 * 1000);
+  constexpr int kEspera = 3600 * 1000;
+  Actualizacion::FijarEsperaDescarga(kEspera);
+  qint64 ahora = 0;
+  Actualizacion::FijarRelojDescarga([&] { return ahora; });
+  Vistazos vistazos;
   servidor_.Poner("/qz/00Full/corto.zip", "no es una actualización");
   EntornoProxy entorno;
   // Acts as the server: the archive by another name, after a redirect.
-  const auto sirve = [&zip](QTcpSocket* s, const QByteArray& recibido) {
+  const ProxyFalso::Atender sirve = [&zip](QTcpSocket* s, const QByteArray& recibido) {
     const QByteArray cabeza = Cabeza(recibido);
     if (cabeza.isEmpty()) return;
     if (cabeza.split(' ').value(1).endsWith("/qz101.zip"))
@@ -919,63 +1074,90 @@ TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
       s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(zip.size()) + "\r\n\r\n" + zip);
     s->disconnectFromHost();
   };
+  const QByteArray pedido = "GET http://actualizaciones.prueba:8080/qz/00Full/qz101.zip HTTP/1.1";
+  const QString elProxy = "el proxy de http_proxy ({proxy}) ";
+  const QString callado = elProxy + "no respondió al pedir el archivo de la actualización (la descarga no avanzaba).";
   struct Caso {
     QByteArray http, https, sinProxy;  // the environment
     QString direccion;                 // "{puerto}": the loopback server's
-    bool exige;                        // the proxy asks for credentials; otherwise it serves the archive
+    ProxyFalso::Atender atender;       // what the proxy does
     QList<QByteArray> lineas;          // the request lines the proxy gets
-    QString motivo;                    // the failure told; empty: installed
+    QString motivo;                    // the failure told ("{proxy}": where it is); empty: installed
   } casos[] = {
       {"http://usuario:secreto@{proxy}",
        {},
        {},
        "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip",
-       true,
-       {"GET http://actualizaciones.prueba:8080/qz/00Full/qz101.zip HTTP/1.1"},
-       "el servidor se negó a enviarla (HTTP 407)."},
+       ExigirCredenciales,
+       {pedido},
+       elProxy + "pidió una contraseña al pedir el archivo de la actualización (HTTP 407), y el programa no la da: use "
+                 "un proxy sin contraseña, o ponga el servidor en no_proxy."},
+      {"http://{proxy}",
+       {},
+       {},
+       "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip",
+       Responder("502 Bad Gateway"),
+       {pedido},
+       elProxy + "respondió con un error al pedir el archivo de la actualización (HTTP 502)."},
+      {"http://{proxy}",
+       {},
+       {},
+       "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip",
+       Responder("401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"qz\""),
+       {pedido},
+       "el servidor se negó a enviar el archivo de la actualización (HTTP 401)."},
+      {"http://{proxy}", {}, {}, "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip", Callar, {pedido}, callado},
       {"http://{proxy}",
        "http://{proxy}",
        "actualizaciones.prueba,0.0.0.0",
        "http://0.0.0.0:{puerto}/qz/00Full/corto.zip",
-       false,
+       sirve,
        {},
        "el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización)."},
       {"http://{proxy}",
        "http://{proxy}",
        "*",
        "http://0.0.0.0:{puerto}/qz/00Full/corto.zip",
-       false,
+       sirve,
        {},
        "el servidor no tiene ninguna actualización (su respuesta no es un archivo de actualización)."},
       {"http://{proxy}",
        {},
        {},
        "http://actualizaciones.prueba/qz/00Full/qz101.zip",
-       false,
+       sirve,
        {"GET http://actualizaciones.prueba/qz/00Full/qz101.zip HTTP/1.1",
         "GET http://actualizaciones.prueba/qz/00Full/movido.zip HTTP/1.1"},
        {}},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.direccion.toStdString());
-    ProxyFalso proxy(c.exige ? ProxyFalso::Atender(ExigirCredenciales) : ProxyFalso::Atender(sirve));
-    entorno.Poner(proxy, c.http, c.https, c.sinProxy);
+    SCOPED_TRACE(c.direccion.toStdString() + " " + c.motivo.toStdString());
+    ProxyFalso proxy(c.atender);
+    entorno.Poner(proxy.HostYPuerto(), c.http, c.https, c.sinProxy);
     const int antes = servidor_.Pedidos().size();
     Actualizacion::UpdateQZ(QString(c.direccion).replace("{puerto}", QString::number(servidor_.Puerto())),
                             Ruta("qzup.zip"));
+    if (c.motivo == callado) {
+      // The wait passes once the proxy has the request.
+      ASSERT_TRUE(EsperarHasta([&] { return !Cabeza(proxy.Recibido().value(0)).isEmpty(); }));
+      ahora += kEspera;
+      EXPECT_EQ(vistazos.Mirar(), 1);
+    }
     ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando(); }));
     entorno.Vaciar();
     EXPECT_EQ(Lineas(proxy), c.lineas);
     EXPECT_FALSE(LlevaCredenciales(proxy));
-    for (const QByteArray& r : proxy.Recibido()) EXPECT_TRUE(Cabeza(r).contains("\r\nHost: actualizaciones.prueba"));
+    for (const QByteArray& r : proxy.Recibido()) {
+      EXPECT_TRUE(Cabeza(r).contains("\r\nHost: actualizaciones.prueba"));
+    }
     if (c.lineas.isEmpty()) {
       EXPECT_EQ(servidor_.Pedidos().mid(antes), QStringList{"/qz/00Full/corto.zip"});
     }
-    if (c.exige) {
-      EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == 1; }));
-    }
+    // Every connection closed: the proxy that serves closes its own, the
+    // program hangs up on any other.
+    EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == c.lineas.size(); }));
     if (!c.motivo.isEmpty()) {
-      EsperarFallo(c.motivo);
+      EsperarFallo(QString(c.motivo).replace("{proxy}", proxy.HostYPuerto()));
       continue;
     }
     EXPECT_EQ(Leer(Ruta("leeme.txt")), "versión nueva");
@@ -983,15 +1165,17 @@ TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
   }
 }
 
-// Where the way to the server goes, for the proxy the environment names.
+// Where the way to the server goes, for the proxy the environment names, the
+// proxy as the messages name it.
 QString Via(const Descarga::Camino& c) {
   switch (c.via) {
     case Descarga::Camino::Via::Directa:
       return QStringLiteral("directa");
     case Descarga::Camino::Via::ProxyHttp:
-      return QStringLiteral("http %1:%2").arg(c.proxy.hostName()).arg(c.proxy.port());
+      return "http " + Descarga::NombreDelProxy(c);
     case Descarga::Camino::Via::Socks:
-      return QStringLiteral("socks %1:%2").arg(c.proxy.hostName()).arg(c.proxy.port());
+      return (c.proxy.capabilities() & QNetworkProxy::HostNameLookupCapability ? "socks por nombre " : "socks ") +
+             Descarga::NombreDelProxy(c);
     case Descarga::Camino::Via::Ninguna:
       return QStringLiteral("ninguna: ") + c.motivo;
   }
@@ -1006,7 +1190,7 @@ QString Via(const Descarga::Camino& c) {
 // machine never goes through a proxy.
 TEST(CaminoDeDescarga, NoProxySeLeeComoLoLeenLasHerramientas) {
   EntornoProxy entorno;
-  const QString proxy = QStringLiteral("http 192.0.2.1:3128");
+  const QString proxy = QStringLiteral("http el proxy de %1 (192.0.2.1:3128)");
   const QString directa = QStringLiteral("directa");
   struct Caso {
     const char* variable;
@@ -1049,46 +1233,104 @@ TEST(CaminoDeDescarga, NoProxySeLeeComoLoLeenLasHerramientas) {
     EntornoProxy::Fijar("http_proxy", "http://192.0.2.1:3128");
     EntornoProxy::Fijar("https_proxy", "http://192.0.2.1:3128");
     EntornoProxy::Fijar(c.variable, c.lista);
-    EXPECT_EQ(Via(Descarga::CaminoPara(QUrl(c.direccion))), c.porProxy ? proxy : directa);
+    const QUrl direccion(c.direccion);
+    EXPECT_EQ(Via(Descarga::CaminoPara(direccion)), c.porProxy ? proxy.arg(direccion.scheme() + "_proxy") : directa);
   }
 }
 
 // The proxy the environment gives for an address: https_proxy for https, and
 // http_proxy for https too when no https variable is set; http_proxy alone
-// for http. One the program cannot use (https://, socks4://, without a scheme
-// or a port) is a way to nowhere whose reason names the variable and the
-// proxy without its credentials, never a connection straight to the server;
-// a host no_proxy names and this machine never ask for it.
+// for http; the variable named with the proxy. A socks5h:// one is given the
+// server's name, as a socks5:// one already is. One the program cannot use
+// is a way to nowhere, never a connection straight to the server, whose
+// reason names the variable, says what is wrong (the scheme, no port, an
+// address that cannot be read: there, what to do of a password's special
+// characters) and shows nothing of the credentials, also when a password's
+// raw "/" or "@" (or a scheme's place) makes a piece of it look like a host,
+// a port or a scheme. A host no_proxy names and this machine never ask for it.
 TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
   EntornoProxy entorno;
-  const QString nadie = QStringLiteral(
-      "ninguna: %1 indica un proxy que el programa no puede usar, %2; sirven los de http:// o socks5://, con su "
-      "puerto");
+  const QString esquema =
+      "ninguna: %1 indica un proxy que el programa no puede usar (%2); sirven los de http://, socks5:// o socks5h://";
+  const QString sinPuerto = "ninguna: %1 indica un proxy sin su puerto (%2)";
+  const QString ilegible = "ninguna: https_proxy indica un proxy cuya dirección no se puede leer (%1)";
+  const QString conArroba =
+      ilegible +
+      "; en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" como %2F, "
+      "\"@\" como %40)";
   struct Caso {
     QByteArray http, https, sinProxy;
     QString direccion;
     QString via;
   } casos[] = {
-      {"http://192.0.2.1:3128", {}, {}, "https://upd.invalid/qz", "http 192.0.2.1:3128"},
-      {"http://192.0.2.1:3128", {}, {}, "http://upd.invalid/qz", "http 192.0.2.1:3128"},
+      {"http://192.0.2.1:3128", {}, {}, "https://upd.invalid/qz", "http el proxy de http_proxy (192.0.2.1:3128)"},
+      {"http://192.0.2.1:3128", {}, {}, "http://upd.invalid/qz", "http el proxy de http_proxy (192.0.2.1:3128)"},
       {{}, "http://192.0.2.2:3129", {}, "http://upd.invalid/qz", "directa"},
-      {"http://192.0.2.1:3128", "http://192.0.2.2:3129", {}, "https://upd.invalid/qz", "http 192.0.2.2:3129"},
-      {{}, "socks5://192.0.2.3:1080", {}, "https://upd.invalid/qz", "socks 192.0.2.3:1080"},
+      {"http://192.0.2.1:3128",
+       "http://192.0.2.2:3129",
+       {},
+       "https://upd.invalid/qz",
+       "http el proxy de https_proxy (192.0.2.2:3129)"},
+      {{},
+       "socks5://192.0.2.3:1080",
+       {},
+       "https://upd.invalid/qz",
+       "socks por nombre el proxy de https_proxy (192.0.2.3:1080)"},
+      {{},
+       "socks5h://usuario:secreto@192.0.2.3:1080",
+       {},
+       "https://upd.invalid/qz",
+       "socks por nombre el proxy de https_proxy (192.0.2.3:1080)"},
+      {{},
+       "http://[2001:db8::1]:3128",
+       {},
+       "https://upd.invalid/qz",
+       "http el proxy de https_proxy ([2001:db8::1]:3128)"},
       {"http://192.0.2.1:3128",
        "https://usuario:secreto@proxy.invalid:3129",
        {},
        "https://upd.invalid/qz",
-       nadie.arg("https_proxy", "https://proxy.invalid:3129")},
+       esquema.arg("https_proxy", "https://proxy.invalid:3129")},
       {{},
        "socks4://proxy.invalid:1080",
        {},
        "https://upd.invalid/qz",
-       nadie.arg("https_proxy", "socks4://proxy.invalid:1080")},
-      {{}, "http://proxy.invalid", {}, "https://upd.invalid/qz", nadie.arg("https_proxy", "http://proxy.invalid")},
-      {"usuario:secreto@proxy.invalid:3128", {}, {}, "http://upd.invalid/qz", "http proxy.invalid:3128"},
-      {{}, "192.0.2.2:3129", {}, "https://upd.invalid/qz", "http 192.0.2.2:3129"},
-      {"proxy.invalid", {}, {}, "http://upd.invalid/qz", nadie.arg("http_proxy", "proxy.invalid")},
-      {"http://192.0.2.1:3128", "https://proxy.invalid:3129", {}, "http://upd.invalid/qz", "http 192.0.2.1:3128"},
+       esquema.arg("https_proxy", "socks4://proxy.invalid:1080")},
+      {{}, "http://proxy.invalid", {}, "https://upd.invalid/qz", sinPuerto.arg("https_proxy", "http://proxy.invalid")},
+      {"usuario:secreto@proxy.invalid:3128",
+       {},
+       {},
+       "http://upd.invalid/qz",
+       "http el proxy de http_proxy (proxy.invalid:3128)"},
+      {{}, "192.0.2.2:3129", {}, "https://upd.invalid/qz", "http el proxy de https_proxy (192.0.2.2:3129)"},
+      {"proxy.invalid", {}, {}, "http://upd.invalid/qz", sinPuerto.arg("http_proxy", "proxy.invalid")},
+      {{}, "http://proxy.invalid:puerto", {}, "https://upd.invalid/qz", ilegible.arg("http://proxy.invalid:puerto")},
+      {{},
+       "http://tecnico:Sal/on2024@proxy.invalid:3128",
+       {},
+       "https://upd.invalid/qz",
+       conArroba.arg("http://proxy.invalid:3128")},
+      {{},
+       "http://tecnico:12/on2024@proxy.invalid:3128/",
+       {},
+       "https://upd.invalid/qz",
+       conArroba.arg("http://proxy.invalid:3128")},
+      {{}, "tecnico:Sal@on2024@proxy.invalid:3128", {}, "https://upd.invalid/qz", conArroba.arg("proxy.invalid:3128")},
+      {{},
+       "tecnico:Sal://on2024@proxy.invalid:3128",
+       {},
+       "https://upd.invalid/qz",
+       conArroba.arg("proxy.invalid:3128")},
+      {{},
+       "http://tecnico:Sal%2Fon2024%40@proxy.invalid:3128",
+       {},
+       "https://upd.invalid/qz",
+       "http el proxy de https_proxy (proxy.invalid:3128)"},
+      {"http://192.0.2.1:3128",
+       "https://proxy.invalid:3129",
+       {},
+       "http://upd.invalid/qz",
+       "http el proxy de http_proxy (192.0.2.1:3128)"},
       {{}, "https://proxy.invalid:3129", "invalid", "https://upd.invalid/qz", "directa"},
       {{}, "https://proxy.invalid:3129", {}, "https://127.0.0.1:8443/qz", "directa"},
   };

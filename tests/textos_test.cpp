@@ -104,4 +104,22 @@ TEST(Textos, UnaBaseQueYaTomoLosPrimerosTextosRecibeLosNuevos) {
   EXPECT_EQ(FilasDe("SELECT Esp FROM tblIdioma WHERE Codigo = 345"), QStringList{"Faltas:"});
 }
 
+// A file made before the update's download messages takes them once; a row
+// of one of their numbers already there stays.
+TEST(Textos, UnaBaseAnteriorRecibeLosTextosDeLasDescargas) {
+  BaseDatosPrueba base;
+  base.Ejecutar(
+      "DROP VIEW vTextosProxy1;"
+      "DELETE FROM tblIdioma WHERE Codigo BETWEEN 4321 AND 4342;"
+      "INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4339, 'la actualización', 'the update');");
+  ASSERT_TRUE(base.Reabrir());
+  EXPECT_EQ(FilasDe("SELECT COUNT(*) FROM tblIdioma WHERE Codigo BETWEEN 4321 AND 4342"), QStringList{"22"});
+  EXPECT_EQ(FilasDe("SELECT Esp || '|' || Eng FROM tblIdioma WHERE Codigo IN (4325, 4339) ORDER BY Codigo"),
+            (QStringList{"%1 pidió una contraseña al pedir %2 (%3), y el programa no la da: use un proxy sin "
+                         "contraseña, o ponga el servidor en no_proxy.|%1 asked for a password when asked for %2 "
+                         "(%3), and the program gives none: use a proxy without a password, or put the server in "
+                         "no_proxy.",
+                         "la actualización|the update"}));
+}
+
 }  // namespace

@@ -15,7 +15,7 @@ struct EntradaPrueba {
   quint32 modo = 0100644;  // a plain file; 0120777 a link, 0100755 a program
   bool cifrada = false;
   qint64 declarado = -1;  // the size the archive says the file has; -1: its data's
-  QByteArray local;       // the name in the entry's own header, when it is not the table of contents'
+  QByteArray local = {};  // the name in the entry's own header, when it is not the table of contents'
 };
 
 inline quint32 Crc32(const QByteArray& d) {
