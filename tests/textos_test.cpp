@@ -1,7 +1,8 @@
 // The texts the desk reads are Spanish: each window's captions as the shipped
 // database gives them, the grid's own caption, and a database made before
 // them takes the mended texts when it is opened (a text a salon wrote itself
-// stays). The English notice of a missing connection names the program.
+// stays), and the shutdown's words of a backup it could not make. The
+// English notice of a missing connection names the program.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -102,6 +103,17 @@ TEST(Textos, UnaBaseQueYaTomoLosPrimerosTextosRecibeLosNuevos) {
   base.Ejecutar("UPDATE tblIdioma SET Esp = 'Faltas:' WHERE Codigo = 345");
   reabrir();
   EXPECT_EQ(FilasDe("SELECT Esp FROM tblIdioma WHERE Codigo = 345"), QStringList{"Faltas:"});
+}
+
+// What "Salir" says of a backup it could not make, in words for a first
+// backup and for a copy that failed while the database passed its check,
+// reaches a file made before those words at its first start.
+TEST(Textos, UnaBaseAnteriorRecibeLosTextosDeLaCopiaDeSeguridad) {
+  BaseDatosPrueba base;
+  base.Ejecutar("DROP VIEW vTextosRespaldo1; DELETE FROM tblIdioma WHERE Codigo BETWEEN 4350 AND 4357;");
+  ASSERT_TRUE(base.Reabrir());
+  EXPECT_EQ(FilasDe("SELECT Codigo FROM tblIdioma WHERE Codigo BETWEEN 4350 AND 4379 AND Esp <> '' AND Eng <> ''"),
+            (QStringList{"4350", "4351", "4352", "4353", "4354", "4355", "4356", "4357"}));
 }
 
 }  // namespace
