@@ -11,8 +11,9 @@ namespace {
 std::function<qint64(const QString&)> gEspacio;
 }  // namespace
 
-void Fallar(const QString& que) { throw Fallo(que.toStdString(), false); }
-void FallarDanada(const QString& que) { throw Fallo(que.toStdString(), true); }
+void Fallar(const QString& que) { throw Fallo(que.toStdString(), Fallo::Clase::Otra); }
+void FallarDanada(const QString& que) { throw Fallo(que.toStdString(), Fallo::Clase::Danada); }
+void FallarSinLugar(const QString& que) { throw Fallo(que.toStdString(), Fallo::Clase::SinLugar); }
 
 qint64 Libre(const QString& carpeta) { return gEspacio ? gEspacio(carpeta) : QStorageInfo(carpeta).bytesAvailable(); }
 

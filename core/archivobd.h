@@ -15,11 +15,12 @@
 namespace ArchivoBd {
 
 // A failure of one step: its message names the step and the cause; a
-// damaged one (the database, or a copy made of it, failed the check) stops
-// every step after it.
+// damaged one (the database itself failed the check) stops every step after
+// it; one without room (a copy that does not fit) says so.
 using Fallo = bd::respaldo::ErrorArchivo;
 [[noreturn]] void Fallar(const QString& que);
 [[noreturn]] void FallarDanada(const QString& que);
+[[noreturn]] void FallarSinLugar(const QString& que);
 
 // The free bytes of a folder (native path); negative when unknown.
 qint64 Libre(const QString& carpeta);

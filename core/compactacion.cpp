@@ -57,8 +57,9 @@ struct Obra {
   const QDateTime ahora;
   bd::respaldo::Seguimiento propio;
   bd::respaldo::Seguimiento* const seguimiento;
-  bool debida = false;  // the whole check is due at this shutdown
-  QDate desde;          // the day the whole check began (a stopped one's, taken up)
+  bool debida = false;    // the whole check is due at this shutdown
+  bool baseSana = false;  // the file passed its own check at this shutdown
+  QDate desde;            // the day the whole check began (a stopped one's, taken up)
   qint64 tam = 0;
   Informe r;
   bool temporalHecho = false, backupNuevoHecho = false, reemplazada = false, copiando = false;
@@ -106,18 +107,33 @@ bd::respaldo::Paginas LeerEstado(Obra& o) {
   return paginas;
 }
 
+// The room the backup needs beside it: the file's whole size, and a
+// megabyte to spare.
+qint64 LugarParaRespaldo(const Obra& o) { return o.tam + (1 << 20); }
+
+QString LibresParaLaCopia(const Obra& o, qint64 libres) {
+  return QStringLiteral("%1 bytes libres en %2; la copia necesita %3").arg(libres).arg(o.carpetaRespaldo).arg(o.tam);
+}
+
 // The backup's whole size must fit beside the backup; without that room
 // nothing is tried (a half-written copy could fill the disk).
 bool SinLugarParaRespaldo(Obra& o) {
   const qint64 libreRespaldo = Libre(o.carpetaRespaldo);
-  if (libreRespaldo < 0 || libreRespaldo >= o.tam + (1 << 20)) return false;
+  if (libreRespaldo < 0 || libreRespaldo >= LugarParaRespaldo(o)) return false;
   o.r.resultado = ResultadoCompactar::SinEspacio;
-  o.r.faltan = o.tam + (1 << 20) - libreRespaldo;
-  o.r.motivo = QStringLiteral("%1 bytes libres en %2; la copia necesita %3")
-                   .arg(libreRespaldo)
-                   .arg(o.carpetaRespaldo)
-                   .arg(o.tam);
+  o.r.faltan = LugarParaRespaldo(o) - libreRespaldo;
+  o.r.motivo = LibresParaLaCopia(o, libreRespaldo);
   return true;
+}
+
+// The file's bytes into the backup's working name; a copy that found no room
+// says so.
+void Copiar(const Obra& o, bd::respaldo::Copia& copia) {
+  QString causa;
+  if (copia.Copiar(&causa)) return;
+  const QString que = QStringLiteral("no se pudo copiar %1 en %2: %3").arg(o.rutaBd, o.backupNuevo, causa);
+  if (copia.SinLugar()) FallarSinLugar(que);
+  Fallar(que);
 }
 
 // The last step of both ways: the checked backup under its working name
@@ -171,9 +187,7 @@ void RespaldarSinCompactar(Obra& o) {
                                               bd::respaldo::Lectura::SoloElArchivo);
     });
     PararSiFalla parar(o.seguimiento);
-    QString causa;
-    if (!copia.Copiar(&causa))
-      Fallar(QStringLiteral("no se pudo copiar %1 en %2: %3").arg(o.rutaBd, o.backupNuevo, causa));
+    Copiar(o, copia);
     Paso(PasoCompactar::Comprobacion);
     {
       // The disk writes the copy while it is read back.
@@ -183,12 +197,17 @@ void RespaldarSinCompactar(Obra& o) {
     parar.hecho = true;
   }
   copia.Soltar();
-  if (!problema.isEmpty()) FallarDanada(QStringLiteral("la base no pasó la comprobación completa: %1").arg(problema));
+  if (!problema.isEmpty())
+    FallarDanada(QStringLiteral("la base %1 no pasó la comprobación completa: %2").arg(o.rutaBd, problema));
+  o.baseSana = true;
   if (diferencia >= 0) {
+    // The file passed: what went wrong is the copy's, and its check says
+    // what (a disk that fails writes pages the engine cannot read).
+    QString que =
+        QStringLiteral("la copia %1 no es igual a la base desde el byte %2").arg(o.backupNuevo).arg(diferencia);
     const QString enLaCopia = Comprobacion::ComprobarCopia(o.backupNuevo, false, &o.r.completa);
-    if (!enLaCopia.isEmpty())
-      FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(enLaCopia));
-    Fallar(QStringLiteral("la copia no es igual a la base desde el byte %1").arg(diferencia));
+    if (!enLaCopia.isEmpty()) que += QStringLiteral(" y no pasó la comprobación completa: %1").arg(enLaCopia);
+    Fallar(que);
   }
   copia.Cerrar();
   BorrarLaterales(o.backupNuevo);
@@ -213,8 +232,9 @@ void CopiarCompactada(Obra& o) {
 }
 
 // The copy holds what the file holds, and the file as it is becomes the
-// backup: both are checked, side by side. A failure says the database is
-// damaged, and neither data.mdb nor the backup is touched.
+// backup: both are checked, side by side. The file failing says the database
+// is damaged; the copy failing while the file passes is the copy's failure.
+// Either way neither data.mdb nor the backup is touched.
 void ComprobarCopiaYBase(Obra& o) {
   Paso(PasoCompactar::Comprobacion);
   QString problema, problemaBase;
@@ -223,9 +243,11 @@ void ComprobarCopiaYBase(Obra& o) {
     std::jthread base([&] { problemaBase = Comprobacion::ComprobarCopia(o.rutaBd, false, &completaBase); });
     problema = Comprobacion::ComprobarCopia(o.temporal, o.debida, &o.r.completa, o.seguimiento);
   }
-  if (!problema.isEmpty()) FallarDanada(QStringLiteral("la copia no pasó la comprobación completa: %1").arg(problema));
   if (!problemaBase.isEmpty())
-    FallarDanada(QStringLiteral("la base no pasó la comprobación completa: %1").arg(problemaBase));
+    FallarDanada(QStringLiteral("la base %1 no pasó la comprobación completa: %2").arg(o.rutaBd, problemaBase));
+  o.baseSana = true;
+  if (!problema.isEmpty())
+    Fallar(QStringLiteral("la copia %1 no pasó la comprobación completa: %2").arg(o.temporal, problema));
   ExigirSinRegistroPendiente(o.rutaBd);
   if (o.r.completa) Comprobacion::RegistrarComprobacion(o.temporal, o.desde);
   BorrarLaterales(o.temporal);
@@ -243,9 +265,12 @@ void GuardarLaAnterior(Obra& o) {
   if (!ec) return;
   Borrar(o.backupNuevo);
   const qint64 libreRespaldo = Libre(o.carpetaRespaldo);
-  if (libreRespaldo >= 0 && libreRespaldo < o.tam + (1 << 20))
-    Fallar(QStringLiteral("no hay lugar para la copia de seguridad en %1").arg(o.carpetaRespaldo));
-  bd::respaldo::Copia copia(o.rutaBd, o.backupNuevo);
+  if (libreRespaldo >= 0 && libreRespaldo < LugarParaRespaldo(o))
+    FallarSinLugar(QStringLiteral("no hay lugar para la copia de seguridad en %1").arg(o.carpetaRespaldo));
+  // Held until measured: a copy that found no room tells how much it had.
+  bd::respaldo::Copia copia(o.rutaBd, o.backupNuevo, bd::respaldo::Copia::Retenida{});
+  Copiar(o, copia);
+  copia.Soltar();
   if (!copia.Asentar()) Fallar(QStringLiteral("no se pudo asentar %1 en el disco").arg(o.backupNuevo));
 }
 
@@ -261,11 +286,29 @@ void Reemplazar(Obra& o) {
   bd::respaldo::Asentar(o.carpeta, true);
 }
 
+// A copy that found no room: the room it lacks, counted as
+// SinLugarParaRespaldo counts it, from the disk's free room once the partial
+// copy is gone, or from the bytes the copy could write (`escrita`, -1 when
+// none was begun) when they are less: a quota or a bound on a file's size
+// stops a copy the disk's room does not.
+void ContarFaltante(Obra& o, qint64 escrita) {
+  const qint64 libre = Libre(o.carpetaRespaldo);
+  if (escrita >= 0 && (libre < 0 || escrita < libre)) {
+    o.r.faltan = LugarParaRespaldo(o) - escrita;
+    o.r.motivo +=
+        QStringLiteral(" (la copia llegó a %1 de sus %2 bytes en %3)").arg(escrita).arg(o.tam).arg(o.carpetaRespaldo);
+  } else {
+    o.r.faltan = LugarParaRespaldo(o) - std::max<qint64>(libre, 0);
+    o.r.motivo += QStringLiteral(" (%1)").arg(LibresParaLaCopia(o, libre));
+  }
+}
+
 // A step failed: what it says of the files, and the files made so far
 // removed.
 void Deshacer(Obra& o, const std::exception& e) {
   o.r.motivo = QString::fromUtf8(e.what());
   const auto* f = dynamic_cast<const Fallo*>(&e);
+  const qint64 escrita = o.backupNuevoHecho ? Tamano(o.backupNuevo) : -1;
   if (f && f->Danada()) {
     o.r.resultado = ResultadoCompactar::Danada;
   } else if (o.reemplazada) {
@@ -274,11 +317,16 @@ void Deshacer(Obra& o, const std::exception& e) {
     o.r.resultado = ResultadoCompactar::SinRespaldo;
     o.r.motivo += QStringLiteral(" (la base ya estaba compactada; la anterior quedó como %1)").arg(o.backupNuevo);
     o.backupNuevoHecho = false;
+  } else if (f && f->SinLugar()) {
+    o.r.resultado = ResultadoCompactar::SinEspacio;
+  } else if (o.baseSana) {
+    o.r.resultado = ResultadoCompactar::CopiaFallida;
   } else {
     o.r.resultado = o.copiando ? ResultadoCompactar::SinCopia : ResultadoCompactar::Fallida;
   }
   if (o.temporalHecho) BorrarConLaterales(o.temporal);
   if (o.backupNuevoHecho) BorrarConLaterales(o.backupNuevo);
+  if (o.r.resultado == ResultadoCompactar::SinEspacio) ContarFaltante(o, escrita);
 }
 
 }  // namespace
@@ -298,6 +346,8 @@ bool HayRespaldoAnterior(const QString& carpetaRespaldo) {
   return QFileInfo::exists(QDir(carpetaRespaldo).filePath(kBackupAnterior));
 }
 
+bool HayRespaldo(const QString& carpetaRespaldo) { return QFileInfo(QDir(carpetaRespaldo).filePath(kBackup)).isFile(); }
+
 bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina) {
   return libres * 10 >= paginas && libres * tamPagina >= kMinimoCompactar;
 }
@@ -305,6 +355,7 @@ bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina) {
 Informe CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo, const QDateTime& ahora,
                          bd::respaldo::Seguimiento* seguimiento) {
   Obra o(rutaBd, carpetaRespaldo, ahora, seguimiento);
+  o.r.habiaRespaldo = HayRespaldo(carpetaRespaldo);
   try {
     Preparar(o);
     // A file the start found lacking a table is neither read for its state
@@ -324,7 +375,19 @@ Informe CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo, 
       if (!SinLugarParaRespaldo(o)) RespaldarSinCompactar(o);
       return o.r;
     }
-    CopiarCompactada(o);
+    try {
+      CopiarCompactada(o);
+    } catch (const Fallo& f) {
+      if (!f.SinLugar()) throw;
+      // The room measured beside data.mdb was not there (taken meanwhile, or
+      // bound in a way the measure does not show): as when it measured short,
+      // the backup is made without compacting.
+      BorrarConLaterales(o.temporal);
+      o.temporalHecho = false;
+      o.r.compactada = false;
+      if (!SinLugarParaRespaldo(o)) RespaldarSinCompactar(o);
+      return o.r;
+    }
     ComprobarCopiaYBase(o);
     GuardarLaAnterior(o);
     Reemplazar(o);

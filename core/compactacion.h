@@ -18,25 +18,29 @@ namespace Compactacion {
 QString NombreTemporal(const QDateTime& ahora);
 
 enum class ResultadoCompactar {
-  Hecha,        // the backup made and checked; data.mdb compacted when that gained something
-  SinEspacio,   // not tried: no room for the copy (the data folder's or the backup's)
-  Fallida,      // not done; the database is whole (see CompactarArchivo)
-  Danada,       // not done: the database (or its copy) failed the check; data.mdb and Backup.dat as they were
-  Incompleta,   // not done: the start found the database lacking a table (Comprobacion::RechazarCopias); data.mdb
-                // and Backup.dat as they were
-  SinRespaldo,  // data.mdb compacted and checked, but the file as it was could not become Backup.dat: it stays
-                // beside it as "Backup.dat.nuevo", and the previous Backup.dat as it was
-  SinCopia,     // data.mdb not compacted (nothing to gain) and the backup could not be made: data.mdb and the
-                // previous Backup.dat as they were
+  Hecha,         // the backup made and checked; data.mdb compacted when that gained something
+  SinEspacio,    // not done: no room for the backup's copy, found before it or while it was written; data.mdb
+                 // and Backup.dat as they were, nothing left beside them
+  Fallida,       // not done before the database's own check passed; the database is whole (see CompactarArchivo)
+  Danada,        // not done: the database itself failed the check; data.mdb and Backup.dat as they were
+  Incompleta,    // not done: the start found the database lacking a table (Comprobacion::RechazarCopias); data.mdb
+                 // and Backup.dat as they were
+  SinRespaldo,   // data.mdb compacted and checked, but the file as it was could not become Backup.dat: it stays
+                 // beside it as "Backup.dat.nuevo", and the previous Backup.dat as it was
+  SinCopia,      // data.mdb not compacted (nothing to gain) and the backup could not be made before the
+                 // database's own check passed: data.mdb and the previous Backup.dat as they were
+  CopiaFallida,  // the database passed its own check, but its copy did not (it failed its check, or is not the
+                 // file byte for byte) or could not become the backup: data.mdb and Backup.dat as they were
 };
 
 // What one compaction did.
 struct Informe {
   ResultadoCompactar resultado = ResultadoCompactar::Fallida;
-  QString motivo;           // what stopped it, for the error log
-  bool compactada = false;  // the file was rewritten (or was to be, when it failed)
-  bool completa = false;    // the whole check ran (it was due, or the quick one found something)
-  qint64 faltan = 0;        // SinEspacio: the bytes more the disk must have free for the backup
+  QString motivo;              // what stopped it, for the error log
+  bool compactada = false;     // the file was rewritten (or was to be, when it failed)
+  bool completa = false;       // the whole check ran (it was due, or the quick one found something)
+  bool habiaRespaldo = false;  // a Backup.dat was there before (what a failure keeps)
+  qint64 faltan = 0;           // SinEspacio: the bytes more the disk must have free for the backup
 };
 
 // A compaction rewrites the whole file: it is worth it only when a tenth of
@@ -51,6 +55,15 @@ bool ConvieneCompactar(qint64 paginas, qint64 libres, qint64 tamPagina);
 // it, data.mdb is also compacted. A file the start found lacking a table
 // (Comprobacion::RechazarCopias) is neither compacted nor copied
 // (Incompleta).
+//
+// Only the database's own check failing says it is damaged (Danada): a copy
+// that fails while the file passes is the copy's failure (CopiaFallida). A
+// backup's copy that finds no room while it is written (a full disk, a quota,
+// a bound on a file's size) is told as room measured short before it
+// (SinEspacio), what it lacks counted from the room it had when that is less
+// than the disk's free room; the compacted copy beside data.mdb that finds
+// none gives way to the backup without compaction, as when its room was
+// measured short.
 //
 // The check of a copy is the engine's quick check, or its whole integrity
 // check (with the program's text order registered) when the quick one finds
@@ -89,6 +102,10 @@ Informe CompactarArchivo(const QString& rutaBd, const QString& carpetaRespaldo,
 // when it is gone.
 bool HayRespaldoAnterior(const QString& carpetaRespaldo);
 bool BorrarRespaldoAnterior(const QString& carpetaRespaldo);
+
+// Whether the folder holds a backup (a file Backup.dat), for the texts that
+// say it is kept.
+bool HayRespaldo(const QString& carpetaRespaldo);
 
 // Tests: called before each step of a compaction; a step fails when it
 // throws. An empty function removes it. Without compaction the steps are

@@ -29,38 +29,82 @@ namespace {
 const frmMsgBox::Secuencias kDelCierre{frmMsgBox::Secuencia::ActuarSinCerrar, frmMsgBox::Secuencia::ActuarSinCerrar,
                                        frmMsgBox::Secuencia::ActuarSinCerrar};
 
-const frmMsgBox::DisenoFrame& Diseno(int frame) {
-  // Texts short enough for the catalogue's frame; the reasons go to the
-  // error log.
-  static const frmMsgBox::DisenoFrame sinLugar(
-      kFrameSinLugarRespaldo, QStringLiteral("MsgRespaldoSinLugar"), 2960,
-      QStringLiteral("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la anterior. "
-                     "Libere al menos %1 en el disco del programa y vuelva a salir."),
-      frmMsgBox::Botones::Uno, kDelCierre);
-  static const frmMsgBox::DisenoFrame fallido(
-      kFrameRespaldoNoRealizado, QStringLiteral("MsgRespaldoNoRealizado"), 2961,
-      QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva a salir; "
-                     "si vuelve a pasar, avise al servicio técnico."),
-      frmMsgBox::Botones::Uno, kDelCierre);
+// The frame of the shutdown's own whole check, with its progress.
+const frmMsgBox::DisenoFrame& DisenoComprobando() {
   static const frmMsgBox::DisenoFrame comprobando(
       kFrameComprobandoAlSalir, QStringLiteral("MsgComprobandoAlSalir"), 2971,
       QStringLiteral("Comprobación completa de la Base de Datos y copia de seguridad: %1"),
       frmMsgBox::Botones::Ninguno);
-  static const frmMsgBox::DisenoFrame incompleta(
-      kFrameBaseIncompletaAlSalir, QStringLiteral("MsgBaseIncompletaAlSalir"), 2982,
-      QStringLiteral("A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat) y se "
-                     "conserva la anterior. Avise al servicio técnico."),
-      frmMsgBox::Botones::Uno, kDelCierre);
+  return comprobando;
+}
+
+// A frame the shutdown ends with, as the desk reads it: the backup kept from
+// before, or (hayAnterior false) the words for a shutdown that found none
+// (the first one, or one removed by hand), which say no backup is kept.
+// Texts short enough for the catalogue's frame; the reasons go to the error
+// log.
+frmMsgBox::DisenoFrame Diseno(int frame, bool hayAnterior) {
+  const auto del = [hayAnterior](int numero, const QString& nombre, int codigo, const QString& texto,
+                                 int codigoSinAnterior, const QString& textoSinAnterior) {
+    return hayAnterior ? frmMsgBox::DisenoFrame(numero, nombre, codigo, texto, frmMsgBox::Botones::Uno, kDelCierre)
+                       : frmMsgBox::DisenoFrame(numero, nombre, codigoSinAnterior, textoSinAnterior,
+                                                frmMsgBox::Botones::Uno, kDelCierre);
+  };
   switch (frame) {
     case kFrameSinLugarRespaldo:
-      return sinLugar;
+      return del(kFrameSinLugarRespaldo, QStringLiteral("MsgRespaldoSinLugar"), 2960,
+                 QStringLiteral("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la "
+                                "anterior. Libere al menos %1 en el disco del programa y vuelva a salir."),
+                 4350,
+                 QStringLiteral("No hay lugar en el disco para la copia de seguridad (Backup.dat). Libere al menos %1 "
+                                "en el disco del programa y vuelva a salir."));
     case kFrameBaseIncompletaAlSalir:
-      return incompleta;
-    case kFrameComprobandoAlSalir:
-      return comprobando;
+      return del(kFrameBaseIncompletaAlSalir, QStringLiteral("MsgBaseIncompletaAlSalir"), 2982,
+                 QStringLiteral("A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat) "
+                                "y se conserva la anterior. Avise al servicio técnico."),
+                 4352,
+                 QStringLiteral("A la Base de Datos le falta una tabla: no se hizo la copia de seguridad "
+                                "(Backup.dat). Avise al servicio técnico."));
+    case kFrameCopiaFallida:
+      return del(kFrameCopiaFallida, QStringLiteral("MsgRespaldoCopiaFallida"), 4355,
+                 QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. La Base "
+                                "de Datos está bien y quedó como estaba. Vuelva a salir; si vuelve a pasar, haga "
+                                "revisar el disco."),
+                 4356,
+                 QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat), pero la Base de Datos está bien "
+                                "y quedó como estaba. Vuelva a salir; si vuelve a pasar, haga revisar el disco."));
+    case kFrameBaseDanada:
+    case kFrameRespaldoNoHecho:
+      // The catalogue's own, and its words without a backup from before.
+      for (frmMsgBox::DisenoFrame d : frmMsgBox::Catalogo()) {
+        if (d.numero != frame) continue;
+        if (hayAnterior) return d;
+        d.codigo = frame == kFrameBaseDanada ? 4353 : 4354;
+        d.texto = frame == kFrameBaseDanada
+                      ? QStringLiteral(
+                            "La Base de Datos está dañada: no se compactó ni se hizo la copia de seguridad "
+                            "(Backup.dat). Avise al servicio técnico.")
+                      : QStringLiteral(
+                            "No se pudo guardar la copia de seguridad (Backup.dat) y la Base de Datos "
+                            "quedó como estaba. Avise al servicio técnico.");
+        return d;
+      }
+      break;
     default:
-      return fallido;
+      break;
   }
+  return del(kFrameRespaldoNoRealizado, QStringLiteral("MsgRespaldoNoRealizado"), 2961,
+             QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva a "
+                            "salir; si vuelve a pasar, avise al servicio técnico."),
+             4351,
+             QStringLiteral("No se pudo hacer la copia de seguridad (Backup.dat). Vuelva a salir; si vuelve a pasar, "
+                            "avise al servicio técnico."));
+}
+
+// Whether the last shutdown found a backup from before: its frames say so.
+bool& HabiaRespaldo() {
+  static bool habia = true;
+  return habia;
 }
 
 // Bytes as the desk reads them: whole megabytes, rounded up.
@@ -84,7 +128,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
     // The whole check takes seconds on a big file: the desk sees what runs
     // and how far it got. The work runs beside the screen's thread, which
     // only repaints the message (no event runs meanwhile either).
-    const frmMsgBox::DisenoFrame& d = Diseno(kFrameComprobandoAlSalir);
+    const frmMsgBox::DisenoFrame& d = DisenoComprobando();
     frmMsgBox::MostrarConDetalle(d, QStringLiteral("0 %"));
     plataforma::EjecutarEventosPendientes();
     plataforma::EjecutarEventosPendientes();
@@ -112,8 +156,10 @@ int CompactarBD(const QString& ruta, QString* detalle) {
   plataforma::RegistrarError("CompactarBD", c.motivo.toUtf8().constData());
   // The answer to each frame finishes the shutdown: their designs must be
   // known before the shutdown registers it.
-  for (int f : {kFrameSinLugarRespaldo, kFrameRespaldoNoRealizado, kFrameBaseIncompletaAlSalir})
-    frmMsgBox::RegistrarFrame(Diseno(f));
+  HabiaRespaldo() = c.habiaRespaldo;
+  for (int f : {kFrameSinLugarRespaldo, kFrameRespaldoNoRealizado, kFrameBaseIncompletaAlSalir, kFrameCopiaFallida,
+                kFrameBaseDanada, kFrameRespaldoNoHecho})
+    frmMsgBox::RegistrarFrame(Diseno(f, c.habiaRespaldo));
   switch (c.resultado) {
     case ResultadoCompactar::SinEspacio: {
       // The backup goes into the program folder: that is the one without room.
@@ -128,13 +174,15 @@ int CompactarBD(const QString& ruta, QString* detalle) {
     case ResultadoCompactar::Fallida:
       return kFrameRespaldoNoRealizado;
     case ResultadoCompactar::Danada:
-      return 110;
+      return kFrameBaseDanada;
     case ResultadoCompactar::Incompleta:
       return kFrameBaseIncompletaAlSalir;
     case ResultadoCompactar::SinRespaldo:
-      return 111;
+      return kFrameRespaldoFallido;
     case ResultadoCompactar::SinCopia:
-      return 112;
+      return kFrameRespaldoNoHecho;
+    case ResultadoCompactar::CopiaFallida:
+      return kFrameCopiaFallida;
     case ResultadoCompactar::Hecha:
       break;
   }
@@ -143,7 +191,7 @@ int CompactarBD(const QString& ruta, QString* detalle) {
 
 void MostrarAvisoRespaldo(int frame, const QString& detalle) {
   if (frame == kFrameSinLugarRespaldo)
-    frmMsgBox::MostrarConDetalle(Diseno(frame), detalle);
+    frmMsgBox::MostrarConDetalle(Diseno(frame, HabiaRespaldo()), detalle);
   else
     frmMsgBox::MostrarFrame(frame, frmMsgBox::Botones::Uno);
 }

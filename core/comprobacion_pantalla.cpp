@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/bitacora_pantalla.h"
+#include "core/compactacion.h"
 #include "core/comprobacion.h"
 #include "core/frmmsgbox.h"
 #include "core/funcsql.h"
@@ -24,14 +25,19 @@ namespace Comprobacion {
 namespace {
 
 // Text short enough for the catalogue's frame; the reason goes to the
-// error log.
-const frmMsgBox::DisenoFrame& DisenoFallida() {
-  static const frmMsgBox::DisenoFrame comprobacion(
-      kFrameComprobacionFallida, QStringLiteral("MsgComprobacionFallida"), 2972,
-      QStringLiteral("La comprobación semanal encontró un problema en la Base de Datos. Puede seguir trabajando; al "
-                     "salir se conservará la copia de seguridad anterior. Avise al servicio técnico."),
-      frmMsgBox::Botones::Uno);
-  return comprobacion;
+// error log. The shutdown will make no backup of the file: the one from
+// before is kept, where there is one.
+frmMsgBox::DisenoFrame DisenoFallida(bool hayRespaldo) {
+  if (hayRespaldo)
+    return {kFrameComprobacionFallida, QStringLiteral("MsgComprobacionFallida"), 2972,
+            QStringLiteral("La comprobación semanal encontró un problema en la Base de Datos. Puede seguir "
+                           "trabajando; al salir se conservará la copia de seguridad anterior. Avise al servicio "
+                           "técnico."),
+            frmMsgBox::Botones::Uno};
+  return {kFrameComprobacionFallida, QStringLiteral("MsgComprobacionFallida"), 4357,
+          QStringLiteral("La comprobación semanal encontró un problema en la Base de Datos. Puede seguir trabajando; "
+                         "al salir no se hará la copia de seguridad. Avise al servicio técnico."),
+          frmMsgBox::Botones::Uno};
 }
 
 // The check of the day: its state is shared with the thread that runs it.
@@ -87,7 +93,7 @@ void Terminada(const std::shared_ptr<Fondo>& f, const Resultado& r) {
   // The shutdown checks the whole file again.
   Registrar(nullptr);
   Bitacora::AgregarLog(TextoIdioma(2970, "Comprobación semanal de la Base de Datos: encontró un problema."));
-  frmMsgBox::RegistrarFrame(DisenoFallida());
+  frmMsgBox::RegistrarFrame(DisenoFallida(Compactacion::HayRespaldo(rutas::Nativa(CarpetaApp))));
   frmMsgBox::MostrarFrame(kFrameComprobacionFallida, frmMsgBox::Botones::Uno);
 }
 

@@ -181,7 +181,8 @@ const std::vector<frmMsgBox::DisenoFrame> kCatalogo = {
      "Escriba solo el nombre del archivo, sin carpetas: se guardará en la carpeta de datos.", Botones::Uno, kSoloAviso},
     // What a shutdown's compaction found instead of "could not compact": the
     // database damaged (the last good backup kept), or only the backup
-    // failing after the compacted database took its place.
+    // failing after the compacted database took its place. The shutdown
+    // gives 110 and 112 its own words when it found no backup from before.
     {kFrameBaseDanada, "MsgBaseDanada", 2801,
      "La Base de Datos está dañada: no se compactó ni se tocó la copia de seguridad (Backup.dat), que se conserva. "
      "Avise al servicio técnico.",

@@ -22,7 +22,11 @@ namespace bd::respaldo {
 
 namespace {
 
-[[noreturn]] void Fallar(const QString& que, bool danada = false) { throw ErrorArchivo(que.toStdString(), danada); }
+using Clase = ErrorArchivo::Clase;
+
+[[noreturn]] void Fallar(const QString& que, Clase clase = Clase::Otra) {
+  throw ErrorArchivo(que.toStdString(), clase);
+}
 
 QString Identificador(const QString& nombre) {
   QString n = nombre;
@@ -30,12 +34,13 @@ QString Identificador(const QString& nombre) {
   return QChar('"') + n + QChar('"');
 }
 
-QString ErrorDelSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString ErrorDelSistema(int error = errno) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Copies tam bytes of one descriptor into another: in the kernel where the
 // system can (on one disk it may share the blocks), read and written
-// otherwise.
-bool CopiarBytes(int origen, int destino, off_t tam) {
+// otherwise. 0 when they were all written; otherwise the system's error (EIO
+// when the file ended before).
+int CopiarBytes(int origen, int destino, off_t tam) {
   off_t hecho = 0;
   bool enNucleo = true;
   std::vector<char> buf;
@@ -52,24 +57,29 @@ bool CopiarBytes(int origen, int destino, off_t tam) {
         enNucleo = false;
         continue;
       }
-      return false;
+      return n < 0 ? errno : EIO;
     }
     if (buf.empty()) buf.resize(4 << 20);
     const ssize_t n = ::pread(origen, buf.data(), std::min<off_t>(off_t(buf.size()), tam - hecho), hecho);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) return n < 0 ? errno : EIO;
     for (ssize_t escrito = 0; escrito < n;) {
       const ssize_t w = ::pwrite(destino, buf.data() + escrito, size_t(n - escrito), hecho + escrito);
       if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) return false;
+      // A write that takes nothing found no room.
+      if (w <= 0) return w < 0 ? errno : ENOSPC;
       escrito += w;
     }
     hecho += n;
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
+
+// A process or a file may be bound in size as a disk is (EFBIG): the room is
+// as gone.
+bool SinLugar(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 // ---------------------------------------------------------------- connection
 
@@ -120,8 +130,14 @@ void Conexion::Interrumpible(const std::atomic<bool>* parar) {
 
 void Conexion::Error(const QString& sql) {
   const QString m = QStringLiteral("%1: %2").arg(sql, QString::fromUtf8(sqlite3_errmsg(db_)));
-  const int codigo = sqlite3_errcode(db_);
-  Fallar(m, codigo == SQLITE_CORRUPT || codigo == SQLITE_NOTADB);
+  const int codigo = sqlite3_errcode(db_) & 0xff;
+  // The engine says a full disk when the disk says so; a write, or a file's
+  // growth, refused for another lack of room (a quota, a bound on a file's
+  // size) is an input/output failure, with the system's reason beside it.
+  const bool sinLugar = codigo == SQLITE_FULL || (codigo == SQLITE_IOERR && SinLugar(sqlite3_system_errno(db_)));
+  Fallar(m, codigo == SQLITE_CORRUPT || codigo == SQLITE_NOTADB ? Clase::Danada
+            : sinLugar                                          ? Clase::SinLugar
+                                                                : Clase::Otra);
 }
 
 Paginas LeerPaginas(Conexion& c) {
@@ -179,7 +195,8 @@ Copia::Copia(const QString& origen, const QString& destino) {
   if (!copiada) {
     Cerrar();
     ::unlink(QFile::encodeName(destino).constData());
-    Fallar(QStringLiteral("no se pudo copiar %1 en %2: %3").arg(origen, destino, causa));
+    Fallar(QStringLiteral("no se pudo copiar %1 en %2: %3").arg(origen, destino, causa),
+           sinLugar_ ? Clase::SinLugar : Clase::Otra);
   }
 }
 
@@ -214,9 +231,10 @@ void Copia::Bloquear(const QString& origen, const QString& destino) {
 }
 
 bool Copia::Copiar(QString* causa) {
-  const bool copiada = fo_ >= 0 && fd_ >= 0 && CopiarBytes(fo_, fd_, tam_);
-  if (!copiada && causa) *causa = ErrorDelSistema();
-  return copiada;
+  const int error = fo_ >= 0 && fd_ >= 0 ? CopiarBytes(fo_, fd_, tam_) : EBADF;
+  sinLugar_ = respaldo::SinLugar(error);
+  if (error && causa) *causa = ErrorDelSistema(error);
+  return error == 0;
 }
 
 qint64 Copia::Diferencia() {

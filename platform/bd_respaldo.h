@@ -16,16 +16,22 @@ struct sqlite3;
 
 namespace bd::respaldo {
 
-// A failure on a file; Danada() when the engine found it damaged or not a
-// database at all.
+// A failure on a file, and what it says of it: Danada when the engine found
+// the file damaged or not a database at all, SinLugar when a write found no
+// room (a full disk, a quota, or a limit on a file's size).
 class ErrorArchivo : public std::runtime_error {
  public:
-  ErrorArchivo(const std::string& m, bool danada) : std::runtime_error(m), danada_(danada) {}
-  bool Danada() const { return danada_; }
+  enum class Clase { Otra, Danada, SinLugar };
+  ErrorArchivo(const std::string& m, Clase clase) : std::runtime_error(m), clase_(clase) {}
+  bool Danada() const { return clase_ == Clase::Danada; }
+  bool SinLugar() const { return clase_ == Clase::SinLugar; }
 
  private:
-  bool danada_;
+  Clase clase_;
 };
+
+// Whether a system error (errno) is a write that found no room.
+bool SinLugar(int error);
 
 // How a connection reads its file: as every connection does (through the
 // file's write-ahead log, with the engine's locks), or the file's own bytes
@@ -75,7 +81,8 @@ Paginas LeerPaginas(Conexion& c);
 // nothing is made. The copy is owner-only, and is not forced to the disk
 // until Asentar; its descriptor stays open until Cerrar (or the object's
 // end), so a check of the copy may run meanwhile without its locks being
-// dropped by a close. Throws ErrorArchivo; a partial copy is removed.
+// dropped by a close. Throws ErrorArchivo (SinLugar when the copy found no
+// room); a partial copy is removed.
 //
 // Retenida: the read lock is taken and both files opened, but no byte is
 // copied until Copiar, and the lock holds until Soltar (or Cerrar, or the
@@ -92,8 +99,10 @@ class Copia {
   Copia(const Copia&) = delete;
   Copia& operator=(const Copia&) = delete;
   // The file's bytes into the copy (Retenida); false, with the system's
-  // reason in *causa, when they could not all be written.
+  // reason in *causa, when they could not all be written (SinLugar then
+  // tells whether for lack of room).
   bool Copiar(QString* causa);
+  bool SinLugar() const { return sinLugar_; }
   // Writes the copy to the disk; false when the system could not.
   bool Asentar();
   // Reads the copy back beside the file, while the read lock holds: -1 when
@@ -114,6 +123,7 @@ class Copia {
   int fo_ = -1;
   qint64 tam_ = -1;
   int fd_ = -1;
+  bool sinLugar_ = false;
 };
 
 // Writes what the system still holds of a file or folder (native path) to the

@@ -2,9 +2,11 @@
 // that takes Backup.dat's name in one rename; the compaction only when free
 // pages make it worth it, the compacted copy checked before it replaces
 // anything and Backup.dat then the database before it; the whole check once
-// a week or when the quick one finds something; a failure at each step
-// leaving a database that opens, and a kill at any moment too; nothing tried
-// without room.
+// a week or when the quick one finds something; the database said damaged
+// only by its own check, a copy that fails as the copy's failure; a failure
+// at each step leaving a database that opens, and a kill at any moment too;
+// nothing tried without room, and a copy that finds none told so with what
+// the backup lacks.
 #include "core/compactacion.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include "platform/rutas.h"
 #include "tests/support/archivos_prueba.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/limite_archivos.h"
 
 namespace {
 
@@ -78,16 +81,13 @@ constexpr const char* kLineasLargas =
     "INSERT INTO tblLogs (orden, fecha, hora, descrip) "
     "SELECT i, '2024-03-01', '10:00:00', printf('línea %d %.600c', i, 'x') FROM n";
 
-// Pages in the middle of a copy overwritten when its check begins, as a bad
-// disk would.
-void DanarAlComprobar(const QString& copia) {
-  Compactacion::FijarFallaDePrueba([copia](PasoCompactar p) {
-    if (p != PasoCompactar::Comprobacion) return;
-    QFile f(copia);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.seek(f.size() / 2);
-    f.write(QByteArray(8192, '\xA5'));
-  });
+// Bytes of a file overwritten from a fraction of its size on, as a bad disk
+// would.
+void Danar(const QString& ruta, double donde, int cuantos) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.seek(qint64(double(f.size()) * donde));
+  f.write(QByteArray(cuantos, '\xA5'));
 }
 
 // Raw SQL on the program's connection, opened again when a step closed it.
@@ -360,18 +360,53 @@ TEST_F(Respaldo, LaComprobacionDeFondoLeeLaBaseViva) {
   EXPECT_LT(parada.hechos, parada.total);
 }
 
-TEST_F(Respaldo, UnaCopiaQueFallaLaRapidaPasaALaCompletaYSeDiceDanada) {
-  const QByteArray antes = Antes();
+// Only the file's own check says the database is damaged. A copy that is
+// not the file, and malformed too (pages changed while it was written, in its
+// middle or near its end), is checked whole to say what is wrong in it, and
+// fails as the copy: the file passed, and stays as it was.
+TEST_F(Respaldo, SoloLaComprobacionDeLaBaseLaDiceDanada) {
   const QString nuevo = base_.Carpeta() + "/Backup.dat.nuevo";
-  DanarAlComprobar(nuevo);
-  const Compactacion::Informe c = Compactar();
-  EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
-  EXPECT_TRUE(c.completa);
-  EXPECT_TRUE(c.motivo.contains("comprobación completa")) << c.motivo.toStdString();
-  EXPECT_EQ(Bytes(base_.RutaBd()), antes);
-  EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
-  EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
-  EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), kAhora.date().addDays(-1).toString(Qt::ISODate));
+  struct Caso {
+    const char* que;
+    PasoCompactar paso;
+    QString ruta;
+    double donde;
+    int cuantos;
+    ResultadoCompactar resultado;
+    QString motivo;
+  } casos[] = {
+      {"la copia, en su mitad", PasoCompactar::Comprobacion, nuevo, 0.5, 8192, ResultadoCompactar::CopiaFallida,
+       "la copia " + nuevo + " no es igual a la base desde el byte "},
+      {"la copia, 4 KiB cerca del final", PasoCompactar::Comprobacion, nuevo, 0.97, 4096,
+       ResultadoCompactar::CopiaFallida, "la copia " + nuevo + " no es igual a la base desde el byte "},
+      {"la base", PasoCompactar::Copia, base_.RutaBd(), 0.5, 8192, ResultadoCompactar::Danada,
+       "la base " + base_.RutaBd() + " no pasó la comprobación completa: "},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const QByteArray antes = Antes();
+    QByteArray alCopiar;
+    Compactacion::FijarFallaDePrueba([&](PasoCompactar p) {
+      if (p != caso.paso) return;
+      Danar(caso.ruta, caso.donde, caso.cuantos);
+      alCopiar = Bytes(base_.RutaBd());
+    });
+    const Compactacion::Informe c = Compactar();
+    Compactacion::FijarFallaDePrueba(nullptr);
+    EXPECT_EQ(c.resultado, caso.resultado) << c.motivo.toStdString();
+    EXPECT_TRUE(c.motivo.startsWith(caso.motivo)) << c.motivo.toStdString();
+    // What the check found, from the whole check the quick one led to.
+    EXPECT_TRUE(c.motivo.contains("comprobación completa: ")) << c.motivo.toStdString();
+    EXPECT_TRUE(c.completa);
+    EXPECT_EQ(Bytes(base_.RutaBd()), alCopiar);
+    if (caso.resultado == ResultadoCompactar::CopiaFallida) {
+      EXPECT_EQ(alCopiar, antes);
+      EXPECT_EQ(Leer(base_.RutaBd(), "PRAGMA integrity_check"), "ok");
+    }
+    EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+    EXPECT_EQ(UltimaComprobacion(base_.RutaBd()), kAhora.date().addDays(-1).toString(Qt::ISODate));
+  }
 }
 
 // The backup is the file the check passed, byte for byte. The file is checked
@@ -390,7 +425,7 @@ TEST_F(Respaldo, ElRespaldoEsLaBaseComprobadaByteAByte) {
     bool alterar;
     ResultadoCompactar resultado;
   } casos[] = {{"la copia igual", false, ResultadoCompactar::Hecha},
-               {"una letra de la copia cambiada", true, ResultadoCompactar::SinCopia}};
+               {"una letra de la copia cambiada", true, ResultadoCompactar::CopiaFallida}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.que);
     Escribir(Backup(), "copia de la vez anterior");
@@ -421,15 +456,23 @@ TEST_F(Respaldo, ElRespaldoEsLaBaseComprobadaByteAByte) {
   }
 }
 
+// A failure before the file's own check passed says nothing of the file;
+// one after it is the copy's.
 TEST_F(Respaldo, UnaFallaEnCadaPasoDejaTodoComoEstaba) {
   const QByteArray antes = Antes();
-  for (PasoCompactar paso : {PasoCompactar::Copia, PasoCompactar::Comprobacion, PasoCompactar::Rotacion}) {
+  struct Caso {
+    PasoCompactar paso;
+    ResultadoCompactar resultado;
+  } casos[] = {{PasoCompactar::Copia, ResultadoCompactar::SinCopia},
+               {PasoCompactar::Comprobacion, ResultadoCompactar::SinCopia},
+               {PasoCompactar::Rotacion, ResultadoCompactar::CopiaFallida}};
+  for (const auto& [paso, resultado] : casos) {
     SCOPED_TRACE(int(paso));
     Compactacion::FijarFallaDePrueba([&](PasoCompactar p) {
       if (p == paso) throw std::runtime_error("falla de prueba");
     });
     const Compactacion::Informe c = Compactar();
-    EXPECT_EQ(c.resultado, ResultadoCompactar::SinCopia);
+    EXPECT_EQ(c.resultado, resultado);
     EXPECT_TRUE(c.motivo.contains("falla de prueba"));
     EXPECT_EQ(Bytes(base_.RutaBd()), antes);
     EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
@@ -440,12 +483,15 @@ TEST_F(Respaldo, UnaFallaEnCadaPasoDejaTodoComoEstaba) {
 TEST_F(Compactada, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
   struct Caso {
     PasoCompactar paso;
+    ResultadoCompactar resultado;
     bool yaCompactada;
-  } casos[] = {{PasoCompactar::Copia, false},
-               {PasoCompactar::Comprobacion, false},
-               {PasoCompactar::Respaldo, false},
-               {PasoCompactar::Reemplazo, false},
-               {PasoCompactar::Rotacion, true}};
+  } casos[] = {{PasoCompactar::Copia, ResultadoCompactar::Fallida, false},
+               {PasoCompactar::Comprobacion, ResultadoCompactar::Fallida, false},
+               // The copy and the file passed their check: what fails is the
+               // backup's.
+               {PasoCompactar::Respaldo, ResultadoCompactar::CopiaFallida, false},
+               {PasoCompactar::Reemplazo, ResultadoCompactar::CopiaFallida, false},
+               {PasoCompactar::Rotacion, ResultadoCompactar::SinRespaldo, true}};
   const QString backupNuevo = base_.Carpeta() + "/Backup.dat.nuevo";
   for (const Caso& caso : casos) {
     SCOPED_TRACE(int(caso.paso));
@@ -457,7 +503,7 @@ TEST_F(Compactada, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
     const Compactacion::Informe c = Compactar();
     // Once the compacted copy took data.mdb's place, what failed is the
     // backup, and the file as it was is kept under its working name.
-    EXPECT_EQ(c.resultado, caso.yaCompactada ? ResultadoCompactar::SinRespaldo : ResultadoCompactar::Fallida);
+    EXPECT_EQ(c.resultado, caso.resultado);
     EXPECT_TRUE(c.motivo.contains("falla de prueba"));
     // The backup is never touched by a compaction that did not end.
     EXPECT_EQ(Bytes(Backup()), backupAntes);
@@ -475,16 +521,98 @@ TEST_F(Compactada, UnaFallaEnCadaPasoDejaUnaBaseQueAbre) {
   }
 }
 
+// The compacted copy and the file are checked side by side: the copy failing
+// while the file passes is the copy's failure, the file failing says the
+// database is damaged. Neither replaces anything.
 TEST_F(Compactada, UnaCopiaDanadaNoReemplazaNada) {
-  const QByteArray antes = Antes();
   const QString temporal = base_.Carpeta() + "/" + Compactacion::NombreTemporal(kAhora);
-  DanarAlComprobar(temporal);
-  const Compactacion::Informe c = Compactar();
-  EXPECT_EQ(c.resultado, ResultadoCompactar::Danada);
-  EXPECT_TRUE(c.motivo.contains("comprobación")) << c.motivo.toStdString();
-  EXPECT_EQ(Bytes(base_.RutaBd()), antes);
-  EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
-  EXPECT_FALSE(QFile::exists(temporal));
+  struct Caso {
+    QString danada;
+    ResultadoCompactar resultado;
+    QString motivo;
+  } casos[] = {
+      {temporal, ResultadoCompactar::CopiaFallida, "la copia " + temporal + " no pasó la comprobación completa: "},
+      // Its rows, in the first half of the file (the second holds
+      // the pages the deleted rows freed).
+      {base_.RutaBd(), ResultadoCompactar::Danada,
+       "la base " + base_.RutaBd() + " no pasó la comprobación completa: "}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.danada.toStdString());
+    const QByteArray antes = Antes();
+    QByteArray alComprobar;
+    Compactacion::FijarFallaDePrueba([&](PasoCompactar p) {
+      if (p != PasoCompactar::Comprobacion) return;
+      Danar(caso.danada, caso.danada == temporal ? 0.5 : 0.25, 8192);
+      alComprobar = Bytes(base_.RutaBd());
+    });
+    const Compactacion::Informe c = Compactar();
+    Compactacion::FijarFallaDePrueba(nullptr);
+    EXPECT_EQ(c.resultado, caso.resultado) << c.motivo.toStdString();
+    EXPECT_TRUE(c.motivo.startsWith(caso.motivo)) << c.motivo.toStdString();
+    EXPECT_EQ(Bytes(base_.RutaBd()), alComprobar);
+    if (caso.resultado == ResultadoCompactar::CopiaFallida) {
+      EXPECT_EQ(alComprobar, antes);
+      EXPECT_EQ(Leer(base_.RutaBd(), "PRAGMA integrity_check"), "ok");
+    }
+    EXPECT_EQ(Bytes(Backup()), QByteArray("copia de la vez anterior"));
+    EXPECT_FALSE(QFile::exists(temporal));
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+  }
+}
+
+// A disk that fills while the backup is copied (its writes refused past a
+// bound, as a full disk refuses them) is told as the room measured before the
+// copy: what the backup lacks, counted from the room the copy had, the
+// disk's own room being more. A compacted copy that finds no room gives way
+// to the backup alone, which finds none either; a compacted copy that fits,
+// where the file as it was must be copied beside the backup (no second name
+// of it can be made there, as on another disk), fails as that copy. Nothing
+// is left beside the backup; data.mdb and the backup, or its absence, as they
+// were.
+TEST_F(Compactada, UnDiscoQueSeLlenaDuranteLaCopiaSeDiceSinLugar) {
+  Ejecutar(base_, "VACUUM");
+  const qint64 compactada = Antes().size();
+  struct Caso {
+    bool compactar;
+    bool anterior;
+    bool otroNombre;  // the file as it was cannot take a second name beside the backup
+  } casos[] = {
+      {false, true, false}, {false, false, false}, {true, true, false}, {true, false, false}, {true, false, true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.compactar ? "compactando" : "sin compactar") +
+                 (caso.anterior ? ", con respaldo anterior" : ", sin respaldo anterior") +
+                 (caso.otroNombre ? ", copiando la base de antes" : ""));
+    if (caso.compactar) Huecos(base_);
+    QFile::remove(Backup());
+    if (caso.anterior) Escribir(Backup(), "copia de la vez anterior");
+    const QByteArray antes = Antes();
+    // Half of what any copy of the file needs, or room for the compacted copy
+    // and not for the file as it was.
+    const qint64 limite = caso.otroNombre ? compactada + (1 << 20) : compactada / 2 / 4096 * 4096;
+    ASSERT_LT(limite, antes.size());
+    Compactacion::FijarFallaDePrueba([&](PasoCompactar p) {
+      if (caso.otroNombre && p == PasoCompactar::Respaldo) Escribir(Backup() + ".nuevo", "ocupa su nombre");
+    });
+    Compactacion::Informe c;
+    {
+      LimiteDeArchivos lleno(limite);
+      c = Compactar();
+    }
+    Compactacion::FijarFallaDePrueba(nullptr);
+    EXPECT_EQ(c.resultado, ResultadoCompactar::SinEspacio) << c.motivo.toStdString();
+    EXPECT_EQ(c.compactada, caso.otroNombre);
+    EXPECT_EQ(c.habiaRespaldo, caso.anterior);
+    EXPECT_TRUE(c.motivo.startsWith("no se pudo copiar " + base_.RutaBd() + " en " + Backup() + ".nuevo: "))
+        << c.motivo.toStdString();
+    EXPECT_TRUE(c.motivo.endsWith(
+        QString(" (la copia llegó a %1 de sus %2 bytes en %3)").arg(limite).arg(antes.size()).arg(base_.Carpeta())))
+        << c.motivo.toStdString();
+    const qint64 falta = antes.size() + (1 << 20) - limite;
+    EXPECT_EQ(c.faltan, falta);
+    EXPECT_EQ(Bytes(base_.RutaBd()), antes);
+    EXPECT_EQ(Leer(Backup()), caso.anterior ? QByteArray("copia de la vez anterior") : QByteArray("(no está)"));
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+  }
 }
 
 TEST_F(Compactada, SinLugarNoSeIntentaNada) {

@@ -2,8 +2,10 @@
 // PHS.ini kept, the log line, every handle closed, Backup.dat equal to the
 // database before compaction, no copy left, the bar growing per window and
 // every window unloaded; frame 130 after a failed compaction and the end on
-// its answer, 110, 111 and 112 for a damaged base or a failed backup; the
-// work skipped without room and said (129) before the end; the data folder
+// its answer, 110 for a base that failed its own check, 111, 112 and 133 for
+// a failed backup or copy, each saying a backup is kept only where there was
+// one; no room for the backup, before the copy or while it is written, said
+// (129) before the end; the data folder
 // moved; the weekly whole check during the day (stopped by a shutdown; what
 // it finds said, and the next shutdown keeping the old backup), and
 // at "Salir", named, only when the day's could not pass; a login answered
@@ -53,6 +55,8 @@
 #include "tests/support/capturas.h"
 #include "tests/support/compuerta.h"
 #include "tests/support/espera.h"
+#include "tests/support/limite_archivos.h"
+#include "tests/support/recortes.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -228,11 +232,14 @@ TEST_F(Cierre, ConCuatroVentanasElPasoRedondeaAlPar) {
   EXPECT_LE(c.Picture2->geometry().right(), c.Picture1->width());
 }
 
-TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina) {
+// A compaction that fails before anything was checked: the desk is told the
+// backup could not be made (no backup said kept: there was none), and its
+// answer ends the program.
+TEST_F(Cierre, UnaCompactacionFallidaLoDiceYSuRespuestaTermina) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   Huecos();
   Compactacion::FijarFallaDePrueba([](Compactacion::PasoCompactar p) {
-    if (p == Compactacion::PasoCompactar::Reemplazo) throw std::runtime_error("disco lleno");
+    if (p == Compactacion::PasoCompactar::Copia) throw std::runtime_error("falla de prueba");
   });
   const QByteArray original = (bd::CerrarTodas(), Bytes(base_.RutaBd()));
   c.CerrarAP();  // returns: the shutdown waits for the answer
@@ -240,11 +247,9 @@ TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
   EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
   EXPECT_EQ(m.FrameAct, Compactacion::kFrameRespaldoNoRealizado);
-  const QString texto = m.TextoFrame(Compactacion::kFrameRespaldoNoRealizado)->text();
-  EXPECT_TRUE(
-      texto.startsWith("No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva "
-                       "a salir"))
-      << texto.toStdString();
+  EXPECT_EQ(m.TextoFrame(Compactacion::kFrameRespaldoNoRealizado)->text(),
+            "No se pudo hacer la copia de seguridad (Backup.dat). Vuelva a salir; si vuelve a pasar, avise al servicio "
+            "técnico.");
   EXPECT_TRUE(Existe("\\fondo.bmp"));  // kept after a failed compaction
   for (const QString& a : frmCerrando::ArchivosDeTrabajo()) EXPECT_FALSE(Existe(a));
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
@@ -259,91 +264,246 @@ TEST_F(Cierre, UnaCompactacionFallidaDiceQueSeConservaLaCopiaYSuRespuestaTermina
   EXPECT_TRUE(Log(base_.Carpeta()).last().startsWith("Cierre del sistema: "));
 }
 
+// What the desk reads when the backup could not be made says what failed,
+// and says a backup is kept only where there was one before. The database
+// is said damaged only when its own check failed; a copy that failed its
+// check or is not the file, or could not take the backup's place, the
+// database having passed its own check, is said as the copy's failure, the
+// database sound and as it was, and the error log names the copy and what its
+// check found. Each text is read whole in its frame.
 TEST_F(Cierre, UnaBaseDanadaOUnRespaldoQueFallaSeDicenComoSon) {
-  const auto respaldoImposible = [&] { ASSERT_TRUE(QDir(base_.Carpeta()).mkdir("Backup.dat")); };
+  using Compactacion::PasoCompactar;
+  const QString carpeta = base_.Carpeta();
+  const QString errores = carpeta + "/Errores.log";
+  const QString archivoErrores = plataforma::ArchivoErrores();
+  plataforma::FijarArchivoErrores(errores);
+  const QString kDanada =
+      "La Base de Datos está dañada: no se compactó ni se tocó la copia de seguridad (Backup.dat), que se conserva. "
+      "Avise al servicio técnico.";
+  const QString kDanadaPrimera =
+      "La Base de Datos está dañada: no se compactó ni se hizo la copia de seguridad (Backup.dat). Avise al servicio "
+      "técnico.";
+  const QString kCopiaFallida =
+      "No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. La Base de Datos está bien y "
+      "quedó como estaba. Vuelva a salir; si vuelve a pasar, haga revisar el disco.";
+  const QString kCopiaFallidaPrimera =
+      "No se pudo hacer la copia de seguridad (Backup.dat), pero la Base de Datos está bien y quedó como estaba. "
+      "Vuelva a salir; si vuelve a pasar, haga revisar el disco.";
+  const QString kNoGuardada =
+      "No se pudo guardar la copia de seguridad (Backup.dat): se conserva la anterior y la Base de Datos quedó como "
+      "estaba. Avise al servicio técnico.";
+  const QString kNoGuardadaPrimera =
+      "No se pudo guardar la copia de seguridad (Backup.dat) y la Base de Datos quedó como estaba. Avise al servicio "
+      "técnico.";
+  const QString kNoHecha =
+      "No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. Vuelva a salir; si vuelve a "
+      "pasar, avise al servicio técnico.";
+  const QString kNoHechaPrimera =
+      "No se pudo hacer la copia de seguridad (Backup.dat). Vuelva a salir; si vuelve a pasar, avise al servicio "
+      "técnico.";
+  const QString kTrasCompactar =
+      "Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad (Backup.dat). La base anterior "
+      "quedó como Backup.dat.nuevo. Avise al servicio técnico.";
+  enum class Falla {
+    RespaldoImposible,  // a folder where the backup goes
+    CopiaImposible,     // a folder where the copy is made
+    AlCopiar,           // the compaction's first step, before anything is checked
+    CopiaMalFormada,    // bytes of the copy changed while it is written, as a failing disk would
+    BaseDanada,         // pages of data.mdb itself
+  };
   struct Caso {
     const char* que;
+    Falla falla;
     bool compactar;
-    std::function<void()> preparar;
+    bool anterior;  // a Backup.dat from before
     int frame;
     QString texto;
   } casos[] = {
-      // A folder where the backup goes: data.mdb was compacted, the backup
-      // is what failed.
-      {"respaldo imposible tras compactar", true, respaldoImposible, 111,
-       "Se compactó la Base de Datos, pero no se pudo guardar la copia de seguridad"},
-      // Nothing to compact: data.mdb as it was, the backup what failed.
-      {"respaldo imposible", false, respaldoImposible, 112, "No se pudo guardar la copia de seguridad (Backup.dat)"},
-      // Pages of the database overwritten: the copy fails its check, whether
-      // it is the compacted one or the backup's.
-      {"base dañada", true, [] {}, 110, "La Base de Datos está dañada"},
-      {"base dañada sin compactar", false, [] {}, 110, "La Base de Datos está dañada"},
+      // data.mdb was compacted: the backup is what failed.
+      {"respaldo imposible tras compactar", Falla::RespaldoImposible, true, false, kFrameRespaldoFallido,
+       kTrasCompactar},
+      // Nothing to compact: the copy checked, but it cannot take its name.
+      {"respaldo imposible", Falla::RespaldoImposible, false, false, Compactacion::kFrameCopiaFallida,
+       kCopiaFallidaPrimera},
+      {"copia imposible", Falla::CopiaImposible, false, true, kFrameRespaldoNoHecho, kNoGuardada},
+      {"copia imposible", Falla::CopiaImposible, false, false, kFrameRespaldoNoHecho, kNoGuardadaPrimera},
+      {"compactación fallida", Falla::AlCopiar, true, true, Compactacion::kFrameRespaldoNoRealizado, kNoHecha},
+      {"compactación fallida", Falla::AlCopiar, true, false, Compactacion::kFrameRespaldoNoRealizado, kNoHechaPrimera},
+      {"copia distinta y mal formada", Falla::CopiaMalFormada, false, true, Compactacion::kFrameCopiaFallida,
+       kCopiaFallida},
+      {"copia distinta y mal formada", Falla::CopiaMalFormada, false, false, Compactacion::kFrameCopiaFallida,
+       kCopiaFallidaPrimera},
+      {"copia compactada mal formada", Falla::CopiaMalFormada, true, true, Compactacion::kFrameCopiaFallida,
+       kCopiaFallida},
+      {"copia compactada mal formada", Falla::CopiaMalFormada, true, false, Compactacion::kFrameCopiaFallida,
+       kCopiaFallidaPrimera},
+      {"base dañada", Falla::BaseDanada, false, true, kFrameBaseDanada, kDanada},
+      {"base dañada", Falla::BaseDanada, false, false, kFrameBaseDanada, kDanadaPrimera},
+      {"base dañada al compactar", Falla::BaseDanada, true, true, kFrameBaseDanada, kDanada},
+      {"base dañada al compactar", Falla::BaseDanada, true, false, kFrameBaseDanada, kDanadaPrimera},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.que);
-    if (c.compactar) Huecos();
-    c.preparar();
-    Compactacion::FijarFallaDePrueba([&](Compactacion::PasoCompactar p) {
-      if (p == Compactacion::PasoCompactar::Copia) antes_ = Bytes(base_.RutaBd());
-      if (p != Compactacion::PasoCompactar::Comprobacion || c.frame != 110) return;
-      for (const QString& n : QDir(base_.Carpeta()).entryList({"Temporal_*.mdb", "Backup.dat.nuevo"})) {
-        QFile f(base_.Carpeta() + "/" + n);
+    SCOPED_TRACE(std::string(c.que) + (c.anterior ? ", con respaldo anterior" : ", sin respaldo anterior"));
+    if (c.compactar) {
+      Huecos();
+    } else {
+      // A compaction that failed before left its free pages.
+      bd::conexion::Asegurar();
+      base_.Ejecutar("VACUUM");
+    }
+    if (c.falla == Falla::RespaldoImposible) {
+      ASSERT_TRUE(QDir(carpeta).mkdir("Backup.dat"));
+    }
+    if (c.falla == Falla::CopiaImposible) {
+      ASSERT_TRUE(QDir(carpeta).mkpath("Backup.dat.nuevo/ocupado"));
+    }
+    if (c.anterior) Escribir(carpeta + "/Backup.dat", "copia de la vez anterior");
+    QByteArray alFallar;  // data.mdb as the failure left it
+    Compactacion::FijarFallaDePrueba([&](PasoCompactar p) {
+      if (p == PasoCompactar::Copia) antes_ = alFallar = Bytes(base_.RutaBd());
+      if (c.falla == Falla::AlCopiar && p == PasoCompactar::Copia) throw std::runtime_error("falla de prueba");
+      if (p != (c.falla == Falla::BaseDanada && !c.compactar ? PasoCompactar::Copia : PasoCompactar::Comprobacion))
+        return;
+      if (c.falla == Falla::CopiaMalFormada) {
+        // 4 KiB near its end, the last page but one.
+        for (const QString& n : QDir(carpeta).entryList({"Temporal_*.mdb", "Backup.dat.nuevo"}, QDir::Files)) {
+          QFile f(carpeta + "/" + n);
+          ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+          f.seek(f.size() - 2 * 4096);
+          f.write(QByteArray(4096, '\xA5'));
+        }
+      }
+      if (c.falla == Falla::BaseDanada) {
+        // The pages of a table and its key.
+        QFile f(base_.RutaBd());
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(f.size() / 2);
+        f.seek(4096);
         f.write(QByteArray(8192, '\xA5'));
+        f.close();
+        alFallar = Bytes(base_.RutaBd());
       }
     });
     plataforma::Ventana<frmCerrando>().CerrarAP();
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     EXPECT_EQ(m.FrameAct, c.frame);
-    EXPECT_TRUE(m.TextoFrame(c.frame)->text().startsWith(c.texto)) << m.TextoFrame(c.frame)->text().toStdString();
-    if (c.frame == 110 || c.frame == 112) {
-      EXPECT_EQ(Bytes(base_.RutaBd()), antes_);  // nothing touched
-      EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat.nuevo"));
+    ASSERT_NE(m.TextoFrame(c.frame), nullptr);
+    EXPECT_EQ(m.TextoFrame(c.frame)->text(), c.texto);
+    Asentar();
+    EXPECT_EQ(recortes::Recortados(&m), QStringList());
+    const QString log = QString::fromUtf8(Bytes(errores));
+    if (c.frame == kFrameRespaldoFallido) {
+      EXPECT_EQ(Bytes(carpeta + "/Backup.dat.nuevo"), antes_);
+      EXPECT_EQ(Sobrantes(carpeta), QStringList{"Backup.dat.nuevo"});
+    } else {
+      EXPECT_EQ(Bytes(base_.RutaBd()), alFallar);  // nothing touched
+      EXPECT_FALSE(QFileInfo(carpeta + "/Backup.dat.nuevo").isFile());
+      EXPECT_EQ(Sobrantes(carpeta), QStringList());
     }
-    if (c.frame == 111) {
-      EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat.nuevo"), antes_);
+    if (c.anterior) {
+      EXPECT_EQ(Bytes(carpeta + "/Backup.dat"), "copia de la vez anterior");
+    }
+    if (c.falla == Falla::CopiaMalFormada) {
+      // data.mdb sound; the log names the copy, and what its check found.
+      EXPECT_EQ(IntegrityCheck(base_.RutaBd()), "ok");
+      EXPECT_TRUE(log.contains("la copia " + carpeta +
+                               (c.compactar ? "/Temporal_" : "/Backup.dat.nuevo no es igual a la base desde el byte ")))
+          << log.toStdString();
+      EXPECT_TRUE(QRegularExpression(" no pasó la comprobación completa: \\S").match(log).hasMatch())
+          << log.toStdString();
+    }
+    if (c.falla == Falla::BaseDanada) {
+      EXPECT_TRUE(log.contains("la base " + base_.RutaBd() + " no pasó la comprobación completa: "))
+          << log.toStdString();
     }
     EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
-    // Ready for the next case.
+    // Ready for the next case, with data.mdb whole again.
     CierreEnCurso = 0;
     Compactacion::FijarFallaDePrueba(nullptr);
-    QDir(base_.Carpeta()).rmdir("Backup.dat");
-    QFile::remove(base_.Carpeta() + "/Backup.dat.nuevo");
+    bd::CerrarTodas();
+    if (c.falla == Falla::BaseDanada) Escribir(base_.RutaBd(), antes_);
+    QDir(carpeta + "/Backup.dat").removeRecursively();
+    QDir(carpeta + "/Backup.dat.nuevo").removeRecursively();
+    QFile::remove(carpeta + "/Backup.dat");
+    QFile::remove(carpeta + "/Backup.dat.nuevo");
+    QFile::remove(errores);
     LimpiarVentanas();
     frmMsgBox::OlvidarRegistros();
     PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
   }
+  plataforma::FijarArchivoErrores(archivoErrores);
 }
 
-// No room for the backup: nothing is tried, and the desk is told so before
-// the end, with how much to free; the answer ends the program.
+// No room for the backup, found before the copy, or while it is written (its
+// writes refused past a bound, as a disk that fills refuses them): the desk
+// is told so before the end, with how much to free, and a backup is said
+// kept only where there was one; nothing is left beside it, data.mdb as it
+// was, and the answer ends the program.
 TEST_F(Cierre, SinLugarSeOmiteConUnaLineaYSeDiceAntesDeTerminar) {
-  frmCerrando& c = plataforma::Ventana<frmCerrando>();
-  ArchivoBd::FijarEspacioLibreDePrueba([](const QString&) { return qint64(4096); });
-  c.CerrarAP();  // returns: the shutdown waits for the answer
-  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
-  ASSERT_EQ(m.FrameAct, Compactacion::kFrameSinLugarRespaldo);
-  const QString texto = m.TextoFrame(Compactacion::kFrameSinLugarRespaldo)->text();
-  EXPECT_TRUE(
-      texto.startsWith("No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la "
-                       "anterior"))
-      << texto.toStdString();
-  // The backup needs the file's size and a megabyte to spare; 4096 bytes are free.
-  const qint64 faltan = QFileInfo(base_.RutaBd()).size() + (1 << 20) - 4096;
-  EXPECT_TRUE(texto.contains(QString("Libere al menos %1 MB").arg((faltan + (1 << 20) - 1) >> 20)))
-      << texto.toStdString();
-  EXPECT_TRUE(pasos_.isEmpty());
-  EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
-  EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
-  EXPECT_TRUE(antes_.isEmpty());  // no copy was started
-  EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/Backup.dat"));
-  const QStringList log = Log(base_.Carpeta());
-  ASSERT_GE(log.size(), 2);
-  EXPECT_TRUE(log[log.size() - 2].startsWith("Cierre del sistema: "));
-  // The backup goes into the program folder: that is the folder the line names.
-  EXPECT_EQ(log.last(), "Compactación omitida: no hay lugar en la carpeta del programa para la copia de seguridad.");
+  const QString backup = base_.Carpeta() + "/Backup.dat";
+  struct Caso {
+    bool alCopiar;
+    bool anterior;
+  } casos[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.alCopiar ? "al copiar" : "antes de copiar") +
+                 (c.anterior ? ", con respaldo anterior" : ", sin respaldo anterior"));
+    if (c.anterior) Escribir(backup, "copia de la vez anterior");
+    std::unique_ptr<LimiteDeArchivos> lleno;
+    qint64 limite = 0;
+    Compactacion::FijarFallaDePrueba([&](Compactacion::PasoCompactar p) {
+      if (p != Compactacion::PasoCompactar::Copia) return;
+      antes_ = Bytes(base_.RutaBd());
+      limite = antes_.size() / 2 / 4096 * 4096;
+      lleno = std::make_unique<LimiteDeArchivos>(limite);
+    });
+    // The shutdown measures the room again once the copy failed: the bound
+    // goes then, so its line in the event log is written.
+    ArchivoBd::FijarEspacioLibreDePrueba([&](const QString&) {
+      lleno.reset();
+      return c.alCopiar ? qint64(1) << 40 : qint64(4096);
+    });
+    frmCerrando& cerrando = plataforma::Ventana<frmCerrando>();
+    cerrando.CerrarAP();  // returns: the shutdown waits for the answer
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
+    ASSERT_EQ(m.FrameAct, Compactacion::kFrameSinLugarRespaldo);
+    // The backup needs the file's size and a megabyte to spare; the copy had
+    // the bound's bytes, or 4096 bytes are free.
+    const qint64 tam = c.alCopiar ? antes_.size() : QFileInfo(base_.RutaBd()).size();
+    const qint64 faltan = tam + (1 << 20) - (c.alCopiar ? limite : 4096);
+    const QString megas = QString::number((faltan + (1 << 20) - 1) >> 20);
+    EXPECT_EQ(
+        m.TextoFrame(Compactacion::kFrameSinLugarRespaldo)->text(),
+        (c.anterior ? "No hay lugar en el disco para la copia de seguridad (Backup.dat): se conserva la anterior. "
+                    : "No hay lugar en el disco para la copia de seguridad (Backup.dat). ") +
+            QString("Libere al menos %1 MB en el disco del programa y vuelva a salir.").arg(megas));
+    Asentar();
+    EXPECT_EQ(recortes::Recortados(&m), QStringList());
+    EXPECT_TRUE(pasos_.isEmpty());
+    EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
+    EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
+    EXPECT_EQ(antes_.isEmpty(), !c.alCopiar);  // no copy was started before the room was measured short
+    if (c.alCopiar) {
+      EXPECT_EQ(Bytes(base_.RutaBd()).size(), antes_.size());
+    }
+    EXPECT_EQ(Leer(backup), c.anterior ? QByteArray("copia de la vez anterior") : QByteArray("(no está)"));
+    EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
+    const QStringList log = Log(base_.Carpeta());
+    ASSERT_GE(log.size(), 2);
+    EXPECT_TRUE(log[log.size() - 2].startsWith("Cierre del sistema: "));
+    // The backup goes into the program folder: that is the folder the line names.
+    EXPECT_EQ(log.last(), "Compactación omitida: no hay lugar en la carpeta del programa para la copia de seguridad.");
+    // Ready for the next case.
+    CierreEnCurso = 0;
+    antes_.clear();
+    pasos_.clear();
+    Compactacion::FijarFallaDePrueba(nullptr);
+    ArchivoBd::FijarEspacioLibreDePrueba(nullptr);
+    QFile::remove(backup);
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+  }
 }
 
 // The weekly whole check runs during the day, beside the desk's work: the
@@ -395,7 +555,7 @@ TEST_F(Cierre, LaComprobacionDelDiaNoRetieneLaClave) {
 
 // What the day's check finds is said at once, and the next "Salir" checks
 // the whole file itself: the damage stops the backup, and the previous one is
-// kept.
+// kept (said so only where there is one).
 TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
   base_.Ejecutar(
       "CREATE TABLE tPrueba (a INTEGER, b INTEGER); CREATE INDEX ixPrueba ON tPrueba (a);"
@@ -412,24 +572,30 @@ TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
-  QFile viejo(base_.Carpeta() + "/Backup.dat");
-  ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
-  viejo.write("copia de la vez anterior");
-  viejo.close();
 
-  Comprobacion::ProgramarComprobacionSemanal(0);
-  ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
-  ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }));
   frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
-  EXPECT_EQ(m.FrameAct, Comprobacion::kFrameComprobacionFallida);
-  EXPECT_TRUE(m.TextoFrame(Comprobacion::kFrameComprobacionFallida)
-                  ->text()
-                  .startsWith("La comprobación semanal encontró un problema en la Base de Datos."));
-  EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{""});
-  m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+  for (const bool anterior : {false, true}) {
+    SCOPED_TRACE(anterior ? "con respaldo anterior" : "sin respaldo anterior");
+    if (anterior) Escribir(base_.Carpeta() + "/Backup.dat", "copia de la vez anterior");
+    Comprobacion::ProgramarComprobacionSemanal(0);
+    ASSERT_TRUE(EsperarHasta([] { return Comprobacion::ComprobacionDeFondoEnCurso(); }));
+    ASSERT_TRUE(EsperarHasta([] { return !Comprobacion::ComprobacionDeFondoEnCurso(); }));
+    EXPECT_EQ(m.FrameAct, Comprobacion::kFrameComprobacionFallida);
+    EXPECT_EQ(m.TextoFrame(Comprobacion::kFrameComprobacionFallida)->text(),
+              anterior ? "La comprobación semanal encontró un problema en la Base de Datos. Puede seguir trabajando; "
+                         "al salir se conservará la copia de seguridad anterior. Avise al servicio técnico."
+                       : "La comprobación semanal encontró un problema en la Base de Datos. Puede seguir trabajando; "
+                         "al salir no se hará la copia de seguridad. Avise al servicio técnico.");
+    Asentar();
+    EXPECT_EQ(recortes::Recortados(&m), QStringList());
+    EXPECT_EQ(FilasDe("SELECT valorT FROM tblConfig WHERE Ref = 'comprobacion'"), QStringList{""});
+    m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+  }
 
   plataforma::Ventana<frmCerrando>().CerrarAP();  // returns: the damage is said
   EXPECT_EQ(m.FrameAct, kFrameBaseDanada);
+  EXPECT_TRUE(
+      m.TextoFrame(kFrameBaseDanada)->text().endsWith("(Backup.dat), que se conserva. Avise al servicio técnico."));
   EXPECT_EQ(Bytes(base_.Carpeta() + "/Backup.dat"), "copia de la vez anterior");
   EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
 }
@@ -438,21 +604,25 @@ TEST_F(Cierre, LoQueEncuentraLaComprobacionDelDiaSeDiceYElCierreNoLoCopia) {
 // hand) passes every check of the engine, yet is one the program cannot use:
 // once the login panel said so, "Salir" neither compacts it nor makes it the
 // backup copy, whether it would compact or not, also when the table is the
-// settings the shutdown reads, and says why the copy was kept.
+// settings the shutdown reads, and says why no copy was made (and that the
+// one from before is kept, where there is one).
 TEST_F(Cierre, UnaBaseSinUnaTablaDichaAlArrancarNoSeVuelveLaCopia) {
   struct Caso {
     const char* tabla;
     bool compactar;
-  } casos[] = {{"tblEmpleados", false}, {"tblEmpleados", true}, {"tblConfig", false}};
+    bool anterior;
+  } casos[] = {{"tblEmpleados", false, true},
+               {"tblEmpleados", true, true},
+               {"tblConfig", false, true},
+               {"tblEmpleados", false, false}};
   for (const Caso& c : casos) {
-    SCOPED_TRACE(std::string(c.tabla) + (c.compactar ? " compactando" : " sin compactar"));
+    SCOPED_TRACE(std::string(c.tabla) + (c.compactar ? " compactando" : " sin compactar") +
+                 (c.anterior ? ", con respaldo anterior" : ", sin respaldo anterior"));
     bd::conexion::Asegurar();  // the shutdown before closed it
     base_.Ejecutar(QStringLiteral("DROP TABLE IF EXISTS %1").arg(c.tabla));
     if (c.compactar) Huecos();
-    QFile viejo(base_.Carpeta() + "/Backup.dat");
-    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    viejo.write("copia de la vez anterior");
-    viejo.close();
+    QFile::remove(base_.Carpeta() + "/Backup.dat");
+    if (c.anterior) Escribir(base_.Carpeta() + "/Backup.dat", "copia de la vez anterior");
     QString aviso;
     try {
       bd::Bd b("prueba");
@@ -468,9 +638,14 @@ TEST_F(Cierre, UnaBaseSinUnaTablaDichaAlArrancarNoSeVuelveLaCopia) {
     frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
     ASSERT_EQ(m.FrameAct, Compactacion::kFrameBaseIncompletaAlSalir);
     EXPECT_EQ(m.TextoFrame(Compactacion::kFrameBaseIncompletaAlSalir)->text(),
-              "A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat) y se conserva la "
-              "anterior. Avise al servicio técnico.");
-    EXPECT_TRUE(Bytes(base_.Carpeta() + "/Backup.dat") == "copia de la vez anterior");
+              c.anterior ? "A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat) y se "
+                           "conserva la anterior. Avise al servicio técnico."
+                         : "A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat). "
+                           "Avise al servicio técnico.");
+    Asentar();
+    EXPECT_EQ(recortes::Recortados(&m), QStringList());
+    EXPECT_EQ(Leer(base_.Carpeta() + "/Backup.dat"),
+              c.anterior ? QByteArray("copia de la vez anterior") : QByteArray("(no está)"));
     EXPECT_EQ(Sobrantes(base_.Carpeta()), QStringList());
     EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
     CierreEnCurso = 0;

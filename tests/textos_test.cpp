@@ -1,7 +1,8 @@
 // The texts the desk reads are Spanish: each window's captions as the shipped
 // database gives them, the grid's own caption, and a database made before
 // them takes the mended texts when it is opened (a text a salon wrote itself
-// stays). The English notice of a missing connection names the program.
+// stays), and the shutdown's words of a backup it could not make. The
+// English notice of a missing connection names the program.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -104,22 +105,32 @@ TEST(Textos, UnaBaseQueYaTomoLosPrimerosTextosRecibeLosNuevos) {
   EXPECT_EQ(FilasDe("SELECT Esp FROM tblIdioma WHERE Codigo = 345"), QStringList{"Faltas:"});
 }
 
-// A file made before the update's download messages takes them once; a row
-// of one of their numbers already there stays.
-TEST(Textos, UnaBaseAnteriorRecibeLosTextosDeLasDescargas) {
-  BaseDatosPrueba base;
-  base.Ejecutar(
-      "DROP VIEW vTextosProxy1;"
-      "DELETE FROM tblIdioma WHERE Codigo BETWEEN 4321 AND 4342;"
-      "INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (4339, 'la actualización', 'the update');");
-  ASSERT_TRUE(base.Reabrir());
-  EXPECT_EQ(FilasDe("SELECT COUNT(*) FROM tblIdioma WHERE Codigo BETWEEN 4321 AND 4342"), QStringList{"22"});
-  EXPECT_EQ(FilasDe("SELECT Esp || '|' || Eng FROM tblIdioma WHERE Codigo IN (4325, 4339) ORDER BY Codigo"),
-            (QStringList{"%1 pidió una contraseña al pedir %2 (%3), y el programa no la da: use un proxy sin "
-                         "contraseña, o ponga el servidor en no_proxy.|%1 asked for a password when asked for %2 "
-                         "(%3), and the program gives none: use a proxy without a password, or put the server in "
-                         "no_proxy.",
-                         "la actualización|the update"}));
+// A file made before a set of new messages (the update's downloads, what
+// "Salir" says of a backup it could not make) takes them once, at its first
+// start, each in both languages; a row of one of their numbers already there
+// stays as it was.
+TEST(Textos, UnaBaseAnteriorRecibeLosTextosNuevos) {
+  struct Caso {
+    const char* marca;  // the view that says the file has them
+    int desde, hasta;   // their numbers
+  } casos[] = {{"vTextosProxy1", 4321, 4342}, {"vTextosRespaldo1", 4350, 4357}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.marca);
+    BaseDatosPrueba base;
+    base.Ejecutar(QStringLiteral("DROP VIEW %1; DELETE FROM tblIdioma WHERE Codigo BETWEEN %2 AND %3; "
+                                 "INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (%3, 'propio', 'own');")
+                      .arg(QString::fromLatin1(c.marca))
+                      .arg(c.desde)
+                      .arg(c.hasta));
+    ASSERT_TRUE(base.Reabrir());
+    EXPECT_EQ(FilasDe(QStringLiteral("SELECT COUNT(*) FROM tblIdioma WHERE Codigo BETWEEN %1 AND %2 AND Esp <> '' "
+                                     "AND Eng <> ''")
+                          .arg(c.desde)
+                          .arg(c.hasta)),
+              QStringList{QString::number(c.hasta - c.desde + 1)});
+    EXPECT_EQ(FilasDe(QStringLiteral("SELECT Esp || '|' || Eng FROM tblIdioma WHERE Codigo = %1").arg(c.hasta)),
+              QStringList{"propio|own"});
+  }
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+-- What "Salir" says when the backup could not be made, for a shutdown that
+-- found no backup from before (none of these says one is kept), and when
+-- the database passed its own check but its copy did not; what the weekly
+-- check says of the backup when there is none. A data.mdb made before takes
+-- these at its first start (the view at the end says it did); a row of that
+-- number already there stays.
+INSERT OR IGNORE INTO tblIdioma (Codigo, Esp, Eng) VALUES (4350, 'No hay lugar en el disco para la copia de seguridad (Backup.dat). Libere al menos %1 en el disco del programa y vuelva a salir.', 'There is no room on the disk for the backup copy (Backup.dat). Free at least %1 on the program''s disk and exit again.');
+INSERT OR IGNORE INTO tblIdioma (Codigo, Esp, Eng) VALUES (4351, 'No se pudo hacer la copia de seguridad (Backup.dat). Vuelva a salir; si vuelve a pasar, avise al servicio técnico.', 'The backup copy (Backup.dat) could not be made. Exit again; if it happens again, call your technician.');
+INSERT OR IGNORE INTO tblIdioma (Codigo, Esp, Eng) VALUES (4352, 'A la Base de Datos le falta una tabla: no se hizo la copia de seguridad (Backup.dat). Avise al servicio técnico.', 'The database lacks a table: no backup copy (Backup.dat) was made. Call your technician.');
+INSERT OR IGNORE INTO tblIdioma (Codigo, Esp, Eng) VALUES (4353, 'La Base de Datos está dañada: no se compactó ni se hizo la copia de seguridad (Backup.dat). Avise al servicio técnico.', 'The database is damaged: it was not compacted and no backup copy (Backup.dat) was made. Call your technician.');
+INSERT OR IGNORE INTO tblIdioma (Codigo, Esp, Eng) VALUES (4354, 'No se pudo guardar la copia de seguridad (Backup.dat) y la Base de Datos quedó como estaba. Avise al servicio técnico.', 'The backup copy (Backup.dat) could not be saved and the database was left as it was. Call your technician.');
+INSERT OR IGNORE INTO tblIdioma (Codigo, Esp, Eng) VALUES (4355, 'No se pudo hacer la copia de seguridad (Backup.dat): se conserva la anterior. La Base de Datos está bien y quedó como estaba. Vuelva a salir; si vuelve a pasar, haga revisar el disco.', 'The backup copy (Backup.dat) could not be made: the previous one was kept. The database is sound and was left as it was. Exit again; if it happens again, have the disk checked.');
+INSERT OR IGNORE INTO tblIdioma (Codigo, Esp, Eng) VALUES (4356, 'No se pudo hacer la copia de seguridad (Backup.dat), pero la Base de Datos está bien y quedó como estaba. Vuelva a salir; si vuelve a pasar, haga revisar el disco.', 'The backup copy (Backup.dat) could not be made, but the database is sound and was left as it was. Exit again; if it happens again, have the disk checked.');
+INSERT OR IGNORE INTO tblIdioma (Codigo, Esp, Eng) VALUES (4357, 'La comprobación semanal encontró un problema en la Base de Datos. Puede seguir trabajando; al salir no se hará la copia de seguridad. Avise al servicio técnico.', 'The weekly check found a problem in the database. You can go on working; at exit no backup copy will be made. Call your technician.');
+CREATE VIEW IF NOT EXISTS vTextosRespaldo1 AS SELECT 1 AS tomado;
