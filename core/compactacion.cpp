@@ -240,7 +240,14 @@ void ComprobarCopiaYBase(Obra& o) {
   QString problema, problemaBase;
   {
     bool completaBase = false;
-    std::jthread base([&] { problemaBase = Comprobacion::ComprobarCopia(o.rutaBd, false, &completaBase); });
+    // The file's bytes alone, as the backup without compaction reads them:
+    // nothing writes it now (the program's connection is closed and its log
+    // empty), and readers of their own would leave a log and its index
+    // beside it when their closes cross.
+    std::jthread base([&] {
+      problemaBase =
+          Comprobacion::ComprobarCopia(o.rutaBd, false, &completaBase, nullptr, bd::respaldo::Lectura::SoloElArchivo);
+    });
     problema = Comprobacion::ComprobarCopia(o.temporal, o.debida, &o.r.completa, o.seguimiento);
   }
   if (!problemaBase.isEmpty())
