@@ -36,9 +36,11 @@ QString AvisoDeCodigo(int codigo) {
              QStringLiteral(" Vuelva a intentarlo en unos momentos.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
+      // "Salir" leaves the backup as it is when the file fails its check;
+      // before the first "Salir" there is none to keep.
       return QStringLiteral(
           "La Base de Datos está dañada. Avise al servicio técnico; la última copia de seguridad "
-          "(Backup.dat) se conserva.");
+          "(Backup.dat), si la hay, se conserva.");
     case SQLITE_IOERR:
       if (codigo == SQLITE_IOERR_READ || codigo == SQLITE_IOERR_SHORT_READ)
         return QStringLiteral("No se pudo leer la Base de Datos del disco. Avise al servicio técnico.");

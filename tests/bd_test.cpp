@@ -271,6 +271,35 @@ TEST_F(Bd, ElIdNuevoEsElMayorNumericoMasUno) {
   EXPECT_THROW(FuncSql::NuevoId("tblClientes; DROP"), bd::ErrorBD);
 }
 
+// A damaged page met while the desk works: the error says so in the desk's
+// words, and promises no backup copy, which there is only after a first
+// "Salir".
+TEST_F(Bd, UnaPaginaDanadaSeDiceSinPrometerUnaCopia) {
+  {
+    bd::Transaccion t;
+    for (int i = 1; i <= 300; ++i) Insertar(QString::number(i), QString(200, QChar('a')));
+    t.Confirmar();
+  }
+  const qint64 raiz = b_.Escalar("SELECT rootpage FROM sqlite_master WHERE name = 'tblClientes'").Entero();
+  bd::CerrarTodas();
+  {
+    QFile f(ruta_);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek((raiz - 1) * 4096);
+    f.write(QByteArray(4096, '\xA5'));
+  }
+  FuncSql::AbrirBD(b_);
+  try {
+    b_.Escalar("SELECT COUNT(*) FROM tblClientes WHERE Nombre = 'b'");
+    ADD_FAILURE() << "se leyó una página dañada";
+  } catch (const bd::ErrorBD& e) {
+    EXPECT_TRUE(e.Danada());
+    EXPECT_EQ(e.Aviso(),
+              "La Base de Datos está dañada. Avise al servicio técnico; la última copia de seguridad (Backup.dat), si "
+              "la hay, se conserva.");
+  }
+}
+
 // A data folder whose data.mdb cannot be opened: the recovery message, the
 // end of the program, and the folder left as it was.
 class AbrirBd : public ::testing::Test {
