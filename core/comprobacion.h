@@ -36,8 +36,8 @@ bool ComprobacionExigida();
 // The start found a file it cannot use that no check would find wrong (it
 // lacks a table the program needs): from then on every check of a copy
 // fails with `motivo`, so "Salir" neither compacts the file nor makes it the
-// backup copy, and says the database cannot be used (frame 110). "" forgets
-// it.
+// backup copy, and says the database lacks a table (the shutdown's frame
+// kFrameBaseIncompletaAlSalir). "" forgets it.
 void RechazarCopias(const QString& motivo);
 // That reason ("" for none).
 QString CopiasRechazadas();
