@@ -22,7 +22,10 @@ class EsperaDelCandado {
     db_ = bd::conexion::Crudo();
     sqlite3_busy_handler(db_, &Esperar, &vista_);
   }
-  ~EsperaDelCandado() { sqlite3_busy_timeout(db_, bd::conexion::kEsperaMs); }
+  // A connection opened since has the program's own timeout already.
+  ~EsperaDelCandado() {
+    if (bd::conexion::Crudo() == db_) sqlite3_busy_timeout(db_, bd::conexion::kEsperaMs);
+  }
   EsperaDelCandado(const EsperaDelCandado&) = delete;
   EsperaDelCandado& operator=(const EsperaDelCandado&) = delete;
 
