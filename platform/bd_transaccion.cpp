@@ -29,8 +29,12 @@ Transaccion::Transaccion() {
   // number, the lines already stored) stays true until it commits. Inner ones
   // are savepoints inside it.
   externa_ = sqlite3_get_autocommit(e.db) != 0;
-  nombre_ = "t" + std::to_string(++e.savepoints);
-  const std::string sql = externa_ ? "BEGIN IMMEDIATE" : "SAVEPOINT " + nombre_;
+  // The savepoint's name is "t" and its number, the "t" written in each
+  // statement: putting a literal into the member string (assigning or
+  // inserting it) makes GCC 12 at -O3 warn of an overlapping copy inside the
+  // string's replace that cannot happen.
+  nombre_ = std::to_string(++e.savepoints);
+  const std::string sql = externa_ ? "BEGIN IMMEDIATE" : "SAVEPOINT t" + nombre_;
   if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     --e.savepoints;
     throw ErrorBD(sqlite3_errmsg(e.db), sqlite3_extended_errcode(e.db));
@@ -41,7 +45,7 @@ Transaccion::~Transaccion() {
   if (hecha_) return;
   Estado& e = E();
   if (!e.db) return;
-  const std::string sql = externa_ ? "ROLLBACK" : "ROLLBACK TO " + nombre_ + "; RELEASE " + nombre_;
+  const std::string sql = externa_ ? "ROLLBACK" : "ROLLBACK TO t" + nombre_ + "; RELEASE t" + nombre_;
   sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr);
   --e.savepoints;
 }
@@ -49,7 +53,7 @@ Transaccion::~Transaccion() {
 void Transaccion::Confirmar() {
   Estado& e = E();
   if (hecha_ || !e.db) return;
-  const std::string sql = externa_ ? "COMMIT" : "RELEASE " + nombre_;
+  const std::string sql = externa_ ? "COMMIT" : "RELEASE t" + nombre_;
   if (sqlite3_exec(e.db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
     throw ErrorBD(sqlite3_errmsg(e.db), sqlite3_extended_errcode(e.db));
   hecha_ = true;

@@ -26,7 +26,12 @@ std::string Tramos(const std::vector<int>& lista) {
   for (size_t i = 0; i < lista.size();) {
     size_t j = i;
     while (j + 1 < lista.size() && lista[j + 1] == lista[j] + 1) ++j;
-    r += (r.empty() ? "" : ", ") + hora(lista[i]) + (j > i ? "-" + hora(lista[j]) : "");
+    if (!r.empty()) r += ", ";
+    r += hora(lista[i]);
+    if (j > i) {
+      r += '-';
+      r += hora(lista[j]);
+    }
     i = j + 1;
   }
   return r;
