@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
 #include <stdexcept>
 #include <tuple>
 
@@ -31,6 +34,21 @@ constexpr double kArribaFrame = 495;
 constexpr double kAnchoFrame = 4275;
 // Colour of the extra content the callers write (amount, record name).
 constexpr quint32 kColorExtra = 0x8080FF;
+// The smallest letters a message is drawn in to fit its frame: still read at
+// arm's length from the desk's screen. A text longer still is scrolled, at
+// that size, in a pane the finger drags.
+constexpr double kLetraMinima = 9;
+// A text's own size, kept the first time it is made smaller.
+constexpr char kLetraDiseno[] = "letraDiseno";
+// The bar of what scrolls in a message: thin, its handle the program's orange.
+constexpr int kAnchoBarra = 12;
+const QString kBarra =
+    QStringLiteral(
+        "QScrollBar:vertical { background: #202020; width: %1px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #FF8000; min-height: 18px; border-radius: 5px; margin: 1px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+        .arg(kAnchoBarra);
 
 const QString kExclamacion = QStringLiteral("\\fotos\\Sistema\\exclam.jpg");
 
@@ -267,16 +285,24 @@ QString ConImporte(const QString& texto, const QString& importe) {
   return texto.left(dos).trimmed() + QChar(' ') + importe + QStringLiteral(".\n") + texto.mid(dos + 1).trimmed();
 }
 
-// A label's letters made smaller, half a point at a time down to `menor`,
-// until its text fits its box: across for one line, down for a wrapped one.
-void LetraQueCabe(QLabel* l, double mayor, double menor) {
+// Whether a label's text fits its box: across for one line; down, and
+// across each line, for a wrapped one.
+bool Cabe(const QLabel* l) {
+  if (!l->wordWrap()) return QFontMetrics(l->font()).horizontalAdvance(l->text()) <= plataforma::AnchoParaTexto(l);
+  return l->heightForWidth(l->width()) <= l->height() && plataforma::LineaMasAncha(l) <= plataforma::AnchoParaTexto(l);
+}
+
+// A label's letters made smaller, half a point at a time from its own size
+// (the one it had the first time) down to kLetraMinima, until its text fits
+// its box.
+void LetraQueCabe(QLabel* l) {
+  if (!l->property(kLetraDiseno).isValid()) l->setProperty(kLetraDiseno, l->font().pointSizeF());
+  const double mayor = l->property(kLetraDiseno).toDouble();
   QFont f = l->font();
   for (double p = mayor;; p -= 0.5) {
     f.setPointSizeF(p);
     l->setFont(f);
-    const bool cabe = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
-                                    : QFontMetrics(f).horizontalAdvance(l->text()) <= plataforma::AnchoParaTexto(l);
-    if (cabe || p - 0.5 < menor) return;
+    if (Cabe(l) || p - 0.5 < kLetraMinima) return;
   }
 }
 
@@ -364,11 +390,7 @@ void frmMsgBox::Cargar() {
   List1->setPalette(pl);
   List1->setFrameShape(QFrame::NoFrame);
   List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  List1->setStyleSheet(QStringLiteral(
-      "QScrollBar:vertical { background: #202020; width: 12px; margin: 0; }"
-      "QScrollBar::handle:vertical { background: #FF8000; min-height: 18px; border-radius: 5px; margin: 1px; }"
-      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+  List1->setStyleSheet(kBarra);
   Colocar(List1, 1815, 765, 2355, 1110);
   Colocar(textos_.at(36), 60, 60, kAnchoFrame - 120, 650);
   connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -496,6 +518,7 @@ void frmMsgBox::PrepararFrame(int n, Botones b, const QString& quien) {
     Botonera::CambiarMascaras(*SFBotonera, Mascara(b));
     SFBotonera->raise();
   }
+  Encajar(TextoFrame(n));
 }
 
 frmMsgBox& frmMsgBox::Preparada(int n, const QString& quien) {
@@ -516,13 +539,15 @@ void frmMsgBox::MostrarSaldoPendiente(const QString& importe, const QString& qui
   frmMsgBox& m = Preparada(10, quien);
   m.Importe()->setText(importe);
   m.TextoFrame(10)->setText(ConImporte(TextoDeCatalogo(10), importe));
+  m.Encajar(m.TextoFrame(10));
   PilaVentanas::MostrarForm(m);
 }
 
 void frmMsgBox::MostrarConfirmarBorrado(const QString& nombre, const QString& quien) {
   frmMsgBox& m = Preparada(14, quien);
   m.Registro()->setText(nombre);
-  LetraQueCabe(m.Registro(), 12, 8);
+  // One line: a name too long even in the smallest letters is shortened.
+  LetraQueCabe(m.Registro());
   PilaVentanas::MostrarForm(m);
 }
 
@@ -537,7 +562,7 @@ void frmMsgBox::MostrarDefinirAgenda(const QStringList& faltan, const QString& q
   QStringList lineas;
   for (const QString& f : faltan) lineas << QStringLiteral("• ") + f;
   m.Faltantes->setText(lineas.join(QChar('\n')));
-  LetraQueCabe(m.Faltantes, 11, 7);
+  m.Encajar(m.Faltantes);
   PilaVentanas::MostrarForm(m);
 }
 
@@ -545,8 +570,56 @@ void frmMsgBox::MostrarConDetalle(const DisenoFrame& d, const QString& detalle, 
   RegistrarFrame(d);
   frmMsgBox& m = Preparada(d.numero, quien);
   const QString t = Idioma.value(d.codigo);
-  if (QLabel* l = m.TextoFrame(d.numero)) l->setText(ConSaltos((t.isEmpty() ? d.texto : t).arg(detalle)));
+  if (QLabel* l = m.TextoFrame(d.numero)) {
+    l->setText(ConSaltos((t.isEmpty() ? d.texto : t).arg(detalle)));
+    m.Encajar(l);
+  }
   PilaVentanas::MostrarForm(m);
+}
+
+void frmMsgBox::Encajar(QLabel* l) {
+  if (!l) return;
+  // Back in its place first: a longer text shown before left it in its pane.
+  QScrollArea*& panel = paneles_[l];
+  if (panel && panel->widget() == l) {
+    panel->takeWidget();
+    l->setParent(panel->parentWidget());
+    l->setGeometry(panel->geometry());
+    l->show();
+    panel->hide();
+  }
+  // A word longer than a line even in the smallest letters, beside the bar
+  // of a pane (a folder path), is broken anywhere.
+  if (l->wordWrap()) {
+    QFont menor = l->font();
+    menor.setPointSizeF(kLetraMinima);
+    const QString partido = plataforma::PartirLargas(l->text(), menor, plataforma::AnchoParaTexto(l) - kAnchoBarra);
+    if (partido != l->text()) l->setText(partido);
+  }
+  LetraQueCabe(l);
+  if (Cabe(l)) return;
+  if (!panel) {
+    panel = new QScrollArea(l->parentWidget());
+    panel->setObjectName(l->objectName() + QStringLiteral("_panel"));
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::Base, Qt::black);
+    panel->setPalette(p);
+    panel->verticalScrollBar()->setStyleSheet(kBarra);
+    // Dragged by the finger anywhere on the text, as well as by its bar.
+    QScroller::grabGesture(panel->viewport(), QScroller::LeftMouseButtonGesture);
+  }
+  panel->setGeometry(l->geometry());
+  const int ancho = l->width() - kAnchoBarra;
+  panel->setWidget(l);
+  l->resize(ancho, std::max(panel->height(), l->heightForWidth(ancho)));
+  l->show();
+  panel->verticalScrollBar()->setValue(0);
+  panel->show();
+  panel->raise();
 }
 
 void frmMsgBox::LIPW(QLabel* imagen) {

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -231,11 +232,16 @@ class frmMsgBox : public plataforma::Forma {
  private:
   void CrearFrame(const DisenoFrame& d);
   void ColocarFrame(int n);
+  // Shows a message's text whole in its place: its letters smaller, down to
+  // a size still read at arm's length; past that, at that size in a pane the
+  // finger scrolls, from its first line.
+  void Encajar(QLabel* l);
   static frmMsgBox& Preparada(int n, const QString& quien);
 
   std::map<int, QFrame*> frames_;
   std::set<int> exitos_;  // the frames that show the tick
   std::map<int, QLabel*> textos_;
   std::map<int, Botones> botones_;
+  std::map<QLabel*, QScrollArea*> paneles_;  // the panes a long text was put in
   int enFrente_ = 0;
 };

@@ -7,8 +7,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 namespace plataforma {
 
@@ -152,5 +156,49 @@ bool Recorta(const QWidget* w) { return w && w->property(kRecorta).toBool(); }
 
 int AnchoParaTexto(const QLabel* l) { return RectTextoEtiqueta(l).width(); }
 int AnchoParaTexto(const QLineEdit* t) { return RectTextoCaja(t).width(); }
+
+int LineaMasAncha(const QLabel* l) {
+  // Laid out as the label draws a wrapped text: a line break is a line
+  // separator, and a word wider than the line stays whole on its own line.
+  QString texto = l->text();
+  texto.replace(QChar('\n'), QChar::LineSeparator);
+  QTextLayout capa(texto, l->font(), const_cast<QLabel*>(l));
+  QTextOption o;
+  o.setWrapMode(QTextOption::WordWrap);
+  capa.setTextOption(o);
+  const int ancho = AnchoParaTexto(l);
+  qreal mas = 0;
+  capa.beginLayout();
+  for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine()) {
+    linea.setLineWidth(ancho);
+    mas = std::max(mas, linea.naturalTextWidth());
+  }
+  capa.endLayout();
+  return int(std::ceil(mas));
+}
+
+QString PartirLargas(const QString& texto, const QFont& letra, int ancho) {
+  const QFontMetrics fm(letra);
+  QTextBoundaryFinder cortes(QTextBoundaryFinder::Line, texto);
+  QString r;
+  r.reserve(texto.size());
+  qsizetype desde = 0;
+  for (qsizetype hasta = cortes.toNextBoundary(); hasta != -1; hasta = cortes.toNextBoundary()) {
+    const QString pieza = texto.mid(desde, hasta - desde);
+    desde = hasta;
+    if (fm.horizontalAdvance(pieza.trimmed()) <= ancho) {
+      r += pieza;
+      continue;
+    }
+    // A break of no width after each letter (a surrogate pair kept whole).
+    for (qsizetype i = 0; i < pieza.size(); ++i) {
+      r += pieza[i];
+      if (i + 1 < pieza.size() && !pieza[i].isHighSurrogate() && !pieza[i + 1].isSpace() &&
+          pieza[i + 1] != QChar(0x200B))
+        r += QChar(0x200B);
+    }
+  }
+  return r;
+}
 
 }  // namespace plataforma

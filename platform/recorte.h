@@ -27,4 +27,13 @@ bool Recorta(const QWidget* w);
 int AnchoParaTexto(const QLabel* l);
 int AnchoParaTexto(const QLineEdit* t);
 
+// The widest line a wrapped label draws its text in, in its own pixels: more
+// than its room when a word is longer than a whole line (a folder path),
+// which runs past the label's edge.
+int LineaMasAncha(const QLabel* l);
+// The text with a break allowed between any two letters of each piece that
+// cannot be broken and is wider than `ancho` pixels in `letra`: wrapped, a
+// long folder path goes on to the next line instead of past the edge.
+QString PartirLargas(const QString& texto, const QFont& letra, int ancho);
+
 }  // namespace plataforma

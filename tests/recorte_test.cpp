@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -29,12 +30,17 @@
 #include "appointments/tfrmtomaturnos.h"
 #include "appointments/tomaturnos.h"
 #include "appointments/turnos.h"
+#include "core/actualizacion.h"
+#include "core/actualizacion_pantalla.h"
+#include "core/avisotecleo_pantalla.h"
+#include "core/compactacion_pantalla.h"
 #include "core/frmcalend.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
 #include "core/frmtextbox.h"
 #include "core/funccombo.h"
+#include "core/funcsql_reparar_pantalla.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
@@ -43,6 +49,8 @@
 #include "platform/aplicacion.h"
 #include "platform/controles.h"
 #include "platform/fin.h"
+#include "platform/rutas.h"
+#include "platform/tecleo.h"
 #include "programa/componer.h"
 #include "records/frmbuscar.h"
 #include "records/frmcli.h"
@@ -63,7 +71,9 @@
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
+#include "tests/support/espera.h"
 #include "tests/support/monitor_prueba.h"
+#include "tests/support/proxy_prueba.h"
 #include "tests/support/recortes.h"
 #include "tests/support/reinicio.h"
 #include "tests/support/ventana_demo.h"
@@ -520,6 +530,114 @@ TEST_F(RecortesMensajes, CadaMarcoSeLeeEntero) {
     Pintar();
     ASSERT_EQ(Arriba(), QStringLiteral("frmMsgBox")) << d.numero;
     EXPECT_EQ(recortes::Recortados(&plataforma::Ventana<frmMsgBox>()), QStringList()) << "marco " << d.numero;
+  }
+}
+
+// Each message that tells a detail, with the longest its caller gives, as
+// the caller shows it: read whole, its letters smaller or, past the
+// smallest still read at arm's length, scrolled by the finger in a pane from
+// its first line; a proxy's demand for a password with no scrolling at all.
+TEST_F(RecortesMensajes, CadaDetalleSeLeeEntero) {
+  QTemporaryDir dir;
+  EntornoProxy entorno;
+  // A proxy that asks for its password at the tunnel.
+  ProxyFalso proxy([](QTcpSocket* s, const QByteArray& recibido) {
+    if (recibido.endsWith("\r\n\r\n"))
+      s->write(
+          "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"qz\"\r\n"
+          "Content-Length: 0\r\n\r\n");
+  });
+  // A folder of the salon's own, deep and with long names, one of them
+  // without a blank in it.
+  const QString carpeta = dir.path() +
+                          "/Recepción del salón/Documentos de María Fernanda Rodríguez Etcheverry/"
+                          "Etiquetas_y_listas_de_precios_de_productos_para_la_vidriera_principal/2026";
+  const auto actualizar = [&](const QByteArray& httpsProxy) {
+    // The desk accepted the version the server announced.
+    ASSERT_TRUE(Actualizacion::Anunciar({999, QStringLiteral("qz999.zip"), QString(64, QChar('a'))}));
+    entorno.Poner(proxy.HostYPuerto(), {}, httpsProxy, {});
+    Actualizacion::UpdateQZ(QStringLiteral("https://actualizaciones.prueba/qz/00Full/qz101.zip"),
+                            dir.filePath("qzup.zip"));
+    ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando() && Arriba() == "frmMsgBox"; }));
+    entorno.Vaciar();
+  };
+  struct Detalle {
+    const char* que;
+    std::function<void()> mostrar;
+    bool sinPanel;  // read whole without scrolling
+  } detalles[] = {
+      {"la actualización, un proxy que pide su contraseña", [&] { actualizar("http://{proxy}"); }, true},
+      {"la actualización, un proxy que no se puede leer",
+       [&] {
+         // The longest part of the address that the reason shows: a host
+         // name as long as one can be.
+         const QByteArray host = (QByteArray(63, 'p') + '.').repeated(3) + QByteArray(61, 'x');
+         actualizar("socks5h://tecnico:Sal@on2024@" + host + ":65535/");
+       },
+       false},
+      {"la reparación que falla",
+       [&] {
+         base_.Ejecutar(
+             "INSERT INTO tblClientes (id, Nombre) VALUES ('1000000000', 'Última');"
+             "INSERT INTO tblFact (IdTReal, Item, ClienteID, NombCli, ApeCli, TelCli) "
+             "VALUES (91, 1, 1500000009, 'Lía', 'Sol', '555')");
+         ASSERT_FALSE(FuncSql::RepararDatos());
+       },
+       true},
+      {"la copia de seguridad sin lugar",
+       [] {
+         Compactacion::MostrarAvisoRespaldo(Compactacion::kFrameSinLugarRespaldo, QStringLiteral("8796093022208 MB"));
+       },
+       true},
+      {"un número mal escrito",
+       [] {
+         Tecleo::Leido l;
+         l.falla = Tecleo::Falla::NoEsNumero;
+         AvisoTecleo::Avisar(l, Tecleo::ReglaImporte(),
+                             QStringLiteral("Comisión sobre el precio de venta del servicio"), nullptr, QString());
+       },
+       true},
+      {"la hoja de etiquetas guardada en una carpeta larga",
+       [&] {
+         ASSERT_TRUE(QDir().mkpath(carpeta));
+         CarpetaDatos = rutas::DePrograma(carpeta);
+         Fichas(frmCli::Orden::kClientes, frmCli::Orden::kEtiquetas);
+         Pintar();
+         frmEtiquetas& e = plataforma::Ventana<frmEtiquetas>();
+         e.SFBotonera->Enviar(frmEtiquetas::Orden::kGenerar);
+         e.PonerEtiqueta(1, QStringLiteral("P1"), QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
+         e.SFBotonera->Enviar(frmEtiquetas::Orden::kExportar);
+         ASSERT_EQ(Arriba(), "frmTextBox");
+         plataforma::Ventana<frmTextBox>().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
+         ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
+       },
+       false},
+  };
+  for (const Detalle& d : detalles) {
+    SCOPED_TRACE(d.que);
+    LimpiarVentanas();
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    d.mostrar();
+    if (::testing::Test::HasFatalFailure()) return;
+    Pintar();
+    ASSERT_EQ(Arriba(), QStringLiteral("frmMsgBox"));
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    QLabel* texto = m.TextoFrame(m.FrameAct);
+    ASSERT_NE(texto, nullptr);
+    GuardarCaptura(
+        &plataforma::Pantalla::Instancia(),
+        QStringLiteral("detalle_%1_%2").arg(&d - detalles).arg(QGuiApplication::primaryScreen()->geometry().width()));
+    EXPECT_EQ(recortes::Recortados(&m), QStringList());
+    EXPECT_EQ(recortes::SinContraste(&m), QStringList());
+    EXPECT_GE(texto->font().pointSizeF(), 9);
+    const bool enPanel = recortes::EnPanel(texto);
+    if (d.sinPanel) {
+      EXPECT_FALSE(enPanel) << texto->text().toStdString();
+    }
+    // Scrolled, it starts at its first line.
+    if (enPanel) {
+      EXPECT_EQ(texto->mapTo(texto->parentWidget(), QPoint(0, 0)).y(), 0);
+    }
   }
 }
 

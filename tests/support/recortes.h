@@ -1,14 +1,15 @@
 // The texts a window shows cut: every label, check box, option, button, box
 // and grid cell on show whose text is wider than the room it has, every grid
 // cell whose letters reach above or below its row (an accent over a
-// capital), and every wrapped label taller than its box. The room is what
-// the parents show and what a box, filled control or grid laid over it from
-// one side leaves. A text the control shortens with "…" counts as fitting,
-// the whole text in its tip (a grid's body cell says so in its tip); a
-// grid's headings must fit whole, and a heading row with any heading heads
-// every column it shows. Each as "window/control: "text" (needs N px, has
-// M)", a cell's letters out of its row as "(goes N px above and M below its
-// row of H px)".
+// capital), and every wrapped label taller than its box (one in a pane the
+// finger scrolls has its own height) or with a word longer than a line. The
+// room is what the parents show and what a box, filled control or grid laid
+// over it from one side leaves. A text the control shortens with "…" counts
+// as fitting, the whole text in its tip (a grid's body cell says so in its
+// tip); a grid's headings must fit whole, and a heading row with any heading
+// heads every column it shows. Each as "window/control: "text" (needs N px,
+// has M)", a cell's letters out of its row as "(goes N px above and M below
+// its row of H px)".
 #pragma once
 
 #include <QAbstractButton>
@@ -22,6 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
@@ -93,11 +97,10 @@ inline bool Cortado(const QWidget* w, Qt::Alignment a, int room, int ancho, bool
 // A text that would fit its room but lies partly under another control
 // says so.
 inline QString Falla(const QWidget* w, const QWidget* ventana, const QString& texto, int necesita, int tiene) {
+  // In one pass: a text may hold "%2" of its own.
   return QStringLiteral("%1: \"%2\" (necesita %3 px, tiene %4)%5")
-      .arg(Nombre(w, ventana), texto)
-      .arg(necesita)
-      .arg(tiene)
-      .arg(necesita <= tiene ? QStringLiteral(" debajo de otro control") : QString());
+      .arg(Nombre(w, ventana), texto, QString::number(necesita), QString::number(tiene),
+           necesita <= tiene ? QStringLiteral(" debajo de otro control") : QString());
 }
 
 inline int Ancho(const QFont& f, const QString& texto) {
@@ -106,12 +109,25 @@ inline int Ancho(const QFont& f, const QString& texto) {
   return m;
 }
 
+// Whether a label is read whole by scrolling it: the content of a pane whose
+// bar shows and reaches its foot, and that the finger drags.
+inline bool EnPanel(const QLabel* l) {
+  const QWidget* vista = l->parentWidget();
+  const auto* panel = vista ? qobject_cast<const QScrollArea*>(vista->parentWidget()) : nullptr;
+  if (!panel || panel->widget() != l || !panel->verticalScrollBar()->isVisible()) return false;
+  return QScroller::grabbedGesture(const_cast<QWidget*>(vista)) != Qt::GestureType(0) &&
+         panel->verticalScrollBar()->maximum() >= l->height() - vista->height();
+}
+
 inline void Etiqueta(const QLabel* l, const QWidget* ventana, const QStringList& enteros, QStringList& r) {
   if (l->text().isEmpty() || !l->pixmap().isNull()) return;
   const QRect vis = Visible(l, ventana);
   if (l->wordWrap()) {
+    // A word longer than a line runs past the label's edge.
+    const int ancho = plataforma::LineaMasAncha(l), room = plataforma::AnchoParaTexto(l);
+    if (ancho > room) r << Falla(l, ventana, l->text(), ancho, room);
     const int alto = l->heightForWidth(l->width());
-    const int tiene = std::min(l->height(), vis.height());
+    const int tiene = EnPanel(l) ? l->height() : std::min(l->height(), vis.height());
     if (alto > tiene + 1) r << Falla(l, ventana, l->text(), alto, tiene);
     return;
   }
