@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <initializer_list>
@@ -50,6 +51,14 @@ QColor ColorDeHint(const QWidget* caja, const QColor& letra) {
   return c;
 }
 
+// Where a box keeps the letters LetraSegunFondo set: background (as the
+// program writes it) to letters.
+constexpr char kLetraSegunFondo[] = "letraSegunFondo";
+
+QVariant LetraDe(const QWidget* caja, std::uint32_t bgr) {
+  return caja->property(kLetraSegunFondo).toMap().value(QString::number(bgr));
+}
+
 }  // namespace
 
 void LetraCaja(QPalette& p, QPalette::ColorGroup g, const QColor& c, const QWidget* caja) {
@@ -57,7 +66,23 @@ void LetraCaja(QPalette& p, QPalette::ColorGroup g, const QColor& c, const QWidg
   p.setColor(g, QPalette::PlaceholderText, ColorDeHint(caja, c));
 }
 
-void PintarFondo(QWidget* w, std::uint32_t bgr) { Pintar(w, QPalette::Base, vb::ColorVB(bgr)); }
+void PintarFondo(QWidget* w, std::uint32_t bgr) {
+  if (const QVariant letra = LetraDe(w, bgr); letra.isValid()) return PintarCaja(w, letra.value<QColor>(), bgr);
+  Pintar(w, QPalette::Base, vb::ColorVB(bgr));
+}
+
+void LetraSegunFondo(QWidget* caja, std::initializer_list<std::pair<std::uint32_t, QColor>> letras) {
+  QVariantMap m;
+  for (const auto& [fondo, letra] : letras) m.insert(QString::number(fondo), letra);
+  caja->setProperty(kLetraSegunFondo, m);
+  PintarFondo(caja, vb::DesdeQColor(caja->palette().color(QPalette::Base)));
+}
+
+QColor LetraDelFondo(const QWidget* caja) {
+  const QVariant letra = LetraDe(caja, vb::DesdeQColor(caja->palette().color(QPalette::Base)));
+  return letra.isValid() ? letra.value<QColor>() : caja->palette().color(QPalette::Text);
+}
+
 void PintarLetraCaja(QWidget* w, const QColor& c) {
   Pintar(w, {{QPalette::Text, c}, {QPalette::PlaceholderText, ColorDeHint(w, c)}});
 }

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -16,8 +18,19 @@ namespace plataforma {
 inline constexpr std::uint32_t kCajaConFoco = 0x40F0;
 inline constexpr std::uint32_t kCajaSinFoco = 0x606060;
 
-// A box's background, in every state (enabled, inactive, disabled).
+// A box's background, in every state (enabled, inactive, disabled); with it
+// the letters LetraSegunFondo set for that background, if any.
 void PintarFondo(QWidget* w, std::uint32_t bgr);
+// A box whose letters follow its background: each time PintarFondo paints
+// one of the listed backgrounds, the box takes the letters set for it (and a
+// hint as LetraCaja gives it), so letters chosen to read on one background (a
+// design's own) are not left on another (the focus colours) where they
+// hardly show. A background not on the list leaves the letters as they are.
+// The box's present background gives its letters at once.
+void LetraSegunFondo(QWidget* caja, std::initializer_list<std::pair<std::uint32_t, QColor>> letras);
+// The letters LetraSegunFondo set for the box's present background; the
+// letters it has when it set none.
+QColor LetraDelFondo(const QWidget* caja);
 // A box's letters in one state of a palette, the palette of `caja`: the text
 // typed (a password's dots too), and the hint it shows while it is empty in
 // the same colour a little softer. A password box's hint is the dots that say

@@ -47,6 +47,8 @@ constexpr quint32 kVerde = 0x00FF00;
 constexpr quint32 kRojo = 0x0000FF;
 constexpr quint32 kVerdeClaro = 0x80FF80;
 constexpr quint32 kGris = 0x808080;
+constexpr quint32 kGrisClaro = 0xE0E0E0;
+constexpr quint32 kNegro = 0;
 
 const QString kQuien = QStringLiteral("frmCaja");
 
@@ -86,6 +88,16 @@ QPixmap Tilde() {
 }
 
 void Colorear(QLabel* l, quint32 color) { plataforma::PintarLetra(l, vb::ColorVB(color)); }
+
+// A line's method, picked and not typed, is told apart from the white letters
+// of the typed boxes by its own on each background the box takes: grey on the
+// black of a line not touched (5.3:1), light grey on the grey of a box left
+// (4.8:1, where that grey is 1.6:1 and white 6.3:1), and black on the orange
+// of the focus (5.4:1, where that grey is 1.0:1 and white 3.9:1).
+void LetraDeMetodo(QLineEdit* caja) {
+  plataforma::LetraSegunFondo(
+      caja, {{kNegro, vb::ColorVB(kGris)}, {kSinFoco, vb::ColorVB(kGrisClaro)}, {kConFoco, Qt::black}});
+}
 
 }  // namespace
 
@@ -171,8 +183,11 @@ void frmCaja::Cargar() {
   for (Detalle d : {Detalle::Ingresos, Detalle::Egresos}) {
     const CajasDetalle c = Cajas(d);
     for (auto* a : {c.descripcion, c.importe, c.fpago}) {
-      plataforma::PintarFondo((*a)(0), 0);
-      plataforma::PintarLetraCaja((*a)(0), vb::ColorVB(a == c.fpago ? kGris : 0xFFFFFF));
+      plataforma::PintarFondo((*a)(0), kNegro);
+      if (a == c.fpago)
+        LetraDeMetodo((*a)(0));
+      else
+        plataforma::PintarLetraCaja((*a)(0), Qt::white);
     }
   }
   for (int k = 0; k < FuncCaja::kDenominaciones; ++k) plataforma::PintarFondo(Text1(k), kSinFoco);
@@ -274,6 +289,7 @@ void frmCaja::CargarLinea(Detalle d, int i) {
     e->setFrame(false);
     e->setFont(plantilla->font());
     e->setPalette(plantilla->palette());
+    if (k == 2) LetraDeMetodo(e);
     e->setAutoFillBackground(true);
     if (k == 1) {
       e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -26,6 +26,14 @@ constexpr quint32 kFondoVentana = 0xFFFFFF;
 
 const QString kQuien = QStringLiteral("frmCaja");
 
+// A count box's letters: black on the window colour a count starts with and
+// on the orange of the focus, white on the grey of a box left (black there is
+// 3.3:1); red while the count does not read.
+void LetraDeConteo(QLineEdit* t) {
+  const bool lee = bool(Tecleo::Leer(t->text(), FuncCaja::ReglaPiezas()));
+  plataforma::PintarLetraCaja(t, lee ? plataforma::LetraDelFondo(t) : vb::ColorVB(0x0000FF));
+}
+
 }  // namespace
 
 // The counter: the twelve denominations in two columns of six, the largest
@@ -54,6 +62,8 @@ void frmCaja::CrearContador() {
     t->setAlignment(Qt::AlignCenter);
     Letra(t, 15.75, true);
     Colocar(t, 1290 + x, y, 1290, kAlto);
+    plataforma::LetraSegunFondo(
+        t, {{kFondoVentana, Qt::black}, {plataforma::kCajaConFoco, Qt::black}, {plataforma::kCajaSinFoco, Qt::white}});
     t->installEventFilter(this);
     CajasTexto::Numerica(t);  // a count of pieces: the digits pad
     connect(t, &QLineEdit::textChanged, this, [this] { TotalContador(); });
@@ -76,7 +86,6 @@ void frmCaja::EmpezarConteo(QLabel* destino) {
   for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
     Text1(k)->setText(QStringLiteral("0"));
     plataforma::PintarFondo(Text1(k), kFondoVentana);
-    plataforma::PintarLetraCaja(Text1(k), Qt::black);
   }
   AlFrente(kContador);
   LblArqueo = destino;
@@ -94,7 +103,7 @@ void frmCaja::TotalContador() {
   for (int k = 0; k < FuncCaja::kDenominaciones && Text1.Existe(k); ++k) {
     const Tecleo::Leido l = Tecleo::Leer(Text1(k)->text(), FuncCaja::ReglaPiezas());
     piezas[size_t(k)] = l ? l.valor : 0;
-    plataforma::PintarLetraCaja(Text1(k), l ? QColor(Qt::black) : vb::ColorVB(0x0000FF));
+    LetraDeConteo(Text1(k));
   }
   Label5(13)->setText(Dinero::Texto(FuncCaja::TotalContador(piezas)));
 }
@@ -177,6 +186,7 @@ bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
   switch (e->type()) {
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, plataforma::kCajaConFoco);
+      LetraDeConteo(t);
       QTimer::singleShot(0, t, [t] { t->selectAll(); });
       CtrlContador = t;
       break;
@@ -195,6 +205,7 @@ bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
       RecordarFoco(t);
       FuncSql::QuitarApostrofo(t);
       plataforma::PintarFondo(t, plataforma::kCajaSinFoco);
+      LetraDeConteo(t);
       break;
     default:
       break;

@@ -230,8 +230,12 @@ void frmEstad::Cargar() {
     plataforma::Negrita(t, 8.25);
     QPalette pt = t->palette();
     pt.setColor(QPalette::Base, Qt::white);
-    plataforma::LetraCaja(pt, QPalette::All, vb::ColorVB(vb::RGB(64, 64, 64)), t);
     t->setPalette(pt);
+    // Dark grey on white; touched, black on the orange of the focus and white
+    // on the grey of a box left, where the dark grey is 2.7:1 and 1.6:1.
+    plataforma::LetraSegunFondo(t, {{vb::RGB(255, 255, 255), vb::ColorVB(vb::RGB(64, 64, 64))},
+                                    {plataforma::kCajaConFoco, Qt::black},
+                                    {plataforma::kCajaSinFoco, Qt::white}});
     t->setText(hoy);
   }
   for (int i = 1; i <= 3; ++i) {

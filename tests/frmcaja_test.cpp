@@ -939,6 +939,28 @@ TEST_F(Caja, LasFlechasDelContadorSumanYRestan) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_contador_flechas");
 }
 
+// A count that does not read shows in red, with the focus and once its box
+// is left; one that reads takes the letters of the box's background: black on
+// the orange of the focus, white on the grey of a box left.
+TEST_F(Caja, UnaCuentaQueNoSeLeeSigueEnRojoAlDejarSuCaja) {
+  Abrir();
+  Enviar(frmCaja::Orden::kEfectivo);
+  const auto letra = [](int k) { return C().Text1(k)->palette().color(QPalette::Text).name(); };
+  const QString rojo = "#ff0000";
+  QLineEdit* t = C().Text1(11);
+  t->setFocus();
+  ASSERT_TRUE(EsperarHasta([t] { return t->selectedText() == "0"; }));
+  QTest::keyClicks(t, "0.6");
+  EXPECT_EQ(letra(11), rojo);
+  C().Text1(10)->setFocus();
+  ASSERT_TRUE(EsperarHasta([] { return C().Text1(10)->hasFocus(); }));
+  EXPECT_EQ(letra(11), rojo);
+  EXPECT_EQ(letra(10), "#000000");
+  t->setText("6");
+  EXPECT_EQ(letra(11), "#ffffff");
+  EXPECT_EQ(C().Label5(13)->text(), "0.30");
+}
+
 // The keypad opened to type a count goes with the counter, however it
 // closes: accepted, cancelled, or with the window.
 TEST_F(Caja, ElTecladoSeCierraConElContador) {

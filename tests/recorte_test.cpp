@@ -1,7 +1,8 @@
 // Nothing shown cut: every window, opened as the desk opens it on a salon
 // with long names, shows each label's, box's and cell's text whole or
 // shortened at its end with "…", and a wrapped text inside its box; no
-// label's text drawn in the colour of what is under it. The same
+// label's text drawn in the colour of what is under it, and a box's value
+// read once the box is left. The same
 // program is built twice: on a 1024 x 768 screen and on a 1920 x 1080 one,
 // where every letter is drawn 1.40625 times larger (TAMANO_PANTALLA).
 #include "platform/recorte.h"
@@ -61,10 +62,12 @@
 #include "sales/frmcaja.h"
 #include "sales/frmcomboloco.h"
 #include "sales/frmticket.h"
+#include "sales/funccaja.h"
 #include "sales/functicket.h"
 #include "sales/functicket_pantalla.h"
 #include "sales/globales.h"
 #include "sales/vistaticket.h"
+#include "staff/frmestad.h"
 #include "staff/frmetiquetas.h"
 #include "staff/frmsueldos.h"
 #include "tests/support/agenda_prueba.h"
@@ -197,6 +200,39 @@ void Fichas(const char* tipo, const char* pagina = nullptr) {
 
 void Asistir(const char* c) { plataforma::Ventana<TfrmTomaTurnos>().SFBotonera->Enviar(QString::fromLatin1(c)); }
 
+// On the cash register's detail (income or expenses): a line of the day
+// listed, its method touched; a line added as the desk adds it, its amount
+// typed and left for the method picker, cash picked on the wheel (the one it
+// opens on) and its method box left: for the next line added, or, `volver`,
+// for the listed line's method, touched again.
+void MetodoElegido(const char* detalle, bool volver) {
+  const bool ingresos = QLatin1String(detalle) == QLatin1String(frmCaja::Orden::kIngresos);
+  FuncCaja::RegistrarMov({0, QStringLiteral("Reposición de toallas"), 1250, agendaprueba::kDia,
+                          ingresos ? FuncCaja::CajaIngreso : FuncCaja::CajaEgreso, QStringLiteral("Tarjeta"),
+                          QStringLiteral("1")});
+  frmPrincipal::Enlace().abrirCaja();
+  Pintar();
+  frmCaja& c = plataforma::Ventana<frmCaja>();
+  c.SFBotonera->Enviar(QString::fromLatin1(detalle));
+  Pintar();
+  const frmCaja::CajasDetalle cajas = c.Cajas(ingresos ? FuncCaja::Detalle::Ingresos : FuncCaja::Detalle::Egresos);
+  const auto tocar = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+  tocar((*cajas.fpago)(1));
+  c.SFBotonera->Enviar(frmCaja::Orden::kAgregar);
+  Pintar();
+  QTest::keyClicks((*cajas.descripcion)(2), QStringLiteral("Flores"));
+  QTest::keyClick((*cajas.descripcion)(2), Qt::Key_Return);
+  QTest::keyClicks((*cajas.importe)(2), QStringLiteral("12.5"));
+  QTest::keyClick((*cajas.importe)(2), Qt::Key_Tab);
+  Pintar();
+  plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+  Pintar();
+  if (volver)
+    tocar((*cajas.fpago)(1));
+  else
+    c.SFBotonera->Enviar(frmCaja::Orden::kAgregar);
+}
+
 // On the settlement: the employee the picker offers first chosen, her
 // settlement on the grid.
 void LiquidarLaPrimera() {
@@ -295,6 +331,22 @@ std::vector<Ventana> Ventanas() {
          plataforma::Ventana<frmCaja>().SFBotonera->Enviar(frmCaja::Orden::kEfectivo);
        },
        "frmCaja"},
+      {"CajaEgresosMetodo", [] { MetodoElegido(frmCaja::Orden::kEgresos, false); }, "frmCaja"},
+      {"CajaIngresosMetodo", [] { MetodoElegido(frmCaja::Orden::kIngresos, true); }, "frmCaja"},
+      {"ContadorCajaTocado",
+       [] {
+         // A count stepped up in its box and the box left for the next.
+         frmPrincipal::Enlace().abrirCaja();
+         Pintar();
+         frmCaja& c = plataforma::Ventana<frmCaja>();
+         c.SFBotonera->Enviar(frmCaja::Orden::kEfectivo);
+         Pintar();
+         QTest::mouseClick(c.Text1(1), Qt::LeftButton, {}, c.Text1(1)->rect().center());
+         c.SFBotonera->Enviar(frmCaja::Orden::kSumar);
+         Pintar();
+         QTest::mouseClick(c.Text1(2), Qt::LeftButton, {}, c.Text1(2)->rect().center());
+       },
+       "frmCaja"},
       {"Stock", [] { Fichas(frmCli::Orden::kProductos, frmCli::Orden::kStock); }, "frmStock"},
       {"Panel", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, "frmPanel"},
       {"Listas",
@@ -362,6 +414,18 @@ std::vector<Ventana> Ventanas() {
        },
        "frmSueldos"},
       {"Estad", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion()); }, "frmEstad"},
+      {"EstadFechaTocada",
+       [] {
+         // The first date touched, then the second: the first left.
+         PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararFacturacion());
+         Pintar();
+         frmEstad& e = plataforma::Ventana<frmEstad>();
+         for (int i : {0, 1}) {
+           QTest::mouseClick(e.Text2(i), Qt::LeftButton, {}, e.Text2(i)->rect().center());
+           Pintar();
+         }
+       },
+       "frmEstad"},
       {"Consultas", [] { Fichas(frmCli::Orden::kProductos, frmCli::Orden::kConsultasProducto); }, "frmConsultas"},
       {"Etiquetas",
        [] {

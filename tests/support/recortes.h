@@ -363,13 +363,21 @@ inline QColor Mezcla(const QColor& color, const QColor& bajo) {
                           float(color.blueF() * a + bajo.blueF() * (1 - a)));
 }
 
+// The contrast a value in a box (its text, not a hint) reads at once the box
+// is left: the desk reads it there, a picked value as much as a typed one.
+// While the box has the focus its letters are the focus colours' own (white
+// on orange is 3.9:1), and a selected text is drawn in the system's
+// selection colours, not the box's letters.
+inline constexpr double kPisoValor = 4.5;
+
 // The labels and boxes whose text hardly shows on what is drawn under it: the
 // text colour (a label's; a box's text, password dots or hint, in the colours
 // of its state) against the colour most of its visible part shows in the
 // window as drawn, by their contrast ratio, under 1.5 (the darkest a design
-// puts on black, the ticket's blue sum paid, is 1.76). The dots that say a
-// password is kept (a password box's hint) are held to its letters' own
-// contrast: they are what the box holds, not a hint that may be softer.
+// puts on black, the ticket's blue sum paid, is 1.76), and a box's value
+// without the focus under kPisoValor. The dots that say a password is kept (a
+// password box's hint) are held to its letters' own contrast: they are what
+// the box holds, not a hint that may be softer.
 inline QStringList SinContraste(QWidget* ventana) {
   const QImage dibujo = ventana->grab().toImage();
   QStringList r;
@@ -393,6 +401,9 @@ inline QStringList SinContraste(QWidget* ventana) {
     color = Mezcla(color, bajo);
     const double contraste = Contraste(color, bajo);
     double piso = 1.5;
+    if (const auto* caja = qobject_cast<const QLineEdit*>(w);
+        caja && !caja->hasFocus() && !caja->hasSelectedText() && !caja->displayText().trimmed().isEmpty())
+      piso = kPisoValor;
     const auto* clave = qobject_cast<const QLineEdit*>(w);
     if (clave && clave->echoMode() != QLineEdit::Normal && clave->displayText().isEmpty())
       piso = std::max(piso, Contraste(Mezcla(w->palette().color(GrupoDe(w), QPalette::Text), bajo), bajo));
