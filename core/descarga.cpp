@@ -98,16 +98,19 @@ QString Esquema(const QString& valor) {
 
 // A proxy's address that cannot be read, as the log may show it: its scheme,
 // then what follows its last "@" up to the end of the server part. The
-// credentials, whatever they hold, come before that "@".
+// credentials, whatever they hold, come before that "@". Where no "@" past
+// the scheme ends them (there is none, or it is written as %40), any of the
+// rest may be a piece of them: only the scheme is shown, followed by "…",
+// and without one nothing at all (empty).
 QString Legible(const QString& valor) {
   const qsizetype esquema = valor.indexOf(QLatin1String("://"));
   const qsizetype inicio = esquema < 0 ? 0 : esquema + 3;
   const qsizetype arroba = valor.lastIndexOf(u'@');
-  const qsizetype desde = arroba >= inicio ? arroba + 1 : inicio;
-  static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
-  const qsizetype hasta = valor.indexOf(finServidor, desde);
-  const QString resto = valor.mid(desde, hasta < 0 ? -1 : hasta - desde);
   const QString e = Esquema(valor);
+  if (arroba < inicio) return e.isEmpty() ? QString() : e + QStringLiteral("://…");
+  static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
+  const qsizetype hasta = valor.indexOf(finServidor, arroba + 1);
+  const QString resto = valor.mid(arroba + 1, hasta < 0 ? -1 : hasta - arroba - 1);
   return e.isEmpty() ? resto : e + QLatin1String("://") + resto;
 }
 
@@ -121,14 +124,25 @@ QString ProxyInservible(const QString& variable, const QString& valor, const QUr
   const qsizetype fin = valor.indexOf(finServidor, sinEsquema ? 0 : valor.indexOf(QLatin1String("://")) + 3);
   const bool arrobaFuera = fin >= 0 && valor.indexOf(u'@', fin) >= 0;
   if (!p.isValid() || p.host().isEmpty() || p.port() == 0 || arrobaFuera) {
-    if (!valor.contains(u'@'))
-      return TextoIdioma(4335, "%1 indica un proxy cuya dirección no se puede leer (%2)").arg(variable, Legible(valor));
+    // With nothing of the address to show, the reason goes without it.
+    const QString legible = Legible(valor);
+    if (!valor.contains(u'@')) {
+      if (legible.isEmpty())
+        return TextoIdioma(4343, "%1 indica un proxy cuya dirección no se puede leer").arg(variable);
+      return TextoIdioma(4335, "%1 indica un proxy cuya dirección no se puede leer (%2)").arg(variable, legible);
+    }
     // The placeholders of the examples are filled at once, so none of them is
     // taken for another.
+    const QString xx = QStringLiteral("%XX"), barra = QStringLiteral("%2F"), arroba = QStringLiteral("%40");
+    if (legible.isEmpty())
+      return TextoIdioma(4344,
+                         "%1 indica un proxy cuya dirección no se puede leer; en el usuario y la contraseña, los "
+                         "caracteres especiales se escriben como %2 (\"/\" como %3, \"@\" como %4)")
+          .arg(variable, xx, barra, arroba);
     return TextoIdioma(4336,
                        "%1 indica un proxy cuya dirección no se puede leer (%2); en el usuario y la contraseña, "
                        "los caracteres especiales se escriben como %3 (\"/\" como %4, \"@\" como %5)")
-        .arg(variable, Legible(valor), QStringLiteral("%XX"), QStringLiteral("%2F"), QStringLiteral("%40"));
+        .arg(variable, legible, xx, barra, arroba);
   }
   const QString esquema = p.scheme();
   const QString donde = (sinEsquema ? QString() : esquema + QLatin1String("://")) + HostYPuerto(p.host(), p.port());

@@ -57,12 +57,14 @@ QString NombreDelProxy(const Camino& camino);
 //   address that cannot be read, such as one whose password holds a raw "/"
 //   or "@") and shows only what cannot hold credentials: the scheme, host
 //   and port, or for an address that cannot be read what follows its last
-//   "@". The callers write it to Errores.log and the standard error. The
-//   connection never goes around such a proxy, straight, as the toolkit
-//   would. One written without a scheme ("proxy:3128") is an HTTP proxy, as
-//   the command-line tools take it; a socks5h:// one is a SOCKS5 proxy that
-//   is given the server's name to look up (the system's settings pass it
-//   over);
+//   "@", and where no "@" past the scheme ends the credentials (one written
+//   as %40) nothing past the scheme: "http://…", or without a scheme no
+//   address at all. The callers write it to Errores.log and the standard
+//   error. The connection never goes around such a proxy, straight, as the
+//   toolkit would. One written without a scheme ("proxy:3128") is an HTTP
+//   proxy, as the command-line tools take it; a socks5h:// one is a SOCKS5
+//   proxy that is given the server's name to look up (the system's settings
+//   pass it over);
 // - otherwise the first way the system's settings give for the address that
 //   this connection can use: an HTTP proxy tunnels https and takes http in
 //   the request line, a SOCKS5 proxy carries either (the toolkit's SOCKS5

@@ -909,10 +909,11 @@ QByteArray SocksPorNombre(const QByteArray& host, quint16 puerto) {
 // demand for a password (an HTTP one, a SOCKS one), a silence past the wait,
 // a refusal to connect.
 // A proxy the program cannot use (an https:// one, an address whose password
-// holds a raw "/" or "@") is not gone around: the error log says why, and
-// neither it nor the standard error holds anything of the credentials; a
-// password with "/" written as %2F is read. The host is made up: with a proxy
-// it is never looked up here.
+// holds a raw "/" or "@", one whose "@" before the host is written as %40)
+// is not gone around: the error log says why, and neither it nor the
+// standard error holds anything of the credentials; a password with "/"
+// written as %2F is read. The host is made up: with a proxy it is never
+// looked up here.
 TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   constexpr int kEspera = 3600 * 1000;
   Actualizacion::FijarEsperaDescarga(kEspera);
@@ -929,6 +930,10 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
       "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy cuya dirección no se puede "
       "leer (http://{proxy}); en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" "
       "como %2F, \"@\" como %40).";
+  // Without an "@", nothing ends the user part: nothing of it is shown.
+  const QString sinArroba =
+      "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy cuya dirección no se puede "
+      "leer";
   const QByteArray tunel = "CONNECT actualizaciones.prueba:443 HTTP/1.1";
   enum class Hace { AbreTunel, PideContrasena, Calla, SocksPideContrasena, SocksRechaza };
   struct Caso {
@@ -978,6 +983,13 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
        "no se pudo usar el proxy de https_proxy (127.0.0.1:1) al pedir el aviso de una versión nueva ("},
       {{}, "http://tecnico:Sal/on2024@{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, ilegible},
       {{}, "http://tecnico:Sal@on2024@{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, ilegible},
+      {{},
+       "http://tecnico:Sal%2Fon2024%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + " (http://…)."},
+      {{}, "tecnico:Sal%2Fon2024%40{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, sinArroba + "."},
       {{},
        "http://tecnico:Sal%2Fon2024@{proxy}",
        "https://actualizaciones.prueba/qz",
@@ -1247,17 +1259,20 @@ TEST(CaminoDeDescarga, NoProxySeLeeComoLoLeenLasHerramientas) {
 // address that cannot be read: there, what to do of a password's special
 // characters) and shows nothing of the credentials, also when a password's
 // raw "/" or "@" (or a scheme's place) makes a piece of it look like a host,
-// a port or a scheme. A host no_proxy names and this machine never ask for it.
+// a port or a scheme. Where no "@" past the scheme ends the user part (one
+// written as %40, or none at all), nothing past the scheme is shown. A host
+// no_proxy names and this machine never ask for it.
 TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
   EntornoProxy entorno;
   const QString esquema =
       "ninguna: %1 indica un proxy que el programa no puede usar (%2); sirven los de http://, socks5:// o socks5h://";
   const QString sinPuerto = "ninguna: %1 indica un proxy sin su puerto (%2)";
-  const QString ilegible = "ninguna: https_proxy indica un proxy cuya dirección no se puede leer (%1)";
-  const QString conArroba =
-      ilegible +
+  const QString sinNada = "ninguna: https_proxy indica un proxy cuya dirección no se puede leer";
+  const QString ilegible = sinNada + " (%1)";
+  const QString especiales =
       "; en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" como %2F, "
       "\"@\" como %40)";
+  const QString conArroba = ilegible + especiales;
   struct Caso {
     QByteArray http, https, sinProxy;
     QString direccion;
@@ -1304,7 +1319,10 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
        "http el proxy de http_proxy (proxy.invalid:3128)"},
       {{}, "192.0.2.2:3129", {}, "https://upd.invalid/qz", "http el proxy de https_proxy (192.0.2.2:3129)"},
       {"proxy.invalid", {}, {}, "http://upd.invalid/qz", sinPuerto.arg("http_proxy", "proxy.invalid")},
-      {{}, "http://proxy.invalid:puerto", {}, "https://upd.invalid/qz", ilegible.arg("http://proxy.invalid:puerto")},
+      {{}, "http://proxy.invalid:puerto", {}, "https://upd.invalid/qz", ilegible.arg("http://…")},
+      {{}, "http://tecnico:Sal%2Fon2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…")},
+      {{}, "tecnico:Sal%2Fon2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", sinNada},
+      {{}, "tecnico:Sal@x://on2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", sinNada + especiales},
       {{},
        "http://tecnico:Sal/on2024@proxy.invalid:3128",
        {},
