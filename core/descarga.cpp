@@ -6,6 +6,7 @@
 #include <QNetworkProxyFactory>
 #include <QRegularExpression>
 #include <QSslSocket>
+#include <QStringList>
 #include <QTcpSocket>
 #include <algorithm>
 #include <array>
@@ -112,6 +113,22 @@ QString Legible(const QString& valor) {
   const qsizetype hasta = valor.indexOf(finServidor, arroba + 1);
   const QString resto = valor.mid(arroba + 1, hasta < 0 ? -1 : hasta - arroba - 1);
   return e.isEmpty() ? resto : e + QLatin1String("://") + resto;
+}
+
+// Whether a failure through a SOCKS5 proxy is the socket's word for a proxy
+// that picked a way to authenticate the program did not offer (the user and
+// password; it offers none): an access error, in the toolkit's words for a
+// failed authentication, as its translation in use gives them (asked each
+// time: the language may change). A connection the proxy's rules do not
+// allow is an access error too, in other words.
+bool SocksEligioOtraForma(QAbstractSocket::SocketError error, const QString& texto) {
+  if (error != QAbstractSocket::SocketAccessError) return false;
+  QStringList partes =
+      QCoreApplication::translate("QSocks5SocketEngine", "Proxy authentication failed: %1").split(QLatin1String("%1"));
+  for (QString& p : partes) p = QRegularExpression::escape(p);
+  const QRegularExpression palabras(QRegularExpression::anchoredPattern(partes.join(QLatin1String(".*"))),
+                                    QRegularExpression::DotMatchesEverythingOption);
+  return palabras.match(texto).hasMatch();
 }
 
 // Why the environment's proxy `valor` (in the variable `variable`) cannot be
@@ -416,6 +433,10 @@ bool Pedido::Redirigir() {
 }
 
 void Pedido::Fallar(QAbstractSocket::SocketError error, const QString& texto) {
+  // A SOCKS proxy that picks the user and password asks for credentials as
+  // one that takes none of the ways offered does.
+  if (camino_.via == Camino::Via::Socks && SocksEligioOtraForma(error, texto))
+    error = QAbstractSocket::ProxyAuthenticationRequiredError;
   De de = Esperando();
   // Through SOCKS the socket tells the proxy's own failures apart; any other
   // is the server's, as the proxy reported it.

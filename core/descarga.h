@@ -90,7 +90,8 @@ bool NoProxyNombra(const QByteArray& lista, const QString& host);
 // request on). Through an HTTP proxy, what happens before the proxy answered
 // is the proxy's (for https, until it opened the tunnel); through a SOCKS
 // proxy, a failure is the proxy's when the socket says it is (its proxy
-// errors), and any other is the server's, as the proxy told it.
+// errors, and a proxy that picked the user and password, which it tells as an
+// access error), and any other is the server's, as the proxy told it.
 enum class De { Servidor, Proxy };
 
 // How a GET ended, as its listener is told.
@@ -99,7 +100,7 @@ struct Final {
     Entera,        // the whole answer arrived
     Conexion,      // the connection failed, or the answer was cut short or malformed
     NoEncontrado,  // the host of the server or the proxy is not known
-    Contrasena,    // a SOCKS proxy asked for credentials
+    Contrasena,    // a SOCKS proxy asked for credentials (took no way offered, or picked the user and password)
     SinCamino,     // no way to the server: `texto` is the way's reason
     Abortada,      // Abortar: `texto` is its reason
   } tipo = Tipo::Entera;

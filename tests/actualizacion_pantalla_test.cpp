@@ -877,19 +877,26 @@ const ProxyFalso::Atender ExigirCredenciales =
 void Callar(QTcpSocket*, const QByteArray&) {}
 
 // A SOCKS5 proxy: to the client's greeting (the ways it can authenticate),
-// that none will do, as a proxy that wants a password says...
-void SocksSinContrasena(QTcpSocket* s, const QByteArray& recibido) {
-  if (recibido.size() >= 2 && recibido.size() == 2 + uchar(recibido[1])) s->write("\x05\xff", 2);
+// the way it picks: none will do (0xff), as a proxy that wants a password
+// says, or the user and password (2), though the client offered only none...
+ProxyFalso::Atender SocksElige(char forma) {
+  return [forma](QTcpSocket* s, const QByteArray& recibido) {
+    if (recibido.size() >= 2 && recibido.size() == 2 + uchar(recibido[1])) s->write(QByteArray("\x05", 1) + forma);
+  };
 }
-// ...or that none is needed, and once the request is whole, that the server
-// refused the connection.
-void SocksRechazado(QTcpSocket* s, const QByteArray& recibido) {
-  if (recibido.size() < 2) return;
-  const qsizetype saludo = 2 + uchar(recibido[1]);
-  if (recibido.size() == saludo) return void(s->write("\x05\x00", 2));
-  const QByteArray pedido = recibido.mid(saludo);
-  if (pedido.size() >= 5 && pedido.size() == 5 + uchar(pedido[4]) + 2)
-    s->write(QByteArray("\x05\x05\x00\x01\x00\x00\x00\x00\x00\x00", 10));
+// ...or that none is needed, and once the request (to an IPv4 address or a
+// name) is whole, that the connection failed with that reply: the server
+// refused it (5), or the proxy's rules do not allow it (2).
+ProxyFalso::Atender SocksRechazado(char respuesta) {
+  return [respuesta](QTcpSocket* s, const QByteArray& recibido) {
+    if (recibido.size() < 2) return;
+    const qsizetype saludo = 2 + uchar(recibido[1]);
+    if (recibido.size() == saludo) return void(s->write("\x05\x00", 2));
+    const QByteArray pedido = recibido.mid(saludo);
+    if (pedido.size() < 5) return;
+    if (pedido.size() == (pedido[3] == '\x01' ? 10 : 5 + uchar(pedido[4]) + 2))
+      s->write(QByteArray("\x05", 1) + respuesta + QByteArray("\x00\x01\x00\x00\x00\x00\x00\x00", 8));
+  };
 }
 // What a SOCKS5 client without credentials sends to reach `host` (by name)
 // on `puerto`.
@@ -906,8 +913,11 @@ QByteArray SocksPorNombre(const QByteArray& host, quint16 puerto) {
 // demand for credentials ends it on its status, its page unread, and the
 // credentials the proxy's address carries are never sent. What the proxy
 // did is told as the proxy's, naming the variable and where the proxy is: a
-// demand for a password (an HTTP one, a SOCKS one), a silence past the wait,
-// a refusal to connect.
+// demand for a password (an HTTP one, a SOCKS one, a SOCKS one that picks the
+// user and password though the program offered none), a silence past the
+// wait, a refusal to connect. A SOCKS proxy's failure to connect to the
+// server (refused, or not allowed by its rules) is told as the download's,
+// in the toolkit's words.
 // A proxy the program cannot use (an https:// one, an address whose password
 // holds a raw "/" or "@", one whose "@" before the host is written as %40)
 // is not gone around: the error log says why, and neither it nor the
@@ -935,7 +945,17 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
       "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy cuya dirección no se puede "
       "leer";
   const QByteArray tunel = "CONNECT actualizaciones.prueba:443 HTTP/1.1";
-  enum class Hace { AbreTunel, PideContrasena, Calla, SocksPideContrasena, SocksRechaza };
+  enum class Hace {
+    AbreTunel,
+    PideContrasena,
+    Calla,
+    SocksPideContrasena,
+    SocksEligeContrasena,
+    SocksRechaza,
+    SocksNoPermite
+  };
+  // What the program sends a SOCKS proxy for 192.0.2.9:443 (its address).
+  const QByteArray socksPorIp("\x05\x01\x00\x05\x01\x00\x01\xc0\x00\x02\x09\x01\xbb", 13);
   struct Caso {
     QByteArray http, https;  // the environment's http_proxy and https_proxy
     QString servidor;
@@ -1008,14 +1028,29 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
        Hace::SocksPideContrasena,
        {QByteArray("\x05\x01\x00", 3)},
        contrasena},
+      {{},
+       "socks5h://{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksEligeContrasena,
+       {QByteArray("\x05\x01\x00", 3)},
+       contrasena},
+      // Given an address, the toolkit tries it twice.
+      {{},
+       "socks5h://{proxy}",
+       "https://192.0.2.9/qz",
+       Hace::SocksNoPermite,
+       {socksPorIp, socksPorIp},
+       "no se pudo descargar el aviso de una versión nueva ("},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString());
     const std::map<Hace, ProxyFalso::Atender> atender = {{Hace::AbreTunel, AbrirTunel},
                                                          {Hace::PideContrasena, ExigirCredenciales},
                                                          {Hace::Calla, Callar},
-                                                         {Hace::SocksPideContrasena, SocksSinContrasena},
-                                                         {Hace::SocksRechaza, SocksRechazado}};
+                                                         {Hace::SocksPideContrasena, SocksElige('\xff')},
+                                                         {Hace::SocksEligeContrasena, SocksElige('\x02')},
+                                                         {Hace::SocksRechaza, SocksRechazado('\x05')},
+                                                         {Hace::SocksNoPermite, SocksRechazado('\x02')}};
     ProxyFalso proxy(atender.at(c.hace));
     entorno.Poner(proxy.HostYPuerto(), c.http, c.https, {});
     Configurar(c.servidor);
@@ -1049,7 +1084,7 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
       EXPECT_TRUE(tls.contains("actualizaciones.prueba"));
     } else {
       // The program hung up on the proxy.
-      EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == 1; }));
+      EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == c.lineas.size(); }));
     }
   }
   plataforma::FijarArchivoErrores(QString());
