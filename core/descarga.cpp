@@ -6,6 +6,7 @@
 #include <QNetworkProxyFactory>
 #include <QRegularExpression>
 #include <QSslSocket>
+#include <QStringList>
 #include <QTcpSocket>
 #include <algorithm>
 #include <array>
@@ -98,17 +99,36 @@ QString Esquema(const QString& valor) {
 
 // A proxy's address that cannot be read, as the log may show it: its scheme,
 // then what follows its last "@" up to the end of the server part. The
-// credentials, whatever they hold, come before that "@".
+// credentials, whatever they hold, come before that "@". Where no "@" past
+// the scheme ends them (there is none, or it is written as %40), any of the
+// rest may be a piece of them: only the scheme is shown, followed by "…",
+// and without one nothing at all (empty).
 QString Legible(const QString& valor) {
   const qsizetype esquema = valor.indexOf(QLatin1String("://"));
   const qsizetype inicio = esquema < 0 ? 0 : esquema + 3;
   const qsizetype arroba = valor.lastIndexOf(u'@');
-  const qsizetype desde = arroba >= inicio ? arroba + 1 : inicio;
-  static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
-  const qsizetype hasta = valor.indexOf(finServidor, desde);
-  const QString resto = valor.mid(desde, hasta < 0 ? -1 : hasta - desde);
   const QString e = Esquema(valor);
+  if (arroba < inicio) return e.isEmpty() ? QString() : e + QStringLiteral("://…");
+  static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
+  const qsizetype hasta = valor.indexOf(finServidor, arroba + 1);
+  const QString resto = valor.mid(arroba + 1, hasta < 0 ? -1 : hasta - arroba - 1);
   return e.isEmpty() ? resto : e + QLatin1String("://") + resto;
+}
+
+// Whether a failure through a SOCKS5 proxy is the socket's word for a proxy
+// that picked a way to authenticate the program did not offer (the user and
+// password; it offers none): an access error, in the toolkit's words for a
+// failed authentication, as its translation in use gives them (asked each
+// time: the language may change). A connection the proxy's rules do not
+// allow is an access error too, in other words.
+bool SocksEligioOtraForma(QAbstractSocket::SocketError error, const QString& texto) {
+  if (error != QAbstractSocket::SocketAccessError) return false;
+  QStringList partes =
+      QCoreApplication::translate("QSocks5SocketEngine", "Proxy authentication failed: %1").split(QLatin1String("%1"));
+  for (QString& p : partes) p = QRegularExpression::escape(p);
+  const QRegularExpression palabras(QRegularExpression::anchoredPattern(partes.join(QLatin1String(".*"))),
+                                    QRegularExpression::DotMatchesEverythingOption);
+  return palabras.match(texto).hasMatch();
 }
 
 // Why the environment's proxy `valor` (in the variable `variable`) cannot be
@@ -121,14 +141,25 @@ QString ProxyInservible(const QString& variable, const QString& valor, const QUr
   const qsizetype fin = valor.indexOf(finServidor, sinEsquema ? 0 : valor.indexOf(QLatin1String("://")) + 3);
   const bool arrobaFuera = fin >= 0 && valor.indexOf(u'@', fin) >= 0;
   if (!p.isValid() || p.host().isEmpty() || p.port() == 0 || arrobaFuera) {
-    if (!valor.contains(u'@'))
-      return TextoIdioma(4335, "%1 indica un proxy cuya dirección no se puede leer (%2)").arg(variable, Legible(valor));
+    // With nothing of the address to show, the reason goes without it.
+    const QString legible = Legible(valor);
+    if (!valor.contains(u'@')) {
+      if (legible.isEmpty())
+        return TextoIdioma(4343, "%1 indica un proxy cuya dirección no se puede leer").arg(variable);
+      return TextoIdioma(4335, "%1 indica un proxy cuya dirección no se puede leer (%2)").arg(variable, legible);
+    }
     // The placeholders of the examples are filled at once, so none of them is
     // taken for another.
+    const QString xx = QStringLiteral("%XX"), barra = QStringLiteral("%2F"), arroba = QStringLiteral("%40");
+    if (legible.isEmpty())
+      return TextoIdioma(4344,
+                         "%1 indica un proxy cuya dirección no se puede leer; en el usuario y la contraseña, los "
+                         "caracteres especiales se escriben como %2 (\"/\" como %3, \"@\" como %4)")
+          .arg(variable, xx, barra, arroba);
     return TextoIdioma(4336,
                        "%1 indica un proxy cuya dirección no se puede leer (%2); en el usuario y la contraseña, "
                        "los caracteres especiales se escriben como %3 (\"/\" como %4, \"@\" como %5)")
-        .arg(variable, Legible(valor), QStringLiteral("%XX"), QStringLiteral("%2F"), QStringLiteral("%40"));
+        .arg(variable, legible, xx, barra, arroba);
   }
   const QString esquema = p.scheme();
   const QString donde = (sinEsquema ? QString() : esquema + QLatin1String("://")) + HostYPuerto(p.host(), p.port());
@@ -402,6 +433,10 @@ bool Pedido::Redirigir() {
 }
 
 void Pedido::Fallar(QAbstractSocket::SocketError error, const QString& texto) {
+  // A SOCKS proxy that picks the user and password asks for credentials as
+  // one that takes none of the ways offered does.
+  if (camino_.via == Camino::Via::Socks && SocksEligioOtraForma(error, texto))
+    error = QAbstractSocket::ProxyAuthenticationRequiredError;
   De de = Esperando();
   // Through SOCKS the socket tells the proxy's own failures apart; any other
   // is the server's, as the proxy reported it.

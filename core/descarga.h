@@ -57,12 +57,14 @@ QString NombreDelProxy(const Camino& camino);
 //   address that cannot be read, such as one whose password holds a raw "/"
 //   or "@") and shows only what cannot hold credentials: the scheme, host
 //   and port, or for an address that cannot be read what follows its last
-//   "@". The callers write it to Errores.log and the standard error. The
-//   connection never goes around such a proxy, straight, as the toolkit
-//   would. One written without a scheme ("proxy:3128") is an HTTP proxy, as
-//   the command-line tools take it; a socks5h:// one is a SOCKS5 proxy that
-//   is given the server's name to look up (the system's settings pass it
-//   over);
+//   "@", and where no "@" past the scheme ends the credentials (one written
+//   as %40) nothing past the scheme: "http://…", or without a scheme no
+//   address at all. The callers write it to Errores.log and the standard
+//   error. The connection never goes around such a proxy, straight, as the
+//   toolkit would. One written without a scheme ("proxy:3128") is an HTTP
+//   proxy, as the command-line tools take it; a socks5h:// one is a SOCKS5
+//   proxy that is given the server's name to look up (the system's settings
+//   pass it over);
 // - otherwise the first way the system's settings give for the address that
 //   this connection can use: an HTTP proxy tunnels https and takes http in
 //   the request line, a SOCKS5 proxy carries either (the toolkit's SOCKS5
@@ -88,7 +90,8 @@ bool NoProxyNombra(const QByteArray& lista, const QString& host);
 // request on). Through an HTTP proxy, what happens before the proxy answered
 // is the proxy's (for https, until it opened the tunnel); through a SOCKS
 // proxy, a failure is the proxy's when the socket says it is (its proxy
-// errors), and any other is the server's, as the proxy told it.
+// errors, and a proxy that picked the user and password, which it tells as an
+// access error), and any other is the server's, as the proxy told it.
 enum class De { Servidor, Proxy };
 
 // How a GET ended, as its listener is told.
@@ -97,7 +100,7 @@ struct Final {
     Entera,        // the whole answer arrived
     Conexion,      // the connection failed, or the answer was cut short or malformed
     NoEncontrado,  // the host of the server or the proxy is not known
-    Contrasena,    // a SOCKS proxy asked for credentials
+    Contrasena,    // a SOCKS proxy asked for credentials (took no way offered, or picked the user and password)
     SinCamino,     // no way to the server: `texto` is the way's reason
     Abortada,      // Abortar: `texto` is its reason
   } tipo = Tipo::Entera;

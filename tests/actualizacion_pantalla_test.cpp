@@ -811,19 +811,26 @@ const ProxyFalso::Atender ExigirCredenciales =
 void Callar(QTcpSocket*, const QByteArray&) {}
 
 // A SOCKS5 proxy: to the client's greeting (the ways it can authenticate),
-// that none will do, as a proxy that wants a password says...
-void SocksSinContrasena(QTcpSocket* s, const QByteArray& recibido) {
-  if (recibido.size() >= 2 && recibido.size() == 2 + uchar(recibido[1])) s->write("\x05\xff", 2);
+// the way it picks: none will do (0xff), as a proxy that wants a password
+// says, or the user and password (2), though the client offered only none...
+ProxyFalso::Atender SocksElige(char forma) {
+  return [forma](QTcpSocket* s, const QByteArray& recibido) {
+    if (recibido.size() >= 2 && recibido.size() == 2 + uchar(recibido[1])) s->write(QByteArray("\x05", 1) + forma);
+  };
 }
-// ...or that none is needed, and once the request is whole, that the server
-// refused the connection.
-void SocksRechazado(QTcpSocket* s, const QByteArray& recibido) {
-  if (recibido.size() < 2) return;
-  const qsizetype saludo = 2 + uchar(recibido[1]);
-  if (recibido.size() == saludo) return void(s->write("\x05\x00", 2));
-  const QByteArray pedido = recibido.mid(saludo);
-  if (pedido.size() >= 5 && pedido.size() == 5 + uchar(pedido[4]) + 2)
-    s->write(QByteArray("\x05\x05\x00\x01\x00\x00\x00\x00\x00\x00", 10));
+// ...or that none is needed, and once the request (to an IPv4 address or a
+// name) is whole, that the connection failed with that reply: the server
+// refused it (5), or the proxy's rules do not allow it (2).
+ProxyFalso::Atender SocksRechazado(char respuesta) {
+  return [respuesta](QTcpSocket* s, const QByteArray& recibido) {
+    if (recibido.size() < 2) return;
+    const qsizetype saludo = 2 + uchar(recibido[1]);
+    if (recibido.size() == saludo) return void(s->write("\x05\x00", 2));
+    const QByteArray pedido = recibido.mid(saludo);
+    if (pedido.size() < 5) return;
+    if (pedido.size() == (pedido[3] == '\x01' ? 10 : 5 + uchar(pedido[4]) + 2))
+      s->write(QByteArray("\x05", 1) + respuesta + QByteArray("\x00\x01\x00\x00\x00\x00\x00\x00", 8));
+  };
 }
 // What a SOCKS5 client without credentials sends to reach `host` (by name)
 // on `puerto`.
@@ -840,13 +847,17 @@ QByteArray SocksPorNombre(const QByteArray& host, quint16 puerto) {
 // demand for credentials ends it on its status, its page unread, and the
 // credentials the proxy's address carries are never sent. What the proxy
 // did is told as the proxy's, naming the variable and where the proxy is: a
-// demand for a password (an HTTP one, a SOCKS one), a silence past the wait,
-// a refusal to connect.
+// demand for a password (an HTTP one, a SOCKS one, a SOCKS one that picks the
+// user and password though the program offered none), a silence past the
+// wait, a refusal to connect. A SOCKS proxy's failure to connect to the
+// server (refused, or not allowed by its rules) is told as the download's,
+// in the toolkit's words.
 // A proxy the program cannot use (an https:// one, an address whose password
-// holds a raw "/" or "@") is not gone around: the error log says why, and
-// neither it nor the standard error holds anything of the credentials; a
-// password with "/" written as %2F is read. The host is made up: with a proxy
-// it is never looked up here.
+// holds a raw "/" or "@", one whose "@" before the host is written as %40)
+// is not gone around: the error log says why, and neither it nor the
+// standard error holds anything of the credentials; a password with "/"
+// written as %2F is read. The host is made up: with a proxy it is never
+// looked up here.
 TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   constexpr int kEspera = 3600 * 1000;
   Actualizacion::FijarEsperaDescarga(kEspera);
@@ -863,8 +874,22 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
       "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy cuya dirección no se puede "
       "leer (http://{proxy}); en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" "
       "como %2F, \"@\" como %40).";
+  // Without an "@", nothing ends the user part: nothing of it is shown.
+  const QString sinArroba =
+      "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy cuya dirección no se puede "
+      "leer";
   const QByteArray tunel = "CONNECT actualizaciones.prueba:443 HTTP/1.1";
-  enum class Hace { AbreTunel, PideContrasena, Calla, SocksPideContrasena, SocksRechaza };
+  enum class Hace {
+    AbreTunel,
+    PideContrasena,
+    Calla,
+    SocksPideContrasena,
+    SocksEligeContrasena,
+    SocksRechaza,
+    SocksNoPermite
+  };
+  // What the program sends a SOCKS proxy for 192.0.2.9:443 (its address).
+  const QByteArray socksPorIp("\x05\x01\x00\x05\x01\x00\x01\xc0\x00\x02\x09\x01\xbb", 13);
   struct Caso {
     QByteArray http, https;  // the environment's http_proxy and https_proxy
     QString servidor;
@@ -913,6 +938,13 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
       {{}, "http://tecnico:Sal/on2024@{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, ilegible},
       {{}, "http://tecnico:Sal@on2024@{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, ilegible},
       {{},
+       "http://tecnico:Sal%2Fon2024%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + " (http://…)."},
+      {{}, "tecnico:Sal%2Fon2024%40{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, sinArroba + "."},
+      {{},
        "http://tecnico:Sal%2Fon2024@{proxy}",
        "https://actualizaciones.prueba/qz",
        Hace::PideContrasena,
@@ -930,14 +962,29 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
        Hace::SocksPideContrasena,
        {QByteArray("\x05\x01\x00", 3)},
        contrasena},
+      {{},
+       "socks5h://{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksEligeContrasena,
+       {QByteArray("\x05\x01\x00", 3)},
+       contrasena},
+      // Given an address, the toolkit tries it twice.
+      {{},
+       "socks5h://{proxy}",
+       "https://192.0.2.9/qz",
+       Hace::SocksNoPermite,
+       {socksPorIp, socksPorIp},
+       "no se pudo descargar el aviso de una versión nueva ("},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString());
     const std::map<Hace, ProxyFalso::Atender> atender = {{Hace::AbreTunel, AbrirTunel},
                                                          {Hace::PideContrasena, ExigirCredenciales},
                                                          {Hace::Calla, Callar},
-                                                         {Hace::SocksPideContrasena, SocksSinContrasena},
-                                                         {Hace::SocksRechaza, SocksRechazado}};
+                                                         {Hace::SocksPideContrasena, SocksElige('\xff')},
+                                                         {Hace::SocksEligeContrasena, SocksElige('\x02')},
+                                                         {Hace::SocksRechaza, SocksRechazado('\x05')},
+                                                         {Hace::SocksNoPermite, SocksRechazado('\x02')}};
     ProxyFalso proxy(atender.at(c.hace));
     entorno.Poner(proxy.HostYPuerto(), c.http, c.https, {});
     Configurar(c.servidor);
@@ -971,7 +1018,7 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
       EXPECT_TRUE(tls.contains("actualizaciones.prueba"));
     } else {
       // The program hung up on the proxy.
-      EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == 1; }));
+      EXPECT_TRUE(EsperarHasta([&] { return proxy.Cerradas() == c.lineas.size(); }));
     }
   }
   plataforma::FijarArchivoErrores(QString());
@@ -1181,17 +1228,20 @@ TEST(CaminoDeDescarga, NoProxySeLeeComoLoLeenLasHerramientas) {
 // address that cannot be read: there, what to do of a password's special
 // characters) and shows nothing of the credentials, also when a password's
 // raw "/" or "@" (or a scheme's place) makes a piece of it look like a host,
-// a port or a scheme. A host no_proxy names and this machine never ask for it.
+// a port or a scheme. Where no "@" past the scheme ends the user part (one
+// written as %40, or none at all), nothing past the scheme is shown. A host
+// no_proxy names and this machine never ask for it.
 TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
   EntornoProxy entorno;
   const QString esquema =
       "ninguna: %1 indica un proxy que el programa no puede usar (%2); sirven los de http://, socks5:// o socks5h://";
   const QString sinPuerto = "ninguna: %1 indica un proxy sin su puerto (%2)";
-  const QString ilegible = "ninguna: https_proxy indica un proxy cuya dirección no se puede leer (%1)";
-  const QString conArroba =
-      ilegible +
+  const QString sinNada = "ninguna: https_proxy indica un proxy cuya dirección no se puede leer";
+  const QString ilegible = sinNada + " (%1)";
+  const QString especiales =
       "; en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" como %2F, "
       "\"@\" como %40)";
+  const QString conArroba = ilegible + especiales;
   struct Caso {
     QByteArray http, https, sinProxy;
     QString direccion;
@@ -1238,7 +1288,10 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
        "http el proxy de http_proxy (proxy.invalid:3128)"},
       {{}, "192.0.2.2:3129", {}, "https://upd.invalid/qz", "http el proxy de https_proxy (192.0.2.2:3129)"},
       {"proxy.invalid", {}, {}, "http://upd.invalid/qz", sinPuerto.arg("http_proxy", "proxy.invalid")},
-      {{}, "http://proxy.invalid:puerto", {}, "https://upd.invalid/qz", ilegible.arg("http://proxy.invalid:puerto")},
+      {{}, "http://proxy.invalid:puerto", {}, "https://upd.invalid/qz", ilegible.arg("http://…")},
+      {{}, "http://tecnico:Sal%2Fon2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…")},
+      {{}, "tecnico:Sal%2Fon2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", sinNada},
+      {{}, "tecnico:Sal@x://on2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", sinNada + especiales},
       {{},
        "http://tecnico:Sal/on2024@proxy.invalid:3128",
        {},
