@@ -23,9 +23,11 @@ void MostrarFallo(const QString& motivo) {
       motivo);
 }
 
+}  // namespace
+
 // The desk pressed the button and waited: it is told the repair ended well
 // and what it changed.
-void MostrarExito(const ResultadoReparacion& r) {
+void MostrarReparacionHecha(const ResultadoReparacion& r) {
   const QString detalle =
       TextoIdioma(2921,
                   "Turnos sin ficha renumerados: %1. Clientes creados desde tickets: %2. Tickets renumerados: %3. "
@@ -38,8 +40,6 @@ void MostrarExito(const ResultadoReparacion& r) {
                                QStringLiteral("Los datos se repararon correctamente. %1"), frmMsgBox::Botones::Uno);
   frmMsgBox::MostrarConDetalle(hecha.Exito(), detalle);
 }
-
-}  // namespace
 
 bool RepararDatos() {
   frmAguarde& a = plataforma::Ventana<frmAguarde>();
@@ -72,7 +72,7 @@ bool RepararDatos() {
   // The progress window goes before any message.
   PilaVentanas::CerrarForm(a);
   if (motivo.isNull()) {
-    MostrarExito(hecho);
+    MostrarReparacionHecha(hecho);
     return true;
   }
   MostrarFallo(motivo);

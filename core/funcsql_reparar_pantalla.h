@@ -2,6 +2,8 @@
 // the repair of funcsql_reparar.h, and a message when it ends.
 #pragma once
 
+#include "core/funcsql_reparar.h"
+
 namespace FuncSql {
 
 // Runs the repair with the progress window, one step of its bar per row. It
@@ -9,6 +11,8 @@ namespace FuncSql {
 // it changed. A failure changes nothing: the progress window closes and
 // message frame 105 says why. True when the repair ran to its end.
 bool RepararDatos();
+// Message frame 123: the repair ended well, and what it changed.
+void MostrarReparacionHecha(const ResultadoReparacion& r);
 
 // Message frame of a failed repair.
 inline constexpr int kFrameReparacionFallida = 105;

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <functional>
+#include <limits>
 
 #include "appointments/frmblock.h"
 #include "appointments/frmhoraremp.h"
@@ -646,6 +647,12 @@ TEST_F(RecortesMensajes, CadaDetalleSeLeeEntero) {
              "INSERT INTO tblFact (IdTReal, Item, ClienteID, NombCli, ApeCli, TelCli) "
              "VALUES (91, 1, 1500000009, 'Lía', 'Sol', '555')");
          ASSERT_FALSE(FuncSql::RepararDatos());
+       },
+       true},
+      {"la reparación hecha, con las cuentas más largas",
+       [] {
+         constexpr int kMas = std::numeric_limits<int>::max();
+         FuncSql::MostrarReparacionHecha({kMas, kMas, kMas, kMas});
        },
        true},
       {"la copia de seguridad sin lugar",
