@@ -616,7 +616,9 @@ TEST_F(RecortesMensajes, CadaDetalleSeLeeEntero) {
   // without a blank in it.
   const QString carpeta = dir.path() +
                           "/Recepción del salón/Documentos de María Fernanda Rodríguez Etcheverry/"
-                          "Etiquetas_y_listas_de_precios_de_productos_para_la_vidriera_principal/2026";
+                          "Etiquetas_y_listas_de_precios_de_productos_para_la_vidriera_principal/2026/"
+                          "Copias para la sucursal de la avenida con los precios nuevos de diciembre/"
+                          "Etiquetas_de_productos_importados_y_nacionales_para_estanterías/Semana 51";
   const auto actualizar = [&](const QByteArray& httpsProxy) {
     // The desk accepted the version the server announced.
     ASSERT_TRUE(Actualizacion::Anunciar({999, QStringLiteral("qz999.zip"), QString(64, QChar('a'))}));
@@ -626,10 +628,21 @@ TEST_F(RecortesMensajes, CadaDetalleSeLeeEntero) {
     ASSERT_TRUE(EsperarHasta([] { return !Actualizacion::Descargando() && Arriba() == "frmMsgBox"; }));
     entorno.Vaciar();
   };
+  // The label sheet exported into `en`, as the data folder, under the name
+  // the desk is offered.
+  const auto exportar = [](const QString& en) {
+    ASSERT_TRUE(QDir().mkpath(en));
+    CarpetaDatos = rutas::DePrograma(en);
+    plataforma::Ventana<frmEtiquetas>().SFBotonera->Enviar(frmEtiquetas::Orden::kExportar);
+    ASSERT_EQ(Arriba(), "frmTextBox");
+    plataforma::Ventana<frmTextBox>().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
+    ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
+  };
   struct Detalle {
     const char* que;
     std::function<void()> mostrar;
-    bool sinPanel;  // read whole without scrolling
+    bool sinPanel;        // read whole without scrolling
+    bool limpiar = true;  // from the main screen, nothing else loaded
   } detalles[] = {
       {"la actualización, un proxy que pide su contraseña", [&] { actualizar("http://{proxy}"); }, true},
       {"la actualización, un proxy que no se puede leer",
@@ -670,24 +683,30 @@ TEST_F(RecortesMensajes, CadaDetalleSeLeeEntero) {
        true},
       {"la hoja de etiquetas guardada en una carpeta larga",
        [&] {
-         ASSERT_TRUE(QDir().mkpath(carpeta));
-         CarpetaDatos = rutas::DePrograma(carpeta);
          Fichas(frmCli::Orden::kClientes, frmCli::Orden::kEtiquetas);
          Pintar();
          frmEtiquetas& e = plataforma::Ventana<frmEtiquetas>();
          e.SFBotonera->Enviar(frmEtiquetas::Orden::kGenerar);
          e.PonerEtiqueta(1, QStringLiteral("P1"), QStringLiteral("Acondicionador Brillo Intenso 500 ml"));
-         e.SFBotonera->Enviar(frmEtiquetas::Orden::kExportar);
-         ASSERT_EQ(Arriba(), "frmTextBox");
-         plataforma::Ventana<frmTextBox>().SFBotonera->Enviar(frmTextBox::Orden::kAceptar);
-         ASSERT_TRUE(EsperarHasta([] { return Arriba() == "frmMsgBox"; }));
+         exportar(carpeta);
        },
        false},
+      {"la hoja de etiquetas guardada de nuevo, en una carpeta corta",
+       [&] {
+         // The same message again, its long text scrolled before: whole
+         // in its place.
+         plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+         ASSERT_EQ(Arriba(), "frmEtiquetas");
+         exportar(dir.path());
+       },
+       true, false},
   };
   for (const Detalle& d : detalles) {
     SCOPED_TRACE(d.que);
-    LimpiarVentanas();
-    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    if (d.limpiar) {
+      LimpiarVentanas();
+      PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    }
     d.mostrar();
     if (::testing::Test::HasFatalFailure()) return;
     Pintar();
