@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,6 +23,8 @@
 #include <vector>
 
 #include "platform/forma.h"
+
+class QScrollArea;
 
 // The catalogue's frames by name (their numbers are what older callers and the
 // follow-up actions knew them by).

@@ -28,11 +28,11 @@ const QString kQuien = QStringLiteral("frmCaja");
 
 // A count box's letters: black on the window colour a count starts with and
 // on the orange of the focus, white on the grey of a box left (black there is
-// 3.3:1); red while the count does not read.
-void LetraDeConteo(QLineEdit* t) {
-  const bool lee = bool(Tecleo::Leer(t->text(), FuncCaja::ReglaPiezas()));
+// 3.3:1); red while the count does not read (`lee`, as the total read it).
+void LetraDeConteo(QLineEdit* t, bool lee) {
   plataforma::PintarLetraCaja(t, lee ? plataforma::LetraDelFondo(t) : vb::ColorVB(0x0000FF));
 }
+void LetraDeConteo(QLineEdit* t) { LetraDeConteo(t, bool(Tecleo::Leer(t->text(), FuncCaja::ReglaPiezas()))); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void frmCaja::TotalContador() {
   for (int k = 0; k < FuncCaja::kDenominaciones && Text1.Existe(k); ++k) {
     const Tecleo::Leido l = Tecleo::Leer(Text1(k)->text(), FuncCaja::ReglaPiezas());
     piezas[size_t(k)] = l ? l.valor : 0;
-    LetraDeConteo(Text1(k));
+    LetraDeConteo(Text1(k), bool(l));
   }
   Label5(13)->setText(Dinero::Texto(FuncCaja::TotalContador(piezas)));
 }
