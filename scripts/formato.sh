@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
 # Fails when a C++ file of the tree differs from .clang-format's layout; with
 # --arreglar, lays them out instead.
+#
+# Where this folder is a git work tree's top the files are git's own; in a
+# tree without git (a source tarball, an exported copy, also one unpacked
+# inside another repository) they are found on disk, leaving out build
+# folders (any folder holding a CMakeCache.txt). Finding no file at all fails:
+# a check of nothing would pass anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t archivos < <(git ls-files '*.cpp' '*.h')
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+  lista=$(git ls-files '*.cpp' '*.h')
+else
+  lista=$(find . -name .git -prune -o -type d -exec test -e '{}/CMakeCache.txt' ';' -prune -o \
+    -type f \( -name '*.cpp' -o -name '*.h' \) -print | sed 's|^\./||' | LC_ALL=C sort)
+fi
+mapfile -t archivos <<<"$lista"
+if [ -z "$lista" ] || [ ${#archivos[@]} -eq 0 ]; then
+  echo "formato.sh: no C++ file found to check in $(pwd)" >&2
+  exit 1
+fi
 if [ "${1:-}" = "--arreglar" ]; then
   clang-format -i "${archivos[@]}"
 else
