@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -766,7 +767,10 @@ QList<QByteArray> Lineas(const ProxyFalso& proxy) {
 
 // Pieces of the credentials the tests' proxy addresses carry: none may be
 // sent, or written to the log or the standard error.
-const QByteArray kCredenciales[] = {"secreto", "tecnico", "on2024"};
+const QByteArray kCredenciales[] = {"secreto", "tecnico", "on2024", "salon.es", "Sal2024"};
+// Shorter pieces of them, looked for only in what the program writes: among
+// the bytes of TLS it sends they could come by chance.
+const QByteArray kPiezas[] = {"salon", "Sal", "2024"};
 
 // Whether anything the proxy got carries the credentials its address named,
 // in clear or as a proxy's authorization.
@@ -779,9 +783,15 @@ bool LlevaCredenciales(const ProxyFalso& proxy) {
   return false;
 }
 
-// The piece of the credentials a text carries (empty: none).
-QByteArray CredencialEn(const QByteArray& texto) {
+// The piece of the credentials a text the program wrote carries (empty:
+// none). Where the test's proxy listens and the time a log line begins with
+// are taken out first: their digits might hold one.
+QByteArray CredencialEn(const QByteArray& escrito, const QByteArray& proxy) {
+  static const QRegularExpression hora(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"));
+  const QByteArray texto = QString::fromUtf8(QByteArray(escrito).replace(proxy, "{proxy}")).remove(hora).toUtf8();
   for (const QByteArray& c : kCredenciales)
+    if (texto.contains(c)) return c;
+  for (const QByteArray& c : kPiezas)
     if (texto.contains(c)) return c;
   return {};
 }
@@ -855,8 +865,8 @@ QByteArray SocksPorNombre(const QByteArray& host, quint16 puerto) {
 // A proxy the program cannot use (an https:// one, an address whose password
 // holds a raw "/" or "@", one whose "@" before the host is written as %40)
 // is not gone around: the error log says why, and neither it nor the
-// standard error holds anything of the credentials; a password with "/"
-// written as %2F is read. The host is made up: with a proxy it is never
+// standard error holds anything of the credentials, each row reading only
+// what it wrote; a password with "/" written as %2F is read. The host is made up: with a proxy it is never
 // looked up here.
 TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   constexpr int kEspera = 3600 * 1000;
@@ -865,8 +875,6 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   Actualizacion::FijarRelojDescarga([&] { return ahora; });
   Vistazos vistazos;
   QTemporaryDir dir;
-  const QString registro = dir.filePath("errores.log");
-  plataforma::FijarArchivoErrores(registro);
   EntornoProxy entorno;
   const QString contrasena =
       "el proxy de https_proxy ({proxy}) pidió una contraseña al pedir el aviso de una versión nueva (";
@@ -976,8 +984,12 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
        {socksPorIp, socksPorIp},
        "no se pudo descargar el aviso de una versión nueva ("},
   };
+  int fila = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString());
+    // A log of the row's own: what it reads is what this row wrote.
+    const QString registro = dir.filePath(QStringLiteral("errores%1.log").arg(++fila));
+    plataforma::FijarArchivoErrores(registro);
     const std::map<Hace, ProxyFalso::Atender> atender = {{Hace::AbreTunel, AbrirTunel},
                                                          {Hace::PideContrasena, ExigirCredenciales},
                                                          {Hace::Calla, Callar},
@@ -1008,8 +1020,8 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
                                                    QString(c.motivo).replace("{proxy}", proxy.HostYPuerto())))
         << ultima.toStdString();
     EXPECT_TRUE(error.contains(ultima)) << error.toStdString();
-    EXPECT_EQ(CredencialEn(Leer(registro)), QByteArray());
-    EXPECT_EQ(CredencialEn(error), QByteArray()) << error.toStdString();
+    EXPECT_EQ(CredencialEn(Leer(registro), proxy.HostYPuerto()), QByteArray());
+    EXPECT_EQ(CredencialEn(error, proxy.HostYPuerto()), QByteArray()) << error.toStdString();
     if (c.lineas.isEmpty()) continue;
     if (c.hace == Hace::AbreTunel) {
       const QByteArray recibido = proxy.Recibido().value(0);
