@@ -119,7 +119,9 @@ QString Fallo(const QString& que, const Descarga::Final& final, const Descarga::
       if (delProxy) return TextoIdioma(4331, "no se encontró %1 al pedir %2.").arg(proxy, que);
       return TextoIdioma(4330, "no se encontró el servidor %1 al pedir %2.").arg(pedido.Direccion().host(), que);
     case Tipo::Contrasena:
-      return PideContrasena(proxy, que, final.texto);
+      // Only a SOCKS proxy asks this way; the socket's words for it are the
+      // toolkit's, in English.
+      return PideContrasena(proxy, que, QStringLiteral("SOCKS5"));
     case Tipo::Conexion:
       break;
   }

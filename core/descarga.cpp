@@ -88,31 +88,81 @@ QString HostYPuerto(const QString& host, int puerto) {
   return r;
 }
 
-// The scheme of a proxy's address, when what comes before "://" is one
-// (letters, digits, "+", "-", "." after a letter); otherwise the credentials
-// may be there, and nothing of it is shown.
-QString Esquema(const QString& valor) {
-  static const QRegularExpression esquema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*$"));
-  const qsizetype fin = valor.indexOf(QLatin1String("://"));
-  return fin > 0 && esquema.match(valor.left(fin)).hasMatch() ? valor.left(fin) : QString();
+// Whether `esquema` is a proxy's (any case): the only schemes a message
+// shows of an address, since what stands where a scheme goes may be a user
+// name typed there.
+bool EsquemaDeProxy(const QString& esquema) {
+  static const QStringList conocidos = {QStringLiteral("http"),   QStringLiteral("https"),   QStringLiteral("socks"),
+                                        QStringLiteral("socks4"), QStringLiteral("socks4a"), QStringLiteral("socks5"),
+                                        QStringLiteral("socks5h")};
+  return conocidos.contains(esquema, Qt::CaseInsensitive);
 }
 
-// A proxy's address that cannot be read, as the log may show it: its scheme,
-// then what follows its last "@" up to the end of the server part. The
-// credentials, whatever they hold, come before that "@". Where no "@" past
-// the scheme ends them (there is none, or it is written as %40), any of the
-// rest may be a piece of them: only the scheme is shown, followed by "…",
-// and without one nothing at all (empty).
-QString Legible(const QString& valor) {
+// The scheme of a proxy's address (in small letters), when what comes before
+// "://" is a proxy's; otherwise the credentials may be there, and nothing of
+// it is shown.
+QString Esquema(const QString& valor) {
+  const qsizetype fin = valor.indexOf(QLatin1String("://"));
+  return fin > 0 && EsquemaDeProxy(valor.left(fin)) ? valor.left(fin).toLower() : QString();
+}
+
+// Where the server part of an address begins: past its last raw "@" (the
+// credentials, whatever they hold, come before it) when one follows the
+// scheme, else past the scheme's "://", else at the start. `arroba` says
+// whether an "@" marks it.
+qsizetype InicioServidor(const QString& valor, bool* arroba = nullptr) {
   const qsizetype esquema = valor.indexOf(QLatin1String("://"));
   const qsizetype inicio = esquema < 0 ? 0 : esquema + 3;
-  const qsizetype arroba = valor.lastIndexOf(u'@');
+  const qsizetype ultima = valor.lastIndexOf(u'@');
+  if (arroba) *arroba = ultima >= inicio;
+  return std::max(inicio, ultima + 1);
+}
+
+// Whether `texto` is wholly a host (a name of letters, digits and "-" in
+// labels between dots, an IPv4 address, or an IPv6 address in brackets) with
+// an optional port of digits: nothing else of an address that cannot be read
+// is shown, since a piece of a password may stand where the host goes.
+bool EsHostYPuerto(const QString& texto) {
+  static const QRegularExpression host(
+      QStringLiteral("^(?:[A-Za-z0-9-]+(?:\\.[A-Za-z0-9-]+)*\\.?|\\[[0-9A-Fa-f:.]+\\])(?::[0-9]+)?$"));
+  return host.match(texto).hasMatch();
+}
+
+// A proxy's address that cannot be read, as the log may show it: its scheme
+// when it is a proxy's, then what follows its last "@" up to the end of the
+// server part when that is a host and port. The credentials, whatever they
+// hold, come before that "@". Where no "@" past the scheme ends them (there
+// is none, or it is written as %40), or what follows it is not a host (the
+// host's "@" was written as %40, and a raw one belongs to the user), any of
+// the rest may be a piece of them: only the scheme is shown, followed by
+// "…", and without one nothing at all (empty).
+QString Legible(const QString& valor) {
   const QString e = Esquema(valor);
-  if (arroba < inicio) return e.isEmpty() ? QString() : e + QStringLiteral("://…");
+  const QString nada = e.isEmpty() ? QString() : e + QStringLiteral("://…");
+  bool arroba = false;
+  const qsizetype inicio = InicioServidor(valor, &arroba);
+  if (!arroba) return nada;
   static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
-  const qsizetype hasta = valor.indexOf(finServidor, arroba + 1);
-  const QString resto = valor.mid(arroba + 1, hasta < 0 ? -1 : hasta - arroba - 1);
+  const qsizetype hasta = valor.indexOf(finServidor, inicio);
+  const QString resto = valor.mid(inicio, hasta < 0 ? -1 : hasta - inicio);
+  if (!EsHostYPuerto(resto)) return nada;
   return e.isEmpty() ? resto : e + QLatin1String("://") + resto;
+}
+
+// Whether the server part of an address (InicioServidor) holds a %40: the
+// "@" before the host written as the user's and the password's are.
+bool ArrobaDelHostEn40(const QString& valor) { return valor.mid(InicioServidor(valor)).contains(QLatin1String("%40")); }
+
+// The proxy's scheme an address begins with when ":" and "/" that are not
+// "://" follow it ("http:/", "http//", "http:///"): read as it stands, the
+// scheme would be taken for the host. Empty when it does not.
+QString EsquemaMalEscrito(const QString& valor) {
+  static const QRegularExpression inicio(QStringLiteral("^(https?|socks(?:4a?|5h?)?)([:/]+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = inicio.match(valor);
+  if (!m.hasMatch()) return {};
+  const QString separador = m.captured(2);
+  return separador.contains(u'/') && separador != QLatin1String("://") ? m.captured(1).toLower() : QString();
 }
 
 // Whether a failure through a SOCKS5 proxy is the socket's word for a proxy
@@ -131,45 +181,78 @@ bool SocksEligioOtraForma(QAbstractSocket::SocketError error, const QString& tex
   return palabras.match(texto).hasMatch();
 }
 
+// What is wrong with the environment's proxy address `valor` that cannot be
+// read, as a piece of its reason: blanks around it, a proxy's scheme not
+// followed by "://", the "@" before the host written as %40, or, with an "@",
+// a special character of the user or the password written raw. Empty when
+// none of these shows.
+QString QueFallaEnLaDireccion(const QString& valor) {
+  const QString limpio = valor.trimmed();
+  if (limpio.size() != valor.size()) return TextoIdioma(4345, "la dirección tiene espacios delante o detrás");
+  if (const QString esquema = EsquemaMalEscrito(limpio); !esquema.isEmpty())
+    return TextoIdioma(4346, "después de \"%1\" se escribe \"://\"").arg(esquema);
+  // The placeholders of the examples are filled at once, so none of them is
+  // taken for another.
+  const QString xx = QStringLiteral("%XX"), barra = QStringLiteral("%2F"), arroba = QStringLiteral("%40");
+  if (ArrobaDelHostEn40(limpio))
+    return TextoIdioma(4347,
+                       "el \"@\" antes del host del proxy se escribe tal cual, y como %1 solo los del usuario y la "
+                       "contraseña")
+        .arg(arroba);
+  if (limpio.contains(u'@'))
+    return TextoIdioma(4348,
+                       "en el usuario y la contraseña, los caracteres especiales se escriben como %1 (\"/\" como %2, "
+                       "\"@\" como %3)")
+        .arg(xx, barra, arroba);
+  return {};
+}
+
 // Why the environment's proxy `valor` (in the variable `variable`) cannot be
 // used, in the desk's words; empty when it can. `p` is the address as read.
 QString ProxyInservible(const QString& variable, const QString& valor, const QUrl& p, bool sinEsquema) {
+  const QString limpio = valor.trimmed();
   // An "@" past the server part means the credentials hold a character that
   // ends it ("/", "?", "#"): what was read as the host and port is not the
-  // proxy's, and may be a piece of the password.
+  // proxy's, and may be a piece of the password. So does a %40 past the last
+  // raw "@": the host's "@" was written as %40, and what was read as the
+  // host may be the user or the password.
   static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
   const qsizetype fin = valor.indexOf(finServidor, sinEsquema ? 0 : valor.indexOf(QLatin1String("://")) + 3);
-  const bool arrobaFuera = fin >= 0 && valor.indexOf(u'@', fin) >= 0;
-  if (!p.isValid() || p.host().isEmpty() || p.port() == 0 || arrobaFuera) {
-    // With nothing of the address to show, the reason goes without it.
-    const QString legible = Legible(valor);
-    if (!valor.contains(u'@')) {
-      if (legible.isEmpty())
-        return TextoIdioma(4343, "%1 indica un proxy cuya dirección no se puede leer").arg(variable);
-      return TextoIdioma(4335, "%1 indica un proxy cuya dirección no se puede leer (%2)").arg(variable, legible);
-    }
-    // The placeholders of the examples are filled at once, so none of them is
-    // taken for another.
-    const QString xx = QStringLiteral("%XX"), barra = QStringLiteral("%2F"), arroba = QStringLiteral("%40");
-    if (legible.isEmpty())
-      return TextoIdioma(4344,
-                         "%1 indica un proxy cuya dirección no se puede leer; en el usuario y la contraseña, los "
-                         "caracteres especiales se escriben como %2 (\"/\" como %3, \"@\" como %4)")
-          .arg(variable, xx, barra, arroba);
-    return TextoIdioma(4336,
-                       "%1 indica un proxy cuya dirección no se puede leer (%2); en el usuario y la contraseña, "
-                       "los caracteres especiales se escriben como %3 (\"/\" como %4, \"@\" como %5)")
-        .arg(variable, legible, xx, barra, arroba);
+  const bool arrobaFuera = (fin >= 0 && valor.indexOf(u'@', fin) >= 0) || ArrobaDelHostEn40(limpio);
+  // Blanks around it, or a mistyped scheme, make an address that cannot be
+  // read too, also where the toolkit reads it another way ("http:/proxy"
+  // and "http//proxy" as the host "http").
+  if (limpio.size() != valor.size() || !EsquemaMalEscrito(limpio).isEmpty() || !p.isValid() || p.host().isEmpty() ||
+      p.port() == 0 || arrobaFuera) {
+    // With nothing of the address to show, the reason goes without it; what
+    // is wrong follows, when it shows.
+    const QString legible = Legible(limpio);
+    const QString motivo =
+        legible.isEmpty()
+            ? TextoIdioma(4343, "%1 indica un proxy cuya dirección no se puede leer").arg(variable)
+            : TextoIdioma(4335, "%1 indica un proxy cuya dirección no se puede leer (%2)").arg(variable, legible);
+    const QString falla = QueFallaEnLaDireccion(valor);
+    return falla.isEmpty() ? motivo : motivo + QLatin1String("; ") + falla;
   }
   const QString esquema = p.scheme();
-  const QString donde = (sinEsquema ? QString() : esquema + QLatin1String("://")) + HostYPuerto(p.host(), p.port());
+  const QString donde = HostYPuerto(p.host(), p.port());
   if (esquema != QLatin1String("http") && esquema != QLatin1String("socks") && esquema != QLatin1String("socks5") &&
-      esquema != QLatin1String("socks5h"))
+      esquema != QLatin1String("socks5h")) {
+    // What stands where the scheme goes may be a user name: only a proxy's
+    // scheme is shown.
+    if (!EsquemaDeProxy(esquema))
+      return TextoIdioma(4349,
+                         "%1 indica un proxy de un tipo que el programa no conoce (%2); sirven los de http://, "
+                         "socks5:// o socks5h://")
+          .arg(variable, donde);
     return TextoIdioma(4333,
                        "%1 indica un proxy que el programa no puede usar (%2); sirven los de http://, socks5:// o "
                        "socks5h://")
-        .arg(variable, donde);
-  if (p.port() == -1) return TextoIdioma(4334, "%1 indica un proxy sin su puerto (%2)").arg(variable, donde);
+        .arg(variable, esquema + QLatin1String("://") + donde);
+  }
+  if (p.port() == -1)
+    return TextoIdioma(4334, "%1 indica un proxy sin su puerto (%2)")
+        .arg(variable, (sinEsquema ? QString() : esquema + QLatin1String("://")) + donde);
   return {};
 }
 

@@ -54,11 +54,15 @@ QString NombreDelProxy(const Camino& camino);
 // - a proxy the environment gives for the address that the program cannot
 //   use: no way, with a reason that names the variable, says what is wrong
 //   (a scheme other than http://, socks5:// or socks5h://, no port, or an
-//   address that cannot be read, such as one whose password holds a raw "/"
-//   or "@") and shows only what cannot hold credentials: the scheme, host
-//   and port, or for an address that cannot be read what follows its last
-//   "@", and where no "@" past the scheme ends the credentials (one written
-//   as %40) nothing past the scheme: "http://…", or without a scheme no
+//   address that cannot be read: blanks around it, a proxy's scheme not
+//   followed by "://", the "@" before the host written as %40, a password
+//   that holds a raw "/" or "@") and shows only what cannot hold
+//   credentials: the host and port, after the scheme when it is a proxy's
+//   (what stands in a scheme's place may be a user name: "tecnico://"), or
+//   for an address that cannot be read what follows its last "@" when that
+//   is wholly a host and an optional port; where no "@" past the scheme ends
+//   the credentials (one written as %40) or what follows it is not a host,
+//   nothing past the scheme: "http://…", or without a proxy's scheme no
 //   address at all. The callers write it to Errores.log and the standard
 //   error. The connection never goes around such a proxy, straight, as the
 //   toolkit would. One written without a scheme ("proxy:3128") is an HTTP

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -766,7 +767,10 @@ QList<QByteArray> Lineas(const ProxyFalso& proxy) {
 
 // Pieces of the credentials the tests' proxy addresses carry: none may be
 // sent, or written to the log or the standard error.
-const QByteArray kCredenciales[] = {"secreto", "tecnico", "on2024"};
+const QByteArray kCredenciales[] = {"secreto", "tecnico", "on2024", "salon.es", "Sal2024"};
+// Shorter pieces of them, looked for only in what the program writes: among
+// the bytes of TLS it sends they could come by chance.
+const QByteArray kPiezas[] = {"salon", "Sal", "2024"};
 
 // Whether anything the proxy got carries the credentials its address named,
 // in clear or as a proxy's authorization.
@@ -779,9 +783,15 @@ bool LlevaCredenciales(const ProxyFalso& proxy) {
   return false;
 }
 
-// The piece of the credentials a text carries (empty: none).
-QByteArray CredencialEn(const QByteArray& texto) {
+// The piece of the credentials a text the program wrote carries (empty:
+// none). Where the test's proxy listens and the time a log line begins with
+// are taken out first: their digits might hold one.
+QByteArray CredencialEn(const QByteArray& escrito, const QByteArray& proxy) {
+  static const QRegularExpression hora(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"));
+  const QByteArray texto = QString::fromUtf8(QByteArray(escrito).replace(proxy, "{proxy}")).remove(hora).toUtf8();
   for (const QByteArray& c : kCredenciales)
+    if (texto.contains(c)) return c;
+  for (const QByteArray& c : kPiezas)
     if (texto.contains(c)) return c;
   return {};
 }
@@ -852,11 +862,15 @@ QByteArray SocksPorNombre(const QByteArray& host, quint16 puerto) {
 // wait, a refusal to connect. A SOCKS proxy's failure to connect to the
 // server (refused, or not allowed by its rules) is told as the download's,
 // in the toolkit's words.
+// A SOCKS proxy's demand for a password is told in the program's own words.
 // A proxy the program cannot use (an https:// one, an address whose password
-// holds a raw "/" or "@", one whose "@" before the host is written as %40)
-// is not gone around: the error log says why, and neither it nor the
-// standard error holds anything of the credentials; a password with "/"
-// written as %2F is read. The host is made up: with a proxy it is never
+// holds a raw "/" or "@", one whose "@" before the host is written as %40,
+// one with a user name where the scheme goes, blanks around it, a mistyped
+// scheme) is not gone around: the error log says why and what is wrong, and
+// neither it nor the standard error holds anything of the credentials, each
+// row reading only what it wrote; a password with "/" or a user with "@"
+// written as %2F or %40 is read, and the proxy is used. The same through
+// http_proxy and socks5h://. The host is made up: with a proxy it is never
 // looked up here.
 TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   constexpr int kEspera = 3600 * 1000;
@@ -865,11 +879,11 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   Actualizacion::FijarRelojDescarga([&] { return ahora; });
   Vistazos vistazos;
   QTemporaryDir dir;
-  const QString registro = dir.filePath("errores.log");
-  plataforma::FijarArchivoErrores(registro);
   EntornoProxy entorno;
   const QString contrasena =
       "el proxy de https_proxy ({proxy}) pidió una contraseña al pedir el aviso de una versión nueva (";
+  const QString pideSocks =
+      contrasena + "SOCKS5), y el programa no la da: use un proxy sin contraseña, o ponga el servidor en no_proxy.";
   const QString ilegible =
       "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy cuya dirección no se puede "
       "leer (http://{proxy}); en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" "
@@ -878,6 +892,17 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
   const QString sinArroba =
       "no se pudo pedir el aviso de una versión nueva porque https_proxy indica un proxy cuya dirección no se puede "
       "leer";
+  // The same, of http_proxy.
+  const QString sinArrobaHttp = QString(sinArroba).replace("https_proxy", "http_proxy");
+  // What is wrong with the address.
+  const QString arroba40 =
+      "; el \"@\" antes del host del proxy se escribe tal cual, y como %40 solo los del usuario y la contraseña.";
+  const QString espacios = "; la dirección tiene espacios delante o detrás.";
+  const QString malEscrito = "; después de \"%1\" se escribe \"://\".";
+  const QString desconocido =
+      "no se pudo pedir el aviso de una versión nueva porque %1 indica un proxy de un tipo que el programa no conoce "
+      "({proxy}); sirven los de http://, socks5:// o socks5h://.";
+  const QString descargar = "no se pudo descargar el aviso de una versión nueva (";
   const QByteArray tunel = "CONNECT actualizaciones.prueba:443 HTTP/1.1";
   enum class Hace {
     AbreTunel,
@@ -942,8 +967,13 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
        "https://actualizaciones.prueba/qz",
        Hace::AbreTunel,
        {},
-       sinArroba + " (http://…)."},
-      {{}, "tecnico:Sal%2Fon2024%40{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {}, sinArroba + "."},
+       sinArroba + " (http://…)" + arroba40},
+      {{},
+       "tecnico:Sal%2Fon2024%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + arroba40},
       {{},
        "http://tecnico:Sal%2Fon2024@{proxy}",
        "https://actualizaciones.prueba/qz",
@@ -961,13 +991,13 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
        "https://actualizaciones.prueba/qz",
        Hace::SocksPideContrasena,
        {QByteArray("\x05\x01\x00", 3)},
-       contrasena},
+       pideSocks},
       {{},
        "socks5h://{proxy}",
        "https://actualizaciones.prueba/qz",
        Hace::SocksEligeContrasena,
        {QByteArray("\x05\x01\x00", 3)},
-       contrasena},
+       pideSocks},
       // Given an address, the toolkit tries it twice.
       {{},
        "socks5h://{proxy}",
@@ -975,9 +1005,122 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
        Hace::SocksNoPermite,
        {socksPorIp, socksPorIp},
        "no se pudo descargar el aviso de una versión nueva ("},
+      // A user that is an e-mail address, and the "@" before the host
+      // written as %40, as https_proxy, http_proxy or socks5h://; and a
+      // password with a raw "@" before it.
+      {{},
+       "http://tecnico@salon.es:Sal2024%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + " (http://…)" + arroba40},
+      {"http://tecnico@salon.es:Sal2024%40{proxy}",
+       {},
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArrobaHttp + " (http://…)" + arroba40},
+      {{},
+       "socks5h://tecnico@salon.es:Sal2024%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksRechaza,
+       {},
+       sinArroba + " (socks5h://…)" + arroba40},
+      {{},
+       "http://tecnico:Sal@on2024%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + " (http://…)" + arroba40},
+      {"http://tecnico:Sal@on2024%40{proxy}",
+       {},
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArrobaHttp + " (http://…)" + arroba40},
+      {"socks5h://tecnico:Sal@on2024%40{proxy}",
+       {},
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksRechaza,
+       {},
+       sinArrobaHttp + " (socks5h://…)" + arroba40},
+      // The same written right: the proxy is used, and given no credentials.
+      {{},
+       "http://tecnico%40salon.es:Sal2024@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {tunel},
+       descargar},
+      {"http://tecnico%40salon.es:Sal2024@{proxy}",
+       {},
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {tunel},
+       descargar},
+      {{},
+       "socks5h://tecnico%40salon.es:Sal2024@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksPideContrasena,
+       {QByteArray("\x05\x01\x00", 3)},
+       pideSocks},
+      // The user name where the scheme goes.
+      {{},
+       "tecnico://Sal2024@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       desconocido.arg("https_proxy")},
+      {"tecnico://Sal2024@{proxy}",
+       {},
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       desconocido.arg("http_proxy")},
+      {{},
+       "tecnico://Sal/2024@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + " ({proxy}); en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" "
+                   "como %2F, \"@\" como %40)."},
+      // Blanks around the address; a mistyped scheme.
+      {{},
+       " http://{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + " (http://…)" + espacios},
+      {"http://{proxy} ",
+       {},
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArrobaHttp + " (http://…)" + espacios},
+      {{},
+       "http:/{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + malEscrito.arg("http")},
+      {"http//{proxy}",
+       {},
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArrobaHttp + malEscrito.arg("http")},
+      {{},
+       "socks5h:/tecnico:Sal2024@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksRechaza,
+       {},
+       sinArroba + " ({proxy})" + malEscrito.arg("socks5h")},
   };
+  int fila = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString());
+    // A log of the row's own: what it reads is what this row wrote.
+    const QString registro = dir.filePath(QStringLiteral("errores%1.log").arg(++fila));
+    plataforma::FijarArchivoErrores(registro);
     const std::map<Hace, ProxyFalso::Atender> atender = {{Hace::AbreTunel, AbrirTunel},
                                                          {Hace::PideContrasena, ExigirCredenciales},
                                                          {Hace::Calla, Callar},
@@ -1008,8 +1151,8 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
                                                    QString(c.motivo).replace("{proxy}", proxy.HostYPuerto())))
         << ultima.toStdString();
     EXPECT_TRUE(error.contains(ultima)) << error.toStdString();
-    EXPECT_EQ(CredencialEn(Leer(registro)), QByteArray());
-    EXPECT_EQ(CredencialEn(error), QByteArray()) << error.toStdString();
+    EXPECT_EQ(CredencialEn(Leer(registro), proxy.HostYPuerto()), QByteArray());
+    EXPECT_EQ(CredencialEn(error, proxy.HostYPuerto()), QByteArray()) << error.toStdString();
     if (c.lineas.isEmpty()) continue;
     if (c.hace == Hace::AbreTunel) {
       const QByteArray recibido = proxy.Recibido().value(0);
@@ -1031,10 +1174,11 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
 // failure and a silence past the wait are the proxy's, told with the variable
 // that named it and where it is; a demand ends the download on its status,
 // its page unread, without sending the credentials the proxy's address
-// carries. A host no_proxy names, or any host with no_proxy "*", is reached
-// straight, though both proxies are named. The host is made up; 0.0.0.0
-// reaches this machine, and unlike a loopback address it may go through a
-// proxy.
+// carries. One whose address cannot be read is told on the desk with what
+// is wrong and nothing of the credentials. A host no_proxy names, or any host
+// with no_proxy "*", is reached straight, though both proxies are named. The
+// host is made up; 0.0.0.0 reaches this machine, and unlike a loopback
+// address it may go through a proxy.
 TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
   const QByteArray zip = ArchivoBueno();
   Anunciar(zip);
@@ -1088,6 +1232,15 @@ TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
        {pedido},
        "el servidor se negó a enviar el archivo de la actualización (HTTP 401)."},
       {"http://{proxy}", {}, {}, "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip", Callar, {pedido}, callado},
+      {"http://tecnico@salon.es:Sal2024%40{proxy}",
+       {},
+       {},
+       "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip",
+       Callar,
+       {},
+       "no se pudo pedir el archivo de la actualización porque http_proxy indica un proxy cuya dirección no se puede "
+       "leer (http://…); el \"@\" antes del host del proxy se escribe tal cual, y como %40 solo los del usuario y la "
+       "contraseña."},
       {"http://{proxy}",
        "http://{proxy}",
        "actualizaciones.prueba,0.0.0.0",
@@ -1131,8 +1284,12 @@ TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
     for (const QByteArray& r : proxy.Recibido()) {
       EXPECT_TRUE(Cabeza(r).contains("\r\nHost: actualizaciones.prueba"));
     }
-    if (c.lineas.isEmpty()) {
+    // Past the proxies, straight to this machine's server; a proxy that
+    // cannot be used is not gone around.
+    if (c.lineas.isEmpty() && c.direccion.contains("{puerto}")) {
       EXPECT_EQ(servidor_.Pedidos().mid(antes), QStringList{"/qz/00Full/corto.zip"});
+    } else {
+      EXPECT_EQ(servidor_.Pedidos().mid(antes), QStringList{});
     }
     // Every connection closed: the proxy that serves closes its own, the
     // program hangs up on any other.
@@ -1229,8 +1386,15 @@ TEST(CaminoDeDescarga, NoProxySeLeeComoLoLeenLasHerramientas) {
 // characters) and shows nothing of the credentials, also when a password's
 // raw "/" or "@" (or a scheme's place) makes a piece of it look like a host,
 // a port or a scheme. Where no "@" past the scheme ends the user part (one
-// written as %40, or none at all), nothing past the scheme is shown. A host
-// no_proxy names and this machine never ask for it.
+// written as %40, or none at all), or what follows the last "@" is not a host
+// and port, nothing past the scheme is shown, and a scheme only when it is a
+// proxy's: a user name typed where the scheme goes is not, also in an
+// address that can be read. The reason says what is wrong: blanks around the
+// address, a scheme not followed by "://" (before it is taken for a host),
+// the "@" before the host written as %40 (also where the host read is a
+// piece of the credentials), else with an "@" the special characters. The
+// address written right is used. A host no_proxy names and this machine
+// never ask for it.
 TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
   EntornoProxy entorno;
   const QString esquema =
@@ -1242,6 +1406,13 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
       "; en el usuario y la contraseña, los caracteres especiales se escriben como %XX (\"/\" como %2F, "
       "\"@\" como %40)";
   const QString conArroba = ilegible + especiales;
+  const QString arroba40 =
+      "; el \"@\" antes del host del proxy se escribe tal cual, y como %40 solo los del usuario y la contraseña";
+  const QString espacios = "; la dirección tiene espacios delante o detrás";
+  const QString malEscrito = "; después de \"%1\" se escribe \"://\"";
+  const QString desconocido =
+      "ninguna: %1 indica un proxy de un tipo que el programa no conoce (%2); sirven los de http://, socks5:// o "
+      "socks5h://";
   struct Caso {
     QByteArray http, https, sinProxy;
     QString direccion;
@@ -1289,9 +1460,13 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
       {{}, "192.0.2.2:3129", {}, "https://upd.invalid/qz", "http el proxy de https_proxy (192.0.2.2:3129)"},
       {"proxy.invalid", {}, {}, "http://upd.invalid/qz", sinPuerto.arg("http_proxy", "proxy.invalid")},
       {{}, "http://proxy.invalid:puerto", {}, "https://upd.invalid/qz", ilegible.arg("http://…")},
-      {{}, "http://tecnico:Sal%2Fon2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…")},
-      {{}, "tecnico:Sal%2Fon2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", sinNada},
-      {{}, "tecnico:Sal@x://on2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", sinNada + especiales},
+      {{},
+       "http://tecnico:Sal%2Fon2024%40proxy.invalid:3128",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://…") + arroba40},
+      {{}, "tecnico:Sal%2Fon2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", sinNada + arroba40},
+      {{}, "tecnico:Sal@x://on2024%40proxy.invalid:3128", {}, "https://upd.invalid/qz", sinNada + arroba40},
       {{},
        "http://tecnico:Sal/on2024@proxy.invalid:3128",
        {},
@@ -1320,6 +1495,105 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
        "http el proxy de http_proxy (192.0.2.1:3128)"},
       {{}, "https://proxy.invalid:3129", "invalid", "https://upd.invalid/qz", "directa"},
       {{}, "https://proxy.invalid:3129", {}, "https://127.0.0.1:8443/qz", "directa"},
+      // A user that is an e-mail address, and the "@" before the host
+      // written as %40: what follows the last raw "@" is no host.
+      {{},
+       "http://tecnico@salon.es:Sal2024%40127.0.0.1:3128",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://…") + arroba40},
+      {"http://tecnico@salon.es:Sal2024%40127.0.0.1:3128",
+       {},
+       {},
+       "http://upd.invalid/qz",
+       QString(ilegible).replace("https_proxy", "http_proxy").arg("http://…") + arroba40},
+      {{},
+       "socks5h://tecnico@salon.es:Sal2024%40127.0.0.1:1080",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("socks5h://…") + arroba40},
+      {{}, "tecnico@salon.es:Sal2024%40127.0.0.1:3128", {}, "https://upd.invalid/qz", sinNada + arroba40},
+      {{},
+       "http://tecnico:Sal@on2024%40127.0.0.1:3128",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://…") + arroba40},
+      {{},
+       "socks5h://tecnico:Sal@on2024%40127.0.0.1:1080",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("socks5h://…") + arroba40},
+      // A numeric password with a raw "/": read as it stands, the user name
+      // is the host and the password its port.
+      {{},
+       "http://tecnico:3128/1%40proxy.invalid:3128",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://…") + arroba40},
+      // Written right, it is used.
+      {{},
+       "http://tecnico%40salon.es:Sal2024@127.0.0.1:3128",
+       {},
+       "https://upd.invalid/qz",
+       "http el proxy de https_proxy (127.0.0.1:3128)"},
+      {"socks5h://tecnico%40salon.es:Sal2024@127.0.0.1:1080",
+       {},
+       {},
+       "http://upd.invalid/qz",
+       "socks por nombre el proxy de http_proxy (127.0.0.1:1080)"},
+      // The user name where the scheme goes: a scheme no proxy has is never
+      // shown.
+      {{},
+       "tecnico://Sal2024@127.0.0.1:3128",
+       {},
+       "https://upd.invalid/qz",
+       desconocido.arg("https_proxy", "127.0.0.1:3128")},
+      {"tecnico://Sal2024@[2001:db8::1]:3128",
+       {},
+       {},
+       "http://upd.invalid/qz",
+       desconocido.arg("http_proxy", "[2001:db8::1]:3128")},
+      {{}, "tecnico://Sal/2024@proxy.invalid:3128", {}, "https://upd.invalid/qz", conArroba.arg("proxy.invalid:3128")},
+      {{},
+       "HTTPS://proxy.invalid:3129",
+       {},
+       "https://upd.invalid/qz",
+       esquema.arg("https_proxy", "https://proxy.invalid:3129")},
+      // Only a host and a port follow the last "@".
+      {{},
+       "http://tecnico:Sal/on2024@[2001:db8::1]:3128",
+       {},
+       "https://upd.invalid/qz",
+       conArroba.arg("http://[2001:db8::1]:3128")},
+      {{}, "http://tecnico:Sal/on2024@proxy.invalid:puerto", {}, "https://upd.invalid/qz", conArroba.arg("http://…")},
+      {{},
+       "socks4a://tecnico:Sal/on2024@proxy.invalid:1080",
+       {},
+       "https://upd.invalid/qz",
+       conArroba.arg("socks4a://proxy.invalid:1080")},
+      // Blanks around the address.
+      {{}, " http://127.0.0.1:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + espacios},
+      {{}, "http://127.0.0.1:3128\t", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + espacios},
+      {{}, "127.0.0.1:3128 ", {}, "https://upd.invalid/qz", sinNada + espacios},
+      {{},
+       " http://tecnico:Sal/on2024@127.0.0.1:3128",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://127.0.0.1:3128") + espacios},
+      // A mistyped scheme, before it is taken for a host without a port.
+      {{}, "http:/127.0.0.1:3128", {}, "https://upd.invalid/qz", sinNada + malEscrito.arg("http")},
+      {{}, "http//127.0.0.1:3128", {}, "https://upd.invalid/qz", sinNada + malEscrito.arg("http")},
+      {{}, "HTTP:///127.0.0.1:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + malEscrito.arg("http")},
+      {{},
+       "socks5h:/tecnico:Sal2024@127.0.0.1:1080",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("127.0.0.1:1080") + malEscrito.arg("socks5h")},
+      {"https//127.0.0.1:3128",
+       {},
+       {},
+       "http://upd.invalid/qz",
+       QString(sinNada).replace("https_proxy", "http_proxy") + malEscrito.arg("https")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString() + " " + c.direccion.toStdString());

@@ -107,14 +107,17 @@ TEST(Textos, UnaBaseQueYaTomoLosPrimerosTextosRecibeLosNuevos) {
 
 // A file made before a set of new messages (the update's downloads, what
 // "Salir" says of a backup it could not make, why a proxy cannot be used
-// when nothing of its address is shown) takes them once, at its first start,
-// each in both languages; a row of one of their numbers already there stays
-// as it was.
+// when nothing of its address is shown, what is wrong with an address that
+// cannot be read) takes them once, at its first start, each in both
+// languages; a row of one of their numbers already there stays as it was.
 TEST(Textos, UnaBaseAnteriorRecibeLosTextosNuevos) {
   struct Caso {
     const char* marca;  // the view that says the file has them
     int desde, hasta;   // their numbers
-  } casos[] = {{"vTextosProxy1", 4321, 4342}, {"vTextosRespaldo1", 4350, 4357}, {"vTextosProxy2", 4343, 4344}};
+  } casos[] = {{"vTextosProxy1", 4321, 4342},
+               {"vTextosRespaldo1", 4350, 4357},
+               {"vTextosProxy2", 4343, 4344},
+               {"vTextosProxy3", 4345, 4349}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.marca);
     BaseDatosPrueba base;
