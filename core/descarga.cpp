@@ -239,12 +239,21 @@ QString ProxyInservible(const QString& variable, const QString& valor, const QUr
   if (esquema != QLatin1String("http") && esquema != QLatin1String("socks") && esquema != QLatin1String("socks5") &&
       esquema != QLatin1String("socks5h")) {
     // What stands where the scheme goes may be a user name: only a proxy's
-    // scheme is shown.
-    if (!EsquemaDeProxy(esquema))
+    // scheme is shown. Then, as for an address that cannot be read, the host
+    // and port only where a raw "@" ends what may be the password.
+    if (!EsquemaDeProxy(esquema)) {
+      bool arroba = false;
+      InicioServidor(limpio, &arroba);
+      if (!arroba)
+        return TextoIdioma(4358,
+                           "%1 indica un proxy de un tipo que el programa no conoce; sirven los de http://, "
+                           "socks5:// o socks5h://")
+            .arg(variable);
       return TextoIdioma(4349,
                          "%1 indica un proxy de un tipo que el programa no conoce (%2); sirven los de http://, "
                          "socks5:// o socks5h://")
           .arg(variable, donde);
+    }
     return TextoIdioma(4333,
                        "%1 indica un proxy que el programa no puede usar (%2); sirven los de http://, socks5:// o "
                        "socks5h://")

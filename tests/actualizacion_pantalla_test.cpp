@@ -1554,6 +1554,14 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
        "http://upd.invalid/qz",
        desconocido.arg("http_proxy", "[2001:db8::1]:3128")},
       {{}, "tecnico://Sal/2024@proxy.invalid:3128", {}, "https://upd.invalid/qz", conArroba.arg("proxy.invalid:3128")},
+      // Without an "@", what was read as its host and port may be the
+      // password: nothing of it is shown.
+      {{},
+       "tecnico://Sal2024:3128",
+       {},
+       "https://upd.invalid/qz",
+       "ninguna: https_proxy indica un proxy de un tipo que el programa no conoce; sirven los de http://, socks5:// o "
+       "socks5h://"},
       {{},
        "HTTPS://proxy.invalid:3129",
        {},
