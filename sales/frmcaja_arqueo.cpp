@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/cajastexto.h"
@@ -187,7 +186,7 @@ bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, plataforma::kCajaConFoco);
       LetraDeConteo(t);
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       CtrlContador = t;
       break;
     case QEvent::KeyPress: {

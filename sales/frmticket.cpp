@@ -913,7 +913,7 @@ bool frmTicket::eventFilter(QObject* o, QEvent* e) {
       }
       if (indice >= 0) colorGuardado_ = QString::number(vb::DesdeQColor(t->palette().color(QPalette::Base)));
       plataforma::PintarFondo(t, plataforma::kCajaConFoco);
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);
