@@ -1,7 +1,6 @@
 #include "appointments/frmblock.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "appointments/bandas_pantalla.h"
 #include "appointments/bloqueos.h"
@@ -11,6 +10,7 @@
 #include "appointments/globales.h"
 #include "appointments/hojagrilla.h"
 #include "appointments/turnos.h"
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccombo_pantalla.h"
@@ -233,7 +233,7 @@ bool frmBlock::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, kConFoco);
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);

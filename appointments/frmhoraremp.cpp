@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/globales.h"
+#include "core/cajastexto.h"
 #include "core/frmcalend.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
@@ -592,8 +592,7 @@ bool frmHorarEmp::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusIn:
       Fondo(t, kConFoco);
-      if (Text1.Existe(0) && (t == Text1(0) || t == Text1(1) || t == Text1(2)))
-        QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      if (Text1.Existe(0) && (t == Text1(0) || t == Text1(1) || t == Text1(2))) CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);

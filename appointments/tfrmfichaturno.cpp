@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include "appointments/funccombo_turnos_pantalla.h"
 #include "appointments/functablaturnos_ficha_pantalla.h"
@@ -275,7 +274,7 @@ bool TfrmFichaTurno::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, kConFoco);
       // After the click that brought the focus has placed the caret.
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);

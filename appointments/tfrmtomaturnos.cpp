@@ -572,7 +572,7 @@ bool TfrmTomaTurnos::eventFilter(QObject* o, QEvent* e) {
     case QEvent::FocusIn:
       Fondo(t, kConFoco);
       // After the click that brought the focus has placed the caret.
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);

@@ -51,9 +51,7 @@ class TocarSelecciona : public QObject {
       return false;
     }
     apretado_.reset();
-    QTimer::singleShot(0, caja_, [caja = caja_] {
-      if (caja->hasFocus()) caja->selectAll();
-    });
+    SeleccionarAlEntrar(caja_);
     return false;
   }
 
@@ -90,6 +88,12 @@ void FijarPitido(std::function<void()> p) { gPitido = p ? std::move(p) : PitidoS
 void FijarEnviarTab(std::function<void()> t) { gEnviarTab = t ? std::move(t) : TabAlFoco; }
 
 int FiltrarNumerico(int tecla) { return Filtrar(tecla, true); }
+
+void SeleccionarAlEntrar(QLineEdit* caja) {
+  QTimer::singleShot(0, caja, [caja] {
+    if (caja->hasFocus()) caja->selectAll();
+  });
+}
 
 void Numerica(QLineEdit* caja, bool numerica) {
   if (!caja) return;

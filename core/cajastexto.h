@@ -48,6 +48,13 @@ void Fecha(QLineEdit* caja);
 // box (Fecha).
 bool SeTecleaEnCifras(const QWidget* caja);
 
+// Selects the box's whole text once the event that gave it the focus is
+// done (a touch places its caret first), so what is typed next replaces it;
+// only if the box still has the focus then. A box the focus passed through on
+// its way to another (a message answered, boxes set one after another) shows
+// no selection where nothing is typed: its value reads in its own letters.
+void SeleccionarAlEntrar(QLineEdit* caja);
+
 // Gives a search box the boxes' focus colours and makes it the on-screen
 // keyboard's target when it loses the focus; its text is left as it is.
 void ColoresDeFoco(QLineEdit* caja);

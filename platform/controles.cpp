@@ -93,6 +93,13 @@ void PintarCaja(QWidget* w, const QColor& letra, std::uint32_t fondo) {
 }
 void PintarLetra(QWidget* w, const QColor& c) { Pintar(w, QPalette::WindowText, c); }
 
+namespace {
+constexpr char kNoLee[] = "noLee";
+}  // namespace
+
+void MarcarNoLee(QWidget* caja, bool noLee) { caja->setProperty(kNoLee, noLee); }
+bool NoLee(const QWidget* caja) { return caja->property(kNoLee).toBool(); }
+
 void FondoNegro(QWidget* w) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, Qt::black);

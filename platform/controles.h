@@ -43,6 +43,12 @@ void PintarLetraCaja(QWidget* w, const QColor& c);
 void PintarCaja(QWidget* w, const QColor& letra, std::uint32_t fondo);
 // A label's or panel's letters, in every state.
 void PintarLetra(QWidget* w, const QColor& c);
+// A box that shows a value it cannot read (a count that is no count) is
+// marked so by its window, which draws it in colours of its own that say
+// so; whoever looks at the box asks NoLee. Such a value is read as any value
+// is, with the focus too: it is what the desk has to find and mend.
+void MarcarNoLee(QWidget* caja, bool noLee);
+bool NoLee(const QWidget* caja);
 // A panel painted black behind its controls.
 void FondoNegro(QWidget* w);
 // A control's letters in bold, at `puntos` points (0: the size it has).

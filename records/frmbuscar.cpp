@@ -1,8 +1,8 @@
 #include "records/frmbuscar.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 
+#include "core/cajastexto.h"
 #include "core/frmmsgbox.h"
 #include "core/frmteclado.h"
 #include "core/funccombo_pantalla.h"
@@ -172,7 +172,7 @@ bool frmBuscar::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, plataforma::kCajaConFoco);
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);

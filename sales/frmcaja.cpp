@@ -698,7 +698,7 @@ bool frmCaja::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, kConFoco);
-      if (caja != FuncCaja::kFormaPago) QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      if (caja != FuncCaja::kFormaPago) CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut: {
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();

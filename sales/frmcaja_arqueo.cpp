@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/cajastexto.h"
@@ -28,18 +27,50 @@ const QString kQuien = QStringLiteral("frmCaja");
 
 // A count box's letters: black on the window colour a count starts with and
 // on the orange of the focus, white on the grey of a box left (black there is
-// 3.3:1); red while the count does not read (`lee`, as the total read it).
+// 3.3:1).
+//
+// A count the box cannot read (`lee`, as the total read it) is marked in red
+// in every state, in colours that read: white on dark red once its box is
+// left (7.4:1, where red letters on the grey are 1.6:1), black on light red
+// while it has the focus (8.6:1, where red letters on the orange are 1.0:1),
+// and its selection white on the dark red (7.4:1; the system's white on blue
+// is 3.7:1 and hides that the count is wrong). The box is marked so
+// (plataforma::MarcarNoLee) for whoever looks at it.
+constexpr quint32 kNoLeeSinFoco = vb::RGB(176, 0, 0);
+constexpr quint32 kNoLeeConFoco = vb::RGB(255, 128, 128);
+
+// The selection's colours: the window's own, or the marking's.
+void SeleccionDeConteo(QLineEdit* t, bool lee) {
+  const QPalette& propia = t->parentWidget()->palette();
+  QPalette p = t->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(g, QPalette::Highlight, lee ? propia.color(g, QPalette::Highlight) : vb::ColorVB(kNoLeeSinFoco));
+    p.setColor(g, QPalette::HighlightedText, lee ? propia.color(g, QPalette::HighlightedText) : QColor(Qt::white));
+  }
+  if (p != t->palette()) t->setPalette(p);
+}
+
 void LetraDeConteo(QLineEdit* t, bool lee) {
-  plataforma::PintarLetraCaja(t, lee ? plataforma::LetraDelFondo(t) : vb::ColorVB(0x0000FF));
+  const quint32 fondo = vb::DesdeQColor(t->palette().color(QPalette::Base));
+  const bool foco = fondo == plataforma::kCajaConFoco || fondo == kNoLeeConFoco;
+  if (!lee)
+    plataforma::PintarCaja(t, foco ? QColor(Qt::black) : QColor(Qt::white), foco ? kNoLeeConFoco : kNoLeeSinFoco);
+  else if (fondo == kNoLeeConFoco || fondo == kNoLeeSinFoco)
+    plataforma::PintarFondo(t, foco ? plataforma::kCajaConFoco : plataforma::kCajaSinFoco);
+  else
+    plataforma::PintarLetraCaja(t, plataforma::LetraDelFondo(t));
+  SeleccionDeConteo(t, lee);
+  plataforma::MarcarNoLee(t, !lee);
 }
 void LetraDeConteo(QLineEdit* t) { LetraDeConteo(t, bool(Tecleo::Leer(t->text(), FuncCaja::ReglaPiezas()))); }
 
 }  // namespace
 
 // The counter: the twelve denominations in two columns of six, the largest
-// first, each count box big enough for a finger (about 86 x 36 pixels at the
+// first, each count box big enough for a finger (about 96 x 36 pixels at the
 // design's size, larger than the toolbar's small buttons) and in letters
-// that read at arm's length; the total below them.
+// that read at arm's length, six digits whole (the first count past the
+// largest, which the desk must see to mend); the total below them.
 void frmCaja::CrearContador() {
   QFrame* f = Frame1(kContador);
   auto* titulo = new QLabel(QStringLiteral("Contador de Dinero"), f);
@@ -61,7 +92,7 @@ void frmCaja::CrearContador() {
     t->setFrame(false);
     t->setAlignment(Qt::AlignCenter);
     Letra(t, 15.75, true);
-    Colocar(t, 1290 + x, y, 1290, kAlto);
+    Colocar(t, 1290 + x, y, 1440, kAlto);
     plataforma::LetraSegunFondo(
         t, {{kFondoVentana, Qt::black}, {plataforma::kCajaConFoco, Qt::black}, {plataforma::kCajaSinFoco, Qt::white}});
     t->installEventFilter(this);
@@ -187,7 +218,7 @@ bool frmCaja::EventoContador(QLineEdit* t, QEvent* e) {
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, plataforma::kCajaConFoco);
       LetraDeConteo(t);
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       CtrlContador = t;
       break;
     case QEvent::KeyPress: {

@@ -88,6 +88,9 @@ constexpr quint32 kNegro = 0;
 constexpr quint32 kPurpura = vb::RGB(128, 0, 128);
 constexpr quint32 kAmarilloClaro = vb::RGB(255, 255, 128);
 constexpr quint32 kFocoPago = vb::RGB(96, 96, 96);
+// The sum paid, a blue that reads on the black of the cash block (5.5:1,
+// where a deep blue such as #0000C0 is 1.8:1).
+constexpr quint32 kAzulPagado = vb::RGB(112, 112, 255);
 
 quint32 FondoSistema() { return vb::DesdeQColor(QApplication::palette().color(QPalette::Base)); }
 
@@ -364,7 +367,7 @@ void frmTicket::CrearCabecera() {
   Titulo(p, Label1, 10, 275, "TOTAL", 7200, 1350, 1200);
   Etiqueta(p, Label1, 13, QStringLiteral("0.00"), 8100, 1320, 1750, 360, vb::RGB(255, 0, 0), 14.25, false, derecha);
   Titulo(p, Label1, 11, 276, "Pagado", 7200, 1740, 1200);
-  Etiqueta(p, Label1, 14, QStringLiteral("0.00"), 8400, 1710, 1450, 315, vb::RGB(0, 0, 192), 12, true, derecha);
+  Etiqueta(p, Label1, 14, QStringLiteral("0.00"), 8400, 1710, 1450, 315, kAzulPagado, 12, true, derecha);
   Titulo(p, Label1, 12, 277, "DEBE", 7200, 2040, 1200);
   Etiqueta(p, Label1, 15, QStringLiteral("0.00"), 8400, 2010, 1450, 315, vb::RGB(0, 192, 0), 12, true, derecha);
   // Design leftovers nothing writes.
@@ -913,7 +916,7 @@ bool frmTicket::eventFilter(QObject* o, QEvent* e) {
       }
       if (indice >= 0) colorGuardado_ = QString::number(vb::DesdeQColor(t->palette().color(QPalette::Base)));
       plataforma::PintarFondo(t, plataforma::kCajaConFoco);
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);

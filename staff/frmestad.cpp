@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTimer>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/cajastexto.h"
@@ -68,7 +67,7 @@ class FiltroFecha : public QObject {
         plataforma::PintarFondo(caja, plataforma::kCajaConFoco);
         // After the touch that gave the focus has placed its caret: a date
         // typed then replaces the whole date, never lands inside it.
-        QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
+        CajasTexto::SeleccionarAlEntrar(caja);
         break;
       case QEvent::FocusOut:
         CtrlFoco = caja;

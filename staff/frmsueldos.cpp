@@ -596,7 +596,7 @@ bool frmSueldos::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusIn:
       plataforma::PintarFondo(t, kConFoco);
-      QTimer::singleShot(0, t, [t] { t->selectAll(); });
+      CajasTexto::SeleccionarAlEntrar(t);
       break;
     case QEvent::FocusOut:
       RecordarFoco(t);

@@ -12,6 +12,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <functional>
 
 #include "core/avisotecleo_pantalla.h"
 #include "core/frmcombo.h"
@@ -25,6 +26,8 @@
 #include "movies/botones.h"
 #include "movies/pelibotonera.h"
 #include "platform/bd.h"
+#include "platform/controles.h"
+#include "platform/fin.h"
 #include "platform/reloj.h"
 #include "platform/tecleo.h"
 #include "platform/vb.h"
@@ -38,6 +41,7 @@
 #include "tests/support/caja_prueba.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
+#include "tests/support/recortes.h"
 #include "tests/support/ventana_demo.h"
 #include "tests/support/ventas_prueba.h"
 
@@ -677,6 +681,9 @@ TEST_F(Caja, ElContadorEsParaElDedoYLasCifrasSeVenEnteras) {
     EXPECT_GE(t->width(), 40) << k;
     EXPECT_GE(t->height(), 25) << k;
     EXPECT_LE(t->fontMetrics().horizontalAdvance(QString::number(FuncCaja::kMaxPiezas)), t->width() - 8) << k;
+    // The first count past the largest, which the desk has to see whole to
+    // mend it.
+    EXPECT_LE(t->fontMetrics().horizontalAdvance(QString::number(FuncCaja::kMaxPiezas + 1)), t->width() - 8) << k;
     QLabel* l = C().Label5(k);
     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << k;
     EXPECT_LE(l->geometry().right(), t->geometry().left()) << k;
@@ -939,25 +946,80 @@ TEST_F(Caja, LasFlechasDelContadorSumanYRestan) {
   GuardarCaptura(&plataforma::Pantalla::Instancia(), "caja_contador_flechas");
 }
 
-// A count that does not read shows in red, with the focus and once its box
-// is left; one that reads takes the letters of the box's background: black on
-// the orange of the focus, white on the grey of a box left.
+// A count that does not read is marked in red in every state, in colours
+// that read 4.5:1 or more: with the focus, once its box is left, and
+// selected once accepting the count named it and the answered message gave
+// it the focus back; no box without the focus shows a selection then.
+// Mended, it takes the letters of the box's background again: black on the
+// orange of the focus, white on the grey of a box left.
 TEST_F(Caja, UnaCuentaQueNoSeLeeSigueEnRojoAlDejarSuCaja) {
   Abrir();
   Enviar(frmCaja::Orden::kEfectivo);
+  // What the box shows its count in: the selection's colours while the count
+  // is selected, else its letters on its background.
+  const auto colores = [](int k) {
+    QLineEdit* t = C().Text1(k);
+    const QPalette& p = t->palette();
+    return t->hasSelectedText() ? std::pair(p.color(QPalette::HighlightedText), p.color(QPalette::Highlight))
+                                : std::pair(p.color(QPalette::Text), p.color(QPalette::Base));
+  };
+  const auto roja = [](const QColor& c) { return (c.hslHue() <= 8 || c.hslHue() >= 352) && c.hslSaturation() >= 128; };
+  const auto tocar = [](int k) {
+    QLineEdit* t = C().Text1(k);
+    QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+    ASSERT_TRUE(EsperarHasta([t] { return t->hasFocus() && t->selectedText() == t->text(); }));
+  };
+  QLineEdit* t = C().Text1(11);  // 0.05
+  const struct {
+    const char* estado;
+    std::function<void()> llevar;
+    bool seleccionada;
+  } estados[] = {
+      {"con el foco",
+       [&] {
+         tocar(11);
+         QTest::keyClicks(t, "0.6");
+       },
+       false},
+      {"dejada", [&] { tocar(10); }, false},
+      {"tras el aviso",
+       [&] {
+         Enviar(frmCaja::Orden::kAceptar);
+         EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), AvisoTecleo::kFrameValorNoValido);
+         ASSERT_TRUE(EsperarHasta([t] { return t->hasFocus() && t->selectedText() == "0.6"; }));
+         // Every timer the focus's comings and goings set has run.
+         plataforma::EjecutarEventosPendientes();
+       },
+       true},
+  };
+  for (const auto& e : estados) {
+    SCOPED_TRACE(e.estado);
+    e.llevar();
+    ASSERT_EQ(t->text(), "0.6");
+    EXPECT_EQ(t->hasSelectedText(), e.seleccionada);
+    EXPECT_TRUE(plataforma::NoLee(t));
+    const auto [letra, fondo] = colores(11);
+    EXPECT_TRUE(roja(fondo)) << fondo.name().toStdString();
+    EXPECT_GE(recortes::Contraste(letra, fondo), recortes::kPisoValor)
+        << letra.name().toStdString() << " " << fondo.name().toStdString();
+    for (int k = 0; k < FuncCaja::kDenominaciones; ++k) {
+      if (k == 11) continue;
+      EXPECT_FALSE(C().Text1(k)->hasSelectedText() && !C().Text1(k)->hasFocus()) << k;
+      EXPECT_FALSE(plataforma::NoLee(C().Text1(k))) << k;
+    }
+  }
   const auto letra = [](int k) { return C().Text1(k)->palette().color(QPalette::Text).name(); };
-  const QString rojo = "#ff0000";
-  QLineEdit* t = C().Text1(11);
-  t->setFocus();
-  ASSERT_TRUE(EsperarHasta([t] { return t->selectedText() == "0"; }));
-  QTest::keyClicks(t, "0.6");
-  EXPECT_EQ(letra(11), rojo);
-  C().Text1(10)->setFocus();
-  ASSERT_TRUE(EsperarHasta([] { return C().Text1(10)->hasFocus(); }));
-  EXPECT_EQ(letra(11), rojo);
-  EXPECT_EQ(letra(10), "#000000");
-  t->setText("6");
+  const auto base = [](int k) { return C().Text1(k)->palette().color(QPalette::Base).name(); };
+  QTest::keyClicks(t, "6");
+  EXPECT_EQ(t->text(), "6");
+  EXPECT_FALSE(plataforma::NoLee(t));
+  EXPECT_EQ(letra(11), "#000000");
+  EXPECT_EQ(base(11), "#f04000");
+  EXPECT_EQ(t->palette().color(QPalette::Highlight), C().Frame1(3)->palette().color(QPalette::Highlight));
+  tocar(10);
   EXPECT_EQ(letra(11), "#ffffff");
+  EXPECT_EQ(base(11), "#606060");
+  EXPECT_EQ(letra(10), "#000000");
   EXPECT_EQ(C().Label5(13)->text(), "0.30");
 }
 

@@ -1,8 +1,9 @@
 // Nothing shown cut: every window, opened as the desk opens it on a salon
 // with long names, shows each label's, box's and cell's text whole or
 // shortened at its end with "…", and a wrapped text inside its box; no
-// label's text drawn in the colour of what is under it, and a box's value
-// read once the box is left. The same
+// label's text drawn in the colour of what is under it, an amount a label
+// shows and a box's value read once the box is left, and a value a box
+// marks as not read (a wrong count) read in every state. The same
 // program is built twice: on a 1024 x 768 screen and on a 1920 x 1080 one,
 // where every letter is drawn 1.40625 times larger (TAMANO_PANTALLA).
 #include "platform/recorte.h"
@@ -40,6 +41,7 @@
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
+#include "core/frmteclado.h"
 #include "core/frmtextbox.h"
 #include "core/funccombo.h"
 #include "core/funcsql_reparar_pantalla.h"
@@ -234,6 +236,41 @@ void MetodoElegido(const char* detalle, bool volver) {
     c.SFBotonera->Enviar(frmCaja::Orden::kAgregar);
 }
 
+// On the cash register's counter, counts it cannot read typed as the desk
+// types them: the 100 box touched and six digits typed on the on-screen
+// keyboard's digits, then the 0.05 box touched and "0.6" typed; the 0.05 box
+// still with the focus, or left for the 0.10 box, or, after that, the count
+// accepted from the toolbar and the message that names the 100 box
+// answered, which gives that box the focus back.
+enum class Cuenta { ConFoco, Dejada, TrasAviso };
+void CuentasQueNoLeen(Cuenta hasta) {
+  frmPrincipal::Enlace().abrirCaja();
+  Pintar();
+  frmCaja& c = plataforma::Ventana<frmCaja>();
+  c.SFBotonera->Enviar(frmCaja::Orden::kEfectivo);
+  Pintar();
+  const auto tocar = [](QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    Pintar();
+  };
+  tocar(c.Text1(1));
+  c.SFBotonera->Enviar(QStringLiteral("teclado"));
+  Pintar();
+  frmTeclado& teclado = plataforma::Ventana<frmTeclado>();
+  for (const char* k : {"1", "0", "0", "0", "0", "0"}) teclado.SFTeclado->Enviar(QString::fromLatin1(k));
+  tocar(c.Text1(11));
+  for (const char* k : {"0", "punto", "6"}) teclado.SFTeclado->Enviar(QString::fromLatin1(k));
+  Pintar();
+  if (hasta == Cuenta::ConFoco) return;
+  tocar(c.Text1(10));
+  if (hasta == Cuenta::Dejada) return;
+  c.SFBotonera->Enviar(frmCaja::Orden::kAceptar);
+  Pintar();
+  if (Arriba() != QStringLiteral("frmMsgBox")) return;
+  plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kAceptar);
+  Pintar();
+}
+
 // On the settlement: the employee the picker offers first chosen, her
 // settlement on the grid.
 void LiquidarLaPrimera() {
@@ -348,6 +385,9 @@ std::vector<Ventana> Ventanas() {
          QTest::mouseClick(c.Text1(2), Qt::LeftButton, {}, c.Text1(2)->rect().center());
        },
        "frmCaja"},
+      {"ContadorNoLeeConFoco", [] { CuentasQueNoLeen(Cuenta::ConFoco); }, "frmCaja"},
+      {"ContadorNoLeeDejado", [] { CuentasQueNoLeen(Cuenta::Dejada); }, "frmCaja"},
+      {"ContadorNoLeeTrasAviso", [] { CuentasQueNoLeen(Cuenta::TrasAviso); }, "frmCaja"},
       {"Stock", [] { Fichas(frmCli::Orden::kProductos, frmCli::Orden::kStock); }, "frmStock"},
       {"Panel", [] { PilaVentanas::MostrarForm(*frmPrincipal::Enlace().prepararPanel()); }, "frmPanel"},
       {"Listas",

@@ -36,6 +36,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/controles.h"
 #include "platform/grilla.h"
 #include "platform/recorte.h"
 
@@ -366,21 +367,46 @@ inline QColor Mezcla(const QColor& color, const QColor& bajo) {
 // The contrast a value in a box (its text, not a hint) reads at once the box
 // is left: the desk reads it there, a picked value as much as a typed one.
 // While the box has the focus its letters are the focus colours' own (white
-// on orange is 3.9:1), and a selected text is drawn in the system's
-// selection colours, not the box's letters.
+// on orange is 3.9:1), and a selected text is drawn in the selection colours
+// of the box's palette, not its letters. An amount a label shows is read as
+// a value is, and so is a value the box cannot read (plataforma::NoLee) in
+// every state, focused and selected too: its marking is what the desk reads.
 inline constexpr double kPisoValor = 4.5;
+
+// Whether a text is an amount as the program writes money: "###0.00", maybe
+// negative.
+inline bool EsImporte(const QString& texto) {
+  const QString t = texto.trimmed();
+  const qsizetype punto = t.size() - 3;
+  if (punto < 1 || t[punto] != QChar('.')) return false;
+  const qsizetype desde = t.startsWith(QChar('-')) ? 1 : 0;
+  if (punto == desde) return false;
+  for (qsizetype i = desde; i < t.size(); ++i)
+    if (i != punto && !t[i].isDigit()) return false;
+  return true;
+}
 
 // The labels and boxes whose text hardly shows on what is drawn under it: the
 // text colour (a label's; a box's text, password dots or hint, in the colours
 // of its state) against the colour most of its visible part shows in the
-// window as drawn, by their contrast ratio, under 1.5 (the darkest a design
-// puts on black, the ticket's blue sum paid, is 1.76), and a box's value
-// without the focus under kPisoValor. The dots that say a password is kept (a
-// password box's hint) are held to its letters' own contrast: they are what
-// the box holds, not a hint that may be softer.
+// window as drawn, by their contrast ratio, under 1.5 (a text that all but
+// vanishes), and under kPisoValor an amount a label shows, a box's
+// value without the focus, and a value a box cannot read. A box's selected
+// text is looked at in the selection's colours: a box without the focus
+// showing a selection is a value read there, in those colours. The dots that
+// say a password is kept (a password box's hint) are held to its letters' own
+// contrast: they are what the box holds, not a hint that may be softer.
 inline QStringList SinContraste(QWidget* ventana) {
   const QImage dibujo = ventana->grab().toImage();
   QStringList r;
+  const auto medir = [&](const QWidget* w, const QString& texto, const QColor& color, const QColor& bajo, double piso) {
+    const double contraste = Contraste(color, bajo);
+    if (contraste < piso)
+      r << QStringLiteral("%1: \"%2\" en %3 sobre %4 (%5, necesita %6)")
+               .arg(Nombre(w, ventana), texto, color.name(), bajo.name())
+               .arg(contraste, 0, 'f', 2)
+               .arg(piso, 0, 'f', 2);
+  };
   for (const QWidget* w : ventana->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(ventana)) continue;
     QString texto;
@@ -399,19 +425,23 @@ inline QStringList SinContraste(QWidget* ventana) {
     const QColor bajo = ColorDebajo(w, ventana, dibujo);
     if (!bajo.isValid()) continue;
     color = Mezcla(color, bajo);
-    const double contraste = Contraste(color, bajo);
-    double piso = 1.5;
-    if (const auto* caja = qobject_cast<const QLineEdit*>(w);
-        caja && !caja->hasFocus() && !caja->hasSelectedText() && !caja->displayText().trimmed().isEmpty())
-      piso = kPisoValor;
-    const auto* clave = qobject_cast<const QLineEdit*>(w);
-    if (clave && clave->echoMode() != QLineEdit::Normal && clave->displayText().isEmpty())
+    double piso = qobject_cast<const QLabel*>(w) && EsImporte(texto) ? kPisoValor : 1.5;
+    const auto* caja = qobject_cast<const QLineEdit*>(w);
+    const bool valor = caja && !caja->displayText().trimmed().isEmpty();
+    const bool noLee = valor && plataforma::NoLee(caja);
+    if (valor && (!caja->hasFocus() || noLee)) piso = kPisoValor;
+    if (caja && caja->echoMode() != QLineEdit::Normal && caja->displayText().isEmpty())
       piso = std::max(piso, Contraste(Mezcla(w->palette().color(GrupoDe(w), QPalette::Text), bajo), bajo));
-    if (contraste < piso)
-      r << QStringLiteral("%1: \"%2\" en %3 sobre %4 (%5, necesita %6)")
-               .arg(Nombre(w, ventana), texto, color.name(), bajo.name())
-               .arg(contraste, 0, 'f', 2)
-               .arg(piso, 0, 'f', 2);
+    if (valor && caja->hasSelectedText()) {
+      const QPalette::ColorGroup g = GrupoDe(caja);
+      // As shown: a password's dots, never what they stand for.
+      const QString elegido = caja->displayText().mid(caja->selectionStart(), caja->selectionLength());
+      medir(w, elegido, caja->palette().color(g, QPalette::HighlightedText),
+            caja->palette().color(g, QPalette::Highlight), piso);
+      // Only the letters left out of the selection are drawn in the box's.
+      if (elegido.size() == caja->displayText().size()) continue;
+    }
+    medir(w, texto, color, bajo, piso);
   }
   return r;
 }
