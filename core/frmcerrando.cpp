@@ -147,7 +147,9 @@ void frmCerrando::CerrarAP() {
     // client data (pictures are kept in memory now).
     const QString fondo = CarpetaApp + QStringLiteral("\\fondo.bmp");
     if (rutas::ExisteArchivo(fondo)) rutas::BorrarArchivo(fondo);
+    // Returns only while the move's message waits for its answer.
     TerminarDeCerrar();
+    return;
   }
   plataforma::EjecutarEventosPendientes();
   // Whatever kept the backup from being made is said before the end, and
@@ -166,21 +168,51 @@ void frmCerrando::TerminarDeCerrar() {
   SinDetenerse("TerminarDeCerrar", [this] { PilaVentanas::MostrarForm(*this); });
   plataforma::EjecutarEventosPendientes();
   if (!CambioPathBD.isEmpty()) {
-    SinDetenerse("TerminarDeCerrar", [this] {
+    bool esperando = false;
+    SinDetenerse("TerminarDeCerrar", [this, &esperando] {
       QString motivo;
       const Mudanza::ResultadoMover r = Mudanza::MoverBaseDatos(CambioPathBD, &motivo);
       // A move refused or failed, or done with the new folder's own files set
       // aside: the desk reads where the data are.
       if (!motivo.isEmpty()) {
         plataforma::RegistrarError("TerminarDeCerrar", motivo.toUtf8().constData());
-        plataforma::MsgBox(motivo, r == Mudanza::ResultadoMover::Movida ? plataforma::Icono::Informacion
-                                                                        : plataforma::Icono::Exclamacion);
-        // Answered: the next start does not tell it again.
-        Mudanza::AvisoLeido();
+        esperando = DecirMudanza(motivo, r == Mudanza::ResultadoMover::Movida);
       }
     });
+    if (esperando) return;
     plataforma::EjecutarEventosPendientes();
   }
+  DescargarYTerminar();
+}
+
+bool frmCerrando::DecirMudanza(const QString& motivo, bool movida) {
+  frmMsgBox& catalogo = plataforma::Ventana<frmMsgBox>();
+  if (PilaVentanas::Pedida(catalogo)) {
+    // Held under the closing screen, the catalogue cannot come above it.
+    plataforma::MsgBox(motivo, movida ? plataforma::Icono::Informacion : plataforma::Icono::Exclamacion);
+    // Answered: the next start does not tell it again.
+    Mudanza::AvisoLeido();
+    return false;
+  }
+  // The catalogue closes first, so the closing screen and its bar show while
+  // the windows go.
+  constexpr auto kCerrar = frmMsgBox::Secuencia::CerrarYActuar;
+  frmMsgBox::DisenoFrame d(kFrameMudanzaDatos, QStringLiteral("MsgMudanzaDatos"), 2850, QStringLiteral("%1"),
+                           frmMsgBox::Botones::Uno, {kCerrar, kCerrar, kCerrar});
+  if (movida) d.Exito();
+  frmMsgBox::RegistrarFrame(d);
+  frmMsgBox::Seguimiento seguir;
+  seguir.despues = [] {
+    Mudanza::AvisoLeido();
+    plataforma::Ventana<frmCerrando>().DescargarYTerminar();
+  };
+  for (auto r : {frmMsgBox::Respuesta::Aceptar, frmMsgBox::Respuesta::Rechazar, frmMsgBox::Respuesta::Otra})
+    frmMsgBox::Registrar(kFrameMudanzaDatos, r, seguir);
+  frmMsgBox::MostrarConDetalle(d, motivo);
+  return true;
+}
+
+void frmCerrando::DescargarYTerminar() {
   // Counted before anything goes, the closing window included.
   std::vector<QPointer<plataforma::Forma>> cargadas;
   for (plataforma::Forma* f : plataforma::Cargadas()) cargadas.emplace_back(f);

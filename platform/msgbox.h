@@ -15,7 +15,8 @@ struct Mensaje {
 };
 
 // Shows a modal box with the OK button only and waits for it. An empty title
-// means the program's own title.
+// means the program's own title. The text shows whole: a piece wider than the
+// room the box gives it (a folder path) breaks anywhere.
 void MsgBox(const QString& texto, Icono icono = Icono::Ninguno, const QString& titulo = QString());
 
 // Receives every message instead of the box (the title already filled in);

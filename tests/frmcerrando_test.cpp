@@ -5,14 +5,15 @@
 // its answer, 110 for a base that failed its own check, 111, 112 and 133 for
 // a failed backup or copy, each saying a backup is kept only where there was
 // one; no room for the backup, before the copy or while it is written, said
-// (129) before the end; the data folder
-// moved; the weekly whole check during the day (stopped by a shutdown; what
-// it finds said, and the next shutdown keeping the old backup), and
-// at "Salir", named, only when the day's could not pass; a login answered
-// while it runs on a one-processor machine; a check stopped by
-// "Salir" taken up where it stopped, by the next check and by the shutdown's
-// own (each table checked once); the window stack's failed freeze ending here
-// once.
+// (129) before the end; the data folder moved, what the move has to say in
+// the catalogue over the closing screen (the plain box after the backup's
+// notice) and the end on its answer; the weekly whole check during the day
+// (stopped by a shutdown; what it finds said, and the next shutdown keeping
+// the old backup), and at "Salir", named, only when the day's could not pass;
+// a login answered while it runs on a one-processor machine; a check stopped
+// by "Salir" taken up where it stopped, by the next check and by the
+// shutdown's own (each table checked once); the window stack's failed freeze
+// ending here once.
 #include "core/frmcerrando.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,10 @@
 #include "tests/support/ventana_demo.h"
 
 namespace {
+
+// A message's text as the desk reads it: without the breaks of no width a
+// long folder path was given to wrap.
+QString TextoLeido(const QLabel* l) { return l ? l->text().remove(QChar(0x200B)) : QString(); }
 
 // The engine's own whole check of a file, with the program's text order.
 QString IntegrityCheck(const QString& ruta) { return FilasDelArchivo(ruta, "PRAGMA integrity_check").join(""); }
@@ -780,24 +785,58 @@ TEST_F(Cierre, LaCarpetaDeDatosSeMudaDespuesDeCompactar) {
   EXPECT_TRUE(plataforma::MensajesMostrados().empty());
 }
 
-// A folder that held a database: the desk reads where it was set aside, and
-// until it has answered, the move's note says a start must tell it again.
+// A folder that held a database: the desk reads where it was set aside, in
+// the catalogue over the closing screen, and until it has answered, the
+// move's note says a start must tell it again; the answer ends the shutdown.
 TEST_F(Cierre, LoQueLaMudanzaApartoSeDiceYSoloSuRespuestaLoDaPorLeido) {
   QTemporaryDir otra;
   Escribir(otra.path() + "/data.mdb", "otra base");
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   c.CambioPathBD = rutas::DePrograma(otra.path());
+  c.CerrarAP();  // returns: the shutdown waits for the answer
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  EXPECT_EQ(PilaForms.back()->Name(), "frmMsgBox");
+  ASSERT_EQ(m.FrameAct, kFrameMudanzaDatos);
+  const QString texto = TextoLeido(m.TextoFrame(kFrameMudanzaDatos));
+  EXPECT_TRUE(texto.contains("quedó aparte, en la carpeta \"Datos apartados ")) << texto.toStdString();
+  EXPECT_EQ(Mudanza::AvisoPendiente(), texto);
+  EXPECT_TRUE(plataforma::MensajesMostrados().empty());
+  EXPECT_TRUE(pasos_.isEmpty());
+  EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
+  EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
+  EXPECT_EQ(plataforma::Cargadas().size(), 1u);
+  EXPECT_EQ(Mudanza::AvisoPendiente(), QString());
+  EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/" + Mudanza::kMarcaMudanza));
+  EXPECT_EQ(CarpetaDatos, c.CambioPathBD);
+}
+
+// After the answer to the backup's notice the catalogue stays under the
+// closing screen: the move's message is the plain box's, and the shutdown
+// goes on once it is answered.
+TEST_F(Cierre, TrasElAvisoDelRespaldoLaMudanzaSeDiceEnLaCajaSimple) {
+  QTemporaryDir otra;
+  Escribir(otra.path() + "/data.mdb", "otra base");
+  frmCerrando& c = plataforma::Ventana<frmCerrando>();
+  c.CambioPathBD = rutas::DePrograma(otra.path());
+  Huecos();
+  Compactacion::FijarFallaDePrueba([](Compactacion::PasoCompactar p) {
+    if (p == Compactacion::PasoCompactar::Copia) throw std::runtime_error("falla de prueba");
+  });
+  c.CerrarAP();
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  ASSERT_EQ(m.FrameAct, Compactacion::kFrameRespaldoNoRealizado);
   QStringList mostrados, pendientes;
-  plataforma::FijarManejadorMsgBox([&](const plataforma::Mensaje& m) {
-    mostrados << m.texto;
+  plataforma::FijarManejadorMsgBox([&](const plataforma::Mensaje& msj) {
+    mostrados << msj.texto;
     pendientes << Mudanza::AvisoPendiente();
   });
-  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
+  EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
   plataforma::InstalarModoPrueba();
   ASSERT_EQ(mostrados.size(), 1);
   EXPECT_TRUE(mostrados[0].contains("quedó aparte, en la carpeta \"Datos apartados ")) << mostrados[0].toStdString();
   EXPECT_EQ(pendientes, mostrados);
   EXPECT_EQ(Mudanza::AvisoPendiente(), QString());
+  EXPECT_EQ(pasos_, (QStringList{"locale", "reloj"}));
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/" + Mudanza::kMarcaMudanza));
   EXPECT_EQ(CarpetaDatos, c.CambioPathBD);
 }
@@ -805,9 +844,12 @@ TEST_F(Cierre, LoQueLaMudanzaApartoSeDiceYSoloSuRespuestaLoDaPorLeido) {
 TEST_F(Cierre, UnaCarpetaQueQzIniNoGuardaSeRechazaConUnMensaje) {
   frmCerrando& c = plataforma::Ventana<frmCerrando>();
   c.CambioPathBD = CarpetaApp + "\\Ελένη";
-  EXPECT_THROW(c.CerrarAP(), plataforma::FinDelPrograma);
-  ASSERT_EQ(plataforma::MensajesMostrados().size(), 1u);
-  EXPECT_TRUE(plataforma::MensajesMostrados()[0].texto.contains("Los datos no se movieron"));
+  c.CerrarAP();
+  frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+  ASSERT_EQ(m.FrameAct, kFrameMudanzaDatos);
+  EXPECT_TRUE(TextoLeido(m.TextoFrame(kFrameMudanzaDatos)).contains("Los datos no se movieron"));
+  EXPECT_TRUE(plataforma::MensajesMostrados().empty());
+  EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
   EXPECT_TRUE(QFile::exists(base_.RutaBd()));
   EXPECT_FALSE(QFile::exists(base_.Carpeta() + "/QZ.ini"));
 }

@@ -2,8 +2,9 @@
 // do not wait, the answer table row by row with registered follow-ups (what
 // runs before the close and what after), a module's frame with its own
 // orders, the asking window of frame 15, the
-// extra content filled at every show, the list of frame 36 and a second frame
-// replacing the first.
+// extra content filled at every show, the list of frame 36, a second frame
+// replacing the first, and each text fitted from the frame's own letters, a
+// long word broken where a pane's bar leaves too little room.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "core/frmmsgbox.h"
 
@@ -20,9 +21,11 @@
 #include "movies/pelibotonera.h"
 #include "platform/fin.h"
 #include "platform/pelicula.h"
+#include "platform/recorte.h"
 #include "tests/support/basedatos.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
+#include "tests/support/recortes.h"
 #include "tests/support/ventana_demo.h"
 
 namespace {
@@ -360,6 +363,55 @@ TEST_F(Mensajes, ElOrdenDeUnFrameAgregadoEsElDeSuDiseno) {
     }
   }
   EXPECT_EQ(hecho.join(' '), "A | | D | D | A | |");
+}
+
+// Each text is fitted from the frame's own letters: a short one after a long
+// one (scrolled in its pane at the smallest) takes them back. A word narrower
+// than a line but wider than the room a pane leaves beside its bar is broken:
+// scrolled, it does not run past the edge.
+TEST_F(Mensajes, CadaTextoSeEncajaDesdeLaLetraDelMarco) {
+  constexpr int kFrameDetalle = 198;
+  M();
+  frmMsgBox::DisenoFrame d(kFrameDetalle, "MsgPruebaDetalle", 2850, "%1");
+  frmMsgBox::RegistrarFrame(d);
+  QLabel* t = M().TextoFrame(kFrameDetalle);
+  ASSERT_NE(t, nullptr);
+  const double propia = t->font().pointSizeF();  // as the frame was made
+  const int linea = plataforma::AnchoParaTexto(t);
+  const QString corto = "Se guardó la copia.";
+  QString largo;
+  for (int i = 0; i < 12; ++i) largo += "La copia de seguridad quedó en la carpeta de siempre. ";
+  const auto mostrar = [&](const QString& texto) {
+    frmMsgBox::MostrarConDetalle(d, texto);
+    Esperar();
+    EXPECT_EQ(recortes::Recortados(&M()), QStringList()) << texto.toStdString();
+  };
+
+  mostrar(corto);
+  EXPECT_EQ(t->font().pointSizeF(), propia);
+  mostrar(largo);
+  ASSERT_TRUE(recortes::EnPanel(t));
+  EXPECT_EQ(t->font().pointSizeF(), 9);
+  const int enPanel = plataforma::AnchoParaTexto(t);
+  ASSERT_LT(enPanel, linea);
+  mostrar(corto);
+  EXPECT_FALSE(recortes::EnPanel(t));
+  EXPECT_EQ(t->font().pointSizeF(), propia);
+
+  // A word half-way between the pane's room and the line, at 9 points.
+  QFont nueve = t->font();
+  nueve.setPointSizeF(9);
+  const QFontMetrics fm(nueve);
+  const int medio = (enPanel + linea) / 2;
+  QString palabra;
+  for (QChar c : {QChar('m'), QChar('i')})
+    while (fm.horizontalAdvance(palabra + c) <= medio) palabra += c;
+  ASSERT_GT(fm.horizontalAdvance(palabra), enPanel);
+  ASSERT_LE(fm.horizontalAdvance(palabra), linea);
+  mostrar(largo + palabra);
+  EXPECT_TRUE(recortes::EnPanel(t));
+  EXPECT_EQ(t->text().remove(QChar(0x200B)), largo + palabra);
+  PilaVentanas::CerrarForm(M());
 }
 
 TEST_F(Mensajes, CapturasEnLasDosPantallas) {

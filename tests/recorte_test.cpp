@@ -10,16 +10,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "appointments/frmblock.h"
 #include "appointments/frmhoraremp.h"
@@ -36,8 +41,10 @@
 #include "core/actualizacion.h"
 #include "core/actualizacion_pantalla.h"
 #include "core/avisotecleo_pantalla.h"
+#include "core/compactacion.h"
 #include "core/compactacion_pantalla.h"
 #include "core/frmcalend.h"
+#include "core/frmcerrando.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
 #include "core/frmprincipal.h"
@@ -768,6 +775,106 @@ TEST_F(RecortesMensajes, CadaDetalleSeLeeEntero) {
     if (enPanel) {
       EXPECT_EQ(texto->mapTo(texto->parentWidget(), QPoint(0, 0)).y(), 0);
     }
+  }
+}
+
+// What the data folder's move says at "Salir" when the folder chosen, whose
+// name is 200 characters, already held a database: read whole, its letters
+// at 9 points or more, in the catalogue over the closing screen or, after the
+// answer to the backup's notice (the catalogue held under that screen), in
+// the plain box, within the screen. The answer ends the shutdown.
+TEST_F(RecortesMensajes, LaMudanzaSeLeeEnteraConUnaCarpetaLarga) {
+  QString nombre;
+  while (nombre.size() < 200) nombre += QStringLiteral("Copias_de_la_recepción_del_salón_");
+  nombre.truncate(200);
+  const QString ancho = QString::number(QGuiApplication::primaryScreen()->geometry().width());
+  struct Caso {
+    const char* que;
+    bool trasElAviso;  // the backup could not be made, and its notice was answered
+  } casos[] = {{"en el mensaje, tras la copia de seguridad", false},
+               {"en la caja simple, tras el aviso de la copia de seguridad", true}};
+  // Each case moves the data from the folder the one before left them in.
+  QTemporaryDir dir;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const QString carpeta = dir.filePath(QString::number(&c - casos) + "/" + nombre);
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    QFile otra(carpeta + "/data.mdb");
+    ASSERT_TRUE(otra.open(QIODevice::WriteOnly));
+    otra.write("otra base");
+    otra.close();
+    LimpiarVentanas();
+    frmMsgBox::OlvidarRegistros();
+    PilaVentanas::MostrarForm(plataforma::Ventana<Principal>());
+    CierreEnCurso = 0;
+    frmCerrando& cerrando = plataforma::Ventana<frmCerrando>();
+    cerrando.CambioPathBD = rutas::DePrograma(carpeta);
+    if (c.trasElAviso)
+      Compactacion::FijarFallaDePrueba([](Compactacion::PasoCompactar p) {
+        if (p == Compactacion::PasoCompactar::Copia) throw std::runtime_error("falla de prueba");
+      });
+    // Returns: the shutdown waits for an answer.
+    ASSERT_NO_THROW(cerrando.CerrarAP());
+    Compactacion::FijarFallaDePrueba(nullptr);
+    Pintar();
+    ASSERT_EQ(Arriba(), QStringLiteral("frmMsgBox"));
+    frmMsgBox& m = plataforma::Ventana<frmMsgBox>();
+    QString leido;
+    if (!c.trasElAviso) {
+      ASSERT_EQ(m.FrameAct, kFrameMudanzaDatos);
+      QLabel* texto = m.TextoFrame(kFrameMudanzaDatos);
+      ASSERT_NE(texto, nullptr);
+      GuardarCaptura(&plataforma::Pantalla::Instancia(), "mudanza_larga_" + ancho);
+      EXPECT_EQ(recortes::Recortados(&m), QStringList());
+      EXPECT_GE(texto->font().pointSizeF(), 9);
+      // Scrolled, it starts at its first line.
+      if (recortes::EnPanel(texto)) {
+        EXPECT_EQ(texto->mapTo(texto->parentWidget(), QPoint(0, 0)).y(), 0);
+      }
+      leido = texto->text();
+    } else {
+      // The backup's notice, whichever it is.
+      ASSERT_NE(m.FrameAct, kFrameMudanzaDatos);
+      // The real box, looked at once it is up and answered with its button.
+      plataforma::FijarManejadorMsgBox({});
+      QStringList cortado;
+      double letra = 0;
+      QRect caja, pantalla;
+      QTimer mirar;
+      QObject::connect(&mirar, &QTimer::timeout, [&] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!b) return;
+        mirar.stop();
+        GuardarCaptura(b, "mudanza_larga_caja_" + ancho);
+        cortado = recortes::Recortados(b);
+        if (auto* l = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) letra = l->font().pointSizeF();
+        leido = b->text();
+        caja = b->frameGeometry();
+        pantalla = b->screen()->availableGeometry();
+        b->button(QMessageBox::Ok)->click();
+      });
+      mirar.start(10);
+      // Never hang the run; the guard goes with this box.
+      QTimer guardia;
+      guardia.setSingleShot(true);
+      QObject::connect(&guardia, &QTimer::timeout, [] {
+        if (auto* w = QApplication::activeModalWidget()) w->close();
+      });
+      guardia.start(60000);
+      EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
+      plataforma::InstalarModoPrueba();
+      EXPECT_EQ(cortado, QStringList());
+      EXPECT_GE(letra, 9);
+      EXPECT_TRUE(pantalla.contains(caja)) << caja.width() << " x " << caja.height();
+      EXPECT_NEAR(caja.center().x(), pantalla.center().x(), 1);
+    }
+    leido.remove(QChar(0x200B));
+    EXPECT_TRUE(leido.contains("quedó aparte")) << leido.toStdString();
+    EXPECT_TRUE(leido.endsWith(carpeta + ".")) << leido.toStdString();
+    if (!c.trasElAviso) {
+      EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
+    }
+    EXPECT_EQ(CarpetaDatos, cerrando.CambioPathBD);
   }
 }
 
