@@ -1,10 +1,12 @@
 #include "core/pilaforms.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "core/frmteclado.h"
@@ -32,6 +34,10 @@ std::function<void()> gCierre;
 // after it and above it, in the order asked.
 QPointer<plataforma::Forma> gAbriendo;
 std::vector<QPointer<plataforma::Forma>> gEnEspera;
+
+// The control that held the focus in each covered window (by its name) when a
+// window opened over it: the window takes it back when the one above closes.
+std::map<QString, QPointer<QWidget>> gFocoCubierto;
 
 const QString kSinMemoria = QStringLiteral(
     "Memoria insuficiente, la aplicación se cerrará para evitar la pédida de información. Reinicie el "
@@ -77,6 +83,30 @@ void DarFoco(plataforma::Forma& f) {
     }
   }
   f.setFocus(Qt::OtherFocusReason);
+}
+
+// What the active window was at when another covers it, or nothing.
+void RecordarFocoCubierto(plataforma::Forma& f) {
+  QWidget* foco = QApplication::focusWidget();
+  gFocoCubierto[f.Name()] = foco && (foco == &f || f.isAncestorOf(foco)) ? foco : nullptr;
+}
+
+// The window that is active again takes the focus back where it was when it
+// was covered, before the closing window lets it go: Qt would hand it on to
+// the next control of the whole screen's focus chain, in the order the
+// controls were made, which is a box of the window below that the desk was
+// not at (its first one, or one made after the closing window), and the next
+// key typed would land there. A window that already put the focus somewhere
+// of its own as it was enabled keeps it there.
+void DevolverFoco(plataforma::Forma& arriba, plataforma::Forma& cerrada) {
+  const auto it = gFocoCubierto.find(arriba.Name());
+  if (it == gFocoCubierto.end()) return;
+  const QPointer<QWidget> caja = it->second;
+  gFocoCubierto.erase(it);
+  QWidget* ahora = QApplication::focusWidget();
+  if (ahora && ahora != &cerrada && !cerrada.isAncestorOf(ahora)) return;
+  if (caja && (caja == &arriba || arriba.isAncestorOf(caja)) && caja->isVisible() && caja->isEnabled())
+    caja->setFocus(Qt::OtherFocusReason);
 }
 
 // The window as the screen shows it, copied from the screen's own pixels (the
@@ -207,6 +237,7 @@ void Mostrar(plataforma::Forma& forma) {
     if (!p) continue;
     AvisarVentanaNueva(*p, h, w, x, y, nombre);
     if (!p) continue;
+    if (p->Enabled()) RecordarFocoCubierto(*p);
     p->SetEnabled(false);
     p->update();
   }
@@ -269,6 +300,7 @@ void CerrarForm(plataforma::Forma& forma) {
       p->picFondo->clear();
     }
   }
+  if (!PilaForms.empty() && PilaForms.back()) DevolverFoco(*PilaForms.back(), forma);
   forma.hide();
   if (TecladoVisible == 1 || AyudaVisible == 1) {
     if (plataforma::EstaCargada<frmTeclado>()) plataforma::Ventana<frmTeclado>().hide();

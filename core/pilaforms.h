@@ -28,7 +28,9 @@ void MostrarForm(plataforma::Forma& forma);
 // closes: on the stack, being shown, or waiting to open after the window
 // being shown.
 bool Pedida(const plataforma::Forma& forma);
-// Closes the window when it is the top of the stack, and unloads it.
+// Closes the window when it is the top of the stack, and unloads it. The
+// window below takes the focus back on the control it had when this one
+// opened (unless it put the focus somewhere itself as it was enabled).
 void CerrarForm(plataforma::Forma& forma);
 
 // Tells one stacked window that a window opened above it (size and position

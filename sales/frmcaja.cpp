@@ -641,6 +641,10 @@ void frmCaja::ElegirPago(QLineEdit* importe, QLineEdit* fpago, bool desdeImporte
   }
   CtrlDestino = fpago;
   FuncCombo::ElegirFormaPago(QStringLiteral("tblFPagos"));
+  // Once the method is picked the line's method box holds the focus, also
+  // when the amount was left by a touch on another line: a key typed next
+  // is for this line.
+  if (PilaVentanas::VentanaActiva() != this) Avisado(fpago);
   Mascara(kMascaraDetalle);
 }
 
@@ -653,9 +657,10 @@ void frmCaja::changeEvent(QEvent* e) {
   if (e->type() != QEvent::EnabledChange || !isEnabled() || !focoTrasAviso_) return;
   QPointer<QWidget> caja = focoTrasAviso_;
   focoTrasAviso_.clear();
-  QTimer::singleShot(0, this, [caja] {
-    if (caja && caja->isVisible()) caja->setFocus(Qt::OtherFocusReason);
-  });
+  // At once, while the window above still holds the focus: put later, the
+  // focus would first land where that window leaves it, and a key typed in
+  // between would go there.
+  if (caja->isVisible()) caja->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmCaja::DetalleDeCaja(QObject* o, Detalle& d, int& caja, int& i) {

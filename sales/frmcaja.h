@@ -193,9 +193,9 @@ class frmCaja : public plataforma::Forma, public RelojDeVentana {
   bool DetalleDeCaja(QObject* o, FuncCaja::Detalle& d, int& caja, int& i);
   bool EventoContador(QLineEdit* t, QEvent* e);
 
-  // A refused value is said over this window, which the window stack
-  // disables meanwhile: the box it names takes the focus back once the
-  // window is enabled again.
+  // A refused value is said, or a line's method asked for, over this window,
+  // which the window stack disables meanwhile: the box named takes the focus
+  // back once the window is enabled again.
   void Avisado(QWidget* caja);
   QPointer<QWidget> focoTrasAviso_;
 

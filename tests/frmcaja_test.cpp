@@ -4,8 +4,9 @@
 // the refusals that write nothing, the question about unsaved lines, the
 // initial balance corrected, the count by denominations with its verdict and
 // ticks (to the cent after a thousand payments), its step buttons and its
-// keypad, the day's product sales handed to the lookup grid, and the one day
-// the window shows as midnight passes.
+// keypad, the day's product sales handed to the lookup grid, the one day the
+// window shows as midnight passes, and the line that keys typed after the
+// method wheel go to.
 #include "sales/frmcaja.h"
 
 #include <gtest/gtest.h>
@@ -1074,6 +1075,117 @@ TEST_F(Caja, UnTicketCerradoEntraEnElDiaDeLaCaja) {
   Abrir();
   EXPECT_EQ(Texto(3), "80.00");
   EXPECT_EQ(Texto(6), "80.00");
+}
+
+// After the method wheel of a detail line the focus is on that line's method
+// box, whichever way the amount was left (the Tab key, a touch on another
+// line, a key on the method box itself) and however the wheel was answered:
+// the keys typed next on a keyboard, at once, before anything else runs, are
+// for that line (a key on a method box asks for its method again) and never
+// land in another line's box. Lines 2 and 3 of both details: each case on
+// windows made afresh, so line 2's boxes are made before the wheel and line
+// 3's after it, as on the desk's first use of the window.
+TEST_F(Caja, TrasLaRuedaLasTeclasSonDeLaLineaElegida) {
+  enum class Salida { Tabulador, ToqueEnOtraLinea, TeclaEnElMetodo };
+  enum class Respuesta { Aceptar, DobleToque, Cancelar };
+  const auto tocar = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+  // Each key to the control that has the focus when it comes, as a keyboard
+  // types.
+  const auto teclear = [](const QString& teclas) {
+    for (const QChar c : teclas) {
+      QWidget* foco = QApplication::focusWidget();
+      QTest::keyClick(foco ? foco : &plataforma::Pantalla::Instancia(), c.toLatin1());
+    }
+  };
+  const struct Linea {
+    const char* descripcion;
+    const char* importe;
+  } lineas[] = {{"Cafe", "2"}, {"Flores", "8"}};
+  const auto caso = [&](const char* orden, Salida salida, Respuesta respuesta) {
+    Enviar(orden);
+    for (int i : {2, 3}) {
+      SCOPED_TRACE(i);
+      const Linea& linea = lineas[i - 2];
+      Enviar(frmCaja::Orden::kAgregar);
+      ASSERT_EQ(C().Lineas(FuncCaja::Detalle(C().ModoDetalle)), i);
+      QLineEdit* descripcion = Caja_(0, i);
+      QLineEdit* importe = Caja_(1, i);
+      QLineEdit* metodo = Caja_(2, i);
+      ASSERT_TRUE(EsperarHasta([&] { return descripcion->hasFocus(); }));
+      QTest::keyClicks(descripcion, linea.descripcion);
+      QTest::keyClick(descripcion, Qt::Key_Return);
+      ASSERT_TRUE(importe->hasFocus());
+      QTest::keyClicks(importe, linea.importe);
+      frmCombo& rueda = plataforma::Ventana<frmCombo>();
+      QString antes = "Efectivo";  // what a cancel gives the box back
+      switch (salida) {
+        case Salida::Tabulador:
+          QTest::keyClick(importe, Qt::Key_Tab);
+          break;
+        case Salida::ToqueEnOtraLinea:
+          tocar(Caja_(0, 1));
+          break;
+        case Salida::TeclaEnElMetodo:
+          QTest::keyClick(importe, Qt::Key_Tab);
+          ASSERT_EQ(Arriba(), "frmCombo");
+          rueda.SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+          tocar(metodo);
+          ASSERT_TRUE(metodo->hasFocus());
+          QTest::keyClick(metodo, Qt::Key_T);
+          antes.clear();  // a key asks anew: the box is emptied
+          break;
+      }
+      ASSERT_EQ(Arriba(), "frmCombo");
+      switch (respuesta) {
+        case Respuesta::Aceptar:
+          rueda.SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+          rueda.SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+          break;
+        case Respuesta::DobleToque:
+          rueda.SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+          QTest::mouseDClick(rueda.Label1(3), Qt::LeftButton);
+          break;
+        case Respuesta::Cancelar:
+          rueda.SFBotonera->Enviar(frmCombo::Orden::kCancelar);
+          break;
+      }
+      ASSERT_EQ(Arriba(), "frmCaja");
+      EXPECT_EQ(metodo->text(), respuesta == Respuesta::Cancelar ? antes : "Tarjeta");
+      EXPECT_EQ(Mascara(), frmCaja::kMascaraDetalle);
+      EXPECT_TRUE(metodo->hasFocus());
+      teclear("xyz");
+      // The first key asked for the line's method again.
+      EXPECT_EQ(Arriba(), "frmCombo");
+      if (Arriba() == "frmCombo") {
+        rueda.SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+        rueda.SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+        rueda.SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+      }
+      ASSERT_EQ(Arriba(), "frmCaja");
+      EXPECT_TRUE(metodo->hasFocus());
+      EXPECT_EQ(metodo->text(), "Cheque");
+    }
+    Enviar(frmCaja::Orden::kGuardar);
+    EXPECT_EQ(Responder(frmMsgBox::Orden::kAceptar), 12);
+  };
+  for (const char* tipo : {"E", "I"})
+    for (Salida salida : {Salida::Tabulador, Salida::ToqueEnOtraLinea, Salida::TeclaEnElMetodo})
+      for (Respuesta respuesta : {Respuesta::Aceptar, Respuesta::DobleToque, Respuesta::Cancelar}) {
+        SCOPED_TRACE(
+            QStringLiteral("%1, salida %2, respuesta %3").arg(tipo).arg(int(salida)).arg(int(respuesta)).toStdString());
+        TearDown();
+        SetUp();
+        base_.Ejecutar("DELETE FROM tblCaja");
+        Mov("E", 4, "Efectivo", kHoy, "Luz");
+        Mov("I", 5, "Efectivo", kHoy, "Propina");
+        Abrir();
+        const bool egresos = QLatin1String(tipo) == QLatin1String("E");
+        caso(egresos ? frmCaja::Orden::kEgresos : frmCaja::Orden::kIngresos, salida, respuesta);
+        // Every other line as it was; the keys where the desk looked.
+        EXPECT_EQ(Filas(), (QStringList{"1|E|2024-05-14|Luz|4.00|Efectivo|1", "2|I|2024-05-14|Propina|5.00|Efectivo|1",
+                                        QStringLiteral("3|%1|2024-05-14|Cafe|2.00|Cheque|4").arg(tipo),
+                                        QStringLiteral("4|%1|2024-05-14|Flores|8.00|Cheque|4").arg(tipo)}));
+      }
 }
 
 }  // namespace

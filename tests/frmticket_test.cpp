@@ -3,8 +3,9 @@
 // in their order, the keys each column takes, the cash block with one or two
 // payments and the blinking wardrobe number, the void behind the supervisor
 // code, the account payment line, the save's refusal of a line it cannot
-// keep, the photos without a camera, the wardrobe number, the elapsed time
-// and the client handed back by the record form.
+// keep, the photos without a camera, the wardrobe number, the elapsed time,
+// the client handed back by the record form, and where keys typed after the
+// payment method's wheel go.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "sales/frmticket.h"
 
@@ -884,6 +885,67 @@ TEST_F(Ticket, DiezLineasYDosPagosEnAmbasPantallas) {
     EXPECT_TRUE(QRect(QPoint(0, 0), pantalla).contains(F().geometry()));
     GuardarCaptura(&plataforma::Pantalla::Instancia(),
                    QString("ticket_diez_lineas_dos_pagos_%1").arg(pantalla.width()));
+  }
+}
+
+// The payment method's wheel gives the focus back where the desk was: the
+// paid amount being typed when the picker was touched, the method box a key
+// opened it from. The ticket's lines were made after the wheel (it stays
+// loaded once used), and no key typed after the wheel reaches them.
+TEST_F(Ticket, TrasLaRuedaDelPagoLasTeclasVuelvenDondeSeEstaba) {
+  Enviar(frmTicket::Orden::kTipoPago1);
+  ASSERT_EQ(Arriba(), "frmCombo");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+  const int n = NuevaLinea();
+  F().CargandoTicket[0] = 1;
+  V().EscribirLinea(
+      n, {"Ana", "10:00:00", "3", "10:45:00", "Servicio", "Corte", "50.00", "1.00", "1.00", "0.00", "10.50", "39.50"});
+  F().CargandoTicket[0] = 0;
+  const auto linea = [n] {
+    QStringList r;
+    for (int k = 0; k < kCajasLinea; ++k) r << Caja(n, k)->text();
+    return r;
+  };
+  const QStringList antes = linea();
+  const auto tocar = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+  const struct {
+    const char* nombre;
+    QLineEdit* caja;
+    std::function<void()> abrir;
+    const char* metodo;  // one below the method the wheel turned to
+    std::function<bool()> recibio;
+  } casos[] = {
+      {"el importe y el selector de la botonera", F().Text2(1),
+       [&] {
+         tocar(F().Text2(1));
+         Enviar(frmTicket::Orden::kTipoPago1);
+       },
+       "Tarjeta", [] { return F().Text2(1)->text().endsWith('5'); }},
+      // A key on the method box asks for the method again.
+      {"una tecla en la forma de pago", F().Text2(0),
+       [&] {
+         tocar(F().Text2(0));
+         QTest::keyClick(F().Text2(0), Qt::Key_T);
+       },
+       "Cheque", [] { return Arriba() == "frmCombo" && Combo().Prompt() == FuncCombo::kPromptFormasPago; }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    c.abrir();
+    ASSERT_EQ(Arriba(), "frmCombo");
+    Combo().SFBotonera->Enviar(frmCombo::Orden::kFlechaAbajo);
+    Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+    ASSERT_EQ(Arriba(), "frmTicket");
+    EXPECT_EQ(F().Text2(0)->text(), c.metodo);
+    EXPECT_TRUE(c.caja->hasFocus());
+    // A key typed at once, to whatever has the focus.
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco ? foco : static_cast<QWidget*>(&F()), Qt::Key_5);
+    EXPECT_TRUE(c.recibio());
+    // Whatever a key opened is cancelled: nothing the key did stays.
+    if (Arriba() == "frmCombo") Combo().SFBotonera->Enviar(frmCombo::Orden::kCancelar);
+    ASSERT_EQ(Arriba(), "frmTicket");
+    EXPECT_EQ(linea(), antes);
   }
 }
 

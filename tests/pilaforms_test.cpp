@@ -1,11 +1,12 @@
 // The window stack: windows opened over others, the frames and frozen
-// pictures below them, closing, the duplicate rule, unloading and the
-// window registry.
+// pictures below them, closing and the focus given back below, the duplicate
+// rule, unloading and the window registry.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "core/pilaforms.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -419,6 +420,58 @@ TEST_F(Pila, CerrarConElTecladoVisibleLoOcultaYSeVuelveAAbrirAlPrimerToque) {
   Descargas();
   PilaVentanas::MostrarForm(plataforma::Ventana<Demo<2>>());
   EXPECT_TRUE(t.isVisible());
+}
+
+// A window that is active again has the focus back on the control it had
+// when the window above opened, whatever that window was (one unloaded on
+// closing, one that stays loaded as the wheel does, one without a background
+// as the message box): the next key typed goes there, not to the first box
+// of the window or to one made after the window above.
+TEST_F(Pila, LaVentanaQueVuelveRecuperaElFocoDondeLoTenia) {
+  const auto teclear = [](const QString& teclas) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClicks(foco, teclas);
+  };
+  const struct {
+    const char* nombre;
+    std::function<plataforma::Forma&()> encima;
+  } casos[] = {
+      {"se descarga", [] { return std::ref<plataforma::Forma>(plataforma::Ventana<Demo<2>>()); }},
+      {"permanece", [] { return std::ref<plataforma::Forma>(plataforma::Ventana<Permanente>()); }},
+      {"sin fondo", [] { return std::ref<plataforma::Forma>(plataforma::Ventana<SinFondo>()); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto& a = plataforma::Ventana<Demo<1>>();
+    PilaVentanas::MostrarForm(a);
+    a.Text1(0)->clear();
+    a.Text1(1)->clear();
+    a.Text1(1)->setFocus();
+    ASSERT_TRUE(a.Text1(1)->hasFocus());
+    plataforma::Forma& encima = c.encima();
+    PilaVentanas::MostrarForm(encima);
+    ASSERT_TRUE(encima.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &encima);
+    PilaVentanas::CerrarForm(encima);
+    EXPECT_TRUE(a.Text1(1)->hasFocus());
+    teclear("x");
+    EXPECT_EQ(a.Text1(1)->text(), "x");
+    EXPECT_EQ(a.Text1(0)->text(), "");
+    Descargas();
+  }
+
+  // Two windows deep: each closing gives back the one below it its own box.
+  auto& a = plataforma::Ventana<Demo<1>>();
+  a.Text1(1)->setFocus();
+  auto& b = plataforma::Ventana<Demo<2>>();
+  PilaVentanas::MostrarForm(b);
+  b.Text1(1)->setFocus();
+  auto& m = plataforma::Ventana<SinFondo>();
+  PilaVentanas::MostrarForm(m);
+  PilaVentanas::CerrarForm(m);
+  EXPECT_TRUE(b.Text1(1)->hasFocus());
+  PilaVentanas::CerrarForm(b);
+  EXPECT_TRUE(a.Text1(1)->hasFocus());
 }
 
 }  // namespace
