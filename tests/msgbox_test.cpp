@@ -13,6 +13,7 @@
 #include "platform/errores.h"
 #include "platform/fin.h"
 #include "platform/traduccion.h"
+#include "tests/support/caja_real.h"
 
 namespace {
 
@@ -56,29 +57,16 @@ struct CajaVista {
 };
 
 CajaVista MostrarCajaReal(const QString& texto, Icono icono = Icono::Ninguno) {
-  FijarManejadorMsgBox({});
   CajaVista v;
-  QTimer mirar;
-  QObject::connect(&mirar, &QTimer::timeout, [&] {
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caja) return;
-    v.vista = true;
-    v.titulo = caja->windowTitle();
-    v.texto = caja->text();
-    v.icono = caja->icon();
-    v.botones = caja->standardButtons();
-    v.aceptar = caja->button(QMessageBox::Ok)->text().remove(QChar('&'));
-    caja->button(QMessageBox::Ok)->click();
-  });
-  mirar.start(10);
-  // Never hang the run; the guard goes with this box, so it never closes a later one.
-  QTimer guardia;
-  guardia.setSingleShot(true);
-  QObject::connect(&guardia, &QTimer::timeout, [] {
-    if (auto* w = QApplication::activeModalWidget()) w->close();
-  });
-  guardia.start(60000);
-  MsgBox(texto, icono);
+  pruebas::MirarCajaReal([&] { MsgBox(texto, icono); },
+                         [&](QMessageBox* caja) {
+                           v.vista = true;
+                           v.titulo = caja->windowTitle();
+                           v.texto = caja->text();
+                           v.icono = caja->icon();
+                           v.botones = caja->standardButtons();
+                           v.aceptar = caja->button(QMessageBox::Ok)->text().remove(QChar('&'));
+                         });
   return v;
 }
 

@@ -83,6 +83,7 @@
 #include "tests/support/agenda_prueba.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/caja_real.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/monitor_prueba.h"
@@ -836,32 +837,19 @@ TEST_F(RecortesMensajes, LaMudanzaSeLeeEnteraConUnaCarpetaLarga) {
       // The backup's notice, whichever it is.
       ASSERT_NE(m.FrameAct, kFrameMudanzaDatos);
       // The real box, looked at once it is up and answered with its button.
-      plataforma::FijarManejadorMsgBox({});
       QStringList cortado;
       double letra = 0;
       QRect caja, pantalla;
-      QTimer mirar;
-      QObject::connect(&mirar, &QTimer::timeout, [&] {
-        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!b) return;
-        mirar.stop();
-        GuardarCaptura(b, "mudanza_larga_caja_" + ancho);
-        cortado = recortes::Recortados(b);
-        if (auto* l = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) letra = l->font().pointSizeF();
-        leido = b->text();
-        caja = b->frameGeometry();
-        pantalla = b->screen()->availableGeometry();
-        b->button(QMessageBox::Ok)->click();
-      });
-      mirar.start(10);
-      // Never hang the run; the guard goes with this box.
-      QTimer guardia;
-      guardia.setSingleShot(true);
-      QObject::connect(&guardia, &QTimer::timeout, [] {
-        if (auto* w = QApplication::activeModalWidget()) w->close();
-      });
-      guardia.start(60000);
-      EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma);
+      pruebas::MirarCajaReal(
+          [&] { EXPECT_THROW(m.SFBotonera->Enviar(frmMsgBox::Orden::kAceptar), plataforma::FinDelPrograma); },
+          [&](QMessageBox* b) {
+            GuardarCaptura(b, "mudanza_larga_caja_" + ancho);
+            cortado = recortes::Recortados(b);
+            if (auto* l = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) letra = l->font().pointSizeF();
+            leido = b->text();
+            caja = b->frameGeometry();
+            pantalla = b->screen()->availableGeometry();
+          });
       plataforma::InstalarModoPrueba();
       EXPECT_EQ(cortado, QStringList());
       EXPECT_GE(letra, 9);
