@@ -157,10 +157,9 @@ bool ArrobaDelHostEn40(const QString& valor) { return valor.mid(InicioServidor(v
 // "://" follow it ("http:/", "http//", "http:///"): read as it stands, the
 // scheme would be taken for the host. Empty when it does not.
 QString EsquemaMalEscrito(const QString& valor) {
-  static const QRegularExpression inicio(QStringLiteral("^(https?|socks(?:4a?|5h?)?)([:/]+)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression inicio(QStringLiteral("^([A-Za-z][A-Za-z0-9]*)([:/]+)"));
   const QRegularExpressionMatch m = inicio.match(valor);
-  if (!m.hasMatch()) return {};
+  if (!m.hasMatch() || !EsquemaDeProxy(m.captured(1))) return {};
   const QString separador = m.captured(2);
   return separador.contains(u'/') && separador != QLatin1String("://") ? m.captured(1).toLower() : QString();
 }

@@ -660,7 +660,7 @@ void frmCaja::changeEvent(QEvent* e) {
   // At once, while the window above still holds the focus: put later, the
   // focus would first land where that window leaves it, and a key typed in
   // between would go there.
-  if (caja->isVisible()) caja->setFocus(Qt::OtherFocusReason);
+  if (caja && caja->isVisible()) caja->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmCaja::DetalleDeCaja(QObject* o, Detalle& d, int& caja, int& i) {
