@@ -98,70 +98,144 @@ bool EsquemaDeProxy(const QString& esquema) {
   return conocidos.contains(esquema, Qt::CaseInsensitive);
 }
 
-// The scheme of a proxy's address (in small letters), when what comes before
-// "://" is a proxy's; otherwise the credentials may be there, and nothing of
-// it is shown.
-QString Esquema(const QString& valor) {
-  const qsizetype fin = valor.indexOf(QLatin1String("://"));
-  return fin > 0 && EsquemaDeProxy(valor.left(fin)) ? valor.left(fin).toLower() : QString();
+// Whether `host` is a host as an address writes it: a name of letters,
+// digits, "-" and "_" in labels between dots, an IPv4 address, or an IPv6
+// address in brackets.
+bool EsHost(const QString& host) {
+  static const QRegularExpression nombre(QStringLiteral("^[\\p{L}\\p{N}_-]+(?:\\.[\\p{L}\\p{N}_-]+)*\\.?$"));
+  if (host.startsWith(u'[') && host.endsWith(u']')) {
+    const QHostAddress ip(host.mid(1, host.size() - 2));
+    return ip.protocol() == QAbstractSocket::IPv6Protocol;
+  }
+  return nombre.match(host).hasMatch();
 }
 
-// Where the server part of an address begins: past its last raw "@" (the
-// credentials, whatever they hold, come before it) when one follows the
-// scheme, else past the scheme's "://", else at the start. `arroba` says
-// whether an "@" marks it.
-qsizetype InicioServidor(const QString& valor, bool* arroba = nullptr) {
-  const qsizetype esquema = valor.indexOf(QLatin1String("://"));
-  const qsizetype inicio = esquema < 0 ? 0 : esquema + 3;
-  const qsizetype ultima = valor.lastIndexOf(u'@');
-  if (arroba) *arroba = ultima >= inicio;
-  return std::max(inicio, ultima + 1);
-}
+// What is wrong with how a proxy's address is written, in the order it is
+// read: a message names the first that shows.
+enum class Falla {
+  Ninguna,
+  Espacios,        // blanks before or after it
+  Comillas,        // quotes around it
+  EsquemaMal,      // a proxy's scheme followed by ":" and "/" that are not "://"
+  BarraInvertida,  // ... with a "\" among them
+  Lista,           // blanks, "," or ";" inside: more than one proxy
+  ArrobaEn40,      // the "@" before the host written as %40
+  DosPuntos,       // more than one ":" where the host and port go: ":" typed for the "@"
+  SinHost,
+  Host,        // what stands where the host goes is no host
+  Especiales,  // a character of the user or the password that ends them, written raw
+  PuertoNoNumero,
+  PuertoFuera,  // 0, or past 65535
+};
 
-// Whether `texto` is wholly a host (a name of letters, digits and "-" in
-// labels between dots, an IPv4 address, or an IPv6 address in brackets) with
-// an optional port of digits: nothing else of an address that cannot be read
-// is shown, since a piece of a password may stand where the host goes.
-bool EsHostYPuerto(const QString& texto) {
-  static const QRegularExpression host(
-      QStringLiteral("^(?:[A-Za-z0-9-]+(?:\\.[A-Za-z0-9-]+)*\\.?|\\[[0-9A-Fa-f:.]+\\])(?::[0-9]+)?$"));
-  return host.match(texto).hasMatch();
-}
+// A proxy's address from the environment, read once: what is used, what a
+// message shows and what it says is wrong all come from this reading. The
+// credentials end at the last raw "@" (whatever they hold: a password's "/"
+// or "@" typed raw is still theirs), the host and port follow it up to a
+// "/", "?" or "#"; without a raw "@" there are none, and all of it is the
+// server part.
+struct DireccionProxy {
+  QString esquema;      // in small letters, also one mistyped; empty: none written (an HTTP proxy)
+  bool arroba = false;  // a raw "@" ends the credentials
+  QString host;         // IPv6 without brackets
+  int puerto = -1;      // -1: none written
+  // What a message may show of where the proxy is: the host and port as
+  // written, only when they are wholly a host and an optional port of
+  // digits and nothing around them says they are a piece of the
+  // credentials (a %40 past the last raw "@", or more than one address).
+  QString hostYPuerto;
+  Falla falla = Falla::Ninguna;
+};
 
-// A proxy's address that cannot be read, as the log may show it: its scheme
-// when it is a proxy's, then what follows its last "@" up to the end of the
-// server part when that is a host and port. The credentials, whatever they
-// hold, come before that "@". Where no "@" past the scheme ends them (there
-// is none, or it is written as %40), or what follows it is not a host (the
-// host's "@" was written as %40, and a raw one belongs to the user), any of
-// the rest may be a piece of them: only the scheme is shown, followed by
-// "…", and without one nothing at all (empty).
-QString Legible(const QString& valor) {
-  const QString e = Esquema(valor);
-  const QString nada = e.isEmpty() ? QString() : e + QStringLiteral("://…");
-  bool arroba = false;
-  const qsizetype inicio = InicioServidor(valor, &arroba);
-  if (!arroba) return nada;
+DireccionProxy LeerProxy(const QString& valor) {
+  DireccionProxy d;
+  const auto fallar = [&d](Falla f) {
+    if (d.falla == Falla::Ninguna) d.falla = f;
+  };
+  QString resto = valor.trimmed();
+  if (resto.size() != valor.size()) fallar(Falla::Espacios);
+  // Quotes, as a script that sets the variable would hold them.
+  const auto comilla = [](QChar c) { return c == u'"' || c == u'\''; };
+  if (!resto.isEmpty() && (comilla(resto.front()) || comilla(resto.back()))) {
+    fallar(Falla::Comillas);
+    if (comilla(resto.front())) resto.remove(0, 1);
+    if (!resto.isEmpty() && comilla(resto.back())) resto.chop(1);
+  }
+  // The scheme: a name and "://" (a user's empty name may follow, as in
+  // "http://:clave@"), or a proxy's name followed by a run of ":", "/" and
+  // "\" that is not "://" ("http:/", "http//", "http:///", "http:\\"),
+  // which read as it stands would make the scheme the host.
+  static const QRegularExpression inicio(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)([:/\\\\]+)"));
+  if (const QRegularExpressionMatch m = inicio.match(resto); m.hasMatch()) {
+    const QString nombre = m.captured(1), separador = m.captured(2);
+    const QString tras = separador.mid(3);
+    if (separador.startsWith(QLatin1String("://")) && !tras.contains(u'/') && !tras.contains(u'\\')) {
+      d.esquema = nombre.toLower();
+      resto.remove(0, nombre.size() + 3);
+    } else if (EsquemaDeProxy(nombre) && (separador.contains(u'/') || separador.contains(u'\\'))) {
+      fallar(separador.contains(u'\\') ? Falla::BarraInvertida : Falla::EsquemaMal);
+      d.esquema = nombre.toLower();
+      resto.remove(0, m.capturedEnd(2));
+    }
+  }
+  const qsizetype ultima = resto.lastIndexOf(u'@');
+  d.arroba = ultima >= 0;
+  const QString credenciales = resto.left(std::max<qsizetype>(ultima, 0));
+  const QString servidor = resto.mid(ultima + 1);
   static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
-  const qsizetype hasta = valor.indexOf(finServidor, inicio);
-  const QString resto = valor.mid(inicio, hasta < 0 ? -1 : hasta - inicio);
-  if (!EsHostYPuerto(resto)) return nada;
-  return e.isEmpty() ? resto : e + QLatin1String("://") + resto;
+  const qsizetype fin = servidor.indexOf(finServidor);
+  const QString hostPuerto = fin < 0 ? servidor : servidor.left(fin);
+  // Blanks, "," or ";" where the host goes, or before another address's
+  // scheme: a list, which no proxy's address holds.
+  static const QRegularExpression separa(QStringLiteral("[,;\\s]"));
+  static const QRegularExpression otra(QStringLiteral("[,;\\s]+[A-Za-z][A-Za-z0-9+.-]*:[/\\\\]"));
+  const bool lista = servidor.contains(separa) || resto.contains(otra);
+  if (lista) fallar(Falla::Lista);
+  const bool en40 = servidor.contains(QLatin1String("%40"));
+  if (en40) fallar(Falla::ArrobaEn40);
+  // The host, and the port after its ":" (an IPv6 address's own in
+  // brackets).
+  QString host = hostPuerto, puerto;
+  bool conPuerto = false;
+  const qsizetype cierre = hostPuerto.startsWith(u'[') ? hostPuerto.indexOf(u']') : -1;
+  const qsizetype dosPuntos = hostPuerto.indexOf(u':', std::max<qsizetype>(cierre, 0));
+  const bool variosDosPuntos = cierre < 0 && hostPuerto.count(u':') > 1;
+  if (variosDosPuntos) fallar(Falla::DosPuntos);
+  if (dosPuntos >= 0) {
+    host = hostPuerto.left(dosPuntos);
+    puerto = hostPuerto.mid(dosPuntos + 1);
+    conPuerto = true;
+  }
+  if (host.isEmpty()) fallar(Falla::SinHost);
+  const bool hostBien = EsHost(host);
+  if (!hostBien) fallar(Falla::Host);
+  static const QRegularExpression especiales(QStringLiteral("[/?#@\\[\\]\\\\\\s\"<>{}|^`]|%(?![0-9A-Fa-f]{2})"));
+  if (credenciales.contains(especiales)) fallar(Falla::Especiales);
+  static const QRegularExpression cifras(QStringLiteral("^[0-9]+$"));
+  const bool puertoBien = !conPuerto || puerto.isEmpty() || cifras.match(puerto).hasMatch();
+  if (!puertoBien) {
+    fallar(Falla::PuertoNoNumero);
+  } else if (!puerto.isEmpty()) {
+    // Leading zeros aside, more than five digits is past the ports' range.
+    qsizetype ceros = 0;
+    while (ceros + 1 < puerto.size() && puerto[ceros] == u'0') ++ceros;
+    d.puerto = puerto.size() - ceros > 5 ? 0 : puerto.mid(ceros).toInt();
+    if (d.puerto < 1 || d.puerto > 65535) fallar(Falla::PuertoFuera);
+  }
+  d.host = host.startsWith(u'[') ? host.mid(1, host.size() - 2) : host;
+  if (hostBien && puertoBien && !variosDosPuntos && !en40 && !lista) d.hostYPuerto = hostPuerto;
+  return d;
 }
 
-// Whether the server part of an address (InicioServidor) holds a %40: the
-// "@" before the host written as the user's and the password's are.
-bool ArrobaDelHostEn40(const QString& valor) { return valor.mid(InicioServidor(valor)).contains(QLatin1String("%40")); }
-
-// The proxy's scheme an address begins with when ":" and "/" that are not
-// "://" follow it ("http:/", "http//", "http:///"): read as it stands, the
-// scheme would be taken for the host. Empty when it does not.
-QString EsquemaMalEscrito(const QString& valor) {
-  static const QRegularExpression inicio(QStringLiteral("^([A-Za-z][A-Za-z0-9]*)([:/]+)"));
-  const QRegularExpressionMatch m = inicio.match(valor);
-  if (!m.hasMatch() || !EsquemaDeProxy(m.captured(1))) return {};
-  const QString separador = m.captured(2);
-  return separador.contains(u'/') && separador != QLatin1String("://") ? m.captured(1).toLower() : QString();
+// A proxy's address that cannot be read, as a message may show it: its
+// scheme when it is a proxy's, then its host and port where a raw "@" ends
+// the credentials and the reading has them whole. Where no "@" ends the
+// credentials, any of the rest may be a piece of them: only the scheme is
+// shown, followed by "…", and without one nothing at all (empty).
+QString Legible(const DireccionProxy& d) {
+  const QString esquema = EsquemaDeProxy(d.esquema) ? d.esquema + QLatin1String("://") : QString();
+  if (d.arroba && !d.hostYPuerto.isEmpty()) return esquema + d.hostYPuerto;
+  return esquema.isEmpty() ? QString() : esquema + QStringLiteral("…");
 }
 
 // Whether a failure through a SOCKS5 proxy is the socket's word for a proxy
@@ -180,70 +254,78 @@ bool SocksEligioOtraForma(QAbstractSocket::SocketError error, const QString& tex
   return palabras.match(texto).hasMatch();
 }
 
-// What is wrong with the environment's proxy address `valor` that cannot be
-// read, as a piece of its reason: blanks around it, a proxy's scheme not
-// followed by "://", the "@" before the host written as %40, or, with an "@",
-// a special character of the user or the password written raw. Empty when
-// none of these shows.
-QString QueFallaEnLaDireccion(const QString& valor) {
-  const QString limpio = valor.trimmed();
-  if (limpio.size() != valor.size()) return TextoIdioma(4345, "la dirección tiene espacios delante o detrás");
-  if (const QString esquema = EsquemaMalEscrito(limpio); !esquema.isEmpty())
-    return TextoIdioma(4346, "después de \"%1\" se escribe \"://\"").arg(esquema);
+// What is wrong with a proxy's address that cannot be read, as a piece of
+// its reason. The hint of the user's and the password's special characters
+// is given only where the fault can be in them.
+QString QueFalla(const DireccionProxy& d) {
   // The placeholders of the examples are filled at once, so none of them is
   // taken for another.
   const QString xx = QStringLiteral("%XX"), barra = QStringLiteral("%2F"), arroba = QStringLiteral("%40");
-  if (ArrobaDelHostEn40(limpio))
-    return TextoIdioma(4347,
-                       "el \"@\" antes del host del proxy se escribe tal cual, y como %1 solo los del usuario y la "
-                       "contraseña")
-        .arg(arroba);
-  if (limpio.contains(u'@'))
-    return TextoIdioma(4348,
-                       "en el usuario y la contraseña, los caracteres especiales se escriben como %1 (\"/\" como %2, "
-                       "\"@\" como %3)")
-        .arg(xx, barra, arroba);
+  switch (d.falla) {
+    case Falla::Ninguna:
+      break;
+    case Falla::Espacios:
+      return TextoIdioma(4345, "la dirección tiene espacios delante o detrás");
+    case Falla::Comillas:
+      return TextoIdioma(4359, "la dirección se escribe sin comillas");
+    case Falla::EsquemaMal:
+      return TextoIdioma(4346, "después de \"%1\" se escribe \"://\"").arg(d.esquema);
+    case Falla::BarraInvertida:
+      return TextoIdioma(4360, "después de \"%1\" se escribe \"://\", con barras \"/\" y no \"\\\"").arg(d.esquema);
+    case Falla::Lista:
+      return TextoIdioma(4361, "la dirección tiene espacios, comas o puntos y comas dentro; se escribe un solo proxy");
+    case Falla::ArrobaEn40:
+      return TextoIdioma(4347,
+                         "el \"@\" antes del host del proxy se escribe tal cual, y como %1 solo los del usuario y la "
+                         "contraseña")
+          .arg(arroba);
+    case Falla::DosPuntos:
+      return TextoIdioma(4362, "el usuario y la contraseña se separan del host con \"@\", no con \":\"");
+    case Falla::SinHost:
+      return TextoIdioma(4363, "falta el host del proxy");
+    case Falla::Host:
+      return TextoIdioma(4364, "el host del proxy tiene caracteres que un nombre de host no lleva");
+    case Falla::Especiales:
+      return TextoIdioma(4348,
+                         "en el usuario y la contraseña, los caracteres especiales se escriben como %1 (\"/\" como %2, "
+                         "\"@\" como %3)")
+          .arg(xx, barra, arroba);
+    case Falla::PuertoNoNumero:
+      return TextoIdioma(4365, "el puerto del proxy se escribe solo con cifras");
+    case Falla::PuertoFuera:
+      return TextoIdioma(4366, "el puerto del proxy va de 1 a 65535");
+  }
   return {};
 }
 
-// Why the environment's proxy `valor` (in the variable `variable`) cannot be
-// used, in the desk's words; empty when it can. `p` is the address as read.
-QString ProxyInservible(const QString& variable, const QString& valor, const QUrl& p, bool sinEsquema) {
-  const QString limpio = valor.trimmed();
-  // An "@" past the server part means the credentials hold a character that
-  // ends it ("/", "?", "#"): what was read as the host and port is not the
-  // proxy's, and may be a piece of the password. So does a %40 past the last
-  // raw "@": the host's "@" was written as %40, and what was read as the
-  // host may be the user or the password.
-  static const QRegularExpression finServidor(QStringLiteral("[/?#]"));
-  const qsizetype fin = valor.indexOf(finServidor, sinEsquema ? 0 : valor.indexOf(QLatin1String("://")) + 3);
-  const bool arrobaFuera = (fin >= 0 && valor.indexOf(u'@', fin) >= 0) || ArrobaDelHostEn40(limpio);
-  // Blanks around it, or a mistyped scheme, make an address that cannot be
-  // read too, also where the toolkit reads it another way ("http:/proxy"
-  // and "http//proxy" as the host "http").
-  if (limpio.size() != valor.size() || !EsquemaMalEscrito(limpio).isEmpty() || !p.isValid() || p.host().isEmpty() ||
-      p.port() == 0 || arrobaFuera) {
-    // With nothing of the address to show, the reason goes without it; what
-    // is wrong follows, when it shows.
-    const QString legible = Legible(limpio);
+// The kinds of proxy the program uses: an HTTP one, and a SOCKS5 one (which
+// "socks://" also names).
+bool EsquemaUsable(const QString& esquema) {
+  return esquema == QLatin1String("http") || esquema == QLatin1String("socks") || esquema == QLatin1String("socks5") ||
+         esquema == QLatin1String("socks5h");
+}
+
+// Why the environment's proxy read as `d` (in the variable `variable`)
+// cannot be used, in the desk's words; empty when it can.
+QString ProxyInservible(const QString& variable, const DireccionProxy& d) {
+  if (d.falla != Falla::Ninguna) {
+    // With nothing of the address to show, the reason goes without it.
+    const QString legible = Legible(d);
     const QString motivo =
         legible.isEmpty()
             ? TextoIdioma(4343, "%1 indica un proxy cuya dirección no se puede leer").arg(variable)
             : TextoIdioma(4335, "%1 indica un proxy cuya dirección no se puede leer (%2)").arg(variable, legible);
-    const QString falla = QueFallaEnLaDireccion(valor);
-    return falla.isEmpty() ? motivo : motivo + QLatin1String("; ") + falla;
+    return motivo + QLatin1String("; ") + QueFalla(d);
   }
-  const QString esquema = p.scheme();
-  const QString donde = HostYPuerto(p.host(), p.port());
-  if (esquema != QLatin1String("http") && esquema != QLatin1String("socks") && esquema != QLatin1String("socks5") &&
-      esquema != QLatin1String("socks5h")) {
+  const bool sinEsquema = d.esquema.isEmpty();
+  const QString esquema = sinEsquema ? QStringLiteral("http") : d.esquema;
+  const QString donde = HostYPuerto(d.host, d.puerto);
+  if (!EsquemaUsable(esquema)) {
     // What stands where the scheme goes may be a user name: only a proxy's
     // scheme is shown. Then, as for an address that cannot be read, the host
     // and port only where a raw "@" ends what may be the password.
     if (!EsquemaDeProxy(esquema)) {
-      bool arroba = false;
-      InicioServidor(limpio, &arroba);
-      if (!arroba)
+      if (!d.arroba)
         return TextoIdioma(4358,
                            "%1 indica un proxy de un tipo que el programa no conoce; sirven los de http://, "
                            "socks5:// o socks5h://")
@@ -258,7 +340,7 @@ QString ProxyInservible(const QString& variable, const QString& valor, const QUr
                        "socks5h://")
         .arg(variable, esquema + QLatin1String("://") + donde);
   }
-  if (p.port() == -1)
+  if (d.puerto == -1)
     return TextoIdioma(4334, "%1 indica un proxy sin su puerto (%2)")
         .arg(variable, (sinEsquema ? QString() : esquema + QLatin1String("://")) + donde);
   return {};
@@ -306,40 +388,35 @@ Camino CaminoPara(const QUrl& u) {
   // set; http_proxy for http. One the program cannot use is not gone around.
   const auto delEntorno = Tls(u) ? Variable({"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"})
                                  : Variable({"http_proxy", "HTTP_PROXY"});
-  QUrl delVariable;
   if (delEntorno && !delEntorno->second.isEmpty()) {
-    // One written without a scheme ("proxy:3128") is an HTTP proxy, as the
-    // command-line tools take it; the system's settings would pass it over.
+    // Read once, by the program: the toolkit's settings would read it again
+    // their own way (and pass over one without a scheme, or a socks5h://
+    // one). One without a scheme ("proxy:3128") is an HTTP proxy, as the
+    // command-line tools take it.
     const QString variable = QString::fromLatin1(delEntorno->first);
-    const QString valor = QString::fromLocal8Bit(delEntorno->second);
-    const bool sinEsquema = !valor.contains(QLatin1String("://"));
-    const QUrl p(sinEsquema ? QStringLiteral("http://") + valor : valor, QUrl::StrictMode);
-    if (const QString motivo = ProxyInservible(variable, valor, p, sinEsquema); !motivo.isEmpty()) {
+    const DireccionProxy d = LeerProxy(QString::fromLocal8Bit(delEntorno->second));
+    if (const QString motivo = ProxyInservible(variable, d); !motivo.isEmpty()) {
       c.via = Camino::Via::Ninguna;
       c.motivo = motivo;
       return c;
     }
     c.variable = variable;
-    if (sinEsquema) {
+    if (d.esquema.isEmpty() || d.esquema == QLatin1String("http")) {
       c.via = Camino::Via::ProxyHttp;
-      c.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, p.host(), quint16(p.port()));
+      c.proxy = QNetworkProxy(QNetworkProxy::HttpProxy, d.host, quint16(d.puerto));
       return c;
     }
-    // The system's settings pass socks5h:// over too. The toolkit's SOCKS5
-    // proxy is given the name by this capability.
-    if (p.scheme() == QLatin1String("socks5h")) {
-      c.via = Camino::Via::Socks;
-      c.proxy = QNetworkProxy(QNetworkProxy::Socks5Proxy, p.host(), quint16(p.port()));
-      c.proxy.setCapabilities(QNetworkProxy::TunnelingCapability | QNetworkProxy::HostNameLookupCapability);
-      return c;
-    }
-    delVariable = p;
+    // A SOCKS5 proxy is given the server's name to look up, as the toolkit
+    // gives it to socks5:// ones.
+    c.via = Camino::Via::Socks;
+    c.proxy = QNetworkProxy(QNetworkProxy::Socks5Proxy, d.host, quint16(d.puerto));
+    c.proxy.setCapabilities(QNetworkProxy::TunnelingCapability | QNetworkProxy::HostNameLookupCapability);
+    return c;
   }
   for (const QNetworkProxy& p : QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(u))) {
     const QNetworkProxy::Capabilities puede = p.capabilities();
     switch (p.type()) {
       case QNetworkProxy::NoProxy:
-        c.variable.clear();
         return c;
       case QNetworkProxy::HttpProxy:
       case QNetworkProxy::HttpCachingProxy:
@@ -357,14 +434,9 @@ Camino CaminoPara(const QUrl& u) {
     }
     c.proxy = QNetworkProxy(p.type(), p.hostName(), p.port());
     c.proxy.setCapabilities(puede);
-    // The variable is named only for the proxy it gives.
-    if (delVariable.isEmpty() || p.hostName().compare(delVariable.host(), Qt::CaseInsensitive) != 0 ||
-        p.port() != delVariable.port())
-      c.variable.clear();
     return c;
   }
   c.via = Camino::Via::Ninguna;
-  c.variable.clear();
   c.motivo = TextoIdioma(4337, "los ajustes del sistema no indican ningún proxy que el programa pueda usar");
   return c;
 }

@@ -51,33 +51,36 @@ QString NombreDelProxy(const Camino& camino);
 //   list is read as the command-line tools read it (NoProxyNombra), before
 //   the system's settings are asked, which read it their own way (on Linux
 //   "*" alone names no host there, and "example.com" not its subdomains);
-// - a proxy the environment gives for the address that the program cannot
-//   use: no way, with a reason that names the variable, says what is wrong
-//   (a scheme other than http://, socks5:// or socks5h://, no port, or an
-//   address that cannot be read: blanks around it, a proxy's scheme not
-//   followed by "://", the "@" before the host written as %40, a password
-//   that holds a raw "/" or "@") and shows only what cannot hold
-//   credentials: the host and port, after the scheme when it is a proxy's
-//   (what stands in a scheme's place may be a user name: "tecnico://"), or
-//   for an address that cannot be read what follows its last "@" when that
-//   is wholly a host and an optional port; where no "@" past the scheme ends
-//   the credentials (one written as %40) or what follows it is not a host,
-//   nothing past the scheme: "http://…", or without a proxy's scheme no
+// - a proxy the environment gives for the address: read once, by the
+//   program, into its parts (the credentials end at the last raw "@", the
+//   host and port follow it up to a "/", "?" or "#"), and what is used, what
+//   a message shows and what it says is wrong all come from that reading.
+//   One written without a scheme ("proxy:3128") is an HTTP proxy, as the
+//   command-line tools take it; a socks5:// or socks5h:// one (socks:// too)
+//   is a SOCKS5 proxy that is given the server's name to look up. One the
+//   program cannot use is no way, with a reason that names the variable and
+//   the first fault as the address is read: blanks around it, quotes, a
+//   proxy's scheme not followed by "://" (or with a backslash), more than one
+//   address, the "@" before the host written as %40, ":" typed for that "@",
+//   no host or one that is no host's name, a special character of the user
+//   or the password written raw (the only fault that hint names), a port not
+//   a number or out of 1 to 65535; a scheme other than http://, socks5:// or
+//   socks5h://; no port. It shows only what cannot hold credentials: a
+//   proxy's scheme (what stands in a scheme's place may be a user name:
+//   "tecnico://"), and the host and port only where a raw "@" ends the
+//   credentials and the reading has them whole, with no %40 or second
+//   address past it; otherwise "http://…", or without a proxy's scheme no
 //   address at all. The callers write it to Errores.log and the standard
 //   error. The connection never goes around such a proxy, straight, as the
-//   toolkit would. One written without a scheme ("proxy:3128") is an HTTP
-//   proxy, as the command-line tools take it; a socks5h:// one is a SOCKS5
-//   proxy that is given the server's name to look up (the system's settings
-//   pass it over);
+//   toolkit would;
 // - otherwise the first way the system's settings give for the address that
 //   this connection can use: an HTTP proxy tunnels https and takes http in
-//   the request line, a SOCKS5 proxy carries either (the toolkit's SOCKS5
-//   proxy, socks5:// too, is given the server's name), none says straight.
-//   Those settings, from the environment, are https_proxy (else
-//   HTTPS_PROXY) for an https address, and http_proxy (else HTTP_PROXY) for
-//   an http one. An https address when neither https_proxy nor HTTPS_PROXY
-//   is set goes through the proxy http_proxy names, in a tunnel (where some
-//   command-line tools go straight).
+//   the request line, a SOCKS5 proxy carries either, none says straight.
+// The environment's proxy for an https address is https_proxy (else
+// HTTPS_PROXY), and for an http one http_proxy (else HTTP_PROXY). An https
+// address when neither https_proxy nor HTTPS_PROXY is set goes through the
+// proxy http_proxy names, in a tunnel (where some command-line tools go
+// straight).
 Camino CaminoPara(const QUrl& direccion);
 
 // Whether the no_proxy list `lista` names `host`: "*" names every host; an

@@ -1101,19 +1101,55 @@ TEST_F(ActualizarVentana, ElAnuncioPorHttpsPasaPorElProxyDeHttpsProxy) {
        "https://actualizaciones.prueba/qz",
        Hace::AbreTunel,
        {},
-       sinArroba + malEscrito.arg("http")},
+       sinArroba + " (http://…)" + malEscrito.arg("http")},
       {"http//{proxy}",
        {},
        "https://actualizaciones.prueba/qz",
        Hace::AbreTunel,
        {},
-       sinArrobaHttp + malEscrito.arg("http")},
+       sinArrobaHttp + " (http://…)" + malEscrito.arg("http")},
       {{},
        "socks5h:/tecnico:Sal2024@{proxy}",
        "https://actualizaciones.prueba/qz",
        Hace::SocksRechaza,
        {},
-       sinArroba + " ({proxy})" + malEscrito.arg("socks5h")},
+       sinArroba + " (socks5h://{proxy})" + malEscrito.arg("socks5h")},
+      // A password's raw "@", or a user's, and the host's "@" as %40 past a
+      // "/", "?" or "#" that ends what a reading up to it takes for the host.
+      {{},
+       "http://tecnico:Sal@on2024/x%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + " (http://…)" + arroba40},
+      {"http://tecnico@salon.es:2024?Sal%40{proxy}",
+       {},
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArrobaHttp + " (http://…)" + arroba40},
+      {{},
+       "socks5h://tecnico:Sal@on2024#x%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksRechaza,
+       {},
+       sinArroba + " (socks5h://…)" + arroba40},
+      {{},
+       "tecnico@salon.es:2024/Sal%40{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::AbreTunel,
+       {},
+       sinArroba + arroba40},
+      // A user's empty name is a name: the proxy is used, and given nothing
+      // of the credentials.
+      {{}, "http://:clave@{proxy}", "https://actualizaciones.prueba/qz", Hace::AbreTunel, {tunel}, descargar},
+      {"http://:@{proxy}", {}, "https://actualizaciones.prueba/qz", Hace::AbreTunel, {tunel}, descargar},
+      {{},
+       "socks5h://:clave@{proxy}",
+       "https://actualizaciones.prueba/qz",
+       Hace::SocksRechaza,
+       {SocksPorNombre("actualizaciones.prueba", 443)},
+       descargar},
   };
   int fila = 0;
   for (const Caso& c : casos) {
@@ -1241,6 +1277,22 @@ TEST_F(ActualizarVentana, UnArchivoPorHttpPasaPorElProxyDeHttpProxy) {
        "no se pudo pedir el archivo de la actualización porque http_proxy indica un proxy cuya dirección no se puede "
        "leer (http://…); el \"@\" antes del host del proxy se escribe tal cual, y como %40 solo los del usuario y la "
        "contraseña."},
+      {"http://tecnico:Sal@on2024/x%40{proxy}",
+       {},
+       {},
+       "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip",
+       Callar,
+       {},
+       "no se pudo pedir el archivo de la actualización porque http_proxy indica un proxy cuya dirección no se puede "
+       "leer (http://…); el \"@\" antes del host del proxy se escribe tal cual, y como %40 solo los del usuario y la "
+       "contraseña."},
+      {"http://:clave@{proxy}",
+       {},
+       {},
+       "http://actualizaciones.prueba:8080/qz/00Full/qz101.zip",
+       Responder("502 Bad Gateway"),
+       {pedido},
+       elProxy + "respondió con un error al pedir el archivo de la actualización (HTTP 502)."},
       {"http://{proxy}",
        "http://{proxy}",
        "actualizaciones.prueba,0.0.0.0",
@@ -1413,6 +1465,14 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
   const QString desconocido =
       "ninguna: %1 indica un proxy de un tipo que el programa no conoce (%2); sirven los de http://, socks5:// o "
       "socks5h://";
+  const QString fueraDeRango = "; el puerto del proxy va de 1 a 65535";
+  const QString sinCifras = "; el puerto del proxy se escribe solo con cifras";
+  const QString sinHost = "; falta el host del proxy";
+  const QString noEsHost = "; el host del proxy tiene caracteres que un nombre de host no lleva";
+  const QString lista = "; la dirección tiene espacios, comas o puntos y comas dentro; se escribe un solo proxy";
+  const QString comillas = "; la dirección se escribe sin comillas";
+  const QString barras = "; después de \"http\" se escribe \"://\", con barras \"/\" y no \"\\\"";
+  const QString dosPuntos = "; el usuario y la contraseña se separan del host con \"@\", no con \":\"";
   struct Caso {
     QByteArray http, https, sinProxy;
     QString direccion;
@@ -1459,7 +1519,7 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
        "http el proxy de http_proxy (proxy.invalid:3128)"},
       {{}, "192.0.2.2:3129", {}, "https://upd.invalid/qz", "http el proxy de https_proxy (192.0.2.2:3129)"},
       {"proxy.invalid", {}, {}, "http://upd.invalid/qz", sinPuerto.arg("http_proxy", "proxy.invalid")},
-      {{}, "http://proxy.invalid:puerto", {}, "https://upd.invalid/qz", ilegible.arg("http://…")},
+      {{}, "http://proxy.invalid:puerto", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + sinCifras},
       {{},
        "http://tecnico:Sal%2Fon2024%40proxy.invalid:3128",
        {},
@@ -1589,19 +1649,64 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
        "https://upd.invalid/qz",
        ilegible.arg("http://127.0.0.1:3128") + espacios},
       // A mistyped scheme, before it is taken for a host without a port.
-      {{}, "http:/127.0.0.1:3128", {}, "https://upd.invalid/qz", sinNada + malEscrito.arg("http")},
-      {{}, "http//127.0.0.1:3128", {}, "https://upd.invalid/qz", sinNada + malEscrito.arg("http")},
+      {{}, "http:/127.0.0.1:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + malEscrito.arg("http")},
+      {{}, "http//127.0.0.1:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + malEscrito.arg("http")},
       {{}, "HTTP:///127.0.0.1:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + malEscrito.arg("http")},
       {{},
        "socks5h:/tecnico:Sal2024@127.0.0.1:1080",
        {},
        "https://upd.invalid/qz",
-       ilegible.arg("127.0.0.1:1080") + malEscrito.arg("socks5h")},
+       ilegible.arg("socks5h://127.0.0.1:1080") + malEscrito.arg("socks5h")},
       {"https//127.0.0.1:3128",
        {},
        {},
        "http://upd.invalid/qz",
-       QString(sinNada).replace("https_proxy", "http_proxy") + malEscrito.arg("https")},
+       QString(ilegible).replace("https_proxy", "http_proxy").arg("https://…") + malEscrito.arg("https")},
+      // A user's empty name is a name: the proxy is used.
+      {{},
+       "http://:clave@127.0.0.1:3128",
+       {},
+       "https://upd.invalid/qz",
+       "http el proxy de https_proxy (127.0.0.1:3128)"},
+      {{}, "http://:@127.0.0.1:3128", {}, "https://upd.invalid/qz", "http el proxy de https_proxy (127.0.0.1:3128)"},
+      {"socks5h://:clave@127.0.0.1:1080",
+       {},
+       {},
+       "http://upd.invalid/qz",
+       "socks por nombre el proxy de http_proxy (127.0.0.1:1080)"},
+      // Faults outside the user and the password are named as they are.
+      {{}, "http://127.0.0.1:70000", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + fueraDeRango},
+      {{}, "http://127.0.0.1:0", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + fueraDeRango},
+      {{}, "127.0.0.1:0000080000", {}, "https://upd.invalid/qz", sinNada + fueraDeRango},
+      {{}, "http://127.0.0.1:3128x", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + sinCifras},
+      {{},
+       "http://tecnico:Sal2024@proxy.invalid:70000",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://proxy.invalid:70000") + fueraDeRango},
+      {{}, "http://tecnico:Sal2024@:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + sinHost},
+      {{}, "http://:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + sinHost},
+      {{}, "http://pro!xy.invalid:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + noEsHost},
+      {{},
+       "http://192.0.2.1:3128,http://192.0.2.2:3128",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://…") + lista},
+      {{},
+       "http://192.0.2.1:3128 http://tecnico:Sal2024@192.0.2.2:3128",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://…") + lista},
+      {{}, "192.0.2.1:3128;192.0.2.2:3128", {}, "https://upd.invalid/qz", sinNada + lista},
+      {{}, "\"http://192.0.2.1:3128\"", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + comillas},
+      {{},
+       "'http://tecnico:Sal2024@192.0.2.1:3128'",
+       {},
+       "https://upd.invalid/qz",
+       ilegible.arg("http://192.0.2.1:3128") + comillas},
+      {{}, "http:\\\\192.0.2.1:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + barras},
+      {{}, "http://tecnico:Sal2024:127.0.0.1:3128", {}, "https://upd.invalid/qz", ilegible.arg("http://…") + dosPuntos},
+      {{}, "tecnico:Sal2024:127.0.0.1:3128", {}, "https://upd.invalid/qz", sinNada + dosPuntos},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.http.toStdString() + " " + c.https.toStdString() + " " + c.direccion.toStdString());
@@ -1611,6 +1716,48 @@ TEST(CaminoDeDescarga, ElProxyDelEntornoQueNoSePuedeUsarSeDice) {
     if (!c.sinProxy.isEmpty()) EntornoProxy::Fijar("no_proxy", c.sinProxy);
     EXPECT_EQ(Via(Descarga::CaminoPara(QUrl(c.direccion))), c.via);
   }
+}
+
+// A password holding a raw "@" and the host's "@" written as %40, or a user
+// with a raw "@" and the host's "@" written as %40, after a "/", "?" or "#"
+// that ends what a reading up to it would take for the host: nothing of the
+// user or the password is shown, whatever variable names the address, with a
+// proxy's scheme, without one or through socks5h://, and the reason names
+// the %40.
+TEST(CaminoDeDescarga, UnaDireccionConCredencialesTrasElFinDelHostNoMuestraNadaDeEllas) {
+  EntornoProxy entorno;
+  const QString arroba40 =
+      "; el \"@\" antes del host del proxy se escribe tal cual, y como %40 solo los del usuario y la contraseña";
+  // Pieces of the credentials below.
+  const QStringList piezas = {"tecnico", "Sal", "on2024", "salon", "2024", "x%40", "%40"};
+  const QString formas[] = {"tecnico:Sal@on2024{fin}x%40127.0.0.1:3128",
+                            "tecnico@salon.es:2024{fin}Sal%40127.0.0.1:3128",
+                            "tecnico:Sal@on2024{fin}{fin}x%40127.0.0.1:3128"};
+  struct Variable {
+    const char* nombre;
+    const char* direccion;
+  } variables[] = {{"https_proxy", "https://upd.invalid/qz"},
+                   {"HTTPS_PROXY", "https://upd.invalid/qz"},
+                   {"http_proxy", "http://upd.invalid/qz"},
+                   {"HTTP_PROXY", "http://upd.invalid/qz"}};
+  int vistas = 0;
+  for (const QString& forma : formas)
+    for (const QString fin : {"/", "?", "#"})
+      for (const QString esquema : {"http://", "", "socks5h://"})
+        for (const Variable& v : variables) {
+          const QString valor = esquema + QString(forma).replace("{fin}", fin);
+          SCOPED_TRACE(std::string(v.nombre) + "=" + valor.toStdString());
+          entorno.Vaciar();
+          EntornoProxy::Fijar(v.nombre, valor.toUtf8());
+          const QString via = Via(Descarga::CaminoPara(QUrl(v.direccion)));
+          const QString muestra = esquema.isEmpty() ? QString() : " (" + esquema + "…)";
+          EXPECT_EQ(via, "ninguna: " + QString::fromLatin1(v.nombre) +
+                             " indica un proxy cuya dirección no se puede leer" + muestra + arroba40);
+          const QString sinMotivo = QString(via).remove(arroba40);
+          for (const QString& p : piezas) EXPECT_FALSE(sinMotivo.contains(p)) << p.toStdString();
+          ++vistas;
+        }
+  EXPECT_EQ(vistas, 3 * 3 * 3 * 4);
 }
 
 }  // namespace

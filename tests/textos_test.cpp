@@ -111,28 +111,39 @@ TEST(Textos, UnaBaseQueYaTomoLosPrimerosTextosRecibeLosNuevos) {
 // cannot be read) takes them once, at its first start, each in both
 // languages; a row of one of their numbers already there stays as it was.
 TEST(Textos, UnaBaseAnteriorRecibeLosTextosNuevos) {
+  const auto numeros = [](int desde, int hasta) {
+    QList<int> n;
+    for (int i = desde; i <= hasta; ++i) n << i;
+    return n;
+  };
   struct Caso {
-    const char* marca;  // the view that says the file has them
-    int desde, hasta;   // their numbers
-  } casos[] = {{"vTextosProxy1", 4321, 4342},
-               {"vTextosRespaldo1", 4350, 4357},
-               {"vTextosProxy2", 4343, 4344},
-               {"vTextosProxy3", 4345, 4349}};
+    const char* marca;   // the view that says the file has them
+    QList<int> numeros;  // their numbers
+  } casos[] = {{"vTextosProxy1", numeros(4321, 4342)},
+               {"vTextosRespaldo1", numeros(4350, 4357)},
+               {"vTextosProxy2", numeros(4343, 4344)},
+               {"vTextosProxy3", numeros(4345, 4349) << 4358},
+               {"vTextosProxy4", numeros(4359, 4366)}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.marca);
+    QStringList lista;
+    for (int n : c.numeros) lista << QString::number(n);
+    const QString en = lista.join(u',');
+    const QString marca = QString::fromLatin1(c.marca);
     BaseDatosPrueba base;
-    base.Ejecutar(QStringLiteral("DROP VIEW %1; DELETE FROM tblIdioma WHERE Codigo BETWEEN %2 AND %3; "
-                                 "INSERT INTO tblIdioma (Codigo, Esp, Eng) VALUES (%3, 'propio', 'own');")
-                      .arg(QString::fromLatin1(c.marca))
-                      .arg(c.desde)
-                      .arg(c.hasta));
+    base.Ejecutar(QStringLiteral("DROP VIEW %1; DELETE FROM tblIdioma WHERE Codigo IN (%2);").arg(marca, en));
     ASSERT_TRUE(base.Reabrir());
-    EXPECT_EQ(FilasDe(QStringLiteral("SELECT COUNT(*) FROM tblIdioma WHERE Codigo BETWEEN %1 AND %2 AND Esp <> '' "
-                                     "AND Eng <> ''")
-                          .arg(c.desde)
-                          .arg(c.hasta)),
-              QStringList{QString::number(c.hasta - c.desde + 1)});
-    EXPECT_EQ(FilasDe(QStringLiteral("SELECT Esp || '|' || Eng FROM tblIdioma WHERE Codigo = %1").arg(c.hasta)),
+    EXPECT_EQ(
+        FilasDe(
+            QStringLiteral("SELECT COUNT(*) FROM tblIdioma WHERE Codigo IN (%1) AND Esp <> '' AND Eng <> ''").arg(en)),
+        QStringList{QString::number(c.numeros.size())});
+    // Taken once: a row the desk's file holds already stays as it is.
+    const int propio = c.numeros.first();
+    base.Ejecutar(QStringLiteral("DROP VIEW %1; UPDATE tblIdioma SET Esp = 'propio', Eng = 'own' WHERE Codigo = %2;")
+                      .arg(marca)
+                      .arg(propio));
+    ASSERT_TRUE(base.Reabrir());
+    EXPECT_EQ(FilasDe(QStringLiteral("SELECT Esp || '|' || Eng FROM tblIdioma WHERE Codigo = %1").arg(propio)),
               QStringList{"propio|own"});
   }
 }
