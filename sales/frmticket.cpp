@@ -91,6 +91,15 @@ constexpr quint32 kFocoPago = vb::RGB(96, 96, 96);
 // The sum paid, a blue that reads on the black of the cash block (5.5:1,
 // where a deep blue such as #0000C0 is 1.8:1).
 constexpr quint32 kAzulPagado = vb::RGB(112, 112, 255);
+// The red amounts (sub-total, tax, total) are bold. At these sizes a
+// regular stroke is about a pixel wide and drawn smoothed across two, so
+// its core never reaches the red, which on black reads 5.25:1 at most: the
+// regular digits read as little as 3.6:1 (sub-total), 3.0:1 (tax) and 4.3:1
+// (total) at 1024 x 768. Bold, their strokes are drawn whole in red. The
+// tax, the smallest, is a lighter red besides: in pure red its bold digits
+// still read 4.4:1 at 1024 x 768; in this one, 5.0:1 or more.
+constexpr quint32 kRojoImporte = vb::RGB(255, 0, 0);
+constexpr quint32 kRojoImpuestos = vb::RGB(255, 64, 64);
 
 quint32 FondoSistema() { return vb::DesdeQColor(QApplication::palette().color(QPalette::Base)); }
 
@@ -361,11 +370,11 @@ void frmTicket::CrearCabecera() {
 
   // The cash block.
   Titulo(p, Label1, 31, 659, "Sub-Total", 7200, 750, 1200);
-  Etiqueta(p, Label1, 30, QStringLiteral("0.00"), 8400, 750, 1450, 285, vb::RGB(255, 0, 0), 11.25, false, derecha);
+  Etiqueta(p, Label1, 30, QStringLiteral("0.00"), 8400, 750, 1450, 285, kRojoImporte, 11.25, true, derecha);
   Titulo(p, Label1, 27, 658, "Impuestos", 7200, 1050, 1200);
-  Etiqueta(p, Label1, 26, QStringLiteral("0.00"), 8400, 1050, 1450, 255, vb::RGB(255, 0, 0), 8.25, false, derecha);
+  Etiqueta(p, Label1, 26, QStringLiteral("0.00"), 8400, 1050, 1450, 255, kRojoImpuestos, 8.25, true, derecha);
   Titulo(p, Label1, 10, 275, "TOTAL", 7200, 1350, 1200);
-  Etiqueta(p, Label1, 13, QStringLiteral("0.00"), 8100, 1320, 1750, 360, vb::RGB(255, 0, 0), 14.25, false, derecha);
+  Etiqueta(p, Label1, 13, QStringLiteral("0.00"), 8100, 1320, 1750, 360, kRojoImporte, 14.25, true, derecha);
   Titulo(p, Label1, 11, 276, "Pagado", 7200, 1740, 1200);
   Etiqueta(p, Label1, 14, QStringLiteral("0.00"), 8400, 1710, 1450, 315, kAzulPagado, 12, true, derecha);
   Titulo(p, Label1, 12, 277, "DEBE", 7200, 2040, 1200);

@@ -2,9 +2,9 @@
 // with long names, shows each label's, box's and cell's text whole or
 // shortened at its end with "…", and a wrapped text inside its box; no
 // label's text drawn in the colour of what is under it, an amount a label
-// shows and a box's value read once the box is left, and a value a box
-// marks as not read (a wrong count) read in every state. The same
-// program is built twice: on a 1024 x 768 screen and on a 1920 x 1080 one,
+// shows (in its letters as drawn) and a box's value read once the box is
+// left, and a value a box marks as not read (a wrong count) read in every
+// state. The same program is built twice: on a 1024 x 768 screen and on a 1920 x 1080 one,
 // where every letter is drawn 1.40625 times larger (TAMANO_PANTALLA).
 #include "platform/recorte.h"
 
@@ -1048,6 +1048,119 @@ TEST_F(RecortesMensajes, UnaCajaTocadaMuestraSuTextoEntero) {
   const QImage entera = tocada(recortada);
   EXPECT_NE(entera, antes);
   EXPECT_EQ(entera, tocada(comun));
+}
+
+// An amount reads in the colour its strokes' core is drawn in: the pixels
+// from the most contrasting down that hold half the letters' ink, red set
+// on black. A stroke drawn whole reads red, its smoothed edges or not; one
+// lying across two columns at half strength reads at half strength, a
+// pixel that happens to reach the red among such strokes or not; nothing
+// drawn reads nothing.
+TEST(LetraDibujada, EsElColorDelNucleoDeLosTrazos) {
+  struct Columna {
+    int x;
+    QRgb color;
+  };
+  const struct Caso {
+    const char* que;
+    std::vector<Columna> columnas;
+    QPoint suerte;  // a single pixel in full red, (-1, -1) for none
+    QColor seLee;
+  } casos[] = {
+      {"trazo entero", {{4, qRgb(255, 0, 0)}}, {-1, -1}, QColor(255, 0, 0)},
+      {"trazo entero con bordes suavizados",
+       {{3, qRgb(96, 0, 0)}, {4, qRgb(255, 0, 0)}, {5, qRgb(96, 0, 0)}},
+       {-1, -1},
+       QColor(255, 0, 0)},
+      {"trazo partido en dos columnas", {{4, qRgb(128, 0, 0)}, {5, qRgb(128, 0, 0)}}, {-1, -1}, QColor(128, 0, 0)},
+      {"trazos partidos y un pixel en rojo pleno",
+       {{4, qRgb(128, 0, 0)}, {5, qRgb(128, 0, 0)}, {10, qRgb(128, 0, 0)}, {11, qRgb(128, 0, 0)}},
+       {7, 5},
+       QColor(128, 0, 0)},
+      {"nada dibujado", {}, {-1, -1}, QColor()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    QImage img(16, 12, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    for (const Columna& k : c.columnas)
+      for (int y = 2; y < 10; ++y) img.setPixel(k.x, y, k.color);
+    if (c.suerte.x() >= 0) img.setPixel(c.suerte, qRgb(255, 0, 0));
+    const QColor leido = recortes::LetraDibujada(img, img.rect(), Qt::red, Qt::black);
+    EXPECT_EQ(leido.isValid(), c.seLee.isValid());
+    if (c.seLee.isValid()) {
+      EXPECT_EQ(leido.name(), c.seLee.name());
+    }
+  }
+  // What the letters are set in against what is under them alone: the same
+  // colour, nothing to measure.
+  QImage img(4, 4, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  EXPECT_FALSE(recortes::LetraDibujada(img, img.rect(), Qt::black, Qt::black).isValid());
+}
+
+// An amount a label shows is held to 4.5:1 in its letters as drawn: small
+// thin red digits on black are told, though pure red reads 5.25:1; large
+// bold ones in the same red, and small thin white ones, read. A text that
+// is no amount keeps the floor of a text that all but vanishes.
+TEST_F(RecortesMensajes, UnImporteDeTrazoFinoSeDice) {
+  const struct Caso {
+    const char* que;
+    const char* texto;
+    QColor color;
+    int pixeles;
+    bool negrita;
+    bool seDice;
+  } casos[] = {
+      {"importe pequeño en rojo", "13.58", Qt::red, 8, false, true},
+      {"importe grande en rojo y negrita", "13.58", Qt::red, 20, true, false},
+      {"importe pequeño en blanco", "13.58", Qt::white, 8, false, false},
+      {"texto pequeño en rojo", "Impuestos", Qt::red, 8, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    QWidget w;
+    w.resize(200, 40);
+    plataforma::FondoNegro(&w);
+    auto* l = new QLabel(QString::fromUtf8(c.texto), &w);
+    l->setObjectName(QStringLiteral("importe"));
+    l->setGeometry(0, 0, 160, 30);
+    QFont f = l->font();
+    f.setPixelSize(c.pixeles);
+    f.setBold(c.negrita);
+    l->setFont(f);
+    plataforma::PintarLetra(l, c.color);
+    w.show();
+    Pintar();
+    const QStringList r = recortes::SinContraste(&w);
+    EXPECT_EQ(r.size(), c.seDice ? 1 : 0) << r.join(" | ").toStdString();
+    if (c.seDice && !r.isEmpty()) {
+      EXPECT_TRUE(r.first().startsWith(QStringLiteral("importe: \"13.58\" se ve en #"))) << r.first().toStdString();
+      EXPECT_TRUE(r.first().contains(QStringLiteral("(su color es #ff0000)"))) << r.first().toStdString();
+    }
+  }
+}
+
+// The ticket's cash block reads whole and at 4.5:1 in its letters as drawn
+// whatever digits its amounts show, five before the point and a minus sign
+// among them: a digit's strokes are drawn each its own way.
+TEST_F(RecortesMensajes, LosImportesDelTicketSeLeenConCadaCifra) {
+  TicketConLineas();
+  Pintar();
+  ASSERT_EQ(Arriba(), QStringLiteral("frmTicket"));
+  frmTicket& f = plataforma::Ventana<frmTicket>();
+  const QStringList enteros = {"Servicio", "Producto", "7790000149339", "Pago a Cuenta"};
+  for (QChar d = QChar('0'); d <= QChar('9'); d = QChar(d.unicode() + 1)) {
+    for (const QString& importe :
+         {QString(2, d) + QChar('.') + QString(2, d), QChar('-') + QString(5, d) + QChar('.') + QString(2, d)}) {
+      SCOPED_TRACE(importe.toStdString());
+      // Sub-total, tax, total, paid and owed.
+      for (int i : {30, 26, 13, 14, 15}) f.Label1(i)->setText(importe);
+      Pintar();
+      EXPECT_EQ(recortes::SinContraste(&f), QStringList());
+      EXPECT_EQ(recortes::Recortados(&f, enteros), QStringList());
+    }
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "platform/controles.h"
 #include "platform/grilla.h"
@@ -307,14 +308,19 @@ inline double Contraste(const QColor& texto, const QColor& fondo) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// The colour most of a control's visible part shows in the window as drawn.
-inline QColor ColorDebajo(const QWidget* w, const QWidget* ventana, const QImage& dibujo) {
+// The pixels of the window as drawn that a control's visible part covers.
+inline QRect ZonaDibujada(const QWidget* w, const QWidget* ventana, const QImage& dibujo) {
   const QRect vis = Visible(w, ventana);
   if (vis.isEmpty()) return {};
   const double escala = dibujo.devicePixelRatio();
-  const QRect zona =
-      QRectF(QPointF(w->mapTo(ventana, vis.topLeft())) * escala, QSizeF(vis.size()) * escala).toAlignedRect() &
-      dibujo.rect();
+  return QRectF(QPointF(w->mapTo(ventana, vis.topLeft())) * escala, QSizeF(vis.size()) * escala).toAlignedRect() &
+         dibujo.rect();
+}
+
+// The colour most of a control's visible part shows in the window as drawn.
+inline QColor ColorDebajo(const QWidget* w, const QWidget* ventana, const QImage& dibujo) {
+  const QRect zona = ZonaDibujada(w, ventana, dibujo);
+  if (zona.isEmpty()) return {};
   std::map<QRgb, int> cuenta;
   for (int y = zona.top(); y <= zona.bottom(); ++y)
     for (int x = zona.left(); x <= zona.right(); ++x) ++cuenta[dibujo.pixel(x, y)];
@@ -364,6 +370,55 @@ inline QColor Mezcla(const QColor& color, const QColor& bajo) {
                           float(color.blueF() * a + bajo.blueF() * (1 - a)));
 }
 
+// The colour a text's letters read in as drawn in `zona` of `dibujo`, set
+// in `letra` on `bajo`. Letters are drawn smoothed: a stroke's edges are
+// blended with what is under it, and a stroke a pixel wide or less, or one
+// lying across two pixels, may nowhere reach the colour it was set in, so a
+// set colour that reads says too little of small, thin letters. The
+// letters' pixels are those that differ from `bajo`; each holds ink as far
+// as it goes from `bajo` towards `letra`, on the channel where the two
+// differ most (1 a pixel the stroke covers whole, 0.5 one it half covers).
+// The eye reads the strokes' core: the pixels taken from the most
+// contrasting down until they hold half the letters' ink, and the colour
+// read is that of the last one taken, the weakest of the core. Letters
+// whose strokes are drawn whole read in their own colour; a few pixels that
+// happen to reach it among half-covered strokes hold too little ink to be
+// the core, and such letters read in the colour of those strokes. Invalid
+// when no pixel differs from `bajo` or `letra` is `bajo` itself.
+inline QColor LetraDibujada(const QImage& dibujo, const QRect& zona, const QColor& letra, const QColor& bajo) {
+  const int bc[3] = {bajo.red(), bajo.green(), bajo.blue()};
+  const int lc[3] = {letra.red(), letra.green(), letra.blue()};
+  int canal = 0;
+  for (int k = 1; k < 3; ++k)
+    if (std::abs(lc[k] - bc[k]) > std::abs(lc[canal] - bc[canal])) canal = k;
+  const double recorrido = lc[canal] - bc[canal];
+  if (recorrido == 0) return {};
+  struct Pixel {
+    double contraste, tinta;
+    QRgb color;
+  };
+  std::vector<Pixel> letras;
+  double total = 0;
+  const QRect r = zona & dibujo.rect();
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QRgb c = dibujo.pixel(x, y);
+      if (qRgb(qRed(c), qGreen(c), qBlue(c)) == qRgb(bc[0], bc[1], bc[2])) continue;
+      const int cc[3] = {qRed(c), qGreen(c), qBlue(c)};
+      const double tinta = std::clamp((cc[canal] - bc[canal]) / recorrido, 0.0, 1.0);
+      letras.push_back({Contraste(QColor(c), bajo), tinta, c});
+      total += tinta;
+    }
+  if (letras.empty() || total == 0) return {};
+  std::sort(letras.begin(), letras.end(), [](const Pixel& a, const Pixel& b) { return a.contraste > b.contraste; });
+  double llevada = 0;
+  for (const Pixel& p : letras) {
+    llevada += p.tinta;
+    if (llevada >= total / 2) return QColor(p.color);
+  }
+  return QColor(letras.back().color);
+}
+
 // The contrast a value in a box (its text, not a hint) reads at once the box
 // is left: the desk reads it there, a picked value as much as a typed one.
 // While the box has the focus its letters are the focus colours' own (white
@@ -391,7 +446,9 @@ inline bool EsImporte(const QString& texto) {
 // of its state) against the colour most of its visible part shows in the
 // window as drawn, by their contrast ratio, under 1.5 (a text that all but
 // vanishes), and under kPisoValor an amount a label shows, a box's
-// value without the focus, and a value a box cannot read. A box's selected
+// value without the focus, and a value a box cannot read. An amount a label
+// shows is measured in the colour its letters read in as drawn
+// (LetraDibujada), not the colour they are set in. A box's selected
 // text is looked at in the selection's colours: a box without the focus
 // showing a selection is a value read there, in those colours. The dots that
 // say a password is kept (a password box's hint) are held to its letters' own
@@ -399,12 +456,19 @@ inline bool EsImporte(const QString& texto) {
 inline QStringList SinContraste(QWidget* ventana) {
   const QImage dibujo = ventana->grab().toImage();
   QStringList r;
-  const auto medir = [&](const QWidget* w, const QString& texto, const QColor& color, const QColor& bajo, double piso) {
+  // `puesto`: the colour the letters were set in, when `color` is what they
+  // read in as drawn.
+  const auto medir = [&](const QWidget* w, const QString& texto, const QColor& color, const QColor& bajo, double piso,
+                         const QColor& puesto = {}) {
     const double contraste = Contraste(color, bajo);
     if (contraste < piso)
-      r << QStringLiteral("%1: \"%2\" en %3 sobre %4 (%5, necesita %6)")
-               .arg(Nombre(w, ventana), texto, color.name(), bajo.name())
-               .arg(contraste, 0, 'f', 2)
+      r << QStringLiteral("%1: \"%2\" %3 sobre %4 (%5, necesita %6)")
+               .arg(Nombre(w, ventana), texto,
+                    puesto.isValid() ? QStringLiteral("se ve en %1 (su color es %2)").arg(color.name(), puesto.name())
+                                     : QStringLiteral("en %1").arg(color.name()),
+                    bajo.name())
+               // Rounded down: a figure short of the floor never shows as it.
+               .arg(std::floor(contraste * 100) / 100, 0, 'f', 2)
                .arg(piso, 0, 'f', 2);
   };
   for (const QWidget* w : ventana->findChildren<QWidget*>()) {
@@ -425,7 +489,15 @@ inline QStringList SinContraste(QWidget* ventana) {
     const QColor bajo = ColorDebajo(w, ventana, dibujo);
     if (!bajo.isValid()) continue;
     color = Mezcla(color, bajo);
-    double piso = qobject_cast<const QLabel*>(w) && EsImporte(texto) ? kPisoValor : 1.5;
+    const bool importe = qobject_cast<const QLabel*>(w) && EsImporte(texto);
+    if (importe) {
+      const QColor dibujada = LetraDibujada(dibujo, ZonaDibujada(w, ventana, dibujo), color, bajo);
+      if (dibujada.isValid()) {
+        medir(w, texto, dibujada, bajo, kPisoValor, color);
+        continue;
+      }
+    }
+    double piso = importe ? kPisoValor : 1.5;
     const auto* caja = qobject_cast<const QLineEdit*>(w);
     const bool valor = caja && !caja->displayText().trimmed().isEmpty();
     const bool noLee = valor && plataforma::NoLee(caja);
