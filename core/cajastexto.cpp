@@ -1,9 +1,15 @@
 #include "core/cajastexto.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <optional>
 
@@ -25,6 +31,9 @@ void TabAlFoco() {
 
 std::function<void()> gPitido = PitidoSistema;
 std::function<void()> gEnviarTab = TabAlFoco;
+
+// The box DevolverFoco is giving the focus back, while it does.
+const QWidget* gDevuelta = nullptr;
 
 constexpr Qt::InputMethodHints kSoloNumeros = Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly;
 constexpr Qt::InputMethodHints kCifras = kSoloNumeros | Qt::ImhDate;
@@ -82,6 +91,31 @@ class FiltroDigitos : public QObject {
   }
 };
 
+// A multi-line box's text and cursor, either kind; false for any other
+// control.
+bool LeerCursor(const QWidget* caja, QString& texto, QTextCursor& cursor) {
+  if (const auto* m = qobject_cast<const QPlainTextEdit*>(caja)) {
+    texto = m->toPlainText();
+    cursor = m->textCursor();
+    return true;
+  }
+  if (const auto* x = qobject_cast<const QTextEdit*>(caja)) {
+    texto = x->toPlainText();
+    cursor = x->textCursor();
+    return true;
+  }
+  return false;
+}
+
+void PonerCursor(QWidget* caja, const QTextCursor& cursor) {
+  if (auto* m = qobject_cast<QPlainTextEdit*>(caja))
+    m->setTextCursor(cursor);
+  else if (auto* x = qobject_cast<QTextEdit*>(caja))
+    x->setTextCursor(cursor);
+}
+
+Edicion Huella(const QString& texto, int ancla, int caret) { return {true, qHash(texto), texto.size(), ancla, caret}; }
+
 }  // namespace
 
 void FijarPitido(std::function<void()> p) { gPitido = p ? std::move(p) : PitidoSistema; }
@@ -90,10 +124,53 @@ void FijarEnviarTab(std::function<void()> t) { gEnviarTab = t ? std::move(t) : T
 int FiltrarNumerico(int tecla) { return Filtrar(tecla, true); }
 
 void SeleccionarAlEntrar(QLineEdit* caja) {
+  if (FocoDevuelto(caja)) return;
   QTimer::singleShot(0, caja, [caja] {
     if (caja->hasFocus()) caja->selectAll();
   });
 }
+
+Edicion LeerEdicion(const QWidget* control) {
+  if (const auto* l = qobject_cast<const QLineEdit*>(control)) {
+    const int caret = l->cursorPosition();
+    int ancla = caret;
+    if (l->hasSelectedText()) ancla = l->selectionStart() == caret ? l->selectionEnd() : l->selectionStart();
+    return Huella(l->text(), ancla, caret);
+  }
+  QString texto;
+  QTextCursor c;
+  if (LeerCursor(control, texto, c)) return Huella(texto, c.anchor(), c.position());
+  return {};
+}
+
+void DevolverFoco(QWidget* control, const Edicion& comoEstaba) {
+  if (!control) return;
+  const QPointer<QWidget> vivo(control);
+  {
+    const QScopedValueRollback<const QWidget*> marca(gDevuelta, control);
+    control->setFocus(Qt::OtherFocusReason);
+  }
+  if (!vivo || !comoEstaba.caja) return;
+  const auto igual = [&](const QString& texto) {
+    return texto.size() == comoEstaba.largo && qHash(texto) == comoEstaba.huella;
+  };
+  if (auto* l = qobject_cast<QLineEdit*>(control)) {
+    if (!igual(l->text())) return;
+    if (comoEstaba.ancla == comoEstaba.caret)
+      l->setCursorPosition(comoEstaba.caret);
+    else
+      l->setSelection(comoEstaba.ancla, comoEstaba.caret - comoEstaba.ancla);
+    return;
+  }
+  QString texto;
+  QTextCursor c;
+  if (!LeerCursor(control, texto, c) || !igual(texto)) return;
+  c.setPosition(comoEstaba.ancla);
+  c.setPosition(comoEstaba.caret, QTextCursor::KeepAnchor);
+  PonerCursor(control, c);
+}
+
+bool FocoDevuelto(const QWidget* caja) { return caja && caja == gDevuelta; }
 
 void Numerica(QLineEdit* caja, bool numerica) {
   if (!caja) return;

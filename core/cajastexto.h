@@ -1,8 +1,10 @@
 // The boxes' keys and focus: the key filter of the numeric boxes, what a
 // box that takes only a number or only digits is, a box never typed into,
-// and the focus colours of a search box.
+// a box given the focus back as it was, and the focus colours of a search
+// box.
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 
 class QLineEdit;
@@ -53,7 +55,34 @@ bool SeTecleaEnCifras(const QWidget* caja);
 // only if the box still has the focus then. A box the focus passed through on
 // its way to another (a message answered, boxes set one after another) shows
 // no selection where nothing is typed: its value reads in its own letters.
+// A box given the focus back (DevolverFoco) is left as it was.
 void SeleccionarAlEntrar(QLineEdit* caja);
+
+// Where the desk was in a box (a line or a multi-line box) as another window
+// took the focus from it: its caret, the other end of its selection (the
+// caret itself when nothing is selected), and what it held, by a fingerprint
+// only, so no copy of a typed text (a password) is kept. Not a box (a
+// button, a window): nothing.
+struct Edicion {
+  bool caja = false;
+  size_t huella = 0;
+  qsizetype largo = 0;
+  int ancla = 0;
+  int caret = 0;
+};
+Edicion LeerEdicion(const QWidget* control);
+// Gives a control the focus back as the window that covered its own closes.
+// A box is left as the desk left it, not as a box the desk goes to: nothing
+// is selected as it takes the focus (SeleccionarAlEntrar, and any box's own
+// selecting on entry, asks FocoDevuelto), and while its text is the one it
+// held, its caret and selection are put back (a line box drops its selection
+// as the focus leaves it), so the next key goes in where the desk was typing
+// and replaces only what the desk had selected. A text the covering window
+// changed keeps the caret where that change left it.
+void DevolverFoco(QWidget* control, const Edicion& comoEstaba);
+// True while DevolverFoco gives this box the focus back: a box that selects
+// its text as it takes the focus leaves it as it was then.
+bool FocoDevuelto(const QWidget* caja);
 
 // Gives a search box the boxes' focus colours and makes it the on-screen
 // keyboard's target when it loses the focus; its text is left as it is.

@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/cajastexto.h"
 #include "core/frmteclado.h"
 #include "core/globales.h"
 #include "core/globales_pantalla.h"
@@ -36,8 +37,13 @@ QPointer<plataforma::Forma> gAbriendo;
 std::vector<QPointer<plataforma::Forma>> gEnEspera;
 
 // The control that held the focus in each covered window (by its name) when a
-// window opened over it: the window takes it back when the one above closes.
-std::map<QString, QPointer<QWidget>> gFocoCubierto;
+// window opened over it, and where the desk was in it when it is a box: the
+// window takes it back when the one above closes.
+struct FocoCubierto {
+  QPointer<QWidget> control;
+  CajasTexto::Edicion edicion;
+};
+std::map<QString, FocoCubierto> gFocoCubierto;
 
 const QString kSinMemoria = QStringLiteral(
     "Memoria insuficiente, la aplicación se cerrará para evitar la pédida de información. Reinicie el "
@@ -88,7 +94,8 @@ void DarFoco(plataforma::Forma& f) {
 // What the active window was at when another covers it, or nothing.
 void RecordarFocoCubierto(plataforma::Forma& f) {
   QWidget* foco = QApplication::focusWidget();
-  gFocoCubierto[f.Name()] = foco && (foco == &f || f.isAncestorOf(foco)) ? foco : nullptr;
+  if (!foco || (foco != &f && !f.isAncestorOf(foco))) foco = nullptr;
+  gFocoCubierto[f.Name()] = {foco, CajasTexto::LeerEdicion(foco)};
 }
 
 // The window that is active again takes the focus back where it was when it
@@ -96,17 +103,20 @@ void RecordarFocoCubierto(plataforma::Forma& f) {
 // the next control of the whole screen's focus chain, in the order the
 // controls were made, which is a box of the window below that the desk was
 // not at (its first one, or one made after the closing window), and the next
-// key typed would land there. A window that already put the focus somewhere
-// of its own as it was enabled keeps it there.
+// key typed would land there. A box comes back as the desk left it, its
+// text, caret and selection, not selected whole as a box the desk goes to.
+// A window that already put the focus somewhere of its own as it was enabled
+// keeps it there.
 void DevolverFoco(plataforma::Forma& arriba, plataforma::Forma& cerrada) {
   const auto it = gFocoCubierto.find(arriba.Name());
   if (it == gFocoCubierto.end()) return;
-  const QPointer<QWidget> caja = it->second;
+  const FocoCubierto foco = it->second;
   gFocoCubierto.erase(it);
   QWidget* ahora = QApplication::focusWidget();
   if (ahora && ahora != &cerrada && !cerrada.isAncestorOf(ahora)) return;
+  QWidget* caja = foco.control;
   if (caja && (caja == &arriba || arriba.isAncestorOf(caja)) && caja->isVisible() && caja->isEnabled())
-    caja->setFocus(Qt::OtherFocusReason);
+    CajasTexto::DevolverFoco(caja, foco.edicion);
 }
 
 // The window as the screen shows it, copied from the screen's own pixels (the

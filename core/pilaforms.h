@@ -30,7 +30,9 @@ void MostrarForm(plataforma::Forma& forma);
 bool Pedida(const plataforma::Forma& forma);
 // Closes the window when it is the top of the stack, and unloads it. The
 // window below takes the focus back on the control it had when this one
-// opened (unless it put the focus somewhere itself as it was enabled).
+// opened (unless it put the focus somewhere itself as it was enabled), a box
+// with its text, caret and selection as they were then
+// (CajasTexto::DevolverFoco).
 void CerrarForm(plataforma::Forma& forma);
 
 // Tells one stacked window that a window opened above it (size and position

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "core/cajastexto.h"
 #include "core/funccontrols_edicion.h"
 #include "core/funcsql.h"
 #include "core/globales_pantalla.h"
@@ -472,7 +473,8 @@ QWidget* frmCli::Caja(int arreglo, int i) const {
 
 void frmCli::AlEntrar(QWidget* caja) {
   plataforma::PintarFondo(caja, kConFoco);
-  if (caja == Caja(1, 14)) return;  // the colour chart only changes colour
+  if (caja == Caja(1, 14)) return;             // the colour chart only changes colour
+  if (CajasTexto::FocoDevuelto(caja)) return;  // given back as the desk left it
   // After the press that gave the focus has placed the caret.
   QTimer::singleShot(0, caja, [caja] {
     // The focus may have gone on meanwhile (a box locked while it had it).

@@ -950,7 +950,8 @@ TEST_F(Caja, LasFlechasDelContadorSumanYRestan) {
 // A count that does not read is marked in red in every state, in colours
 // that read 4.5:1 or more: with the focus, once its box is left, and
 // selected once accepting the count named it and the answered message gave
-// it the focus back; no box without the focus shows a selection then.
+// it the focus back; no box without the focus shows a selection then, not
+// even one the focus only passed through.
 // Mended, it takes the letters of the box's background again: black on the
 // orange of the focus, white on the grey of a box left.
 TEST_F(Caja, UnaCuentaQueNoSeLeeSigueEnRojoAlDejarSuCaja) {
@@ -982,7 +983,21 @@ TEST_F(Caja, UnaCuentaQueNoSeLeeSigueEnRojoAlDejarSuCaja) {
          QTest::keyClicks(t, "0.6");
        },
        false},
-      {"dejada", [&] { tocar(10); }, false},
+      // A touch on another count and Enter right behind it, both taken at
+      // once, before anything pending has run: the count touched had the
+      // focus for no time and shows no selection; the next one has it.
+      {"dejada",
+       [&] {
+         QLineEdit* otra = C().Text1(9);
+         QTest::mouseClick(otra, Qt::LeftButton, {}, otra->rect().center());
+         ASSERT_TRUE(otra->hasFocus());
+         QTest::keyClick(otra, Qt::Key_Return);
+         QLineEdit* siguiente = C().Text1(10);
+         ASSERT_TRUE(EsperarHasta([siguiente] { return siguiente->hasFocus() && siguiente->selectedText() == "0"; }));
+         // Every timer the focus's comings and goings set has run.
+         plataforma::EjecutarEventosPendientes();
+       },
+       false},
       {"tras el aviso",
        [&] {
          Enviar(frmCaja::Orden::kAceptar);

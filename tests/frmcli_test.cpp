@@ -43,6 +43,7 @@
 #include "records/globales_pantalla.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/caja_dejada.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -675,6 +676,129 @@ TEST_F(RegistroCli, LasReglasDeLasCajas) {
   Responder(frmMsgBox::Orden::kAceptar);
   EXPECT_EQ(Uno("SELECT Apellido FROM tblClientes"), "O'Do'nnell");
   EXPECT_EQ(Uno("SELECT tel1 FROM tblClientes"), "5551");
+}
+
+// A box that has the focus back as a message or a wheel over the form closes
+// is as the desk left it: what was typed stays, the next key goes in at the
+// caret, and a part of the text the desk had selected is still selected, so
+// the key replaces only that part. The keys come on the on-screen keyboard,
+// once everything pending has run, as under the desk's finger.
+TEST_F(RegistroCli, UnaCajaQueVuelveATenerElFocoSigueComoLaDejaron) {
+  Clientes(1);
+  const auto teclear = [](const QString& teclas) {
+    if (TecladoVisible == 0) Cmd("teclado");
+    ASSERT_EQ(TecladoVisible, 1);
+    for (const QChar c : teclas) plataforma::Ventana<frmTeclado>().SFTeclado->Enviar(QString(c));
+  };
+  const auto mensaje = [] {
+    Cmd(frmCli::Orden::kBuscar);
+    ASSERT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
+    Responder(frmMsgBox::Orden::kCancelar);
+  };
+  const auto rueda = [] {
+    F().ShockwaveFlash2(3)->Enviar("ITEMN", "01");  // the category's picker
+    ASSERT_EQ(Arriba(), "frmCombo");
+    plataforma::Ventana<frmCombo>().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+    EXPECT_EQ(TextoCaja(F().Text3(2)), "Color");
+  };
+  const struct {
+    const char* nombre;
+    const char* tipo;
+    const char* edicion;  // a client's record edited, a new service
+    const char* pagina;
+    std::function<QWidget*()> caja;
+    std::function<void()> cubrir;
+  } casos[] = {
+      {"la ocupación y el mensaje", "c", frmCli::Orden::kEditar, frmCli::Orden::kPrincipal,
+       [] { return F().Text1(10); }, mensaje},
+      {"los comentarios, de varias líneas, y el mensaje", "c", frmCli::Orden::kEditar, frmCli::Orden::kASaber,
+       [] { return F().Text1(17); }, mensaje},
+      {"la descripción de un servicio y la rueda de su categoría", "s", frmCli::Orden::kNuevo, frmCli::Orden::kServicio,
+       [] { return F().Text3(1); }, rueda},
+  };
+  for (const auto& c : casos) {
+    for (const CajaDejada& d : CajasDejadas()) {
+      SCOPED_TRACE(std::string(c.nombre) + ", " + d.como);
+      Abrir(c.tipo);
+      Cmd(c.edicion);
+      Cmd(c.pagina);
+      QWidget* caja = c.caja();
+      ASSERT_TRUE(caja->isVisible());
+      Tocar(caja);
+      teclear(kTecleadoEnLaCaja);
+      ASSERT_EQ(TextoCaja(caja), kEscritoEnLaCaja);
+      DejarCaja(caja, d);
+      ASSERT_EQ(SeleccionDeCaja(caja), std::pair(d.seleccionada, d.caret));
+      c.cubrir();
+      ASSERT_EQ(Arriba(), "frmCli");
+      EXPECT_TRUE(caja->hasFocus());
+      Asentar();
+      EXPECT_EQ(TextoCaja(caja), kEscritoEnLaCaja);
+      EXPECT_EQ(SeleccionDeCaja(caja), std::pair(d.seleccionada, d.caret));
+      teclear(kTeclaAlVolver);
+      EXPECT_EQ(TextoCaja(caja), d.queda);
+      // Closed with nothing saved, for the next case.
+      Cmd("teclado");
+      if (Editando == 1) {
+        Cmd(frmCli::Orden::kSalir);
+        Responder(frmMsgBox::Orden::kCancelar);
+      }
+      Cmd(frmCli::Orden::kSalir);
+      ASSERT_FALSE(plataforma::EstaCargada<frmCli>());
+    }
+  }
+  // A text the form put in form as the focus left it (a service's length) is
+  // not the one the desk left: its caret stays where the form put it, at its
+  // start.
+  Abrir("s");
+  Cmd(frmCli::Orden::kNuevo);
+  QWidget* duracion = F().Text3(4);
+  Tocar(duracion);
+  teclear("45");
+  ASSERT_EQ(SeleccionDeCaja(duracion), std::pair(QString(), 2));
+  mensaje();
+  EXPECT_TRUE(duracion->hasFocus());
+  Asentar();
+  EXPECT_EQ(TextoCaja(duracion), "00:45:00");
+  EXPECT_EQ(SeleccionDeCaja(duracion), std::pair(QString(), 0));
+}
+
+// A box the desk goes to still selects its whole text, for the next key to
+// replace it, by a touch or by the Tab key, once a message over the form gave
+// another box the focus back; and that box too, entered again.
+TEST_F(RegistroCli, UnaCajaALaQueSeEntraSeleccionaSuTexto) {
+  Clientes(1);
+  const struct {
+    const char* como;
+    std::function<void()> entrar;
+  } entradas[] = {
+      {"un toque", [] { Tocar(F().Text1(2)); }},
+      {"el tabulador",
+       [] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+         Asentar();
+       }},
+  };
+  for (const auto& e : entradas) {
+    SCOPED_TRACE(e.como);
+    Abrir("c");
+    Cmd(frmCli::Orden::kEditar);
+    Tocar(F().Text1(1));
+    EXPECT_EQ(static_cast<QLineEdit*>(F().Text1(1))->selectedText(), "Nombre1");
+    Cmd(frmCli::Orden::kBuscar);
+    ASSERT_EQ(FrameEnPantalla(), kFrameGuardarRegistro);
+    Responder(frmMsgBox::Orden::kCancelar);
+    ASSERT_TRUE(F().Text1(1)->hasFocus());
+    e.entrar();
+    auto* apellido = static_cast<QLineEdit*>(F().Text1(2));
+    EXPECT_TRUE(apellido->hasFocus());
+    EXPECT_EQ(apellido->selectedText(), "Apellido1");
+    // The box that had the focus back, entered again.
+    Tocar(F().Text1(1));
+    EXPECT_EQ(static_cast<QLineEdit*>(F().Text1(1))->selectedText(), "Nombre1");
+    Cmd(frmCli::Orden::kSalir);
+    ASSERT_FALSE(plataforma::EstaCargada<frmCli>());
+  }
 }
 
 // A product saved in a category whose name holds an apostrophe keeps it, so

@@ -425,6 +425,11 @@ TEST_F(Facturacion, UnaFechaDeOchoCifrasEsEsaFechaYElAvisoLaNombra) {
   EXPECT_EQ(hasta->text(), "02/03/2026");
   EXPECT_EQ(E().MSFlexGrid1->TextMatrix(1, 0), "7");  // the day's tickets
 
+  // The progress window gave Desde the focus back as the desk left it, its
+  // date not selected; gone to from Hasta, the box selects it.
+  EXPECT_TRUE(desde->hasFocus());
+  EXPECT_FALSE(desde->hasSelectedText());
+  hasta->setFocus();
   desde->setFocus();
   ASSERT_TRUE(EsperarHasta([&] { return desde->selectedText() == desde->text(); }));
   QTest::keyClicks(desde, "31022026");

@@ -16,6 +16,7 @@
 #include "core/frmcalend.h"
 #include "core/frmcombo.h"
 #include "core/frmmsgbox.h"
+#include "core/frmteclado.h"
 #include "core/globales_pantalla.h"
 #include "core/idioma.h"
 #include "core/sinficha.h"
@@ -25,6 +26,7 @@
 #include "records/frmlistcli.h"
 #include "tests/support/arranque_prueba.h"
 #include "tests/support/basedatos.h"
+#include "tests/support/caja_dejada.h"
 #include "tests/support/capturas.h"
 #include "tests/support/espera.h"
 #include "tests/support/ventana_demo.h"
@@ -292,6 +294,71 @@ TEST_F(Ficha, LaFichaDelClienteYLaListaPorSusLugares) {
   Enviar(TfrmFichaTurno::Orden::kFichaCliente);
   plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kCancelar);
   EXPECT_EQ(b.Escalar("SELECT COUNT(*) FROM tblClientes").Entero(), 2);
+}
+
+// A box that has the focus back as a wheel or a message over the card closes
+// is as the desk left it: what was typed stays, the next key goes in at the
+// caret, and a part of the text the desk had selected is still selected, so
+// the key replaces only that part. A touch on another box still selects its
+// text. The keys come on the on-screen keyboard, once everything pending has
+// run, as under the desk's finger.
+TEST_F(Ficha, UnaCajaQueVuelveATenerElFocoSigueComoLaDejaron) {
+  const auto teclear = [](const QString& teclas) {
+    if (TecladoVisible == 0) Enviar("teclado");
+    ASSERT_EQ(TecladoVisible, 1);
+    for (const QChar c : teclas) plataforma::Ventana<frmTeclado>().SFTeclado->Enviar(QString(c));
+  };
+  const auto tocar = [](QLineEdit* t) {
+    QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+    Asentar();
+  };
+  // The service is offered by the professional picked first.
+  Enviar(TfrmFichaTurno::Orden::kElegirProfesional);
+  ASSERT_EQ(Arriba(), "frmCombo");
+  Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+  const struct {
+    const char* nombre;
+    std::function<void()> cubrir;
+  } casos[] = {
+      {"la rueda del servicio",
+       [] {
+         Enviar(TfrmFichaTurno::Orden::kElegirServicio);
+         ASSERT_EQ(Arriba(), "frmCombo");
+         Combo().SFBotonera->Enviar(frmCombo::Orden::kAceptar);
+         EXPECT_EQ(T(kServicio)->text(), "Corte largo");
+       }},
+      {"el mensaje del cliente sin ficha",
+       [] {
+         Enviar(TfrmFichaTurno::Orden::kFichaCliente);
+         ASSERT_EQ(Arriba(), "frmMsgBox");
+         plataforma::Ventana<frmMsgBox>().SFBotonera->Enviar(frmMsgBox::Orden::kCancelar);
+       }},
+  };
+  for (const auto& c : casos) {
+    for (const CajaDejada& d : CajasDejadas()) {
+      SCOPED_TRACE(std::string(c.nombre) + ", " + d.como);
+      T(kApellido)->setText("Gil");
+      tocar(T(kNombre));
+      teclear(kTecleadoEnLaCaja);
+      ASSERT_EQ(T(kNombre)->text(), kEscritoEnLaCaja);
+      DejarCaja(T(kNombre), d);
+      ASSERT_EQ(SeleccionDeCaja(T(kNombre)), std::pair(d.seleccionada, d.caret));
+      c.cubrir();
+      ASSERT_EQ(Arriba(), "TfrmFichaTurno");
+      EXPECT_TRUE(T(kNombre)->hasFocus());
+      Asentar();
+      EXPECT_EQ(T(kNombre)->text(), kEscritoEnLaCaja);
+      EXPECT_EQ(SeleccionDeCaja(T(kNombre)), std::pair(d.seleccionada, d.caret));
+      teclear(kTeclaAlVolver);
+      EXPECT_EQ(T(kNombre)->text(), d.queda);
+      // A touch on another box selects its text, for the next key to replace it.
+      tocar(T(kApellido));
+      EXPECT_EQ(T(kApellido)->selectedText(), "Gil");
+      teclear("paz");
+      EXPECT_EQ(T(kApellido)->text(), "Paz");
+      Enviar("teclado");
+    }
+  }
 }
 
 TEST_F(Ficha, CancelarCierraSinEscribirYRedibujaElDia) {
