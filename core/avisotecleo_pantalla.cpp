@@ -22,6 +22,9 @@ namespace {
 
 void Mostrar(const QString& texto, QWidget* caja, const QString& quien) {
   if (caja) caja->setFocus(Qt::OtherFocusReason);
+  // The refused value is selected whole before the message covers its box,
+  // so it comes back that way and what the desk types next replaces it.
+  if (auto* linea = qobject_cast<QLineEdit*>(caja)) linea->selectAll();
   frmMsgBox::MostrarConDetalle(
       {kFrameValorNoValido, QStringLiteral("MsgValorNoValido"), 2850, QStringLiteral("%1"), frmMsgBox::Botones::Uno},
       texto, quien);

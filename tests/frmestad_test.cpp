@@ -439,6 +439,14 @@ TEST_F(Facturacion, UnaFechaDeOchoCifrasEsEsaFechaYElAvisoLaNombra) {
   EXPECT_TRUE(aviso.contains("(01062025)")) << aviso.toStdString();
   EXPECT_FALSE(aviso.contains(QChar('/'))) << aviso.toStdString();
   EXPECT_EQ(Mensaje(), AvisoTecleo::kFrameValorNoValido);
+  // Back in the box the refused date is selected whole, so the date typed
+  // next replaces it instead of running on after it.
+  EXPECT_TRUE(desde->hasFocus());
+  EXPECT_EQ(desde->selectedText(), desde->text());
+  QTest::keyClicks(desde, "01032026");
+  QTest::keyClick(desde, Qt::Key_Return);
+  EXPECT_EQ(desde->text(), "01/03/2026");
+  EXPECT_EQ(Arriba(), "frmEstad");
 }
 
 // A data.mdb made before holds the refusal that named "01/06/2025": it
